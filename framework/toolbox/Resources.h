@@ -1,0 +1,87 @@
+// The Resource Manager: resource forks read and written in their real format, a chain of open
+// resource files (newest first), and handles shared while a resource is loaded.
+//
+// Files are opened from a path (any container form the files layer knows) or from bytes in
+// memory (the application's own resources, tests). Errors are reported the classic way, through
+// ResError(); ResErrorMessage() adds a sentence that says what was wrong with a malformed file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/MacTypes.h"
+
+// Resource attributes (the reference's attribute byte).
+inline constexpr SInt16 resSysHeap = 64;
+inline constexpr SInt16 resPurgeable = 32;
+inline constexpr SInt16 resLocked = 16;
+inline constexpr SInt16 resProtected = 8;
+inline constexpr SInt16 resPreload = 4;
+inline constexpr SInt16 resChanged = 2;
+
+// Map attributes.
+inline constexpr SInt16 mapReadOnly = 128;
+inline constexpr SInt16 mapCompact = 64;
+inline constexpr SInt16 mapChanged = 32;
+
+// Permissions for opening.
+inline constexpr SInt8 fsCurPerm = 0;
+inline constexpr SInt8 fsRdPerm = 1;
+inline constexpr SInt8 fsWrPerm = 2;
+inline constexpr SInt8 fsRdWrPerm = 3;
+
+OSErr ResError();
+const std::string& ResErrorMessage();  // details of the last error; empty when there are none
+
+// Opening and closing. A path names the file in its own container form; a resource fork that is
+// already open answers the reference number it already has.
+SInt16 OpenResFile(const std::string& path, SInt8 permission = fsRdWrPerm);
+SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly, const std::string& name = {});
+void CreateResFile(const std::string& path);  // an empty resource fork, keeping any data fork
+void CloseResFile(SInt16 refNum);
+void UseResFile(SInt16 refNum);
+SInt16 CurResFile();
+SInt16 FindOpenResFile(const std::string& path);  // kResFileNotOpened when not open
+std::vector<UInt8> GetResFileBytes(SInt16 refNum);  // the fork as UpdateResFile would write it
+
+// Reading (the chain: the current file and every file opened before it; Get1/Count1: current only).
+void SetResLoad(bool load);
+bool GetResLoad();
+Handle GetResource(ResType type, ResID id);
+Handle Get1Resource(ResType type, ResID id);
+Handle GetNamedResource(ResType type, ConstStr255Param name);
+Handle Get1NamedResource(ResType type, ConstStr255Param name);
+SInt16 CountTypes();
+SInt16 Count1Types();
+void GetIndType(ResType* type, SInt16 index);
+void Get1IndType(ResType* type, SInt16 index);
+SInt16 CountResources(ResType type);
+SInt16 Count1Resources(ResType type);
+Handle GetIndResource(ResType type, SInt16 index);
+Handle Get1IndResource(ResType type, SInt16 index);
+void LoadResource(Handle h);
+void ReleaseResource(Handle h);
+void DetachResource(Handle h);
+SInt16 HomeResFile(Handle h);
+void GetResInfo(Handle h, ResID* id, ResType* type, StringPtr name);  // name: Str255 or nullptr
+SInt16 GetResAttrs(Handle h);  // negative for a handle that is not a resource
+Size GetResourceSizeOnDisk(Handle h);
+Size GetMaxResourceSize(Handle h);
+void ReadPartialResource(Handle h, SInt32 offset, void* buffer, SInt32 count);
+void GetIndString(StringPtr theString, ResID strListID, SInt16 index);  // "" when missing
+
+// Writing.
+void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name);
+void RemoveResource(Handle h);
+void ChangedResource(Handle h);
+void WriteResource(Handle h);
+void UpdateResFile(SInt16 refNum);
+void SetResInfo(Handle h, ResID id, ConstStr255Param name);  // name nullptr: keep the name
+void SetResAttrs(Handle h, SInt16 attrs);
+SInt16 GetResFileAttrs(SInt16 refNum);
+void SetResFileAttrs(SInt16 refNum, SInt16 attrs);
+ResID UniqueID(ResType type);
+ResID Unique1ID(ResType type);
+void SetResourceSize(Handle h, SInt32 size);
+void WritePartialResource(Handle h, SInt32 offset, const void* buffer, SInt32 count);
