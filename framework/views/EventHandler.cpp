@@ -19,21 +19,23 @@ SInt32 TEventHandler::CountBehaviors() const {
 
 void TEventHandler::AddBehavior(TBehavior* behavior) {
     ThrowIfNULL_AC(behavior, paramErr);
+    // Every behavior in a chain has its owner set (here, not only through the overridable
+    // SetOwner), so this also refuses one that is in this chain already.
     if (behavior->fOwner || behavior->fNextBehavior) ThrowException_AC(paramErr, "behavior already has an owner");
-    TBehavior** link = &fFirstBehavior;
-    while (*link) {
-        if (*link == behavior) ThrowException_AC(paramErr, "behavior already in the chain");
-        link = &(*link)->fNextBehavior;
-    }
-    *link = behavior;
+    (fLastBehavior ? fLastBehavior->fNextBehavior : fFirstBehavior) = behavior;
+    fLastBehavior = behavior;
+    behavior->fOwner = this;
     behavior->SetOwner(this);
 }
 
 bool TEventHandler::RemoveBehavior(TBehavior* behavior) {
-    for (TBehavior** link = &fFirstBehavior; *link; link = &(*link)->fNextBehavior) {
-        if (*link != behavior) continue;
-        *link = behavior->fNextBehavior;
+    TBehavior* previous = nullptr;
+    for (TBehavior* b = fFirstBehavior; b; previous = b, b = b->fNextBehavior) {
+        if (b != behavior) continue;
+        (previous ? previous->fNextBehavior : fFirstBehavior) = behavior->fNextBehavior;
+        if (fLastBehavior == behavior) fLastBehavior = previous;
         behavior->fNextBehavior = nullptr;
+        behavior->fOwner = nullptr;
         behavior->SetOwner(nullptr);
         return true;
     }

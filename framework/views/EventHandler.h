@@ -36,4 +36,5 @@ protected:
 
 private:
     TBehavior* fFirstBehavior = nullptr;  // owned, with every behavior after it
+    TBehavior* fLastBehavior = nullptr;   // the end of the same chain, where behaviors are added
 };
