@@ -14,6 +14,14 @@ struct Registry {
     std::map<std::string_view, UInt16, CCaseInsensitiveStringCompare_AC> byName;
     std::map<OSType, UInt16> bySignature;
     std::unordered_map<std::type_index, const char*> nameOfType;
+    // Every object written asks for its class: remember the last few answers by the address of
+    // the type's information (one address is always one type; a miss just asks the map).
+    struct Remembered {
+        const std::type_info* type = nullptr;
+        const char* name = nullptr;
+        const CClassDesc_AC* desc = nullptr;
+    };
+    Remembered remembered[16];
 };
 
 Registry& TheRegistry() {
@@ -78,15 +86,27 @@ const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromClassID(SInt32 class
     return &r.entries[size_t(classID - 1)];
 }
 
-const char* CClassRegistration_AC::GetClassNameFromTypeID(const MStreamable_AC& object) {
+namespace {
+// The name and entry of an object's dynamic type, through the remembered answers.
+const Registry::Remembered* ClassOfType(const std::type_info& type) {
     Registry& r = TheRegistry();
-    auto it = r.nameOfType.find(std::type_index(typeid(object)));
-    return it == r.nameOfType.end() ? nullptr : it->second;
+    Registry::Remembered& remembered = r.remembered[(reinterpret_cast<uintptr_t>(&type) >> 4) & 15];
+    if (remembered.type == &type) return &remembered;
+    auto it = r.nameOfType.find(std::type_index(type));
+    if (it == r.nameOfType.end()) return nullptr;  // not kept: the type may be registered later
+    remembered = {&type, it->second, CClassRegistration_AC::GetClassDescFromClassName(it->second)};
+    return &remembered;
+}
+}  // namespace
+
+const char* CClassRegistration_AC::GetClassNameFromTypeID(const MStreamable_AC& object) {
+    const Registry::Remembered* known = ClassOfType(typeid(object));
+    return known ? known->name : nullptr;
 }
 
 const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromTypeID(const MStreamable_AC& object) {
-    const char* name = GetClassNameFromTypeID(object);
-    return name ? GetClassDescFromClassName(name) : nullptr;
+    const Registry::Remembered* known = ClassOfType(typeid(object));
+    return known ? known->desc : nullptr;
 }
 
 OSType CClassRegistration_AC::GetSignatureFromClassName(std::string_view className) {

@@ -6,6 +6,19 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 
+namespace {
+// Most runs are one primitive value: copies of a known size compile to a single move.
+inline void CopyBytes(void* to, const void* from, SInt32 count) {
+    switch (count) {
+    case 1: std::memcpy(to, from, 1); break;
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    case 8: std::memcpy(to, from, 8); break;
+    default: std::memcpy(to, from, size_t(count)); break;
+    }
+}
+}  // namespace
+
 CHandleStreamRep_AC::CHandleStreamRep_AC(Handle h, SInt32 growthSize, bool keepSize)
     : fHandle(h), fGrowthSize(growthSize), fKeepSize(keepSize) {
     if (!h) return;
@@ -30,11 +43,13 @@ void CHandleStreamRep_AC::WriteBytes(const void* buffer, SInt32 count) {
     if (count < 0) ThrowException_AC(paramErr, "negative byte count");
     if (count == 0) return;
     if (count > fSize - fPosition) {
-        SInt64 grown = SInt64(fSize) + GrowthSize(count - (fSize - fPosition));
+        SInt32 growth = GrowthSize(count - (fSize - fPosition));
+        if (fProportionalGrowth) growth = std::max(growth, fSize / 2);
+        SInt64 grown = SInt64(fSize) + growth;
         if (grown > 0x7FFFFFFF) ThrowException_AC(memFullErr, "stream larger than 2 GB");
         SetSize(SInt32(grown));
     }
-    std::memcpy(*fHandle + fPosition, buffer, size_t(count));
+    CopyBytes(*fHandle + fPosition, buffer, count);
     fPosition += count;
     fSize = std::max(fSize, fPosition);
 }
@@ -43,7 +58,7 @@ void CHandleStreamRep_AC::ReadBytes(void* buffer, SInt32 count) {
     if (count < 0) ThrowException_AC(paramErr, "negative byte count");
     if (count == 0) return;
     SInt32 available = std::clamp(fSize - fPosition, 0, count);
-    if (available > 0) std::memcpy(buffer, *fHandle + fPosition, size_t(available));
+    if (available > 0) CopyBytes(buffer, *fHandle + fPosition, available);
     fPosition += available;
     if (available < count) ThrowException_AC(eofErr, "read past the end of the stream");
 }

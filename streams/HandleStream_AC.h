@@ -26,6 +26,10 @@ public:
     void SetHandle(Handle h);  // keeps the position and the size, within the new handle
     bool GetKeepSize() const { return fKeepSize; }
     void SetKeepSize(bool keepSize) { fKeepSize = keepSize; }
+    // Also grow by half the current size at least, so that a long run of small writes costs
+    // few reallocations. Only for a stream whose handle is cut to its position at the end,
+    // where the extra room never shows.
+    void SetProportionalGrowth(bool proportional) { fProportionalGrowth = proportional; }
 
 private:
     Handle fHandle = nullptr;  // not owned
@@ -34,6 +38,7 @@ private:
     SInt32 fGrowthSize = 0;
     SInt8 fSavedState = 0;
     bool fKeepSize = false;
+    bool fProportionalGrowth = false;
 };
 
 class CHandleStream_AC : public CRandomAccessStream_AC {
@@ -43,7 +48,5 @@ public:
     virtual SInt32 GrowthSize(SInt32 bytesNeeded) const { return HandleRep()->GrowthSize(bytesNeeded); }
     Handle GetHandle() const { return HandleRep()->GetHandle(); }
     void SetHandle(Handle h) { HandleRep()->SetHandle(h); }
-
-private:
     CHandleStreamRep_AC* HandleRep() const { return static_cast<CHandleStreamRep_AC*>(GetRandomAccessRep()); }
 };

@@ -2,7 +2,6 @@
 // object reachable twice is written once and referred to by its index afterwards.
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "framework/foundation/Streamable_AC.h"
@@ -32,8 +31,18 @@ public:
     void Remove(SInt32 first, SInt32 last);
 
 private:
+    // The index of each object, in an open-addressing table of indices whose keys are the
+    // entries themselves (a stream meets tens of thousands of objects; a node per object would
+    // cost an allocation each). 0 marks an empty slot.
+    SInt32 IndexOf(const MStreamable_AC* object) const;  // 0 when absent
+    void SetIndex(const MStreamable_AC* object, SInt32 index);
+    void EraseIndex(const MStreamable_AC* object);
+    size_t SlotOf(const MStreamable_AC* object) const;
+    void Rehash(size_t slotCount);
     void Reindex();
 
     std::vector<MStreamable_AC*> fObjects;  // not owned
-    std::unordered_map<const MStreamable_AC*, SInt32> fIndexOf;
+    std::vector<SInt32> fSlots;             // a power of two in size, at most half full
+    size_t fUsedSlots = 0;
+    int fSlotShift = 64;                    // 64 - log2(fSlots.size())
 };

@@ -68,6 +68,9 @@ std::unique_ptr<CHandleStream_AC> TViewServer::DoMakeViewStream(ResID id, Handle
         ThrowIfNULLResource_AC(h);
     }
     auto stream = std::make_unique<CHandleStream_AC>(h, kViewStreamGrowth, false);
+    // Writing a large tree four bytes of growth at a time would reallocate the handle for nearly
+    // every value; the stream cuts the handle to what was written, so the extra room never shows.
+    stream->HandleRep()->SetProportionalGrowth(true);
     stream->AddFilter(new CBigEndianFilter_AC);
     stream->SetContext(NewViewStreamContext());
     return stream;
