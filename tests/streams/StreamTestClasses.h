@@ -33,6 +33,8 @@ public:
 class TTestAdorner : public TAdorner {
 public:
     TTestAdorner() : TAdorner('tado', true) {}
+    // Written under its class's signature whatever identifier it carries.
+    OSType GetStandardSignature() const override { return 'tado'; }
     void WriteTo(CStream_AC& stream) const override {
         WriteStreamData_AC(UInt32(fIdentifier), stream);
         WriteStreamData_AC(fStyle, stream);

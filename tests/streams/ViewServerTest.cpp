@@ -1,5 +1,8 @@
 // The framework view server over handles: writing a tree into a 'View' image, reading it back,
 // the offset, ISO views and hostile images.
+#include <cstdio>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "framework/views/Adorner.h"
@@ -241,4 +244,33 @@ TEST_F(ViewServer, ANewServerReplacesAndDestroysTheCurrentOne) {
     auto* second = new TViewServer;
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(TViewServer::GetViewServer(), second);
+}
+
+// Writes the seed corpus of the view-stream fuzz target when VANTIX_WRITE_FUZZ_SEEDS names a
+// folder: VANTIX_WRITE_FUZZ_SEEDS=fuzz/corpus/viewstream build/release/test_streams
+// --gtest_filter='*FuzzSeeds*'
+TEST_F(ViewServer, WritesFuzzSeedsWhenAsked) {
+    const char* folder = std::getenv("VANTIX_WRITE_FUZZ_SEEDS");
+    if (!folder) GTEST_SKIP() << "VANTIX_WRITE_FUZZ_SEEDS not set";
+    auto write = [&](const char* name, const Bytes& bytes) {
+        FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    write("tree", WriteImage(*fServer, MakeTree().get()));
+    TTestView single;
+    single.AddAdorner(TAdorner::fgDrawAdorner, kDrawView);
+    write("single", WriteImage(*fServer, &single));
+    write("nil", WriteImage(*fServer, nullptr));
+    TTestView deep;
+    TView* at = &deep;
+    for (int i = 0; i < 8; ++i) {
+        auto* next = new TTestView;
+        next->AddBehavior(new TTestBehavior);
+        next->SetDrawingEnvironment(new TTestDrawingEnvironment);
+        at->AddSubView(next);
+        at = next;
+    }
+    write("deep", WriteImage(*fServer, &deep));
 }
