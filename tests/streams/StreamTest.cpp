@@ -1,4 +1,5 @@
 // Primitive values, strings, handles and alignment on a big-endian stream, and the filters.
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -216,4 +217,39 @@ TEST(StreamFilters, LittleEndianAndTheClassicIntRule) {
     EXPECT_EQ(unsignedValue, 0x8001u);
     big.FilterInputInt(value);
     EXPECT_EQ(value, 0x0180);
+}
+
+namespace {
+// A stream that cannot tell its size: bytes come from a buffer, one way only.
+class CBufferRep : public CStreamRep_AC {
+public:
+    explicit CBufferRep(Bytes bytes) : fBytes(std::move(bytes)) {}
+    void WriteBytes(const void*, SInt32) override { ThrowException_AC(wrPermErr); }
+    void ReadBytes(void* buffer, SInt32 count) override {
+        SInt32 available = std::min<SInt32>(count, SInt32(fBytes.size() - fAt));
+        if (available > 0) std::memcpy(buffer, fBytes.data() + fAt, size_t(available));
+        fAt += size_t(std::max<SInt32>(available, 0));
+        if (available < count) ThrowException_AC(eofErr);
+    }
+
+private:
+    Bytes fBytes;
+    size_t fAt = 0;
+};
+class CBufferStream : public CStream_AC {
+public:
+    explicit CBufferStream(Bytes bytes) : CStream_AC(new CBufferRep(std::move(bytes))) {
+        AddFilter(new CBigEndianFilter_AC);
+    }
+};
+}  // namespace
+
+TEST(StreamHandles, AStreamOfUnknownSizeGrowsTheHandleAsBytesArriveAndFreesItOnFailure) {
+    Bytes bytes{0x00, 0x00, 0x00, 0x03, 7, 8, 9};
+    CBufferStream good(bytes);
+    OwnedHandle h(good.ReadHandle());
+    EXPECT_EQ(HandleBytes(h.get()), (Bytes{7, 8, 9}));
+    // A huge count is not allocated up front; the failed fill leaves nothing behind.
+    CBufferStream bad({0x7F, 0xFF, 0xFF, 0xF0, 1, 2, 3});
+    EXPECT_EQ(ErrorOf([&] { OwnedHandle lost(bad.ReadHandle()); }), eofErr);
 }
