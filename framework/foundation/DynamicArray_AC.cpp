@@ -69,7 +69,9 @@ void CArrayIterator_AC::Reset() {
     fIndex = !fArray ? 0 : fForward ? 1 : fArray->GetSize();
 }
 
-bool CArrayIterator_AC::More() const { return !fEnded && fArray && fIndex >= 1 && fIndex <= fArray->GetSize(); }
+bool CArrayIterator_AC::More() const {
+    return !fEnded && fArray && fIndex >= 1 && fIndex <= fArray->GetSize();
+}
 
 void CArrayIterator_AC::Advance() {
     if (fEnded || !fArray) return;
@@ -82,7 +84,9 @@ void CArrayIterator_AC::Advance() {
     }
 }
 
-ArrayIndex_AC CArrayIterator_AC::GetCurrentIndex() const { return More() && !fCurrentRemoved ? fIndex : 0; }
+ArrayIndex_AC CArrayIterator_AC::GetCurrentIndex() const {
+    return More() && !fCurrentRemoved ? fIndex : 0;
+}
 
 // Insertion at `index` puts the new elements before the element that stood there. Forwards, the
 // iterator's index moves up when they land at or before it (they are behind it, or in the gap of

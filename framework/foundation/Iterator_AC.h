@@ -6,9 +6,9 @@ class CIterator_AC {
 public:
     virtual ~CIterator_AC() = default;
 
-    virtual void Reset() = 0;        // back to the first item
-    virtual bool More() const = 0;   // false once the items are used up
-    virtual void Advance() = 0;      // on to the next item
+    virtual void Reset() = 0;       // back to the first item
+    virtual bool More() const = 0;  // false once the items are used up
+    virtual void Advance() = 0;     // on to the next item
 
 protected:
     CIterator_AC() = default;

@@ -30,6 +30,7 @@ struct HighLetter {
     Mark mark;
 };
 
+// clang-format off
 constexpr HighLetter kHighLetters[] = {
     {0x80, 0x80, 'A', kDiaeresis}, {0x81, 0x81, 'A', kRing},       {0x82, 0x82, 'C', kCedilla},
     {0x83, 0x83, 'E', kAcute},     {0x84, 0x84, 'N', kTilde},      {0x85, 0x85, 'O', kDiaeresis},
@@ -54,6 +55,7 @@ constexpr HighLetter kHighLetters[] = {
     // Ligatures without a capital of their own: sorted after their spelled-out letters.
     {0xA7, 0xA7, 0xA7, kLigature}, {0xDE, 0xDE, 0xDE, kLigature},  {0xDF, 0xDF, 0xDF, kLigature},
 };
+// clang-format on
 
 struct CharTables {
     std::array<UInt8, 256> upper{};  // capital, accent kept
@@ -91,7 +93,9 @@ std::string_view PascalView(ConstStr255Param p) {
     return p ? std::string_view(reinterpret_cast<const char*>(p + 1), p[0]) : std::string_view();
 }
 
-SInt16 Sign(int difference) { return SInt16(difference < 0 ? -1 : difference > 0 ? 1 : 0); }
+SInt16 Sign(int difference) {
+    return SInt16(difference < 0 ? -1 : difference > 0 ? 1 : 0);
+}
 
 // The primary sorting weights of one byte: one, or two for a ligature. Symbols and
 // punctuation keep their byte value, digits come after them and letters after the digits.
@@ -136,13 +140,18 @@ int CompareKeys(std::string_view a, std::string_view b, KeyOf key) {
 
 }  // namespace
 
-UInt8 MacRomanUpper(UInt8 c, bool diacSensitive) { return Fold(c, false, diacSensitive); }
-UInt8 MacRomanStripDiacritic(UInt8 c) { return kTables.strip[c]; }
+UInt8 MacRomanUpper(UInt8 c, bool diacSensitive) {
+    return Fold(c, false, diacSensitive);
+}
+UInt8 MacRomanStripDiacritic(UInt8 c) {
+    return kTables.strip[c];
+}
 
 bool EqualString(std::string_view a, std::string_view b, bool caseSensitive, bool diacSensitive) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (Fold(UInt8(a[i]), caseSensitive, diacSensitive) != Fold(UInt8(b[i]), caseSensitive, diacSensitive))
+        if (Fold(UInt8(a[i]), caseSensitive, diacSensitive) !=
+            Fold(UInt8(b[i]), caseSensitive, diacSensitive))
             return false;
     }
     return true;
@@ -196,7 +205,9 @@ std::string UpperText(std::string_view text, bool diacSensitive) {
     return result;
 }
 
-std::string NumToString(SInt32 theNum) { return std::to_string(theNum); }
+std::string NumToString(SInt32 theNum) {
+    return std::to_string(theNum);
+}
 
 void NumToString(SInt32 theNum, StringPtr theString) {
     if (!theString) return;

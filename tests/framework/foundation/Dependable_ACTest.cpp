@@ -82,22 +82,32 @@ void Destroy(std::vector<std::unique_ptr<CListener>>& ls, const char* name) {
 }
 
 const DuringCase kDuring[] = {
-    {"removes itself", "b", [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "b")); }, {"a", "b", "c", "d"}},
-    {"removes one that has heard", "b", [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "a")); },
+    {"removes itself",
+     "b",
+     [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "b")); },
      {"a", "b", "c", "d"}},
-    {"removes one still to hear", "b", [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "c")); },
+    {"removes one that has heard",
+     "b",
+     [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "a")); },
+     {"a", "b", "c", "d"}},
+    {"removes one still to hear",
+     "b",
+     [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "c")); },
      {"a", "b", "d"}},
     {"removes every dependent", "b", [](auto& n, auto&) { n.RemoveAllDependents(); }, {"a", "b"}},
     {"destroys itself", "b", [](auto&, auto& ls) { Destroy(ls, "b"); }, {"a", "b", "c", "d"}},
     {"destroys one still to hear", "b", [](auto&, auto& ls) { Destroy(ls, "d"); }, {"a", "b", "c"}},
     {"destroys one that has heard", "c", [](auto&, auto& ls) { Destroy(ls, "a"); }, {"a", "b", "c", "d"}},
-    {"adds a new dependent", "b",
+    {"adds a new dependent",
+     "b",
      [](auto& n, auto& ls) {
          ls.push_back(std::make_unique<CListener>("e", ls[0]->fLog));
          n.AddDependent(ls.back().get());
      },
      {"a", "b", "c", "d"}},
-    {"stops depending on everything", "a", [](auto&, auto& ls) { Find(ls, "a")->RemoveFromAllNotifiers(); },
+    {"stops depending on everything",
+     "a",
+     [](auto&, auto& ls) { Find(ls, "a")->RemoveFromAllNotifiers(); },
      {"a", "b", "c", "d"}},
 };
 
@@ -157,7 +167,8 @@ TEST(Dependable, NestedChangesAndRemovalInTheInnerOne) {
     std::vector<std::pair<std::string, ChangeID_AC>> heard;
     for (const auto& h : log) heard.push_back({h.who, h.change});
     // Inner change 2: a, b (removes c). Outer change 1 goes on with b; c is gone.
-    EXPECT_EQ(heard, (std::vector<std::pair<std::string, ChangeID_AC>>{{"a", 1}, {"a", 2}, {"b", 2}, {"b", 1}}));
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<std::string, ChangeID_AC>>{{"a", 1}, {"a", 2}, {"b", 2}, {"b", 1}}));
 }
 
 TEST(Dependable, AFailingDependentLeavesTheLinksUsable) {

@@ -9,7 +9,9 @@
 namespace {
 
 int gValues[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-int* Item(int n) { return &gValues[n]; }
+int* Item(int n) {
+    return &gValues[n];
+}
 
 // A list holding the items 1 .. 6.
 void Fill(CList_AC& list) {
@@ -34,6 +36,7 @@ struct IterationCase {
     std::vector<int> visited;
 };
 
+// clang-format off
 const IterationCase kIterations[] = {
     {"remove the current item", true, 3, [](CList_AC& l, int) { l.Delete(Item(3)); }, {1, 2, 3, 4, 5, 6}},
     {"remove the first item while on it", true, 1, [](CList_AC& l, int) { l.Delete(Item(1)); }, {1, 2, 3, 4, 5, 6}},
@@ -87,6 +90,7 @@ const IterationCase kIterations[] = {
      {6, 5, 4, 3, 2, 1}},
     {"backwards: remove all", false, 4, [](CList_AC& l, int) { l.RemoveAll(); }, {6, 5, 4}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -130,8 +134,8 @@ TEST(ArrayIterator, SeveralIteratorsFollowTheSameList) {
     CListIterator_AC forward(&list);
     CListIterator_AC backward(&list, false);
     forward.First();
-    forward.Next();   // on 2
-    backward.First(); // on 6
+    forward.Next();    // on 2
+    backward.First();  // on 6
     list.Delete(Item(6));
     list.Delete(Item(2));
     EXPECT_EQ(forward.Next(), Item(3));
@@ -199,9 +203,10 @@ TEST(DynamicArray, StorageParametersAreKeptAsSet) {
 }
 
 TEST(DynamicArray, ShiftIsTheLogarithmOfPowersOfTwo) {
-    const std::pair<SInt16, SInt16> kCases[] = {{1, 0}, {2, 1}, {4, 2}, {8, 3},    {16384, 14},
-                                                 {6, 0}, {3, 0}, {0, 0}, {-8, 0}, {32767, 0}};
-    for (const auto& [size, shift] : kCases) EXPECT_EQ(CDynamicArray_AC::ShiftForElementSize(size), shift) << size;
+    const std::pair<SInt16, SInt16> kCases[] = {{1, 0}, {2, 1}, {4, 2}, {8, 3},  {16384, 14},
+                                                {6, 0}, {3, 0}, {0, 0}, {-8, 0}, {32767, 0}};
+    for (const auto& [size, shift] : kCases)
+        EXPECT_EQ(CDynamicArray_AC::ShiftForElementSize(size), shift) << size;
 }
 
 TEST(DynamicArray, CopiesTakeItemsAndParametersButNotIterators) {

@@ -73,11 +73,11 @@ TEST(List, IndicesAreOneBasedAndCheckedEverywhere) {
     }
     EXPECT_EQ(list.GetSize(), 3);
 
-    list.InsertBefore(-7, &c);        // clamped to the front
-    list.InsertAfter(1 << 30, &a);    // clamped to the end
+    list.InsertBefore(-7, &c);      // clamped to the front
+    list.InsertAfter(1 << 30, &a);  // clamped to the end
     EXPECT_EQ(list.First(), &c);
     EXPECT_EQ(list.Last(), &a);
-    EXPECT_TRUE(list.Delete(&c));     // the first occurrence only
+    EXPECT_TRUE(list.Delete(&c));  // the first occurrence only
     EXPECT_EQ(list.GetIndex(&c), 3);
     EXPECT_FALSE(list.Delete(nullptr));
     EXPECT_EQ(list.DeleteAt(1), &a);
@@ -117,7 +117,7 @@ TEST(List, UntypedListOnlyEmptiesOnFreeAll) {
 
 TEST(SortedList, EqualItemsStayInTheOrderTheyCame) {
     CNamedList list;
-    std::vector<Named> names = {{"TView", 1}, {"Apple", 2}, {"tview", 3}, {"TView", 4},
+    std::vector<Named> names = {{"TView", 1},   {"Apple", 2}, {"tview", 3}, {"TView", 4},
                                 {"\x83lan", 5}, {"TView", 6}, {"Zed", 7}};
     for (auto& n : names) list.InsertElementInOrder(&n);
     EXPECT_EQ(Serials(list), (std::vector<int>{2, 5, 1, 4, 6, 3, 7}));
@@ -144,7 +144,8 @@ TEST(SortedList, UntypedListUsesItsCompare) {
     for (int& v : values) list.InsertElementInOrder(&v);
     std::vector<const int*> order;
     for (ArrayIndex_AC i = 1; i <= list.GetSize(); ++i) order.push_back(static_cast<const int*>(list.At(i)));
-    EXPECT_EQ(order, (std::vector<const int*>{&values[1], &values[5], &values[3], &values[0], &values[2], &values[4]}));
+    EXPECT_EQ(order, (std::vector<const int*>{&values[1], &values[5], &values[3], &values[0], &values[2],
+                                              &values[4]}));
     int five = 5, four = 4;
     EXPECT_EQ(list.Search(&five), 4);
     EXPECT_EQ(list.Search(&four), 0);

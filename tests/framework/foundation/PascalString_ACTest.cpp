@@ -7,7 +7,9 @@
 #include "framework/foundation/PascalString_AC.h"
 
 namespace {
-std::string Repeat(char c, size_t n) { return std::string(n, c); }
+std::string Repeat(char c, size_t n) {
+    return std::string(n, c);
+}
 }  // namespace
 
 struct PosCase {
@@ -17,9 +19,9 @@ struct PosCase {
     UInt8 pos;
 };
 const PosCase kPos[] = {
-    {"TAdornerList", "List", 1, 9},   {"TAdornerList", "T", 1, 1},   {"abcabc", "bc", 1, 2},
-    {"abcabc", "bc", 3, 5},           {"abcabc", "bc", 6, 0},        {"abc", "", 1, 0},
-    {"abc", "abcd", 1, 0},            {"abc", "c", -3, 3},           {"", "a", 1, 0},
+    {"TAdornerList", "List", 1, 9}, {"TAdornerList", "T", 1, 1}, {"abcabc", "bc", 1, 2},
+    {"abcabc", "bc", 3, 5},         {"abcabc", "bc", 6, 0},      {"abc", "", 1, 0},
+    {"abc", "abcd", 1, 0},          {"abc", "c", -3, 3},         {"", "a", 1, 0},
     {"abc", "a", 300, 0},
 };
 
@@ -112,11 +114,20 @@ TEST(PascalString, NothingGrowsPastTheMaximum) {
 }
 
 TEST(PascalString, OrderIsByUnsignedBytesWithPrefixFirst) {
-    std::vector<CStr255_AC> names = {"b", "\x8E" "clair", "abc", "", "ab", "B", "zz"};
+    std::vector<CStr255_AC> names = {"b",
+                                     "\x8E"
+                                     "clair",
+                                     "abc",
+                                     "",
+                                     "ab",
+                                     "B",
+                                     "zz"};
     std::sort(names.begin(), names.end());
     std::vector<std::string> sorted;
     for (const auto& n : names) sorted.push_back(n.ToString());
-    EXPECT_EQ(sorted, (std::vector<std::string>{"", "B", "ab", "abc", "b", "zz", "\x8E" "clair"}));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"", "B", "ab", "abc", "b", "zz",
+                                                "\x8E"
+                                                "clair"}));
 
     EXPECT_TRUE(CStr31_AC("abc") < CStr255_AC("abd"));
     EXPECT_TRUE(CStr255_AC("abc") > "ab");

@@ -15,14 +15,14 @@ std::vector<UInt8> EmptyFork() {
     auto put32 = [&](size_t at, UInt32 v) {
         for (int i = 0; i < 4; ++i) fork[at + i] = UInt8(v >> (24 - 8 * i));
     };
-    put32(0, 256);  // data offset
-    put32(4, 256);  // map offset
-    put32(8, 0);    // data length
-    put32(12, 30);  // map length
+    put32(0, 256);                                            // data offset
+    put32(4, 256);                                            // map offset
+    put32(8, 0);                                              // data length
+    put32(12, 30);                                            // map length
     for (size_t i = 0; i < 16; ++i) fork[256 + i] = fork[i];  // the map's copy of the header
-    fork[256 + 24] = 0, fork[256 + 25] = 28;                   // type list offset
-    fork[256 + 26] = 0, fork[256 + 27] = 30;                   // name list offset
-    fork[256 + 28] = 0xFF, fork[256 + 29] = 0xFF;              // no types
+    fork[256 + 24] = 0, fork[256 + 25] = 28;                  // type list offset
+    fork[256 + 26] = 0, fork[256 + 27] = 30;                  // name list offset
+    fork[256 + 28] = 0xFF, fork[256 + 29] = 0xFF;             // no types
     return fork;
 }
 
@@ -37,8 +37,7 @@ TEST(ScopeGuards, HandleStateComesBackWhenAnExceptionPasses) {
         HLock(h.get());
         HNoPurge(h.get());
         throw std::runtime_error("fails inside the scope");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(HGetState(h.get()), before);
 }
 
@@ -58,8 +57,7 @@ TEST(ScopeGuards, LockingKeepsAHandleThatWasAlreadyLocked) {
     try {
         CLockHandle_AC lock(h.get());
         throw std::runtime_error("fails while locked");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_FALSE(HIsLocked(h.get()));
 }
 
@@ -86,8 +84,7 @@ TEST(ScopeGuards, CurrentResourceFileComesBack) {
         EXPECT_EQ(saved.GetSavedResFile(), first);
         EXPECT_EQ(CurResFile(), second);
         throw std::runtime_error("fails with the other file current");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(CurResFile(), first);
 
     {

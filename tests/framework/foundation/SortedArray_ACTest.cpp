@@ -17,7 +17,7 @@ class CEntryArray : public TemplateSortedArray_AC<Entry> {
 public:
     CEntryArray() : TemplateSortedArray_AC<Entry>(8, 8) {}
     CompareResult_AC Compare(const Entry& a, const Entry& b) const override {
-        return a.fPriority < b.fPriority ? kItemLessThan_AC
+        return a.fPriority < b.fPriority   ? kItemLessThan_AC
                : a.fPriority > b.fPriority ? kItemGreaterThan_AC
                                            : kItemEqual_AC;
     }

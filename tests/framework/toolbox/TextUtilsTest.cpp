@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string Roman(const char* utf8) { return UTF8ToMacRoman(utf8); }
+std::string Roman(const char* utf8) {
+    return UTF8ToMacRoman(utf8);
+}
 
 UInt8 RomanByte(const char* utf8) {
     std::string r = Roman(utf8);
@@ -28,6 +30,7 @@ struct LetterCase {
     const char* upperPlain;
     const char* plain;
 };
+// clang-format off
 const LetterCase kLetters[] = {
     {"Ä", "Ä", "A", "A"}, {"Å", "Å", "A", "A"}, {"Ç", "Ç", "C", "C"}, {"É", "É", "E", "E"},
     {"Ñ", "Ñ", "N", "N"}, {"Ö", "Ö", "O", "O"}, {"Ü", "Ü", "U", "U"}, {"á", "Á", "A", "a"},
@@ -45,6 +48,7 @@ const LetterCase kLetters[] = {
     {"Ó", "Ó", "O", "O"}, {"Ô", "Ô", "O", "O"}, {"Ò", "Ò", "O", "O"}, {"Ú", "Ú", "U", "U"},
     {"Û", "Û", "U", "U"}, {"Ù", "Ù", "U", "U"}, {"ı", "I", "I", "i"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -147,6 +151,7 @@ TEST(TextUtilsCompare, LengthPrefixedFormsReadOnlyTheirLength) {
 }
 
 // Names in the order the system sorts them.
+// clang-format off
 const char* const kSorted[] = {
     "",       " b",     "!",      "_x",    "0",      "09",     "1",      "10",     "9",
     "A",      "a",      "Á",      "á",     "à",      "Ä",      "Å",      "Ab",     "AE",
@@ -154,6 +159,7 @@ const char* const kSorted[] = {
     "Eclairs", "OE",   "Oe",      "Œ",     "œ",      "Of",     "Orsted", "Ørsted", "SS",
     "Ss",     "ss",     "ß",      "St",    "TView",  "tview",  "TViewA", "Z",      "z",
 };
+// clang-format on
 
 TEST(TextUtilsCompare, CompareTextSortsNamesAsTheSystemDoes) {
     std::vector<std::string> expected;
@@ -177,8 +183,10 @@ TEST(TextUtilsCompare, CompareTextIsZeroOnlyForTheSameText) {
     // Every pair of one- and two-byte texts over a sample that covers each class of byte.
     std::vector<std::string> texts;
     for (int b = 0; b < 256; ++b) texts.push_back(std::string(1, char(b)));
-    for (int b : std::initializer_list<int>{'a', 'A', 0x87, 0xE7, 0xAE, 0xBE, 0xA7, 0xDE, 0xF5, 'i', 's', 'S', '1', ' '})
-        for (int c : std::initializer_list<int>{'e', 'E', 's', 'l', 0x8E, '0'}) texts.push_back(std::string{char(b), char(c)});
+    for (int b : std::initializer_list<int>{'a', 'A', 0x87, 0xE7, 0xAE, 0xBE, 0xA7, 0xDE, 0xF5, 'i', 's', 'S',
+                                            '1', ' '})
+        for (int c : std::initializer_list<int>{'e', 'E', 's', 'l', 0x8E, '0'})
+            texts.push_back(std::string{char(b), char(c)});
     for (const auto& a : texts) {
         for (const auto& b : texts) {
             SInt16 ab = CompareText(a, b), ba = CompareText(b, a);
@@ -197,7 +205,12 @@ TEST(TextUtilsCompare, ClassicPointerFormTakesLengthsAsGiven) {
 
 TEST(TextUtilsNumbers, NumToStringWritesPlainDecimal) {
     const std::pair<SInt32, const char*> kCases[] = {
-        {0, "0"}, {7, "7"}, {-7, "-7"}, {128, "128"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"},
+        {0, "0"},
+        {7, "7"},
+        {-7, "-7"},
+        {128, "128"},
+        {2147483647, "2147483647"},
+        {-2147483647 - 1, "-2147483648"},
     };
     for (const auto& [value, text] : kCases) {
         SCOPED_TRACE(text);
@@ -215,7 +228,9 @@ TEST(TextUtilsNumbers, StringToNumReadsTheNumberAtTheStart) {
         {"128", 128},
         {"  128", 128},
         {"\t 42", 42},
-        {"\xCA" "9", 9},  // Mac non-breaking space
+        {"\xCA"
+         "9",
+         9},  // Mac non-breaking space
         {"0042", 42},
         {"-5", -5},
         {"+7", 7},
