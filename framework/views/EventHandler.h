@@ -2,12 +2,13 @@
 // owns a chain of behaviors that see its events first.
 #pragma once
 
+#include "framework/foundation/Dependable_AC.h"
 #include "framework/foundation/Streamable_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
 class TBehavior;
 
-class TEventHandler : public MStreamable_AC {
+class TEventHandler : public MDependable_AC, public MStreamable_AC {
 public:
     TEventHandler() = default;
     ~TEventHandler() override;
