@@ -34,7 +34,9 @@ OSType StandardSignatureOf(const MStreamable_AC& object) {
     return name ? CClassRegistration_AC::GetSignatureFromClassName(name) : kNoIdentifier;
 }
 
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c; }
+char ToUpper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+}
 
 }  // namespace
 
@@ -63,8 +65,9 @@ void CClassRegistration_AC::RegisterClass_AC(const char* className, StreamableFa
 
 void CClassRegistration_AC::RegisterSignature(const char* className, OSType signature) {
     const CClassDesc_AC* desc = className ? GetClassDescFromClassName(className) : nullptr;
-    if (!desc) ThrowException_AC(paramErr, std::string("signature bound to an unregistered class ") +
-                                               (className ? className : "(none)"));
+    if (!desc)
+        ThrowException_AC(paramErr, std::string("signature bound to an unregistered class ") +
+                                        (className ? className : "(none)"));
     TheRegistry().bySignature.insert_or_assign(signature, desc->fClassID);
 }
 
@@ -117,7 +120,9 @@ OSType CClassRegistration_AC::GetSignatureFromClassName(std::string_view classNa
     return kNoIdentifier;
 }
 
-SInt32 CClassRegistration_AC::GetRegisteredClassesSize() { return SInt32(TheRegistry().entries.size()); }
+SInt32 CClassRegistration_AC::GetRegisteredClassesSize() {
+    return SInt32(TheRegistry().entries.size());
+}
 
 MStreamable_AC* CClassRegistration_AC::NewByClassName(std::string_view className) {
     const CClassDesc_AC* desc = GetClassDescFromClassName(className);

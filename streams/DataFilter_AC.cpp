@@ -7,11 +7,15 @@ namespace {
 
 constexpr bool kHostIsBig = std::endian::native == std::endian::big;
 
-constexpr UInt16 Swap16(UInt16 v) { return UInt16((v >> 8) | (v << 8)); }
+constexpr UInt16 Swap16(UInt16 v) {
+    return UInt16((v >> 8) | (v << 8));
+}
 constexpr UInt32 Swap32(UInt32 v) {
     return (v >> 24) | ((v >> 8) & 0x0000FF00u) | ((v << 8) & 0x00FF0000u) | (v << 24);
 }
-constexpr UInt64 Swap64(UInt64 v) { return (UInt64(Swap32(UInt32(v))) << 32) | Swap32(UInt32(v >> 32)); }
+constexpr UInt64 Swap64(UInt64 v) {
+    return (UInt64(Swap32(UInt32(v))) << 32) | Swap32(UInt32(v >> 32));
+}
 
 template <class T, class U>
 T SwapBits(T value, U (*swap)(U)) {
@@ -23,9 +27,15 @@ T SwapBits(T value, U (*swap)(U)) {
     return value;
 }
 
-UInt16 S16(UInt16 v) { return Swap16(v); }
-UInt32 S32(UInt32 v) { return Swap32(v); }
-UInt64 S64(UInt64 v) { return Swap64(v); }
+UInt16 S16(UInt16 v) {
+    return Swap16(v);
+}
+UInt32 S32(UInt32 v) {
+    return Swap32(v);
+}
+UInt64 S64(UInt64 v) {
+    return Swap64(v);
+}
 
 }  // namespace
 

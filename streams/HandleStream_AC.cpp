@@ -37,7 +37,9 @@ CHandleStreamRep_AC::~CHandleStreamRep_AC() {
     HSetState(fHandle, fSavedState);
 }
 
-SInt32 CHandleStreamRep_AC::GrowthSize(SInt32 bytesNeeded) const { return std::max(bytesNeeded, fGrowthSize); }
+SInt32 CHandleStreamRep_AC::GrowthSize(SInt32 bytesNeeded) const {
+    return std::max(bytesNeeded, fGrowthSize);
+}
 
 void CHandleStreamRep_AC::WriteBytes(const void* buffer, SInt32 count) {
     if (count < 0) ThrowException_AC(paramErr, "negative byte count");

@@ -103,7 +103,9 @@ public:
     bool ReadBoolean();
     void WriteString(ConstStringPtr text);  // a length byte, then the characters
     template <size_t N>
-    void WriteString(const CPascalStr_AC<N>& text) { WriteString(text.Pascal()); }
+    void WriteString(const CPascalStr_AC<N>& text) {
+        WriteString(text.Pascal());
+    }
     // Fails with paramErr, before the characters are read, when length + 1 exceeds maximum.
     CStr255_AC ReadString(SInt16 maximum);
     void WriteHandle(Handle h);  // a count and the bytes; nullptr is the count -1
@@ -136,9 +138,9 @@ private:
 
 // The values that travel on a stream one at a time. "long" is the 32-bit SInt32/UInt32.
 template <class T>
-concept StreamValue_AC = std::same_as<T, char> || std::same_as<T, signed char> || std::same_as<T, unsigned char> ||
-                         std::same_as<T, SInt16> || std::same_as<T, UInt16> || std::same_as<T, SInt32> ||
-                         std::same_as<T, UInt32> || std::same_as<T, float> || std::same_as<T, double>;
+concept StreamValue_AC = std::same_as<T, char> || std::same_as<T, signed char> ||
+    std::same_as<T, unsigned char> || std::same_as<T, SInt16> || std::same_as<T, UInt16> ||
+    std::same_as<T, SInt32> || std::same_as<T, UInt32> || std::same_as<T, float> || std::same_as<T, double>;
 
 namespace streams_detail {
 template <class T>
@@ -165,14 +167,16 @@ inline void FilterIn(CDataFilter_AC& filter, T& value) {
 
 template <StreamValue_AC T>
 inline void WriteStreamData_AC(T value, CStream_AC& stream) {
-    for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext()) streams_detail::FilterOut(*f, value);
+    for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext())
+        streams_detail::FilterOut(*f, value);
     stream.WriteBytes(&value, SInt32(sizeof value));
 }
 
 template <StreamValue_AC T>
 inline void ReadStreamData_AC(T& value, CStream_AC& stream) {
     stream.ReadBytes(&value, SInt32(sizeof value));
-    for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext()) streams_detail::FilterIn(*f, value);
+    for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext())
+        streams_detail::FilterIn(*f, value);
 }
 
 // Reads a value of a type named at the call: ReadStreamValue_AC<SInt16>(stream).

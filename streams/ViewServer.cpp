@@ -35,8 +35,8 @@ private:
 std::unique_ptr<CStreamContext_AC> NewViewStreamContext() {
     auto context = std::make_unique<CStreamContext_AC>();
     for (TAdorner* shared : {TAdorner::fgDimAdorner, TAdorner::fgDrawAdorner, TAdorner::fgEraseAdorner,
-                             TAdorner::fgHiliteAdorner, TAdorner::fgPrintAdorner, TAdorner::fgResizeIconAdorner,
-                             TAdorner::fgSelectionAdorner})
+                             TAdorner::fgHiliteAdorner, TAdorner::fgPrintAdorner,
+                             TAdorner::fgResizeIconAdorner, TAdorner::fgSelectionAdorner})
         context->AppendNew(shared);
     return context;
 }
@@ -76,7 +76,8 @@ std::unique_ptr<CHandleStream_AC> TViewServer::DoMakeViewStream(ResID id, Handle
     return stream;
 }
 
-TView* TViewServer::ReadViewsFromResource(TDocument*, TView* superView, ResID id, const CLongPoint_AC& offset) {
+TView* TViewServer::ReadViewsFromResource(TDocument*, TView* superView, ResID id,
+                                          const CLongPoint_AC& offset) {
     std::unique_ptr<CHandleStream_AC> stream = DoMakeViewStream(id, nullptr);
     CKeepWholeOnExit keepWhole(*stream);
     SInt16 version = ReadStreamValue_AC<SInt16>(*stream);
@@ -103,7 +104,8 @@ TView* TViewServer::ReadViewsFrom(CStream_AC& stream, TView* superView, const CL
     return root;
 }
 
-TView* TViewServer::DoCreateViews(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) {
+TView* TViewServer::DoCreateViews(TDocument* document, TView* superView, ResID id,
+                                  const CLongPoint_AC& offset) {
     TView* root = ReadViewsFromResource(document, superView, id, offset);
     if (root) {
         root->HandlePostCreate(document);
@@ -123,7 +125,8 @@ Handle TViewServer::WriteViewsToHandle(const TView* view) {
     return h.release();
 }
 
-void TViewServer::WriteViewsToResource(const TView* view, ResID id, const CStr255_AC& name, SInt16 attributes) {
+void TViewServer::WriteViewsToResource(const TView* view, ResID id, const CStr255_AC& name,
+                                       SInt16 attributes) {
     OwnedHandle h(WriteViewsToHandle(view));
     ThrowIfNULL_AC(h.get(), memFullErr);
 

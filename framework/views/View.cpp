@@ -10,7 +10,8 @@ TView::TView() = default;
 
 TView::TView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
              SizeDeterminer vDeterminer)
-    : fLocation(location), fSize(size), fVerticalDeterminer(vDeterminer), fHorizontalDeterminer(hDeterminer) {}
+    : fLocation(location), fSize(size), fVerticalDeterminer(vDeterminer), fHorizontalDeterminer(hDeterminer) {
+}
 
 TView::~TView() {
     fSubViews.clear();
@@ -18,8 +19,12 @@ TView::~TView() {
     if (fTemplateUnknownData) DisposeHandle(fTemplateUnknownData);
 }
 
-void TView::Locate(const CLongPoint_AC& location, bool) { fLocation = location; }
-void TView::Resize(const CLongPoint_AC& size, bool) { fSize = size; }
+void TView::Locate(const CLongPoint_AC& location, bool) {
+    fLocation = location;
+}
+void TView::Resize(const CLongPoint_AC& size, bool) {
+    fSize = size;
+}
 
 void TView::SetSizeDeterminers(SizeDeterminer horizontal, SizeDeterminer vertical) {
     fHorizontalDeterminer = horizontal;
@@ -34,13 +39,15 @@ bool TView::IsAncestorOrSelf(const TView* view) const {
 
 void TView::AddSubView(TView* view) {
     ThrowIfNULL_AC(view, paramErr);
-    if (view->fSuperView || IsAncestorOrSelf(view)) ThrowException_AC(paramErr, "view is already in a hierarchy");
+    if (view->fSuperView || IsAncestorOrSelf(view))
+        ThrowException_AC(paramErr, "view is already in a hierarchy");
     fSubViews.emplace_back(view);
     view->fSuperView = this;
 }
 
 TView* TView::RemoveSubView(TView* view) {
-    auto it = std::find_if(fSubViews.begin(), fSubViews.end(), [view](const auto& v) { return v.get() == view; });
+    auto it =
+        std::find_if(fSubViews.begin(), fSubViews.end(), [view](const auto& v) { return v.get() == view; });
     if (it == fSubViews.end()) return nullptr;
     it->release();
     fSubViews.erase(it);

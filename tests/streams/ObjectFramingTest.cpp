@@ -52,7 +52,9 @@ protected:
     }
 };
 
-UInt16 ClassIDOf(const char* name) { return CClassRegistration_AC::GetClassDescFromClassName(name)->fClassID; }
+UInt16 ClassIDOf(const char* name) {
+    return CClassRegistration_AC::GetClassDescFromClassName(name)->fClassID;
+}
 
 }  // namespace
 
@@ -61,6 +63,7 @@ TEST_F(ObjectFraming, AViewWithTheSharedDrawAdornerIsWrittenByteForByte) {
     view.AddAdorner(TAdorner::fgDrawAdorner, kDrawView);
     ViewImage image;
     image.stream->WriteStreamObject(&view, true);
+    // clang-format off
     Bytes expected{0x00, 0x03, 't', 'v', 'e', 'w', 0x00, 0x00, 0x00, 0x36, 0x00,  // header, empty name
                    ' ', ' ', ' ', ' ', 0x01, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00,  // handler, no behaviors
                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,               // location, size
@@ -69,6 +72,7 @@ TEST_F(ObjectFraming, AViewWithTheSharedDrawAdornerIsWrittenByteForByte) {
                    0x00, 0x00, 0x00, 0x01, 0x40,                                 // one adorner at 64:
                    0x00, 0x01, 0x00, 0x00, 0x00, 0x02,                           // the shared draw adorner
                    0x00, 0x00};                                                  // no subviews
+    // clang-format on
     EXPECT_EQ(image.Finish(), expected);
 }
 
@@ -116,7 +120,8 @@ TEST_F(ObjectFraming, OnlyTheFirstClassIDObjectOfAClassCarriesItsName) {
     AppendLong(secondHeader, ClassIDOf("TTestDrawingEnvironment"));
     AppendLong(secondHeader, UInt32(4 + 1 + fields));
     secondHeader.push_back(0x00);  // no name the second time
-    EXPECT_EQ(Bytes(bytes.begin() + SInt32(secondStart), bytes.begin() + SInt32(secondStart + 11)), secondHeader);
+    EXPECT_EQ(Bytes(bytes.begin() + SInt32(secondStart), bytes.begin() + SInt32(secondStart + 11)),
+              secondHeader);
 
     // A reader that knows the class by name maps both records to it, whatever the stream's ID.
     for (size_t at : {size_t(2), secondStart + 2}) {
@@ -164,7 +169,8 @@ TEST_F(ObjectFraming, TheSizeFieldIsPatchedToCountItselfTheNameAndTheFields) {
     record.fValue = 0x01020304;
     BigEndianImage image;
     image.stream->WriteStreamObject(&record, true);
-    EXPECT_EQ(image.Finish(), (Bytes{0x00, 0x03, 't', 'r', 'e', 'c', 0x00, 0x00, 0x00, 0x09, 0x00, 1, 2, 3, 4}));
+    EXPECT_EQ(image.Finish(),
+              (Bytes{0x00, 0x03, 't', 'r', 'e', 'c', 0x00, 0x00, 0x00, 0x09, 0x00, 1, 2, 3, 4}));
 }
 
 TEST_F(ObjectFraming, AnObjectIsInTheContextBeforeItsFields) {
@@ -191,15 +197,25 @@ TEST_F(ObjectFraming, RecordsThatCannotBeMadeAreSkippedExactly) {
     };
     Case cases[] = {
         {"signature object of an unknown signature",
-         {0x00, 0x03, 'z', 'z', 'z', 'z', 0x00, 0x00, 0x00, 0x0B, 0x00, 9, 9, 9, 9, 9, 9}, false, 0},
+         {0x00, 0x03, 'z', 'z', 'z', 'z', 0x00, 0x00, 0x00, 0x0B, 0x00, 9, 9, 9, 9, 9, 9},
+         false,
+         0},
         {"signature object of an unknown name",
-         {0x00, 0x03, 't', 'v', 'e', 'w', 0x00, 0x00, 0x00, 0x08, 0x03, 'T', 'N', 'o'}, false, 0},
+         {0x00, 0x03, 't', 'v', 'e', 'w', 0x00, 0x00, 0x00, 0x08, 0x03, 'T', 'N', 'o'},
+         false,
+         0},
         {"class-ID object of an unknown name",
-         {0x00, 0x02, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x0B, 0x05, 'T', 'N', 'o', 'p', 'e', 7}, false, 0},
+         {0x00, 0x02, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x0B, 0x05, 'T', 'N', 'o', 'p', 'e', 7},
+         false,
+         0},
         {"class-ID object of an ID the table lacks",
-         {0x00, 0x02, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x07, 0x00, 1, 2}, false, 0},
+         {0x00, 0x02, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x07, 0x00, 1, 2},
+         false,
+         0},
         {"class-ID object of stream ID 0 that cannot be resolved",
-         {0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00}, true, 1},
+         {0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00},
+         true,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -277,7 +293,8 @@ TEST_F(ObjectFraming, WritingAnUnregisteredClassIsRefusedWithAClearError) {
     for (bool standard : {false, true}) {
         SCOPED_TRACE(standard ? "signature object" : "class-ID object");
         ViewImage image;
-        EXPECT_EQ(ErrorOf([&] { image.stream->WriteStreamObject(&plain, standard); }), kUnregisteredClassErr_AC);
+        EXPECT_EQ(ErrorOf([&] { image.stream->WriteStreamObject(&plain, standard); }),
+                  kUnregisteredClassErr_AC);
         EXPECT_EQ(ErrorOf([&] { image.stream->WriteStreamObject(&subclassOfRegistered, standard); }),
                   kUnregisteredClassErr_AC);
         // The unfinished records left nothing that a later record could refer back to.

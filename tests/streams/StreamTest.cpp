@@ -20,33 +20,65 @@ struct EncodingCase {
 };
 
 const EncodingCase kEncodings[] = {
-    {"short 0x0300", [](auto& s) { WriteStreamData_AC(SInt16(0x0300), s); }, {0x03, 0x00},
+    {"short 0x0300",
+     [](auto& s) { WriteStreamData_AC(SInt16(0x0300), s); },
+     {0x03, 0x00},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<SInt16>(s), 0x0300); }},
-    {"short -2", [](auto& s) { WriteStreamData_AC(SInt16(-2), s); }, {0xFF, 0xFE},
+    {"short -2",
+     [](auto& s) { WriteStreamData_AC(SInt16(-2), s); },
+     {0xFF, 0xFE},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<SInt16>(s), -2); }},
-    {"unsigned short 0xFFFE", [](auto& s) { WriteStreamData_AC(UInt16(0xFFFE), s); }, {0xFF, 0xFE},
+    {"unsigned short 0xFFFE",
+     [](auto& s) { WriteStreamData_AC(UInt16(0xFFFE), s); },
+     {0xFF, 0xFE},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<UInt16>(s), 0xFFFE); }},
-    {"long 0x7FFFFFFF", [](auto& s) { WriteStreamData_AC(SInt32(0x7FFFFFFF), s); }, {0x7F, 0xFF, 0xFF, 0xFF},
+    {"long 0x7FFFFFFF",
+     [](auto& s) { WriteStreamData_AC(SInt32(0x7FFFFFFF), s); },
+     {0x7F, 0xFF, 0xFF, 0xFF},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<SInt32>(s), 0x7FFFFFFF); }},
-    {"long -1", [](auto& s) { WriteStreamData_AC(SInt32(-1), s); }, {0xFF, 0xFF, 0xFF, 0xFF},
+    {"long -1",
+     [](auto& s) { WriteStreamData_AC(SInt32(-1), s); },
+     {0xFF, 0xFF, 0xFF, 0xFF},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<SInt32>(s), -1); }},
-    {"signature 'View'", [](auto& s) { WriteStreamData_AC(UInt32('View'), s); }, {'V', 'i', 'e', 'w'},
+    {"signature 'View'",
+     [](auto& s) { WriteStreamData_AC(UInt32('View'), s); },
+     {'V', 'i', 'e', 'w'},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<UInt32>(s), UInt32('View')); }},
-    {"char", [](auto& s) { WriteStreamData_AC(char('x'), s); }, {'x'},
+    {"char",
+     [](auto& s) { WriteStreamData_AC(char('x'), s); },
+     {'x'},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<char>(s), 'x'); }},
-    {"signed char -3", [](auto& s) { WriteStreamData_AC(SInt8(-3), s); }, {0xFD},
+    {"signed char -3",
+     [](auto& s) { WriteStreamData_AC(SInt8(-3), s); },
+     {0xFD},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<SInt8>(s), -3); }},
-    {"boolean true", [](auto& s) { s.WriteBoolean(true); }, {0x01}, [](auto& s) { EXPECT_TRUE(s.ReadBoolean()); }},
-    {"boolean false", [](auto& s) { s.WriteBoolean(false); }, {0x00}, [](auto& s) { EXPECT_FALSE(s.ReadBoolean()); }},
-    {"float 1.5", [](auto& s) { WriteStreamData_AC(1.5f, s); }, {0x3F, 0xC0, 0x00, 0x00},
+    {"boolean true",
+     [](auto& s) { s.WriteBoolean(true); },
+     {0x01},
+     [](auto& s) { EXPECT_TRUE(s.ReadBoolean()); }},
+    {"boolean false",
+     [](auto& s) { s.WriteBoolean(false); },
+     {0x00},
+     [](auto& s) { EXPECT_FALSE(s.ReadBoolean()); }},
+    {"float 1.5",
+     [](auto& s) { WriteStreamData_AC(1.5f, s); },
+     {0x3F, 0xC0, 0x00, 0x00},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<float>(s), 1.5f); }},
-    {"double -2.0", [](auto& s) { WriteStreamData_AC(-2.0, s); }, {0xC0, 0x00, 0, 0, 0, 0, 0, 0},
+    {"double -2.0",
+     [](auto& s) { WriteStreamData_AC(-2.0, s); },
+     {0xC0, 0x00, 0, 0, 0, 0, 0, 0},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<double>(s), -2.0); }},
-    {"string \"abc\"", [](auto& s) { s.WriteString(CStr255_AC("abc")); }, {0x03, 'a', 'b', 'c'},
+    {"string \"abc\"",
+     [](auto& s) { s.WriteString(CStr255_AC("abc")); },
+     {0x03, 'a', 'b', 'c'},
      [](auto& s) { EXPECT_EQ(s.ReadString(256), "abc"); }},
-    {"empty string", [](auto& s) { s.WriteString(CStr255_AC()); }, {0x00},
+    {"empty string",
+     [](auto& s) { s.WriteString(CStr255_AC()); },
+     {0x00},
      [](auto& s) { EXPECT_TRUE(s.ReadString(1).IsEmpty()); }},
-    {"missing handle", [](auto& s) { s.WriteHandle(nullptr); }, {0xFF, 0xFF, 0xFF, 0xFF},
+    {"missing handle",
+     [](auto& s) { s.WriteHandle(nullptr); },
+     {0xFF, 0xFF, 0xFF, 0xFF},
      [](auto& s) { EXPECT_EQ(s.ReadHandle(), nullptr); }},
     {"empty handle",
      [](auto& s) {
@@ -69,35 +101,44 @@ const EncodingCase kEncodings[] = {
          OwnedHandle h(s.ReadHandle());
          EXPECT_EQ(HandleBytes(h.get()), (Bytes{0xAB, 0xCD}));
      }},
-    {"point (v 1, h -1)", [](auto& s) { s << CPoint_AC(-1, 1); }, {0x00, 0x01, 0xFF, 0xFF},
+    {"point (v 1, h -1)",
+     [](auto& s) { s << CPoint_AC(-1, 1); },
+     {0x00, 0x01, 0xFF, 0xFF},
      [](auto& s) {
          CPoint_AC p;
          s >> p;
          EXPECT_EQ(p, CPoint_AC(-1, 1));
      }},
-    {"long point (v 2, h 3)", [](auto& s) { s << CLongPoint_AC(3, 2); }, {0, 0, 0, 2, 0, 0, 0, 3},
+    {"long point (v 2, h 3)",
+     [](auto& s) { s << CLongPoint_AC(3, 2); },
+     {0, 0, 0, 2, 0, 0, 0, 3},
      [](auto& s) {
          CLongPoint_AC p;
          s >> p;
          EXPECT_EQ(p, CLongPoint_AC(3, 2));
      }},
-    {"long rect top, left, bottom, right", [](auto& s) { s << CLongRect_AC(2, 1, 4, 3); },
+    {"long rect top, left, bottom, right",
+     [](auto& s) { s << CLongRect_AC(2, 1, 4, 3); },
      {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4},
      [](auto& s) {
          CLongRect_AC r;
          s >> r;
          EXPECT_EQ(r, CLongRect_AC(2, 1, 4, 3));
      }},
-    {"colour red, green, blue", [](auto& s) { s << CRGBColor_AC(0x1234, 0x5678, 0x9ABC); },
+    {"colour red, green, blue",
+     [](auto& s) { s << CRGBColor_AC(0x1234, 0x5678, 0x9ABC); },
      {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC},
      [](auto& s) {
          CRGBColor_AC c;
          s >> c;
          EXPECT_EQ(c, CRGBColor_AC(0x1234, 0x5678, 0x9ABC));
      }},
-    {"dynamic-array header of an adorner list", [](auto& s) { WriteDynamicArrayHeader_AC(s, 8, 3, 8); },
+    {"dynamic-array header of an adorner list",
+     [](auto& s) { WriteDynamicArrayHeader_AC(s, 8, 3, 8); },
      {0x00, 0x08, 0x00, 0x03, 0x00, 0x00, 0x00, 0x08},
-     [](auto& s) { EXPECT_EQ(ReadDynamicArrayHeader_AC(s), (CDynamicArrayHeader_AC{8, 3, 8})); }},
+     [](auto& s) {
+         EXPECT_EQ(ReadDynamicArrayHeader_AC(s), (CDynamicArrayHeader_AC{8, 3, 8}));
+     }},
 };
 
 }  // namespace

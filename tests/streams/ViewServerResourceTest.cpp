@@ -92,7 +92,9 @@ Bytes BuildResourceFork(const std::vector<ResourceSpec>& resources) {
 }
 
 std::string pReported;
-void CaptureReport(const std::string& message) { pReported = message; }
+void CaptureReport(const std::string& message) {
+    pReported = message;
+}
 
 // Counts DoPostCreate calls, to see that DoCreateViews completes the hierarchy.
 class TPostCreateView : public TTestView {
@@ -122,7 +124,8 @@ protected:
             {'DATA', 1, "", {1, 2, 3, 4, 5}},
         });
         fRefNum = OpenResFileFromMemory(fork, false, "views.rsrc");
-        if (fRefNum == kResFileNotOpened) GTEST_SKIP() << "the Resource Manager cannot open files from memory yet";
+        if (fRefNum == kResFileNotOpened)
+            GTEST_SKIP() << "the Resource Manager cannot open files from memory yet";
         UseResFile(fRefNum);
     }
     void TearDown() override {
@@ -147,7 +150,8 @@ TEST_F(ViewServerResources, ReadsAViewResourceAndLeavesItsBytesWhole) {
     for (ResID id : {128, 131}) {
         SCOPED_TRACE(id);
         Bytes before = ResourceBytes(kViewResourceType, id);
-        std::unique_ptr<TView> root(fServer->ReadViewsFromResource(nullptr, nullptr, id, CLongPoint_AC(20, 10)));
+        std::unique_ptr<TView> root(
+            fServer->ReadViewsFromResource(nullptr, nullptr, id, CLongPoint_AC(20, 10)));
         ASSERT_TRUE(root);
         EXPECT_EQ(root->GetLocation(), CLongPoint_AC(23, 14));
         EXPECT_EQ(root->CountSubViews(), 1);

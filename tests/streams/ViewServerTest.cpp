@@ -79,7 +79,8 @@ TEST_F(ViewServer, WritesAnImageOfExactlyItsBytes) {
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), (Bytes{0x03, 0x00, 0x00, 0x03}));
     EXPECT_LT(bytes.size(), 1024u);  // cut to what was written, not the first allocation
     // The root's size field covers everything after the signature.
-    UInt32 rootSize = (UInt32(bytes[8]) << 24) | (UInt32(bytes[9]) << 16) | (UInt32(bytes[10]) << 8) | bytes[11];
+    UInt32 rootSize =
+        (UInt32(bytes[8]) << 24) | (UInt32(bytes[9]) << 16) | (UInt32(bytes[10]) << 8) | bytes[11];
     EXPECT_EQ(rootSize, bytes.size() - 8);
 
     EXPECT_EQ(WriteImage(*fServer, nullptr), (Bytes{0x03, 0x00, 0x00, 0x00}));
@@ -209,8 +210,9 @@ TEST_F(ViewServer, NestingIsBoundedAndOwnershipIsNeverShared) {
     };
     // A view inside a view is one record level each.
     EXPECT_TRUE(ReadImage(*fServer, WriteImage(*fServer, chain(kMaxObjectNesting_AC).get())));
-    EXPECT_EQ(ErrorOf([&] { ReadImage(*fServer, WriteImage(*fServer, chain(kMaxObjectNesting_AC + 1).get())); }),
-              kMalformedStreamErr_AC);
+    EXPECT_EQ(
+        ErrorOf([&] { ReadImage(*fServer, WriteImage(*fServer, chain(kMaxObjectNesting_AC + 1).get())); }),
+        kMalformedStreamErr_AC);
 
     // A view whose subview slot refers back to the view itself, then holds a behavior (made and
     // destroyed), then refers back to that behavior (gone: not found), then to a shared adorner.
@@ -218,12 +220,12 @@ TEST_F(ViewServer, NestingIsBoundedAndOwnershipIsNeverShared) {
     Bytes body{0x00, ' ', ' ', ' ', ' ', 0x01, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00};
     body.insert(body.end(), 16, 0);
     Append(body, {0x04, 0x04, 0x01, 0, 0, 0, 0, 0x00, 0x00, 0, 0, 0, 0});
-    Append(body, {0x00, 0x04});                                        // four subviews:
-    Append(body, {0x00, 0x01, 0x00, 0x00, 0x00, 0x08});                // the view itself
-    Append(body, {0x00, 0x03, 't', 'b', 'h', 'v', 0x00, 0x00, 0x00, 0x0E, 0x00, 'b', 'h', 'v', 'r', 0x01,
-                  0x00, 0x00, 0x00, 0x00});                            // a behavior
-    Append(body, {0x00, 0x01, 0x00, 0x00, 0x00, 0x09});                // that behavior again
-    Append(body, {0x00, 0x01, 0x00, 0x00, 0x00, 0x02});                // the draw adorner
+    Append(body, {0x00, 0x04});                          // four subviews:
+    Append(body, {0x00, 0x01, 0x00, 0x00, 0x00, 0x08});  // the view itself
+    Append(body, {0x00, 0x03, 't', 'b', 'h', 'v',  0x00, 0x00, 0x00, 0x0E,
+                  0x00, 'b',  'h', 'v', 'r', 0x01, 0x00, 0x00, 0x00, 0x00});  // a behavior
+    Append(body, {0x00, 0x01, 0x00, 0x00, 0x00, 0x09});                       // that behavior again
+    Append(body, {0x00, 0x01, 0x00, 0x00, 0x00, 0x02});                       // the draw adorner
     AppendLong(image, UInt32(body.size() + 4));
     image.insert(image.end(), body.begin(), body.end());
     std::unique_ptr<TView> read = ReadImage(*fServer, image);

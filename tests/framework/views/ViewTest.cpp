@@ -15,9 +15,7 @@ namespace {
 OSErr ErrorOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const CException_AC& e) {
-        return e.GetError();
-    }
+    } catch (const CException_AC& e) { return e.GetError(); }
     return noErr;
 }
 
@@ -53,7 +51,7 @@ TEST(View, ASubviewHasOneSuperviewAndNoCycle) {
     child->AddSubView(grandchild);
     EXPECT_EQ(grandchild->GetSuperView(), child);
 
-    EXPECT_EQ(ErrorOf([&] { root.AddSubView(grandchild); }), paramErr);   // has a superview
+    EXPECT_EQ(ErrorOf([&] { root.AddSubView(grandchild); }), paramErr);    // has a superview
     EXPECT_EQ(ErrorOf([&] { grandchild->AddSubView(&root); }), paramErr);  // an ancestor
     EXPECT_EQ(ErrorOf([&] { root.AddSubView(&root); }), paramErr);         // itself
     EXPECT_EQ(child->CountSubViews(), 1);
