@@ -364,3 +364,30 @@ TEST_F(ObjectFraming, TheClassIDTableAnswersTheFirstEntryOfAKey) {
     EXPECT_EQ(s.LookupClassID(8), 0);
     EXPECT_EQ(s.LookupClassID(0), 0);
 }
+
+TEST_F(ObjectFraming, AStreamThatNamesTooManyClassIDsIsRefused) {
+    // Every record names a registered class under a new stream class ID: the table's 16-bit
+    // count cannot hold them all, and no real stream has that many classes.
+    Bytes bytes;
+    const std::string name = "TTestRecord";
+    for (UInt32 id = 1; id <= 0x8000; ++id) {
+        Append(bytes, {0x00, 0x02});
+        AppendLong(bytes, id);
+        AppendLong(bytes, UInt32(4 + 1 + name.size() + 4));
+        bytes.push_back(UInt8(name.size()));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        AppendLong(bytes, id);
+    }
+    BigEndianImage image(bytes);
+    SInt32 read = 0;
+    OSErr err = ErrorOf([&] {
+        for (;;) {
+            bool found = false;
+            std::unique_ptr<MStreamable_AC> object(image.stream->ReadStreamObject(found));
+            ++read;
+        }
+    });
+    EXPECT_EQ(err, kMalformedStreamErr_AC);
+    EXPECT_EQ(read, 0x7FFF);
+    EXPECT_EQ(image.stream->CountClassIDs(), 0x7FFF);
+}

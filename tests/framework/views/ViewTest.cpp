@@ -63,6 +63,22 @@ TEST(View, ASubviewHasOneSuperviewAndNoCycle) {
     EXPECT_EQ(root.GetSubView(1), grandchild);
 }
 
+TEST(View, PostCreateReachesEveryViewOfTheTree) {
+    struct TCountingView : TView {
+        explicit TCountingView(SInt32& count) : fCount(count) {}
+        void DoPostCreate(TDocument*) override { ++fCount; }
+        SInt32& fCount;
+    };
+    SInt32 count = 0;
+    TCountingView root(count);
+    auto* child = new TCountingView(count);
+    root.AddSubView(child);
+    child->AddSubView(new TCountingView(count));
+    root.AddSubView(new TView);
+    root.HandlePostCreate(nullptr);
+    EXPECT_EQ(count, 3);
+}
+
 TEST(EventHandler, BehaviorsAppendAndHaveOneOwner) {
     TView first, second;
     auto* a = new TBehavior('aaaa');
