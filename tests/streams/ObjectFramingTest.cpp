@@ -160,7 +160,9 @@ TEST_F(ObjectFraming, ASubclassSharingItsBaseSignatureNamesItself) {
         bool found = false;
         std::unique_ptr<MStreamable_AC> read(reader.stream->ReadStreamObject(found));
         ASSERT_TRUE(read);
-        EXPECT_EQ(typeid(*read), typeid(*c.object));
+        const MStreamable_AC& made = *read;
+        const MStreamable_AC& original = *c.object;
+        EXPECT_EQ(typeid(made), typeid(original));
     }
 }
 
