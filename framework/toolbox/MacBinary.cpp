@@ -134,10 +134,13 @@ OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::
         result.rsrcFork.assign(bytes + rsrcStart, bytes + rsrcStart + rsrcLength);
         result.macBinaryHeader.assign(bytes, bytes + kMacBinaryHeaderSize + secondaryLength);
         auto& info = result.finderInfo;
-        std::copy(h + kType, h + kType + 8, info.begin());  // type and creator
+        std::copy(h + kType, h + kType + 4, info.begin());
+        std::copy(h + kCreator, h + kCreator + 4, info.begin() + 4);
         info[8] = h[kFlagsHigh];
         info[9] = version != 0 ? h[kFlagsLow] : 0;
-        std::copy(h + kVertical, h + kFolder + 2, info.begin() + 10);  // location and folder
+        std::copy(h + kVertical, h + kVertical + 2, info.begin() + 10);
+        std::copy(h + kHorizontal, h + kHorizontal + 2, info.begin() + 12);
+        std::copy(h + kFolder, h + kFolder + 2, info.begin() + 14);
         if (GetBigEndian32(h + kSignature) == kSignatureIII) {
             info[24] = h[kScript];
             info[25] = h[kExtendedFlags];
@@ -181,9 +184,12 @@ OSErr BuildMacBinary(const MacFileImage& image, const std::string& macName, std:
     if (versionI) secondary.clear();  // version I has no room for one
     if (secondary.size() > 0xFFFF) secondary.resize(0xFFFF);
     const auto& info = image.finderInfo;
-    std::copy(info.begin(), info.begin() + 8, h + kType);
+    std::copy(info.begin(), info.begin() + 4, h + kType);
+    std::copy(info.begin() + 4, info.begin() + 8, h + kCreator);
     h[kFlagsHigh] = info[8];
-    std::copy(info.begin() + 10, info.begin() + 16, h + kVertical);
+    std::copy(info.begin() + 10, info.begin() + 12, h + kVertical);
+    std::copy(info.begin() + 12, info.begin() + 14, h + kHorizontal);
+    std::copy(info.begin() + 14, info.begin() + 16, h + kFolder);
     PutBigEndian32(h + kDataLength, UInt32(image.dataFork.size()));
     PutBigEndian32(h + kRsrcLength, UInt32(image.rsrcFork.size()));
     const std::vector<UInt8>* comment = nullptr;
