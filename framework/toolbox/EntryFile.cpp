@@ -27,7 +27,8 @@ std::string Plural(UInt64 count, const char* one, const char* many) {
 }
 
 bool HoldsFork(const EntryFileFormat& format, UInt32 id) {
-    return id == kResourceForkEntry || id == kFinderInfoEntry || (format.holdsDataFork && id == kDataForkEntry);
+    return id == kResourceForkEntry || id == kFinderInfoEntry ||
+           (format.holdsDataFork && id == kDataForkEntry);
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
     UInt64 tableEnd = kEntryFileHeaderSize + UInt64(count) * kEntryDescriptorSize;
     if (tableEnd > size) {
         return fail(eofErr, header + ", the entry table runs past the end of the file (it needs " +
-                                std::to_string(tableEnd) + " bytes, the file has " + std::to_string(size) + ")");
+                                std::to_string(tableEnd) + " bytes, the file has " + std::to_string(size) +
+                                ")");
     }
     std::vector<Descriptor> table;
     table.reserve(count);
@@ -97,8 +99,8 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
         }
         if (d.length > 0 && d.offset < tableEnd) {
             return fail(paramErr, header + ", " + entry + " entry overlaps the header (offset " +
-                                      std::to_string(d.offset) + ", entries start at " + std::to_string(tableEnd) +
-                                      ")");
+                                      std::to_string(d.offset) + ", entries start at " +
+                                      std::to_string(tableEnd) + ")");
         }
         if (HoldsFork(format, d.id)) {
             for (const Descriptor& seen : table) {
@@ -118,8 +120,8 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
         const Descriptor& a = byOffset[i - 1];
         const Descriptor& b = byOffset[i];
         if (UInt64(a.offset) + a.length > b.offset) {
-            return fail(paramErr,
-                        header + ", " + EntryName(a.id) + " entry overlaps the " + EntryName(b.id) + " entry");
+            return fail(paramErr, header + ", " + EntryName(a.id) + " entry overlaps the " + EntryName(b.id) +
+                                      " entry");
         }
     }
 
@@ -200,7 +202,8 @@ OSErr BuildEntryFile(const MacFileImage& image, const EntryFileFormat& format, s
     UInt64 total = offset;
     for (const Piece& piece : pieces) {
         UInt64 length = piece.prefixSize + (piece.first ? piece.first->size() : 0);
-        if (length > std::numeric_limits<UInt32>::max() || total + length > std::numeric_limits<UInt32>::max()) {
+        if (length > std::numeric_limits<UInt32>::max() ||
+            total + length > std::numeric_limits<UInt32>::max()) {
             if (why) *why = "the " + EntryName(piece.id) + " is too large for an " + format.name + " file";
             return paramErr;
         }

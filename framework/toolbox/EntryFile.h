@@ -10,8 +10,8 @@
 
 struct EntryFileFormat {
     UInt32 magic;
-    const char* name;       // "AppleDouble", "AppleSingle": the start of every error sentence
-    bool holdsDataFork;     // AppleSingle: entry 1 is the data fork
+    const char* name;    // "AppleDouble", "AppleSingle": the start of every error sentence
+    bool holdsDataFork;  // AppleSingle: entry 1 is the data fork
 };
 
 inline constexpr size_t kEntryFileHeaderSize = 26;

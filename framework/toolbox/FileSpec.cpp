@@ -60,7 +60,8 @@ OSErr CheckName(const std::string& macName, const std::string& diskName) {
 }
 
 OSErr CheckFolder(const std::string& folder) {
-    if (GetHostItemKind(folder) != HostItemKind::Folder) return Report(dirNFErr, "no folder \"" + folder + "\"");
+    if (GetHostItemKind(folder) != HostItemKind::Folder)
+        return Report(dirNFErr, "no folder \"" + folder + "\"");
     return noErr;
 }
 
@@ -122,7 +123,9 @@ std::string FSSpec::Path() const {
     return parent + "/" + diskName;
 }
 
-const std::string& FileErrorMessage() { return pFileErrorMessage; }
+const std::string& FileErrorMessage() {
+    return pFileErrorMessage;
+}
 
 std::string MacNameToDiskName(const std::string& macName) {
     std::string disk = MacRomanToUTF8(macName);
@@ -146,7 +149,8 @@ OSErr FSMakeFSSpec(const std::string& folderPath, const std::string& macName, FS
 }
 
 OSErr FSMakeFSSpec(const std::string& folderPath, ConstStr255Param macName, FSSpec* spec) {
-    std::string name = macName ? std::string(reinterpret_cast<const char*>(macName + 1), macName[0]) : std::string();
+    std::string name =
+        macName ? std::string(reinterpret_cast<const char*>(macName + 1), macName[0]) : std::string();
     return FSMakeFSSpec(folderPath, name, spec);
 }
 
@@ -161,9 +165,13 @@ OSErr FSMakeFSSpecFromPath(const std::string& path, FSSpec* spec) {
     return Report(noErr, {});
 }
 
-bool FSpExists(const FSSpec& spec) { return GetHostItemKind(spec.Path()) != HostItemKind::Missing; }
+bool FSpExists(const FSSpec& spec) {
+    return GetHostItemKind(spec.Path()) != HostItemKind::Missing;
+}
 
-bool FSpIsFolder(const FSSpec& spec) { return GetHostItemKind(spec.Path()) == HostItemKind::Folder; }
+bool FSpIsFolder(const FSSpec& spec) {
+    return GetHostItemKind(spec.Path()) == HostItemKind::Folder;
+}
 
 OSErr FSpCreate(const FSSpec& spec, OSType creator, OSType fileType, SInt16 scriptTag) {
     (void)scriptTag;  // names are Mac Roman throughout
@@ -323,7 +331,8 @@ OSErr FSpOpenDF(const FSSpec& spec, SInt8 permission, SInt16* refNum) {
     if (OSErr err = CheckFile(spec); err != noErr) return err;
     std::string path = spec.Path();
     bool otherWriter = false;
-    for (const auto& [number, fork] : OpenForks()) otherWriter = otherWriter || (fork.path == path && fork.writable);
+    for (const auto& [number, fork] : OpenForks())
+        otherWriter = otherWriter || (fork.path == path && fork.writable);
     bool writable = permission == fsWrPerm || permission == fsRdWrPerm ||
                     (permission == fsCurPerm && !otherWriter && access(path.c_str(), W_OK) == 0);
     if (writable && otherWriter) return Report(opWrErr, "\"" + path + "\" is open for writing already");
@@ -434,7 +443,8 @@ OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset) {
 OSErr FSClose(SInt16 refNum) {
     auto& forks = OpenForks();
     auto it = forks.find(refNum);
-    if (it == forks.end()) return Report(rfNumErr, "no open fork with reference number " + std::to_string(refNum));
+    if (it == forks.end())
+        return Report(rfNumErr, "no open fork with reference number " + std::to_string(refNum));
     OpenFork fork = std::move(it->second);
     forks.erase(it);
     if (!fork.dirty) return Report(noErr, {});

@@ -119,9 +119,7 @@ OSErr FindFolder(OSType folderType, bool createFolder, std::string* path, std::s
                                             : std::string(VANTIX_SOURCE_DIR) + "/resources/SharedSupport";
         return noErr;
     }
-    default:
-        SetWhy(why, "unknown folder type '" + FourCCBytes(folderType) + "'");
-        return paramErr;
+    default: SetWhy(why, "unknown folder type '" + FourCCBytes(folderType) + "'"); return paramErr;
     }
 }
 

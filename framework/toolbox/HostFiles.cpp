@@ -202,7 +202,8 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
     }
     size_t done = 0;
     while (done < size) {
-        ssize_t n = FaultHits(HostFileStep::Write) ? (errno = ENOSPC, -1) : write(fd, bytes + done, size - done);
+        ssize_t n =
+            FaultHits(HostFileStep::Write) ? (errno = ENOSPC, -1) : write(fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail("cannot write", errno);
         done += size_t(n);
@@ -219,7 +220,9 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
     return noErr;
 }
 
-void HostFileBatch::StageRemoval(const std::string& path) { fSteps.push_back({path, {}, {}, true, false, false}); }
+void HostFileBatch::StageRemoval(const std::string& path) {
+    fSteps.push_back({path, {}, {}, true, false, false});
+}
 
 OSErr HostFileBatch::Commit(std::string* why) {
     // Renames with the injected fault; answers errno, 0 on success.

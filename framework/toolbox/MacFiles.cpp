@@ -14,7 +14,8 @@
 namespace {
 
 constexpr size_t kResourceHeaderSize = 16;
-constexpr size_t kMapHeaderSize = 28;  // the header copy, next-map handle, file reference, attributes, two offsets
+constexpr size_t kMapHeaderSize =
+    28;  // the header copy, next-map handle, file reference, attributes, two offsets
 
 struct ReadResult {
     bool dataLoaded = true;  // false: an appledouble data file that was only measured
@@ -97,7 +98,9 @@ OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, 
     return noErr;
 }
 
-bool HasEntriesToKeep(const MacFileImage& image) { return !image.otherEntries.empty(); }
+bool HasEntriesToKeep(const MacFileImage& image) {
+    return !image.otherEntries.empty();
+}
 
 // The form image is written in: one that cannot hold what the image has gets a sidecar.
 ForkContainer EffectiveForm(const MacFileImage& image) {
@@ -118,7 +121,8 @@ std::string MacNameForPath(const std::string& path) {
     std::string name = NameOfPath(path);
     if (name.size() > 4) {
         std::string tail = name.substr(name.size() - 4);
-        std::transform(tail.begin(), tail.end(), tail.begin(), [](char c) { return char(std::tolower(UInt8(c))); });
+        std::transform(tail.begin(), tail.end(), tail.begin(),
+                       [](char c) { return char(std::tolower(UInt8(c))); });
         if (tail == ".bin") name.resize(name.size() - 4);
     }
     std::replace(name.begin(), name.end(), ':', '/');
@@ -127,8 +131,8 @@ std::string MacNameForPath(const std::string& path) {
 
 OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContainer form, bool writeMain,
                   bool writeSidecar, std::string* why) {
-    std::vector<UInt8> main;
-    const std::vector<UInt8>* mainBytes = &main;
+    std::vector<UInt8> container;
+    const std::vector<UInt8>* mainBytes = &container;
     std::vector<UInt8> sidecar;
     bool hasSidecar = false;
     std::string sentence;
@@ -152,8 +156,10 @@ OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContai
         }
         break;
     case ForkContainer::Empty: mainBytes = &image.dataFork; break;
-    case ForkContainer::MacBinary: err = BuildMacBinary(image, MacNameForPath(path), &main, &sentence); break;
-    case ForkContainer::AppleSingle: err = BuildAppleSingle(image, &main, &sentence); break;
+    case ForkContainer::MacBinary:
+        err = BuildMacBinary(image, MacNameForPath(path), &container, &sentence);
+        break;
+    case ForkContainer::AppleSingle: err = BuildAppleSingle(image, &container, &sentence); break;
     }
     if (err != noErr) {
         SetWhy(why, path + ": " + sentence);
@@ -198,17 +204,30 @@ bool ParseForkContainerName(const std::string& name, ForkContainer* form) {
     return false;
 }
 
-OSType MacFileImage::FileType() const { return GetBigEndian32(finderInfo.data()); }
-OSType MacFileImage::Creator() const { return GetBigEndian32(finderInfo.data() + 4); }
-void MacFileImage::SetFileType(OSType type) { PutBigEndian32(finderInfo.data(), type); }
-void MacFileImage::SetCreator(OSType creator) { PutBigEndian32(finderInfo.data() + 4, creator); }
-UInt16 MacFileImage::FinderFlags() const { return GetBigEndian16(finderInfo.data() + 8); }
-void MacFileImage::SetFinderFlags(UInt16 flags) { PutBigEndian16(finderInfo.data() + 8, flags); }
+OSType MacFileImage::FileType() const {
+    return GetBigEndian32(finderInfo.data());
+}
+OSType MacFileImage::Creator() const {
+    return GetBigEndian32(finderInfo.data() + 4);
+}
+void MacFileImage::SetFileType(OSType type) {
+    PutBigEndian32(finderInfo.data(), type);
+}
+void MacFileImage::SetCreator(OSType creator) {
+    PutBigEndian32(finderInfo.data() + 4, creator);
+}
+UInt16 MacFileImage::FinderFlags() const {
+    return GetBigEndian16(finderInfo.data() + 8);
+}
+void MacFileImage::SetFinderFlags(UInt16 flags) {
+    PutBigEndian16(finderInfo.data() + 8, flags);
+}
 
 bool IsDefaultFinderInfo(const std::array<UInt8, 32>& finderInfo) {
     auto zero = [](UInt8 b) { return b == 0; };
     if (std::all_of(finderInfo.begin(), finderInfo.end(), zero)) return true;
-    return GetBigEndian32(finderInfo.data()) == kUnknownType && GetBigEndian32(finderInfo.data() + 4) == kUnknownType &&
+    return GetBigEndian32(finderInfo.data()) == kUnknownType &&
+           GetBigEndian32(finderInfo.data() + 4) == kUnknownType &&
            std::all_of(finderInfo.begin() + 8, finderInfo.end(), zero);
 }
 
@@ -232,7 +251,8 @@ bool LooksLikeResourceFork(const UInt8* bytes, size_t size) {
     if (dataOffset < kResourceHeaderSize || mapOffset < kResourceHeaderSize) return false;
     if (dataOffset + dataLength > size || mapOffset + mapLength > size) return false;
     if (mapLength < kMapHeaderSize + 2) return false;
-    bool apart = dataLength == 0 || mapOffset >= dataOffset + dataLength || dataOffset >= mapOffset + mapLength;
+    bool apart =
+        dataLength == 0 || mapOffset >= dataOffset + dataLength || dataOffset >= mapOffset + mapLength;
     if (!apart) return false;
     const UInt8* map = bytes + mapOffset;
     UInt64 typeList = GetBigEndian16(map + 24), nameList = GetBigEndian16(map + 26);

@@ -96,6 +96,11 @@ std::array<UInt8, 32> DefaultFinderInfo();
 // read failure, or eofErr/paramErr for a malformed container with *why saying what and where.
 OSErr ReadMacFile(const std::string& path, MacFileImage* image, std::string* why = nullptr);
 // Writes image in image.form, atomically. A failure leaves the original file untouched.
+// An empty-form image with a resource fork or Finder info is written as appledouble, a datafork
+// image with a data fork too as appledouble (its resources in the sidecar), so that nothing is
+// dropped. A sidecar that the written form does not use is removed, so that the file reads back
+// as it was written. MacBinary and AppleSingle keep what their format can hold: converting to
+// MacBinary drops entries other than the comment.
 OSErr WriteMacFile(const std::string& path, const MacFileImage& image, std::string* why = nullptr);
 
 // The form of the file at path, found as ReadMacFile finds it (reads the whole file).

@@ -18,7 +18,9 @@ FSSpec MakeSpec(const TempFolder& folder, const std::string& macName) {
     return spec;
 }
 
-std::vector<UInt8> SharedFork(const char* name) { return ReadBytes(SharedForksDir() + "/" + name); }
+std::vector<UInt8> SharedFork(const char* name) {
+    return ReadBytes(SharedForksDir() + "/" + name);
+}
 
 }  // namespace
 
@@ -28,10 +30,8 @@ TEST(FileSpec, MacNamesMapToDiskNamesAndBack) {
         const char* disk;
     };
     const Case cases[] = {
-        {"Report", "Report"},
-        {"a/b", "a:b"},
-        {"Caf\x8E", "Caf\xC3\xA9"},
-        {"\xA5 bullet", "\xE2\x80\xA2 bullet"},
+        {"Report", "Report"},       {"a/b", "a:b"},
+        {"Caf\x8E", "Caf\xC3\xA9"}, {"\xA5 bullet", "\xE2\x80\xA2 bullet"},
         {"1/2/3", "1:2:3"},
     };
     for (const auto& c : cases) {
@@ -174,7 +174,7 @@ TEST(FileSpec, FinderInfoIsSetInEveryForm) {
     const Case cases[] = {
         {"appledouble/testfile", ForkContainer::AppleDouble}, {"testfile.bin", ForkContainer::MacBinary},
         {"testfile.as", ForkContainer::AppleSingle},          {"macos/testfile", ForkContainer::AppleDouble},
-        {"shared:testfile.rsrc", ForkContainer::DataFork},     {"plain", ForkContainer::AppleDouble},
+        {"shared:testfile.rsrc", ForkContainer::DataFork},    {"plain", ForkContainer::AppleDouble},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -210,7 +210,8 @@ TEST(FileSpec, FinderInfoIsSetInEveryForm) {
         EXPECT_EQ(after.form, c.after);
         EXPECT_EQ(after.dataFork, before.dataFork);
         EXPECT_EQ(after.rsrcFork, before.rsrcFork);
-        EXPECT_TRUE(std::equal(after.finderInfo.begin() + 16, after.finderInfo.end(), before.finderInfo.begin() + 16));
+        EXPECT_TRUE(std::equal(after.finderInfo.begin() + 16, after.finderInfo.end(),
+                               before.finderInfo.begin() + 16));
     }
     TempFolder folder;
     FInfo info;

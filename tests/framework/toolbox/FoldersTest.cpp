@@ -39,7 +39,9 @@ private:
     std::optional<std::string> fOld;
 };
 
-std::string UserSuffix() { return "vantix-" + std::to_string(getuid()); }
+std::string UserSuffix() {
+    return "vantix-" + std::to_string(getuid());
+}
 
 std::vector<std::string> ListedNames(const FolderListing& listing) {
     std::vector<std::string> names;
@@ -134,7 +136,7 @@ TEST(Folders, SharedSupportIsFoundNotMade) {
 
 TEST(Folders, ListingAnswersFilesAndFoldersWithTheirTypes) {
     TempFolder folder;
-    CopyFixture(ContainersDir() + "/appledouble/testfile", folder);        // and its sidecar
+    CopyFixture(ContainersDir() + "/appledouble/testfile", folder);  // and its sidecar
     CopyFixture(ContainersDir() + "/testfile.bin", folder);
     CopyFixture(ContainersDir() + "/malformed/as-two-data.as", folder);
     WriteBytes(folder / "b:c", Bytes("plain"));
@@ -155,10 +157,8 @@ TEST(Folders, ListingAnswersFilesAndFoldersWithTheirTypes) {
         SInt64 dataSize, rsrcSize;
     };
     const Expected expected[] = {
-        {1, '????', '????', false, paramErr, 0, 0},
-        {2, '????', '????', false, noErr, 5, 0},
-        {3, 'fold', 'MACS', true, noErr, 0, 0},
-        {4, 'ZVQd', 'ZVQa', false, noErr, 23, 558},
+        {1, '????', '????', false, paramErr, 0, 0}, {2, '????', '????', false, noErr, 5, 0},
+        {3, 'fold', 'MACS', true, noErr, 0, 0},     {4, 'ZVQd', 'ZVQa', false, noErr, 23, 558},
         {5, 'ZVQd', 'ZVQa', false, noErr, 23, 558},
     };
     for (const auto& e : expected) {
@@ -188,9 +188,7 @@ TEST(Folders, DeletingWhileGoingThroughSkipsNothing) {
     for (SInt32 i = 1; i <= listing.Count(); ++i) {
         CatalogItem item;
         ASSERT_EQ(listing.GetIndItem(i, &item), noErr);
-        if (item.spec.name.rfind("scratch", 0) == 0) {
-            ASSERT_EQ(FSpDelete(item.spec), noErr);
-        }
+        if (item.spec.name.rfind("scratch", 0) == 0) { ASSERT_EQ(FSpDelete(item.spec), noErr); }
     }
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"keep"});
 

@@ -88,12 +88,14 @@ TEST(MacFiles, UnchangedImagesWriteBackByteForByte) {
         ExpectSameContents(again, image);
         EXPECT_EQ(again.finderInfo, image.finderInfo);
         EXPECT_EQ(again.otherEntries, image.otherEntries);
-        EXPECT_EQ(folder.Names().size(), fs::exists(SidecarPath(path)) ? 2u : 1u) << "a temporary was left behind";
+        EXPECT_EQ(folder.Names().size(), fs::exists(SidecarPath(path)) ? 2u : 1u)
+            << "a temporary was left behind";
     }
 }
 
 TEST(MacFiles, EveryFixtureConvertsToEveryFormAndBack) {
-    const ForkContainer forms[] = {ForkContainer::AppleDouble, ForkContainer::MacBinary, ForkContainer::AppleSingle};
+    const ForkContainer forms[] = {ForkContainer::AppleDouble, ForkContainer::MacBinary,
+                                   ForkContainer::AppleSingle};
     for (const auto& c : kFixtures) {
         for (ForkContainer form : forms) {
             SCOPED_TRACE(std::string(c.file) + " as " + ForkContainerName(form));
@@ -155,7 +157,11 @@ TEST(MacFiles, PlainFilesAndSidecarsWithoutResourcesAreFoundByTheirContents) {
         {"text", Bytes("hello\n"), false, ForkContainer::Empty, '????'},
         {"sidecar with Finder info, text", Bytes("hello\n"), true, ForkContainer::AppleDouble, 'TEXT'},
         {"sidecar with Finder info, resource map", rsrc, true, ForkContainer::DataFork, 'TEXT'},
-        {"AppleDouble magic alone", {0x00, 0x05, 0x16, 0x07, 0, 2, 0, 0}, false, ForkContainer::Empty, '????'},
+        {"AppleDouble magic alone",
+         {0x00, 0x05, 0x16, 0x07, 0, 2, 0, 0},
+         false,
+         ForkContainer::Empty,
+         '????'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,7 +206,8 @@ const MalformedCase kMalformed[] = {
     {"ad-overlap/f", paramErr, "Finder info entry overlaps the resource fork entry"},
     {"ad-entry-in-header/f", paramErr, "resource fork entry overlaps the header"},
     {"mb-bad-crc.bin", paramErr, "MacBinary II header with CRC 0x"},
-    {"mb-rsrc-past-end.bin", eofErr, "MacBinary II header with a 558-byte resource fork that runs past the end"},
+    {"mb-rsrc-past-end.bin", eofErr,
+     "MacBinary II header with a 558-byte resource fork that runs past the end"},
     {"as-short.as", eofErr, "AppleSingle file of 10 bytes, shorter than its 26-byte header"},
     {"as-data-past-end.as", eofErr, "AppleSingle header with 4 entries, data fork entry runs past the end"},
     {"as-huge-count.as", eofErr, "AppleSingle header with 65535 entries, the entry table runs past the end"},
@@ -473,4 +480,20 @@ TEST(MacFiles, ContainerNamesRoundTrip) {
     EXPECT_EQ(untouched, ForkContainer::MacBinary);
     EXPECT_EQ(SidecarPath("/a/b/name"), "/a/b/._name");
     EXPECT_EQ(SidecarPath("name"), "._name");
+}
+
+TEST(MacFiles, APlainFileWritesBackAsItWas) {
+    TempFolder folder;
+    std::vector<UInt8> text = Bytes("line one\rline two\r");
+    WriteBytes(folder / "notes", text);
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFile(folder / "notes", &image), noErr);
+    EXPECT_EQ(image.form, ForkContainer::Empty);
+    ASSERT_EQ(WriteMacFile(folder / "notes", image), noErr);
+    EXPECT_EQ(ReadBytes(folder / "notes"), text);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"notes"});
+    // A sidecar an empty-form image does not use would change how the file reads: it goes.
+    WriteBytes(folder / "._notes", ReadBytes(ContainersDir() + "/appledouble/._testfile"));
+    ASSERT_EQ(WriteMacFile(folder / "notes", image), noErr);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"notes"});
 }
