@@ -1,0 +1,320 @@
+#include "framework/toolbox/QuickDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/framework/toolbox/GoldenImage.h"
+
+namespace {
+
+constexpr UInt32 kBlack = 0x000000, kWhite = 0xFFFFFF;
+constexpr RGBColor kSky{0x3333, 0x9999, 0xFFFF};
+constexpr RGBColor kBrick{0xCCCC, 0x3333, 0x0000};
+constexpr Pattern kDiagonal = {{0x81, 0x03, 0x06, 0x0C, 0x18, 0x30, 0x60, 0xC0}};
+
+Rect R(SInt16 l, SInt16 t, SInt16 r, SInt16 b) { return Rect{t, l, b, r}; }
+
+// A port made current for one test, and the previous port made current again afterwards.
+struct TestPort {
+    CGrafPort port;
+    CSavePort saved;
+    TestPort(SInt32 w, SInt32 h) : port(w, h), saved(&port) {}
+};
+
+// One shape of the reference scene, drawn into the box: painted inside, framed at its edge.
+struct ShapeKind {
+    const char* name;
+    std::function<void(const Rect&)> paint;
+    std::function<void(const Rect&)> frame;
+};
+
+void WithPoly(const Rect& b, const std::function<void(PolyHandle)>& use) {
+    PolyHandle poly = OpenPoly();
+    MoveTo(SInt16((b.left + b.right) / 2), b.top);
+    LineTo(b.right - 1, SInt16(b.bottom - 1));
+    LineTo(b.left, SInt16((b.top + b.bottom) / 2));
+    LineTo(b.right - 1, SInt16((b.top + b.bottom) / 2 - 4));
+    LineTo(b.left + 2, b.bottom - 1);
+    LineTo(SInt16((b.left + b.right) / 2), b.top);
+    ClosePoly();
+    use(poly);
+    KillPoly(poly);
+}
+
+void WithRegion(const Rect& b, const std::function<void(RgnHandle)>& use) {
+    OwnedRgn a = NewOwnedRgn(), c = NewOwnedRgn();
+    Rect left = R(b.left, b.top, SInt16(b.left + 14), b.bottom);
+    Rect hole = R(SInt16(b.left + 6), SInt16(b.top + 8), SInt16(b.right - 6), SInt16(b.bottom - 8));
+    OvalRgn(a.get(), &b);
+    RectRgn(c.get(), &left);
+    UnionRgn(a.get(), c.get(), a.get());
+    RectRgn(c.get(), &hole);
+    DiffRgn(a.get(), c.get(), a.get());
+    use(a.get());
+}
+
+const ShapeKind kShapes[] = {
+    {"rect", [](const Rect& r) { PaintRect(&r); }, [](const Rect& r) { FrameRect(&r); }},
+    {"oval", [](const Rect& r) { PaintOval(&r); }, [](const Rect& r) { FrameOval(&r); }},
+    {"round rect", [](const Rect& r) { PaintRoundRect(&r, 12, 10); },
+     [](const Rect& r) { FrameRoundRect(&r, 16, 14); }},
+    {"arc", [](const Rect& r) { PaintArc(&r, 45, 225); }, [](const Rect& r) { FrameArc(&r, 300, -120); }},
+    {"polygon", [](const Rect& r) { WithPoly(r, [](PolyHandle p) { PaintPoly(p); }); },
+     [](const Rect& r) { WithPoly(r, [](PolyHandle p) { FramePoly(p); }); }},
+    {"region", [](const Rect& r) { WithRegion(r, [](RgnHandle g) { PaintRgn(g); }); },
+     [](const Rect& r) { WithRegion(r, [](RgnHandle g) { FrameRgn(g); }); }},
+    {"lines",
+     [](const Rect& r) {
+         MoveTo(r.left, r.top);
+         LineTo(r.right - 1, r.bottom - 1);
+         MoveTo(r.left, r.bottom - 1);
+         Line(SInt16(r.right - r.left - 1), SInt16(-(r.bottom - r.top) / 2));
+     },
+     [](const Rect& r) {
+         MoveTo(r.left, r.top);
+         LineTo(r.right - 2, r.top);
+         LineTo(SInt16(r.left + 5), r.bottom - 2);
+     }},
+};
+
+const SInt16 kModes[] = {patCopy, patOr,  patXor,  patBic,  notPatCopy,  notPatOr, notPatXor, notPatBic, blend,
+                         addPin,  addOver, subPin, transparent, addMax, subOver, adMin,   hilite};
+
+constexpr SInt16 kCell = 34;
+
+// Background of a cell: white, its top half sky blue, its bottom-left quarter black, so that
+// every mode shows what it does to each kind of pixel.
+void CellBackground(const Rect& cell) {
+    PenNormal();
+    ForeColor(blackColor);
+    BackColor(whiteColor);
+    EraseRect(&cell);
+    Rect top = R(cell.left, cell.top, cell.right, SInt16(cell.top + kCell / 2));
+    RGBForeColor(&kSky);
+    PaintRect(&top);
+    ForeColor(blackColor);
+    Rect quarter = R(cell.left, SInt16(cell.top + kCell / 2), SInt16(cell.left + kCell / 2), cell.bottom);
+    PaintRect(&quarter);
+}
+
+void DrawModeGrid() {
+    for (size_t row = 0; row < std::size(kShapes); ++row)
+        for (size_t col = 0; col < std::size(kModes); ++col) {
+            Rect cell = R(SInt16(col * kCell), SInt16(row * kCell), SInt16(col * kCell + kCell - 1),
+                          SInt16(row * kCell + kCell - 1));
+            CellBackground(cell);
+            RGBForeColor(&kBrick);
+            BackColor(whiteColor);
+            Rect inner = cell;
+            InsetRect(&inner, 4, 4);
+            PenMode(kModes[col]);
+            PenPat(&kDiagonal);
+            kShapes[row].paint(inner);
+            PenPat(&kBlackPattern);
+            PenSize(2, 2);
+            Rect outer = cell;
+            InsetRect(&outer, 1, 1);
+            kShapes[row].frame(outer);
+            PenNormal();
+        }
+}
+
+}  // namespace
+
+TEST(QuickDrawScene, EveryShapeInEveryPenModeMatchesGolden) {
+    TestPort t(SInt32(std::size(kModes)) * kCell, SInt32(std::size(kShapes)) * kCell);
+    DrawModeGrid();
+    ExpectMatchesGolden(&t.port, "shapes");
+}
+
+TEST(QuickDrawScene, XorDrawnTwiceRestoresEveryPixel) {
+    TestPort t(SInt32(std::size(kModes)) * kCell, SInt32(std::size(kShapes)) * kCell);
+    DrawModeGrid();
+    PixelImage before = ReadPortPixels(&t.port);
+    for (SInt16 mode : {patXor, notPatXor, srcXor, notSrcXor})
+        for (const ShapeKind& shape : kShapes)
+            for (Point pen : {Point{1, 1}, Point{3, 2}, Point{1, 5}}) {
+                SCOPED_TRACE(std::string(shape.name) + " in mode " + std::to_string(mode));
+                Rect box = R(5, 7, 300, 200);
+                for (int twice = 0; twice < 2; ++twice) {
+                    PenMode(mode);
+                    PenPat(&kDiagonal);
+                    PenSize(pen.h, pen.v);
+                    RGBForeColor(&kBrick);
+                    shape.paint(box);
+                    shape.frame(box);
+                    InvertOval(&box);
+                }
+                PenNormal();
+                EXPECT_EQ(ReadPortPixels(&t.port).pixels, before.pixels);
+            }
+}
+
+TEST(QuickDrawPen, RectanglesCoverTheirPixelsAndFramesStayInside) {
+    TestPort t(20, 20);
+    Rect r = R(2, 3, 7, 6);
+    PaintRect(&r);
+    for (SInt16 v = 0; v < 20; ++v)
+        for (SInt16 h = 0; h < 20; ++h) {
+            bool inside = h >= 2 && h < 7 && v >= 3 && v < 6;
+            EXPECT_EQ(GetPixelValue(h, v), inside ? kBlack : kWhite) << h << "," << v;
+        }
+    EraseRect(&r);
+    Rect f = R(10, 10, 16, 17);
+    PenSize(2, 3);
+    FrameRect(&f);
+    EXPECT_EQ(GetPixelValue(10, 10), kBlack);
+    EXPECT_EQ(GetPixelValue(15, 16), kBlack);
+    EXPECT_EQ(GetPixelValue(16, 16), kWhite);  // right edge is outside
+    EXPECT_EQ(GetPixelValue(11, 13), kBlack);  // left side two pixels wide
+    EXPECT_EQ(GetPixelValue(12, 13), kWhite);
+    EXPECT_EQ(GetPixelValue(13, 12), kBlack);  // top three pixels high
+    EXPECT_EQ(GetPixelValue(13, 13), kWhite);
+}
+
+TEST(QuickDrawPen, ThePenHangsBelowRightOfTheLine) {
+    TestPort t(20, 20);
+    PenSize(3, 2);
+    MoveTo(4, 5);
+    LineTo(8, 5);
+    Point p;
+    GetPen(&p);
+    EXPECT_EQ(p, (Point{5, 8}));
+    for (SInt16 h = 0; h < 20; ++h)
+        for (SInt16 v = 0; v < 20; ++v) {
+            bool covered = h >= 4 && h < 11 && v >= 5 && v < 7;
+            EXPECT_EQ(GetPixelValue(h, v), covered ? kBlack : kWhite) << h << "," << v;
+        }
+    // A line to its own start is one pen's worth: a dot.
+    PenNormal();
+    MoveTo(15, 15);
+    Line(0, 0);
+    EXPECT_EQ(GetPixelValue(15, 15), kBlack);
+    EXPECT_EQ(GetPixelValue(16, 15), kWhite);
+}
+
+TEST(QuickDrawPen, HiddenPenAndEmptyPenDrawNothing) {
+    TestPort t(10, 10);
+    Rect r = R(0, 0, 10, 10);
+    HidePen();
+    PaintRect(&r);
+    FrameRect(&r);
+    LineTo(9, 9);
+    ShowPen();
+    PenSize(0, 4);
+    FrameRect(&r);
+    MoveTo(0, 0);
+    LineTo(9, 9);
+    for (UInt32 p : ReadPortPixels(&t.port).pixels) ASSERT_EQ(p, kWhite);
+}
+
+TEST(QuickDrawPen, PenStateRoundTripsAndPortSaverRestores) {
+    TestPort t(10, 10);
+    PenSize(3, 4);
+    PenMode(patXor);
+    PenPat(&kGrayPattern);
+    MoveTo(2, 3);
+    PenState saved;
+    GetPenState(&saved);
+    PenNormal();
+    MoveTo(0, 0);
+    SetPenState(&saved);
+    PenState now;
+    GetPenState(&now);
+    EXPECT_EQ(now.pnLoc, (Point{3, 2}));
+    EXPECT_EQ(now.pnSize, (Point{4, 3}));
+    EXPECT_EQ(now.pnMode, patXor);
+    EXPECT_EQ(now.pnPat, kGrayPattern);
+    {
+        CGrafPort other(5, 5);
+        CSavePort guard(&other);
+        EXPECT_EQ(GetQDPort(), &other);
+        PenNormal();
+        ForeColor(redColor);
+    }
+    EXPECT_EQ(GetQDPort(), &t.port);
+    GetPenState(&now);
+    EXPECT_EQ(now.pnMode, patXor);
+}
+
+TEST(QuickDrawColor, OldColorsAndRGBColorsReachThePixels) {
+    struct Case {
+        SInt32 color;
+        UInt32 pixel;
+    };
+    const Case cases[] = {{whiteColor, 0xFFFFFF}, {blackColor, 0x000000}, {redColor, 0xDD0806},
+                          {greenColor, 0x008011}, {blueColor, 0x0000D4}, {yellowColor, 0xFCF305},
+                          {cyanColor, 0x02ABEA}, {magentaColor, 0xF20884}};
+    TestPort t(4, 4);
+    Rect r = R(0, 0, 4, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.color);
+        ForeColor(c.color);
+        PaintRect(&r);
+        EXPECT_EQ(GetPixelValue(1, 1), c.pixel);
+    }
+    RGBColor back{0x1200, 0x3400, 0x5600};
+    RGBBackColor(&back);
+    EraseRect(&r);
+    EXPECT_EQ(GetPixelValue(3, 3), 0x123456u);
+}
+
+TEST(QuickDrawColor, ArithmeticMinimumKeepsTheDarkerChannel) {
+    TestPort t(4, 1);
+    RGBColor fore{15000, 26500, 57300};
+    RGBColor dst{0x8000, 0x2000, 0xFFFF};
+    RGBForeColor(&dst);
+    Rect r = R(0, 0, 4, 1);
+    PaintRect(&r);
+    RGBForeColor(&fore);
+    PenMode(adMin);
+    PaintRect(&r);
+    EXPECT_EQ(GetPixelValue(0, 0), (UInt32(15000 >> 8) << 16) | (0x20u << 8) | UInt32(57300 >> 8));
+}
+
+TEST(QuickDrawOrigin, SetOriginMovesLocalCoordinatesNotPixels) {
+    TestPort t(20, 20);
+    SetOrigin(10, 5);
+    Rect pr;
+    GetPortBounds(&t.port, &pr);
+    EXPECT_EQ(pr, R(10, 5, 30, 25));
+    Rect r = R(10, 5, 12, 7);
+    PaintRect(&r);
+    SetOrigin(0, 0);
+    EXPECT_EQ(GetPixelValue(0, 0), kBlack);
+    EXPECT_EQ(GetPixelValue(1, 1), kBlack);
+    EXPECT_EQ(GetPixelValue(2, 2), kWhite);
+    Point p{3, 4};
+    SetOrigin(-2, -1);
+    LocalToGlobal(&p);
+    EXPECT_EQ(p, (Point{4, 6}));
+    GlobalToLocal(&p);
+    EXPECT_EQ(p, (Point{3, 4}));
+}
+
+TEST(QuickDrawClip, DrawingStaysInsideTheClipRegion) {
+    TestPort t(20, 20);
+    OwnedRgn clip = NewOwnedRgn();
+    Rect oval = R(0, 0, 20, 20);
+    OvalRgn(clip.get(), &oval);
+    SetClip(clip.get());
+    Rect all = R(-100, -100, 100, 100);
+    PaintRect(&all);
+    EXPECT_EQ(GetPixelValue(0, 0), kWhite);
+    EXPECT_EQ(GetPixelValue(10, 10), kBlack);
+    EXPECT_EQ(GetPixelValue(19, 19), kWhite);
+    // The clip stays in local coordinates when the origin moves.
+    Rect wide = R(-32767, -32767, 32767, 32767);
+    ClipRect(&wide);
+    PaintRect(&all);
+    Rect small = R(12, 12, 15, 15);
+    ClipRect(&small);
+    SetOrigin(2, 2);
+    EraseRect(&all);
+    SetOrigin(0, 0);
+    EXPECT_EQ(GetPixelValue(9, 9), kBlack);
+    EXPECT_EQ(GetPixelValue(10, 10), kWhite);  // local (12, 12) while the origin was moved
+    EXPECT_EQ(GetPixelValue(12, 12), kWhite);
+    EXPECT_EQ(GetPixelValue(13, 13), kBlack);
+}
