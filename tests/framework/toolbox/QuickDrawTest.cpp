@@ -318,3 +318,204 @@ TEST(QuickDrawClip, DrawingStaysInsideTheClipRegion) {
     EXPECT_EQ(GetPixelValue(12, 12), kWhite);
     EXPECT_EQ(GetPixelValue(13, 13), kBlack);
 }
+
+namespace {
+
+// A 16 x 16 two-colour picture with a round mask: a stand-in for a decoded icon.
+PixelImage MakeIcon() {
+    PixelImage img;
+    img.width = img.height = 16;
+    img.pixels.resize(256);
+    img.mask.resize(256);
+    for (SInt32 y = 0; y < 16; ++y)
+        for (SInt32 x = 0; x < 16; ++x) {
+            bool border = x == 0 || y == 0 || x == 15 || y == 15;
+            bool diag = x == y || x == 15 - y;
+            bool red = x >= 5 && x < 11 && y >= 5 && y < 11;
+            img.pixels[size_t(y * 16 + x)] = border || diag ? 0x000000 : red ? 0xDD0806 : 0xFFFFFF;
+            int dx = 2 * x - 15, dy = 2 * y - 15;
+            img.mask[size_t(y * 16 + x)] = dx * dx + dy * dy <= 17 * 17;
+        }
+    return img;
+}
+
+PixelImage ColourTile() {
+    PixelImage tile;
+    tile.width = 4;
+    tile.height = 4;
+    for (SInt32 i = 0; i < 16; ++i) tile.pixels.push_back((i % 4 + i / 4) % 2 ? 0x33AA33 : 0xFFEE99);
+    return tile;
+}
+
+void DrawPatternsAndImages() {
+    // Standard patterns and the items of a 'PAT#' list, built as its resource bytes.
+    const std::vector<UInt8> patList = {0x00, 0x03, 0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11,
+                                        0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08,
+                                        0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x10, 0x00};
+    std::vector<Pattern> pats = {kWhitePattern, kLightGrayPattern, kGrayPattern, kDarkGrayPattern, kBlackPattern};
+    for (const Pattern& p : PatternListFromBytes(patList.data(), patList.size())) pats.push_back(p);
+    for (size_t i = 0; i < pats.size(); ++i) {
+        Rect r = R(SInt16(4 + 30 * i), 4, SInt16(30 + 30 * i), 30);
+        FillRect(&r, &pats[i]);
+        FrameRect(&r);
+    }
+    // The same pattern in abutting boxes drawn under four origins: it follows each origin.
+    const Point origins[] = {{0, 0}, {0, 3}, {5, 0}, {4, 4}};
+    for (size_t i = 0; i < 4; ++i) {
+        SetOrigin(origins[i].h, origins[i].v);
+        Rect r = R(SInt16(4 + 30 * i + origins[i].h), SInt16(36 + origins[i].v), SInt16(32 + 30 * i + origins[i].h),
+                   SInt16(62 + origins[i].v));
+        FillRect(&r, &pats[5]);
+        SetOrigin(0, 0);
+    }
+    // Erase with a background pattern and colours, invert, fill shapes, tile a colour pattern.
+    Rect box = R(130, 36, 160, 62);
+    BackPat(&kLightGrayPattern);
+    RGBColor blue{0, 0, 0xD400};
+    RGBForeColor(&blue);
+    BackColor(yellowColor);
+    EraseRect(&box);
+    BackPat(&kWhitePattern);
+    ForeColor(blackColor);
+    BackColor(whiteColor);
+    box = R(164, 36, 194, 62);
+    FillOval(&box, &pats[7]);
+    box = R(198, 36, 228, 62);
+    FillRoundRect(&box, 10, 10, &kDarkGrayPattern);
+    InvertArc(&box, 0, 90);
+    box = R(232, 36, 262, 62);
+    FillCRect(&box, ColourTile());
+    InvertOval(&box);
+    // Images: copied at 1x and scaled, in several modes, through the mask and a region.
+    PixelImage icon = MakeIcon();
+    Rect backdrop = R(0, 66, 300, 120);
+    FillRect(&backdrop, &kGrayPattern);
+    Rect src = R(0, 0, 16, 16);
+    const SInt16 modes[] = {srcCopy, srcOr, srcXor, srcBic, notSrcCopy, adMin};
+    for (size_t i = 0; i < std::size(modes); ++i) {
+        Rect dst = R(SInt16(4 + 20 * i), 70, SInt16(20 + 20 * i), 86);
+        CopyBits(icon, &src, &dst, modes[i]);
+    }
+    Rect big = R(130, 70, 162, 102);
+    CopyBits(icon, &src, &big, srcCopy);
+    Rect stretched = R(166, 70, 214, 94);
+    Rect part = R(4, 4, 12, 12);
+    CopyBits(icon, &part, &stretched, srcCopy);
+    OwnedRgn oval = NewOwnedRgn();
+    Rect ovalBox = R(218, 70, 266, 118);
+    OvalRgn(oval.get(), &ovalBox);
+    Rect huge = R(218, 70, 266, 118);
+    PixelImage unmasked = icon;
+    unmasked.mask.clear();
+    CopyBits(unmasked, &src, &huge, srcCopy, oval.get());
+    PixelImage maskImage;
+    maskImage.width = maskImage.height = 16;
+    for (SInt32 i = 0; i < 256; ++i) maskImage.pixels.push_back((i / 16) % 4 < 2 ? 0x000000 : 0xFFFFFF);
+    Rect striped = R(270, 70, 286, 86);
+    CopyMask(unmasked, maskImage, &src, &striped);
+    // Scrolling a part of the port: the uncovered strip is erased.
+    Rect scroll = R(4, 90, 124, 118);
+    FillRect(&scroll, &pats[6]);
+    ScrollRect(&scroll, 5, -3, nullptr);
+}
+
+}  // namespace
+
+TEST(QuickDrawScene, PatternsAndImagesMatchGolden) {
+    TestPort t(300, 122);
+    DrawPatternsAndImages();
+    ExpectMatchesGolden(&t.port, "patterns");
+}
+
+TEST(QuickDrawPatterns, PatternsAreAlignedToTheLocalOrigin) {
+    const Point origins[] = {{0, 0}, {5, 3}, {-2, -7}, {13, 0}};
+    for (Point o : origins) {
+        SCOPED_TRACE(std::to_string(o.h) + "," + std::to_string(o.v));
+        TestPort t(24, 24);
+        SetOrigin(o.h, o.v);
+        Rect all = R(-100, -100, 100, 100);
+        FillRect(&all, &kDarkGrayPattern);
+        PixelImage px = ReadPortPixels(&t.port);
+        for (SInt32 y = 0; y < 24; ++y)
+            for (SInt32 x = 0; x < 24; ++x)
+                ASSERT_EQ(px.At(x, y), PatternBit(kDarkGrayPattern, x + o.h, y + o.v) ? kBlack : kWhite) << x << "," << y;
+    }
+}
+
+TEST(QuickDrawImages, CopyBitsScalesByNearestNeighbour) {
+    TestPort t(8, 8);
+    PixelImage img;
+    img.width = img.height = 2;
+    img.pixels = {0x110000, 0x220000, 0x330000, 0x440000};
+    Rect src = R(0, 0, 2, 2), dst = R(0, 0, 6, 4);
+    CopyBits(img, &src, &dst, srcCopy);
+    const UInt32 expected[4][6] = {{0x110000, 0x110000, 0x110000, 0x220000, 0x220000, 0x220000},
+                                   {0x110000, 0x110000, 0x110000, 0x220000, 0x220000, 0x220000},
+                                   {0x330000, 0x330000, 0x330000, 0x440000, 0x440000, 0x440000},
+                                   {0x330000, 0x330000, 0x330000, 0x440000, 0x440000, 0x440000}};
+    for (SInt16 y = 0; y < 4; ++y)
+        for (SInt16 x = 0; x < 6; ++x) EXPECT_EQ(GetPixelValue(x, y), expected[y][x]) << x << "," << y;
+    EXPECT_EQ(GetPixelValue(6, 0), kWhite);
+}
+
+TEST(QuickDrawImages, MalformedImagesAndRectanglesDrawNothingOrTheValidPart) {
+    struct Case {
+        const char* what;
+        PixelImage image;
+        Rect src;
+        size_t drawn;  // pixels that change in an 8 x 8 port
+    };
+    PixelImage good;
+    good.width = good.height = 4;
+    good.pixels.assign(16, 0);
+    PixelImage shortPixels = good;
+    shortPixels.pixels.resize(15);
+    PixelImage badMask = good;
+    badMask.mask.assign(3, 1);
+    PixelImage negative = good;
+    negative.width = -4;
+    const Case cases[] = {
+        {"whole image", good, R(0, 0, 4, 4), 16},
+        {"source beyond the image", good, R(2, 2, 6, 6), 4},
+        {"empty source", good, R(3, 3, 3, 3), 0},
+        {"inverted source", good, R(4, 4, 0, 0), 0},
+        {"too few pixels", shortPixels, R(0, 0, 4, 4), 0},
+        {"mask of the wrong size", badMask, R(0, 0, 4, 4), 0},
+        {"negative width", negative, R(0, 0, 4, 4), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestPort t(8, 8);
+        Rect dst = R(0, 0, 4, 4);
+        CopyBits(c.image, &c.src, &dst, srcCopy);
+        size_t changed = 0;
+        for (UInt32 p : ReadPortPixels(&t.port).pixels) changed += p != kWhite;
+        EXPECT_EQ(changed, c.drawn);
+    }
+}
+
+TEST(QuickDrawImages, ScrollRectMovesPixelsAndReportsTheUncoveredPart) {
+    TestPort t(10, 10);
+    Rect dot = R(2, 2, 3, 3);
+    PaintRect(&dot);
+    Rect area = R(0, 0, 10, 10);
+    OwnedRgn update = NewOwnedRgn();
+    ScrollRect(&area, 3, 1, update.get());
+    EXPECT_EQ(GetPixelValue(2, 2), kWhite);
+    EXPECT_EQ(GetPixelValue(5, 3), kBlack);
+    EXPECT_EQ(GetRegionRects(update.get()), (std::vector<Rect>{R(0, 0, 10, 1), R(0, 1, 3, 10)}));
+}
+
+TEST(QuickDrawImages, PortPixelsRoundTripThroughPNG) {
+    TestPort t(30, 20);
+    DrawPatternsAndImages();
+    std::string path = std::string(VANTIX_BINARY_DIR) + "/roundtrip.png";
+    ASSERT_TRUE(SavePortPNG(&t.port, path));
+    PixelImage back = LoadPixelImagePNG(path);
+    EXPECT_EQ(back.pixels, ReadPortPixels(&t.port).pixels);
+    Rect part = R(25, 15, 40, 40);  // cut to the surface
+    PixelImage corner = ReadPortPixels(&t.port, &part);
+    EXPECT_EQ(corner.width, 5);
+    EXPECT_EQ(corner.height, 5);
+    EXPECT_TRUE(LoadPixelImagePNG(path + ".missing").IsEmpty());
+}
