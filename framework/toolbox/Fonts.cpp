@@ -288,12 +288,20 @@ const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
     return (*cache)[key] = r;
 }
 
-const Glyph& GlyphFor(const ResolvedFont& font, UInt8 ch) {
+namespace {
+const Glyph& FindGlyph(const ResolvedFont& font, UInt8 ch) {
     if (ch < 0x20 || ch == 0x7F) return EmptyGlyph();  // control characters draw nothing
     char32_t u = MacRomanToUnicode(ch);
     if (font.strike && font.strike->HasChar(u)) return font.strike->GlyphOf(ch, u);
     if (font.fallback && font.fallback->HasChar(u)) return font.fallback->GlyphOf(ch, u);
     return MissingGlyph(font.ascent);
+}
+}  // namespace
+
+const Glyph& GlyphFor(const ResolvedFont& font, UInt8 ch) {
+    const Glyph*& slot = font.glyphs[ch];
+    if (!slot) slot = &FindGlyph(font, ch);
+    return *slot;
 }
 
 std::string StrikeFilePath(const ResolvedFont& font) { return font.strike ? font.strike->Path() : std::string(); }

@@ -1,6 +1,8 @@
 // The strikes and glyph images behind the font calls, for the text drawing of the port.
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "framework/toolbox/QuickDraw.h"
@@ -30,6 +32,7 @@ struct ResolvedFont {
     SInt32 descent = 0;
     SInt32 widMax = 0;
     SInt32 leading = 0;
+    mutable std::array<const Glyph*, 256> glyphs{};  // filled by GlyphFor as characters are asked for
 };
 
 const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face);

@@ -195,20 +195,78 @@ void ApplyBits(const Pixels& px, const cairo_rectangle_int_t& r, SInt16 mode, co
     }
 }
 
-bool SolidRow(UInt8 row) { return row == 0x00 || row == 0xFF; }
+// The one-bit modes as bit operations: a pixel d becomes (d & andMask) ^ xorMask, with one
+// pair of masks for a set source bit and one for a clear bit. False for the other modes.
+struct BitOps {
+    UInt32 andMask[2];
+    UInt32 xorMask[2];
+};
+
+bool OneBitOps(SInt16 mode, const qd::Colors& c, BitOps* ops) {
+    SInt16 m = mode;
+    if (m >= srcCopy && m <= notSrcBic) m = SInt16(m + patCopy);
+    bool invert = false;
+    if (m >= notPatCopy && m <= notPatBic) {
+        invert = true;
+        m = SInt16(m - 4);
+    }
+    if (m == ditherCopy) m = patCopy;
+    constexpr UInt32 kKeep = 0xFFFFFFFF;
+    UInt32 andSet = 0, xorSet = 0, andClear = kKeep, xorClear = 0;
+    switch (m) {
+    case patCopy:
+        xorSet = c.fore;
+        andClear = 0;
+        xorClear = c.back;
+        break;
+    case patOr: xorSet = c.fore; break;
+    case patXor:
+        andSet = kKeep;
+        xorSet = 0xFFFFFF;
+        break;
+    case patBic: xorSet = c.back; break;
+    default: return false;
+    }
+    int set = invert ? 0 : 1;
+    ops->andMask[set] = andSet;
+    ops->xorMask[set] = xorSet;
+    ops->andMask[1 - set] = andClear;
+    ops->xorMask[1 - set] = xorClear;
+    return true;
+}
 
 void PatternOverRect(CGrafPort& port, const Pixels& px, const cairo_rectangle_int_t& r, const Pattern& pat,
                      SInt16 mode, const qd::Colors& c) {
     const Rect& b = port.GetBounds();
-    // Fast path: a copy of a pattern whose rows are all solid, the common case of filling.
-    if ((mode == patCopy || mode == srcCopy) && std::all_of(pat.pat, pat.pat + 8, SolidRow)) {
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            UInt32 v = pat.pat[(y + b.top) & 7] ? c.fore : c.back;
-            std::fill(px.Row(y) + r.x, px.Row(y) + r.x + r.width, v);
-        }
+    BitOps ops;
+    if (!OneBitOps(mode, c, &ops)) {
+        ApplyBits(px, r, mode, c, [&](int x, int y) { return PatternBit(pat, x + b.left, y + b.top); });
         return;
     }
-    ApplyBits(px, r, mode, c, [&](int x, int y) { return PatternBit(pat, x + b.left, y + b.top); });
+    // Each row of the pattern gives eight (and, xor) pairs, repeated along the row.
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        UInt8 bits = pat.pat[(y + b.top) & 7];
+        UInt32* row = px.Row(y);
+        if (bits == 0x00 || bits == 0xFF) {
+            int k = bits ? 1 : 0;
+            UInt32 a = ops.andMask[k], x = ops.xorMask[k];
+            if (a == 0)
+                std::fill(row + r.x, row + r.x + r.width, x);
+            else
+                for (int i = r.x; i < r.x + r.width; ++i) row[i] = (row[i] & a) ^ x;
+            continue;
+        }
+        UInt32 a[8], x[8];
+        for (int k = 0; k < 8; ++k) {
+            int bit = (bits >> (7 - k)) & 1;
+            a[k] = ops.andMask[bit];
+            x[k] = ops.xorMask[bit];
+        }
+        for (int i = r.x; i < r.x + r.width; ++i) {
+            int k = (i + b.left) & 7;
+            row[i] = (row[i] & a[k]) ^ x[k];
+        }
+    }
 }
 
 // ---- Shapes as regions (local coordinates) -------------------------------------------
@@ -270,88 +328,102 @@ cairo_region_t* RoundRectShape(const Rect& r, int ovalWidth, int ovalHeight) {
     return FromRects(rows);
 }
 
-// Whether the pixel centre (x + 0.5, y + 0.5) lies in the wedge of the arc; angles as
-// QuickDraw measures them: from twelve o'clock, clockwise, the box taken as square.
-struct Wedge {
-    double cx, cy, hw, hh;
-    int start, arc;
-    bool Contains(int x, int y) const {
-        double nx = (x + 0.5 - cx) / hw, ny = (y + 0.5 - cy) / hh;
-        double deg = std::atan2(nx, -ny) * 180.0 / M_PI;
-        if (deg < 0) deg += 360.0;
-        double rel = deg - start;
-        if (rel < 0) rel += 360.0;
-        return rel < arc;
-    }
+// The pixels whose centres lie inside the polygon (even-odd rule), on rows firstRow to
+// lastRow - 1 only: drawing asks for the rows it can show, so that a polygon from outside
+// data costs no more than the port it is drawn into.
+struct Edge {
+    double x0, y0, x1, y1;
 };
 
-Wedge MakeWedge(const Rect& r, int startAngle, int arcAngle) {
-    Wedge w{(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0, (r.right - r.left) / 2.0, (r.bottom - r.top) / 2.0,
-            0, 0};
+cairo_region_t* PolygonRows(const std::vector<Edge>& edges, int firstRow, int lastRow) {
+    if (edges.empty()) return cairo_region_create();
+    double top = 1e9, bottom = -1e9;
+    for (const Edge& e : edges) {
+        top = std::min({top, e.y0, e.y1});
+        bottom = std::max({bottom, e.y0, e.y1});
+    }
+    int y0 = std::max(firstRow, int(std::floor(top))), y1 = std::min(lastRow, int(std::ceil(bottom)));
+    // Edges by their upper end, so that each row looks only at the edges that cross it.
+    std::vector<const Edge*> byTop;
+    for (const Edge& e : edges)
+        if (e.y0 != e.y1) byTop.push_back(&e);
+    std::sort(byTop.begin(), byTop.end(),
+              [](const Edge* a, const Edge* b) { return std::min(a->y0, a->y1) < std::min(b->y0, b->y1); });
+    qd::RectList runs;
+    std::vector<const Edge*> active;
+    std::vector<double> xs;
+    size_t next = 0;
+    for (int y = y0; y < y1; ++y) {
+        double yc = y + 0.5;
+        while (next < byTop.size() && std::min(byTop[next]->y0, byTop[next]->y1) <= yc) active.push_back(byTop[next++]);
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [&](const Edge* e) { return std::max(e->y0, e->y1) <= yc; }),
+                     active.end());
+        xs.clear();
+        for (const Edge* e : active) {
+            double lo = std::min(e->y0, e->y1), hi = std::max(e->y0, e->y1);
+            if (yc >= lo && yc < hi) xs.push_back(e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            double a = std::clamp(xs[i], -40000.0, 40000.0), b = std::clamp(xs[i + 1], -40000.0, 40000.0);
+            int x0 = int(std::ceil(a - 0.5)), x1 = int(std::ceil(b - 0.5));
+            if (x1 > x0) runs.push_back({x0, y, x1 - x0, 1});
+        }
+    }
+    return FromRects(runs);
+}
+
+constexpr int kAllRows[2] = {-32768, 32768};
+
+cairo_region_t* PolyShape(const std::vector<Point>& pts, int firstRow = kAllRows[0], int lastRow = kAllRows[1]) {
+    if (pts.size() < 3) return cairo_region_create();
+    std::vector<Edge> edges;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const Point& a = pts[i];
+        const Point& b = pts[(i + 1) % pts.size()];
+        edges.push_back({double(a.h), double(a.v), double(b.h), double(b.v)});
+    }
+    return PolygonRows(edges, firstRow, lastRow);
+}
+
+// Keeps the part of a shape inside the wedge of an arc. Angles are QuickDraw's: from twelve
+// o'clock, clockwise, the box taken as square; so the wedge is a polygon from the box's centre
+// out along the two rays, with corners far outside the box every 45 degrees between them.
+cairo_region_t* KeepWedge(cairo_region_t* shape, const Rect& r, int startAngle, int arcAngle) {
     int start = startAngle, arc = arcAngle;
     if (arc < 0) {
         start += arc;
         arc = -arc;
     }
+    if (arc >= 360) return shape;
+    if (arc == 0) {
+        cairo_region_destroy(shape);
+        return cairo_region_create();
+    }
     start %= 360;
     if (start < 0) start += 360;
-    w.start = start;
-    w.arc = std::min(arc, 360);
-    return w;
-}
-
-cairo_region_t* KeepWedge(cairo_region_t* shape, const Rect& r, int startAngle, int arcAngle) {
-    Wedge wedge = MakeWedge(r, startAngle, arcAngle);
-    if (wedge.arc >= 360) return shape;
-    qd::RectList runs;
-    int n = cairo_region_num_rectangles(shape);
-    for (int i = 0; i < n; ++i) {
-        cairo_rectangle_int_t c;
-        cairo_region_get_rectangle(shape, i, &c);
-        for (int y = c.y; y < c.y + c.height; ++y) {
-            int runStart = -1;
-            for (int x = c.x; x <= c.x + c.width; ++x) {
-                bool in = x < c.x + c.width && wedge.Contains(x, y);
-                if (in && runStart < 0) runStart = x;
-                if (!in && runStart >= 0) {
-                    runs.push_back({runStart, y, x - runStart, 1});
-                    runStart = -1;
-                }
-            }
-        }
+    double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    double hw = std::max(1, r.right - r.left) / 2.0 * 2.0, hh = std::max(1, r.bottom - r.top) / 2.0 * 2.0;
+    auto ray = [&](double deg) {
+        double rad = deg * M_PI / 180.0;
+        return std::make_pair(cx + hw * std::sin(rad), cy - hh * std::cos(rad));
+    };
+    std::vector<std::pair<double, double>> pts{{cx, cy}, ray(start)};
+    for (int a = (start / 45 + 1) * 45; a < start + arc; a += 45) pts.push_back(ray(a));
+    pts.push_back(ray(start + arc));
+    std::vector<Edge> edges;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const auto& a = pts[i];
+        const auto& b = pts[(i + 1) % pts.size()];
+        edges.push_back({a.first, a.second, b.first, b.second});
     }
-    cairo_region_destroy(shape);
-    return FromRects(runs);
-}
-
-cairo_region_t* PolyShape(const std::vector<Point>& pts) {
-    if (pts.size() < 3) return cairo_region_create();
-    int top = 32767, bottom = -32768;
-    for (const Point& p : pts) {
-        top = std::min(top, int(p.v));
-        bottom = std::max(bottom, int(p.v));
-    }
-    qd::RectList runs;
-    std::vector<double> xs;
-    size_t n = pts.size();
-    for (int y = top; y < bottom; ++y) {
-        double yc = y + 0.5;
-        xs.clear();
-        for (size_t i = 0; i < n; ++i) {
-            const Point& a = pts[i];
-            const Point& b = pts[(i + 1) % n];
-            if (a.v == b.v) continue;
-            double y0 = a.v, y1 = b.v;
-            if ((yc >= y0 && yc < y1) || (yc >= y1 && yc < y0))
-                xs.push_back(a.h + (yc - y0) * double(b.h - a.h) / (y1 - y0));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-            int x0 = int(std::ceil(xs[i] - 0.5)), x1 = int(std::ceil(xs[i + 1] - 0.5));
-            if (x1 > x0) runs.push_back({x0, y, x1 - x0, 1});
-        }
-    }
-    return FromRects(runs);
+    cairo_rectangle_int_t ext;
+    cairo_region_get_extents(shape, &ext);
+    cairo_region_t* wedge = PolygonRows(edges, ext.y, ext.y + ext.height);
+    cairo_region_intersect(shape, wedge);
+    cairo_region_destroy(wedge);
+    return shape;
 }
 
 // The pixels the pen covers going from a to b: the pen rectangle at every point of the line.
@@ -523,7 +595,15 @@ std::vector<Point> ClosedPoints(PolyHandle poly) {
 void DoPoly(Verb verb, PolyHandle poly, const Pattern* pat) {
     if (!poly) return;
     CGrafPort::State& s = St();
-    DrawShape(verb, PolyShape(ClosedPoints(poly)), pat, [&] {
+    // Only the rows the port can show (all of them while a region is being recorded).
+    int firstRow = kAllRows[0], lastRow = kAllRows[1];
+    if (!qd::RecordingRegion()) {
+        CGrafPort& port = qd::CurrentPort();
+        UpdateDeviceClip(port);
+        firstRow = port.GetState().deviceClipRect.y + port.GetBounds().top;
+        lastRow = firstRow + port.GetState().deviceClipRect.height;
+    }
+    DrawShape(verb, PolyShape(ClosedPoints(poly), firstRow, lastRow), pat, [&] {
         qd::RectList rects;
         const std::vector<Point>& pts = poly->points;
         for (size_t i = 0; i + 1 < pts.size(); ++i) AddLineRects(pts[i], pts[i + 1], s.pnSize, rects);
@@ -617,19 +697,20 @@ void PaintMask(const Mask& mask, SInt16 mode) {
         return;
     }
     // The other modes leave unset pixels alone: touch only the set ones.
+    BitOps ops;
+    bool simple = OneBitOps(mode, c, &ops);
     ForEachClippedRect(port, {mask.left, mask.top, mask.width, mask.height}, [&](const cairo_rectangle_int_t& r) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             const UInt8* m = mask.bits.data() + size_t(y - oy) * size_t(mask.width);
-            int x = r.x;
-            while (x < r.x + r.width) {
-                if (!m[x - ox]) {
-                    ++x;
-                    continue;
-                }
-                int start = x;
-                while (x < r.x + r.width && m[x - ox]) ++x;
-                ApplyBits(px, {start, y, x - start, 1}, mode, c, [](int, int) { return true; });
+            UInt32* row = px.Row(y);
+            if (simple) {
+                UInt32 a = ops.andMask[1], x = ops.xorMask[1];
+                for (int i = r.x; i < r.x + r.width; ++i)
+                    if (m[i - ox]) row[i] = (row[i] & a) ^ x;
+                continue;
             }
+            for (int i = r.x; i < r.x + r.width; ++i)
+                if (m[i - ox]) ApplyBits(px, {i, y, 1, 1}, mode, c, [](int, int) { return true; });
         }
         Touched(port, r);
     });
