@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/QuickDrawInternal.h"
@@ -406,7 +407,7 @@ cairo_region_t* KeepWedge(cairo_region_t* shape, const Rect& r, int startAngle, 
     double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
     double hw = std::max(1, r.right - r.left) / 2.0 * 2.0, hh = std::max(1, r.bottom - r.top) / 2.0 * 2.0;
     auto ray = [&](double deg) {
-        double rad = deg * M_PI / 180.0;
+        double rad = deg * std::numbers::pi / 180.0;
         return std::make_pair(cx + hw * std::sin(rad), cy - hh * std::cos(rad));
     };
     std::vector<std::pair<double, double>> pts{{cx, cy}, ray(start)};
@@ -470,11 +471,11 @@ void AddLineRects(Point a, Point b, Point pen, qd::RectList& rects) {
     flush(x, y);
 }
 
-cairo_region_t* FrameOf(cairo_region_t* filled, cairo_region_t* inner) {
-    cairo_region_t* f = cairo_region_copy(filled);
-    cairo_region_subtract(f, inner);
+// The outer shape less the inner one; takes both.
+cairo_region_t* FrameOf(cairo_region_t* outer, cairo_region_t* inner) {
+    cairo_region_subtract(outer, inner);
     cairo_region_destroy(inner);
-    return f;
+    return outer;
 }
 
 Rect Inset(const Rect& r, int dh, int dv) {
@@ -619,7 +620,7 @@ void DoRgn(Verb verb, RgnHandle rgn, const Pattern* pat) {
         OwnedRgn inner = NewOwnedRgn();
         CopyRgn(rgn, inner.get());
         InsetRgn(inner.get(), s.pnSize.h, s.pnSize.v);
-        return FrameOf(qd::RegionOf(rgn), cairo_region_copy(qd::RegionOf(inner.get())));
+        return FrameOf(cairo_region_copy(qd::RegionOf(rgn)), cairo_region_copy(qd::RegionOf(inner.get())));
     });
 }
 
@@ -1381,7 +1382,7 @@ void PtToAngle(const Rect* r, Point pt, SInt16* angle) {
     if (!r || !angle) return;
     double hw = std::max(1, r->right - r->left) / 2.0, hh = std::max(1, r->bottom - r->top) / 2.0;
     double nx = (pt.h - (r->left + r->right) / 2.0) / hw, ny = (pt.v - (r->top + r->bottom) / 2.0) / hh;
-    double deg = std::atan2(nx, -ny) * 180.0 / M_PI;
+    double deg = std::atan2(nx, -ny) * 180.0 / std::numbers::pi;
     if (deg < 0) deg += 360.0;
     *angle = SInt16(int(std::lround(deg)) % 360);
 }
