@@ -68,15 +68,10 @@ std::string BitmapFile(Family family, bool isBold, bool isItalic, int size) {
     return std::string(kBitmapDir) + stem + variant + sizeText + ".pcf.gz";
 }
 
-std::string FallbackFile(bool isBold, bool isItalic) {
-    std::string name = "DejaVuSans";
-    if (isBold && isItalic)
-        name += "-BoldOblique";
-    else if (isBold)
-        name += "-Bold";
-    else if (isItalic)
-        name += "-Oblique";
-    return std::string(kDejaVuDir) + name + ".ttf";
+// Only the faces of fonts-dejavu-core: its slanted faces are in another package, so slanted
+// text takes its missing characters upright rather than depend on what else is installed.
+std::string FallbackFile(bool isBold) {
+    return std::string(kDejaVuDir) + (isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
 // The nearest strike; a size halfway between two strikes takes the larger one.
@@ -273,7 +268,7 @@ const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
     r.smearBold = baseBold && wantBold;
     r.pixelSize = strikeSize;
     r.strike = StrikeFor(BitmapFile(f->family, baseBold || wantBold, wantItalic, strikeSize), strikeSize);
-    r.fallback = StrikeFor(FallbackFile(baseBold || wantBold, wantItalic), strikeSize);
+    r.fallback = StrikeFor(FallbackFile(baseBold || wantBold), strikeSize);
     CStrike* metrics = r.strike ? r.strike : r.fallback;
     if (metrics) {
         r.ascent = metrics->Ascent();

@@ -25,7 +25,7 @@ class CStrike;
 // A font number, size and face resolved to the strike that shows it.
 struct ResolvedFont {
     CStrike* strike = nullptr;    // the bitmap strike (nullptr when its file is missing)
-    CStrike* fallback = nullptr;  // DejaVu Sans of the same weight, slant and pixel size
+    CStrike* fallback = nullptr;  // DejaVu Sans of the same weight and pixel size
     bool smearBold = false;       // bold asked of a font that is bold already: drawn by hand
     SInt32 pixelSize = 12;
     SInt32 ascent = 0;

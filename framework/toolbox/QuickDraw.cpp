@@ -427,51 +427,63 @@ cairo_region_t* KeepWedge(cairo_region_t* shape, const Rect& r, int startAngle, 
     return shape;
 }
 
-// The pixels the pen covers going from a to b: the pen rectangle at every point of the line.
-void AddLineRects(Point a, Point b, Point pen, qd::RectList& rects) {
-    int x0 = a.h, y0 = a.v, x1 = b.h, y1 = b.v;
-    int pw = pen.h, ph = pen.v;
-    if (pw <= 0 || ph <= 0) return;
-    int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    if (dy == 0 || dx == 0) {
-        int l = std::min(x0, x1), t = std::min(y0, y1);
-        rects.push_back({l, t, dx + pw, dy + ph});
+// The pixels the pen covers going from a to b, within `visible` (local coordinates): the pen
+// rectangle at every point of the line. The points are Bresenham's, given in closed form so
+// that each row is found directly: along a line the points that reach one row form one run,
+// so a row gets one rectangle, and only rows that can be seen are looked at.
+void AddLineRects(Point a, Point b, Point pen, const cairo_rectangle_int_t& visible, qd::RectList& rects) {
+    const int64_t x0 = a.h, y0 = a.v, x1 = b.h, y1 = b.v;
+    const int64_t pw = pen.h, ph = pen.v;
+    if (pw <= 0 || ph <= 0 || visible.width <= 0 || visible.height <= 0) return;
+    auto add = [&](int64_t l, int64_t t, int64_t r, int64_t btm) {
+        l = std::max<int64_t>(l, visible.x);
+        t = std::max<int64_t>(t, visible.y);
+        r = std::min<int64_t>(r, int64_t(visible.x) + visible.width);
+        btm = std::min<int64_t>(btm, int64_t(visible.y) + visible.height);
+        if (r > l && btm > t) rects.push_back({int(l), int(t), int(r - l), int(btm - t)});
+    };
+    const int64_t dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int64_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    if (dx == 0 || dy == 0) {
+        add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + pw, std::max(y0, y1) + ph);
         return;
     }
-    // Bresenham, with the points of one row (or column) merged into one rectangle.
-    int err = dx - dy;
-    int runX = x0, runY = y0;
-    int x = x0, y = y0;
-    bool horizontalish = dx >= dy;
-    auto flush = [&](int ex, int ey) {
-        int l = std::min(runX, ex), t = std::min(runY, ey);
-        rects.push_back({l, t, std::abs(ex - runX) + pw, std::abs(ey - runY) + ph});
+    const bool xMajor = dx >= dy;
+    const int64_t n = std::max(dx, dy), minor = std::min(dx, dy);
+    auto offset = [&](int64_t k) { return (2 * k * minor + n) / (2 * n); };  // the minor step at point k
+    auto xAt = [&](int64_t k) { return x0 + sx * (xMajor ? k : offset(k)); };
+    auto yAt = [&](int64_t k) { return y0 + sy * (xMajor ? offset(k) : k); };
+    // The first point k in [0, n] for which pred holds, pred being false then true along k.
+    auto firstWhere = [&](auto pred) {
+        int64_t lo = 0, hi = n + 1;
+        while (lo < hi) {
+            int64_t mid = (lo + hi) / 2;
+            if (pred(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
     };
-    while (x != x1 || y != y1) {
-        int e2 = 2 * err;
-        int nx = x, ny = y;
-        if (e2 > -dy) {
-            err -= dy;
-            nx += sx;
+    int64_t rowFirst = std::max<int64_t>(std::min(y0, y1), visible.y);
+    int64_t rowLast = std::min<int64_t>(std::max(y0, y1) + ph, int64_t(visible.y) + visible.height);
+    for (int64_t row = rowFirst; row < rowLast; ++row) {
+        // Points whose pen reaches this row: y in [row - ph + 1, row].
+        int64_t lowY = row - ph + 1, highY = row;
+        int64_t kFirst, kLast;
+        if (sy > 0) {
+            kFirst = firstWhere([&](int64_t k) { return yAt(k) >= lowY; });
+            kLast = firstWhere([&](int64_t k) { return yAt(k) > highY; }) - 1;
+        } else {
+            kFirst = firstWhere([&](int64_t k) { return yAt(k) <= highY; });
+            kLast = firstWhere([&](int64_t k) { return yAt(k) < lowY; }) - 1;
         }
-        if (e2 < dx) {
-            err += dx;
-            ny += sy;
-        }
-        bool breaks = horizontalish ? ny != y : nx != x;
-        if (breaks) {
-            flush(x, y);
-            runX = nx;
-            runY = ny;
-        }
-        x = nx;
-        y = ny;
+        if (kFirst > kLast) continue;
+        int64_t xa = xAt(kFirst), xb = xAt(kLast);
+        add(std::min(xa, xb), row, std::max(xa, xb) + pw, row + 1);
     }
-    flush(x, y);
 }
 
-// The outer shape less the inner one; takes both.
 cairo_region_t* FrameOf(cairo_region_t* outer, cairo_region_t* inner) {
     cairo_region_subtract(outer, inner);
     cairo_region_destroy(inner);
@@ -488,6 +500,16 @@ Rect Inset(const Rect& r, int dh, int dv) {
 }
 
 // ---- Drawing shapes ------------------------------------------------------------------
+
+// The clip's extent in local coordinates: what drawing can reach.
+cairo_rectangle_int_t VisibleLocalArea() {
+    CGrafPort& port = qd::CurrentPort();
+    UpdateDeviceClip(port);
+    cairo_rectangle_int_t v = port.GetState().deviceClipRect;
+    v.x += port.GetBounds().left;
+    v.y += port.GetBounds().top;
+    return v;
+}
 
 enum class Verb { kFrame, kPaint, kErase, kInvert, kFill };
 
@@ -599,16 +621,16 @@ void DoPoly(Verb verb, PolyHandle poly, const Pattern* pat) {
     // Only the rows the port can show (all of them while a region is being recorded).
     int firstRow = kAllRows[0], lastRow = kAllRows[1];
     if (!qd::RecordingRegion()) {
-        CGrafPort& port = qd::CurrentPort();
-        UpdateDeviceClip(port);
-        firstRow = port.GetState().deviceClipRect.y + port.GetBounds().top;
-        lastRow = firstRow + port.GetState().deviceClipRect.height;
+        cairo_rectangle_int_t visible = VisibleLocalArea();
+        firstRow = visible.y;
+        lastRow = visible.y + visible.height;
     }
     DrawShape(verb, PolyShape(ClosedPoints(poly), firstRow, lastRow), pat, [&] {
         qd::RectList rects;
+        cairo_rectangle_int_t visible = VisibleLocalArea();
         const std::vector<Point>& pts = poly->points;
-        for (size_t i = 0; i + 1 < pts.size(); ++i) AddLineRects(pts[i], pts[i + 1], s.pnSize, rects);
-        if (pts.size() == 1) AddLineRects(pts[0], pts[0], s.pnSize, rects);
+        for (size_t i = 0; i + 1 < pts.size(); ++i) AddLineRects(pts[i], pts[i + 1], s.pnSize, visible, rects);
+        if (pts.size() == 1) AddLineRects(pts[0], pts[0], s.pnSize, visible, rects);
         return FromRects(rects);
     });
 }
@@ -635,7 +657,8 @@ void DrawLineTo(Point to) {
     }
     if (PenHidden() || qd::RecordingRegion()) return;
     qd::RectList rects;
-    AddLineRects(from, to, s.pnSize, rects);
+    AddLineRects(from, to, s.pnSize, VisibleLocalArea(), rects);
+    if (rects.empty()) return;
     if (rects.size() == 1) {
         qd::PaintPatternRect(rects[0], s.pnPat, s.pnMode);
         return;
@@ -1259,6 +1282,10 @@ PixelImage ReadPortPixels(GrafPtr port, const Rect* r) {
         for (int x = 0; x < c.width; ++x)
             img.pixels[size_t(y) * size_t(c.width) + size_t(x)] = px.Row(c.y + y)[c.x + x] & 0xFFFFFF;
     return img;
+}
+
+void GetCPixel(SInt16 h, SInt16 v, RGBColor* color) {
+    if (color) *color = PixelToRGB(GetPixelValue(h, v));
 }
 
 UInt32 GetPixelValue(SInt16 h, SInt16 v) {

@@ -260,6 +260,7 @@ void ScrollRect(const Rect* r, SInt16 dh, SInt16 dv, RgnHandle updateRgn);
 PixelImage ReadPortPixels(GrafPtr port, const Rect* r = nullptr);
 // One pixel as 0x00RRGGBB, local coordinates of the current port; 0 outside the surface.
 UInt32 GetPixelValue(SInt16 h, SInt16 v);
+void GetCPixel(SInt16 h, SInt16 v, RGBColor* color);
 bool SavePortPNG(GrafPtr port, const std::string& path);
 bool SavePixelImagePNG(const PixelImage& image, const std::string& path);
 PixelImage LoadPixelImagePNG(const std::string& path);  // empty when unreadable

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "framework/toolbox/TextDrawing.h"
 #include "tests/framework/toolbox/GoldenImage.h"
 
 namespace {
@@ -518,4 +519,65 @@ TEST(QuickDrawImages, PortPixelsRoundTripThroughPNG) {
     EXPECT_EQ(corner.width, 5);
     EXPECT_EQ(corner.height, 5);
     EXPECT_TRUE(LoadPixelImagePNG(path + ".missing").IsEmpty());
+}
+
+TEST(QuickDrawLimits, ExtremeShapesDrawWhatThePortShowsAndReturn) {
+    // Shapes as outside data may describe them: the whole coordinate space, thousands of points,
+    // wide pens. Each must draw the visible part and come back.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"whole-space oval", [] {
+             Rect r = R(-32768, -32768, 32767, 32767);
+             PaintOval(&r);
+             FrameOval(&r);
+         }},
+        {"whole-space arc", [] {
+             Rect r = R(-32768, -32768, 32767, 32767);
+             PaintArc(&r, 10, 200);
+             FrameArc(&r, -720, 1000);
+         }},
+        {"whole-space round rect", [] {
+             Rect r = R(-32768, -32768, 32767, 32767);
+             FrameRoundRect(&r, 32767, -5);
+         }},
+        {"wide pen, long line", [] {
+             PenSize(30000, 30000);
+             MoveTo(-32768, -32768);
+             LineTo(32767, 32000);
+         }},
+        {"polygon of 20,000 points", [] {
+             PolyHandle p = OpenPoly();
+             MoveTo(0, 0);
+             for (int i = 0; i < 20000; ++i) LineTo(SInt16((i * 7919) % 65536 - 32768), SInt16((i * 104729) % 65536 - 32768));
+             ClosePoly();
+             PaintPoly(p);
+             FramePoly(p);
+             KillPoly(p);
+         }},
+        {"inverted and empty rectangles", [] {
+             Rect r = R(10, 10, 0, 0);
+             PaintRect(&r);
+             FrameOval(&r);
+             PaintArc(&r, 0, 90);
+             FillRoundRect(&r, 4, 4, &kGrayPattern);
+         }},
+        {"null arguments", [] {
+             PaintRect(nullptr);
+             FrameRgn(nullptr);
+             PaintPoly(nullptr);
+             KillPoly(nullptr);
+             DisposeRgn(nullptr);
+             SetClip(nullptr);
+             DrawString(nullptr);
+             TextBox(nullptr, 10, nullptr, teCenter);
+         }},
+    };
+    for (const auto& [what, draw] : cases) {
+        SCOPED_TRACE(what);
+        TestPort t(40, 30);
+        draw();
+        PenNormal();
+        PixelImage px = ReadPortPixels(&t.port);
+        EXPECT_EQ(px.width, 40);
+        EXPECT_EQ(px.height, 30);
+    }
 }
