@@ -13,6 +13,7 @@ namespace {
 GrafPtr gCurrentPort = nullptr;
 CGrafPort* gWorkPort = nullptr;  // made on first use, lives as long as the process
 RGBColor gHiliteRGB{0xCCCC, 0xCCCC, 0xFFFF};
+UInt8 gHiliteMode = 0xFF;  // bit 7 (pHiliteBit, counted from the top) clear: hilite the next inversion
 cairo_region_t* gOpenRegion = nullptr;  // the region being recorded, when one is open
 GrafPtr gOpenRegionPort = nullptr;
 PolyHandle gOpenPoly = nullptr;
@@ -513,6 +514,14 @@ cairo_rectangle_int_t VisibleLocalArea() {
 
 enum class Verb { kFrame, kPaint, kErase, kInvert, kFill };
 
+// The mode of an Invert call: patXor, or hilite once after the hilite bit was cleared.
+SInt16 InvertMode() {
+    constexpr UInt8 kBit = 0x80 >> pHiliteBit;
+    if (gHiliteMode & kBit) return patXor;
+    gHiliteMode |= kBit;
+    return hilite;
+}
+
 bool PenHidden() { return St().pnVis < 0; }
 
 void PaintRegionWith(cairo_region_t* local, const Pattern& pat, SInt16 mode) {
@@ -537,7 +546,7 @@ void DrawShape(Verb verb, cairo_region_t* filled, const Pattern* fillPat, MakeFr
         if (!PenHidden()) PaintRegionWith(filled, s.pnPat, s.pnMode);
         break;
     case Verb::kErase: PaintRegionWith(filled, s.bkPat, patCopy); break;
-    case Verb::kInvert: PaintRegionWith(filled, kBlackPattern, patXor); break;
+    case Verb::kInvert: PaintRegionWith(filled, kBlackPattern, InvertMode()); break;
     case Verb::kFill: PaintRegionWith(filled, fillPat ? *fillPat : kBlackPattern, patCopy); break;
     }
     cairo_region_destroy(filled);
@@ -554,7 +563,7 @@ void DoRect(Verb verb, const Rect* r, const Pattern* pat) {
             if (!PenHidden()) qd::PaintPatternRect(c, s.pnPat, s.pnMode);
             return;
         case Verb::kErase: qd::PaintPatternRect(c, s.bkPat, patCopy); return;
-        case Verb::kInvert: qd::PaintPatternRect(c, kBlackPattern, patXor); return;
+        case Verb::kInvert: qd::PaintPatternRect(c, kBlackPattern, InvertMode()); return;
         case Verb::kFill: qd::PaintPatternRect(c, pat ? *pat : kBlackPattern, patCopy); return;
         default: break;
         }
@@ -983,6 +992,8 @@ void HiliteColor(const RGBColor* color) {
 void LMGetHiliteRGB(RGBColor* color) {
     if (color) *color = gHiliteRGB;
 }
+UInt8 LMGetHiliteMode() { return gHiliteMode; }
+void LMSetHiliteMode(UInt8 mode) { gHiliteMode = mode; }
 
 // ---- Lines ----------------------------------------------------------------------------
 

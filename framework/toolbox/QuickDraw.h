@@ -182,6 +182,11 @@ void GetBackColor(RGBColor* color);
 void OpColor(const RGBColor* color);
 void HiliteColor(const RGBColor* color);
 void LMGetHiliteRGB(RGBColor* color);
+// Clearing the hilite bit of the hilite mode makes the next Invert call swap the background
+// and hilite colours (the hilite transfer mode) instead of inverting; the call sets it again.
+inline constexpr UInt8 pHiliteBit = 0;
+UInt8 LMGetHiliteMode();
+void LMSetHiliteMode(UInt8 mode);
 
 // Lines.
 void MoveTo(SInt16 h, SInt16 v);

@@ -581,3 +581,23 @@ TEST(QuickDrawLimits, ExtremeShapesDrawWhatThePortShowsAndReturn) {
         EXPECT_EQ(px.height, 30);
     }
 }
+
+TEST(QuickDrawColor, HiliteSwapsBackgroundAndHiliteColoursOnce) {
+    TestPort t(6, 1);
+    RGBColor hiliteRGB{0xCCCC, 0xCCCC, 0xFFFF};
+    HiliteColor(&hiliteRGB);
+    Rect left = R(0, 0, 2, 1), all = R(0, 0, 6, 1);
+    PaintRect(&left);  // black, white ground elsewhere
+    LMSetHiliteMode(UInt8(LMGetHiliteMode() & ~(0x80 >> pHiliteBit)));
+    InvertRect(&all);
+    EXPECT_EQ(GetPixelValue(0, 0), 0x000000u);  // neither background nor hilite: left alone
+    EXPECT_EQ(GetPixelValue(3, 0), 0xCCCCFFu);
+    EXPECT_NE(LMGetHiliteMode() & (0x80 >> pHiliteBit), 0);  // only the next inversion
+    InvertRect(&all);                                          // a plain inversion
+    EXPECT_EQ(GetPixelValue(0, 0), 0xFFFFFFu);
+    InvertRect(&all);
+    PenMode(hilite);
+    PaintRect(&all);  // the pen's hilite mode swaps back
+    EXPECT_EQ(GetPixelValue(3, 0), 0xFFFFFFu);
+    EXPECT_EQ(GetPixelValue(0, 0), 0x000000u);
+}
