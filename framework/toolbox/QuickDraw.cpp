@@ -720,30 +720,39 @@ void PaintMask(const Mask& mask, SInt16 mode) {
     Colors c = CurrentColors();
     const Rect& b = port.GetBounds();
     int ox = mask.left - b.left, oy = mask.top - b.top;  // the mask's top-left in device pixels
+    cairo_rectangle_int_t whole{mask.left, mask.top, mask.width, mask.height};
     bool boxModes = mode == srcCopy || mode == notSrcCopy || mode == notSrcOr || mode == notSrcXor ||
                     mode == notSrcBic;
+    cairo_rectangle_int_t box = whole;
     if (boxModes) {
-        ForEachClippedRect(port, {mask.left, mask.top, mask.width, mask.height}, [&](const cairo_rectangle_int_t& r) {
-            ApplyBits(px, r, mode, c, [&](int x, int y) { return mask.At(x - ox, y - oy) != 0; });
+        if (mask.box.width > 0 && mask.box.height > 0) box = mask.box;
+        ForEachClippedRect(port, box, [&](const cairo_rectangle_int_t& r) {
+            ApplyBits(px, r, mode, c, [&](int x, int y) {
+                int mx = x - ox, my = y - oy;
+                return mx >= 0 && my >= 0 && mx < mask.width && my < mask.height && mask.At(mx, my) != 0;
+            });
             Touched(port, r);
         });
-        return;
     }
-    // The other modes leave unset pixels alone: touch only the set ones.
+    // Set pixels (outside the box in the box modes) alone are drawn.
+    cairo_rectangle_int_t boxDevice{box.x - b.left, box.y - b.top, box.width, box.height};
+    auto inBox = [&](int x, int y) {
+        return boxModes && x >= boxDevice.x && y >= boxDevice.y && x < boxDevice.x + boxDevice.width &&
+               y < boxDevice.y + boxDevice.height;
+    };
     BitOps ops;
     bool simple = OneBitOps(mode, c, &ops);
-    ForEachClippedRect(port, {mask.left, mask.top, mask.width, mask.height}, [&](const cairo_rectangle_int_t& r) {
+    ForEachClippedRect(port, whole, [&](const cairo_rectangle_int_t& r) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             const UInt8* m = mask.bits.data() + size_t(y - oy) * size_t(mask.width);
             UInt32* row = px.Row(y);
-            if (simple) {
-                UInt32 a = ops.andMask[1], x = ops.xorMask[1];
-                for (int i = r.x; i < r.x + r.width; ++i)
-                    if (m[i - ox]) row[i] = (row[i] & a) ^ x;
-                continue;
+            for (int i = r.x; i < r.x + r.width; ++i) {
+                if (!m[i - ox] || inBox(i, y)) continue;
+                if (simple)
+                    row[i] = (row[i] & ops.andMask[1]) ^ ops.xorMask[1];
+                else
+                    ApplyBits(px, {i, y, 1, 1}, mode, c, [](int, int) { return true; });
             }
-            for (int i = r.x; i < r.x + r.width; ++i)
-                if (m[i - ox]) ApplyBits(px, {i, y, 1, 1}, mode, c, [](int, int) { return true; });
         }
         Touched(port, r);
     });

@@ -70,6 +70,9 @@ struct Mask {
     SInt32 width = 0;
     SInt32 height = 0;
     std::vector<UInt8> bits;
+    // The modes that also draw clear pixels (srcCopy and the not-modes) draw them only in this
+    // box (local coordinates; the whole mask when empty): the text's character cells.
+    cairo_rectangle_int_t box{0, 0, 0, 0};
     UInt8 At(SInt32 x, SInt32 y) const { return bits[size_t(y) * size_t(width) + size_t(x)]; }
 };
 void PaintMask(const Mask& mask, SInt16 mode);

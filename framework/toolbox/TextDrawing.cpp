@@ -105,6 +105,7 @@ void DrawBytes(const UInt8* text, size_t count) {
     m.height = bottom - top + 2 * margin;
     if (m.width <= 0 || m.height <= 0 || SInt64(m.width) * m.height > (SInt64(1) << 26)) return;
     m.bits.assign(size_t(m.width) * size_t(m.height), 0);
+    m.box = {pen.h, pen.v - f.ascent, total, f.ascent + f.descent};
     SInt32 originX = -left + margin, baseline = -top + margin;
 
     x = 0;
