@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <set>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/QuickDrawInternal.h"
@@ -11,6 +12,7 @@
 namespace {
 
 GrafPtr gCurrentPort = nullptr;
+std::set<const CGrafPort*>* gLivePorts = new std::set<const CGrafPort*>;  // lives as long as the process
 CGrafPort* gWorkPort = nullptr;  // made on first use, lives as long as the process
 RGBColor gHiliteRGB{0xCCCC, 0xCCCC, 0xFFFF};
 UInt8 gHiliteMode = 0xFF;  // bit 7 (pHiliteBit, counted from the top) clear: hilite the next inversion
@@ -786,6 +788,7 @@ CGrafPort::CGrafPort(SInt32 width, SInt32 height) : fState(std::make_unique<Stat
     cairo_surface_mark_dirty(fSurface);
     fPortRect = Rect{0, 0, SInt16(height), SInt16(width)};
     fBounds = fPortRect;
+    gLivePorts->insert(this);
     fState->clipRgn.reset(NewRgn());
     SetRectRgn(fState->clipRgn.get(), -kWideOpen, -kWideOpen, kWideOpen, kWideOpen);
     fState->visRgn.reset(NewRgn());
@@ -798,6 +801,7 @@ CGrafPort::CGrafPort(cairo_surface_t* surface, const Rect& portRect, const Rect&
         cairo_image_surface_get_format(surface) != CAIRO_FORMAT_RGB24)
         ThrowException_AC(paramErr, "a port needs an RGB24 image surface");
     fSurface = cairo_surface_reference(surface);
+    gLivePorts->insert(this);
     fState->clipRgn.reset(NewRgn());
     SetRectRgn(fState->clipRgn.get(), -kWideOpen, -kWideOpen, kWideOpen, kWideOpen);
     fState->visRgn.reset(NewRgn());
@@ -805,6 +809,7 @@ CGrafPort::CGrafPort(cairo_surface_t* surface, const Rect& portRect, const Rect&
 }
 
 CGrafPort::~CGrafPort() {
+    gLivePorts->erase(this);
     if (gCurrentPort == this) gCurrentPort = nullptr;
     if (gOpenRegionPort == this) {
         cairo_region_destroy(gOpenRegion);
@@ -843,6 +848,11 @@ CSavePort::CSavePort() : fPort(&qd::CurrentPort()) {
 CSavePort::CSavePort(GrafPtr newPort) : CSavePort() { SetPort(newPort); }
 
 CSavePort::~CSavePort() {
+    // The saved port may have gone meanwhile (its window closed): then the work port is current.
+    if (!gLivePorts->count(fPort)) {
+        SetPort(nullptr);
+        return;
+    }
     SetPort(fPort);
     SetPenState(&fPen);
     RGBForeColor(&fFore);

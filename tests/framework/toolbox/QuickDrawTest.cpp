@@ -601,3 +601,13 @@ TEST(QuickDrawColor, HiliteSwapsBackgroundAndHiliteColoursOnce) {
     EXPECT_EQ(GetPixelValue(3, 0), 0xFFFFFFu);
     EXPECT_EQ(GetPixelValue(0, 0), 0x000000u);
 }
+
+TEST(QuickDrawPen, APortSaverOutlivingItsPortLeavesTheWorkPortCurrent) {
+    auto port = std::make_unique<CGrafPort>(4, 4);
+    SetPort(port.get());
+    {
+        CSavePort saved(GetWorkPort());
+        port.reset();  // the saved port goes away while it is saved
+    }
+    EXPECT_EQ(GetQDPort(), GetWorkPort());
+}
