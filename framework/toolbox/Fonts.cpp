@@ -4,12 +4,14 @@
 #include FT_FREETYPE_H
 #include FT_DRIVER_H
 #include FT_MODULE_H
+#include FT_SYSTEM_H
 #include <cairo-ft.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -82,10 +84,18 @@ int NearestStrike(int size) {
     return best;
 }
 
+void* FTAlloc(FT_Memory, long size) { return std::malloc(size_t(size)); }
+void FTFree(FT_Memory, void* block) { std::free(block); }
+void* FTRealloc(FT_Memory, long, long newSize, void* block) { return std::realloc(block, size_t(newSize)); }
+
 FT_Library Library() {
     static FT_Library library = [] {
+        // Built by hand rather than with FT_Init_FreeType, which would apply the
+        // FREETYPE_PROPERTIES of the environment.
+        static FT_MemoryRec_ memory{nullptr, FTAlloc, FTFree, FTRealloc};
         FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) != 0) return FT_Library(nullptr);
+        if (FT_New_Library(&memory, &lib) != 0) return FT_Library(nullptr);
+        FT_Add_Default_Modules(lib);
         // The classic bytecode interpreter: the crispest one-bit hinting, and no dependence on
         // how this FreeType was configured by default.
         FT_UInt version = TT_INTERPRETER_VERSION_35;

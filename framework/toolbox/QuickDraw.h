@@ -107,7 +107,7 @@ public:
     const Rect& GetPortRect() const { return fPortRect; }
     const Rect& GetBounds() const { return fBounds; }
 
-    // The whole drawing state is public to the calls of QuickDraw.cpp and TextDrawing.cpp;
+    // Pen, colours, text and clip: defined in QuickDrawInternal.h for the drawing calls;
     // everybody else goes through the classic calls below.
     struct State;
     State& GetState() { return *fState; }
