@@ -28,6 +28,7 @@ inline constexpr OSErr rfNumErr = -51;
 inline constexpr OSErr permErr = -54;
 inline constexpr OSErr wrPermErr = -61;
 inline constexpr OSErr dirNFErr = -120;
+inline constexpr OSErr notAFileErr = -1302;  // a folder (or device) where a file was expected
 inline constexpr OSErr userCanceledErr = -128;
 
     // Memory Manager

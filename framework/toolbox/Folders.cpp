@@ -1,0 +1,187 @@
+#include "framework/toolbox/Folders.h"
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "framework/toolbox/HostFiles.h"
+#include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacFiles.h"
+
+#ifndef VANTIX_SOURCE_DIR
+#define VANTIX_SOURCE_DIR "."
+#endif
+
+namespace {
+
+void SetWhy(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+}
+
+std::string AbsoluteEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || value[0] != '/') return {};
+    return value;
+}
+
+std::string HomeFolder() {
+    if (std::string home = AbsoluteEnvironment("HOME"); !home.empty()) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return "/";
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// Makes path and any missing folders above it.
+OSErr MakeFolders(const std::string& path, mode_t mode, std::string* why) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return noErr;
+        SetWhy(why, "\"" + path + "\" is a file where a folder is needed");
+        return dupFNErr;
+    }
+    std::string parent = FolderOfPath(path);
+    if (parent != path && parent != "/" && parent != ".") {
+        if (OSErr err = MakeFolders(parent, 0700, why); err != noErr) return err;
+    }
+    if (mkdir(path.c_str(), mode) != 0 && errno != EEXIST) {
+        int error = errno;
+        SetWhy(why, "cannot make the folder \"" + path + "\": " + std::strerror(error));
+        return OSErrFromErrno(error);
+    }
+    return noErr;
+}
+
+OSErr FindTemporaryFolder(bool create, std::string* path, std::string* why) {
+    std::string base = AbsoluteEnvironment("TMPDIR");
+    if (base.empty()) base = "/tmp";
+    std::string folder = WithoutTrailingSlashes(base) + "/vantix-" + std::to_string(getuid());
+    struct stat st;
+    if (lstat(folder.c_str(), &st) != 0) {
+        if (!create) {
+            SetWhy(why, "no temporary-items folder \"" + folder + "\"");
+            return fnfErr;
+        }
+        if (OSErr err = MakeFolders(base, 0700, why); err != noErr) return err;
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            int error = errno;
+            SetWhy(why, "cannot make the folder \"" + folder + "\": " + std::strerror(error));
+            return OSErrFromErrno(error);
+        }
+        if (lstat(folder.c_str(), &st) != 0) {
+            SetWhy(why, "cannot find the folder \"" + folder + "\" just made");
+            return ioErr;
+        }
+    }
+    // The parent is writable by everyone: a folder planted there by someone else must not be used.
+    if (!S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+        SetWhy(why, "\"" + folder + "\" is not a folder of this user's own");
+        return permErr;
+    }
+    *path = folder;
+    return noErr;
+}
+
+OSErr FindPreferencesFolder(bool create, std::string* path, std::string* why) {
+    std::string base = AbsoluteEnvironment("XDG_CONFIG_HOME");
+    if (base.empty()) base = WithoutTrailingSlashes(HomeFolder()) + "/.config";
+    std::string folder = WithoutTrailingSlashes(base) + "/vantix";
+    if (GetHostItemKind(folder) != HostItemKind::Folder) {
+        if (!create) {
+            SetWhy(why, "no preferences folder \"" + folder + "\"");
+            return fnfErr;
+        }
+        if (OSErr err = MakeFolders(folder, 0700, why); err != noErr) return err;
+    }
+    *path = folder;
+    return noErr;
+}
+
+}  // namespace
+
+OSErr FindFolder(OSType folderType, bool createFolder, std::string* path, std::string* why) {
+    switch (folderType) {
+    case kTemporaryFolderType: return FindTemporaryFolder(createFolder, path, why);
+    case kPreferencesFolderType: return FindPreferencesFolder(createFolder, path, why);
+    case kSharedSupportFolderType: {
+        const char* overridden = std::getenv("VANTIX_SHARED_SUPPORT");
+        *path = overridden && overridden[0] ? WithoutTrailingSlashes(overridden)
+                                            : std::string(VANTIX_SOURCE_DIR) + "/resources/SharedSupport";
+        return noErr;
+    }
+    default: SetWhy(why, "unknown folder type '" + FourCCBytes(folderType) + "'"); return paramErr;
+    }
+}
+
+OSErr FindFolderSpec(OSType folderType, bool createFolder, FSSpec* folder, std::string* why) {
+    std::string path;
+    if (OSErr err = FindFolder(folderType, createFolder, &path, why); err != noErr) return err;
+    OSErr err = FSMakeFSSpecFromPath(path, folder);
+    if (err != noErr) SetWhy(why, FileErrorMessage());
+    return err;
+}
+
+OSErr FolderListing::Read(const std::string& folderPath, std::string* why) {
+    fFolder = folderPath;
+    fNames.clear();
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folderPath.c_str()), closedir);
+    if (!dir) {
+        int error = errno;
+        SetWhy(why, "cannot list the folder \"" + folderPath + "\": " + std::strerror(error));
+        return error == ENOENT || error == ENOTDIR ? dirNFErr : OSErrFromErrno(error);
+    }
+    while (const dirent* entry = readdir(dir.get())) {
+        std::string name = entry->d_name;
+        if (name == "." || name == ".." || name.compare(0, 2, "._") == 0 ||
+            name.compare(0, std::strlen(kTemporaryFilePrefix), kTemporaryFilePrefix) == 0) {
+            continue;
+        }
+        HostItemKind kind = GetHostItemKind(folderPath + "/" + name);
+        // Devices and pipes are not Mac files; a link to nothing may still be deleted by name.
+        if (kind == HostItemKind::Other) continue;
+        fNames.push_back(std::move(name));
+    }
+    std::sort(fNames.begin(), fNames.end());
+    return noErr;
+}
+
+OSErr FolderListing::GetIndItem(SInt32 index, CatalogItem* item) const {
+    if (index < 1 || index > Count()) return fnfErr;
+    const std::string& diskName = fNames[size_t(index - 1)];
+    *item = CatalogItem{};
+    item->spec = FSSpec{fFolder, DiskNameToMacName(diskName), diskName};
+    std::string path = item->spec.Path();
+    switch (GetHostItemKind(path)) {
+    case HostItemKind::Folder:
+        item->isFolder = true;
+        item->fileType = kFolderFileType;
+        item->creator = kFolderCreator;
+        return noErr;
+    case HostItemKind::File: break;
+    default:
+        item->infoError = fnfErr;
+        item->infoMessage = "\"" + path + "\" is gone";
+        return noErr;
+    }
+    MacFileInfo info;
+    item->infoError = ReadMacFileInfo(path, &info, &item->infoMessage);
+    if (item->infoError != noErr) return noErr;
+    MacFileImage image;  // for reading the Finder info's fields
+    image.finderInfo = info.finderInfo;
+    item->fileType = image.FileType();
+    item->creator = image.Creator();
+    item->finderFlags = image.FinderFlags();
+    item->dataForkSize = info.dataForkSize;
+    item->rsrcForkSize = info.rsrcForkSize;
+    return noErr;
+}

@@ -1,0 +1,295 @@
+#include "framework/toolbox/HostFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <random>
+
+#include "framework/toolbox/MacErrors.h"
+
+namespace {
+
+HostFileStep pFaultStep = HostFileStep::CreateTemporary;
+int pFaultCountdown = 0;
+
+// True when the injected fault hits this occurrence of the step.
+bool FaultHits(HostFileStep step) {
+    if (pFaultCountdown <= 0 || step != pFaultStep) return false;
+    return --pFaultCountdown == 0;
+}
+
+void SetWhy(std::string* why, const std::string& text) {
+    if (why) *why = text;
+}
+
+std::string Describe(const std::string& what, const std::string& path, int error) {
+    return what + " \"" + path + "\": " + std::strerror(error);
+}
+
+// The file a symbolic link names, so that replacing it keeps the link.
+std::string ResolveForWriting(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved)) return resolved;
+    return path;  // a dangling link is replaced by the file itself
+}
+
+std::string UniqueSiblingName(const std::string& target) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static unsigned counter = 0;
+    std::string name = NameOfPath(target);
+    if (name.size() > 160) name.resize(160);  // room for the prefix within NAME_MAX
+    return FolderOfPath(target) + "/" + kTemporaryFilePrefix + std::to_string(getpid()) + "-" +
+           std::to_string(++counter) + "-" + std::to_string(generator() % 1000000007ULL) + "-" + name;
+}
+
+void SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Best effort: the renames are done; a folder that cannot be flushed changes nothing we could undo.
+    (void)fsync(fd);
+    close(fd);
+}
+
+OSErr OpenRegularFile(const std::string& path, int* fdOut, SInt64* size, std::string* why) {
+    // Non-blocking so that a FIFO in a folder cannot hang the reader; regular files ignore the flag.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        int error = errno;
+        SetWhy(why, Describe("cannot open", path, error));
+        return OSErrFromErrno(error);
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        SetWhy(why, "\"" + path + "\" is not a file");
+        return notAFileErr;
+    }
+    *fdOut = fd;
+    *size = st.st_size;
+    return noErr;
+}
+
+OSErr ReadUpTo(int fd, const std::string& path, UInt8* into, size_t count, size_t* got, std::string* why) {
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = read(fd, into + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int error = errno;
+            SetWhy(why, Describe("cannot read", path, error));
+            return ioErr;
+        }
+        if (n == 0) break;
+        done += size_t(n);
+    }
+    *got = done;
+    return noErr;
+}
+
+}  // namespace
+
+OSErr OSErrFromErrno(int error) {
+    switch (error) {
+    case 0: return noErr;
+    case ENOENT: return fnfErr;
+    case ENOTDIR: return dirNFErr;
+    case EACCES:
+    case EPERM: return permErr;
+    case EROFS: return wPrErr;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return dskFulErr;
+    case EEXIST: return dupFNErr;
+    case ENAMETOOLONG: return bdNamErr;
+    case EISDIR: return notAFileErr;
+    case ENOTEMPTY:
+    case EBUSY: return fBsyErr;
+    case EMFILE:
+    case ENFILE: return tmfoErr;
+    case ENOMEM: return memFullErr;
+    default: return ioErr;
+    }
+}
+
+HostItemKind GetHostItemKind(const std::string& path, SInt64* size) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return HostItemKind::Missing;
+    if (S_ISDIR(st.st_mode)) return HostItemKind::Folder;
+    if (!S_ISREG(st.st_mode)) return HostItemKind::Other;
+    if (size) *size = st.st_size;
+    return HostItemKind::File;
+}
+
+OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>* bytes, std::string* why) {
+    return ReadFileHead(path, SIZE_MAX, bytes, why);
+}
+
+OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>* bytes, std::string* why) {
+    int fd = -1;
+    SInt64 size = 0;
+    if (OSErr err = OpenRegularFile(path, &fd, &size, why); err != noErr) return err;
+    size_t want = UInt64(size) < maxBytes ? size_t(size) : maxBytes;
+    OSErr err = noErr;
+    try {
+        bytes->assign(want, 0);
+        size_t got = 0;
+        err = ReadUpTo(fd, path, bytes->data(), want, &got, why);
+        bytes->resize(got);  // a file that shrank meanwhile reads as what is there
+    } catch (const std::bad_alloc&) {
+        bytes->clear();
+        SetWhy(why, "not enough memory to read \"" + path + "\" (" + std::to_string(size) + " bytes)");
+        err = memFullErr;
+    }
+    close(fd);
+    return err;
+}
+
+std::string FolderOfPath(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOfPath(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+HostFileBatch::~HostFileBatch() {
+    for (const Step& step : fSteps) {
+        if (!step.temporary.empty()) unlink(step.temporary.c_str());
+    }
+}
+
+OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why) {
+    std::string target = ResolveForWriting(path);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = UniqueSiblingName(target);
+        if (FaultHits(HostFileStep::CreateTemporary)) {
+            errno = ENOSPC;
+            break;
+        }
+        // 0666 so that a new file gets the user's umask, as a plain create would.
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        int error = errno;
+        SetWhy(why, Describe("cannot create a temporary file beside", target, error));
+        return error == ENOENT ? dirNFErr : OSErrFromErrno(error);
+    }
+    auto fail = [&](const char* what, int error) {
+        close(fd);
+        unlink(temporary.c_str());
+        SetWhy(why, Describe(what, target, error));
+        return OSErrFromErrno(error);
+    };
+    struct stat old;
+    if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        // The replacement keeps the permissions of the file it replaces.
+        (void)fchmod(fd, old.st_mode & 07777);
+    }
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n =
+            FaultHits(HostFileStep::Write) ? (errno = ENOSPC, -1) : write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail("cannot write", errno);
+        done += size_t(n);
+    }
+    if (FaultHits(HostFileStep::Flush)) return fail("cannot flush", EIO);
+    if (fsync(fd) != 0) return fail("cannot flush", errno);
+    if (close(fd) != 0) {
+        int error = errno;
+        unlink(temporary.c_str());
+        SetWhy(why, Describe("cannot write", target, error));
+        return OSErrFromErrno(error);
+    }
+    fSteps.push_back({target, temporary, {}, false, false, false});
+    return noErr;
+}
+
+void HostFileBatch::StageRemoval(const std::string& path) {
+    fSteps.push_back({path, {}, {}, true, false, false});
+}
+
+OSErr HostFileBatch::Commit(std::string* why) {
+    // Renames with the injected fault; answers errno, 0 on success.
+    auto renameFile = [](const std::string& from, const std::string& to) {
+        if (FaultHits(HostFileStep::Rename)) return EIO;
+        return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    };
+    for (Step& step : fSteps) {
+        struct stat st;
+        step.existed = lstat(step.target.c_str(), &st) == 0;
+        if (step.removal) {
+            if (step.existed) {
+                // A removal moves the file aside until the whole batch has succeeded.
+                step.backup = UniqueSiblingName(step.target);
+                if (int error = renameFile(step.target, step.backup); error != 0) {
+                    step.backup.clear();
+                    RollBack();
+                    SetWhy(why, Describe("cannot remove", step.target, error));
+                    return OSErrFromErrno(error);
+                }
+            }
+            step.done = true;
+            continue;
+        }
+        if (step.existed) {
+            step.backup = UniqueSiblingName(step.target);
+            // Without hard links the previous contents cannot be kept; the batch goes on without a way back.
+            if (link(step.target.c_str(), step.backup.c_str()) != 0) step.backup.clear();
+        }
+        if (int error = renameFile(step.temporary, step.target); error != 0) {
+            if (!step.backup.empty()) unlink(step.backup.c_str());
+            step.backup.clear();
+            RollBack();
+            SetWhy(why, Describe("cannot replace", step.target, error));
+            return OSErrFromErrno(error);
+        }
+        step.temporary.clear();  // consumed by the rename
+        step.done = true;
+    }
+    std::vector<std::string> folders;
+    for (Step& step : fSteps) {
+        if (!step.backup.empty()) unlink(step.backup.c_str());
+        std::string folder = FolderOfPath(step.target);
+        bool seen = false;
+        for (const auto& f : folders) seen = seen || f == folder;
+        if (!seen) folders.push_back(folder);
+    }
+    for (const auto& folder : folders) SyncFolder(folder);
+    fSteps.clear();
+    return noErr;
+}
+
+void HostFileBatch::RollBack() {
+    for (auto it = fSteps.rbegin(); it != fSteps.rend(); ++it) {
+        Step& step = *it;
+        if (!step.done) continue;
+        if (!step.backup.empty()) {
+            rename(step.backup.c_str(), step.target.c_str());
+        } else if (!step.existed && !step.removal) {
+            unlink(step.target.c_str());  // new in this batch: nothing to put back
+        }
+        step.backup.clear();
+        step.done = false;
+    }
+}
+
+void InjectHostFileFaultForTesting(HostFileStep step, int occurrence) {
+    pFaultStep = step;
+    pFaultCountdown = occurrence;
+}

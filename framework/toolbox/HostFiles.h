@@ -1,0 +1,64 @@
+// The files layer's edge to the host: whole-file reads, folder tests, and replacing a set of files
+// as close to atomically as POSIX allows. Errors come back as OS error codes with a sentence.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/toolbox/MacTypes.h"
+
+OSErr OSErrFromErrno(int error);
+
+enum class HostItemKind { Missing, File, Folder, Other };
+// lstat-free: symbolic links are followed. size is set for files.
+HostItemKind GetHostItemKind(const std::string& path, SInt64* size = nullptr);
+
+// The whole of a regular file. fnfErr when missing; notAFileErr for a folder or a device.
+OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>* bytes, std::string* why);
+// At most maxBytes from the start of a regular file.
+OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>* bytes, std::string* why);
+
+// "dir/name" → "dir" and "name"; a path without a slash lies in ".".
+std::string FolderOfPath(const std::string& path);
+std::string NameOfPath(const std::string& path);
+
+// Temporary and backup files of a batch start with this, so that folder listings can leave them out.
+inline constexpr const char* kTemporaryFilePrefix = ".vantix-tmp-";
+
+// Files replaced (or removed) together. Stage writes each new file to a temporary beside its
+// target and flushes it; Commit renames them over their targets in order. When a rename fails,
+// the targets already replaced get their previous contents back (kept as hard links meanwhile),
+// so a failure at any step leaves every target as it was. Temporaries never committed are removed
+// with the batch. Symbolic links are written through: the file they name is replaced.
+class HostFileBatch {
+public:
+    HostFileBatch() = default;
+    HostFileBatch(const HostFileBatch&) = delete;
+    HostFileBatch& operator=(const HostFileBatch&) = delete;
+    ~HostFileBatch();
+
+    OSErr StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why);
+    OSErr StageFile(const std::string& path, const std::vector<UInt8>& bytes, std::string* why) {
+        return StageFile(path, bytes.data(), bytes.size(), why);
+    }
+    void StageRemoval(const std::string& path);
+    OSErr Commit(std::string* why);
+
+private:
+    struct Step {
+        std::string target;
+        std::string temporary;  // empty for a removal
+        std::string backup;     // the target's previous contents while the batch commits
+        bool removal = false;
+        bool existed = false;
+        bool done = false;
+    };
+    void RollBack();
+
+    std::vector<Step> fSteps;
+};
+
+// Makes the n-th occurrence (1-based) of a step fail as if the host had refused it, so that tests
+// can prove that nothing is lost. n == 0 turns the fault off.
+enum class HostFileStep { CreateTemporary, Write, Flush, Rename };
+void InjectHostFileFaultForTesting(HostFileStep step, int occurrence);

@@ -1,0 +1,27 @@
+// MacBinary: a 128-byte header (name, Finder info, fork lengths, dates; a CRC from version II on),
+// then the data fork and the resource fork, each padded to a multiple of 128 bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "framework/toolbox/MacFiles.h"
+
+inline constexpr size_t kMacBinaryHeaderSize = 128;
+
+// CRC-16 with polynomial 0x1021 and start value 0 (XMODEM), over the header's first 124 bytes.
+UInt16 MacBinaryCRC(const UInt8* bytes, size_t size);
+
+// Whether bytes are meant as MacBinary: a header that says it is version II or III (its CRC is
+// checked by the parser, so a damaged one is reported rather than taken for plain data), or a
+// version I header with zeros where I has no fields and fork lengths that account for the size.
+bool LooksLikeMacBinary(const UInt8* bytes, size_t size);
+
+// Reads a MacBinary file's bytes into image (all but the form): the forks, the Finder info, the
+// header (and secondary header) for writing back, the Get Info comment as a kCommentEntry.
+OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::string* why = nullptr);
+// The file for image: its header as read with the Finder info, fork lengths and CRC brought up to
+// date, or a new MacBinary II header named macName (Mac Roman; cut to 63 bytes).
+OSErr BuildMacBinary(const MacFileImage& image, const std::string& macName, std::vector<UInt8>* file,
+                     std::string* why = nullptr);

@@ -1,0 +1,328 @@
+#include "framework/toolbox/MacFiles.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/toolbox/AppleDouble.h"
+#include "framework/toolbox/AppleSingle.h"
+#include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/HostFiles.h"
+#include "framework/toolbox/MacBinary.h"
+#include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacRoman.h"
+
+namespace {
+
+constexpr size_t kResourceHeaderSize = 16;
+constexpr size_t kMapHeaderSize =
+    28;  // the header copy, next-map handle, file reference, attributes, two offsets
+
+struct ReadResult {
+    bool dataLoaded = true;  // false: an appledouble data file that was only measured
+    SInt64 dataSize = 0;
+};
+
+void SetWhy(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+}
+
+// Reads the file at path as the detection order in MacFiles.h says. With loadSeparateData false,
+// the data file of an appledouble pair whose sidecar holds the resource fork is only measured.
+OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, bool loadSeparateData,
+                ReadResult* result) {
+    SInt64 size = 0;
+    switch (GetHostItemKind(path, &size)) {
+    case HostItemKind::Missing: SetWhy(why, "no file \"" + path + "\""); return fnfErr;
+    case HostItemKind::Folder: SetWhy(why, "\"" + path + "\" is a folder, not a file"); return notAFileErr;
+    case HostItemKind::Other: SetWhy(why, "\"" + path + "\" is not a file"); return notAFileErr;
+    case HostItemKind::File: break;
+    }
+    std::string sidecarPath = SidecarPath(path);
+    bool hasSidecar = GetHostItemKind(sidecarPath) == HostItemKind::File;
+    MacFileImage sidecar;
+    std::string sentence;
+    if (hasSidecar) {
+        std::vector<UInt8> bytes;
+        if (OSErr err = ReadWholeFile(sidecarPath, &bytes, why); err != noErr) return err;
+        if (OSErr err = ParseAppleDouble(bytes.data(), bytes.size(), &sidecar, &sentence); err != noErr) {
+            SetWhy(why, sidecarPath + ": " + sentence);
+            return err;
+        }
+        sidecar.form = ForkContainer::AppleDouble;
+    }
+    result->dataSize = size;
+    if (hasSidecar && !sidecar.rsrcFork.empty()) {
+        *image = std::move(sidecar);
+        result->dataLoaded = loadSeparateData;
+        if (!loadSeparateData) return noErr;
+        OSErr err = ReadWholeFile(path, &image->dataFork, why);
+        result->dataSize = SInt64(image->dataFork.size());
+        return err;
+    }
+    std::vector<UInt8> bytes;
+    if (OSErr err = ReadWholeFile(path, &bytes, why); err != noErr) return err;
+    result->dataSize = SInt64(bytes.size());
+    MacFileImage found;
+    OSErr err = noErr;
+    if (bytes.size() >= 4 && GetBigEndian32(bytes.data()) == kAppleSingleMagic) {
+        err = ParseAppleSingle(bytes.data(), bytes.size(), &found, &sentence);
+        found.form = ForkContainer::AppleSingle;
+        result->dataSize = SInt64(found.dataFork.size());
+    } else if (LooksLikeMacBinary(bytes.data(), bytes.size())) {
+        err = ParseMacBinary(bytes.data(), bytes.size(), &found, &sentence);
+        found.form = ForkContainer::MacBinary;
+        result->dataSize = SInt64(found.dataFork.size());
+    } else if (LooksLikeResourceFork(bytes)) {
+        if (hasSidecar) {
+            found = std::move(sidecar);
+        } else {
+            found.finderInfo = DefaultFinderInfo();
+        }
+        found.form = ForkContainer::DataFork;
+        found.rsrcFork = std::move(bytes);
+        found.dataFork.clear();
+        result->dataSize = 0;
+    } else if (hasSidecar) {
+        found = std::move(sidecar);
+        found.dataFork = std::move(bytes);
+    } else {
+        found.form = ForkContainer::Empty;
+        found.finderInfo = DefaultFinderInfo();
+        found.dataFork = std::move(bytes);
+    }
+    if (err != noErr) {
+        SetWhy(why, path + ": " + sentence);
+        return err;
+    }
+    *image = std::move(found);
+    return noErr;
+}
+
+bool HasEntriesToKeep(const MacFileImage& image) {
+    return !image.otherEntries.empty();
+}
+
+// The form image is written in: one that cannot hold what the image has gets a sidecar.
+ForkContainer EffectiveForm(const MacFileImage& image) {
+    switch (image.form) {
+    case ForkContainer::Empty:
+        if (!image.rsrcFork.empty() || !IsDefaultFinderInfo(image.finderInfo) || HasEntriesToKeep(image)) {
+            return ForkContainer::AppleDouble;
+        }
+        return ForkContainer::Empty;
+    case ForkContainer::DataFork:
+        return image.dataFork.empty() ? ForkContainer::DataFork : ForkContainer::AppleDouble;
+    default: return image.form;
+    }
+}
+
+// The Mac name a new MacBinary header gets: the file's name without a ".bin" its writer added.
+std::string MacNameForPath(const std::string& path) {
+    std::string name = NameOfPath(path);
+    if (name.size() > 4) {
+        std::string tail = name.substr(name.size() - 4);
+        std::transform(tail.begin(), tail.end(), tail.begin(),
+                       [](char c) { return char(std::tolower(UInt8(c))); });
+        if (tail == ".bin") name.resize(name.size() - 4);
+    }
+    std::replace(name.begin(), name.end(), ':', '/');
+    return UTF8ToMacRoman(name);
+}
+
+OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContainer form, bool writeMain,
+                  bool writeSidecar, std::string* why) {
+    std::vector<UInt8> container;
+    const std::vector<UInt8>* mainBytes = &container;
+    std::vector<UInt8> sidecar;
+    bool hasSidecar = false;
+    std::string sentence;
+    OSErr err = noErr;
+    switch (form) {
+    case ForkContainer::AppleDouble:
+        mainBytes = &image.dataFork;
+        err = BuildAppleDouble(image, &sidecar, &sentence);
+        hasSidecar = true;
+        break;
+    case ForkContainer::DataFork:
+        mainBytes = &image.rsrcFork;
+        if (!IsDefaultFinderInfo(image.finderInfo) || HasEntriesToKeep(image)) {
+            MacFileImage infoOnly;
+            infoOnly.finderInfo = image.finderInfo;
+            infoOnly.otherEntries = image.otherEntries;
+            infoOnly.entryFileVersion = image.entryFileVersion;
+            infoOnly.entryFileFiller = image.entryFileFiller;
+            err = BuildAppleDouble(infoOnly, &sidecar, &sentence);
+            hasSidecar = true;
+        }
+        break;
+    case ForkContainer::Empty: mainBytes = &image.dataFork; break;
+    case ForkContainer::MacBinary:
+        err = BuildMacBinary(image, MacNameForPath(path), &container, &sentence);
+        break;
+    case ForkContainer::AppleSingle: err = BuildAppleSingle(image, &container, &sentence); break;
+    }
+    if (err != noErr) {
+        SetWhy(why, path + ": " + sentence);
+        return err;
+    }
+    HostFileBatch batch;
+    std::string sidecarPath = SidecarPath(path);
+    if (writeSidecar) {
+        if (hasSidecar) {
+            if (OSErr e = batch.StageFile(sidecarPath, sidecar, why); e != noErr) return e;
+        } else if (GetHostItemKind(sidecarPath) != HostItemKind::Missing) {
+            batch.StageRemoval(sidecarPath);
+        }
+    }
+    if (writeMain) {
+        if (OSErr e = batch.StageFile(path, *mainBytes, why); e != noErr) return e;
+    }
+    return batch.Commit(why);
+}
+
+}  // namespace
+
+const char* ForkContainerName(ForkContainer form) {
+    switch (form) {
+    case ForkContainer::AppleDouble: return "appledouble";
+    case ForkContainer::DataFork: return "datafork";
+    case ForkContainer::MacBinary: return "macbinary";
+    case ForkContainer::AppleSingle: return "applesingle";
+    case ForkContainer::Empty: return "empty";
+    }
+    return "empty";
+}
+
+bool ParseForkContainerName(const std::string& name, ForkContainer* form) {
+    for (ForkContainer f : {ForkContainer::AppleDouble, ForkContainer::DataFork, ForkContainer::MacBinary,
+                            ForkContainer::AppleSingle, ForkContainer::Empty}) {
+        if (name == ForkContainerName(f)) {
+            *form = f;
+            return true;
+        }
+    }
+    return false;
+}
+
+OSType MacFileImage::FileType() const {
+    return GetBigEndian32(finderInfo.data());
+}
+OSType MacFileImage::Creator() const {
+    return GetBigEndian32(finderInfo.data() + 4);
+}
+void MacFileImage::SetFileType(OSType type) {
+    PutBigEndian32(finderInfo.data(), type);
+}
+void MacFileImage::SetCreator(OSType creator) {
+    PutBigEndian32(finderInfo.data() + 4, creator);
+}
+UInt16 MacFileImage::FinderFlags() const {
+    return GetBigEndian16(finderInfo.data() + 8);
+}
+void MacFileImage::SetFinderFlags(UInt16 flags) {
+    PutBigEndian16(finderInfo.data() + 8, flags);
+}
+
+bool IsDefaultFinderInfo(const std::array<UInt8, 32>& finderInfo) {
+    auto zero = [](UInt8 b) { return b == 0; };
+    if (std::all_of(finderInfo.begin(), finderInfo.end(), zero)) return true;
+    return GetBigEndian32(finderInfo.data()) == kUnknownType &&
+           GetBigEndian32(finderInfo.data() + 4) == kUnknownType &&
+           std::all_of(finderInfo.begin() + 8, finderInfo.end(), zero);
+}
+
+std::array<UInt8, 32> DefaultFinderInfo() {
+    std::array<UInt8, 32> info{};
+    PutBigEndian32(info.data(), kUnknownType);
+    PutBigEndian32(info.data() + 4, kUnknownType);
+    return info;
+}
+
+std::string SidecarPath(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return "._" + path;
+    return path.substr(0, slash + 1) + "._" + path.substr(slash + 1);
+}
+
+bool LooksLikeResourceFork(const UInt8* bytes, size_t size) {
+    if (!bytes || size < kResourceHeaderSize) return false;
+    UInt64 dataOffset = GetBigEndian32(bytes), mapOffset = GetBigEndian32(bytes + 4);
+    UInt64 dataLength = GetBigEndian32(bytes + 8), mapLength = GetBigEndian32(bytes + 12);
+    if (dataOffset < kResourceHeaderSize || mapOffset < kResourceHeaderSize) return false;
+    if (dataOffset + dataLength > size || mapOffset + mapLength > size) return false;
+    if (mapLength < kMapHeaderSize + 2) return false;
+    bool apart =
+        dataLength == 0 || mapOffset >= dataOffset + dataLength || dataOffset >= mapOffset + mapLength;
+    if (!apart) return false;
+    const UInt8* map = bytes + mapOffset;
+    UInt64 typeList = GetBigEndian16(map + 24), nameList = GetBigEndian16(map + 26);
+    return typeList >= kMapHeaderSize && typeList + 2 <= mapLength && nameList <= mapLength;
+}
+
+OSErr ReadMacFile(const std::string& path, MacFileImage* image, std::string* why) {
+    ReadResult result;
+    return ReadImage(path, image, why, true, &result);
+}
+
+OSErr DetectMacFileForm(const std::string& path, ForkContainer* form, std::string* why) {
+    MacFileImage image;
+    ReadResult result;
+    OSErr err = ReadImage(path, &image, why, false, &result);
+    if (err == noErr) *form = image.form;
+    return err;
+}
+
+OSErr ReadMacFileInfo(const std::string& path, MacFileInfo* info, std::string* why) {
+    MacFileImage image;
+    ReadResult result;
+    OSErr err = ReadImage(path, &image, why, false, &result);
+    if (err != noErr) return err;
+    info->form = image.form;
+    info->finderInfo = image.finderInfo;
+    info->dataForkSize = result.dataSize;
+    info->rsrcForkSize = SInt64(image.rsrcFork.size());
+    return noErr;
+}
+
+OSErr WriteMacFile(const std::string& path, const MacFileImage& image, std::string* why) {
+    return CommitImage(path, image, EffectiveForm(image), true, true, why);
+}
+
+OSErr UpdateMacFile(const std::string& path, const MacFileImage& image, UInt32 parts, std::string* why) {
+    if ((parts & ~kMacFileAllParts) != 0) {
+        SetWhy(why, "unknown parts of a file to write");
+        return paramErr;
+    }
+    if (parts == 0) return noErr;
+    if (parts == kMacFileAllParts) return WriteMacFile(path, image, why);
+    MacFileImage current;
+    ReadResult result;
+    OSErr err = ReadImage(path, &current, why, false, &result);
+    bool missing = err == fnfErr && GetHostItemKind(path) == HostItemKind::Missing;
+    if (err != noErr && !missing) return err;
+    if (missing) {
+        current = MacFileImage{};
+        current.form = image.form;
+        current.finderInfo = DefaultFinderInfo();
+    }
+    ForkContainer before = EffectiveForm(current);
+    MacFileImage merged = std::move(current);
+    if (merged.form == ForkContainer::Empty) merged.form = image.form;
+    if (parts & kMacFileDataFork) merged.dataFork = image.dataFork;
+    if (parts & kMacFileResourceFork) merged.rsrcFork = image.rsrcFork;
+    if (parts & kMacFileFinderInfo) merged.finderInfo = image.finderInfo;
+    ForkContainer after = EffectiveForm(merged);
+    bool writeMain = true, writeSidecar = true;
+    if (!missing && before == ForkContainer::AppleDouble && after == ForkContainer::AppleDouble) {
+        writeMain = (parts & kMacFileDataFork) != 0;
+        writeSidecar = (parts & (kMacFileResourceFork | kMacFileFinderInfo)) != 0;
+    }
+    if (writeMain && !result.dataLoaded && !(parts & kMacFileDataFork)) {
+        // An appledouble pair stays one, so its data file is never rewritten from the unread buffer;
+        // this guards that reasoning rather than any case that can happen.
+        SetWhy(why, path + ": the data fork was not read");
+        return paramErr;
+    }
+    merged.form = after;
+    return CommitImage(path, merged, after, writeMain, writeSidecar, why);
+}

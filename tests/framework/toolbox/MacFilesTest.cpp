@@ -1,0 +1,499 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "framework/toolbox/HostFiles.h"
+#include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacFiles.h"
+#include "tests/framework/toolbox/FilesTestSupport.h"
+
+using namespace files_test;
+
+namespace {
+
+const std::string kTestfileData = "Data fork of testfile.\r";
+
+// Each row: a fixture made by another program (or by hand), and what reading it must give.
+struct FixtureCase {
+    const char* file;  // under the containers folder, or "shared:" for a shared resource fork
+    ForkContainer form;
+    OSType type, creator;
+    std::string data;
+    const char* rsrc;  // the shared resource fork the file wraps
+};
+const FixtureCase kFixtures[] = {
+    {"appledouble/testfile", ForkContainer::AppleDouble, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
+    {"appledouble/unicode.textClipping", ForkContainer::AppleDouble, 'clpt', 'MACS', "",
+     "unicode.textClipping.rsrc"},
+    {"v1/testfile", ForkContainer::AppleDouble, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
+    {"macos/testfile", ForkContainer::AppleDouble, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
+    {"testfile.bin", ForkContainer::MacBinary, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
+    {"textclip.bin", ForkContainer::MacBinary, 'clpt', 'MACS', "", "unicode.textClipping.rsrc"},
+    {"testfile-macbinary1.bin", ForkContainer::MacBinary, 'rsrc', 'RSED', "", "testfile.rsrc"},
+    {"testfile.as", ForkContainer::AppleSingle, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
+    {"empty.as", ForkContainer::AppleSingle, 'rsrc', 'RSED', "", "empty.rsrc"},
+    {"shared:testfile.rsrc", ForkContainer::DataFork, '????', '????', "", "testfile.rsrc"},
+    {"shared:empty.rsrc", ForkContainer::DataFork, '????', '????', "", "empty.rsrc"},
+    {"shared:unicode.textClipping.rsrc", ForkContainer::DataFork, '????', '????', "",
+     "unicode.textClipping.rsrc"},
+};
+
+std::string FixturePath(const char* file) {
+    std::string name = file;
+    if (name.rfind("shared:", 0) == 0) return SharedForksDir() + "/" + name.substr(7);
+    return ContainersDir() + "/" + name;
+}
+
+void ExpectSameContents(const MacFileImage& a, const MacFileImage& b) {
+    EXPECT_EQ(a.dataFork, b.dataFork);
+    EXPECT_EQ(a.rsrcFork, b.rsrcFork);
+    EXPECT_EQ(a.FileType(), b.FileType());
+    EXPECT_EQ(a.Creator(), b.Creator());
+}
+
+}  // namespace
+
+TEST(MacFiles, FixturesReadAsTheirWritersMadeThem) {
+    for (const auto& c : kFixtures) {
+        SCOPED_TRACE(c.file);
+        MacFileImage image;
+        std::string why;
+        ASSERT_EQ(ReadMacFile(FixturePath(c.file), &image, &why), noErr) << why;
+        EXPECT_EQ(image.form, c.form);
+        EXPECT_EQ(FourCCBytes(image.FileType()), FourCCBytes(c.type));
+        EXPECT_EQ(FourCCBytes(image.Creator()), FourCCBytes(c.creator));
+        EXPECT_EQ(image.dataFork, Bytes(c.data));
+        EXPECT_EQ(image.rsrcFork, ReadBytes(SharedForksDir() + "/" + c.rsrc));
+    }
+}
+
+TEST(MacFiles, UnchangedImagesWriteBackByteForByte) {
+    for (const auto& c : kFixtures) {
+        SCOPED_TRACE(c.file);
+        TempFolder folder;
+        std::string path = CopyFixture(FixturePath(c.file), folder);
+        std::vector<UInt8> before = ReadBytes(path), sidecarBefore = ReadBytes(SidecarPath(path));
+        MacFileImage image;
+        ASSERT_EQ(ReadMacFile(path, &image), noErr);
+        std::string why;
+        ASSERT_EQ(WriteMacFile(path, image, &why), noErr) << why;
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecarBefore);
+        MacFileImage again;
+        ASSERT_EQ(ReadMacFile(path, &again), noErr);
+        EXPECT_EQ(again.form, c.form);
+        ExpectSameContents(again, image);
+        EXPECT_EQ(again.finderInfo, image.finderInfo);
+        EXPECT_EQ(again.otherEntries, image.otherEntries);
+        EXPECT_EQ(folder.Names().size(), fs::exists(SidecarPath(path)) ? 2u : 1u)
+            << "a temporary was left behind";
+    }
+}
+
+TEST(MacFiles, EveryFixtureConvertsToEveryFormAndBack) {
+    const ForkContainer forms[] = {ForkContainer::AppleDouble, ForkContainer::MacBinary,
+                                   ForkContainer::AppleSingle};
+    for (const auto& c : kFixtures) {
+        for (ForkContainer form : forms) {
+            SCOPED_TRACE(std::string(c.file) + " as " + ForkContainerName(form));
+            TempFolder folder;
+            MacFileImage image;
+            ASSERT_EQ(ReadMacFile(FixturePath(c.file), &image), noErr);
+            image.form = form;
+            std::string why;
+            ASSERT_EQ(WriteMacFile(folder / "converted", image, &why), noErr) << why;
+            MacFileImage again;
+            ASSERT_EQ(ReadMacFile(folder / "converted", &again, &why), noErr) << why;
+            EXPECT_EQ(again.form, form);
+            ExpectSameContents(again, image);
+        }
+    }
+}
+
+TEST(MacFiles, FormsWithoutRoomGainASidecar) {
+    TempFolder folder;
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFile(FixturePath("testfile.bin"), &image), noErr);
+
+    // An empty-form image with a resource fork keeps it beside the data.
+    image.form = ForkContainer::Empty;
+    ASSERT_EQ(WriteMacFile(folder / "plain", image), noErr);
+    MacFileImage again;
+    ASSERT_EQ(ReadMacFile(folder / "plain", &again), noErr);
+    EXPECT_EQ(again.form, ForkContainer::AppleDouble);
+    ExpectSameContents(again, image);
+
+    // A data-fork resource file given a data fork of its own moves its resources to the sidecar.
+    image.form = ForkContainer::DataFork;
+    ASSERT_EQ(WriteMacFile(folder / "both", image), noErr);
+    ASSERT_EQ(ReadMacFile(folder / "both", &again), noErr);
+    EXPECT_EQ(again.form, ForkContainer::AppleDouble);
+    ExpectSameContents(again, image);
+
+    // Without a data fork it stays a data-fork file, its Finder info in a sidecar.
+    image.dataFork.clear();
+    ASSERT_EQ(WriteMacFile(folder / "rsrc", image), noErr);
+    EXPECT_EQ(ReadBytes(folder / "rsrc"), image.rsrcFork);
+    ASSERT_EQ(ReadMacFile(folder / "rsrc", &again), noErr);
+    EXPECT_EQ(again.form, ForkContainer::DataFork);
+    ExpectSameContents(again, image);
+}
+
+TEST(MacFiles, PlainFilesAndSidecarsWithoutResourcesAreFoundByTheirContents) {
+    TempFolder folder;
+    struct Case {
+        const char* what;
+        std::vector<UInt8> data;
+        bool sidecar;
+        ForkContainer form;
+        OSType type;
+    };
+    std::vector<UInt8> rsrc = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    const Case cases[] = {
+        {"empty file", {}, false, ForkContainer::Empty, '????'},
+        {"text", Bytes("hello\n"), false, ForkContainer::Empty, '????'},
+        {"sidecar with Finder info, text", Bytes("hello\n"), true, ForkContainer::AppleDouble, 'TEXT'},
+        {"sidecar with Finder info, resource map", rsrc, true, ForkContainer::DataFork, 'TEXT'},
+        {"AppleDouble magic alone",
+         {0x00, 0x05, 0x16, 0x07, 0, 2, 0, 0},
+         false,
+         ForkContainer::Empty,
+         '????'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = folder / "f";
+        WriteBytes(path, c.data);
+        fs::remove(SidecarPath(path));
+        if (c.sidecar) {
+            MacFileImage info;
+            info.form = ForkContainer::DataFork;  // only the sidecar is written with this image
+            info.SetFileType('TEXT');
+            info.SetCreator('ttxt');
+            ASSERT_EQ(UpdateMacFile(path, info, kMacFileFinderInfo), noErr);
+            ASSERT_TRUE(fs::exists(SidecarPath(path)));
+        }
+        MacFileImage image;
+        ASSERT_EQ(ReadMacFile(path, &image), noErr);
+        EXPECT_EQ(image.form, c.form);
+        EXPECT_EQ(FourCCBytes(image.FileType()), FourCCBytes(c.type));
+        if (c.form == ForkContainer::DataFork) {
+            EXPECT_EQ(image.rsrcFork, c.data);
+            EXPECT_TRUE(image.dataFork.empty());
+        } else {
+            EXPECT_EQ(image.dataFork, c.data);
+            EXPECT_TRUE(image.rsrcFork.empty());
+        }
+    }
+}
+
+// Each row: a malformed file, the error it must give and the words that must say what is wrong.
+struct MalformedCase {
+    const char* file;
+    OSErr error;
+    const char* message;
+};
+const MalformedCase kMalformed[] = {
+    {"ad-short-header/f", eofErr, "AppleDouble file of 20 bytes, shorter than its 26-byte header"},
+    {"ad-rsrc-past-end/f", eofErr,
+     "AppleDouble header with 3 entries, resource fork entry runs past the end of the file"},
+    {"ad-huge-count/f", eofErr, "AppleDouble header with 65535 entries, the entry table runs past the end"},
+    {"ad-bad-version/f", paramErr, "AppleDouble header with version 0x00030000, neither 1 nor 2"},
+    {"ad-two-rsrc/f", paramErr, "AppleDouble header with 2 entries, two resource fork entries"},
+    {"ad-overlap/f", paramErr, "Finder info entry overlaps the resource fork entry"},
+    {"ad-entry-in-header/f", paramErr, "resource fork entry overlaps the header"},
+    {"mb-bad-crc.bin", paramErr, "MacBinary II header with CRC 0x"},
+    {"mb-rsrc-past-end.bin", eofErr,
+     "MacBinary II header with a 558-byte resource fork that runs past the end"},
+    {"as-short.as", eofErr, "AppleSingle file of 10 bytes, shorter than its 26-byte header"},
+    {"as-data-past-end.as", eofErr, "AppleSingle header with 4 entries, data fork entry runs past the end"},
+    {"as-huge-count.as", eofErr, "AppleSingle header with 65535 entries, the entry table runs past the end"},
+    {"as-bad-version.as", paramErr, "AppleSingle header with version 0x00000002"},
+    {"as-id-zero.as", paramErr, "the invalid ID 0"},
+    {"as-two-data.as", paramErr, "two data fork entries"},
+};
+
+TEST(MacFiles, MalformedContainersGiveAnErrorThatNamesTheForm) {
+    for (const auto& c : kMalformed) {
+        SCOPED_TRACE(c.file);
+        std::string path = ContainersDir() + "/malformed/" + c.file;
+        MacFileImage image;
+        image.rsrcFork = {1, 2, 3};
+        std::string why;
+        EXPECT_EQ(ReadMacFile(path, &image, &why), c.error);
+        EXPECT_NE(why.find(c.message), std::string::npos) << why;
+        EXPECT_EQ(image.rsrcFork, (std::vector<UInt8>{1, 2, 3})) << "a failed read changed the image";
+        ForkContainer form;
+        EXPECT_EQ(DetectMacFileForm(path, &form), c.error);
+        MacFileInfo info;
+        EXPECT_EQ(ReadMacFileInfo(path, &info), c.error);
+    }
+}
+
+TEST(MacFiles, MissingFilesAndFoldersAreNotFiles) {
+    TempFolder folder;
+    MacFileImage image;
+    std::string why;
+    EXPECT_EQ(ReadMacFile(folder / "nothing", &image, &why), fnfErr);
+    EXPECT_NE(why.find("nothing"), std::string::npos);
+    EXPECT_EQ(ReadMacFile(folder.Path(), &image), notAFileErr);
+    // A sidecar without its file is no file either.
+    WriteBytes(folder / "._gone", ReadBytes(ContainersDir() + "/appledouble/._testfile"));
+    EXPECT_EQ(ReadMacFile(folder / "gone", &image), fnfErr);
+}
+
+TEST(MacFiles, InfoReadingMeasuresTheDataFileWithoutReadingIt) {
+    MacFileInfo info;
+    ASSERT_EQ(ReadMacFileInfo(FixturePath("appledouble/testfile"), &info), noErr);
+    EXPECT_EQ(info.form, ForkContainer::AppleDouble);
+    EXPECT_EQ(info.dataForkSize, SInt64(kTestfileData.size()));
+    EXPECT_EQ(info.rsrcForkSize, 558);
+    ASSERT_EQ(ReadMacFileInfo(FixturePath("testfile.bin"), &info), noErr);
+    EXPECT_EQ(info.dataForkSize, SInt64(kTestfileData.size()));
+    ASSERT_EQ(ReadMacFileInfo(FixturePath("shared:testfile.rsrc"), &info), noErr);
+    EXPECT_EQ(info.dataForkSize, 0);
+    EXPECT_EQ(info.rsrcForkSize, 558);
+}
+
+// Every form, with each part written alone: the other parts must be what is on disk at that
+// moment, not what the writer read earlier.
+TEST(MacFiles, UpdatingOnePartKeepsTheOthersAsTheyAreOnDisk) {
+    const char* files[] = {"appledouble/testfile", "testfile.bin", "testfile.as", "macos/testfile"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        TempFolder folder;
+        std::string path = CopyFixture(FixturePath(file), folder);
+        MacFileImage stale;
+        ASSERT_EQ(ReadMacFile(path, &stale), noErr);
+
+        MacFileImage dataWrite;
+        dataWrite.dataFork = Bytes("new data");
+        ASSERT_EQ(UpdateMacFile(path, dataWrite, kMacFileDataFork), noErr);
+
+        MacFileImage rsrcWrite = stale;  // still holds the old data fork
+        rsrcWrite.rsrcFork = ReadBytes(SharedForksDir() + "/empty.rsrc");
+        std::string why;
+        ASSERT_EQ(UpdateMacFile(path, rsrcWrite, kMacFileResourceFork, &why), noErr) << why;
+
+        MacFileImage infoWrite = stale;
+        infoWrite.SetFileType('TEXT');
+        ASSERT_EQ(UpdateMacFile(path, infoWrite, kMacFileFinderInfo), noErr);
+
+        MacFileImage now;
+        ASSERT_EQ(ReadMacFile(path, &now), noErr);
+        EXPECT_EQ(now.form, stale.form);
+        EXPECT_EQ(now.dataFork, Bytes("new data"));
+        EXPECT_EQ(now.rsrcFork, rsrcWrite.rsrcFork);
+        EXPECT_EQ(FourCCBytes(now.FileType()), "TEXT");
+        EXPECT_EQ(FourCCBytes(now.Creator()), "ZVQa");
+        EXPECT_EQ(now.otherEntries.size(), stale.otherEntries.size());
+    }
+}
+
+TEST(MacFiles, UpdatingChangesFormOnlyWhereTheFormHasNoRoom) {
+    TempFolder folder;
+    std::vector<UInt8> rsrc = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    MacFileImage resources;
+    resources.form = ForkContainer::DataFork;
+    resources.rsrcFork = rsrc;
+
+    // A plain text file given resources keeps its text: they go to a sidecar.
+    WriteBytes(folder / "text", Bytes("text"));
+    ASSERT_EQ(UpdateMacFile(folder / "text", resources, kMacFileResourceFork), noErr);
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFile(folder / "text", &image), noErr);
+    EXPECT_EQ(image.form, ForkContainer::AppleDouble);
+    EXPECT_EQ(image.dataFork, Bytes("text"));
+    EXPECT_EQ(image.rsrcFork, rsrc);
+
+    // An empty file takes the caller's form: the resources become its data fork.
+    WriteBytes(folder / "new", {});
+    ASSERT_EQ(UpdateMacFile(folder / "new", resources, kMacFileResourceFork), noErr);
+    EXPECT_EQ(ReadBytes(folder / "new"), rsrc);
+    EXPECT_FALSE(fs::exists(folder / "._new"));
+
+    // So does a missing one.
+    ASSERT_EQ(UpdateMacFile(folder / "missing", resources, kMacFileResourceFork), noErr);
+    EXPECT_EQ(ReadBytes(folder / "missing"), rsrc);
+
+    // A data-fork file given a data fork: the resources move beside it.
+    MacFileImage data;
+    data.dataFork = Bytes("data");
+    ASSERT_EQ(UpdateMacFile(folder / "new", data, kMacFileDataFork), noErr);
+    ASSERT_EQ(ReadMacFile(folder / "new", &image), noErr);
+    EXPECT_EQ(image.form, ForkContainer::AppleDouble);
+    EXPECT_EQ(image.dataFork, Bytes("data"));
+    EXPECT_EQ(image.rsrcFork, rsrc);
+}
+
+TEST(MacFiles, ResourceForkHeadersAreToldFromOtherData) {
+    auto fork = [](UInt32 dataOffset, UInt32 mapOffset, UInt32 dataLength, UInt32 mapLength, size_t size,
+                   UInt16 typeList = 28, UInt16 nameList = 30) {
+        std::vector<UInt8> bytes(size, 0);
+        auto put32 = [&](size_t at, UInt32 v) {
+            for (int i = 0; i < 4; ++i) bytes[at + i] = UInt8(v >> (24 - 8 * i));
+        };
+        put32(0, dataOffset);
+        put32(4, mapOffset);
+        put32(8, dataLength);
+        put32(12, mapLength);
+        if (UInt64(mapOffset) + 28 <= size) {
+            bytes[mapOffset + 24] = UInt8(typeList >> 8);
+            bytes[mapOffset + 25] = UInt8(typeList);
+            bytes[mapOffset + 26] = UInt8(nameList >> 8);
+            bytes[mapOffset + 27] = UInt8(nameList);
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<UInt8> bytes;
+        bool looks;
+    };
+    const Case cases[] = {
+        {"empty fork", fork(256, 256, 0, 30, 286), true},
+        {"data then map", fork(256, 300, 44, 30, 330), true},
+        {"map before data", fork(100, 16, 20, 30, 120), true},
+        {"too short for a header", std::vector<UInt8>(15, 0), false},
+        {"all zeros", std::vector<UInt8>(400, 0), false},
+        {"map past the end", fork(256, 256, 0, 31, 286), false},
+        {"data past the end", fork(256, 300, 45, 30, 330), false},
+        {"offsets wrap around 32 bits", fork(0xFFFFFFF0, 256, 0x20, 30, 286), false},
+        {"map too short", fork(256, 256, 0, 20, 286), false},
+        {"data inside the header", fork(8, 256, 0, 30, 286), false},
+        {"data and map overlap", fork(256, 270, 20, 30, 300), false},
+        {"type list outside the map", fork(256, 256, 0, 30, 286, 30), false},
+        {"name list outside the map", fork(256, 256, 0, 30, 286, 28, 31), false},
+        {"text", Bytes("This is no resource fork, only text that goes on."), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LooksLikeResourceFork(c.bytes), c.looks);
+    }
+    EXPECT_FALSE(LooksLikeResourceFork(nullptr, 0));
+    for (const char* name : {"empty.rsrc", "testfile.rsrc", "unicode.textClipping.rsrc"}) {
+        EXPECT_TRUE(LooksLikeResourceFork(ReadBytes(SharedForksDir() + "/" + name))) << name;
+    }
+}
+
+// Every step of a write that can fail, for a pair (data file and sidecar) and for one file.
+TEST(MacFiles, AFailedWriteLeavesTheOriginalUntouched) {
+    struct Fault {
+        HostFileStep step;
+        int occurrence;
+    };
+    const Fault faults[] = {{HostFileStep::CreateTemporary, 1}, {HostFileStep::CreateTemporary, 2},
+                            {HostFileStep::Write, 1},           {HostFileStep::Write, 2},
+                            {HostFileStep::Flush, 1},           {HostFileStep::Flush, 2},
+                            {HostFileStep::Rename, 1},          {HostFileStep::Rename, 2}};
+    for (const char* file : {"appledouble/testfile", "testfile.bin", "macos/testfile"}) {
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(std::string(file) + " step " + std::to_string(int(fault.step)) + " #" +
+                         std::to_string(fault.occurrence));
+            TempFolder folder;
+            std::string path = CopyFixture(FixturePath(file), folder);
+            std::vector<UInt8> before = ReadBytes(path), sidecarBefore = ReadBytes(SidecarPath(path));
+            std::vector<std::string> namesBefore = folder.Names();
+            MacFileImage image;
+            ASSERT_EQ(ReadMacFile(path, &image), noErr);
+            image.dataFork = Bytes("changed");
+            image.rsrcFork = ReadBytes(SharedForksDir() + "/empty.rsrc");
+            bool pair = image.form == ForkContainer::AppleDouble;
+            InjectHostFileFaultForTesting(fault.step, fault.occurrence);
+            std::string why;
+            OSErr err = WriteMacFile(path, image, &why);
+            InjectHostFileFaultForTesting(fault.step, 0);
+            if (!pair && fault.occurrence == 2) {
+                EXPECT_EQ(err, noErr) << "a single file has no second step";
+                continue;
+            }
+            EXPECT_NE(err, noErr);
+            EXPECT_FALSE(why.empty());
+            EXPECT_EQ(ReadBytes(path), before);
+            EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecarBefore);
+            EXPECT_EQ(folder.Names(), namesBefore) << "temporaries or backups left behind";
+        }
+    }
+}
+
+// A real failure from the host, not an injected one: the file-size limit makes the write fail.
+TEST(MacFiles, AWriteRefusedByTheSystemLeavesTheOriginalUntouched) {
+    TempFolder folder;
+    std::string path = CopyFixture(FixturePath("testfile.bin"), folder);
+    std::vector<UInt8> before = ReadBytes(path);
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFile(path, &image), noErr);
+    image.dataFork.assign(64 * 1024, 'x');
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string why;
+    OSErr err = WriteMacFile(path, image, &why);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(err, dskFulErr) << why;
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"testfile.bin"});
+}
+
+TEST(MacFiles, WritingThroughALinkReplacesTheFileItNames) {
+    TempFolder folder;
+    std::string path = CopyFixture(FixturePath("testfile.bin"), folder);
+    fs::create_symlink(path, folder / "link.bin");
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFile(folder / "link.bin", &image), noErr);
+    image.dataFork = Bytes("through the link");
+    ASSERT_EQ(WriteMacFile(folder / "link.bin", image), noErr);
+    EXPECT_TRUE(fs::is_symlink(folder / "link.bin"));
+    MacFileImage again;
+    ASSERT_EQ(ReadMacFile(path, &again), noErr);
+    EXPECT_EQ(again.dataFork, Bytes("through the link"));
+}
+
+TEST(MacFiles, ReplacedFilesKeepTheirPermissions) {
+    TempFolder folder;
+    std::string path = CopyFixture(FixturePath("testfile.as"), folder);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFile(path, &image), noErr);
+    image.dataFork = Bytes("x");
+    ASSERT_EQ(WriteMacFile(path, image), noErr);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(MacFiles, ContainerNamesRoundTrip) {
+    for (ForkContainer form : {ForkContainer::AppleDouble, ForkContainer::DataFork, ForkContainer::MacBinary,
+                               ForkContainer::AppleSingle, ForkContainer::Empty}) {
+        ForkContainer parsed = ForkContainer::Empty;
+        EXPECT_TRUE(ParseForkContainerName(ForkContainerName(form), &parsed));
+        EXPECT_EQ(parsed, form);
+    }
+    ForkContainer untouched = ForkContainer::MacBinary;
+    EXPECT_FALSE(ParseForkContainerName("binhex", &untouched));
+    EXPECT_EQ(untouched, ForkContainer::MacBinary);
+    EXPECT_EQ(SidecarPath("/a/b/name"), "/a/b/._name");
+    EXPECT_EQ(SidecarPath("name"), "._name");
+}
+
+TEST(MacFiles, APlainFileWritesBackAsItWas) {
+    TempFolder folder;
+    std::vector<UInt8> text = Bytes("line one\rline two\r");
+    WriteBytes(folder / "notes", text);
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFile(folder / "notes", &image), noErr);
+    EXPECT_EQ(image.form, ForkContainer::Empty);
+    ASSERT_EQ(WriteMacFile(folder / "notes", image), noErr);
+    EXPECT_EQ(ReadBytes(folder / "notes"), text);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"notes"});
+    // A sidecar an empty-form image does not use would change how the file reads: it goes.
+    WriteBytes(folder / "._notes", ReadBytes(ContainersDir() + "/appledouble/._testfile"));
+    ASSERT_EQ(WriteMacFile(folder / "notes", image), noErr);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"notes"});
+}
