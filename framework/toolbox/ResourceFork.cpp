@@ -18,9 +18,15 @@ constexpr UInt16 kNoName = 0xFFFF;
 constexpr UInt64 kMaxDataOffset = 0xFFFFFF;
 constexpr UInt64 kMaxMapOffset = 0xFFFF;
 
-UInt16 Get16(const UInt8* p) { return UInt16((p[0] << 8) | p[1]); }
-UInt32 Get24(const UInt8* p) { return (UInt32(p[0]) << 16) | (UInt32(p[1]) << 8) | p[2]; }
-UInt32 Get32(const UInt8* p) { return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | p[3]; }
+UInt16 Get16(const UInt8* p) {
+    return UInt16((p[0] << 8) | p[1]);
+}
+UInt32 Get24(const UInt8* p) {
+    return (UInt32(p[0]) << 16) | (UInt32(p[1]) << 8) | p[2];
+}
+UInt32 Get32(const UInt8* p) {
+    return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | p[3];
+}
 void Put16(UInt8* p, UInt64 v) {
     p[0] = UInt8(v >> 8);
     p[1] = UInt8(v);
@@ -43,7 +49,9 @@ std::string Hex(UInt64 v) {
     return buf;
 }
 
-std::string Num(UInt64 v) { return std::to_string(v); }
+std::string Num(UInt64 v) {
+    return std::to_string(v);
+}
 
 // A type as it reads in a message: its four characters, control bytes shown as '?'.
 std::string TypeText(ResType type) {
@@ -53,13 +61,14 @@ std::string TypeText(ResType type) {
     return "'" + MacRomanToUTF8(bytes) + "'";
 }
 
-std::string ResourceText(ResType type, ResID id) { return TypeText(type) + " " + std::to_string(id); }
+std::string ResourceText(ResType type, ResID id) {
+    return TypeText(type) + " " + std::to_string(id);
+}
 
 OSErr Fail(std::string* why, OSErr err, std::string text) {
     if (why) *why = std::move(text);
     return err;
 }
-
 
 }  // namespace
 
@@ -82,8 +91,8 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
     const std::string forkSize = " the " + Num(size) + "-byte fork";
     if (dataOffset + dataLength > size)
         return Fail(why, mapReadErr,
-                    "data area at " + Hex(dataOffset) + " of " + Hex(dataLength) + " bytes runs past the end of" +
-                        forkSize);
+                    "data area at " + Hex(dataOffset) + " of " + Hex(dataLength) +
+                        " bytes runs past the end of" + forkSize);
     if (mapOffset + mapLength > size)
         return Fail(why, mapReadErr,
                     "resource map at " + Hex(mapOffset) + " of " + Hex(mapLength) +
@@ -97,8 +106,9 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
                     "resource map of " + Num(mapLength) + " bytes is shorter than its 30-byte minimum");
     if (dataLength > 0 && dataOffset < mapOffset + mapLength && mapOffset < dataOffset + dataLength)
         return Fail(why, mapReadErr,
-                    "data area (" + Hex(dataOffset) + ".." + Hex(dataOffset + dataLength) + ") and resource map (" +
-                        Hex(mapOffset) + ".." + Hex(mapOffset + mapLength) + ") overlap");
+                    "data area (" + Hex(dataOffset) + ".." + Hex(dataOffset + dataLength) +
+                        ") and resource map (" + Hex(mapOffset) + ".." + Hex(mapOffset + mapLength) +
+                        ") overlap");
 
     const UInt8* m = p + mapOffset;
     // Real files carry either a copy of the header or zeros at the start of the map.
@@ -109,7 +119,8 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
     const UInt64 typeListOffset = Get16(m + 24);
     const UInt64 nameListOffset = Get16(m + 26);
     if (typeListOffset < kMapHeaderSize)
-        return Fail(why, mapReadErr, "type list offset " + Hex(typeListOffset) + " points into the map header");
+        return Fail(why, mapReadErr,
+                    "type list offset " + Hex(typeListOffset) + " points into the map header");
     if (typeListOffset + 2 > mapLength)
         return Fail(why, mapReadErr,
                     "type list offset " + Hex(typeListOffset) + " lies outside the " + Num(mapLength) +
@@ -144,8 +155,8 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
         if (end > mapLength)
             return Fail(why, mapReadErr,
                         "type " + TypeText(map.types[i].type) + " has " + Num(refCounts[i]) +
-                            " references at map offset " + Hex(refStarts[i]) + ", running past the end of the " +
-                            Num(mapLength) + "-byte resource map");
+                            " references at map offset " + Hex(refStarts[i]) +
+                            ", running past the end of the " + Num(mapLength) + "-byte resource map");
         lists.push_back({refStarts[i], end, size_t(i)});
     }
     {
@@ -156,7 +167,8 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
         if (dup != sorted.end())
             return Fail(why, mapReadErr, "type " + TypeText(*dup) + " appears twice in the type list");
     }
-    std::sort(lists.begin(), lists.end(), [](const ListSpan& a, const ListSpan& b) { return a.start < b.start; });
+    std::sort(lists.begin(), lists.end(),
+              [](const ListSpan& a, const ListSpan& b) { return a.start < b.start; });
     auto listName = [&](const ListSpan& s) {
         return s.type == typeCount ? std::string("the type list")
                                    : "the reference list of " + TypeText(map.types[s.type].type);
@@ -190,8 +202,8 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
                 const UInt64 at = nameListOffset + nameOffset;
                 if (at >= mapLength || at + 1 + m[at] > mapLength)
                     return Fail(why, mapReadErr,
-                                "the name of " + what() + " at map offset " + Hex(at) + " runs past the end of the " +
-                                    Num(mapLength) + "-byte resource map");
+                                "the name of " + what() + " at map offset " + Hex(at) +
+                                    " runs past the end of the " + Num(mapLength) + "-byte resource map");
                 entry.hasName = true;
                 entry.name.assign(reinterpret_cast<const char*>(m + at + 1), m[at]);
             }
@@ -204,15 +216,17 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
             const UInt64 length = Get32(p + dataOffset + at);
             if (at + 4 + length > dataLength)
                 return Fail(why, mapReadErr,
-                            "the data of " + what() + " (" + Num(length) + " bytes at data offset " + Hex(at) +
-                                ") runs past the end of the " + Num(dataLength) + "-byte data area");
+                            "the data of " + what() + " (" + Num(length) + " bytes at data offset " +
+                                Hex(at) + ") runs past the end of the " + Num(dataLength) +
+                                "-byte data area");
             entry.data = fork.subspan(dataOffset + at + 4, length);
             dataSpans.push_back({at, at + 4 + length, UInt32(t), UInt32(r)});
         }
         std::sort(ids.begin(), ids.end());
         auto dup = std::adjacent_find(ids.begin(), ids.end());
         if (dup != ids.end())
-            return Fail(why, mapReadErr, ResourceText(type.type, *dup) + " appears twice in the resource map");
+            return Fail(why, mapReadErr,
+                        ResourceText(type.type, *dup) + " appears twice in the resource map");
     }
     std::sort(dataSpans.begin(), dataSpans.end(),
               [](const DataSpan& a, const DataSpan& b) { return a.start < b.start; });
@@ -270,8 +284,7 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
             return Fail(why, paramErr, ResourceText(type.type, *dup) + " is in the resource map twice");
     }
     if (types.size() > 0xFFFF)
-        return Fail(why, paramErr,
-                    Num(types.size()) + " resource types; a resource map holds at most 65535");
+        return Fail(why, paramErr, Num(types.size()) + " resource types; a resource map holds at most 65535");
     {
         std::vector<ResType> sorted;
         for (auto* t : types) sorted.push_back(t->type);
@@ -295,8 +308,9 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
             for (const auto& r : t->resources) {
                 if (!r.hasName) continue;
                 if (at > kMaxMapOffset - 1)  // 0xFFFF means "no name"
-                    return Fail(why, paramErr,
-                                "the names of the resources need more than the 64 KB a resource map can address");
+                    return Fail(
+                        why, paramErr,
+                        "the names of the resources need more than the 64 KB a resource map can address");
                 nameOffsets.push_back(at);
                 at += 1 + r.name.size();
             }
@@ -305,7 +319,8 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
     // The usual layout puts the type list first, then the reference lists in type order, then the
     // names. A map with more references than 16-bit offsets reach that way puts the names first
     // and the longest reference lists last; the offsets in the map say where each part is.
-    UInt64 typeListOffset = kMapHeaderSize, nameListOffset = kMapHeaderSize + typeListLength + refCount * kReferenceSize;
+    UInt64 typeListOffset = kMapHeaderSize,
+           nameListOffset = kMapHeaderSize + typeListLength + refCount * kReferenceSize;
     std::vector<size_t> physicalOrder(typeCount);
     std::iota(physicalOrder.begin(), physicalOrder.end(), 0);
     auto refListOffsets = [&](std::vector<UInt64>* offsets) {

@@ -24,7 +24,9 @@ inline std::string FixturePath(const std::string& name) {
     return std::string(VANTIX_SHARED_DIR) + "/fixtures/rsrcfork/" + name;
 }
 
-inline std::vector<UInt8> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::vector<UInt8> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 struct ExpectedResource {
     ResType type;
@@ -52,13 +54,15 @@ inline const std::vector<ExpectedFork>& Fixtures() {
              {'STR ', 128, nullptr, 0, 39, "\x26The String, without name or attributes"},
              {'STR ', 129, "The Name", 0, 40, "\x27The String, with name and no attributes"},
              {'STR ', 130, nullptr, 0x0C, 45, "\x2CThe String, without name but with attributes"},
-             {'STR ', 131, "The Name with Attributes", 0x40, 42, "\x29The String, with both name and attributes"},
+             {'STR ', 131, "The Name with Attributes", 0x40, 42,
+              "\x29The String, with both name and attributes"},
          }},
         {"unicode.textClipping.rsrc",
          602,
          {
              {'utxt', 256, nullptr, 0, 74, ""},
-             {'utf8', 256, nullptr, 0, 45, "Here is some text, including \xC3\x9C\xC3\xB1\xC3\xAF\xC3\xA7\xC3\xB8\xE2\x88\x82\xC3\xA9!"},
+             {'utf8', 256, nullptr, 0, 45,
+              "Here is some text, including \xC3\x9C\xC3\xB1\xC3\xAF\xC3\xA7\xC3\xB8\xE2\x88\x82\xC3\xA9!"},
              {'TEXT', 256, nullptr, 0, 37, "Here is some text, including \x86\x96\x95\x8D\xBF\xB6\x8E!"},
              {'drag', 128, nullptr, 0, 64, ""},
          }},
