@@ -53,16 +53,8 @@ std::string Num(UInt64 v) {
     return std::to_string(v);
 }
 
-// A type as it reads in a message: its four characters, control bytes shown as '?'.
-std::string TypeText(ResType type) {
-    std::string bytes = FourCCBytes(type);
-    for (char& c : bytes)
-        if (UInt8(c) < 0x20 || c == 0x7F) c = '?';
-    return "'" + MacRomanToUTF8(bytes) + "'";
-}
-
 std::string ResourceText(ResType type, ResID id) {
-    return TypeText(type) + " " + std::to_string(id);
+    return ResourceTypeText(type) + " " + std::to_string(id);
 }
 
 OSErr Fail(std::string* why, OSErr err, std::string text) {
@@ -71,6 +63,13 @@ OSErr Fail(std::string* why, OSErr err, std::string text) {
 }
 
 }  // namespace
+
+std::string ResourceTypeText(ResType type) {
+    std::string bytes = FourCCBytes(type);
+    for (char& c : bytes)
+        if (UInt8(c) < 0x20 || c == 0x7F) c = '?';
+    return "'" + MacRomanToUTF8(bytes) + "'";
+}
 
 size_t ResourceForkMap::CountResources() const {
     size_t n = 0;
@@ -154,7 +153,7 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
         const UInt64 end = refStarts[i] + refCounts[i] * kReferenceSize;
         if (end > mapLength)
             return Fail(why, mapReadErr,
-                        "type " + TypeText(map.types[i].type) + " has " + Num(refCounts[i]) +
+                        "type " + ResourceTypeText(map.types[i].type) + " has " + Num(refCounts[i]) +
                             " references at map offset " + Hex(refStarts[i]) +
                             ", running past the end of the " + Num(mapLength) + "-byte resource map");
         lists.push_back({refStarts[i], end, size_t(i)});
@@ -165,13 +164,13 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
         std::sort(sorted.begin(), sorted.end());
         auto dup = std::adjacent_find(sorted.begin(), sorted.end());
         if (dup != sorted.end())
-            return Fail(why, mapReadErr, "type " + TypeText(*dup) + " appears twice in the type list");
+            return Fail(why, mapReadErr, "type " + ResourceTypeText(*dup) + " appears twice in the type list");
     }
     std::sort(lists.begin(), lists.end(),
               [](const ListSpan& a, const ListSpan& b) { return a.start < b.start; });
     auto listName = [&](const ListSpan& s) {
         return s.type == typeCount ? std::string("the type list")
-                                   : "the reference list of " + TypeText(map.types[s.type].type);
+                                   : "the reference list of " + ResourceTypeText(map.types[s.type].type);
     };
     for (size_t i = 1; i < lists.size(); ++i)
         if (lists[i].start < lists[i - 1].end)
@@ -259,7 +258,7 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
         types.push_back(&type);
         if (type.resources.size() > 0x10000)
             return Fail(why, paramErr,
-                        "type " + TypeText(type.type) + " has " + Num(type.resources.size()) +
+                        "type " + ResourceTypeText(type.type) + " has " + Num(type.resources.size()) +
                             " resources; a resource map holds at most 65536 of one type");
         refCount += type.resources.size();
         std::vector<ResID> ids;
@@ -290,7 +289,7 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
         for (auto* t : types) sorted.push_back(t->type);
         std::sort(sorted.begin(), sorted.end());
         if (auto dup = std::adjacent_find(sorted.begin(), sorted.end()); dup != sorted.end())
-            return Fail(why, paramErr, "type " + TypeText(*dup) + " is in the resource map twice");
+            return Fail(why, paramErr, "type " + ResourceTypeText(*dup) + " is in the resource map twice");
     }
 
     const UInt64 typeCount = types.size();

@@ -45,6 +45,9 @@ struct ResourceForkMap {
     size_t CountResources() const;
 };
 
+// A type as messages show it: 'TYPE' in UTF-8, control characters as '?'.
+std::string ResourceTypeText(ResType type);
+
 // noErr; eofErr for an empty fork (a file without resources); mapReadErr for a malformed one,
 // with *why saying what is wrong and where.
 OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* map, std::string* why = nullptr);

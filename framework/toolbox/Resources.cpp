@@ -77,10 +77,7 @@ std::string Quoted(const ResFile& f) {
 }
 
 std::string TypeText(ResType type) {
-    std::string bytes = FourCCBytes(type);
-    for (char& c : bytes)
-        if (UInt8(c) < 0x20 || UInt8(c) >= 0x7F) c = '?';
-    return "'" + bytes + "'";
+    return ResourceTypeText(type);
 }
 
 std::string ResourceText(ResType type, ResID id) {
@@ -378,17 +375,13 @@ Handle IndResource(ResFile& f, ResType type, SInt16 index) {
     return HandleFor(*t->entries[size_t(index) - 1]);
 }
 
-bool IDFree(ResFile& f, ResType type, ResID id) {
-    return !FindEntry(f, type, id);
-}
-
 ResID PickUniqueID(ResType type, bool chain) {
     auto isFree = [&](ResID id) {
         bool free = true;
         if (chain)
-            WalkChain([&](ResFile& f) { return free = IDFree(f, type, id); });
+            WalkChain([&](ResFile& f) { return free = !FindEntry(f, type, id); });
         else if (gCurrent)
-            free = IDFree(*gCurrent, type, id);
+            free = !FindEntry(*gCurrent, type, id);
         return free;
     };
     std::uniform_int_distribution<int> pick(1, 0x7FFF);
