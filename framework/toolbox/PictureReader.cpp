@@ -365,7 +365,7 @@ bool Interpreter::Do(UInt16 op) {
             // the opcodes are; the frame stays the picture's size at 72 dpi.
             const SInt32 w = SInt32(source.right) - source.left;
             const SInt32 h = SInt32(source.bottom) - source.top;
-            if (version == -2 && (hRes != 0x00480000 || vRes != 0x00480000) && w > 0 && h > 0) {
+            if (version == -2 && hRes > 0 && vRes > 0 && (hRes != 0x00480000 || vRes != 0x00480000) && w > 0 && h > 0) {
                 fTransform.srcLeft = source.left;
                 fTransform.srcTop = source.top;
                 fTransform.srcWidth = w;
