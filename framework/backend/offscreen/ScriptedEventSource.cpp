@@ -1,10 +1,9 @@
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 
 void ScriptedEventSource::Queue(StepKind kind, ScreenEvent event) {
-    event.when = fScriptTime;
+    event.when = ++fScriptTime;
     event.modifiers |= fScriptModifiers;
     fSteps.push_back(Step{kind, event});
-    ++fScriptTime;
 }
 
 void ScriptedEventSource::MoveMouse(Point where) {
@@ -79,10 +78,9 @@ void ScriptedEventSource::HoldModifiers(UInt16 modifiers) {
 }
 
 void ScriptedEventSource::Wait(UInt32 ticks) {
-    fScriptTime += ticks;
-    ScreenEvent e;
-    Queue(StepKind::kWait, e);
-    --fScriptTime;  // the wait itself takes no extra tick
+    if (ticks == 0) return;
+    fScriptTime += ticks - 1;  // Queue adds the last tick
+    Queue(StepKind::kWait, ScreenEvent{});
 }
 
 void ScriptedEventSource::Quit() {
@@ -128,6 +126,8 @@ bool ScriptedEventSource::GetNextEvent(ScreenEvent& event, UInt32 sleepTicks) {
             event.where = fMouse;
             event.modifiers = fModifiers;
         }
+        fPositionSeen = true;
+        fUnseenButtonPolls = 0;
         return true;
     }
     return false;
@@ -145,14 +145,18 @@ bool ScriptedEventSource::PollOne() {
 }
 
 Point ScriptedEventSource::GetMouse() {
-    PollOne();
+    if (fPositionSeen) PollOne();
+    fPositionSeen = true;
+    fUnseenButtonPolls = 0;
     return fMouse;
 }
 
 bool ScriptedEventSource::Button() {
-    PollOne();
-    if (!fSteps.empty() && fSteps.front().kind == StepKind::kEvent &&
-        fSteps.front().event.kind == ScreenEventKind::kMouseUp)
-        return false;
-    return fButton;
+    if ((fPositionSeen || fUnseenButtonPolls > 0) && PollOne()) fPositionSeen = false;
+    ++fUnseenButtonPolls;
+    const bool releasePending = !fSteps.empty() && fSteps.front().kind == StepKind::kEvent &&
+                                fSteps.front().event.kind == ScreenEventKind::kMouseUp;
+    if (!releasePending) return fButton;
+    // Still down for one more poll when the last position has not been read yet.
+    return !fPositionSeen && fUnseenButtonPolls == 1;
 }

@@ -1,10 +1,13 @@
 // Input from a script, for tests and headless runs. The script is a queue of steps, each at a
-// time on the script's clock (steps are a tick apart; Wait adds time). GetNextEvent plays the
-// steps in order; when time passes with nothing happening it answers a null event.
+// time on the script's clock (steps are a tick apart, the first at tick 1; Wait(n) puts the
+// next step n ticks later). GetNextEvent plays the steps in order; a wait comes out as a null
+// event when its time is reached.
 //
-// Polling (GetMouse, Button) plays one pending mouse move or wait per call, so that a tracking
-// loop sees every position of a drag; a pending button release makes Button() answer false
-// while the mouse-up event stays queued for the event loop.
+// A tracking loop polls instead: each poll plays the next pending mouse move or wait once the
+// position before it has been read, so that `while (Button()) GetMouse()` sees every position
+// of a drag. A pending button release makes Button() answer false (after the last position was
+// read) while the mouse-up event stays queued for the event loop; a loop that only calls
+// Button() still reaches it.
 #pragma once
 
 #include <deque>
@@ -48,11 +51,13 @@ private:
     bool PollOne();
 
     std::deque<Step> fSteps;
-    UInt32 fScriptTime = 0;
+    UInt32 fScriptTime = 0;  // of the last queued step
     UInt32 fNow = 0;
     Point fMouse;
     bool fButton = false;
     UInt16 fModifiers = 0;
     UInt16 fScriptModifiers = 0;  // held at the end of the queued script
+    bool fPositionSeen = true;      // the caller has the current mouse position
+    UInt32 fUnseenButtonPolls = 0;  // Button() calls since the position was last read
     std::string fClipboard;
 };

@@ -296,6 +296,18 @@ TEST(PictureReader, FrameMapsOntoTheDestination) {
     EXPECT_EQ(canvas.At(15, 15), kWhite);
 }
 
+TEST(PictureReader, ExtendedHeaderGivesTheCoordinatesOfAFinerResolution) {
+    // A 20x20 point picture drawn at 144 dpi: opcodes use 40x40 coordinates.
+    Writer w;
+    w.U16(0).R(0, 0, 20, 20).U16(0x0011).U16(0x02FF);
+    w.U16(0x0C00).U16(0xFFFE).U16(0).U32(0x00900000).U32(0x00900000).R(0, 0, 40, 40).U32(0);
+    w.U16(0x0031).R(0, 0, 20, 20).U16(0x00FF);
+    PixelImage image = Render(w.bytes);
+    ASSERT_EQ(image.width, 20);
+    EXPECT_EQ(image.At(9, 9), kBlack);
+    EXPECT_EQ(image.At(10, 10), kWhite);
+}
+
 TEST(PictureReader, FindsThePictureAfterAFileHeader) {
     PictBuilder p(2, 4, 4);
     p.RectOp(0x31, 0, 0, 4, 4);
