@@ -774,7 +774,8 @@ PictureDrawResult DrawPictureInto(std::span<const UInt8> picture, PixelCanvas ca
     return interpreter.Run();
 }
 
-std::optional<PixelImage> RenderPicture(std::span<const UInt8> picture, PictureDrawResult* result) {
+std::optional<PixelImage> RenderPicture(std::span<const UInt8> picture, PictureDrawResult* result,
+                                        const PictureDrawOptions& options) {
     auto info = GetPictureInfo(picture);
     if (!info) {
         if (result) *result = PictureDrawResult{paramErr, "not a picture", false, 0};
@@ -792,7 +793,7 @@ std::optional<PixelImage> RenderPicture(std::span<const UInt8> picture, PictureD
     image.height = height;
     image.pixels.assign(size_t(width) * size_t(height), kWhite);
     Rect destination{0, 0, SInt16(height), SInt16(width)};
-    PictureDrawResult drawn = DrawPictureInto(picture, CanvasFor(image), destination);
+    PictureDrawResult drawn = DrawPictureInto(picture, CanvasFor(image), destination, options);
     if (result) *result = drawn;
     return image;
 }

@@ -43,7 +43,8 @@ PictureDrawResult DrawPictureInto(std::span<const UInt8> picture, PixelCanvas ca
                                   const PictureDrawOptions& options = {});
 // A white image the size of the frame with the picture drawn on it; nullopt when there is no
 // usable header or the frame is too large to hold.
-std::optional<PixelImage> RenderPicture(std::span<const UInt8> picture, PictureDrawResult* result = nullptr);
+std::optional<PixelImage> RenderPicture(std::span<const UInt8> picture, PictureDrawResult* result = nullptr,
+                                        const PictureDrawOptions& options = {});
 
 // Picture files carry a 512-byte header before the picture; this finds the picture in either.
 std::span<const UInt8> PictureFromFileBytes(std::span<const UInt8> bytes);

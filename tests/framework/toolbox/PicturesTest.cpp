@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 
@@ -306,6 +307,23 @@ TEST(PictureReader, ExtendedHeaderGivesTheCoordinatesOfAFinerResolution) {
     ASSERT_EQ(image.width, 20);
     EXPECT_EQ(image.At(9, 9), kBlack);
     EXPECT_EQ(image.At(10, 10), kWhite);
+}
+
+// The fuzz seeds include pictures written by other programs; each reads to its end opcode.
+TEST(PictureReader, SeedPicturesReadToTheirEnd) {
+    const std::filesystem::path dir = std::filesystem::path(VANTIX_SOURCE_DIR) / "fuzz" / "corpus" / "pict";
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<UInt8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        PictureDrawResult result;
+        auto image = RenderPicture(bytes, &result);
+        ASSERT_TRUE(image) << result.message;
+        EXPECT_TRUE(result.complete) << result.message;
+        ++count;
+    }
+    EXPECT_GE(count, 5u);
 }
 
 TEST(PictureReader, FindsThePictureAfterAFileHeader) {
