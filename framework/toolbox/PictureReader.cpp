@@ -21,6 +21,11 @@ constexpr SInt32 kMaxRenderSide = 16384;
 constexpr SInt64 kMaxRenderArea = SInt64(64) << 20;
 constexpr SInt32 kMaxPixPatSide = 256;
 constexpr int kPatCopy = 8;
+// Origins and pen positions move by small steps that a long picture could add up past any
+// coordinate; far outside every canvas, they stop.
+constexpr SInt32 kMaxOffset = 1 << 24;
+
+SInt32 Bounded(SInt64 v) { return SInt32(std::clamp<SInt64>(v, -kMaxOffset, kMaxOffset)); }
 constexpr int kPatXor = 10;
 
 enum Verb { kFrame, kPaint, kErase, kInvert, kFill };
@@ -301,8 +306,8 @@ bool Interpreter::Do(UInt16 op) {
             SInt16 dh = r.S16();
             SInt16 dv = r.S16();
             if (r.Failed()) return Truncated();
-            fTransform.originH += dh;
-            fTransform.originV += dv;
+            fTransform.originH = Bounded(SInt64(fTransform.originH) + dh);
+            fTransform.originV = Bounded(SInt64(fTransform.originV) + dv);
             return true;
         }
         case 0x000D: return SkipData(2);  // text size
@@ -343,7 +348,7 @@ bool Interpreter::Do(UInt16 op) {
             SInt8 dh = r.S8();
             SInt8 dv = r.S8();
             if (r.Failed()) return Truncated();
-            return Line(fPenH, fPenV, fPenH + dh, fPenV + dv);
+            return Line(fPenH, fPenV, Bounded(SInt64(fPenH) + dh), Bounded(SInt64(fPenV) + dv));
         }
         case 0x0028: return SkipText(4);  // long text: location, count, characters
         case 0x0029: return SkipText(1);  // DH text

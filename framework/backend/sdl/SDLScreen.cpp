@@ -221,6 +221,9 @@ bool SDLScreen::Translate(const SDL_Event& sdl, ScreenEvent& event) {
             UInt8 key = kKeyUnknown, character = 0;
             const SDL_Keycode sym = sdl.key.keysym.sym;
             const bool down = sdl.type == SDL_KEYDOWN;
+            // The keys held when this key went down, not when the event is read: a fast typist
+            // (or a test driver) has let go of Shift by then.
+            event.modifiers = ModifiersFrom(SDL_Keymod(sdl.key.keysym.mod));
             if (SpecialKey(sym, &key, &character)) {
                 event.kind = !down ? ScreenEventKind::kKeyUp
                                    : (sdl.key.repeat ? ScreenEventKind::kAutoKey : ScreenEventKind::kKeyDown);
@@ -232,6 +235,7 @@ bool SDLScreen::Translate(const SDL_Event& sdl, ScreenEvent& event) {
                 bool shifted = false;
                 KeyForCharacter(UInt8(sym), &key, &shifted);
                 fLastKeyCode = key;
+                if (down) fPendingModifiers = event.modifiers;
                 // With Command or Control held no text arrives: the key itself is the event.
                 if (event.modifiers & (kModifierCommand | kModifierControl)) {
                     UInt8 c = UInt8(sym);
@@ -251,11 +255,9 @@ bool SDLScreen::Translate(const SDL_Event& sdl, ScreenEvent& event) {
             }
             return false;  // the text event that follows carries the character
         }
-        case SDL_TEXTINPUT: {
+        case SDL_TEXTINPUT:
             fPendingText += UTF8ToMacRoman(sdl.text.text);
-            fPendingModifiers = event.modifiers;
             return false;
-        }
         default: return false;
     }
 }
@@ -273,6 +275,7 @@ bool SDLScreen::GetNextEvent(ScreenEvent& event, UInt32 sleepTicks) {
             bool shifted = false;
             UInt8 key = kKeyUnknown;
             event.keyCode = KeyForCharacter(event.charCode, &key, &shifted) ? key : fLastKeyCode;
+            if (shifted) event.modifiers |= kModifierShift;
             fPendingText.erase(0, 1);
             return true;
         }
