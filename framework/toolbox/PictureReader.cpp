@@ -18,7 +18,7 @@ constexpr PatternBits kBlackPattern = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
 constexpr PatternBits kWhitePattern = {};
 constexpr size_t kHeaderBytes = 10;  // picSize, picFrame
 constexpr SInt32 kMaxRenderSide = 16384;
-constexpr SInt64 kMaxRenderArea = SInt64(64) << 20;
+constexpr SInt64 kMaxRenderArea = SInt64(16) << 20;  // 64 MB of pixels
 constexpr SInt32 kMaxPixPatSide = 256;
 constexpr int kPatCopy = 8;
 // Origins and pen positions move by small steps that a long picture could add up past any
