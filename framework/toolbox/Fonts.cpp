@@ -1,0 +1,354 @@
+#include "framework/toolbox/Fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
+#include FT_SYSTEM_H
+#include <cairo-ft.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "framework/toolbox/FontsInternal.h"
+#include "framework/toolbox/MacRoman.h"
+
+namespace {
+
+// Where the faces come from: fixed paths of Debian packages, so that nothing in the
+// environment (font configuration, installed fonts) can change a pixel.
+constexpr const char* kBitmapDir = "/usr/share/fonts/X11/75dpi/";
+constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr std::array<int, 6> kStrikeSizes = {8, 10, 12, 14, 18, 24};
+
+enum class Family { kHelvetica, kTimes, kCourier };
+
+struct FontName {
+    SInt16 number;
+    const char* name;
+    Family family;
+};
+
+// The classic numbers; the system and application fonts have the names of the Mac's own.
+constexpr FontName kFonts[] = {
+    {systemFont, "Chicago", Family::kHelvetica},  {applFont, "Geneva", Family::kHelvetica},
+    {kFontIDNewYork, "New York", Family::kTimes}, {kFontIDGeneva, "Geneva", Family::kHelvetica},
+    {kFontIDMonaco, "Monaco", Family::kCourier},  {kFontIDTimes, "Times", Family::kTimes},
+    {kFontIDHelvetica, "Helvetica", Family::kHelvetica}, {kFontIDCourier, "Courier", Family::kCourier},
+};
+
+const FontName* FindFont(SInt16 number) {
+    for (const FontName& f : kFonts)
+        if (f.number == number) return &f;
+    return nullptr;
+}
+
+// The file name stem of a family in a weight and slant: helvBO12, timI10, courR08.
+std::string BitmapFile(Family family, bool isBold, bool isItalic, int size) {
+    std::string stem;
+    std::string slant = "O";
+    switch (family) {
+    case Family::kHelvetica: stem = "helv"; break;
+    case Family::kTimes:
+        stem = "tim";
+        slant = "I";
+        break;
+    case Family::kCourier: stem = "cour"; break;
+    }
+    std::string variant = isBold ? "B" : "";
+    if (isItalic) variant += slant;
+    if (variant.empty()) variant = "R";
+    std::string sizeText = std::to_string(size);
+    if (sizeText.size() < 2) sizeText.insert(0, "0");
+    return std::string(kBitmapDir) + stem + variant + sizeText + ".pcf.gz";
+}
+
+// Only the faces of fonts-dejavu-core: its slanted faces are in another package, so slanted
+// text takes its missing characters upright rather than depend on what else is installed.
+std::string FallbackFile(bool isBold) {
+    return std::string(kDejaVuDir) + (isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+}
+
+// The nearest strike; a size halfway between two strikes takes the larger one.
+int NearestStrike(int size) {
+    int best = kStrikeSizes[0];
+    for (int s : kStrikeSizes)
+        if (std::abs(s - size) <= std::abs(best - size)) best = s;
+    return best;
+}
+
+void* FTAlloc(FT_Memory, long size) { return std::malloc(size_t(size)); }
+void FTFree(FT_Memory, void* block) { std::free(block); }
+void* FTRealloc(FT_Memory, long, long newSize, void* block) { return std::realloc(block, size_t(newSize)); }
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        // Built by hand rather than with FT_Init_FreeType, which would apply the
+        // FREETYPE_PROPERTIES of the environment.
+        static FT_MemoryRec_ memory{nullptr, FTAlloc, FTFree, FTRealloc};
+        FT_Library lib = nullptr;
+        if (FT_New_Library(&memory, &lib) != 0) return FT_Library(nullptr);
+        FT_Add_Default_Modules(lib);
+        // The classic bytecode interpreter: the crispest one-bit hinting, and no dependence on
+        // how this FreeType was configured by default.
+        FT_UInt version = TT_INTERPRETER_VERSION_35;
+        FT_Property_Set(lib, "truetype", "interpreter-version", &version);
+        return lib;
+    }();
+    return library;
+}
+
+}  // namespace
+
+namespace fonts {
+
+// One face file at one pixel size, drawn through cairo with fixed options, and the images of
+// the characters asked of it so far.
+class CStrike {
+public:
+    CStrike(std::string path, int pixelSize) : fPath(std::move(path)), fPixelSize(pixelSize) {}
+
+    // Strikes live as long as the process: nothing frees them.
+    bool Load() {
+        FT_Library lib = Library();
+        if (!lib || FT_New_Face(lib, fPath.c_str(), 0, &fFace) != 0) {
+            fFace = nullptr;
+            return false;
+        }
+        double scale = fPixelSize;
+        if (!FT_IS_SCALABLE(fFace)) {
+            // A bitmap face draws only in its own strike: ask cairo for exactly that size.
+            if (fFace->num_fixed_sizes < 1) return false;
+            scale = fFace->available_sizes[0].y_ppem / 64.0;
+        }
+        fCairoFace = cairo_ft_font_face_create_for_ft_face(fFace, FT_LOAD_TARGET_MONO);
+        cairo_matrix_t matrix, identity;
+        cairo_matrix_init_scale(&matrix, scale, scale);
+        cairo_matrix_init_identity(&identity);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+        cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+        fScaled = cairo_scaled_font_create(fCairoFace, &matrix, &identity, options);
+        cairo_font_options_destroy(options);
+        if (cairo_scaled_font_status(fScaled) != CAIRO_STATUS_SUCCESS) return false;
+        cairo_font_extents_t e;
+        cairo_scaled_font_extents(fScaled, &e);
+        fAscent = int(std::lround(e.ascent));
+        fDescent = int(std::lround(e.descent));
+        fHeight = int(std::lround(e.height));
+        fMaxAdvance = int(std::lround(e.max_x_advance));
+        return true;
+    }
+
+    bool HasChar(char32_t u) const { return fFace && FT_Get_Char_Index(fFace, FT_ULong(u)) != 0; }
+
+    // The character's image, rendered on first use.
+    const Glyph& GlyphOf(UInt8 ch, char32_t u) {
+        auto& slot = fGlyphs[ch];
+        if (!slot) slot = std::make_unique<Glyph>(Render(u));
+        return *slot;
+    }
+
+    const std::string& Path() const { return fPath; }
+    int Ascent() const { return fAscent; }
+    int Descent() const { return fDescent; }
+    int Height() const { return fHeight; }
+    int MaxAdvance() const { return fMaxAdvance; }
+
+private:
+    Glyph Render(char32_t u) {
+        Glyph g;
+        FT_UInt index = FT_Get_Char_Index(fFace, FT_ULong(u));
+        cairo_glyph_t glyph{index, 0, 0};
+        cairo_text_extents_t ext;
+        cairo_scaled_font_glyph_extents(fScaled, &glyph, 1, &ext);
+        g.advance = int(std::lround(ext.x_advance));
+        int left = int(std::floor(ext.x_bearing)) - 1, top = int(std::floor(ext.y_bearing)) - 1;
+        int w = int(std::ceil(ext.width)) + 3, h = int(std::ceil(ext.height)) + 3;
+        if (ext.width <= 0 || ext.height <= 0) return g;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_scaled_font(cr, fScaled);
+        cairo_glyph_t placed{index, double(-left), double(-top)};
+        cairo_show_glyphs(cr, &placed, 1);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        // Keep the set pixels' bounding box only.
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (data[y * stride + x] >= 128) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 >= 0) {
+            g.left = left + x0;
+            g.top = top + y0;
+            g.width = x1 - x0 + 1;
+            g.height = y1 - y0 + 1;
+            g.bits.resize(size_t(g.width) * size_t(g.height));
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x)
+                    g.bits[size_t(y) * size_t(g.width) + size_t(x)] = data[(y0 + y) * stride + x0 + x] >= 128;
+        }
+        cairo_surface_destroy(s);
+        return g;
+    }
+
+    std::string fPath;
+    int fPixelSize = 12;
+    FT_Face fFace = nullptr;
+    cairo_font_face_t* fCairoFace = nullptr;
+    cairo_scaled_font_t* fScaled = nullptr;
+    int fAscent = 0, fDescent = 0, fHeight = 0, fMaxAdvance = 0;
+    std::array<std::unique_ptr<Glyph>, 256> fGlyphs;
+};
+
+namespace {
+
+// Strikes by file and size; nullptr for a file that cannot be loaded (also remembered).
+CStrike* StrikeFor(const std::string& path, int pixelSize) {
+    struct Entry {
+        std::unique_ptr<CStrike> strike;
+        bool loaded = false;
+    };
+    static auto* strikes = new std::map<std::pair<std::string, int>, Entry>;
+    auto key = std::make_pair(path, pixelSize);
+    auto it = strikes->find(key);
+    if (it == strikes->end()) {
+        Entry e{std::make_unique<CStrike>(path, pixelSize), false};
+        e.loaded = e.strike->Load();
+        it = strikes->emplace(key, std::move(e)).first;
+    }
+    return it->second.loaded ? it->second.strike.get() : nullptr;
+}
+
+// A hollow box for a character that no face has.
+const Glyph& MissingGlyph(int ascent) {
+    static auto* boxes = new std::map<int, Glyph>;
+    auto it = boxes->find(ascent);
+    if (it != boxes->end()) return it->second;
+    Glyph g;
+    g.width = std::max(3, ascent / 2);
+    g.height = std::max(3, ascent - 1);
+    g.advance = g.width + 1;
+    g.left = 0;
+    g.top = -g.height;
+    g.bits.assign(size_t(g.width) * size_t(g.height), 0);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1) g.bits[size_t(y * g.width + x)] = 1;
+    return (*boxes)[ascent] = g;
+}
+
+const Glyph& EmptyGlyph() {
+    static const Glyph empty;
+    return empty;
+}
+
+}  // namespace
+
+const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
+    static auto* cache = new std::map<std::tuple<SInt16, SInt16, Style>, ResolvedFont>;
+    const FontName* f = FindFont(fontNum);
+    if (!f) f = FindFont(applFont);  // unknown numbers show the application font
+    Style shape = face & (bold | italic);
+    auto key = std::make_tuple(f->number, size, shape);
+    auto it = cache->find(key);
+    if (it != cache->end()) return it->second;
+
+    ResolvedFont r;
+    bool baseBold = f->number == systemFont;
+    bool wantBold = (shape & bold) != 0, wantItalic = (shape & italic) != 0;
+    int requested = size > 0 ? size : GetDefFontSize();
+    int strikeSize = NearestStrike(requested);
+    r.smearBold = baseBold && wantBold;
+    r.pixelSize = strikeSize;
+    r.strike = StrikeFor(BitmapFile(f->family, baseBold || wantBold, wantItalic, strikeSize), strikeSize);
+    r.fallback = StrikeFor(FallbackFile(baseBold || wantBold), strikeSize);
+    CStrike* metrics = r.strike ? r.strike : r.fallback;
+    if (metrics) {
+        r.ascent = metrics->Ascent();
+        r.descent = metrics->Descent();
+        r.widMax = metrics->MaxAdvance() + (r.smearBold ? 1 : 0);
+        r.leading = std::max(0, metrics->Height() - metrics->Ascent() - metrics->Descent());
+    } else {
+        r.ascent = strikeSize - strikeSize / 4;
+        r.descent = strikeSize / 4;
+        r.widMax = strikeSize;
+    }
+    return (*cache)[key] = r;
+}
+
+namespace {
+const Glyph& FindGlyph(const ResolvedFont& font, UInt8 ch) {
+    if (ch < 0x20 || ch == 0x7F) return EmptyGlyph();  // control characters draw nothing
+    char32_t u = MacRomanToUnicode(ch);
+    if (font.strike && font.strike->HasChar(u)) return font.strike->GlyphOf(ch, u);
+    if (font.fallback && font.fallback->HasChar(u)) return font.fallback->GlyphOf(ch, u);
+    return MissingGlyph(font.ascent);
+}
+}  // namespace
+
+const Glyph& GlyphFor(const ResolvedFont& font, UInt8 ch) {
+    const Glyph*& slot = font.glyphs[ch];
+    if (!slot) slot = &FindGlyph(font, ch);
+    return *slot;
+}
+
+std::string StrikeFilePath(const ResolvedFont& font) { return font.strike ? font.strike->Path() : std::string(); }
+
+}  // namespace fonts
+
+// ---- Font numbers and names -----------------------------------------------------------
+
+SInt16 GetFontNumber(const std::string& name) {
+    auto upper = [](std::string s) {
+        for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::string wanted = upper(name);
+    // Geneva is both the application font and font 3: the name answers its own number.
+    for (const FontName& f : kFonts)
+        if (f.number != applFont && upper(f.name) == wanted) return f.number;
+    return systemFont;
+}
+
+void GetFNum(ConstStr255Param name, SInt16* familyID) {
+    if (!familyID) return;
+    *familyID = name ? GetFontNumber(std::string(reinterpret_cast<const char*>(name + 1), name[0])) : systemFont;
+}
+
+std::string GetFontNameString(SInt16 familyID) {
+    const FontName* f = FindFont(familyID);
+    return f ? f->name : std::string();
+}
+
+void GetFontName(SInt16 familyID, Str255 name) {
+    if (!name) return;
+    std::string s = GetFontNameString(familyID);
+    name[0] = UInt8(s.size());
+    std::memcpy(name + 1, s.data(), s.size());
+}
+
+SInt16 GetAppFont() { return applFont; }
+SInt16 GetSysFont() { return systemFont; }
+SInt16 GetDefFontSize() { return 12; }
+
+bool RealFont(SInt16 fontNum, SInt16 size) {
+    if (!FindFont(fontNum)) return false;
+    return std::find(kStrikeSizes.begin(), kStrikeSizes.end(), size) != kStrikeSizes.end();
+}

@@ -1,0 +1,84 @@
+// What the drawing calls share among themselves: the port's state, the cairo region behind a
+// region handle, and the compositing of sources into a port's surface. Not for other layers.
+#pragma once
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "framework/toolbox/QuickDraw.h"
+
+struct MacRegion {
+    cairo_region_t* region = nullptr;  // owned
+};
+
+struct CGrafPort::State {
+    Point pnLoc;
+    Point pnSize{1, 1};
+    SInt16 pnMode = patCopy;
+    Pattern pnPat = kBlackPattern;
+    SInt16 pnVis = 0;  // below 0: the pen draws nothing
+    Pattern bkPat = kWhitePattern;
+    RGBColor foreRGB{0, 0, 0};
+    RGBColor backRGB{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBColor opColor{0x8000, 0x8000, 0x8000};
+    SInt16 txFont = 0;
+    Style txFace = 0;
+    SInt16 txMode = srcOr;
+    SInt16 txSize = 0;
+    OwnedRgn clipRgn;
+    OwnedRgn visRgn;
+    // The clip in surface pixels (clip and visible regions, cut to the surface); rebuilt when
+    // any of them or the origin changes.
+    cairo_region_t* deviceClip = nullptr;  // owned
+    bool deviceClipStale = true;
+    bool deviceClipIsRect = false;
+    cairo_rectangle_int_t deviceClipRect{};
+};
+
+namespace qd {
+
+// A run of rectangles in local coordinates, disjoint; the compositor clips them.
+using RectList = std::vector<cairo_rectangle_int_t>;
+
+cairo_region_t* RegionOf(RgnHandle rgn);
+void ReplaceRegion(RgnHandle rgn, cairo_region_t* region);  // takes ownership
+
+CGrafPort& CurrentPort();
+CGrafPort::State& CurrentState();
+
+// The colours a transfer works with, as surface pixels.
+struct Colors {
+    UInt32 fore = 0;
+    UInt32 back = 0xFFFFFF;
+    UInt32 op = 0x808080;
+    UInt32 hilite = 0;
+};
+Colors CurrentColors();
+
+// Composites a one-bit source in a transfer mode over the given local region (or rectangle
+// list) of the current port, clipped. The source is the pattern (aligned to the local origin).
+void PaintPatternRegion(cairo_region_t* localRegion, const Pattern& pat, SInt16 mode);
+void PaintPatternRect(const cairo_rectangle_int_t& localRect, const Pattern& pat, SInt16 mode);
+
+// A one-bit mask (one byte per pixel, non-zero set) placed at local (left, top); set pixels
+// are drawn in the text sense of the mode (srcOr: foreground, srcXor: inverted, srcBic:
+// background, srcCopy: foreground and background, arithmetic modes: foreground).
+struct Mask {
+    SInt32 left = 0;
+    SInt32 top = 0;
+    SInt32 width = 0;
+    SInt32 height = 0;
+    std::vector<UInt8> bits;
+    // The modes that also draw clear pixels (srcCopy and the not-modes) draw them only in this
+    // box (local coordinates; the whole mask when empty): the text's character cells.
+    cairo_rectangle_int_t box{0, 0, 0, 0};
+    UInt8 At(SInt32 x, SInt32 y) const { return bits[size_t(y) * size_t(width) + size_t(x)]; }
+};
+void PaintMask(const Mask& mask, SInt16 mode);
+
+// Whether drawing is being recorded into an open region instead of shown.
+bool RecordingRegion();
+void RecordShape(cairo_region_t* localShape);  // exclusive-or into the open region
+
+}  // namespace qd
