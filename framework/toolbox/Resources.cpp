@@ -1,57 +1,983 @@
-// Placeholder until the resource-fork reader and writer land: every call fails with resFNotFound.
 #include "framework/toolbox/Resources.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <span>
+#include <unordered_map>
+
 #include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/ResourceFork.h"
+#include "framework/toolbox/TextUtils.h"
 
 namespace {
+
+struct ResFile;
+
+// One resource of an open file. Its bytes are wherever the latest version is: in its handle
+// while it is changed, in `written` once WriteResource took them, else in the file's fork.
+struct ResEntry {
+    ResFile* file = nullptr;  // not owned: the file owns its entries
+    ResType type = 0;
+    ResID id = 0;
+    UInt8 attrs = 0;
+    bool hasName = false;
+    std::string name;
+    std::span<const UInt8> disk;  // into file->fork; meaningless while isNew
+    std::optional<std::vector<UInt8>> written;
+    bool isNew = false;       // added and never written: its bytes exist only in memory
+    Handle handle = nullptr;  // owned by the file while linked to this entry
+};
+
+struct ResTypeList {
+    ResType type = 0;
+    std::vector<std::unique_ptr<ResEntry>> entries;  // in the file's order
+    std::unordered_map<ResID, ResEntry*> byID;
+};
+
+struct ResFile {
+    SInt16 refNum = 0;
+    std::string path;  // canonical; empty for a fork in memory
+    std::string name;  // for messages
+    bool readOnlyPermission = false;
+    ForkContainer form = ForkContainer::Empty;
+    std::vector<UInt8> fork;  // the bytes the file holds now
+    std::array<UInt8, kResourceForkHeaderAreaSize> headerArea{};
+    UInt16 attrs = 0;      // without mapChanged, which `changed` stands for
+    bool changed = false;  // the map differs from `fork`
+    std::vector<ResTypeList> types;
+};
+
+std::vector<std::unique_ptr<ResFile>> gFiles;  // in opening order, the newest last
+ResFile* gCurrent = nullptr;
 OSErr gResError = noErr;
 std::string gResMessage;
 bool gResLoad = true;
+SInt16 gLastRefNum = 0;
+std::minstd_rand gUniqueIDs;
+
+void ClearError() {
+    gResError = noErr;
+    gResMessage.clear();
 }
 
-OSErr ResError() { return gResError; }
-const std::string& ResErrorMessage() { return gResMessage; }
-void SetResLoad(bool load) { gResLoad = load; }
-bool GetResLoad() { return gResLoad; }
-SInt16 OpenResFile(const std::string&, SInt8) { gResError = resFNotFound; return kResFileNotOpened; }
-SInt16 OpenResFileFromMemory(const std::vector<UInt8>&, bool, const std::string&) { gResError = resFNotFound; return kResFileNotOpened; }
-void CreateResFile(const std::string&) { gResError = resFNotFound; }
-void CloseResFile(SInt16) { gResError = resFNotFound; }
-void UseResFile(SInt16) { gResError = resFNotFound; }
-SInt16 CurResFile() { gResError = resFNotFound; return kResFileNotOpened; }
-SInt16 FindOpenResFile(const std::string&) { gResError = resFNotFound; return kResFileNotOpened; }
-std::vector<UInt8> GetResFileBytes(SInt16) { gResError = resFNotFound; return {}; }
-Handle GetResource(ResType, ResID) { gResError = resFNotFound; return nullptr; }
-Handle Get1Resource(ResType, ResID) { gResError = resFNotFound; return nullptr; }
-Handle GetNamedResource(ResType, ConstStr255Param) { gResError = resFNotFound; return nullptr; }
-Handle Get1NamedResource(ResType, ConstStr255Param) { gResError = resFNotFound; return nullptr; }
-SInt16 CountTypes() { gResError = resFNotFound; return 0; }
-SInt16 Count1Types() { gResError = resFNotFound; return 0; }
-void GetIndType(ResType*, SInt16) { gResError = resFNotFound; }
-void Get1IndType(ResType*, SInt16) { gResError = resFNotFound; }
-SInt16 CountResources(ResType) { gResError = resFNotFound; return 0; }
-SInt16 Count1Resources(ResType) { gResError = resFNotFound; return 0; }
-Handle GetIndResource(ResType, SInt16) { gResError = resFNotFound; return nullptr; }
-Handle Get1IndResource(ResType, SInt16) { gResError = resFNotFound; return nullptr; }
-void LoadResource(Handle) { gResError = resFNotFound; }
-void ReleaseResource(Handle) { gResError = resFNotFound; }
-void DetachResource(Handle) { gResError = resFNotFound; }
-SInt16 HomeResFile(Handle) { gResError = resFNotFound; return kResFileNotOpened; }
-void GetResInfo(Handle, ResID*, ResType*, StringPtr) { gResError = resFNotFound; }
-SInt16 GetResAttrs(Handle) { gResError = resFNotFound; return 0; }
-Size GetResourceSizeOnDisk(Handle) { gResError = resFNotFound; return 0; }
-Size GetMaxResourceSize(Handle) { gResError = resFNotFound; return 0; }
-void ReadPartialResource(Handle, SInt32, void*, SInt32) { gResError = resFNotFound; }
-void GetIndString(StringPtr, ResID, SInt16) { gResError = resFNotFound; }
-void AddResource(Handle, ResType, ResID, ConstStr255Param) { gResError = resFNotFound; }
-void RemoveResource(Handle) { gResError = resFNotFound; }
-void ChangedResource(Handle) { gResError = resFNotFound; }
-void WriteResource(Handle) { gResError = resFNotFound; }
-void UpdateResFile(SInt16) { gResError = resFNotFound; }
-void SetResInfo(Handle, ResID, ConstStr255Param) { gResError = resFNotFound; }
-void SetResAttrs(Handle, SInt16) { gResError = resFNotFound; }
-SInt16 GetResFileAttrs(SInt16) { gResError = resFNotFound; return 0; }
-void SetResFileAttrs(SInt16, SInt16) { gResError = resFNotFound; }
-ResID UniqueID(ResType) { gResError = resFNotFound; return 0; }
-ResID Unique1ID(ResType) { gResError = resFNotFound; return 0; }
-void SetResourceSize(Handle, SInt32) { gResError = resFNotFound; }
-void WritePartialResource(Handle, SInt32, const void*, SInt32) { gResError = resFNotFound; }
+void SetError(OSErr err, std::string message = {}) {
+    gResError = err;
+    gResMessage = std::move(message);
+}
+
+std::string Quoted(const ResFile& f) {
+    return "\"" + f.name + "\"";
+}
+
+std::string TypeText(ResType type) {
+    return ResourceTypeText(type);
+}
+
+std::string ResourceText(ResType type, ResID id) {
+    return TypeText(type) + " " + std::to_string(id);
+}
+std::string ResourceText(const ResEntry& e) {
+    return ResourceText(e.type, e.id);
+}
+
+ResFile* FileOf(SInt16 refNum) {
+    for (auto& f : gFiles)
+        if (f->refNum == refNum) return f.get();
+    return nullptr;
+}
+
+ResFile* OpenFileOrError(SInt16 refNum) {
+    ResFile* f = FileOf(refNum);
+    if (!f)
+        SetError(resFNotFound, "no resource file is open with reference number " + std::to_string(refNum));
+    return f;
+}
+
+// The chain: the current file, then every file opened before it, newest first.
+template <typename Visit>
+void WalkChain(Visit&& visit) {
+    if (!gCurrent) return;
+    auto it = std::find_if(gFiles.rbegin(), gFiles.rend(), [](auto& f) { return f.get() == gCurrent; });
+    for (; it != gFiles.rend(); ++it)
+        if (!visit(*it->get())) return;
+}
+
+ResTypeList* TypeListOf(ResFile& f, ResType type) {
+    for (auto& t : f.types)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
+ResEntry* FindEntry(ResFile& f, ResType type, ResID id) {
+    ResTypeList* t = TypeListOf(f, type);
+    if (!t) return nullptr;
+    auto it = t->byID.find(id);
+    return it == t->byID.end() ? nullptr : it->second;
+}
+
+ResEntry* EntryOf(Handle h) {
+    const ResourceHandleLink* link = GetHandleResourceLink(h);
+    return link ? static_cast<ResEntry*>(link->entry) : nullptr;
+}
+
+bool IsLoaded(const ResEntry& e) {
+    return e.handle && !IsEmptyHandle(e.handle);
+}
+
+std::span<const UInt8> HandleBytes(Handle h) {
+    return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))};
+}
+
+// The bytes the file holds for the resource, apart from unwritten changes in its handle.
+std::span<const UInt8> FileBytes(const ResEntry& e) {
+    if (e.written) return *e.written;
+    if (!e.isNew) return e.disk;
+    return IsLoaded(e) ? HandleBytes(e.handle) : std::span<const UInt8>{};
+}
+
+// The bytes UpdateResFile writes for the resource.
+std::span<const UInt8> BytesToWrite(const ResEntry& e) {
+    if (IsLoaded(e) && (e.attrs & resChanged)) return HandleBytes(e.handle);
+    return FileBytes(e);
+}
+
+// Keeps the bytes of a resource whose handle is going away while they exist nowhere else.
+void KeepBytesOfHandle(ResEntry& e) {
+    if (!(e.attrs & resChanged) && !(e.isNew && !e.written)) return;
+    if (!IsLoaded(e)) {
+        if (e.isNew && !e.written) e.written.emplace();
+        return;
+    }
+    auto bytes = HandleBytes(e.handle);
+    e.written.emplace(bytes.begin(), bytes.end());
+}
+
+void OnDisposeResourceHandle(Handle h) {
+    if (ResEntry* e = EntryOf(h)) {
+        KeepBytesOfHandle(*e);
+        e->handle = nullptr;
+    }
+}
+
+void Link(Handle h, ResEntry* e) {
+    SetResourceHandleDisposer(&OnDisposeResourceHandle);
+    ResourceHandleLink link{e->file->refNum, e};
+    SetHandleResourceLink(h, &link);
+    e->handle = h;
+}
+
+void Unlink(ResEntry& e) {
+    if (!e.handle) return;
+    SetHandleResourceLink(e.handle, nullptr);
+    e.handle = nullptr;
+}
+
+bool FillHandle(Handle h, std::span<const UInt8> bytes) {
+    ReallocateHandle(h, Size(bytes.size()));
+    if (MemError() != noErr) {
+        SetError(memFullErr, "no memory for " + std::to_string(bytes.size()) + " bytes of resource data");
+        return false;
+    }
+    if (!bytes.empty()) std::memcpy(*h, bytes.data(), bytes.size());
+    return true;
+}
+
+// The handle of a resource, made on first use: loaded, or empty while SetResLoad(false).
+Handle HandleFor(ResEntry& e) {
+    if (e.handle) {
+        if (gResLoad && IsEmptyHandle(e.handle) && !FillHandle(e.handle, FileBytes(e))) return nullptr;
+        return e.handle;
+    }
+    const auto bytes = gResLoad ? FileBytes(e) : std::span<const UInt8>{};
+    Handle h = NewHandle(Size(bytes.size()));
+    if (!h) {
+        SetError(memFullErr, "no memory for " + std::to_string(bytes.size()) + " bytes of resource data");
+        return nullptr;
+    }
+    if (gResLoad) {
+        if (!bytes.empty()) std::memcpy(*h, bytes.data(), bytes.size());
+    } else {
+        EmptyHandle(h);
+    }
+    if (e.attrs & resLocked) HLock(h);
+    if (e.attrs & resPurgeable) HPurge(h);
+    Link(h, &e);
+    return h;
+}
+
+bool CheckWritable(const ResFile& f) {
+    if (f.readOnlyPermission) {
+        SetError(wrPermErr, "the resource file " + Quoted(f) + " is open read-only");
+        return false;
+    }
+    if (f.attrs & mapReadOnly) {
+        SetError(wrPermErr, "the resource map of " + Quoted(f) + " is marked read-only");
+        return false;
+    }
+    return true;
+}
+
+ResEntry* ResourceOrError(Handle h, OSErr err = resNotFound) {
+    ResEntry* e = EntryOf(h);
+    if (!e) SetError(err, h ? "the handle is not a resource" : "no handle");
+    return e;
+}
+
+void Populate(ResFile& f, const ResourceForkMap& map) {
+    f.headerArea = map.headerArea;
+    f.attrs = UInt16(map.attributes & ~mapChanged);
+    f.types.clear();
+    f.types.reserve(map.types.size());
+    for (const auto& t : map.types) {
+        ResTypeList& list = f.types.emplace_back();
+        list.type = t.type;
+        list.entries.reserve(t.resources.size());
+        list.byID.reserve(t.resources.size());
+        for (const auto& r : t.resources) {
+            auto e = std::make_unique<ResEntry>();
+            e->file = &f;
+            e->type = t.type;
+            e->id = r.id;
+            // resChanged is the state of a resource in memory; a file that carries it has no change
+            // waiting for it.
+            e->attrs = UInt8(r.attributes & ~resChanged);
+            e->hasName = r.hasName;
+            e->name = r.name;
+            e->disk = r.data;
+            list.byID.emplace(r.id, e.get());
+            list.entries.push_back(std::move(e));
+        }
+    }
+}
+
+ResourceForkMap MapToWrite(const ResFile& f) {
+    ResourceForkMap map;
+    map.headerArea = f.headerArea;
+    map.attributes = UInt16(f.attrs & ~(mapChanged | mapCompact));
+    map.types.reserve(f.types.size());
+    for (const auto& t : f.types) {
+        ResourceForkType& type = map.types.emplace_back();
+        type.type = t.type;
+        type.resources.reserve(t.entries.size());
+        for (const auto& e : t.entries)
+            type.resources.push_back(
+                {e->id, UInt8(e->attrs & ~resChanged), e->hasName, e->name, BytesToWrite(*e)});
+    }
+    return map;
+}
+
+bool ReadContainer(const std::string& path, MacFileImage* image) {
+    std::string why;
+    OSErr err = ReadMacFile(path, image, &why);
+    if (err != noErr) {
+        if (why.empty()) why = path + (err == fnfErr ? ": no such file" : ": cannot be read");
+        SetError(err, why);
+        return false;
+    }
+    return true;
+}
+
+// Writes the resource fork alone: a data fork or Finder info written meanwhile through a file
+// spec stays as it is on disk.
+bool WriteContainer(ResFile& f, const std::vector<UInt8>& fork) {
+    MacFileImage image;
+    image.form = f.form;
+    image.rsrcFork = fork;
+    std::string why;
+    if (OSErr err = UpdateMacFile(f.path, image, kMacFileResourceFork, &why); err != noErr) {
+        SetError(err, why.empty() ? f.path + ": cannot be written" : why);
+        return false;
+    }
+    return true;
+}
+
+bool Update(ResFile& f) {
+    if (!f.changed) return true;
+    if (f.readOnlyPermission) {
+        SetError(wrPermErr, "the resource file " + Quoted(f) + " is open read-only");
+        return false;
+    }
+    std::vector<UInt8> fork;
+    std::vector<UInt32> offsets;
+    std::string why;
+    if (OSErr err = WriteResourceFork(MapToWrite(f), &fork, &why, &offsets); err != noErr) {
+        SetError(err, f.name + ": " + why);
+        return false;
+    }
+    if (!f.path.empty() && !WriteContainer(f, fork)) return false;
+    f.fork = std::move(fork);
+    size_t i = 0;
+    for (auto& t : f.types)
+        for (auto& e : t.entries) {
+            // The writer put each resource's bytes right after their 4-byte length.
+            const UInt8* start = f.fork.data() + offsets[i++];
+            const size_t length = (size_t(start[-4]) << 24) | (size_t(start[-3]) << 16) |
+                                  (size_t(start[-2]) << 8) | size_t(start[-1]);
+            e->disk = {start, length};
+            e->written.reset();
+            e->isNew = false;
+            e->attrs &= UInt8(~resChanged);
+        }
+    f.attrs &= UInt16(~mapCompact);
+    f.changed = false;
+    return true;
+}
+
+SInt16 NextRefNum() {
+    do { gLastRefNum = gLastRefNum >= 0x7FFF ? 1 : SInt16(gLastRefNum + 1); } while (FileOf(gLastRefNum));
+    return gLastRefNum;
+}
+
+// Makes f the newest file of the chain and the current one.
+SInt16 Register(std::unique_ptr<ResFile> f, const ResourceForkMap& map) {
+    f->refNum = NextRefNum();
+    Populate(*f, map);
+    gCurrent = f.get();
+    gFiles.push_back(std::move(f));
+    return gCurrent->refNum;
+}
+
+std::string CanonicalPath(const std::string& path) {
+    std::error_code ec;
+    auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    return ec ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
+}
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+// Resource names match whatever their case, but not across diacritical marks, as the classic lookup.
+bool EqualNames(const std::string& a, ConstStr255Param b) {
+    return b && EqualString(a, std::string_view(reinterpret_cast<const char*>(b + 1), b[0]), false, true);
+}
+
+std::vector<ResType> ChainTypes() {
+    std::vector<ResType> types;
+    WalkChain([&](ResFile& f) {
+        for (auto& t : f.types)
+            if (std::find(types.begin(), types.end(), t.type) == types.end()) types.push_back(t.type);
+        return true;
+    });
+    return types;
+}
+
+Handle IndResource(ResFile& f, ResType type, SInt16 index) {
+    ResTypeList* t = TypeListOf(f, type);
+    if (!t || index < 1 || size_t(index) > t->entries.size()) return nullptr;
+    return HandleFor(*t->entries[size_t(index) - 1]);
+}
+
+ResID PickUniqueID(ResType type, bool chain) {
+    auto isFree = [&](ResID id) {
+        bool free = true;
+        if (chain)
+            WalkChain([&](ResFile& f) { return free = !FindEntry(f, type, id); });
+        else if (gCurrent)
+            free = !FindEntry(*gCurrent, type, id);
+        return free;
+    };
+    std::uniform_int_distribution<int> pick(1, 0x7FFF);
+    for (int tries = 0; tries < 1000; ++tries)
+        if (ResID id = ResID(pick(gUniqueIDs)); isFree(id)) return id;
+    for (int id = 1; id <= 0x7FFF; ++id)
+        if (isFree(ResID(id))) return ResID(id);
+    SetError(addResFailed, "every resource ID of " + TypeText(type) + " is in use");
+    return 0;
+}
+
+}  // namespace
+
+OSErr ResError() {
+    return gResError;
+}
+const std::string& ResErrorMessage() {
+    return gResMessage;
+}
+
+void SetResLoad(bool load) {
+    gResLoad = load;
+}
+bool GetResLoad() {
+    return gResLoad;
+}
+
+SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly, const std::string& name) {
+    ClearError();
+    auto f = std::make_unique<ResFile>();
+    f->name = name.empty() ? std::string("resources in memory") : name;
+    f->readOnlyPermission = readOnly;
+    ResourceForkMap map;
+    std::string why;
+    if (forkBytes.empty()) {
+        // A new, empty resource file.
+        WriteResourceFork(map, &f->fork, &why);
+    } else {
+        f->fork = forkBytes;
+        if (OSErr err = ParseResourceFork(f->fork, &map, &why); err != noErr) {
+            SetError(err, f->name + ": " + why);
+            return kResFileNotOpened;
+        }
+    }
+    return Register(std::move(f), map);
+}
+
+SInt16 OpenResFile(const std::string& path, SInt8 permission) {
+    ClearError();
+    const std::string canonical = CanonicalPath(path);
+    if (SInt16 open = FindOpenResFile(path); open != kResFileNotOpened) return open;
+
+    auto f = std::make_unique<ResFile>();
+    f->path = canonical;
+    f->name = FileName(path);
+    MacFileImage image;
+    if (!ReadContainer(path, &image)) return kResFileNotOpened;
+    f->form = image.form;
+    f->fork = std::move(image.rsrcFork);
+    if (f->fork.empty()) {
+        SetError(eofErr, f->name + " has no resource fork");
+        return kResFileNotOpened;
+    }
+    const bool canWrite = ::access(path.c_str(), W_OK) == 0;
+    if (!canWrite && (permission == fsWrPerm || permission == fsRdWrPerm)) {
+        SetError(permErr, f->name + " cannot be opened for writing: it is locked or write-protected");
+        return kResFileNotOpened;
+    }
+    f->readOnlyPermission = permission == fsRdPerm || !canWrite;
+    ResourceForkMap map;
+    std::string why;
+    if (OSErr err = ParseResourceFork(f->fork, &map, &why); err != noErr) {
+        SetError(err, f->name + ": " + why);
+        return kResFileNotOpened;
+    }
+    return Register(std::move(f), map);
+}
+
+void CreateResFile(const std::string& path) {
+    CreateResFile(path, ForkContainer::AppleDouble);
+}
+
+void CreateResFile(const std::string& path, ForkContainer form) {
+    ClearError();
+    if (FindOpenResFile(path) != kResFileNotOpened) {
+        SetError(opWrErr, FileName(path) + " is open already");
+        return;
+    }
+    MacFileInfo info;
+    std::string why;
+    if (OSErr err = ReadMacFileInfo(path, &info, &why); err == noErr) {
+        if (info.rsrcForkSize > 0) {
+            SetError(dupFNErr, FileName(path) + " has a resource fork already");
+            return;
+        }
+    } else if (err != fnfErr) {
+        SetError(err, why.empty() ? path + ": cannot be read" : why);
+        return;
+    }
+    // A new file takes the form asked for; a plain one keeps its data fork and gains a sidecar.
+    MacFileImage image;
+    image.form = form == ForkContainer::Empty ? ForkContainer::AppleDouble : form;
+    WriteResourceFork(ResourceForkMap{}, &image.rsrcFork, &why);
+    if (OSErr err = UpdateMacFile(path, image, kMacFileResourceFork, &why); err != noErr)
+        SetError(err, why.empty() ? path + ": cannot be written" : why);
+}
+
+void CloseResFile(SInt16 refNum) {
+    ClearError();
+    ResFile* f = OpenFileOrError(refNum);
+    if (!f) return;
+    // A failed write is reported, and the file closes anyway: callers that must not lose
+    // changes call UpdateResFile first and keep the file open when it fails.
+    OSErr err = noErr;
+    std::string message;
+    if (!f->readOnlyPermission && !Update(*f)) {
+        err = gResError;
+        message = gResMessage;
+    }
+    for (auto& t : f->types)
+        for (auto& e : t.entries)
+            if (Handle h = e->handle) {
+                Unlink(*e);
+                DisposeHandle(h);
+            }
+    auto it = std::find_if(gFiles.begin(), gFiles.end(), [&](auto& p) { return p.get() == f; });
+    if (gCurrent == f) {
+        // The file opened before it takes over; without one, the newest that is left.
+        if (it != gFiles.begin())
+            gCurrent = std::prev(it)->get();
+        else
+            gCurrent = gFiles.size() > 1 ? gFiles.back().get() : nullptr;
+    }
+    gFiles.erase(it);
+    SetError(err, message);
+}
+
+void UseResFile(SInt16 refNum) {
+    ClearError();
+    if (ResFile* f = OpenFileOrError(refNum)) gCurrent = f;
+}
+
+SInt16 CurResFile() {
+    return gCurrent ? gCurrent->refNum : kResFileNotOpened;
+}
+
+SInt16 FindOpenResFile(const std::string& path) {
+    const std::string canonical = CanonicalPath(path);
+    for (auto& f : gFiles)
+        if (!f->path.empty() && f->path == canonical) return f->refNum;
+    return kResFileNotOpened;
+}
+
+std::vector<UInt8> GetResFileBytes(SInt16 refNum) {
+    ClearError();
+    ResFile* f = OpenFileOrError(refNum);
+    if (!f) return {};
+    if (!f->changed) return f->fork;
+    std::vector<UInt8> fork;
+    std::string why;
+    if (OSErr err = WriteResourceFork(MapToWrite(*f), &fork, &why); err != noErr) {
+        SetError(err, f->name + ": " + why);
+        return {};
+    }
+    return fork;
+}
+
+Handle GetResource(ResType type, ResID id) {
+    ClearError();
+    ResEntry* found = nullptr;
+    WalkChain([&](ResFile& f) { return !(found = FindEntry(f, type, id)); });
+    if (!found) {
+        SetError(gCurrent ? resNotFound : resFNotFound, "no resource " + ResourceText(type, id));
+        return nullptr;
+    }
+    return HandleFor(*found);
+}
+
+Handle Get1Resource(ResType type, ResID id) {
+    ClearError();
+    ResEntry* found = gCurrent ? FindEntry(*gCurrent, type, id) : nullptr;
+    if (!found) {
+        SetError(gCurrent ? resNotFound : resFNotFound, "no resource " + ResourceText(type, id));
+        return nullptr;
+    }
+    return HandleFor(*found);
+}
+
+namespace {
+ResEntry* FindNamed(ResFile& f, ResType type, ConstStr255Param name) {
+    ResTypeList* t = TypeListOf(f, type);
+    if (!t) return nullptr;
+    for (auto& e : t->entries)
+        if (e->hasName && EqualNames(e->name, name)) return e.get();
+    return nullptr;
+}
+}  // namespace
+
+Handle GetNamedResource(ResType type, ConstStr255Param name) {
+    ClearError();
+    ResEntry* found = nullptr;
+    WalkChain([&](ResFile& f) { return !(found = FindNamed(f, type, name)); });
+    if (!found) {
+        SetError(resNotFound, "no " + TypeText(type) + " resource of that name");
+        return nullptr;
+    }
+    return HandleFor(*found);
+}
+
+Handle Get1NamedResource(ResType type, ConstStr255Param name) {
+    ClearError();
+    ResEntry* found = gCurrent ? FindNamed(*gCurrent, type, name) : nullptr;
+    if (!found) {
+        SetError(resNotFound, "no " + TypeText(type) + " resource of that name");
+        return nullptr;
+    }
+    return HandleFor(*found);
+}
+
+SInt16 CountTypes() {
+    ClearError();
+    return SInt16(std::min<size_t>(ChainTypes().size(), 0x7FFF));
+}
+
+SInt16 Count1Types() {
+    ClearError();
+    return gCurrent ? SInt16(std::min<size_t>(gCurrent->types.size(), 0x7FFF)) : 0;
+}
+
+void GetIndType(ResType* type, SInt16 index) {
+    ClearError();
+    if (!type) return;
+    const auto types = ChainTypes();
+    if (index < 1 || size_t(index) > types.size()) {
+        *type = 0;
+        SetError(resNotFound, "no resource type number " + std::to_string(index));
+        return;
+    }
+    *type = types[size_t(index) - 1];
+}
+
+void Get1IndType(ResType* type, SInt16 index) {
+    ClearError();
+    if (!type) return;
+    if (!gCurrent || index < 1 || size_t(index) > gCurrent->types.size()) {
+        *type = 0;
+        SetError(resNotFound, "no resource type number " + std::to_string(index));
+        return;
+    }
+    *type = gCurrent->types[size_t(index) - 1].type;
+}
+
+SInt16 CountResources(ResType type) {
+    ClearError();
+    size_t n = 0;
+    WalkChain([&](ResFile& f) {
+        if (ResTypeList* t = TypeListOf(f, type)) n += t->entries.size();
+        return true;
+    });
+    return SInt16(std::min<size_t>(n, 0x7FFF));
+}
+
+SInt16 Count1Resources(ResType type) {
+    ClearError();
+    ResTypeList* t = gCurrent ? TypeListOf(*gCurrent, type) : nullptr;
+    return t ? SInt16(std::min<size_t>(t->entries.size(), 0x7FFF)) : 0;
+}
+
+Handle GetIndResource(ResType type, SInt16 index) {
+    ClearError();
+    Handle found = nullptr;
+    bool seen = false;
+    SInt32 left = index;
+    if (index >= 1)
+        WalkChain([&](ResFile& f) {
+            ResTypeList* t = TypeListOf(f, type);
+            if (!t) return true;
+            if (size_t(left) <= t->entries.size()) {
+                seen = true;
+                found = HandleFor(*t->entries[size_t(left) - 1]);
+                return false;
+            }
+            left -= SInt32(t->entries.size());
+            return true;
+        });
+    if (!seen) SetError(resNotFound, "no " + TypeText(type) + " resource number " + std::to_string(index));
+    return found;
+}
+
+Handle Get1IndResource(ResType type, SInt16 index) {
+    ClearError();
+    Handle h = gCurrent ? IndResource(*gCurrent, type, index) : nullptr;
+    if (!h && gResError == noErr)
+        SetError(resNotFound, "no " + TypeText(type) + " resource number " + std::to_string(index));
+    return h;
+}
+
+void LoadResource(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e || !IsEmptyHandle(h)) return;
+    FillHandle(h, FileBytes(*e));
+}
+
+void ReleaseResource(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return;
+    // Releasing would throw the change away; it stays until it is written.
+    if (e->attrs & resChanged) {
+        SetError(resAttrErr, ResourceText(*e) + " is changed and not written; it is not released");
+        return;
+    }
+    KeepBytesOfHandle(*e);
+    Unlink(*e);
+    DisposeHandle(h);
+}
+
+void DetachResource(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return;
+    if (e->attrs & resChanged) {
+        SetError(resAttrErr, ResourceText(*e) + " is changed and not written; it stays attached");
+        return;
+    }
+    KeepBytesOfHandle(*e);
+    Unlink(*e);
+}
+
+SInt16 HomeResFile(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    return e ? e->file->refNum : SInt16(-1);
+}
+
+void GetResInfo(Handle h, ResID* id, ResType* type, StringPtr name) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return;
+    if (id) *id = e->id;
+    if (type) *type = e->type;
+    if (name) {
+        const size_t n = std::min<size_t>(e->name.size(), 255);
+        name[0] = UInt8(n);
+        std::memcpy(name + 1, e->name.data(), n);
+    }
+}
+
+SInt16 GetResAttrs(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    return e ? SInt16(e->attrs) : SInt16(-1);
+}
+
+Size GetResourceSizeOnDisk(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    return e ? Size(FileBytes(*e).size()) : -1;
+}
+
+Size GetMaxResourceSize(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return -1;
+    return Size(IsLoaded(*e) && (e->attrs & resChanged) ? GetHandleSize(h) : FileBytes(*e).size());
+}
+
+void ReadPartialResource(Handle h, SInt32 offset, void* buffer, SInt32 count) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return;
+    if (offset < 0 || count < 0 || (count > 0 && !buffer)) {
+        SetError(paramErr, "negative offset or count");
+        return;
+    }
+    auto bytes = FileBytes(*e);
+    if (UInt64(offset) + UInt64(count) > bytes.size()) {
+        SetError(inputOutOfBounds, "reading " + std::to_string(count) + " bytes at " +
+                                       std::to_string(offset) + " of the " + std::to_string(bytes.size()) +
+                                       " bytes of " + ResourceText(*e));
+        return;
+    }
+    if (count > 0) std::memcpy(buffer, bytes.data() + offset, size_t(count));
+}
+
+void GetIndString(StringPtr theString, ResID strListID, SInt16 index) {
+    if (!theString) return;
+    theString[0] = 0;
+    Handle h = GetResource('STR#', strListID);
+    if (!h) return;
+    if (IsEmptyHandle(h)) LoadResource(h);
+    if (IsEmptyHandle(h)) return;
+    auto bytes = HandleBytes(h);
+    if (bytes.size() < 2 || index < 1) return;
+    const size_t count = (size_t(bytes[0]) << 8) | bytes[1];
+    if (size_t(index) > count) return;
+    size_t at = 2;
+    for (SInt16 i = 1; i < index; ++i) {
+        if (at >= bytes.size()) return;
+        at += 1 + bytes[at];
+    }
+    if (at >= bytes.size() || at + 1 + bytes[at] > bytes.size()) return;
+    std::memcpy(theString, bytes.data() + at, 1 + size_t(bytes[at]));
+}
+
+void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name) {
+    ClearError();
+    if (!h) {
+        SetError(addResFailed, "no handle to add as " + ResourceText(type, id));
+        return;
+    }
+    if (EntryOf(h)) {
+        SetError(addResFailed, "the handle is a resource already");
+        return;
+    }
+    if (!gCurrent) {
+        SetError(addResFailed, "no resource file is open");
+        return;
+    }
+    ResFile& f = *gCurrent;
+    if (!CheckWritable(f)) return;
+    // Two resources of one type and ID make a map that no reader can use.
+    if (FindEntry(f, type, id)) {
+        SetError(addResFailed, Quoted(f) + " holds " + ResourceText(type, id) + " already");
+        return;
+    }
+    ResTypeList* list = TypeListOf(f, type);
+    if (!list) {
+        list = &f.types.emplace_back();
+        list->type = type;
+    }
+    auto e = std::make_unique<ResEntry>();
+    e->file = &f;
+    e->type = type;
+    e->id = id;
+    e->attrs = resChanged;
+    e->isNew = true;
+    if (name && name[0]) {
+        e->hasName = true;
+        e->name.assign(reinterpret_cast<const char*>(name + 1), name[0]);
+    }
+    Link(h, e.get());
+    list->byID.emplace(id, e.get());
+    list->entries.push_back(std::move(e));
+    f.changed = true;
+}
+
+void RemoveResource(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h, rmvResFailed);
+    if (!e) return;
+    ResFile& f = *e->file;
+    if (!CheckWritable(f)) return;
+    if (e->attrs & resProtected) {
+        SetError(rmvResFailed, ResourceText(*e) + " is protected");
+        return;
+    }
+    Unlink(*e);
+    ResTypeList* list = TypeListOf(f, e->type);
+    list->byID.erase(e->id);
+    std::erase_if(list->entries, [&](auto& p) { return p.get() == e; });
+    if (list->entries.empty()) std::erase_if(f.types, [&](const ResTypeList& t) { return &t == list; });
+    f.changed = true;
+}
+
+void ChangedResource(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e || !CheckWritable(*e->file)) return;
+    if (e->attrs & resProtected) {
+        SetError(resAttrErr, ResourceText(*e) + " is protected");
+        return;
+    }
+    e->attrs |= resChanged;
+    e->file->changed = true;
+}
+
+void WriteResource(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return;
+    if (!(e->attrs & resChanged) && !(e->isNew && !e->written)) return;
+    if (!CheckWritable(*e->file)) return;
+    if (IsLoaded(*e)) {
+        auto bytes = HandleBytes(h);
+        e->written.emplace(bytes.begin(), bytes.end());
+    } else if (e->isNew && !e->written) {
+        e->written.emplace();
+    }
+    e->attrs &= UInt8(~resChanged);
+    e->file->changed = true;
+}
+
+void UpdateResFile(SInt16 refNum) {
+    ClearError();
+    if (ResFile* f = OpenFileOrError(refNum)) Update(*f);
+}
+
+void SetResInfo(Handle h, ResID id, ConstStr255Param name) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return;
+    ResFile& f = *e->file;
+    if (!CheckWritable(f)) return;
+    if (e->attrs & resProtected) {
+        SetError(resAttrErr, ResourceText(*e) + " is protected");
+        return;
+    }
+    if (id != e->id) {
+        if (FindEntry(f, e->type, id)) {
+            SetError(addResFailed, Quoted(f) + " holds " + ResourceText(e->type, id) + " already");
+            return;
+        }
+        ResTypeList* list = TypeListOf(f, e->type);
+        list->byID.erase(e->id);
+        list->byID.emplace(id, e);
+        e->id = id;
+    }
+    if (name) {
+        e->hasName = name[0] > 0;
+        e->name.assign(reinterpret_cast<const char*>(name + 1), name[0]);
+    }
+    f.changed = true;
+}
+
+void SetResAttrs(Handle h, SInt16 attrs) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return;
+    // Like the classic call this changes the map in memory only; the change is written with the
+    // next change to the file (ChangedResource), so reading a file never rewrites it.
+    e->attrs = UInt8(attrs);
+    if ((attrs & resChanged) && !e->file->readOnlyPermission) e->file->changed = true;
+}
+
+SInt16 GetResFileAttrs(SInt16 refNum) {
+    ClearError();
+    ResFile* f = OpenFileOrError(refNum);
+    if (!f) return 0;
+    return SInt16(f->attrs | (f->changed ? mapChanged : 0));
+}
+
+void SetResFileAttrs(SInt16 refNum, SInt16 attrs) {
+    ClearError();
+    ResFile* f = OpenFileOrError(refNum);
+    if (!f) return;
+    if ((attrs & mapChanged) && f->readOnlyPermission) {
+        SetError(wrPermErr, "the resource file " + Quoted(*f) + " is open read-only");
+        return;
+    }
+    f->attrs = UInt16(attrs & ~mapChanged);
+    if (attrs & mapChanged) f->changed = true;
+}
+
+ResID UniqueID(ResType type) {
+    ClearError();
+    return PickUniqueID(type, true);
+}
+
+ResID Unique1ID(ResType type) {
+    ClearError();
+    return PickUniqueID(type, false);
+}
+
+void SetResourceSize(Handle h, SInt32 size) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e || !CheckWritable(*e->file)) return;
+    if (size < 0) {
+        SetError(paramErr, "negative resource size");
+        return;
+    }
+    auto bytes = FileBytes(*e);
+    std::vector<UInt8> resized(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), size_t(size)));
+    resized.resize(size_t(size), 0);
+    e->written = std::move(resized);
+    e->file->changed = true;
+}
+
+void WritePartialResource(Handle h, SInt32 offset, const void* buffer, SInt32 count) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e || !CheckWritable(*e->file)) return;
+    if (offset < 0 || count < 0 || (count > 0 && !buffer)) {
+        SetError(paramErr, "negative offset or count");
+        return;
+    }
+    auto bytes = FileBytes(*e);
+    if (UInt64(offset) + UInt64(count) > bytes.size()) {
+        SetError(writingPastEnd, "writing " + std::to_string(count) + " bytes at " + std::to_string(offset) +
+                                     " past the " + std::to_string(bytes.size()) + " bytes of " +
+                                     ResourceText(*e) + " (SetResourceSize first)");
+        return;
+    }
+    if (!e->written) e->written.emplace(bytes.begin(), bytes.end());
+    if (count > 0) std::memcpy(e->written->data() + offset, buffer, size_t(count));
+    e->file->changed = true;
+}

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/MacTypes.h"
 
 // Resource attributes (the reference's attribute byte).
@@ -35,14 +37,25 @@ OSErr ResError();
 const std::string& ResErrorMessage();  // details of the last error; empty when there are none
 
 // Opening and closing. A path names the file in its own container form; a resource fork that is
-// already open answers the reference number it already has.
+// already open answers the reference number it already has (and does not become current).
+// Failures answer kResFileNotOpened: fnfErr, eofErr for a file without a resource fork, permErr
+// for write permission on a locked file, mapReadErr for a malformed map (ResErrorMessage says
+// what and where). A file opened read-only (fsRdPerm), or whose map is marked mapReadOnly,
+// refuses every change with wrPermErr.
 SInt16 OpenResFile(const std::string& path, SInt8 permission = fsRdWrPerm);
-SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly, const std::string& name = {});
+// Empty bytes make a new, empty resource file.
+SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly,
+                             const std::string& name = {});
 void CreateResFile(const std::string& path);  // an empty resource fork, keeping any data fork
+// A new file is made in the given form (an existing one keeps its own); dupFNErr when the file
+// has a resource fork already.
+void CreateResFile(const std::string& path, ForkContainer form);
+// Writes what changed, then releases every handle of the file. A failed write is reported
+// through ResError and the file closes anyway; call UpdateResFile first to keep it open then.
 void CloseResFile(SInt16 refNum);
 void UseResFile(SInt16 refNum);
 SInt16 CurResFile();
-SInt16 FindOpenResFile(const std::string& path);  // kResFileNotOpened when not open
+SInt16 FindOpenResFile(const std::string& path);    // kResFileNotOpened when not open
 std::vector<UInt8> GetResFileBytes(SInt16 refNum);  // the fork as UpdateResFile would write it
 
 // Reading (the chain: the current file and every file opened before it; Get1/Count1: current only).
@@ -61,6 +74,7 @@ SInt16 Count1Resources(ResType type);
 Handle GetIndResource(ResType type, SInt16 index);
 Handle Get1IndResource(ResType type, SInt16 index);
 void LoadResource(Handle h);
+// Both refuse (resAttrErr) a resource that is changed and not written, whose change would be lost.
 void ReleaseResource(Handle h);
 void DetachResource(Handle h);
 SInt16 HomeResFile(Handle h);
@@ -71,7 +85,9 @@ Size GetMaxResourceSize(Handle h);
 void ReadPartialResource(Handle h, SInt32 offset, void* buffer, SInt32 count);
 void GetIndString(StringPtr theString, ResID strListID, SInt16 index);  // "" when missing
 
-// Writing.
+// Writing. Changes live in memory until UpdateResFile or CloseResFile writes the whole fork
+// (changed data, compacted, then the map); a file nothing changed in is never written.
+// AddResource and SetResInfo refuse (addResFailed) a type and ID the file holds already.
 void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name);
 void RemoveResource(Handle h);
 void ChangedResource(Handle h);

@@ -1,0 +1,92 @@
+#include "framework/backend/Screen.h"
+
+#include <algorithm>
+
+#include "framework/toolbox/PixelImageCairo.h"
+#include "framework/toolbox/SysBeep.h"
+
+namespace {
+
+Screen* gInstalled = nullptr;
+
+constexpr UInt32 kFlashMillisecondsPerTick = 1000 / 60;
+constexpr UInt32 kMaxFlashMilliseconds = 250;
+
+}  // namespace
+
+Screen::~Screen() {
+    if (gInstalled == this) {
+        SetSysBeepHook({});
+        SetCursorHook({});
+        gInstalled = nullptr;
+    }
+}
+
+Rect Screen::GetBounds() const {
+    cairo_surface_t* fb = GetFramebuffer();
+    if (!fb) return {};
+    return Rect{0, 0, SInt16(cairo_image_surface_get_height(fb)), SInt16(cairo_image_surface_get_width(fb))};
+}
+
+Rect Screen::GetDesktopBounds() const {
+    Rect r = GetBounds();
+    r.top = std::min(kMenuBarHeight, r.bottom);
+    return r;
+}
+
+CairoRegion Screen::NewDesktopRegion() const {
+    Rect r = GetDesktopBounds();
+    cairo_rectangle_int_t rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    return CairoRegion(cairo_region_create_rectangle(&rect));
+}
+
+void Screen::PaintEmptyDesktop() {
+    cairo_surface_t* fb = GetFramebuffer();
+    cairo_surface_flush(fb);
+    PixelCanvas canvas = CanvasForSurface(fb);
+    for (SInt32 y = 0; y < canvas.height; ++y) {
+        for (SInt32 x = 0; x < canvas.width; ++x) {
+            UInt32 pixel;
+            if (y < kMenuBarHeight - 1) pixel = 0xFFFFFF;
+            else if (y == kMenuBarHeight - 1) pixel = 0x000000;
+            else pixel = ((x + y) & 1) ? 0xFFFFFF : 0x000000;
+            canvas.At(x, y) = pixel;
+        }
+    }
+    cairo_surface_mark_dirty(fb);
+    PresentAll();
+}
+
+void Screen::Install() {
+    gInstalled = this;
+    SetSysBeepHook([this](SInt16 duration) { Beep(duration); });
+    SetCursorHook([this](const Cursor& cursor) { ShowCursor(cursor); });
+}
+
+void Screen::ShowCursor(const Cursor& cursor) { fShownCursor = cursor; }
+
+void Screen::Beep(SInt16 duration) { FlashMenuBar(duration); }
+
+void Screen::FlashMenuBar(SInt16 duration) {
+    ++fFlashCount;
+    cairo_surface_t* fb = GetFramebuffer();
+    Rect bar = GetBounds();
+    bar.bottom = std::min(kMenuBarHeight, bar.bottom);
+    auto invert = [&] {
+        cairo_surface_flush(fb);
+        PixelCanvas canvas = CanvasForSurface(fb);
+        for (SInt32 y = bar.top; y < bar.bottom; ++y)
+            for (SInt32 x = bar.left; x < bar.right; ++x) canvas.At(x, y) ^= 0xFFFFFF;
+        cairo_surface_mark_dirty(fb);
+        Present(bar);
+    };
+    invert();
+    Pause(std::min<UInt32>(UInt32(std::max<SInt16>(duration, 1)) * kFlashMillisecondsPerTick, kMaxFlashMilliseconds));
+    invert();
+}
+
+PixelImage Screen::ReadPixels(const Rect& area) const { return ImageFromSurface(GetFramebuffer(), area); }
+
+bool Screen::SavePNG(const std::string& path, const Rect& area) const {
+    return WritePixelImagePNG(ReadPixels(area), path);
+}

@@ -1,0 +1,196 @@
+// The rsrcdump tool, run as the user runs it.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacFiles.h"
+#include "tests/framework/toolbox/ResourceTestSupport.h"
+
+using namespace resource_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class Rsrcdump : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tool = std::getenv("VANTIX_RSRCDUMP");
+        fTool = tool ? tool : std::string(VANTIX_BINARY_DIR) + "/rsrcdump";
+        std::string pattern = (fs::temp_directory_path() / "vantix-rsrcdump-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        fDir = pattern;
+    }
+    void TearDown() override { fs::remove_all(fDir); }
+
+    ToolRun Tool(const std::vector<std::string>& args) const {
+        std::string command = Quote(fTool);
+        for (const auto& a : args) command += " " + Quote(a);
+        const std::string errFile = (fDir / "stderr").string();
+        command += " 2>" + Quote(errFile);
+        ToolRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const auto err = ReadBytes(errFile);
+        run.err.assign(err.begin(), err.end());
+        return run;
+    }
+
+    std::string Path(const std::string& name) const { return (fDir / name).string(); }
+
+    std::string Make(const std::string& name, ForkContainer form, const std::vector<UInt8>& fork) const {
+        MacFileImage image;
+        image.form = form;
+        (form == ForkContainer::DataFork ? image.dataFork : image.rsrcFork) = fork;
+        image.SetFileType('rsrc');
+        image.SetCreator('RSED');
+        EXPECT_EQ(WriteMacFile(Path(name), image), noErr);
+        return Path(name);
+    }
+
+    std::string fTool;
+    fs::path fDir;
+};
+
+// The resource lines rsrcdump prints for a fixture, from its expected contents.
+std::string Lines(const ExpectedFork& fixture) {
+    std::string text;
+    for (const auto& r : fixture.resources) {
+        char attrs[8];
+        std::snprintf(attrs, sizeof attrs, "0x%02x", r.attrs);
+        text += "'" + FourCCBytes(r.type) + "' " + std::to_string(r.id) + " \"" + (r.name ? r.name : "") +
+                "\" attrs=" + attrs + " size=" + std::to_string(r.size) + "\n";
+    }
+    return text + "resources: " + std::to_string(fixture.resources.size()) + "\n";
+}
+
+const ForkContainer kForms[] = {ForkContainer::AppleDouble, ForkContainer::DataFork, ForkContainer::MacBinary,
+                                ForkContainer::AppleSingle};
+
+}  // namespace
+
+TEST_F(Rsrcdump, ListsTheSharedForksExactly) {
+    for (const auto& fixture : Fixtures()) {
+        SCOPED_TRACE(fixture.file);
+        const ToolRun run = Tool({FixturePath(fixture.file)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "form: datafork\ntype: ???? creator: ????\n" + Lines(fixture));
+    }
+}
+
+TEST_F(Rsrcdump, ListsTheSharedForksInEveryForm) {
+    for (const auto& fixture : Fixtures())
+        for (ForkContainer form : kForms) {
+            SCOPED_TRACE(std::string(fixture.file) + " as " + ForkContainerName(form));
+            const std::string path = Make(std::string(ForkContainerName(form)) + "-" + fixture.file, form,
+                                          ReadBytes(FixturePath(fixture.file)));
+            const ToolRun run = Tool({path});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, std::string("form: ") + ForkContainerName(form) +
+                                   "\ntype: rsrc creator: RSED\n" + Lines(fixture));
+        }
+}
+
+// Copies go through the Resource Manager into a new file of each form and read back equal:
+// the same listing, the same bytes for every resource.
+TEST_F(Rsrcdump, CopiesReadBackEqualInEveryForm) {
+    for (const auto& fixture : Fixtures()) {
+        ResourceForkMap map;
+        const auto bytes = ReadBytes(FixturePath(fixture.file));
+        ASSERT_EQ(ParseResourceFork(bytes, &map), noErr);
+        for (ForkContainer form : kForms) {
+            const std::string name = ForkContainerName(form);
+            SCOPED_TRACE(std::string(fixture.file) + " into " + name);
+            const std::string out = Path(name + "-copy-" + fixture.file);
+            const ToolRun copy = Tool({"--copy", FixturePath(fixture.file), out, "--form", name});
+            ASSERT_EQ(copy.status, 0) << copy.err;
+            const ToolRun list = Tool({out});
+            EXPECT_EQ(list.status, 0) << list.err;
+            EXPECT_EQ(list.out, "form: " + name + "\ntype: ???? creator: ????\n" + Lines(fixture));
+            for (const auto& type : map.types)
+                for (const auto& r : type.resources) {
+                    const ToolRun dump =
+                        Tool({"--dump", out, "'" + FourCCBytes(type.type) + "'", std::to_string(r.id)});
+                    EXPECT_EQ(dump.status, 0) << dump.err;
+                    EXPECT_EQ(dump.out, std::string(r.data.begin(), r.data.end()));
+                }
+        }
+    }
+    // Without --form the copy takes the form of its source.
+    const std::string source = Make("single", ForkContainer::AppleSingle, SampleFork());
+    ASSERT_EQ(Tool({"--copy", source, Path("single-copy")}).status, 0);
+    EXPECT_EQ(Tool({Path("single-copy")}).out.substr(0, 18), "form: applesingle\n");
+}
+
+// Names and types are Mac Roman inside and UTF-8 on the terminal.
+TEST_F(Rsrcdump, PrintsMacRomanAsUTF8) {
+    static const std::vector<UInt8> data = Bytes("x");
+    ResourceForkMap map;
+    map.types = {{FourCC("\xA9"
+                         "abc"),
+                  {{-3, 0, true, "Caf\x8E \xA5", data}}}};
+    std::vector<UInt8> fork;
+    ASSERT_EQ(WriteResourceFork(map, &fork), noErr);
+    const ToolRun run = Tool({Make("roman", ForkContainer::DataFork, fork)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("'\xC2\xA9"
+                           "abc' -3 \"Caf\xC3\xA9 \xE2\x80\xA2\" attrs=0x00 size=1\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(Tool({"--dump", Path("roman"),
+                    "\xC2\xA9"
+                    "abc",
+                    "-3"})
+                  .out,
+              "x");
+}
+
+TEST_F(Rsrcdump, FailuresSayWhyAndExitNonZero) {
+    Make("bad map", ForkContainer::AppleDouble,
+         ReadBytes(std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/malformed/name-past-map.rsrc"));
+    Make("good", ForkContainer::AppleDouble, SampleFork());
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"malformed map", {Path("bad map")}, 1, "runs past the end"},
+        {"missing file", {Path("missing")}, 1, "missing"},
+        {"missing resource", {"--dump", Path("good"), "View", "999"}, 1, "'View' 999"},
+        {"copy of a malformed map", {"--copy", Path("bad map"), Path("copy")}, 1, "runs past the end"},
+        {"copy onto a file", {"--copy", Path("good"), Path("good")}, 1, "exists already"},
+        {"unknown form", {"--copy", Path("good"), Path("other"), "--form", "zip"}, 2, "unknown form"},
+        {"type of three characters", {"--dump", Path("good"), "abc", "1"}, 2, "four characters"},
+        {"no arguments", {}, 2, "usage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Path("copy")));
+}
