@@ -100,7 +100,13 @@ TView* TViewServer::ReadViewsFrom(CStream_AC& stream, TView* superView, const CL
             throw;
         }
     }
-    if (offset != CLongPoint_AC()) root->Locate(root->GetLocation() + offset, false);
+    if (offset != CLongPoint_AC()) {
+        // Coordinates are 32-bit and wrap as they always did; a location read from a file may sit
+        // anywhere, so the sum is formed without signed overflow.
+        auto wrap = [](SInt32 a, SInt32 b) { return SInt32(UInt32(a) + UInt32(b)); };
+        const CLongPoint_AC& at = root->GetLocation();
+        root->Locate(CLongPoint_AC(wrap(at.h, offset.h), wrap(at.v, offset.v)), false);
+    }
     return root;
 }
 

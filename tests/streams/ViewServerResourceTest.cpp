@@ -1,6 +1,5 @@
 // The resource paths of the view server and the resource stream, over a resource file opened
 // from memory. Skipped while the Resource Manager cannot open one.
-#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,87 +8,11 @@
 #include "streams/ProgramReport_AC.h"
 #include "streams/ResourceStream_AC.h"
 #include "streams/ViewServer.h"
+#include "tests/streams/ResourceImage.h"
 #include "tests/streams/StreamTestClasses.h"
 #include "tests/streams/StreamTestSupport.h"
 
 namespace {
-
-struct ResourceSpec {
-    ResType type;
-    ResID id;
-    std::string name;  // empty: no name
-    Bytes data;
-};
-
-void Put16(Bytes& b, size_t at, UInt16 v) {
-    b[at] = UInt8(v >> 8);
-    b[at + 1] = UInt8(v);
-}
-void Put32(Bytes& b, size_t at, UInt32 v) {
-    Put16(b, at, UInt16(v >> 16));
-    Put16(b, at + 2, UInt16(v));
-}
-
-// A resource fork in the classic layout: header, data (each resource a 4-byte length and its
-// bytes), then the map (header copy, type list, reference lists, name list).
-Bytes BuildResourceFork(const std::vector<ResourceSpec>& resources) {
-    std::vector<ResType> types;
-    for (const auto& r : resources)
-        if (std::find(types.begin(), types.end(), r.type) == types.end()) types.push_back(r.type);
-
-    const UInt32 dataOffset = 256;
-    Bytes data;
-    std::vector<UInt32> dataAt;
-    for (const auto& r : resources) {
-        dataAt.push_back(UInt32(data.size()));
-        data.resize(data.size() + 4);
-        Put32(data, data.size() - 4, UInt32(r.data.size()));
-        data.insert(data.end(), r.data.begin(), r.data.end());
-    }
-
-    const size_t typeListAt = 28;
-    const size_t refListsAt = typeListAt + 2 + 8 * types.size();
-    const size_t namesAt = refListsAt + 12 * resources.size();
-    Bytes map(namesAt);
-    Bytes names;
-    Put16(map, 24, UInt16(typeListAt));
-    Put16(map, typeListAt, UInt16(types.size() - 1));
-    size_t ref = refListsAt;
-    for (size_t t = 0; t < types.size(); ++t) {
-        size_t entry = typeListAt + 2 + 8 * t;
-        Put32(map, entry, types[t]);
-        Put16(map, entry + 6, UInt16(ref - typeListAt));
-        UInt16 count = 0;
-        for (size_t i = 0; i < resources.size(); ++i) {
-            if (resources[i].type != types[t]) continue;
-            Put16(map, ref, UInt16(resources[i].id));
-            if (resources[i].name.empty()) {
-                Put16(map, ref + 2, 0xFFFF);
-            } else {
-                Put16(map, ref + 2, UInt16(names.size()));
-                names.push_back(UInt8(resources[i].name.size()));
-                names.insert(names.end(), resources[i].name.begin(), resources[i].name.end());
-            }
-            Put32(map, ref + 4, dataAt[i]);  // attributes 0 in the high byte
-            ref += 12;
-            ++count;
-        }
-        Put16(map, entry + 4, UInt16(count - 1));
-    }
-    Put16(map, 26, UInt16(namesAt));
-    map.insert(map.end(), names.begin(), names.end());
-
-    Bytes fork(dataOffset);
-    const UInt32 mapOffset = dataOffset + UInt32(data.size());
-    Put32(fork, 0, dataOffset);
-    Put32(fork, 4, mapOffset);
-    Put32(fork, 8, UInt32(data.size()));
-    Put32(fork, 12, UInt32(map.size()));
-    std::copy(fork.begin(), fork.begin() + 16, map.begin());
-    fork.insert(fork.end(), data.begin(), data.end());
-    fork.insert(fork.end(), map.begin(), map.end());
-    return fork;
-}
 
 std::string pReported;
 void CaptureReport(const std::string& message) {
@@ -123,6 +46,7 @@ protected:
             {kViewResourceType, 131, "", withTrailer},
             {'DATA', 1, "", {1, 2, 3, 4, 5}},
         });
+        ASSERT_FALSE(fork.empty());
         fRefNum = OpenResFileFromMemory(fork, false, "views.rsrc");
         if (fRefNum == kResFileNotOpened)
             GTEST_SKIP() << "the Resource Manager cannot open files from memory yet";

@@ -276,3 +276,11 @@ TEST_F(ViewServer, WritesFuzzSeedsWhenAsked) {
     }
     write("deep", WriteImage(*fServer, &deep));
 }
+
+TEST_F(ViewServer, TheOffsetWrapsAroundAtTheEdgeOfTheCoordinates) {
+    TTestView edge(CLongPoint_AC(0x7FFFFFF0, -0x7FFFFFF0), CLongPoint_AC(1, 1));
+    std::unique_ptr<TView> moved =
+        ReadImage(*fServer, WriteImage(*fServer, &edge), CLongPoint_AC(0x20, -0x20));
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->GetLocation(), CLongPoint_AC(SInt32(0x80000010u), SInt32(0x7FFFFFF0)));
+}
