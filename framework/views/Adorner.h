@@ -1,0 +1,73 @@
+// An object that draws before, around or after a view. Most adorners are made for one view; the
+// seven shared adorners below serve every view and are never freed.
+#pragma once
+
+#include "framework/foundation/Streamable_AC.h"
+#include "framework/toolbox/MacTypes.h"
+
+class TAdorner : public MStreamable_AC {
+public:
+    explicit TAdorner(IdentifierType identifier = kNoIdentifier, bool freeOnDeletion = true);
+    ~TAdorner() override = default;
+    TAdorner(const TAdorner&) = delete;
+    TAdorner& operator=(const TAdorner&) = delete;
+
+    // An adorner is written under its identifier unless its class has a signature of its own.
+    OSType GetStandardSignature() const override { return fIdentifier; }
+
+    IdentifierType GetIdentifier() const { return fIdentifier; }
+    void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }
+    bool GetFreeOnDeletion() const { return fFreeOnDeletion; }
+    void SetFreeOnDeletion(bool freeOnDeletion) { fFreeOnDeletion = freeOnDeletion; }
+
+    // The number of adorner lists that hold this adorner. A list that lets go of the last use
+    // of a free-on-deletion adorner destroys it.
+    SInt32 GetUseCount() const { return fUseCount; }
+    void AddUse() { ++fUseCount; }
+    void RemoveUse();
+
+    static TAdorner* const fgDimAdorner;
+    static TAdorner* const fgDrawAdorner;
+    static TAdorner* const fgEraseAdorner;
+    static TAdorner* const fgHiliteAdorner;
+    static TAdorner* const fgPrintAdorner;
+    static TAdorner* const fgResizeIconAdorner;
+    static TAdorner* const fgSelectionAdorner;
+
+protected:
+    IdentifierType fIdentifier = kNoIdentifier;
+    bool fFreeOnDeletion = true;
+
+private:
+    SInt32 fUseCount = 0;
+};
+
+// The shared adorners' classes: each is made once, with its signature as identifier.
+class TDimAdorner : public TAdorner {
+public:
+    TDimAdorner() : TAdorner('dima', false) {}
+};
+class TDrawAdorner : public TAdorner {
+public:
+    TDrawAdorner() : TAdorner('draw', false) {}
+};
+class TEraseAdorner : public TAdorner {
+public:
+    TEraseAdorner() : TAdorner('eras', false) {}
+};
+class THiliteAdorner : public TAdorner {
+public:
+    THiliteAdorner() : TAdorner('hili', false) {}
+};
+class TPrintAdorner : public TAdorner {
+public:
+    TPrintAdorner() : TAdorner('prnt', false) {}
+};
+class TResizeIconAdorner : public TAdorner {
+public:
+    TResizeIconAdorner() : TAdorner('resz', false) {}
+};
+class TSelectionAdorner : public TAdorner {
+public:
+    TSelectionAdorner() : TAdorner('sele', false) {}
+};

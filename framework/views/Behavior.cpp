@@ -1,0 +1,3 @@
+#include "framework/views/Behavior.h"
+
+TBehavior::TBehavior(IdentifierType identifier) : fIdentifier(identifier) {}

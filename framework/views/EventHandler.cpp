@@ -1,0 +1,44 @@
+#include "framework/views/EventHandler.h"
+
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/Behavior.h"
+
+TEventHandler::~TEventHandler() {
+    // One at a time rather than recursively: a chain read from a file can be thousands long.
+    while (TBehavior* behavior = fFirstBehavior) {
+        fFirstBehavior = behavior->fNextBehavior;
+        delete behavior;
+    }
+}
+
+SInt32 TEventHandler::CountBehaviors() const {
+    SInt32 count = 0;
+    for (TBehavior* b = fFirstBehavior; b; b = b->fNextBehavior) ++count;
+    return count;
+}
+
+void TEventHandler::AddBehavior(TBehavior* behavior) {
+    ThrowIfNULL_AC(behavior, paramErr);
+    // Every behavior in a chain has its owner set (here, not only through the overridable
+    // SetOwner), so this also refuses one that is in this chain already.
+    if (behavior->fOwner || behavior->fNextBehavior)
+        ThrowException_AC(paramErr, "behavior already has an owner");
+    (fLastBehavior ? fLastBehavior->fNextBehavior : fFirstBehavior) = behavior;
+    fLastBehavior = behavior;
+    behavior->fOwner = this;
+    behavior->SetOwner(this);
+}
+
+bool TEventHandler::RemoveBehavior(TBehavior* behavior) {
+    TBehavior* previous = nullptr;
+    for (TBehavior* b = fFirstBehavior; b; previous = b, b = b->fNextBehavior) {
+        if (b != behavior) continue;
+        (previous ? previous->fNextBehavior : fFirstBehavior) = behavior->fNextBehavior;
+        if (fLastBehavior == behavior) fLastBehavior = previous;
+        behavior->fNextBehavior = nullptr;
+        behavior->fOwner = nullptr;
+        behavior->SetOwner(nullptr);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,83 @@
+#include "framework/views/View.h"
+
+#include <algorithm>
+
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/DrawingEnvironment.h"
+
+TView::TView() = default;
+
+TView::TView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+             SizeDeterminer vDeterminer)
+    : fLocation(location), fSize(size), fVerticalDeterminer(vDeterminer), fHorizontalDeterminer(hDeterminer) {
+}
+
+TView::~TView() {
+    fSubViews.clear();
+    RemoveAllAdorners();
+    if (fTemplateUnknownData) DisposeHandle(fTemplateUnknownData);
+}
+
+void TView::Locate(const CLongPoint_AC& location, bool) {
+    fLocation = location;
+}
+void TView::Resize(const CLongPoint_AC& size, bool) {
+    fSize = size;
+}
+
+void TView::SetSizeDeterminers(SizeDeterminer horizontal, SizeDeterminer vertical) {
+    fHorizontalDeterminer = horizontal;
+    fVerticalDeterminer = vertical;
+}
+
+bool TView::IsAncestorOrSelf(const TView* view) const {
+    for (const TView* v = this; v; v = v->fSuperView)
+        if (v == view) return true;
+    return false;
+}
+
+void TView::AddSubView(TView* view) {
+    ThrowIfNULL_AC(view, paramErr);
+    if (view->fSuperView || IsAncestorOrSelf(view))
+        ThrowException_AC(paramErr, "view is already in a hierarchy");
+    fSubViews.emplace_back(view);
+    view->fSuperView = this;
+}
+
+TView* TView::RemoveSubView(TView* view) {
+    auto it =
+        std::find_if(fSubViews.begin(), fSubViews.end(), [view](const auto& v) { return v.get() == view; });
+    if (it == fSubViews.end()) return nullptr;
+    it->release();
+    fSubViews.erase(it);
+    view->fSuperView = nullptr;
+    return view;
+}
+
+void TView::SetDrawingEnvironment(TDrawingEnvironment* environment) {
+    if (environment != fDrawingEnvironment.get()) fDrawingEnvironment.reset(environment);
+}
+
+void TView::SetAdornerList(TAdornerList* adornerList) {
+    if (adornerList != fAdornerList.get()) fAdornerList.reset(adornerList);
+}
+
+bool TView::AddAdorner(TAdorner* adorner, SInt8 priority) {
+    if (!fAdornerList) fAdornerList = std::make_unique<TAdornerList>();
+    return fAdornerList->AddAdorner(adorner, priority);
+}
+
+void TView::RemoveAllAdorners() {
+    if (fAdornerList) fAdornerList->RemoveAll();
+}
+
+void TView::SetTemplateUnknownData(Handle data) {
+    if (fTemplateUnknownData && fTemplateUnknownData != data) DisposeHandle(fTemplateUnknownData);
+    fTemplateUnknownData = data;
+}
+
+void TView::HandlePostCreate(TDocument* document) {
+    DoPostCreate(document);
+    for (auto& subView : fSubViews) subView->HandlePostCreate(document);
+}

@@ -1,0 +1,112 @@
+// A rectangle of a window's content with its subviews, drawing environment and adorners: every
+// object a 'View' resource holds as a view is one of these.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/foundation/Geometry_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/MacTypes.h"
+#include "framework/views/EventHandler.h"
+
+class TAdorner;
+class TAdornerList;
+class TDocument;
+class TDrawingEnvironment;
+
+// How a view's height or width follows its superview (the low four bits of a determiner byte).
+using SizeDeterminer = UInt8;
+inline constexpr SizeDeterminer sizeSuperView = 0;
+inline constexpr SizeDeterminer sizeRelSuperView = 1;
+inline constexpr SizeDeterminer sizePage = 2;
+inline constexpr SizeDeterminer sizeFillPages = 3;
+inline constexpr SizeDeterminer sizeVariable = 4;
+inline constexpr SizeDeterminer sizeFixed = 5;
+
+// The two forms a view's fields are framed in.
+inline constexpr UInt16 kViewVersion3 = 0x0300;
+inline constexpr UInt16 kViewVersionR13 = 0x1300;
+
+inline constexpr SInt16 kNoResource = -1;
+
+class TView : public TEventHandler {
+public:
+    TView();
+    TView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer = sizeVariable,
+          SizeDeterminer vDeterminer = sizeVariable);
+    ~TView() override;  // frees the subviews, behaviors, drawing environment and adorner list
+
+    OSType GetStandardSignature() const override { return 'view'; }
+
+    // Geometry, in the superview's coordinates.
+    const CLongPoint_AC& GetLocation() const { return fLocation; }
+    const CLongPoint_AC& GetSize() const { return fSize; }
+    virtual void Locate(const CLongPoint_AC& location, bool invalidate);
+    virtual void Resize(const CLongPoint_AC& size, bool invalidate);
+    SizeDeterminer GetHorizontalDeterminer() const { return fHorizontalDeterminer; }
+    SizeDeterminer GetVerticalDeterminer() const { return fVerticalDeterminer; }
+    void SetSizeDeterminers(SizeDeterminer horizontal, SizeDeterminer vertical);
+
+    bool IsShown() const { return fShown; }
+    void SetShown(bool shown) { fShown = shown; }
+    UInt16 GetViewVersion() const { return fViewVersion; }
+    void SetViewVersion(UInt16 version) { fViewVersion = version; }
+    SInt32 GetUserArea() const { return fUserArea; }
+    void SetUserArea(SInt32 userArea) { fUserArea = userArea; }
+
+    // The hierarchy. The view owns its subviews, front to back.
+    TView* GetSuperView() const { return fSuperView; }
+    SInt32 CountSubViews() const { return SInt32(fSubViews.size()); }
+    TView* GetSubView(SInt32 index) const { return fSubViews[size_t(index)].get(); }  // 0-based
+    // Takes ownership of the view as the last subview. A view that already has a superview, or
+    // that is this view or one of its ancestors, is refused (paramErr) and stays the caller's.
+    virtual void AddSubView(TView* view);
+    // Takes the subview out and gives it back to the caller; nullptr when it is no subview.
+    TView* RemoveSubView(TView* view);
+    bool IsAncestorOrSelf(const TView* view) const;  // view is this view or one of its superviews
+
+    // Owned; replacing one frees the one held before.
+    TDrawingEnvironment* GetDrawingEnvironment() const { return fDrawingEnvironment.get(); }
+    void SetDrawingEnvironment(TDrawingEnvironment* environment);
+    TAdornerList* GetAdornerList() const { return fAdornerList.get(); }
+    void SetAdornerList(TAdornerList* adornerList);
+    // Adds to the adorner list, making one when there is none; false for a duplicate entry.
+    bool AddAdorner(TAdorner* adorner, SInt8 priority);
+    void RemoveAllAdorners();
+
+    // The bytes that followed the known fields of an R13 view when it was read; owned.
+    Handle GetTemplateUnknownData() const { return fTemplateUnknownData; }
+    void SetTemplateUnknownData(Handle data);
+
+    // Completes a hierarchy just made: DoPostCreate on this view and then on every subview.
+    void HandlePostCreate(TDocument* document);
+    virtual void DoPostCreate(TDocument*) {}
+    // Brings the frame in line with the size determiners (the drawing runtime fills this in).
+    virtual void AdjustFrame() {}
+
+protected:
+    CLongPoint_AC fLocation;
+    CLongPoint_AC fSize;
+    SizeDeterminer fVerticalDeterminer = sizeVariable;
+    SizeDeterminer fHorizontalDeterminer = sizeVariable;
+    bool fShown = true;
+    bool fWantsToBeTarget = false;
+    bool fHandlesCursor = true;
+    bool fLetsSubViewsHandleCursor = true;
+    SInt16 fCursorID = kNoResource;
+    bool fHandlesHelp = true;
+    bool fLetsSubViewsHandleHelp = true;
+    SInt16 fHelpID = kNoResource;
+    SInt16 fHelpIndex = 1;
+    SInt32 fUserArea = 0;
+    OSType fStoredSignature = kNoIdentifier;  // as found when read; nothing else consults it
+    UInt16 fViewVersion = kViewVersionR13;
+
+private:
+    std::unique_ptr<TDrawingEnvironment> fDrawingEnvironment;
+    std::unique_ptr<TAdornerList> fAdornerList;
+    Handle fTemplateUnknownData = nullptr;  // owned
+    std::vector<std::unique_ptr<TView>> fSubViews;
+    TView* fSuperView = nullptr;  // not owned: the superview owns us
+};

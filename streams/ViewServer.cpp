@@ -1,0 +1,161 @@
+#include "streams/ViewServer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/View.h"
+#include "streams/ProgramReport_AC.h"
+
+TViewServer* TViewServer::fgViewServer = nullptr;
+
+namespace {
+
+// Moves a stream over a resource's handle to its end before the stream goes, so that destroying
+// it leaves all of the resource's bytes, however far the reading got.
+class CKeepWholeOnExit {
+public:
+    explicit CKeepWholeOnExit(CRandomAccessStream_AC& stream) : fStream(stream) {}
+    ~CKeepWholeOnExit() {
+        try {
+            fStream.SetPosition(fStream.GetSize());
+        } catch (...) {
+            // Moving to the size a handle stream holds cannot fail; nothing better to do if it did.
+        }
+    }
+
+private:
+    CRandomAccessStream_AC& fStream;
+};
+
+}  // namespace
+
+std::unique_ptr<CStreamContext_AC> NewViewStreamContext() {
+    auto context = std::make_unique<CStreamContext_AC>();
+    for (TAdorner* shared : {TAdorner::fgDimAdorner, TAdorner::fgDrawAdorner, TAdorner::fgEraseAdorner,
+                             TAdorner::fgHiliteAdorner, TAdorner::fgPrintAdorner,
+                             TAdorner::fgResizeIconAdorner, TAdorner::fgSelectionAdorner})
+        context->AppendNew(shared);
+    return context;
+}
+
+bool IsISOView(Handle h, CStr255_AC& name) {
+    name.Clear();
+    SInt32 size = h && !IsEmptyHandle(h) ? GetHandleSize(h) : 0;
+    if (size < 2) return true;
+    const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+    if (((UInt16(bytes[0]) << 8) | bytes[1]) == UInt16(kViewResourceVersion)) return false;
+    SInt32 length = std::min<SInt32>(bytes[0], size - 1);
+    name.Assign(reinterpret_cast<const char*>(bytes + 1), size_t(length));
+    return true;
+}
+
+TViewServer::TViewServer() {
+    TViewServer* previous = fgViewServer;
+    fgViewServer = this;
+    delete previous;
+}
+
+TViewServer::~TViewServer() {
+    if (fgViewServer == this) fgViewServer = nullptr;
+}
+
+std::unique_ptr<CHandleStream_AC> TViewServer::DoMakeViewStream(ResID id, Handle h) {
+    if (!h) {
+        h = GetResource(kViewResourceType, id);
+        ThrowIfNULLResource_AC(h);
+    }
+    auto stream = std::make_unique<CHandleStream_AC>(h, kViewStreamGrowth, false);
+    // Writing a large tree four bytes of growth at a time would reallocate the handle for nearly
+    // every value; the stream cuts the handle to what was written, so the extra room never shows.
+    stream->HandleRep()->SetProportionalGrowth(true);
+    stream->AddFilter(new CBigEndianFilter_AC);
+    stream->SetContext(NewViewStreamContext());
+    return stream;
+}
+
+TView* TViewServer::ReadViewsFromResource(TDocument*, TView* superView, ResID id,
+                                          const CLongPoint_AC& offset) {
+    std::unique_ptr<CHandleStream_AC> stream = DoMakeViewStream(id, nullptr);
+    CKeepWholeOnExit keepWhole(*stream);
+    SInt16 version = ReadStreamValue_AC<SInt16>(*stream);
+    if (version != kViewResourceVersion) {
+        ProgramReport_AC("Incompatible version of 'View' resources");
+        return nullptr;
+    }
+    return ReadViewsFrom(*stream, superView, offset);
+}
+
+TView* TViewServer::ReadViewsFrom(CStream_AC& stream, TView* superView, const CLongPoint_AC& offset) {
+    bool found = false;
+    TView* root = ReadNewObject_AC<TView>(stream, found);
+    if (!found || !root) return nullptr;
+    if (superView) {
+        try {
+            superView->AddSubView(root);
+        } catch (...) {
+            delete root;
+            throw;
+        }
+    }
+    if (offset != CLongPoint_AC()) {
+        // Coordinates are 32-bit and wrap as they always did; a location read from a file may sit
+        // anywhere, so the sum is formed without signed overflow.
+        auto wrap = [](SInt32 a, SInt32 b) { return SInt32(UInt32(a) + UInt32(b)); };
+        const CLongPoint_AC& at = root->GetLocation();
+        root->Locate(CLongPoint_AC(wrap(at.h, offset.h), wrap(at.v, offset.v)), false);
+    }
+    return root;
+}
+
+TView* TViewServer::DoCreateViews(TDocument* document, TView* superView, ResID id,
+                                  const CLongPoint_AC& offset) {
+    TView* root = ReadViewsFromResource(document, superView, id, offset);
+    if (root) {
+        root->HandlePostCreate(document);
+        root->AdjustFrame();
+    }
+    return root;
+}
+
+Handle TViewServer::WriteViewsToHandle(const TView* view) {
+    OwnedHandle h(NewHandle(1024));
+    ThrowIfMemError_AC();
+    {
+        std::unique_ptr<CHandleStream_AC> stream = DoMakeViewStream(-1, h.get());
+        WriteStreamData_AC(kViewResourceVersion, *stream);
+        stream->WriteStreamObject(view, true);
+    }  // the stream cuts the handle to what was written
+    return h.release();
+}
+
+void TViewServer::WriteViewsToResource(const TView* view, ResID id, const CStr255_AC& name,
+                                       SInt16 attributes) {
+    OwnedHandle h(WriteViewsToHandle(view));
+    ThrowIfNULL_AC(h.get(), memFullErr);
+
+    SetResLoad(false);
+    Handle existing = Get1Resource(kViewResourceType, id);
+    SetResLoad(true);
+    if (existing) {
+        RemoveResource(existing);
+        ThrowIfResError_AC();
+        DisposeHandle(existing);
+    }
+    AddResource(h.get(), kViewResourceType, id, name.Pascal());
+    ThrowIfResError_AC();
+    Handle added = h.release();  // the resource file's from here on
+    try {
+        SetResAttrs(added, attributes);
+        ThrowIfResError_AC();
+        ChangedResource(added);
+        ThrowIfResError_AC();
+    } catch (...) {
+        // A failed write adds no resource.
+        RemoveResource(added);
+        DisposeHandle(added);
+        throw;
+    }
+}

@@ -1,0 +1,58 @@
+// The framework's view server: turns a 'View' resource (or a handle with the same bytes) into a
+// tree of live views and writes a tree back. A 'View' image is the version word 0x0300 and one
+// object record, the root view, written as a signature object.
+#pragma once
+
+#include <memory>
+
+#include "framework/foundation/Geometry_AC.h"
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+#include "streams/HandleStream_AC.h"
+
+class TDocument;
+class TView;
+
+inline constexpr SInt16 kViewResourceVersion = 0x0300;
+inline constexpr ResType kViewResourceType = 'View';
+// A view stream grows its handle by at least this much at a time.
+inline constexpr SInt32 kViewStreamGrowth = 4;
+
+class TViewServer {
+public:
+    // The new server becomes the current one, and the one it replaces is destroyed.
+    TViewServer();
+    virtual ~TViewServer();
+    TViewServer(const TViewServer&) = delete;
+    TViewServer& operator=(const TViewServer&) = delete;
+
+    // Reads the 'View' resource and completes the new hierarchy (HandlePostCreate, AdjustFrame).
+    virtual TView* DoCreateViews(TDocument* document, TView* superView, ResID id,
+                                 const CLongPoint_AC& offset);
+    // The root of the 'View' resource of that ID, or none (an incompatible version is reported
+    // to the programmer, not the user). The resource's bytes are left whole on every path.
+    virtual TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id,
+                                         const CLongPoint_AC& offset);
+    // The root read from a stream positioned after the version word, or none. The caller owns
+    // the root unless it was added to the superview.
+    virtual TView* ReadViewsFrom(CStream_AC& stream, TView* superView, const CLongPoint_AC& offset);
+    virtual void WriteViewsToResource(const TView* view, ResID id, const CStr255_AC& name, SInt16 attributes);
+    // A new handle (the caller's) holding exactly the 'View' image of the view.
+    virtual Handle WriteViewsToHandle(const TView* view);
+    // A big-endian handle stream over the handle (or the 'View' resource of that ID) with a
+    // context seeded with the shared adorners. Destroying it cuts the handle at its position.
+    virtual std::unique_ptr<CHandleStream_AC> DoMakeViewStream(ResID id, Handle h);
+
+    static TViewServer* GetViewServer() { return fgViewServer; }
+
+private:
+    static TViewServer* fgViewServer;  // owned: the current view server
+};
+
+// The context every view stream starts with: the seven shared adorners at indices 1 to 7.
+std::unique_ptr<CStreamContext_AC> NewViewStreamContext();
+
+// Whether a 'View' image is an ISO view (its first big-endian word is not 0x0300), with its name,
+// the length-prefixed string at its start (clamped to the bytes present). A handle shorter than
+// the version word is no readable hierarchy: an ISO view with an empty name.
+bool IsISOView(Handle h, CStr255_AC& name);

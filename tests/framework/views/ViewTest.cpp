@@ -1,0 +1,144 @@
+// Views, event handlers, behavior chains and adorner lists: ownership and order.
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Behavior.h"
+#include "framework/views/DrawingEnvironment.h"
+#include "framework/views/View.h"
+
+namespace {
+
+OSErr ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const CException_AC& e) { return e.GetError(); }
+    return noErr;
+}
+
+struct TCountedAdorner : TAdorner {
+    explicit TCountedAdorner(SInt32& living) : fLiving(living) { ++fLiving; }
+    ~TCountedAdorner() override { --fLiving; }
+    SInt32& fLiving;
+};
+
+}  // namespace
+
+TEST(View, HasTheFrameworksDefaults) {
+    TView view;
+    EXPECT_EQ(view.GetIdentifier(), kNoIdentifier);
+    EXPECT_EQ(view.GetIdleFreq(), 0x7FFFFFFFu);
+    EXPECT_TRUE(view.IsEnabled());
+    EXPECT_TRUE(view.IsShown());
+    EXPECT_EQ(view.GetViewVersion(), kViewVersionR13);
+    EXPECT_EQ(view.GetStandardSignature(), OSType('view'));
+    EXPECT_EQ(view.GetDrawingEnvironment(), nullptr);
+    EXPECT_EQ(view.GetAdornerList(), nullptr);
+    TDrawingEnvironment environment;
+    EXPECT_EQ(environment.fPenSize, CPoint_AC(1, 1));
+    EXPECT_EQ(environment.fPenMode, kPatCopyMode);
+    EXPECT_EQ(environment.fBackColor, CRGBColor_AC(0xFFFF, 0xFFFF, 0xFFFF));
+}
+
+TEST(View, ASubviewHasOneSuperviewAndNoCycle) {
+    TView root;
+    auto* child = new TView;
+    root.AddSubView(child);
+    auto* grandchild = new TView;
+    child->AddSubView(grandchild);
+    EXPECT_EQ(grandchild->GetSuperView(), child);
+
+    EXPECT_EQ(ErrorOf([&] { root.AddSubView(grandchild); }), paramErr);    // has a superview
+    EXPECT_EQ(ErrorOf([&] { grandchild->AddSubView(&root); }), paramErr);  // an ancestor
+    EXPECT_EQ(ErrorOf([&] { root.AddSubView(&root); }), paramErr);         // itself
+    EXPECT_EQ(child->CountSubViews(), 1);
+
+    EXPECT_EQ(child->RemoveSubView(grandchild), grandchild);
+    EXPECT_EQ(grandchild->GetSuperView(), nullptr);
+    EXPECT_EQ(child->RemoveSubView(grandchild), nullptr);
+    root.AddSubView(grandchild);
+    EXPECT_EQ(root.GetSubView(1), grandchild);
+}
+
+TEST(View, PostCreateReachesEveryViewOfTheTree) {
+    struct TCountingView : TView {
+        explicit TCountingView(SInt32& count) : fCount(count) {}
+        void DoPostCreate(TDocument*) override { ++fCount; }
+        SInt32& fCount;
+    };
+    SInt32 count = 0;
+    TCountingView root(count);
+    auto* child = new TCountingView(count);
+    root.AddSubView(child);
+    child->AddSubView(new TCountingView(count));
+    root.AddSubView(new TView);
+    root.HandlePostCreate(nullptr);
+    EXPECT_EQ(count, 3);
+}
+
+TEST(EventHandler, BehaviorsAppendAndHaveOneOwner) {
+    TView first, second;
+    auto* a = new TBehavior('aaaa');
+    auto* b = new TBehavior('bbbb');
+    first.AddBehavior(a);
+    first.AddBehavior(b);
+    EXPECT_EQ(first.GetFirstBehavior(), a);
+    EXPECT_EQ(a->GetNextBehavior(), b);
+    EXPECT_EQ(b->GetOwner(), &first);
+    EXPECT_EQ(ErrorOf([&] { second.AddBehavior(b); }), paramErr);
+    EXPECT_EQ(ErrorOf([&] { first.AddBehavior(a); }), paramErr);
+    EXPECT_TRUE(first.RemoveBehavior(a));
+    EXPECT_EQ(a->GetOwner(), nullptr);
+    EXPECT_EQ(first.GetFirstBehavior(), b);
+    second.AddBehavior(a);
+    EXPECT_EQ(second.CountBehaviors(), 1);
+}
+
+TEST(EventHandler, ALongBehaviorChainIsFreedWithoutRecursion) {
+    auto handler = std::make_unique<TView>();
+    for (int i = 0; i < 200000; ++i) handler->AddBehavior(new TBehavior);
+    EXPECT_EQ(handler->CountBehaviors(), 200000);
+    handler.reset();
+}
+
+TEST(AdornerList, KeepsPriorityOrderAndRefusesDuplicates) {
+    TAdornerList list;
+    TAdorner a('aaaa', false), b('bbbb', false), c('cccc', false);
+    EXPECT_TRUE(list.AddAdorner(&a, kAdornAfter));
+    EXPECT_TRUE(list.AddAdorner(&b, kDrawView));
+    EXPECT_TRUE(list.AddAdorner(&c, kDrawView));  // after the entries of its priority
+    EXPECT_FALSE(list.AddAdorner(&b, kDrawView));
+    EXPECT_TRUE(list.AddAdorner(&b, kAdornLast));  // another priority is another entry
+    ASSERT_EQ(list.GetSize(), 4);
+    EXPECT_EQ(list.At(0).fAdorner, &b);
+    EXPECT_EQ(list.At(1).fAdorner, &c);
+    EXPECT_EQ(list.At(2).fAdorner, &a);
+    EXPECT_EQ(list.At(3).fAdorner, &b);
+    EXPECT_EQ(b.GetUseCount(), 2);
+    EXPECT_TRUE(list.RemoveAdorner(&b));
+    EXPECT_EQ(list.GetSize(), 2);
+    EXPECT_EQ(b.GetUseCount(), 0);
+    EXPECT_FALSE(list.RemoveAdorner(&b));
+    list.RemoveAll();
+}
+
+TEST(AdornerList, TheLastListToLetGoFreesAFreeOnDeletionAdorner) {
+    SInt32 living = 0;
+    auto* shared = new TCountedAdorner(living);
+    {
+        TView first;
+        {
+            TView second;
+            first.AddAdorner(shared, kAdornAfter);
+            second.AddAdorner(shared, kAdornAfter);
+            first.AddAdorner(TAdorner::fgDrawAdorner, kDrawView);
+        }
+        EXPECT_EQ(living, 1);
+        EXPECT_EQ(shared->GetUseCount(), 1);
+    }
+    EXPECT_EQ(living, 0);
+    EXPECT_EQ(TAdorner::fgDrawAdorner->GetUseCount(), 0);  // the shared ones are never freed
+}
