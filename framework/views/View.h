@@ -39,6 +39,15 @@ public:
 
     OSType GetStandardSignature() const override { return 'view'; }
 
+    // The stream fields. Subclasses with fields of their own override ReadFields and WriteFields,
+    // call the base version first and then read or write their own.
+    void ReadFrom(CStream_AC& stream) override;
+    void WriteTo(CStream_AC& stream) const override;
+    virtual void ReadFields(CStream_AC* stream);
+    virtual void ReadSubViews(CStream_AC* stream);
+    virtual void WriteFields(CStream_AC* stream) const;
+    virtual void WriteSubViews(CStream_AC* stream) const;
+
     // Geometry, in the superview's coordinates.
     const CLongPoint_AC& GetLocation() const { return fLocation; }
     const CLongPoint_AC& GetSize() const { return fSize; }

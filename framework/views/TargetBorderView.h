@@ -1,0 +1,41 @@
+// Views that draw a border around the view that is the target and pass clicks to it.
+#pragma once
+
+#include "framework/views/View.h"
+#include "framework/toolbox/MacTypes.h"
+
+class TTargetBorderView : public TView {
+public:
+    TTargetBorderView() = default;
+    OSType GetStandardSignature() const override { return 'tbor'; }
+};
+
+class TBeveledTargetBorderView : public TTargetBorderView {
+public:
+    TBeveledTargetBorderView() = default;
+    OSType GetStandardSignature() const override { return 'btbv'; }
+};
+
+class TNotchedTargetBorderView : public TBeveledTargetBorderView {
+public:
+    TNotchedTargetBorderView() = default;
+    OSType GetStandardSignature() const override { return 'ntbv'; }
+};
+
+class TTargetBorderFrameView : public TBeveledTargetBorderView {
+public:
+    TTargetBorderFrameView() = default;
+    OSType GetStandardSignature() const override { return 'tbfv'; }
+};
+
+class TNotchedTargetBorderFrameView : public TTargetBorderFrameView {
+public:
+    TNotchedTargetBorderFrameView() = default;
+    OSType GetStandardSignature() const override { return 'ntbf'; }
+};
+
+class TNotchedView : public TView {
+public:
+    TNotchedView() = default;
+    OSType GetStandardSignature() const override { return 'ntch'; }
+};
