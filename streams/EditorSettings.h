@@ -1,0 +1,16 @@
+// The application's mode and the one preference the editor's view stream reads. The mode switch
+// and the preferences belong to the application, which sits above the streams; the streams
+// read them here.
+#pragma once
+
+// True in edit mode (the state after start-up), false in run mode. The application's mode
+// switch writes it; the clipboard view clears it for the time of its drawing.
+inline bool gEditMode = true;
+
+// The preferences' extra-data option (fAllowExtraData): take the bytes that follow a 3.0 view's
+// known fields as extra data, and do not beep for records that read short. The preferences
+// point this at their flag; without preferences the option is off.
+inline const bool* gAllowExtraDataPref = nullptr;
+inline bool AllowExtraData() {
+    return gAllowExtraDataPref && *gAllowExtraDataPref;
+}
