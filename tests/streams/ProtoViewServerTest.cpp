@@ -1,0 +1,155 @@
+// The editor-mode view server over views of the stream tests' classes: skipping what cannot be
+// made, the edit-mode behavior on every view and never on the stream, the report of skipped
+// objects, and records that do not outlive a failed read.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "editor/InterAction.h"
+#include "framework/toolbox/Alerts.h"
+#include "framework/toolbox/Resources.h"
+#include "streams/ObjectDictionary.h"
+#include "streams/ProtoViewServer.h"
+#include "tests/streams/ResourceImage.h"
+#include "tests/streams/StreamTestClasses.h"
+#include "tests/streams/StreamTestSupport.h"
+
+namespace {
+
+class TSkipTestView : public TTestView {
+public:
+    OSType GetStandardSignature() const override { return 'skpt'; }
+};
+
+// Replaces every occurrence of one four-character code in an image.
+void ReplaceCode(Bytes& bytes, OSType from, OSType to) {
+    for (size_t i = 0; i + 4 <= bytes.size(); ++i) {
+        OSType code = OSType(bytes[i]) << 24 | OSType(bytes[i + 1]) << 16 | OSType(bytes[i + 2]) << 8 | bytes[i + 3];
+        if (code != from) continue;
+        for (int k = 0; k < 4; ++k) bytes[i + size_t(k)] = UInt8(to >> (24 - 8 * k));
+    }
+}
+
+SInt32 CountInterActions(const TView* view) {
+    SInt32 count = 0;
+    for (const TBehavior* b = view->GetFirstBehavior(); b; b = b->GetNextBehavior())
+        if (b->GetIdentifier() == kInterActionID) ++count;
+    return count;
+}
+
+bool EveryViewHasItsInterActionLast(const TView* view) {
+    const TBehavior* last = view->GetFirstBehavior();
+    while (last && last->GetNextBehavior()) last = last->GetNextBehavior();
+    if (CountInterActions(view) != 1 || !last || last->GetIdentifier() != kInterActionID) return false;
+    for (SInt32 i = 0; i < view->CountSubViews(); ++i)
+        if (!EveryViewHasItsInterActionLast(view->GetSubView(i))) return false;
+    return true;
+}
+
+class ProtoViewServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterStreamTestClasses();
+        CClassRegistration_AC::RegisterClass_AC<TSkipTestView>("TSkipTestView");
+        CClassRegistration_AC::RegisterSignature("TSkipTestView", 'skpt');
+        InitUObjectDictionary();
+        InitUResponders();
+        fServer = new TProtoViewServer;
+        ClearRecordedAlerts();
+    }
+    void TearDown() override {
+        if (fRefNum != kResFileNotOpened) CloseResFile(fRefNum);
+        delete TViewServer::GetViewServer();
+    }
+
+    Bytes Write(const TView* root, bool editorMode) {
+        CEditorModeScope mode(*fServer, editorMode);
+        OwnedHandle h(fServer->WriteViewsToHandle(root));
+        return HandleBytes(h.get());
+    }
+    std::unique_ptr<TView> ReadHandle(const Bytes& image) {
+        CEditorModeScope mode(*fServer, true);
+        OwnedHandle h(NewHandleWith(image));
+        return std::unique_ptr<TView>(fServer->ReadViewsFromHandle(nullptr, h.get(), {}));
+    }
+    std::unique_ptr<TView> ReadResource(const Bytes& image) {
+        Bytes fork = BuildResourceFork({{kViewResourceType, 128, "", image}});
+        fRefNum = OpenResFileFromMemory(fork, true, "views.rsrc");
+        EXPECT_NE(fRefNum, kResFileNotOpened);
+        UseResFile(fRefNum);
+        CEditorModeScope mode(*fServer, true);
+        return std::unique_ptr<TView>(fServer->ReadViewsFromResource(nullptr, nullptr, 128, {}));
+    }
+
+    // A root with three subviews, the middle one of class TSkipTestView holding one of its own.
+    static std::unique_ptr<TView> MakeTree() {
+        auto root = std::make_unique<TTestView>(CLongPoint_AC(0, 0), CLongPoint_AC(100, 100));
+        root->AddSubView(new TTestView(CLongPoint_AC(1, 1), CLongPoint_AC(10, 10)));
+        auto* skipped = new TSkipTestView;
+        skipped->AddSubView(new TTestView);
+        root->AddSubView(skipped);
+        auto* last = new TTestView(CLongPoint_AC(3, 3), CLongPoint_AC(30, 30));
+        last->AddBehavior(new TTestBehavior);
+        root->AddSubView(last);
+        return root;
+    }
+
+    TProtoViewServer* fServer = nullptr;  // the current view server owns itself
+    SInt16 fRefNum = kResFileNotOpened;
+};
+
+}  // namespace
+
+TEST_F(ProtoViewServerTest, AnUnknownViewIsSkippedWithItsSubtreeAndReported) {
+    Bytes image = Write(MakeTree().get(), false);
+    ReplaceCode(image, 'skpt', 'unkn');
+    std::unique_ptr<TView> root = ReadResource(image);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->CountSubViews(), 2);
+    EXPECT_EQ(root->GetSubView(1)->GetLocation(), CLongPoint_AC(3, 3));
+    EXPECT_EQ(fServer->GetSkippedCount(), 0);  // reported and reset
+    ASSERT_EQ(GetRecordedAlerts().size(), 1u);
+    EXPECT_EQ(GetRecordedAlerts()[0].fAlertID, kMessageAlertID);
+    EXPECT_EQ(GetRecordedAlerts()[0].fParams[0],
+              "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped.");
+    EXPECT_EQ(GetRecordedAlerts()[0].fParams[1], "");
+}
+
+TEST_F(ProtoViewServerTest, ReadingAHandleNeitherResetsNorReportsTheSkippedCount) {
+    Bytes image = Write(MakeTree().get(), false);
+    ReplaceCode(image, 'skpt', 'unkn');
+    fServer->SetSkippedCount(2);
+    std::unique_ptr<TView> root = ReadHandle(image);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(fServer->GetSkippedCount(), 3);
+    EXPECT_TRUE(GetRecordedAlerts().empty());
+}
+
+TEST_F(ProtoViewServerTest, EveryViewCarriesAnInterActionThatNeverReachesTheStream) {
+    std::unique_ptr<TView> tree = MakeTree();
+    Bytes image = Write(tree.get(), false);
+    std::unique_ptr<TView> root = ReadHandle(image);
+    ASSERT_TRUE(root);
+    // Read before the view's own behaviors, so it comes first in the chain.
+    const TView* withBehavior = root->GetSubView(2);
+    ASSERT_TRUE(withBehavior->GetFirstBehavior());
+    EXPECT_EQ(withBehavior->GetFirstBehavior()->GetIdentifier(), kInterActionID);
+    EXPECT_EQ(CountInterActions(withBehavior), 1);
+
+    EXPECT_EQ(Write(root.get(), true), image);
+    EXPECT_TRUE(EveryViewHasItsInterActionLast(root.get()));  // put back at the end of the chain
+
+    RemoveResponders(root.get());
+    EXPECT_EQ(CountInterActions(root.get()), 0);
+    EXPECT_EQ(CountInterActions(root->GetSubView(2)), 0);
+    EXPECT_EQ(root->GetSubView(2)->CountBehaviors(), 1);
+}
+
+TEST_F(ProtoViewServerTest, ObjectsOfAFailedReadLeaveNoRecordsBehind) {
+    std::unique_ptr<TView> tree = MakeTree();
+    Bytes image = Write(tree.get(), false);
+    image.resize(image.size() - 3);  // the last view's record runs out
+    SInt32 before = gObjectDictionary->GetCount();
+    EXPECT_NE(ErrorOf([&] { ReadHandle(image); }), noErr);
+    EXPECT_EQ(gObjectDictionary->GetCount(), before);
+}
