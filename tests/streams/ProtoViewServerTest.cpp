@@ -8,7 +8,9 @@
 #include "editor/InterAction.h"
 #include "framework/toolbox/Alerts.h"
 #include "framework/toolbox/Resources.h"
+#include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
+#include "streams/ProgramReport_AC.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/streams/ResourceImage.h"
 #include "tests/streams/StreamTestClasses.h"
@@ -152,4 +154,74 @@ TEST_F(ProtoViewServerTest, ObjectsOfAFailedReadLeaveNoRecordsBehind) {
     SInt32 before = gObjectDictionary->GetCount();
     EXPECT_NE(ErrorOf([&] { ReadHandle(image); }), noErr);
     EXPECT_EQ(gObjectDictionary->GetCount(), before);
+}
+
+TEST_F(ProtoViewServerTest, IsFirstViewAWindowLooksAtTheRootsSignature) {
+    Bytes window = {0x03, 0x00, 0x00, 0x03, 'w', 'i', 'n', 'd', 0x00, 0x00, 0x00, 0x05, 0x00};
+    Bytes floating = window;
+    floating[4] = 'f';
+    floating[5] = 'w';
+    Bytes view = window;
+    view[4] = 'v';
+    view[5] = 'i';
+    view[6] = 'e';
+    view[7] = 'w';
+    Bytes classID = window;
+    classID[3] = 0x02;  // the same four bytes as a class ID are no signature
+    Bytes fork = BuildResourceFork({{kViewResourceType, 1, "", window},
+                                    {kViewResourceType, 2, "", floating},
+                                    {kViewResourceType, 3, "", view},
+                                    {kViewResourceType, 4, "", classID}});
+    fRefNum = OpenResFileFromMemory(fork, true, "windows.rsrc");
+    ASSERT_NE(fRefNum, kResFileNotOpened);
+    UseResFile(fRefNum);
+    const struct {
+        ResID id;
+        bool isWindow;
+    } kCases[] = {{1, true}, {2, true}, {3, false}, {4, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.id);
+        for (bool editorMode : {false, true}) {
+            CEditorModeScope mode(*fServer, editorMode);
+            EXPECT_EQ(fServer->IsFirstViewAWindow(c.id), c.isWindow);
+        }
+        EXPECT_EQ(GetHandleSize(GetResource(kViewResourceType, c.id)), Size(window.size()));
+    }
+}
+
+TEST_F(ProtoViewServerTest, InRunModeAMissingResourceBecomesAnIncludeViewPlaceholder) {
+    Bytes old = {0x00, 0x00};
+    Bytes fork = BuildResourceFork({{'view', 130, "", old}, {kViewResourceType, 131, "", {0x00, 0x01, 'x'}}});
+    fRefNum = OpenResFileFromMemory(fork, true, "missing.rsrc");
+    ASSERT_NE(fRefNum, kResFileNotOpened);
+    UseResFile(fRefNum);
+    static ResID pMadeFor = 0;
+    gNewIncludeViewHook = [](ResID id, const CLongPoint_AC& at) -> TView* {
+        pMadeFor = id;
+        return new TTestView(at, CLongPoint_AC(16, 260));
+    };
+    gEditMode = false;
+    TTestView super;
+    TView* placeholder = fServer->ReadViewsFromResource(nullptr, &super, 129, CLongPoint_AC(5, 6));
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(pMadeFor, 129);
+    EXPECT_EQ(placeholder->GetSuperView(), &super);
+    EXPECT_EQ(placeholder->GetLocation(), CLongPoint_AC(5, 6));
+    EXPECT_EQ(CountInterActions(placeholder), 0);  // outside editor mode
+    // An ISO 'View' without a 'view' of its ID is missing too.
+    std::unique_ptr<TView> iso(fServer->ReadViewsFromResource(nullptr, nullptr, 131, {}));
+    EXPECT_EQ(pMadeFor, 131);
+    // With a 'view' of the ID there is no placeholder: the 2.0 resource is not read as a hierarchy.
+    pMadeFor = 0;
+    SetProgramReporter_AC([](const std::string&) {});
+    {
+        CEditorModeScope mode(*fServer, true);
+        EXPECT_EQ(fServer->ReadViewsFromResource(nullptr, nullptr, 130, {}), nullptr);
+    }
+    SetProgramReporter_AC(nullptr);
+    EXPECT_EQ(pMadeFor, 0);
+    gEditMode = true;
+    // In edit mode a missing resource is an error.
+    EXPECT_EQ(ErrorOf([&] { fServer->ReadViewsFromResource(nullptr, nullptr, 129, {}); }), resNotFound);
+    gNewIncludeViewHook = nullptr;
 }
