@@ -55,7 +55,8 @@ RoundTrip<T> WriteReadWrite(T& view, UInt16 version, bool standard = true) {
         bool found = false;
         std::unique_ptr<MStreamable_AC> object(image.stream->ReadStreamObject(found));
         EXPECT_TRUE(found);
-        if (!object || typeid(*object) != typeid(T)) {
+        const MStreamable_AC* read = object.get();
+        if (!read || typeid(*read) != typeid(T)) {
             ADD_FAILURE() << "read back as another class";
             return result;
         }
