@@ -109,7 +109,14 @@ TMenuBar::~TMenuBar() {
 
 TMenuBar* TMenuBar::Get() { return pMenuBar; }
 
+namespace {
+void InvalidateBar() {
+    if (CWindowManager* wm = CWindowManager::Get()) wm->InvalidateScreen(Rect{0, -32767, kMenuBarHeight, 32767});
+}
+}  // namespace
+
 void TMenuBar::InsertMenu(const Menu& menu) {
+    InvalidateBar();
     for (Menu& m : fMenus)
         if (m.id == menu.id) {
             m = menu;
@@ -150,6 +157,7 @@ bool TMenuBar::LoadMenuBar(SInt16 mbarID) {
 }
 
 void TMenuBar::DeleteMenu(SInt16 menuID) {
+    InvalidateBar();
     std::erase_if(fMenus, [&](const Menu& m) { return m.id == menuID; });
 }
 
