@@ -14,7 +14,8 @@ class TUndoHandler;
 class TWindow;
 
 // Answers modal windows in tests and scripted runs: given the window posed (open and drawn), it
-// may set its controls and answers the identifier of the item that dismisses it.
+// may set its controls and answers the identifier of the item that dismisses it, or four blanks
+// after queueing input that will answer it.
 using ModalResponder = std::function<IdentifierType(TWindow* window)>;
 void SetModalResponder(ModalResponder responder);  // empty: the user answers
 const ModalResponder& GetModalResponder();

@@ -250,8 +250,9 @@ IdentifierType TWindow::PoseModally() {
     Select();
     if (gApplication) gApplication->UpdateAllWindows();
     if (pResponder) {
+        // kNoIdentifier: the responder queued input instead, and the loop below plays it.
         IdentifierType item = pResponder(this);
-        if (fPosingModally) DismissModal(item);
+        if (fPosingModally && item != kNoIdentifier) DismissModal(item);
     }
     while (fPosingModally && gApplication) {
         if (gApplication->IsQuitting()) DismissModal(kNoIdentifier);
