@@ -79,11 +79,11 @@ struct TLogTracker : TTracker {
 };
 
 struct CommandFixture : ::testing::Test {
+    Log log;  // outlives the application, which commits what it still holds
     CTestDriver driver;
     TDocument* document = new TDocument;
     TWindow* window = new TWindow;
     TPostingView* view = new TPostingView({10, 10}, {200, 100});
-    Log log;
     void SetUp() override {
         driver.GetApplication().AddDocument(document);
         document->AddWindow(window);

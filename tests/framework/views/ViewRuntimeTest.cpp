@@ -99,6 +99,9 @@ struct WindowFixture : ::testing::Test {
         window->Resize(CLongPoint_AC(300, 200), false);
         window->SetTitle(CStr255_AC("Views"));
     }
+    void TearDown() override {
+        if (!window->IsOpen()) delete window;  // an open window belongs to the application
+    }
     void Open() {
         window->Open();
         driver.RunUntilIdle();
@@ -242,7 +245,9 @@ TEST_F(WindowFixture, ClicksGoToBehaviorsFirstAndPassUpWhenNotTaken) {
     EXPECT_TRUE(view->fModifiers & kModifierShift);
 
     log.clear();
-    view->RemoveBehavior(view->GetFirstBehavior());
+    TBehavior* removed = view->GetFirstBehavior();
+    ASSERT_TRUE(view->RemoveBehavior(removed));
+    delete removed;
     view->AddBehavior(new TLogBehavior(log, "taker", true));
     driver.Click(CTestDriver::GlobalPoint(view, {5, 6}));
     EXPECT_EQ(log, (Log{"taker:mouse"}));
