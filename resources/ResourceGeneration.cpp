@@ -1,0 +1,33 @@
+#include "resources/ResourceGeneration.h"
+
+#include "resources/ResourceFileBuilder.h"
+#include "resources/StandInViews.h"
+#include "resources/contents/ApplicationResources.h"
+#include "streams/FrameworkRegistrations.h"
+#include "streams/ViewServer.h"
+
+namespace {
+// Stand-ins register once per process, and the names they took stay theirs.
+std::vector<const char*> RegisterOnce() {
+    static const std::vector<const char*> standIns = [] {
+        RegisterFrameworkClasses();
+        return RegisterStandInViews();
+    }();
+    return standIns;
+}
+}  // namespace
+
+CResourceGeneration::CResourceGeneration() : fStandIns(RegisterOnce()) {
+    if (!TViewServer::GetViewServer()) fServer = new TViewServer;
+}
+
+CResourceGeneration::~CResourceGeneration() {
+    if (fServer && TViewServer::GetViewServer() == fServer) delete fServer;
+}
+
+std::vector<UInt8> GenerateApplicationResourceFork() {
+    CResourceGeneration generation;
+    CResourceFileBuilder file;
+    AddApplicationResources(file);
+    return file.WriteFork();
+}
