@@ -18,6 +18,9 @@ inline constexpr ResID kWindowsMenuID = 7;
 inline constexpr ResID kCommandNamesMenuID = 100;
 inline constexpr ResID kTextStylesMenuID = 238;  // 'MENU'
 inline constexpr ResID kLabelsMenuID = 239;      // 'MENU'
+// 'CMNU' shown by popups whose menu is missing, and copied into a document for a menu that
+// exists nowhere.
+inline constexpr ResID kPlaceholderMenuID = 241;
 inline constexpr SInt16 kReservedTextStyles = 12;  // the separator and the fixed items ending menu 238
 inline constexpr SInt16 kFixedTextStyleItems = 11;
 

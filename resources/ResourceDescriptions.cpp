@@ -4,6 +4,7 @@
 
 #include "framework/toolbox/MacRoman.h"
 #include "resources/DialogResources.h"
+#include "resources/HelperListResources.h"
 #include "resources/MenuResources.h"
 #include "resources/StringResources.h"
 #include "resources/TextStyleResources.h"
@@ -150,6 +151,14 @@ std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8>
                 out += "\n";
             }
             return out;
+        }
+        case 'BBDL':
+        case 'ABDL':
+        case 'CBDL': {
+            auto entry = DecodeHelperListEntry(data);
+            if (!entry) return Undecodable(type);
+            return "helper " + Quoted(entry->helperClass) + ", panel " + std::to_string(entry->panelID) + ", makes " +
+                   Quoted(entry->bedornerClass) + ", shown as " + Quoted(entry->displayName) + "\n";
         }
         default:
             return std::nullopt;

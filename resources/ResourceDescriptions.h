@@ -1,6 +1,6 @@
 // Readable text for the resource formats the application's resources use, for rsrcdump --show
-// and for reviewing a generated file: strings, menus, menu bars, dialogs, alerts, text styles
-// and patterns. UTF-8.
+// and for reviewing a generated file: strings, menus, menu bars, dialogs, alerts, text styles,
+// patterns and helper lists. UTF-8.
 #pragma once
 
 #include <optional>

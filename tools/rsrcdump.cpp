@@ -5,8 +5,8 @@
 //   rsrcdump --copy FILE OUT [--form F] every resource into a new file OUT (form F, else FILE's)
 //   rsrcdump --dump FILE 'TYPE' ID      the bytes of one resource on standard output
 //   rsrcdump --show FILE 'TYPE' ID      one resource as readable text: strings, menus, dialogs,
-//                                       alerts, text styles and patterns decoded, anything else
-//                                       as a hex dump
+//                                       alerts, text styles, patterns and helper lists decoded,
+//                                       anything else as a hex dump
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -17,6 +17,8 @@ void AddMenus(CResourceFileBuilder& file) {
     for (const MenuSpec& menu : ApplicationBarMenus()) file.Add('CMNU', menu.id, menu.title, EncodeCMNU(menu), kKept);
     MenuSpec names = CommandNamesMenu();
     file.Add('CMNU', names.id, names.title, EncodeCMNU(names), kPurgeable);
+    MenuSpec placeholder = PlaceholderMenu();
+    file.Add('CMNU', placeholder.id, "Placeholder Menu", EncodeCMNU(placeholder), kPurgeable);
     for (const MenuSpec& menu : {TextStylesMenu(), LabelsMenu()})
         file.Add('MENU', menu.id, menu.title, EncodeMENU(menu), kKept);
 }

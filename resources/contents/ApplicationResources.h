@@ -77,6 +77,7 @@ std::vector<ResID> MenuBarOrder();             // 'MBAR'
 MenuSpec CommandNamesMenu();                   // 'CMNU', never installed
 MenuSpec TextStylesMenu();                     // 'MENU'
 MenuSpec LabelsMenu();                         // 'MENU'
+MenuSpec PlaceholderMenu();                    // 'CMNU'
 std::vector<StringListSource> ApplicationStringLists();
 std::vector<StringSource> ApplicationStrings();
 std::vector<AlertSource> ApplicationAlerts();

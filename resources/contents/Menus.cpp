@@ -150,3 +150,12 @@ MenuSpec LabelsMenu() {
     menu.items.push_back(none);
     return menu;
 }
+
+MenuSpec PlaceholderMenu() {
+    // Copied into a document as the start of a menu the user has yet to make.
+    return {kPlaceholderMenuID, "Menu", {
+        Item("Item One", kNoCommand),
+        Item("Item Two", kNoCommand),
+        Item("Item Three", kNoCommand),
+    }};
+}

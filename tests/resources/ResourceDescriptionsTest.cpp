@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/DialogResources.h"
+#include "resources/HelperListResources.h"
 #include "resources/MenuResources.h"
 #include "resources/ResourceDescriptions.h"
 #include "resources/StringResources.h"
@@ -18,6 +19,8 @@ TEST(ResourceDescriptions, DescribesTheFormatsItKnows) {
               "2 strings\n  1. \"Save\"\n  2. \"Can’t Undo\"\n");
     EXPECT_EQ(DescribeResource('DITL', EncodeDITL({{DialogItemKind::icon, {1, 2, 3, 4}, "", 2001, false}})),
               "1 items\n  1. icon {1, 2, 3, 4} ID 2001 (disabled)\n");
+    EXPECT_EQ(DescribeResource('ABDL', EncodeHelperListEntry({"TAdornerHelper", 6200, "TDrawAdorner", "Draw"})),
+              "helper \"TAdornerHelper\", panel 6200, makes \"TDrawAdorner\", shown as \"Draw\"\n");
 }
 
 TEST(ResourceDescriptions, SaysWhenDataCannotBeDecoded) {

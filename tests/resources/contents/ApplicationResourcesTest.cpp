@@ -118,7 +118,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     struct Expected { ResType type; std::vector<ResID> ids; };
     const Expected expected[] = {
         {'MBAR', {kMenuBarID}},
-        {'CMNU', {1, 2, 3, 4, 5, 6, 7, kCommandNamesMenuID}},
+        {'CMNU', {1, 2, 3, 4, 5, 6, 7, kCommandNamesMenuID, kPlaceholderMenuID}},
         {'MENU', {kTextStylesMenuID, kLabelsMenuID}},
         {'STR#', {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
