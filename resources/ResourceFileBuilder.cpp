@@ -1,6 +1,7 @@
 #include "resources/ResourceFileBuilder.h"
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/SourceText.h"
 
@@ -18,16 +19,14 @@ const CResourceFileBuilder::Entry* CResourceFileBuilder::Find(ResType type, ResI
 }
 
 std::vector<UInt8> CResourceFileBuilder::WriteFork() const {
-    const SInt16 previous = CurResFile();
+    CSaveResFile_AC savedFile;
     const SInt16 refNum = OpenResFileFromMemory({}, false, "Vantix");
     ThrowIfResError_AC();
-    struct Closer {
-        SInt16 refNum, previous;
-        ~Closer() {
-            CloseResFile(refNum);
-            if (previous != kResFileNotOpened) UseResFile(previous);
-        }
-    } closer{refNum, previous};
+    // The file only lives in memory; closing it, on every path, is all that is left to do.
+    struct CCloseOnExit {
+        SInt16 refNum;
+        ~CCloseOnExit() { CloseResFile(refNum); }
+    } closeOnExit{refNum};
 
     UseResFile(refNum);
     for (const Entry& e : fEntries) {

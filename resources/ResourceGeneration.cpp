@@ -7,7 +7,8 @@
 #include "streams/ViewServer.h"
 
 namespace {
-// Stand-ins register once per process, and the names they took stay theirs.
+// Once per process, and the names the stand-ins take stay theirs: the system's own registering
+// functions belong before the stand-ins, as the parts that define those classes arrive.
 std::vector<const char*> RegisterOnce() {
     static const std::vector<const char*> standIns = [] {
         RegisterFrameworkClasses();
