@@ -51,9 +51,9 @@ std::optional<Menu> Decode(std::span<const UInt8> data, bool withCommands) {
     Reader r{data};
     Menu menu;
     menu.id = r.Word();
-    r.Word();  // width, height and definition: computed and drawn here
+    r.Word();  // width and height: computed here
     r.Word();
-    r.Word();
+    menu.definitionID = r.Word();
     r.Word();
     UInt32 enableFlags = UInt32(r.Long());
     menu.title = r.PString();
@@ -68,6 +68,7 @@ std::optional<Menu> Decode(std::span<const UInt8> data, bool withCommands) {
         item.keyEquivalent = r.Byte();
         item.mark = r.Byte();
         item.style = r.Byte();
+        if (withCommands && r.at % 2) r.Byte();
         item.command = withCommands ? r.Long() : CommandFromMenuItem(menu.id, index);
         if (!r.ok) return std::nullopt;
         item.enabled = index >= 32 || (enableFlags >> index) & 1;

@@ -29,6 +29,7 @@ struct MenuItem {
 
 struct Menu {
     SInt16 id = 0;
+    SInt16 definitionID = 0;  // the menu definition procedure's resource ID; 0 the standard one
     CStr255_AC title;
     bool enabled = true;
     std::vector<MenuItem> items;
@@ -39,7 +40,8 @@ constexpr CommandNumber CommandFromMenuItem(SInt16 menuID, SInt16 item) {
     return -((CommandNumber(menuID) << 16) | CommandNumber(item & 0xFFFF));
 }
 
-// Decoding; nullopt for data that do not hold a whole menu (short, a string past the end).
+// Decoding; nullopt for data that do not hold a whole menu (short, a string past the end, no
+// empty text ending the item list). A 'CMNU' item's command number starts at an even offset.
 std::optional<Menu> DecodeMENU(std::span<const UInt8> data);
 std::optional<Menu> DecodeCMNU(std::span<const UInt8> data);
 
