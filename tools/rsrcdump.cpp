@@ -4,10 +4,14 @@
 //                                       line per resource in the file's own order
 //   rsrcdump --copy FILE OUT [--form F] every resource into a new file OUT (form F, else FILE's)
 //   rsrcdump --dump FILE 'TYPE' ID      the bytes of one resource on standard output
+//   rsrcdump --show FILE 'TYPE' ID      one resource as readable text: strings, menus, dialogs,
+//                                       alerts, text styles, patterns and helper lists decoded,
+//                                       anything else as a hex dump
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/MacRoman.h"
 #include "framework/toolbox/Resources.h"
+#include "resources/ResourceDescriptions.h"
 
 namespace {
 
@@ -22,7 +27,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: rsrcdump FILE\n"
                  "       rsrcdump --copy FILE OUT [--form appledouble|datafork|macbinary|applesingle]\n"
-                 "       rsrcdump --dump FILE 'TYPE' ID\n");
+                 "       rsrcdump --dump FILE 'TYPE' ID\n"
+                 "       rsrcdump --show FILE 'TYPE' ID\n");
     return 2;
 }
 
@@ -180,7 +186,7 @@ bool ParseType(std::string text, ResType* type) {
     return true;
 }
 
-int Dump(const std::string& path, const std::string& typeText, const std::string& idText) {
+int Dump(const std::string& path, const std::string& typeText, const std::string& idText, bool readable) {
     ResType type = 0;
     if (!ParseType(typeText, &type)) {
         std::fprintf(stderr, "rsrcdump: a resource type has four characters: %s\n", typeText.c_str());
@@ -199,7 +205,13 @@ int Dump(const std::string& path, const std::string& typeText, const std::string
     UseResFile(ref);
     Handle h = Get1Resource(type, ResID(id));
     if (!h) return FailRes(path);
-    std::fwrite(*h, 1, size_t(GetHandleSize(h)), stdout);
+    if (!readable) {
+        std::fwrite(*h, 1, size_t(GetHandleSize(h)), stdout);
+        return 0;
+    }
+    const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+    const std::string text = DescribeResource(type, bytes).value_or(HexDump(bytes));
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }
 
@@ -213,6 +225,7 @@ int main(int argc, char** argv) {
         if (args.size() == 5 && args[3] == "--form") return Copy(args[1], args[2], args[4]);
         return Usage();
     }
-    if (args.size() == 4 && args[0] == "--dump") return Dump(args[1], args[2], args[3]);
+    if (args.size() == 4 && args[0] == "--dump") return Dump(args[1], args[2], args[3], false);
+    if (args.size() == 4 && args[0] == "--show") return Dump(args[1], args[2], args[3], true);
     return Usage();
 }

@@ -88,4 +88,7 @@ public:
     // The desktop clipboard's text, in Mac Roman.
     virtual std::string GetClipboardText() = 0;
     virtual void SetClipboardText(const std::string& macRoman) = 0;
+    // False when polling can no longer change the mouse or the button (a script that has run
+    // out of moves while the button is down); a tracking loop then ends as if released.
+    virtual bool CanChangeWhileTracking() { return true; }
 };

@@ -38,7 +38,8 @@ CTextStyle_AC MAGetTextStyle(SInt16 id) {
     Handle resource = GetResource('TxSt', id);
     if (!resource) {
         OSErr err = ResError();
-        if (err != noErr && err != resNotFound) ThrowIfResError_AC();
+        // No resource file open at all is as good as no such resource.
+        if (err != noErr && err != resNotFound && err != resFNotFound) ThrowIfResError_AC();
         switch (id) {
         case kApplicationSmallStyleID: return CTextStyle_AC::kApplicationSmallStyle;
         case kApplicationStyleID: return CTextStyle_AC::kApplicationStyle;

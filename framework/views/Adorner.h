@@ -2,8 +2,11 @@
 // seven shared adorners below serve every view and are never freed.
 #pragma once
 
+#include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/Streamable_AC.h"
 #include "framework/toolbox/MacTypes.h"
+
+class TView;
 
 class TAdorner : public MStreamable_AC {
 public:
@@ -25,6 +28,14 @@ public:
     SInt32 GetUseCount() const { return fUseCount; }
     void AddUse() { ++fUseCount; }
     void RemoveUse();
+
+    // Run time: called in the view's drawing pass at the adorner's priority, with the view
+    // focused. The base version draws the framework's adorners by their class (the shared ones,
+    // frames, lines, oval, rounded rectangle, shadow, focus, background and border); an adorner
+    // of any other class draws nothing.
+    virtual void Draw(TView* itsView, const CLongRect_AC& area);
+    // Told when a view's adorner list lets go of the adorner.
+    virtual void RemovedFromView(TView*) {}
 
     static TAdorner* const fgDimAdorner;
     static TAdorner* const fgDrawAdorner;
@@ -71,3 +82,8 @@ class TSelectionAdorner : public TAdorner {
 public:
     TSelectionAdorner() : TAdorner('sele', false) {}
 };
+
+// Draws an adornment set of the 3.0 format (bits: 0x01 top, 0x02 left, 0x04 bottom, 0x08 right
+// line, 0x10 pattern fill, 0x20 oval, 0x40 rounded rectangle, 0x80 shadow) around the focused
+// view; what a compatibility adorner draws.
+void DrawAdornmentSet(TView* view, UInt8 adornment);

@@ -2,10 +2,17 @@
 // handler owns, each holding the next.
 #pragma once
 
+#include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/Streamable_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/Regions.h"
 
 class TEventHandler;
+class TEvent;
+class TToolboxEvent;
+struct HICommandStatus;
+enum class IdlePhase;
+using EventNumber = SInt32;
 
 inline constexpr SInt32 kNoIdle = 0x7FFFFFFF;
 
@@ -28,6 +35,29 @@ public:
     // Called when the behavior is attached to (or taken off) an event handler.
     virtual void SetOwner(TEventHandler* owner) { fOwner = owner; }
 
+    // Run time: a behavior sees its owner's requests first. The base version of each passes the
+    // request on: to the next enabled behavior of the chain, and after the last one to the
+    // owner's own Do… operation. An override takes a request by not calling the base version.
+    virtual void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event);
+    virtual void DoKeyEvent(TToolboxEvent* event);
+    virtual void DoCommandKeyEvent(TToolboxEvent* event);
+    virtual void DoMenuCommand(CommandNumber command);
+    virtual void DoSetupMenus();
+    virtual OSStatus DoUpdateStatusEvent(const HICommandStatus& status);
+    virtual bool DoIdle(IdlePhase phase);
+    // Mouse and cursor requests of a view owner, in the owner's coordinates; true: handled.
+    virtual bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis);
+    virtual bool DoSetCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn);
+    // Drawing after the owner's own (the owner is focused); passes on to the next behavior.
+    virtual void Draw(const CLongRect_AC& area);
+
+    // Whether the owner is selected, as the behavior sees it.
+    bool IsOwnerSelected() const { return fOwnerSelected; }
+    virtual void SelectOwner(bool select) { fOwnerSelected = select; }
+
+    // The first enabled behavior from `behavior` on (itself included); nullptr when none.
+    static TBehavior* FirstEnabled(TBehavior* behavior);
+
 protected:
     IdentifierType fIdentifier = kNoIdentifier;
     bool fEnabled = true;
@@ -37,4 +67,5 @@ private:
     friend class TEventHandler;
     TBehavior* fNextBehavior = nullptr;  // owned by the event handler's chain, not by this behavior
     TEventHandler* fOwner = nullptr;     // not owned
+    bool fOwnerSelected = false;
 };

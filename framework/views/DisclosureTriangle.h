@@ -8,6 +8,15 @@ class TDisclosureTriangle : public TCtlMgr {
 public:
     TDisclosureTriangle() = default;
     OSType GetStandardSignature() const override { return 'tria'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    bool IsDisclosed() const { return fDisclosed; }
+    void SetDisclosed(bool disclosed) { fDisclosed = disclosed; }
+
+protected:
+    bool fDisclosed = false;
 };
 
 class TLeftFacingDisclosureTriangle : public TDisclosureTriangle {

@@ -4,6 +4,7 @@
 #include "framework/views/Behavior.h"
 
 TEventHandler::~TEventHandler() {
+    if (GetTarget() == this) SetTargetDirectly(nullptr);
     // One at a time rather than recursively: a chain read from a file can be thousands long.
     while (TBehavior* behavior = fFirstBehavior) {
         fFirstBehavior = behavior->fNextBehavior;

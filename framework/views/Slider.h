@@ -8,4 +8,36 @@ class TSlider : public TCtlMgr {
 public:
     TSlider() = default;
     OSType GetStandardSignature() const override { return 'slid'; }
+
+    // Writes the stored fields; the live control refreshes them when it gives feedback.
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    SInt16 GetTickMarks() const { return fTickMarks; }  // below 1: none, a non-directional thumb
+    void SetTickMarks(SInt16 count) { fTickMarks = count; }
+    bool HasTickMarks() const { return fTickMarks >= 1; }
+    bool IsReversed() const { return fReverse; }
+    void SetReversed(bool reverse) { fReverse = reverse; }
+    SInt32 GetValue() const { return fValue; }
+    SInt32 GetMinimum() const { return fMinimum; }
+    SInt32 GetMaximum() const { return fMaximum; }
+    void SetValues(SInt32 value, SInt32 minimum, SInt32 maximum) {
+        fValue = value;
+        fMinimum = minimum;
+        fMaximum = maximum;
+    }
+    SInt32 GetViewSize() const { return fViewSize; }
+    void SetViewSize(SInt32 viewSize) { fViewSize = viewSize; }
+    // Whether the control reports every move of the thumb; not streamed.
+    bool GetPreferLiveFeedback() const { return fLiveFeedback; }
+    void SetPreferLiveFeedback(bool live) { fLiveFeedback = live; }
+
+protected:
+    SInt16 fTickMarks = 0;
+    bool fReverse = false;
+    SInt32 fMinimum = 0;
+    SInt32 fMaximum = 100;
+    SInt32 fValue = 0;
+    SInt32 fViewSize = 0;
+    bool fLiveFeedback = false;
 };

@@ -8,6 +8,16 @@ class TTargetBorderView : public TView {
 public:
     TTargetBorderView() = default;
     OSType GetStandardSignature() const override { return 'tbor'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    // The subview that a click on the border makes the target, if it is enabled and wants to be.
+    IdentifierType GetTargetID() const { return fTargetID; }
+    void SetTargetID(IdentifierType targetID) { fTargetID = targetID; }
+
+protected:
+    IdentifierType fTargetID = kNoIdentifier;
 };
 
 class TBeveledTargetBorderView : public TTargetBorderView {

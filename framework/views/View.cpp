@@ -19,13 +19,6 @@ TView::~TView() {
     if (fTemplateUnknownData) DisposeHandle(fTemplateUnknownData);
 }
 
-void TView::Locate(const CLongPoint_AC& location, bool) {
-    fLocation = location;
-}
-void TView::Resize(const CLongPoint_AC& size, bool) {
-    fSize = size;
-}
-
 void TView::SetSizeDeterminers(SizeDeterminer horizontal, SizeDeterminer vertical) {
     fHorizontalDeterminer = horizontal;
     fVerticalDeterminer = vertical;

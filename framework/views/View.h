@@ -14,6 +14,8 @@ class TAdorner;
 class TAdornerList;
 class TDocument;
 class TDrawingEnvironment;
+class TScroller;
+class TWindow;
 
 // How a view's height or width follows its superview (the low four bits of a determiner byte).
 using SizeDeterminer = UInt8;
@@ -92,7 +94,87 @@ public:
     void HandlePostCreate(TDocument* document);
     virtual void DoPostCreate(TDocument*) {}
     // Brings the frame in line with the size determiners (the drawing runtime fills this in).
-    virtual void AdjustFrame() {}
+    virtual void AdjustFrame();
+
+    // Run time: geometry and coordinates -----------------------------------------------------
+    // View coordinates are 32-bit: a view's extent is (0, 0) to its size; its frame is the
+    // extent placed at its location in the superview. Window coordinates are those of the root
+    // view (for a window, its content); global coordinates are screen pixels.
+    CLongRect_AC GetExtent() const { return CLongRect_AC(0, 0, fSize.h, fSize.v); }
+    CLongRect_AC GetFrame() const { return CLongRect_AC(fLocation, fLocation + fSize); }
+    void SetFrame(const CLongRect_AC& frame, bool invalidate);
+    void LocalToSuperView(CLongPoint_AC& point) const { point += fLocation; }
+    void SuperToLocal(CLongPoint_AC& point) const { point -= fLocation; }
+    void LocalToWindow(CLongPoint_AC& point) const;
+    void WindowToLocal(CLongPoint_AC& point) const;
+    void LocalToWindowRect(CLongRect_AC& rect) const;
+    void LocalToGlobal(CLongPoint_AC& point) const;
+    void GlobalToLocal(CLongPoint_AC& point) const;
+    // QuickDraw coordinates: those of the port while this view is focused. They equal view
+    // coordinates unless the view lies more than 16384 pixels from its window's origin, when
+    // the port is shifted so that the part of the view in the window fits 16 bits.
+    Point ViewToQDPt(const CLongPoint_AC& point) const;
+    Rect ViewToQDRect(const CLongRect_AC& rect) const;  // pinned to 16 bits
+    CLongPoint_AC QDToViewPt(Point point) const;
+    CRect_AC GetQDExtent() const { return ViewToQDRect(GetExtent()); }
+
+    TView* GetRootView();
+    TWindow* GetWindow() const;  // the window at the root; nullptr for a view outside any window
+    virtual TDocument* GetDocument() const;
+    // The scroller the view lies in (the nearest superview that is one); with `immediateSuperView`
+    // only the direct superview counts.
+    virtual TScroller* GetScroller(bool immediateSuperView) const;
+
+    // Run time: state --------------------------------------------------------------------------
+    virtual void Show(bool state, bool redraw);
+    // Shown, and every superview too (the window itself included).
+    bool IsVisible() const;
+    bool IsViewEnabled() const { return IsEnabled(); }
+    void ViewEnable(bool state, bool redraw);
+    bool IsActive() const { return fActive; }
+    // The view and its subviews become active or inactive (an inactive view draws dimmed).
+    virtual void SetActiveState(bool state, bool redraw);
+    // Deep, in subview order, hidden views included. FindSubView raises memFullErr (the
+    // framework's error for a missing part) when no view has the identifier; SearchSubView
+    // answers nullptr. The view itself is not searched.
+    TView* FindSubView(IdentifierType identifier) const;
+    TView* SearchSubView(IdentifierType identifier) const;
+
+    // Run time: drawing ------------------------------------------------------------------------
+    // Makes the view's window port current with the origin and clip set for the view; false
+    // when the view cannot draw (no open window, or not visible).
+    bool Focus() const;
+    static const TView* GetFocusedView();
+    // The drawing pass: the drawing environment, the adorners by priority around Draw, the
+    // behaviors' Draw, then the subviews that meet the area (view coordinates).
+    void HandleDraw(const CLongRect_AC& area);
+    virtual void Draw(const CLongRect_AC& area);
+    // Damage: the area (view coordinates, cut to the view's visible part) is redrawn by the
+    // next update of its window. ForceRedraw damages the whole extent.
+    void InvalidateRect(const CLongRect_AC& area);
+    void ForceRedraw() { InvalidateRect(GetExtent()); }
+    void ValidateRect(const CLongRect_AC& area);
+    // Redraws the damaged part of the view's window now.
+    void Update();
+
+    // Run time: mouse and cursor -------------------------------------------------------------
+    // The deepest shown view under the point (local coordinates), front-most subview first; this
+    // view when no subview contains it; nullptr when the view does not contain the point.
+    TView* FindViewAt(const CLongPoint_AC& localPoint);
+    // A mouse-down at a point of this view: the front-most shown subview under it gets it first;
+    // a view that does not take it lets its superview try. A view takes it when it is enabled
+    // and one of its behaviors or its own DoMouseCommand answers true.
+    bool HandleMouseDown(const CLongPoint_AC& localPoint, TToolboxEvent* event, CPoint_AC hysteresis);
+    virtual bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis);
+    // The cursor over a point of this view: subviews first, where they may handle it.
+    bool HandleCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn);
+    bool DoSetCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn) override;
+
+    // Clipboard hooks for a view that serves as a clip view.
+    virtual bool ContainsClipType(ResType type) const;
+    virtual void WriteToDeskScrap();
+
+    TEventHandler* GetNextHandler() const override;
 
 protected:
     CLongPoint_AC fLocation;
@@ -118,4 +200,5 @@ private:
     Handle fTemplateUnknownData = nullptr;  // owned
     std::vector<std::unique_ptr<TView>> fSubViews;
     TView* fSuperView = nullptr;  // not owned: the superview owns us
+    bool fActive = true;          // run time only
 };

@@ -194,3 +194,17 @@ TEST_F(Rsrcdump, FailuresSayWhyAndExitNonZero) {
     }
     EXPECT_FALSE(fs::exists(Path("copy")));
 }
+
+TEST_F(Rsrcdump, ShowsTheApplicationsResourcesReadably) {
+    const std::string file = std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc";
+    ToolRun menu = Tool({"--show", file, "CMNU", "3"});
+    EXPECT_EQ(menu.status, 0) << menu.err;
+    EXPECT_NE(menu.out.find("\"Paste\"  command 105  key Cmd-V"), std::string::npos) << menu.out;
+    ToolRun strings = Tool({"--show", file, "'STR#'", "5002"});
+    EXPECT_EQ(strings.status, 0) << strings.err;
+    EXPECT_EQ(strings.out.rfind("20 strings\n", 0), 0u) << strings.out;
+    // A type without a description comes out as a hex dump.
+    ToolRun view = Tool({"--show", file, "View", "2346"});
+    EXPECT_EQ(view.status, 0) << view.err;
+    EXPECT_EQ(view.out.rfind("00000000  03 00 00 03", 0), 0u) << view.out;
+}

@@ -160,3 +160,10 @@ bool ScriptedEventSource::Button() {
     // Still down for one more poll when the last position has not been read yet.
     return !fPositionSeen && fUnseenButtonPolls == 1;
 }
+
+bool ScriptedEventSource::CanChangeWhileTracking() {
+    if (fSteps.empty()) return false;
+    const Step& front = fSteps.front();
+    return front.kind != StepKind::kEvent || front.event.kind == ScreenEventKind::kMouseMoved ||
+           front.event.kind == ScreenEventKind::kMouseUp;
+}

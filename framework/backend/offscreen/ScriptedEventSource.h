@@ -39,6 +39,7 @@ public:
     UInt16 GetModifiers() override { return fModifiers; }
     std::string GetClipboardText() override { return fClipboard; }
     void SetClipboardText(const std::string& macRoman) override { fClipboard = macRoman; }
+    bool CanChangeWhileTracking() override;
 
 private:
     enum class StepKind { kEvent, kWait, kModifiers };

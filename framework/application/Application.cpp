@@ -1,0 +1,376 @@
+#include "framework/application/Application.h"
+
+#include <algorithm>
+
+#include "framework/backend/Screen.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/Tracker.h"
+#include "framework/commands/UndoHandler.h"
+#include "framework/documents/Document.h"
+#include "framework/events/Input.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/menus/MenuBar.h"
+#include "framework/toolbox/Cursors.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Window.h"
+#include "framework/windows/WindowManager.h"
+
+TApplication* gApplication = nullptr;
+
+namespace {
+constexpr CPoint_AC kHysteresis{4, 4};
+}
+
+TApplication::TApplication(OSType mainFileType, OSType creator) : fMainFileType(mainFileType), fCreator(creator) {
+    gApplication = this;
+    SetTargetDirectly(this);
+}
+
+TApplication::~TApplication() {
+    DiscardPostedCommands();
+    CommitLastCommand();
+    fUndoHandler.reset();
+    FreeClosed();
+    while (!fDocuments.empty()) {
+        TDocument* document = fDocuments.back();
+        fDocuments.pop_back();
+        delete document;
+    }
+    while (!fWindows.empty()) {
+        TWindow* window = fWindows.back();
+        fWindows.pop_back();
+        delete window;
+    }
+    FreeClosed();
+    fMenuBar.reset();
+    fWindowManager.reset();
+    if (GetTarget() == this) SetTargetDirectly(nullptr);
+    if (gApplication == this) gApplication = nullptr;
+    if (GetInputSource() == fInput) SetInputSource(nullptr);
+}
+
+void TApplication::InitScreen(Screen& screen, EventSource& input) {
+    fScreen = &screen;
+    fInput = &input;
+    SetInputSource(&input);
+    screen.Install();
+    fWindowManager = std::make_unique<CWindowManager>(screen);
+    fMenuBar = std::make_unique<TMenuBar>(&screen);
+    fWindowManager->SetMenuBarDrawer([this] {
+        if (fMenuBar) fMenuBar->Draw();
+    });
+    InitCursor();
+}
+
+// ---- The loop --------------------------------------------------------------------------------
+
+void TApplication::Run() {
+    fQuitting = false;
+    while (!fQuitting) RunOnce(6);
+}
+
+bool TApplication::RunOnce(UInt32 sleepTicks) {
+    ScreenEvent event;
+    bool got = fInput && fInput->GetNextEvent(event, sleepTicks);
+    if (got) {
+        DispatchScreenEvent(event);
+    } else {
+        PerformAsEvent([this] { Idle(); });
+    }
+    return got;
+}
+
+void TApplication::RunUntilIdle(SInt32 maxSteps) {
+    for (SInt32 step = 0; step < maxSteps && !fQuitting; ++step) {
+        bool got = RunOnce(0);
+        if (!got && !HasPostedCommands() && !(fWindowManager && fWindowManager->NeedsUpdate())) return;
+    }
+}
+
+void TApplication::DispatchScreenEvent(const ScreenEvent& screenEvent) {
+    TToolboxEvent event(screenEvent);
+    if (screenEvent.kind != ScreenEventKind::kKeyDown && screenEvent.kind != ScreenEventKind::kKeyUp &&
+        screenEvent.kind != ScreenEventKind::kAutoKey && screenEvent.kind != ScreenEventKind::kNull)
+        fLastMouse = screenEvent.where;
+    PerformAsEvent(
+        [&] {
+            switch (screenEvent.kind) {
+                case ScreenEventKind::kMouseDown: DispatchMouseDown(event); break;
+                case ScreenEventKind::kKeyDown:
+                case ScreenEventKind::kAutoKey: DispatchKey(event); break;
+                case ScreenEventKind::kQuit: MenuCommand(cQuit); break;
+                case ScreenEventKind::kNull: Idle(); break;
+                default: break;
+            }
+        },
+        &event);
+    if (fScreen && screenEvent.kind != ScreenEventKind::kNull) fScreen->PresentAll();
+}
+
+void TApplication::PerformAsEvent(const std::function<void()>& action, const TToolboxEvent* event) {
+    TToolboxEvent nullEvent;
+    const TToolboxEvent* outer = fCurrentEvent;
+    fCurrentEvent = event ? event : &nullEvent;
+    try {
+        action();
+        RunPostedCommands();
+    } catch (const CException_AC& error) {
+        // The event's handling ends here, and with it the commands it posted.
+        DiscardPostedCommands();
+        ReportError(error);
+    }
+    fCurrentEvent = outer;
+    if (!outer) FreeClosed();
+    UpdateAllWindows();
+    AdjustCursor();
+}
+
+void TApplication::ReportError(const CException_AC& error) {
+    fLastError = error.GetError();
+    if (!error.IsSilent()) SysBeep(10);
+}
+
+void TApplication::Idle() {
+    if (TEventHandler* target = GetTarget())
+        for (TEventHandler* h = target; h; h = h->GetNextHandler()) h->HandleIdle(IdlePhase::kIdleContinue);
+}
+
+void TApplication::AdjustCursor() {
+    if (!fWindowManager) return;
+    Point where = fLastMouse;
+    TWindow* window = nullptr;
+    SInt16 part = fWindowManager->FindWindow(where, &window);
+    if (part == inContent && window) {
+        CLongPoint_AC local(where.h, where.v);
+        window->GlobalToLocal(local);
+        OwnedRgn region = NewOwnedRgn();
+        if (window->HandleCursor(local, region.get())) return;
+    }
+    SetCursor(GetArrowCursor());
+}
+
+void TApplication::DispatchMouseDown(TToolboxEvent& event) {
+    if (!fWindowManager) return;
+    Point where = event.GetGlobalWhere();
+    BeginMouseTracking(where);
+    TWindow* window = nullptr;
+    SInt16 part = fWindowManager->FindWindow(where, &window);
+    TWindow* modal = nullptr;
+    for (TWindow* w : fWindowManager->GetWindows())
+        if (w->IsShown() && w->IsPosingModally()) {
+            modal = w;
+            break;
+        }
+    if (modal && window != modal && part != inDesk) {
+        SysBeep(1);
+        return;
+    }
+    switch (part) {
+        case inMenuBar: {
+            SetupTheMenus();
+            CommandNumber command = fMenuBar ? fMenuBar->TrackClick(where) : 0;
+            if (command && !modal) MenuCommand(command);
+            break;
+        }
+        case inDrag:
+            if (!window->IsFrontWindow() && !event.IsCommandKeyPressed()) window->Select();
+            if (Point delta = fWindowManager->DragWindow(window, where); delta.h || delta.v)
+                window->Locate(window->GetLocation() + CLongPoint_AC(delta.h, delta.v), true);
+            break;
+        case inGoAway:
+            if (fWindowManager->TrackBox(window, where, part)) window->CloseByUser();
+            break;
+        case inZoomIn:
+        case inZoomOut:
+            if (fWindowManager->TrackBox(window, where, part)) window->Zoom();
+            break;
+        case inGrow: {
+            if (!window->IsFrontWindow()) window->Select();
+            Point size = fWindowManager->GrowWindow(window, where);
+            window->Resize(CLongPoint_AC(size.h, size.v), true);
+            break;
+        }
+        case inContent: {
+            if (!window->IsFloating() && !window->IsWindowActive()) window->Select();
+            if (window->IsFloating() && !window->IsFrontWindow()) window->Select();
+            CLongPoint_AC local(where.h, where.v);
+            window->GlobalToLocal(local);
+            window->HandleMouseDown(local, &event, kHysteresis);
+            break;
+        }
+        default: break;
+    }
+}
+
+void TApplication::DispatchKey(TToolboxEvent& event) {
+    TEventHandler* target = GetTarget();
+    if (!target) target = this;
+    if (event.IsCommandKeyPressed())
+        target->HandleCommandKeyEvent(&event);
+    else
+        target->HandleKeyEvent(&event);
+}
+
+void TApplication::DoCommandKeyEvent(TToolboxEvent* event) {
+    // The end of the chain: a key equivalent of a menu item.
+    SetupTheMenus();
+    CommandNumber command = fMenuBar ? fMenuBar->FindKeyCommand(event->GetCharCode()) : 0;
+    if (command && GetCommandStates().IsEnabled(command)) {
+        if (TEventHandler* target = GetTarget()) target->HandleMenuCommand(command);
+    } else if (command) {
+        SysBeep(1);
+    }
+}
+
+// ---- Commands --------------------------------------------------------------------------------
+
+void TApplication::PostCommand(TCommand* command) {
+    if (command) fPostedCommands.push_back(command);
+}
+
+void TApplication::RunPostedCommands() {
+    while (!fPostedCommands.empty()) {
+        TCommand* command = fPostedCommands.front();
+        fPostedCommands.pop_front();
+        if (auto* tracker = dynamic_cast<TTracker*>(command))
+            tracker->TrackAndPerform();
+        else
+            command->Perform();
+    }
+}
+
+void TApplication::DiscardPostedCommands() {
+    std::deque<TCommand*> posted;
+    posted.swap(fPostedCommands);
+    for (TCommand* command : posted)
+        if (command->GetFreeOnCompletion()) delete command;
+}
+
+void TApplication::ForgetCommand(TCommand* command) {
+    std::erase(fPostedCommands, command);
+}
+
+void TApplication::CommitLastCommand() {
+    if (fUndoHandler) fUndoHandler->CommitLastCommand();
+    std::vector<TWindow*> windows = fWindows;
+    for (TDocument* document : fDocuments)
+        for (TWindow* w : document->GetWindows()) windows.push_back(w);
+    for (TWindow* w : windows) w->GetUndoHandler()->CommitLastCommand();
+}
+
+TUndoHandler* TApplication::GetUndoHandler() {
+    if (!fUndoHandler) fUndoHandler = std::make_unique<TUndoHandler>();
+    return fUndoHandler.get();
+}
+
+// ---- Windows and documents -------------------------------------------------------------------
+
+void TApplication::AddWindow(TWindow* window) {
+    if (window && std::find(fWindows.begin(), fWindows.end(), window) == fWindows.end()) fWindows.push_back(window);
+}
+
+void TApplication::DeleteWindow(TWindow* window) { std::erase(fWindows, window); }
+
+TWindow* TApplication::GetActiveWindow() const {
+    if (!fWindowManager) return nullptr;
+    for (TWindow* w : fWindowManager->GetWindows())
+        if (w->IsWindowActive() && !w->IsFloating()) return w;
+    return nullptr;
+}
+
+void TApplication::ActivateFrontWindow() {
+    if (!fWindowManager) return;
+    TWindow* front = fWindowManager->FrontDocumentWindow();
+    for (TWindow* w : fWindowManager->GetWindows())
+        if (w != front && w->IsWindowActive() && !w->IsFloating()) w->Activate(false);
+    if (front && !front->IsWindowActive()) front->Activate(true);
+}
+
+void TApplication::WindowClosed(TWindow* window) {
+    DeleteWindow(window);
+    if (std::find(fClosedWindows.begin(), fClosedWindows.end(), window) == fClosedWindows.end())
+        fClosedWindows.push_back(window);
+    ActivateFrontWindow();
+}
+
+void TApplication::ForgetWindow(TWindow* window) {
+    std::erase(fWindows, window);
+    std::erase(fClosedWindows, window);
+}
+
+void TApplication::AddDocument(TDocument* document) {
+    if (document && std::find(fDocuments.begin(), fDocuments.end(), document) == fDocuments.end())
+        fDocuments.push_back(document);
+}
+
+void TApplication::DocumentClosed(TDocument* document) {
+    std::erase(fDocuments, document);
+    if (std::find(fClosedDocuments.begin(), fClosedDocuments.end(), document) == fClosedDocuments.end())
+        fClosedDocuments.push_back(document);
+}
+
+void TApplication::ForgetDocument(TDocument* document) {
+    std::erase(fDocuments, document);
+    std::erase(fClosedDocuments, document);
+}
+
+void TApplication::FreeClosed() {
+    while (!fClosedWindows.empty()) {
+        TWindow* window = fClosedWindows.back();
+        fClosedWindows.pop_back();
+        delete window;
+    }
+    while (!fClosedDocuments.empty()) {
+        TDocument* document = fClosedDocuments.back();
+        fClosedDocuments.pop_back();
+        delete document;
+    }
+}
+
+void TApplication::UpdateAllWindows() {
+    if (fWindowManager) fWindowManager->UpdateAll();
+}
+
+// ---- Menus -----------------------------------------------------------------------------------
+
+void TApplication::SetupTheMenus() {
+    GetCommandStates().DisableAll();
+    TEventHandler* target = GetTarget();
+    (target ? target : this)->HandleSetupMenus();
+    if (fMenuBar) fMenuBar->ApplyCommandStates();
+}
+
+bool TApplication::CommandEnabled(CommandNumber command) {
+    SetupTheMenus();
+    return GetCommandStates().IsEnabled(command) || (command < 0 && fMenuBar && [&] {
+               SInt16 menuID = SInt16((-command) >> 16), item = SInt16((-command) & 0xFFFF);
+               return fMenuBar->IsItemEnabled(menuID, item);
+           }());
+}
+
+bool TApplication::MenuCommand(CommandNumber command) {
+    if (!CommandEnabled(command)) return false;
+    TEventHandler* target = GetTarget();
+    (target ? target : this)->HandleMenuCommand(command);
+    return true;
+}
+
+void TApplication::DoMenuCommand(CommandNumber command) {
+    switch (command) {
+        case cQuit: Quit(); break;
+        case cAboutApp: DoAboutBox(); break;
+        case cUndo:
+            if (GetUndoHandler()->CanUndo()) GetUndoHandler()->Undo();
+            else GetUndoHandler()->Redo();
+            break;
+        case cRedo: GetUndoHandler()->Redo(); break;
+        default: TEventHandler::DoMenuCommand(command); break;
+    }
+}
+
+void TApplication::DoSetupMenus() {
+    TEventHandler::DoSetupMenus();
+    Enable(cQuit, true);
+    Enable(cAboutApp, true);
+    if (!GetActiveWindow()) GetUndoHandler()->SetupMenus();
+}

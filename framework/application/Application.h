@@ -1,0 +1,129 @@
+// The application object and its event loop: reads events from the screen's input, dispatches
+// them (window parts, content clicks, keys, menu picks), runs the commands posted meanwhile in
+// order, updates what was damaged, idles, and at the end of the chain takes the commands that
+// nobody else took.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/MacTypes.h"
+#include "framework/views/EventHandler.h"
+
+class CWindowManager;
+class Screen;
+class EventSource;
+class TCommand;
+class TDocument;
+class TMenuBar;
+class TUndoHandler;
+class TWindow;
+
+class TApplication : public TEventHandler {
+public:
+    // Becomes gApplication (and the target) until destroyed.
+    explicit TApplication(OSType mainFileType = kUnknownType, OSType creator = kUnknownType);
+    ~TApplication() override;
+
+    OSType GetMainFileType() const { return fMainFileType; }
+    OSType GetCreator() const { return fCreator; }
+
+    // The screen and input the application runs on (neither owned). Makes the window manager
+    // and the menu bar.
+    void InitScreen(Screen& screen, EventSource& input);
+    Screen* GetScreen() const { return fScreen; }
+    EventSource* GetInput() const { return fInput; }
+    CWindowManager* GetWindowManager() const { return fWindowManager.get(); }
+    TMenuBar* GetMenuBar() const { return fMenuBar.get(); }
+
+    // The loop. Run returns when the application quits. RunOnce handles one event (a null event
+    // idles) with the commands it posted and the update after it; false when no event came.
+    // RunUntilIdle goes on until no event, command or damage is left.
+    virtual void Run();
+    bool RunOnce(UInt32 sleepTicks = 0);
+    void RunUntilIdle(SInt32 maxSteps = 1000000);
+    void Quit() { fQuitting = true; }
+    bool IsQuitting() const { return fQuitting; }
+    const TToolboxEvent* GetCurrentEvent() const { return fCurrentEvent; }
+    // Handles one toolbox event as if it had just been read (with posted commands and update).
+    void DispatchScreenEvent(const ScreenEvent& event);
+    // Runs an action as one event step: the commands it posts run after it, an exception ends
+    // it (and drops those commands), closed windows are freed and the screen updated.
+    void PerformAsEvent(const std::function<void()>& action, const TToolboxEvent* event = nullptr);
+
+    // Commands: run after the event being handled, in the order posted; posting nullptr does
+    // nothing. The application frees what it still holds when it goes.
+    void PostCommand(TCommand* command);
+    bool HasPostedCommands() const { return !fPostedCommands.empty(); }
+    void RunPostedCommands();
+    void DiscardPostedCommands();
+    void ForgetCommand(TCommand* command);  // a command that is being freed
+    // Commits the last command of every window's undo handler.
+    void CommitLastCommand();
+    TUndoHandler* GetUndoHandler();  // for commands that belong to no window
+
+    // Windows. The application's list holds the windows without a document. Closed windows
+    // are freed after the event being handled unless their owner frees them first.
+    void AddWindow(TWindow* window);
+    void DeleteWindow(TWindow* window);
+    std::vector<TWindow*> GetWindows() const { return fWindows; }
+    TWindow* GetActiveWindow() const;
+    void ActivateFrontWindow();  // the front document window becomes the active one
+    void WindowClosed(TWindow* window);
+    void ForgetWindow(TWindow* window);  // a window that is being freed
+    void UpdateAllWindows();
+
+    // Documents, in the order opened; owned, freed after being closed.
+    void AddDocument(TDocument* document);
+    void DocumentClosed(TDocument* document);
+    void ForgetDocument(TDocument* document);  // a document that is being freed
+    std::vector<TDocument*> GetDocuments() const { return fDocuments; }
+
+    // Menus: the chain from the application to the current target sets the command states.
+    void SetupTheMenus();
+    bool CommandEnabled(CommandNumber command);
+    // A menu command as a menu pick sends it: set up, and to the target when enabled.
+    bool MenuCommand(CommandNumber command);
+
+    // Errors that end the handling of an event. The base version beeps for a non-silent one;
+    // the last one is kept for whoever wants to know.
+    virtual void ReportError(const CException_AC& error);
+    OSErr GetLastError() const { return fLastError; }
+
+    void DoMenuCommand(CommandNumber command) override;
+    void DoSetupMenus() override;
+    void DoCommandKeyEvent(TToolboxEvent* event) override;
+    TEventHandler* GetNextHandler() const override { return nullptr; }
+    virtual void DoAboutBox() {}
+
+protected:
+    virtual void DispatchMouseDown(TToolboxEvent& event);
+    virtual void DispatchKey(TToolboxEvent& event);
+    void Idle();
+    void AdjustCursor();
+    void FreeClosed();
+
+private:
+    OSType fMainFileType = kUnknownType;
+    OSType fCreator = kUnknownType;
+    Screen* fScreen = nullptr;      // not owned
+    EventSource* fInput = nullptr;  // not owned
+    std::unique_ptr<CWindowManager> fWindowManager;
+    std::unique_ptr<TMenuBar> fMenuBar;
+    std::unique_ptr<TUndoHandler> fUndoHandler;
+    std::deque<TCommand*> fPostedCommands;  // owned
+    std::vector<TWindow*> fWindows;         // not owned (each window's opener owns it)
+    std::vector<TWindow*> fClosedWindows;   // owned: freed after the event
+    std::vector<TDocument*> fDocuments;     // owned
+    std::vector<TDocument*> fClosedDocuments;  // owned: freed after the event
+    const TToolboxEvent* fCurrentEvent = nullptr;
+    bool fQuitting = false;
+    Point fLastMouse;  // global, from the last mouse event
+    OSErr fLastError = noErr;
+};
+
+extern TApplication* gApplication;

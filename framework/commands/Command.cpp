@@ -1,0 +1,69 @@
+#include "framework/commands/Command.h"
+
+#include "framework/application/Application.h"
+#include "framework/commands/UndoHandler.h"
+#include "framework/documents/Document.h"
+#include "framework/views/Window.h"
+
+TCommand::TCommand(CommandNumber itsCommandNumber, TDocument* itsContext, bool canUndo, bool causesChange,
+                   MDependable_AC* objectToNotify)
+    : fCommandNumber(itsCommandNumber), fContext(itsContext),
+      fObjectToNotify(objectToNotify ? objectToNotify : itsContext), fCanUndo(canUndo),
+      fCausesChange(causesChange) {}
+
+TCommand::~TCommand() {
+    if (gApplication) gApplication->ForgetCommand(this);
+}
+
+void TCommand::Process() { Perform(); }
+
+void TCommand::Notify() {
+    if (!fCausesChange) return;
+    if (auto* document = dynamic_cast<TDocument*>(fObjectToNotify))
+        document->SetChangeCount(document->GetChangeCount() + 1);
+    else if (fObjectToNotify)
+        fObjectToNotify->Changed(fCommandNumber, this);
+}
+
+void TCommand::Perform() {
+    if (!fUndoWindow && gApplication) fUndoWindow = gApplication->GetActiveWindow();
+    try {
+        DoIt();
+    } catch (...) {
+        Complete(false);
+        throw;
+    }
+    fDone = true;
+    Notify();
+    // Whether it can be undone is read now: a command may find out while it runs that it cannot.
+    TUndoHandler* handler = nullptr;
+    if (fCanUndo) {
+        if (fUndoWindow)
+            handler = fUndoWindow->GetUndoHandler();
+        else if (gApplication)
+            handler = gApplication->GetUndoHandler();
+    }
+    if (!handler) {
+        Complete(true);
+        return;
+    }
+    if (fContext) fContext->AddDependent(this);
+    handler->CommandDone(this);
+}
+
+void TCommand::PerformUndo() {
+    UndoIt();
+    fDone = false;
+    Notify();
+}
+
+void TCommand::PerformRedo() {
+    RedoIt();
+    fDone = true;
+    Notify();
+}
+
+void TCommand::Complete(bool commit) {
+    if (commit && fDone) Commit();
+    if (fFreeOnCompletion) delete this;
+}

@@ -1,0 +1,62 @@
+#include "framework/commands/UndoHandler.h"
+
+#include "framework/commands/Command.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/menus/MenuBar.h"
+
+TUndoHandler::~TUndoHandler() { ClearActionHistory(); }
+
+void TUndoHandler::CommandDone(TCommand* command) {
+    if (command == fLastCommand) return;
+    TCommand* previous = fLastCommand;
+    fLastCommand = command;
+    if (previous) previous->Complete(previous->IsDone());
+}
+
+bool TUndoHandler::CanUndo() const { return fLastCommand && fLastCommand->IsDone(); }
+bool TUndoHandler::CanRedo() const { return fLastCommand && !fLastCommand->IsDone(); }
+
+void TUndoHandler::Undo() {
+    if (CanUndo()) fLastCommand->PerformUndo();
+}
+
+void TUndoHandler::Redo() {
+    if (CanRedo()) fLastCommand->PerformRedo();
+}
+
+void TUndoHandler::CommitLastCommand() {
+    TCommand* last = fLastCommand;
+    fLastCommand = nullptr;
+    // An undone command has nothing to commit: it is dropped.
+    if (last) last->Complete(last->IsDone());
+}
+
+bool TUndoHandler::RemoveCommand(const TCommand* command) {
+    if (!command || command != fLastCommand) return false;
+    fLastCommand = nullptr;
+    return true;
+}
+
+CStr255_AC TUndoHandler::MenuText(bool redo, const CStr255_AC& commandName) {
+    CStr255_AC text(redo ? "Redo" : "Undo");
+    if (!commandName.IsEmpty()) {
+        text += CStr255_AC(" ");
+        text += commandName;
+    }
+    return text;
+}
+
+void TUndoHandler::SetupMenus() {
+    if (!fLastCommand) {
+        Enable(cUndo, false);
+        Enable(cRedo, false);
+        SetCmdName(cUndo, CStr255_AC("Can't Undo"));
+        return;
+    }
+    CStr255_AC name = fLastCommand->GetCommandName();
+    if (name.IsEmpty()) name = CommandItemText(fLastCommand->GetCommandNumber());
+    bool redo = !fLastCommand->IsDone();
+    Enable(cUndo, true);
+    Enable(cRedo, redo);
+    SetCmdName(cUndo, MenuText(redo, name));
+}

@@ -1,0 +1,40 @@
+// The undo slot of a window: the last undoable command done there, done or undone. One level,
+// by design: values applied from panels and arrow-key nudges change the views between commands
+// without undo, so a deeper history would undo into states that no longer exist. The command is
+// undone and redone any number of times while it is the last one; a later command commits it.
+#pragma once
+
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+
+class TCommand;
+
+class TUndoHandler {
+public:
+    TUndoHandler() = default;
+    ~TUndoHandler();  // clears the history
+    TUndoHandler(const TUndoHandler&) = delete;
+    TUndoHandler& operator=(const TUndoHandler&) = delete;
+
+    // A command was done here: the previous one is committed (or dropped when it was undone)
+    // and the new one takes the slot.
+    void CommandDone(TCommand* command);
+    TCommand* GetLastCommand() const { return fLastCommand; }
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+    // Commits the last command when it is done and lets it go.
+    void CommitLastCommand();
+    void ClearActionHistory() { CommitLastCommand(); }
+    bool IsRegistered(const TCommand* command) const { return command && command == fLastCommand; }
+    // Takes the command out without committing or freeing it.
+    bool RemoveCommand(const TCommand* command);
+
+    // The Undo item's text and state, set up for the menus.
+    void SetupMenus();
+    static CStr255_AC MenuText(bool redo, const CStr255_AC& commandName);
+
+private:
+    TCommand* fLastCommand = nullptr;  // owned unless its free-on-completion is clear
+};

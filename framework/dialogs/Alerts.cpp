@@ -1,0 +1,345 @@
+#include "framework/dialogs/Alerts.h"
+
+#include <algorithm>
+
+#include "framework/application/Application.h"
+#include "framework/backend/Screen.h"
+#include "framework/events/Input.h"
+#include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/Icons.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/toolbox/TextDrawing.h"
+#include "framework/views/Behavior.h"
+#include "framework/views/Window.h"
+#include "framework/windows/WindowManager.h"
+
+namespace {
+
+CStr255_AC pParams[4];
+AlertResponder pAlertResponder;
+
+struct Reader {
+    std::span<const UInt8> data;
+    size_t at = 0;
+    bool ok = true;
+    UInt8 Byte() {
+        if (at >= data.size()) {
+            ok = false;
+            return 0;
+        }
+        return data[at++];
+    }
+    SInt16 Word() { return SInt16((UInt16(Byte()) << 8) | Byte()); }
+    Rect ReadRect() {
+        Rect r;
+        r.top = Word();
+        r.left = Word();
+        r.bottom = Word();
+        r.right = Word();
+        return r;
+    }
+};
+
+Str255 pText;
+ConstStr255Param P(const CStr255_AC& s) {
+    std::copy(s.Pascal(), s.Pascal() + 1 + s.Length(), pText);
+    return pText;
+}
+
+// A push button of an item list: dismisses its window with its item number.
+struct TItemButton : TView {
+    // The default button's view takes in the ring around the button.
+    TItemButton(const Rect& r, std::string title, bool isDefault)
+        : TView(CLongPoint_AC(r.left - (isDefault ? 4 : 0), r.top - (isDefault ? 4 : 0)),
+                CLongPoint_AC(r.right - r.left + (isDefault ? 8 : 0), r.bottom - r.top + (isDefault ? 8 : 0))),
+          fTitle(std::move(title)), fDefault(isDefault) {}
+    Rect ButtonRect() const {
+        Rect r = GetQDExtent();
+        if (fDefault) InsetRect(&r, 4, 4);
+        return r;
+    }
+    void Draw(const CLongRect_AC&) override {
+        Rect r = ButtonRect();
+        if (fDefault) {
+            Rect ring = GetQDExtent();
+            PenSize(3, 3);
+            FrameRoundRect(&ring, 16, 16);
+            PenNormal();
+        }
+        FrameRoundRect(&r, 12, 12);
+        TextFont(systemFont);
+        TextSize(12);
+        CStr255_AC title(fTitle);
+        SInt16 width = StringWidth(P(title));
+        MoveTo(SInt16((r.left + r.right - width) / 2), SInt16((r.top + r.bottom) / 2 + 4));
+        DrawString(P(title));
+        if (fHilited) InvertRoundRect(&r, 12, 12);
+    }
+    bool DoMouseCommand(CLongPoint_AC&, TToolboxEvent*, CPoint_AC) override {
+        bool inside = true;
+        Hilite(true);
+        while (Button()) {
+            Point global;
+            GetGlobalMouse(&global);
+            CLongPoint_AC p(global.h, global.v);
+            GlobalToLocal(p);
+            bool now = GetExtent().Contains(p);
+            if (now != inside) Hilite(inside = now);
+            if (!GetInputSource() || !GetInputSource()->CanChangeWhileTracking()) break;
+        }
+        Point global;
+        GetGlobalMouse(&global);
+        CLongPoint_AC p(global.h, global.v);
+        GlobalToLocal(p);
+        Hilite(false);
+        if (GetExtent().Contains(p) && GetWindow()) GetWindow()->DismissModal(GetIdentifier());
+        return true;
+    }
+    void Hilite(bool on) {
+        fHilited = on;
+        if (Focus()) {
+            Rect r = ButtonRect();
+            InvertRoundRect(&r, 12, 12);
+        }
+    }
+    std::string fTitle;
+    bool fDefault;
+    bool fHilited = false;
+};
+
+struct TItemText : TView {
+    TItemText(const Rect& r, std::string text)
+        : TView(CLongPoint_AC(r.left, r.top), CLongPoint_AC(r.right - r.left, r.bottom - r.top)), fText(std::move(text)) {}
+    void Draw(const CLongRect_AC&) override {
+        Rect r = GetQDExtent();
+        TextFont(systemFont);
+        TextSize(12);
+        TextBox(fText.data(), SInt32(fText.size()), &r, teFlushLeft);
+    }
+    std::string fText;
+};
+
+struct TItemIcon : TView {
+    TItemIcon(const Rect& r, SInt16 id)
+        : TView(CLongPoint_AC(r.left, r.top), CLongPoint_AC(r.right - r.left, r.bottom - r.top)), fID(id) {}
+    void Draw(const CLongRect_AC&) override {
+        Rect r = GetQDExtent();
+        if (std::optional<PixelImage> image = GetIconImage(fID)) {
+            Rect src{0, 0, SInt16(image->height), SInt16(image->width)};
+            CopyBits(*image, &src, &r, srcCopy);
+        } else {
+            FrameRect(&r);
+        }
+    }
+    SInt16 fID;
+};
+
+// Return and Enter choose the first item, Escape and Command-period the second.
+struct TItemKeys : TBehavior {
+    explicit TItemKeys(SInt16 count) : fCount(count) {}
+    void DoKeyEvent(TToolboxEvent* event) override {
+        UInt8 c = event->GetCharCode();
+        auto* window = dynamic_cast<TWindow*>(GetOwner());
+        if (window && (c == kCharReturn || c == kCharEnter))
+            window->DismissModal(1);
+        else if (window && fCount >= 2 && c == kCharEscape)
+            window->DismissModal(2);
+        else
+            TBehavior::DoKeyEvent(event);
+    }
+    void DoCommandKeyEvent(TToolboxEvent* event) override {
+        auto* window = dynamic_cast<TWindow*>(GetOwner());
+        if (window && fCount >= 2 && event->GetCharCode() == '.')
+            window->DismissModal(2);
+        else
+            TBehavior::DoCommandKeyEvent(event);
+    }
+    SInt16 fCount;
+};
+
+std::vector<DialogItem> FallbackItems() {
+    DialogItem text{Rect{10, 64, 74, 330}, kStaticTextDialogItem, false, "^0", 0};
+    DialogItem ok{Rect{86, 262, 106, 330}, kButtonDialogItem, true, "OK", 0};
+    return {ok, text};
+}
+
+SInt16 RunAlert(SInt16 alertID, SInt16 iconID) {
+    AlertTemplate alert{Rect{0, 0, 116, 340}, alertID, 0};
+    std::vector<DialogItem> items;
+    if (Handle h = GetResource('ALRT', alertID)) {
+        std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+        if (std::optional<AlertTemplate> decoded = DecodeALRT(data)) alert = *decoded;
+    }
+    if (Handle h = GetResource('DITL', alert.itemsID)) {
+        std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+        if (std::optional<std::vector<DialogItem>> decoded = DecodeDITL(data)) items = *decoded;
+    }
+    if (items.empty()) {
+        items = FallbackItems();
+        alert.bounds = Rect{0, 0, 116, 340};
+    }
+    if (iconID >= 0) items.push_back(DialogItem{Rect{10, 20, 42, 52}, kIconDialogItem, false, {}, iconID});
+    AlertShown shown;
+    shown.alertID = alertID;
+    for (const DialogItem& item : items) {
+        if (item.type == kStaticTextDialogItem || item.type == kEditTextDialogItem)
+            shown.texts.push_back(ReplaceParams(CStr255_AC(item.data)).ToString());
+        if (item.type == kButtonDialogItem) shown.buttons.push_back(item.data);
+    }
+    if (pAlertResponder) return pAlertResponder(shown);
+    if (!gApplication || !gApplication->GetWindowManager()) {
+        // Nobody could see it: the first item, as if the user had pressed Return.
+        return 1;
+    }
+    Rect bounds = alert.bounds;
+    OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
+    TWindow* window = NewItemsWindow(bounds, items, dBoxProc);
+    window->SetModal(true);
+    SInt16 answer = 1;
+    try {
+        answer = SInt16(window->PoseModally());
+    } catch (...) {
+        window->Close();
+        throw;
+    }
+    window->Close();
+    return answer;
+}
+
+}  // namespace
+
+void ParamText(const CStr255_AC& p0, const CStr255_AC& p1, const CStr255_AC& p2, const CStr255_AC& p3) {
+    pParams[0] = p0;
+    pParams[1] = p1;
+    pParams[2] = p2;
+    pParams[3] = p3;
+}
+
+CStr255_AC ReplaceParams(const CStr255_AC& text) {
+    std::string out;
+    std::string_view in = text.View();
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == '^' && i + 1 < in.size() && in[i + 1] >= '0' && in[i + 1] <= '3') {
+            out += pParams[in[i + 1] - '0'].View();
+            ++i;
+        } else {
+            out += in[i];
+        }
+    }
+    return CStr255_AC(out);
+}
+
+std::optional<AlertTemplate> DecodeALRT(std::span<const UInt8> data) {
+    Reader r{data};
+    AlertTemplate alert;
+    alert.bounds = r.ReadRect();
+    alert.itemsID = r.Word();
+    alert.stages = UInt16(r.Word());
+    if (!r.ok || alert.bounds.bottom <= alert.bounds.top || alert.bounds.right <= alert.bounds.left) return std::nullopt;
+    return alert;
+}
+
+std::optional<std::vector<DialogItem>> DecodeDITL(std::span<const UInt8> data) {
+    Reader r{data};
+    SInt32 count = SInt32(r.Word()) + 1;
+    if (!r.ok || count < 0 || size_t(count) * 14 > data.size()) return std::nullopt;
+    std::vector<DialogItem> items;
+    for (SInt32 i = 0; i < count; ++i) {
+        r.Word();  // the handle or procedure slot
+        r.Word();
+        DialogItem item;
+        item.bounds = r.ReadRect();
+        UInt8 type = r.Byte();
+        item.type = type & 0x7F;
+        item.enabled = !(type & kItemDisableBit);
+        UInt8 length = r.Byte();
+        if (!r.ok || r.at + length > data.size()) return std::nullopt;
+        if (item.type == kIconDialogItem || item.type == kPictureDialogItem) {
+            if (length >= 2) item.resourceID = SInt16((UInt16(data[r.at]) << 8) | data[r.at + 1]);
+        } else {
+            item.data.assign(reinterpret_cast<const char*>(data.data() + r.at), length);
+        }
+        r.at += length + (length & 1);
+        items.push_back(item);
+    }
+    return items;
+}
+
+TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items, SInt16 procID) {
+    auto* window = new TWindow;
+    window->SetProcID(procID);
+    window->SetCloseBox(false);
+    window->SetResizable(false);
+    window->Resize(CLongPoint_AC(bounds.right - bounds.left, bounds.bottom - bounds.top), false);
+    Rect screen{0, 0, 480, 640};
+    if (gApplication && gApplication->GetScreen()) screen = gApplication->GetScreen()->GetBounds();
+    SInt32 width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    window->Locate(CLongPoint_AC((screen.right - width) / 2, std::max<SInt32>(kMenuBarHeight + 30, (screen.bottom - height) / 3)),
+                   false);
+    SInt16 number = 0;
+    SInt16 buttons = 0;
+    for (const DialogItem& item : items) {
+        ++number;
+        TView* view = nullptr;
+        switch (item.type) {
+            case kButtonDialogItem:
+                view = new TItemButton(item.bounds, item.data, number == 1);
+                ++buttons;
+                break;
+            case kStaticTextDialogItem:
+            case kEditTextDialogItem:
+                view = new TItemText(item.bounds, ReplaceParams(CStr255_AC(item.data)).ToString());
+                break;
+            case kIconDialogItem: view = new TItemIcon(item.bounds, item.resourceID); break;
+            default: break;
+        }
+        if (!view) continue;
+        view->SetIdentifier(IdentifierType(number));
+        window->AddSubView(view);
+    }
+    window->AddBehavior(new TItemKeys(SInt16(items.size())));
+    (void)buttons;
+    return window;
+}
+
+TWindow* GetNewCenteredDialog(SInt16 dialogID) {
+    Handle h = GetResource('DLOG', dialogID);
+    if (!h) return nullptr;
+    std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+    Reader r{data};
+    Rect bounds = r.ReadRect();
+    SInt16 procID = r.Word();
+    bool visible = r.Byte();
+    r.Byte();
+    bool closeBox = r.Byte();
+    r.Byte();
+    r.Word();  // refCon
+    r.Word();
+    SInt16 itemsID = r.Word();
+    UInt8 titleLength = r.Byte();
+    if (!r.ok || r.at + titleLength > data.size()) return nullptr;
+    CStr255_AC title(std::string_view(reinterpret_cast<const char*>(data.data() + r.at), titleLength));
+    Handle itemsHandle = GetResource('DITL', itemsID);
+    if (!itemsHandle) return nullptr;
+    std::span<const UInt8> itemData(reinterpret_cast<const UInt8*>(*itemsHandle), size_t(GetHandleSize(itemsHandle)));
+    std::optional<std::vector<DialogItem>> items = DecodeDITL(itemData);
+    if (!items || bounds.bottom <= bounds.top || bounds.right <= bounds.left) return nullptr;
+    OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
+    TWindow* window = NewItemsWindow(bounds, *items, procID);
+    window->SetTitle(title);
+    window->SetCloseBox(closeBox);
+    window->SetShown(visible);
+    return window;
+}
+
+void SetAlertResponder(AlertResponder responder) { pAlertResponder = std::move(responder); }
+
+SInt16 Alert(SInt16 alertID) { return RunAlert(alertID, -1); }
+SInt16 StopAlert(SInt16 alertID) { return RunAlert(alertID, 0); }
+SInt16 NoteAlert(SInt16 alertID) { return RunAlert(alertID, 1); }
+SInt16 CautionAlert(SInt16 alertID) { return RunAlert(alertID, 2); }
+SInt16 StdAlert(SInt16 alertID) { return RunAlert(alertID, -1); }
+SInt16 MacAppAlert(SInt16 alertID) { return RunAlert(alertID, -1); }

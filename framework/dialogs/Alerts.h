@@ -1,0 +1,75 @@
+// Alerts from 'ALRT' and 'DITL' resources: ParamText fills ^0 to ^3 of their texts, the alert is
+// posed modally in a dialog window centred on the screen, and the number of the item that
+// dismissed it comes back (Return and Enter choose item 1, Escape item 2). A responder can
+// answer in place of the user, seeing the texts the alert shows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+
+class TWindow;
+
+void ParamText(const CStr255_AC& p0, const CStr255_AC& p1 = {}, const CStr255_AC& p2 = {},
+               const CStr255_AC& p3 = {});
+// The text with ^0 to ^3 replaced by the ParamText values (cut at 255 characters).
+CStr255_AC ReplaceParams(const CStr255_AC& text);
+
+// Item types of a 'DITL'.
+inline constexpr UInt8 kUserDialogItem = 0;
+inline constexpr UInt8 kButtonDialogItem = 4;
+inline constexpr UInt8 kCheckBoxDialogItem = 5;
+inline constexpr UInt8 kRadioButtonDialogItem = 6;
+inline constexpr UInt8 kStaticTextDialogItem = 8;
+inline constexpr UInt8 kEditTextDialogItem = 16;
+inline constexpr UInt8 kIconDialogItem = 32;
+inline constexpr UInt8 kPictureDialogItem = 64;
+inline constexpr UInt8 kItemDisableBit = 128;
+
+struct DialogItem {
+    Rect bounds;
+    UInt8 type = 0;  // without the disable bit
+    bool enabled = true;
+    std::string data;  // the text of buttons and texts (Mac Roman); icons and pictures: empty
+    SInt16 resourceID = 0;
+};
+
+struct AlertTemplate {
+    Rect bounds;
+    SInt16 itemsID = 0;
+    UInt16 stages = 0;
+};
+
+// Decoding; nullopt for data that do not hold what their counts say.
+std::optional<AlertTemplate> DecodeALRT(std::span<const UInt8> data);
+std::optional<std::vector<DialogItem>> DecodeDITL(std::span<const UInt8> data);
+
+// What a responder is told: the alert and the texts it shows, after ParamText.
+struct AlertShown {
+    SInt16 alertID = 0;
+    std::vector<std::string> texts;  // Mac Roman, in item order
+    std::vector<std::string> buttons;
+};
+using AlertResponder = std::function<SInt16(const AlertShown& alert)>;
+void SetAlertResponder(AlertResponder responder);  // empty: the user answers
+
+// The alert with the ID from the open resource files; without its 'ALRT' or 'DITL' the text
+// of ^0 is shown with an OK button, so that a message is never lost. Answers the item number.
+SInt16 Alert(SInt16 alertID);
+SInt16 StopAlert(SInt16 alertID);
+SInt16 NoteAlert(SInt16 alertID);
+SInt16 CautionAlert(SInt16 alertID);
+SInt16 StdAlert(SInt16 alertID);
+SInt16 MacAppAlert(SInt16 alertID);
+
+// A dialog window built from 'DITL' items (buttons dismiss it with their item number as the
+// identifier), at the given content rectangle centred on the screen.
+TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items, SInt16 procID);
+// A 'DLOG' (bounds, proc ID, visibility, close box, refCon, DITL ID, title) as such a window;
+// nullptr when the resources are missing or malformed.
+TWindow* GetNewCenteredDialog(SInt16 dialogID);

@@ -1,0 +1,121 @@
+#include "framework/foundation/DateTime_AC.h"
+
+#include <cstdio>
+
+namespace {
+
+// Days from 1 January 1970 of a Gregorian date, and back (valid far beyond years 1 to 9999).
+SInt64 DaysFromCivil(SInt64 y, SInt64 m, SInt64 d) {
+    y -= m <= 2;
+    const SInt64 era = (y >= 0 ? y : y - 399) / 400;
+    const SInt64 yoe = y - era * 400;
+    const SInt64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const SInt64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(SInt64 z, SInt64& y, SInt64& m, SInt64& d) {
+    z += 719468;
+    const SInt64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const SInt64 doe = z - era * 146097;
+    const SInt64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const SInt64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const SInt64 mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp + (mp < 10 ? 3 : -9);
+    y = yoe + era * 400 + (m <= 2);
+}
+
+const SInt64 kDaysTo1904 = DaysFromCivil(1904, 1, 1);
+
+// Floor division, so that moments before 1904 fall on the day they belong to.
+SInt64 FloorDiv(SInt64 a, SInt64 b) {
+    SInt64 q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// A run of exactly `count` digits at `at`.
+bool Digits(std::string_view text, size_t at, size_t count, SInt32& value) {
+    if (at + count > text.size()) return false;
+    value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+SInt32 DaysInMonth_AC(SInt32 year, SInt32 month) {
+    static const SInt32 kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool CLongDateRec_AC::IsValid() const {
+    return fYear >= 1 && fYear <= 9999 && fMonth >= 1 && fMonth <= 12 && fDay >= 1 &&
+           fDay <= DaysInMonth_AC(fYear, fMonth) && fHour >= 0 && fHour < 24 && fMinute >= 0 && fMinute < 60 &&
+           fSecond >= 0 && fSecond < 60;
+}
+
+CLongDateRec_AC CLongDateRec_AC::FromSeconds(LongDateTime seconds) {
+    // Whole days first: no moment a LongDateTime holds overflows on the way.
+    SInt64 days = FloorDiv(seconds, kSecondsPerDay);
+    SInt64 inDay = seconds % kSecondsPerDay;
+    if (inDay < 0) inDay += kSecondsPerDay;
+    SInt64 y = 0, m = 0, d = 0;
+    CivilFromDays(days + kDaysTo1904, y, m, d);
+    CLongDateRec_AC rec;
+    rec.fYear = SInt32(y);
+    rec.fMonth = SInt32(m);
+    rec.fDay = SInt32(d);
+    rec.fHour = SInt32(inDay / 3600);
+    rec.fMinute = SInt32(inDay / 60 % 60);
+    rec.fSecond = SInt32(inDay % 60);
+    return rec;
+}
+
+LongDateTime CLongDateRec_AC::ToSeconds() const {
+    SInt64 days = DaysFromCivil(fYear, fMonth, fDay) - kDaysTo1904;
+    return days * kSecondsPerDay + SInt64(fHour) * 3600 + SInt64(fMinute) * 60 + fSecond;
+}
+
+bool ParseDateText_AC(std::string_view text, LongDateTime* date) {
+    CLongDateRec_AC rec;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    if (!Digits(text, 0, 4, rec.fYear) || !Digits(text, 5, 2, rec.fMonth) || !Digits(text, 8, 2, rec.fDay))
+        return false;
+    if (!rec.IsValid()) return false;
+    if (date) *date = rec.ToSeconds();
+    return true;
+}
+
+bool ParseTimeText_AC(std::string_view text, LongDateTime* time) {
+    CLongDateRec_AC rec;
+    if (text.size() != 5 && text.size() != 8) return false;
+    if (text[2] != ':' || !Digits(text, 0, 2, rec.fHour) || !Digits(text, 3, 2, rec.fMinute)) return false;
+    if (text.size() == 8 && (text[5] != ':' || !Digits(text, 6, 2, rec.fSecond))) return false;
+    if (!rec.IsValid()) return false;
+    if (time) *time = SInt64(rec.fHour) * 3600 + SInt64(rec.fMinute) * 60 + rec.fSecond;
+    return true;
+}
+
+std::string DateText_AC(LongDateTime date) {
+    CLongDateRec_AC rec = CLongDateRec_AC::FromSeconds(date);
+    if (rec.fYear < 1 || rec.fYear > 9999) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", int(rec.fYear), int(rec.fMonth), int(rec.fDay));
+    return text;
+}
+
+std::string TimeText_AC(LongDateTime time, bool withSeconds) {
+    CLongDateRec_AC rec = CLongDateRec_AC::FromSeconds(time);
+    char text[16];
+    if (withSeconds)
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(rec.fHour), int(rec.fMinute), int(rec.fSecond));
+    else
+        std::snprintf(text, sizeof text, "%02d:%02d", int(rec.fHour), int(rec.fMinute));
+    return text;
+}

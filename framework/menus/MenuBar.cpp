@@ -1,0 +1,451 @@
+#include "framework/menus/MenuBar.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/backend/Screen.h"
+#include "framework/events/Input.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/windows/WindowManager.h"
+
+namespace {
+
+TMenuBar* pMenuBar = nullptr;  // not owned
+
+constexpr SInt16 kItemHeight = 16;
+constexpr SInt16 kSeparatorHeight = 8;
+constexpr SInt16 kTitleLeft = 10;
+constexpr SInt16 kTitleGap = 16;
+constexpr RGBColor kDisabledGray{0x8888, 0x8888, 0x8888};
+
+// A reader that refuses to go past the end of the data.
+struct Reader {
+    std::span<const UInt8> data;
+    size_t at = 0;
+    bool ok = true;
+    UInt8 Byte() {
+        if (at >= data.size()) {
+            ok = false;
+            return 0;
+        }
+        return data[at++];
+    }
+    SInt16 Word() { return SInt16((UInt16(Byte()) << 8) | Byte()); }
+    SInt32 Long() { return SInt32((UInt32(UInt16(Word())) << 16) | UInt16(Word())); }
+    CStr255_AC PString() {
+        UInt8 length = Byte();
+        if (at + length > data.size()) {
+            ok = false;
+            return {};
+        }
+        CStr255_AC s(std::string_view(reinterpret_cast<const char*>(data.data() + at), length));
+        at += length;
+        return s;
+    }
+};
+
+std::optional<Menu> Decode(std::span<const UInt8> data, bool withCommands) {
+    Reader r{data};
+    Menu menu;
+    menu.id = r.Word();
+    r.Word();  // width and height: computed here
+    r.Word();
+    menu.definitionID = r.Word();
+    r.Word();
+    UInt32 enableFlags = UInt32(r.Long());
+    menu.title = r.PString();
+    if (!r.ok) return std::nullopt;
+    menu.enabled = enableFlags & 1;
+    for (SInt16 index = 1;; ++index) {
+        if (r.at >= data.size()) return std::nullopt;  // the list must end with an empty text
+        if (data[r.at] == 0) break;
+        MenuItem item;
+        item.text = r.PString();
+        item.icon = r.Byte();
+        item.keyEquivalent = r.Byte();
+        item.mark = r.Byte();
+        item.style = r.Byte();
+        if (withCommands && r.at % 2) r.Byte();
+        item.command = withCommands ? r.Long() : CommandFromMenuItem(menu.id, index);
+        if (!r.ok) return std::nullopt;
+        item.enabled = index >= 32 || (enableFlags >> index) & 1;
+        if (index > 1000) return std::nullopt;
+        menu.items.push_back(item);
+    }
+    return menu;
+}
+
+std::optional<Menu> LoadFrom(ResType type, SInt16 id) {
+    Handle h = GetResource(type, id);
+    if (!h) return std::nullopt;
+    std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+    return Decode(data, type == 'CMNU');
+}
+
+Str255 pText;
+ConstStr255Param P(const CStr255_AC& s) {
+    std::copy(s.Pascal(), s.Pascal() + 1 + s.Length(), pText);
+    return pText;
+}
+
+CStr255_AC KeyText(UInt8 key) {
+    CStr255_AC text("Ctrl+");
+    text += char(std::toupper(key));
+    return text;
+}
+
+}  // namespace
+
+std::optional<Menu> DecodeMENU(std::span<const UInt8> data) { return Decode(data, false); }
+std::optional<Menu> DecodeCMNU(std::span<const UInt8> data) { return Decode(data, true); }
+
+TMenuBar::TMenuBar(Screen* screen) : fScreen(screen) { pMenuBar = this; }
+
+TMenuBar::~TMenuBar() {
+    if (pMenuBar == this) pMenuBar = nullptr;
+}
+
+TMenuBar* TMenuBar::Get() { return pMenuBar; }
+
+namespace {
+void InvalidateBar() {
+    if (CWindowManager* wm = CWindowManager::Get()) wm->InvalidateScreen(Rect{0, -32767, kMenuBarHeight, 32767});
+}
+}  // namespace
+
+void TMenuBar::InsertMenu(const Menu& menu) {
+    InvalidateBar();
+    for (Menu& m : fMenus)
+        if (m.id == menu.id) {
+            m = menu;
+            return;
+        }
+    fMenus.push_back(menu);
+}
+
+void TMenuBar::InsertHiddenMenu(const Menu& menu) {
+    for (Menu& m : fHiddenMenus)
+        if (m.id == menu.id) {
+            m = menu;
+            return;
+        }
+    fHiddenMenus.push_back(menu);
+}
+
+bool TMenuBar::LoadMenu(SInt16 menuID) {
+    std::optional<Menu> menu = LoadFrom('CMNU', menuID);
+    if (!menu) menu = LoadFrom('MENU', menuID);
+    if (!menu) return false;
+    menu->id = menuID;
+    InsertMenu(*menu);
+    return true;
+}
+
+bool TMenuBar::LoadMenuBar(SInt16 mbarID) {
+    Handle h = GetResource('MBAR', mbarID);
+    if (!h || GetHandleSize(h) < 2) return false;
+    std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+    Reader r{data};
+    SInt16 count = r.Word();
+    for (SInt16 i = 0; i < count && r.ok; ++i) {
+        SInt16 id = r.Word();
+        if (r.ok) LoadMenu(id);
+    }
+    return true;
+}
+
+void TMenuBar::DeleteMenu(SInt16 menuID) {
+    InvalidateBar();
+    std::erase_if(fMenus, [&](const Menu& m) { return m.id == menuID; });
+}
+
+Menu* TMenuBar::FindMenu(SInt16 menuID) {
+    for (Menu& m : fMenus)
+        if (m.id == menuID) return &m;
+    for (Menu& m : fHiddenMenus)
+        if (m.id == menuID) return &m;
+    return nullptr;
+}
+
+Menu* TMenuBar::GetMenu(SInt16 menuID) { return FindMenu(menuID); }
+
+SInt16 TMenuBar::CountMenuItems(SInt16 menuID) {
+    Menu* menu = FindMenu(menuID);
+    return menu ? SInt16(menu->items.size()) : 0;
+}
+
+void TMenuBar::InsertMenuItem(SInt16 menuID, const CStr255_AC& text, SInt16 afterItem, CommandNumber command) {
+    Menu* menu = FindMenu(menuID);
+    if (!menu) ThrowException_AC(paramErr, "no menu has the ID " + std::to_string(menuID));
+    size_t at = size_t(std::clamp<SInt32>(afterItem, 0, SInt32(menu->items.size())));
+    MenuItem item;
+    item.text = text;
+    item.command = command;
+    menu->items.insert(menu->items.begin() + at, item);
+    // Items without a command of their own keep standing for their place in the menu.
+    for (size_t i = 0; i < menu->items.size(); ++i)
+        if (menu->items[i].command < 0) menu->items[i].command = CommandFromMenuItem(menuID, SInt16(i + 1));
+}
+
+void TMenuBar::AppendMenuItem(SInt16 menuID, const CStr255_AC& text, CommandNumber command) {
+    InsertMenuItem(menuID, text, CountMenuItems(menuID), command);
+}
+
+void TMenuBar::DeleteMenuItem(SInt16 menuID, SInt16 item) {
+    Menu* menu = FindMenu(menuID);
+    if (!menu || item < 1 || item > SInt16(menu->items.size())) return;
+    menu->items.erase(menu->items.begin() + (item - 1));
+    for (size_t i = 0; i < menu->items.size(); ++i)
+        if (menu->items[i].command < 0) menu->items[i].command = CommandFromMenuItem(menuID, SInt16(i + 1));
+}
+
+void TMenuBar::SetMenuItemText(SInt16 menuID, SInt16 item, const CStr255_AC& text) {
+    Menu* menu = FindMenu(menuID);
+    if (menu && item >= 1 && item <= SInt16(menu->items.size())) menu->items[size_t(item - 1)].text = text;
+}
+
+CStr255_AC TMenuBar::GetMenuItemText(SInt16 menuID, SInt16 item) {
+    Menu* menu = FindMenu(menuID);
+    if (menu && item >= 1 && item <= SInt16(menu->items.size())) return menu->items[size_t(item - 1)].text;
+    return {};
+}
+
+void TMenuBar::EnableMenuItem(SInt16 menuID, SInt16 item, bool enable) {
+    Menu* menu = FindMenu(menuID);
+    if (!menu) return;
+    if (item == 0)
+        menu->enabled = enable;
+    else if (item >= 1 && item <= SInt16(menu->items.size()))
+        menu->items[size_t(item - 1)].enabled = enable;
+}
+
+void TMenuBar::CheckMenuItem(SInt16 menuID, SInt16 item, bool check) {
+    Menu* menu = FindMenu(menuID);
+    if (menu && item >= 1 && item <= SInt16(menu->items.size()))
+        menu->items[size_t(item - 1)].mark = check ? kCheckMark : kNoMark;
+}
+
+bool TMenuBar::IsItemEnabled(SInt16 menuID, SInt16 item) {
+    Menu* menu = FindMenu(menuID);
+    if (!menu || !menu->enabled || item < 1 || item > SInt16(menu->items.size())) return false;
+    const MenuItem& it = menu->items[size_t(item - 1)];
+    return it.enabled && !it.IsSeparator();
+}
+
+MenuItem* TMenuBar::FindItem(CommandNumber command, SInt16* menuID, SInt16* item) {
+    if (command == 0) return nullptr;
+    for (auto* list : {&fMenus, &fHiddenMenus})
+        for (Menu& m : *list)
+            for (size_t i = 0; i < m.items.size(); ++i)
+                if (m.items[i].command == command) {
+                    if (menuID) *menuID = m.id;
+                    if (item) *item = SInt16(i + 1);
+                    return &m.items[i];
+                }
+    return nullptr;
+}
+
+void TMenuBar::ApplyCommandStates() {
+    const CCommandStates& states = GetCommandStates();
+    for (auto* list : {&fMenus, &fHiddenMenus})
+        for (Menu& m : *list)
+            for (MenuItem& item : m.items) {
+                // Items without a command number of their own keep the state they were given.
+                if (item.command <= 0 || item.IsSeparator()) continue;
+                const CommandState* state = states.Find(item.command);
+                item.enabled = state && state->enabled;
+                item.mark = state && state->checked ? kCheckMark : kNoMark;
+                if (state && state->named) item.text = state->name;
+            }
+}
+
+CommandNumber TMenuBar::FindKeyCommand(UInt8 character) const {
+    for (const Menu& m : fMenus)
+        for (const MenuItem& item : m.items)
+            if (item.keyEquivalent && std::toupper(item.keyEquivalent) == std::toupper(character)) return item.command;
+    return 0;
+}
+
+Rect TMenuBar::GetTitleRect(SInt16 menuIndex) const {
+    CSavePort save;
+    if (fScreen) SetPort(GetWorkPort());
+    TextFont(systemFont);
+    TextSize(12);
+    SInt16 left = kTitleLeft;
+    for (SInt16 i = 0; i < SInt16(fMenus.size()); ++i) {
+        SInt16 width = SInt16(StringWidth(P(fMenus[size_t(i)].title)) + kTitleGap);
+        if (i == menuIndex) return Rect{0, left, SInt16(kMenuBarHeight - 1), SInt16(left + width)};
+        left = SInt16(left + width);
+    }
+    return Rect{};
+}
+
+void TMenuBar::Draw() {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!fScreen || !wm) return;
+    CSavePort save(wm->GetScreenPort());
+    Rect screen = fScreen->GetBounds();
+    Rect bar{0, screen.left, kMenuBarHeight, screen.right};
+    ClipRect(&bar);
+    PenNormal();
+    RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBForeColor(&black);
+    RGBBackColor(&white);
+    EraseRect(&bar);
+    MoveTo(bar.left, SInt16(bar.bottom - 1));
+    LineTo(bar.right, SInt16(bar.bottom - 1));
+    TextFont(systemFont);
+    TextSize(12);
+    TextFace(normal);
+    for (SInt16 i = 0; i < SInt16(fMenus.size()); ++i) {
+        Rect r = GetTitleRect(i);
+        RGBForeColor(fMenus[size_t(i)].enabled ? &black : &kDisabledGray);
+        MoveTo(SInt16(r.left + kTitleGap / 2), 14);
+        DrawString(P(fMenus[size_t(i)].title));
+    }
+    fScreen->Present(bar);
+}
+
+Rect TMenuBar::MenuRectAt(const Menu& menu, Point topLeft) const {
+    CSavePort save(GetWorkPort());
+    TextFont(systemFont);
+    TextSize(12);
+    SInt16 width = 60, height = 0;
+    for (const MenuItem& item : menu.items) {
+        SInt16 w = SInt16(StringWidth(P(item.text)) + 34);
+        if (item.keyEquivalent) w = SInt16(w + StringWidth(P(KeyText(item.keyEquivalent))) + 10);
+        width = std::max(width, w);
+        height = SInt16(height + (item.IsSeparator() ? kSeparatorHeight : kItemHeight));
+    }
+    return Rect{topLeft.v, topLeft.h, SInt16(topLeft.v + height + 2), SInt16(topLeft.h + width + 2)};
+}
+
+void TMenuBar::DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem) {
+    RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
+    PenNormal();
+    RGBForeColor(&black);
+    RGBBackColor(&white);
+    Rect inner = rect;
+    EraseRect(&inner);
+    FrameRect(&inner);
+    MoveTo(SInt16(rect.left + 1), rect.bottom);
+    LineTo(rect.right, rect.bottom);
+    LineTo(rect.right, SInt16(rect.top + 1));
+    TextFont(systemFont);
+    TextSize(12);
+    SInt16 top = SInt16(rect.top + 1);
+    for (SInt16 i = 1; i <= SInt16(menu.items.size()); ++i) {
+        const MenuItem& item = menu.items[size_t(i - 1)];
+        if (item.IsSeparator()) {
+            RGBForeColor(&kDisabledGray);
+            MoveTo(SInt16(rect.left + 1), SInt16(top + kSeparatorHeight / 2));
+            LineTo(SInt16(rect.right - 2), SInt16(top + kSeparatorHeight / 2));
+            top = SInt16(top + kSeparatorHeight);
+            continue;
+        }
+        Rect itemRect{top, SInt16(rect.left + 1), SInt16(top + kItemHeight), SInt16(rect.right - 1)};
+        bool enabled = menu.enabled && item.enabled;
+        bool hilited = i == hilitedItem && enabled;
+        if (hilited) {
+            PaintRect(&itemRect);
+            RGBForeColor(&white);
+        } else {
+            RGBForeColor(enabled ? &black : &kDisabledGray);
+        }
+        TextFace(item.style);
+        if (item.mark) {
+            MoveTo(SInt16(rect.left + 4), SInt16(top + 12));
+            DrawChar(item.mark == kCheckMark ? char(0xC3) : char(item.mark));
+        }
+        MoveTo(SInt16(rect.left + 16), SInt16(top + 12));
+        DrawString(P(item.text));
+        TextFace(normal);
+        if (item.keyEquivalent) {
+            CStr255_AC key = KeyText(item.keyEquivalent);
+            MoveTo(SInt16(rect.right - 8 - StringWidth(P(key))), SInt16(top + 12));
+            DrawString(P(key));
+        }
+        RGBForeColor(&black);
+        top = SInt16(top + kItemHeight);
+    }
+}
+
+SInt16 TMenuBar::TrackMenu(Menu& menu, Point topLeft, Point start, bool fromBar, SInt16 barIndex) {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!fScreen || !wm) return 0;
+    Rect rect = MenuRectAt(menu, topLeft);
+    Rect screen = fScreen->GetBounds();
+    if (rect.bottom > screen.bottom) OffsetRect(&rect, 0, SInt16(screen.bottom - rect.bottom));
+    if (rect.right > screen.right) OffsetRect(&rect, SInt16(screen.right - rect.right - 1), 0);
+    Rect shown{rect.top, rect.left, SInt16(rect.bottom + 1), SInt16(rect.right + 1)};
+    SInt16 hilited = 0;
+    auto itemAt = [&](Point p) -> SInt16 {
+        if (!PtInRect(p, &rect)) return 0;
+        SInt16 top = SInt16(rect.top + 1);
+        for (SInt16 i = 1; i <= SInt16(menu.items.size()); ++i) {
+            SInt16 h = menu.items[size_t(i - 1)].IsSeparator() ? kSeparatorHeight : kItemHeight;
+            if (p.v >= top && p.v < top + h) return i;
+            top = SInt16(top + h);
+        }
+        return 0;
+    };
+    CSavePort save(wm->GetScreenPort());
+    ClipRect(&screen);
+    Rect title = fromBar ? GetTitleRect(barIndex) : Rect{};
+    if (fromBar) InvertRect(&title);
+    DrawMenu(menu, rect, 0);
+    fScreen->PresentAll();
+    Point mouse = start;
+    BeginMouseTracking(start);
+    while (Button()) {
+        GetGlobalMouse(&mouse);
+        SInt16 now = itemAt(mouse);
+        if (now != hilited) {
+            hilited = now;
+            DrawMenu(menu, rect, hilited);
+            fScreen->Present(shown);
+        }
+        if (!GetInputSource() || !GetInputSource()->CanChangeWhileTracking()) break;
+    }
+    GetGlobalMouse(&mouse);
+    SInt16 chosen = itemAt(mouse);
+    if (fromBar) InvertRect(&title);
+    // What lay under the menu comes back through the next update.
+    wm->InvalidateScreen(shown);
+    if (fromBar) wm->InvalidateScreen(Rect{0, screen.left, kMenuBarHeight, screen.right});
+    if (chosen && !IsItemEnabled(menu.id, chosen)) chosen = 0;
+    return chosen;
+}
+
+CommandNumber TMenuBar::TrackClick(Point where) {
+    for (SInt16 i = 0; i < SInt16(fMenus.size()); ++i) {
+        Rect title = GetTitleRect(i);
+        if (!PtInRect(where, &title)) continue;
+        Menu& menu = fMenus[size_t(i)];
+        SInt16 item = TrackMenu(menu, Point{kMenuBarHeight, title.left}, where, true, i);
+        return item ? menu.items[size_t(item - 1)].command : 0;
+    }
+    return 0;
+}
+
+SInt16 TMenuBar::PopUpMenuSelect(SInt16 menuID, SInt16 top, SInt16 left, SInt16 popUpItem) {
+    Menu* menu = FindMenu(menuID);
+    if (!menu) return 0;
+    SInt16 offset = 0;
+    for (SInt16 i = 1; i < popUpItem && i <= SInt16(menu->items.size()); ++i)
+        offset = SInt16(offset + (menu->items[size_t(i - 1)].IsSeparator() ? kSeparatorHeight : kItemHeight));
+    Point start;
+    GetGlobalMouse(&start);
+    SInt16 menuTop = std::max<SInt16>(SInt16(top - offset - 1), kMenuBarHeight);
+    return TrackMenu(*menu, Point{menuTop, left}, start, false, 0);
+}
+
+CStr255_AC CommandItemText(CommandNumber command) {
+    TMenuBar* bar = TMenuBar::Get();
+    if (!bar) return {};
+    MenuItem* item = bar->FindItem(command);
+    return item ? item->text : CStr255_AC();
+}

@@ -1,0 +1,108 @@
+// Menus and the menu bar: 'MENU' and command-numbered 'CMNU' resources, the states of their
+// items after the command states of the target chain, drawing and tracking of the bar and of
+// popup menus, key equivalents (Command is the Ctrl key), and edits of menus by ID at run time.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/QuickDraw.h"
+
+class Screen;
+
+inline constexpr UInt8 kCheckMark = 0x12;  // the mark of a checked item
+inline constexpr UInt8 kNoMark = 0;
+
+struct MenuItem {
+    CStr255_AC text;
+    CommandNumber command = 0;  // 0: none; items of a 'MENU' get a synthetic one
+    UInt8 icon = 0;
+    UInt8 keyEquivalent = 0;
+    UInt8 mark = kNoMark;
+    Style style = normal;
+    bool enabled = true;
+    bool IsSeparator() const { return text.Length() >= 1 && text[1] == '-'; }
+};
+
+struct Menu {
+    SInt16 id = 0;
+    SInt16 definitionID = 0;  // the menu definition procedure's resource ID; 0 the standard one
+    CStr255_AC title;
+    bool enabled = true;
+    std::vector<MenuItem> items;
+};
+
+// The command a 'MENU' item without a command number stands for: negative, from menu and item.
+constexpr CommandNumber CommandFromMenuItem(SInt16 menuID, SInt16 item) {
+    return -((CommandNumber(menuID) << 16) | CommandNumber(item & 0xFFFF));
+}
+
+// Decoding; nullopt for data that do not hold a whole menu (short, a string past the end, no
+// empty text ending the item list). A 'CMNU' item's command number starts at an even offset.
+std::optional<Menu> DecodeMENU(std::span<const UInt8> data);
+std::optional<Menu> DecodeCMNU(std::span<const UInt8> data);
+
+class TMenuBar {
+public:
+    explicit TMenuBar(Screen* screen = nullptr);  // not owned; no screen: nothing is drawn
+    ~TMenuBar();
+    TMenuBar(const TMenuBar&) = delete;
+    TMenuBar& operator=(const TMenuBar&) = delete;
+    static TMenuBar* Get();  // the application's, nullptr when none
+
+    // Menus in the bar, left to right. A menu of the same ID is replaced.
+    void InsertMenu(const Menu& menu);
+    // From the open resource files: 'CMNU' with the ID, else 'MENU'; false when neither is
+    // there or the data are malformed.
+    bool LoadMenu(SInt16 menuID);
+    // The menus listed in an 'MBAR' resource; false when it is missing.
+    bool LoadMenuBar(SInt16 mbarID);
+    void DeleteMenu(SInt16 menuID);
+    Menu* GetMenu(SInt16 menuID);
+    const std::vector<Menu>& GetMenus() const { return fMenus; }
+    // Menus kept out of the bar (popups, submenus) but editable by ID the same way.
+    void InsertHiddenMenu(const Menu& menu);
+
+    // Edits by menu ID, items 1-based. Texts are taken literally (no metacharacters).
+    SInt16 CountMenuItems(SInt16 menuID);
+    void InsertMenuItem(SInt16 menuID, const CStr255_AC& text, SInt16 afterItem, CommandNumber command = 0);
+    void AppendMenuItem(SInt16 menuID, const CStr255_AC& text, CommandNumber command = 0);
+    void DeleteMenuItem(SInt16 menuID, SInt16 item);
+    void SetMenuItemText(SInt16 menuID, SInt16 item, const CStr255_AC& text);
+    CStr255_AC GetMenuItemText(SInt16 menuID, SInt16 item);
+    void EnableMenuItem(SInt16 menuID, SInt16 item, bool enable);  // item 0: the whole menu
+    void CheckMenuItem(SInt16 menuID, SInt16 item, bool check);
+    MenuItem* FindItem(CommandNumber command, SInt16* menuID = nullptr, SInt16* item = nullptr);
+
+    // Takes the command states the chain set up: enabling, check marks and names.
+    void ApplyCommandStates();
+    // The command of a Command-key character (compared without case); 0 when none.
+    CommandNumber FindKeyCommand(UInt8 character) const;
+    bool IsItemEnabled(SInt16 menuID, SInt16 item);
+
+    // Drawing and tracking on the screen.
+    void Draw();
+    Rect GetTitleRect(SInt16 menuIndex) const;  // 0-based index in the bar
+    // Tracks a click in the bar until the button is released; the command chosen or 0.
+    CommandNumber TrackClick(Point where);
+    // A popup menu with `popUpItem` placed at (top, left); the chosen item or 0.
+    SInt16 PopUpMenuSelect(SInt16 menuID, SInt16 top, SInt16 left, SInt16 popUpItem);
+    // The rectangle a pulled-down menu takes, for a menu at a point.
+    Rect MenuRectAt(const Menu& menu, Point topLeft) const;
+
+private:
+    SInt16 TrackMenu(Menu& menu, Point topLeft, Point start, bool fromBar, SInt16 barIndex);
+    void DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem);
+    Menu* FindMenu(SInt16 menuID);
+
+    Screen* fScreen = nullptr;  // not owned
+    std::vector<Menu> fMenus;
+    std::vector<Menu> fHiddenMenus;
+};
+
+// The text of the menu item with the command, from the application's menu bar; empty when
+// none has it.
+CStr255_AC CommandItemText(CommandNumber command);

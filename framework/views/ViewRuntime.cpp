@@ -1,0 +1,368 @@
+// The run-time part of views: coordinates, focusing, the drawing pass, damage, hit testing and
+// the size determiners.
+#include <algorithm>
+
+#include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Cursors.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Behavior.h"
+#include "framework/views/DrawingEnvironment.h"
+#include "framework/views/Scroller.h"
+#include "framework/views/View.h"
+#include "framework/views/Window.h"
+
+namespace {
+
+const TView* pFocusedView = nullptr;  // not owned
+
+SInt16 Pin16(SInt64 value) { return SInt16(std::clamp<SInt64>(value, -32767, 32767)); }
+
+// Where the view's (0, 0) lies in the coordinates of its root view.
+CLongPoint_AC WindowOffset(const TView* view) {
+    CLongPoint_AC offset;
+    for (const TView* v = view; v->GetSuperView(); v = v->GetSuperView()) offset += v->GetLocation();
+    return offset;
+}
+
+// How far QuickDraw coordinates are shifted from view coordinates for a view whose origin lies
+// at `offset` in its window: nothing near the window, else by whole pattern cells so that the
+// window's part of the view comes out near the port's origin.
+SInt32 QDShift(SInt32 offset) { return (offset > 16384 || offset < -16384) ? -(offset & ~7) : 0; }
+CLongPoint_AC QDOrigin(const TView* view) {
+    CLongPoint_AC w = WindowOffset(view);
+    return {QDShift(w.h), QDShift(w.v)};
+}
+
+CLongRect_AC Intersection(const CLongRect_AC& a, const CLongRect_AC& b) {
+    CLongRect_AC r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom));
+    if (r.IsEmpty()) return {};
+    return r;
+}
+
+// The part of `area` (view coordinates) that the view and every superview leave visible, in
+// window coordinates; empty when nothing is.
+CLongRect_AC VisibleWindowRect(const TView* view, const CLongRect_AC& area) {
+    CLongRect_AC rect = Intersection(area, view->GetExtent());
+    const TView* v = view;
+    while (!rect.IsEmpty() && v->GetSuperView()) {
+        rect.Offset(v->GetLocation().h, v->GetLocation().v);
+        v = v->GetSuperView();
+        rect = Intersection(rect, v->GetExtent());
+    }
+    return rect;
+}
+
+void ApplyEnvironment(const TDrawingEnvironment& environment) {
+    PenSize(environment.fPenSize.h, environment.fPenSize.v);
+    PenMode(environment.fPenMode);
+    Pattern pattern;
+    std::copy(environment.fPenPattern.begin(), environment.fPenPattern.end(), pattern.pat);
+    PenPat(&pattern);
+    RGBForeColor(&environment.fForeColor);
+    RGBBackColor(&environment.fBackColor);
+}
+
+void InvalidateFrame(TView* view) {
+    if (TView* super = view->GetSuperView())
+        super->InvalidateRect(view->GetFrame());
+    else
+        view->ForceRedraw();
+}
+
+SInt32 ApplyDeterminer(SizeDeterminer determiner, SInt32 current, SInt32 oldSuper, SInt32 newSuper) {
+    switch (determiner & 0x0F) {
+        case sizeSuperView: return newSuper;
+        case sizeRelSuperView: return std::max<SInt32>(0, current + (newSuper - oldSuper));
+        default: return current;
+    }
+}
+
+}  // namespace
+
+// ---- Geometry ---------------------------------------------------------------------------------
+
+void TView::Locate(const CLongPoint_AC& location, bool invalidate) {
+    if (location == fLocation) return;
+    if (invalidate) InvalidateFrame(this);
+    fLocation = location;
+    if (invalidate) InvalidateFrame(this);
+}
+
+void TView::Resize(const CLongPoint_AC& size, bool invalidate) {
+    CLongPoint_AC newSize(std::max<SInt32>(size.h, 0), std::max<SInt32>(size.v, 0));
+    if (newSize == fSize) return;
+    if (invalidate) InvalidateFrame(this);
+    CLongPoint_AC oldSize = fSize;
+    fSize = newSize;
+    for (auto& subView : fSubViews) {
+        TView* sub = subView.get();
+        CLongPoint_AC subSize(ApplyDeterminer(sub->fHorizontalDeterminer, sub->fSize.h, oldSize.h, newSize.h),
+                              ApplyDeterminer(sub->fVerticalDeterminer, sub->fSize.v, oldSize.v, newSize.v));
+        sub->Resize(subSize, false);
+    }
+    if (invalidate) InvalidateFrame(this);
+}
+
+void TView::AdjustFrame() {
+    if (!fSuperView) return;
+    CLongPoint_AC size = fSize;
+    if ((fHorizontalDeterminer & 0x0F) == sizeSuperView) size.h = fSuperView->fSize.h;
+    if ((fVerticalDeterminer & 0x0F) == sizeSuperView) size.v = fSuperView->fSize.v;
+    Resize(size, false);
+}
+
+void TView::SetFrame(const CLongRect_AC& frame, bool invalidate) {
+    Locate(frame.TopLeft(), invalidate);
+    Resize(frame.GetSize(), invalidate);
+}
+
+void TView::LocalToWindow(CLongPoint_AC& point) const { point += WindowOffset(this); }
+void TView::WindowToLocal(CLongPoint_AC& point) const { point -= WindowOffset(this); }
+void TView::LocalToWindowRect(CLongRect_AC& rect) const {
+    CLongPoint_AC w = WindowOffset(this);
+    rect.Offset(w.h, w.v);
+}
+
+void TView::LocalToGlobal(CLongPoint_AC& point) const {
+    LocalToWindow(point);
+    if (TWindow* window = GetWindow()) point += window->GetLocation();
+}
+
+void TView::GlobalToLocal(CLongPoint_AC& point) const {
+    if (TWindow* window = GetWindow()) point -= window->GetLocation();
+    WindowToLocal(point);
+}
+
+Point TView::ViewToQDPt(const CLongPoint_AC& point) const {
+    CLongPoint_AC o = QDOrigin(this);
+    return Point{Pin16(SInt64(point.v) - o.v), Pin16(SInt64(point.h) - o.h)};
+}
+
+Rect TView::ViewToQDRect(const CLongRect_AC& rect) const {
+    CLongPoint_AC o = QDOrigin(this);
+    return Rect{Pin16(SInt64(rect.top) - o.v), Pin16(SInt64(rect.left) - o.h), Pin16(SInt64(rect.bottom) - o.v),
+                Pin16(SInt64(rect.right) - o.h)};
+}
+
+CLongPoint_AC TView::QDToViewPt(Point point) const {
+    CLongPoint_AC o = QDOrigin(this);
+    return {point.h + o.h, point.v + o.v};
+}
+
+TView* TView::GetRootView() {
+    TView* v = this;
+    while (v->fSuperView) v = v->fSuperView;
+    return v;
+}
+
+TWindow* TView::GetWindow() const {
+    const TView* v = this;
+    while (v->fSuperView) v = v->fSuperView;
+    return dynamic_cast<TWindow*>(const_cast<TView*>(v));
+}
+
+TDocument* TView::GetDocument() const {
+    TWindow* window = GetWindow();
+    return window && window != this ? window->GetDocument() : nullptr;
+}
+
+TScroller* TView::GetScroller(bool immediateSuperView) const {
+    for (TView* v = fSuperView; v; v = v->fSuperView) {
+        if (auto* scroller = dynamic_cast<TScroller*>(v)) return scroller;
+        if (immediateSuperView) break;
+    }
+    return nullptr;
+}
+
+TEventHandler* TView::GetNextHandler() const {
+    if (TEventHandler* next = TEventHandler::GetNextHandler()) return next;
+    return fSuperView;
+}
+
+// ---- State -----------------------------------------------------------------------------------
+
+void TView::Show(bool state, bool redraw) {
+    if (fShown == state) return;
+    if (redraw && fShown) InvalidateFrame(this);
+    fShown = state;
+    if (redraw && fShown) InvalidateFrame(this);
+}
+
+bool TView::IsVisible() const {
+    for (const TView* v = this; v; v = v->fSuperView)
+        if (!v->fShown) return false;
+    return true;
+}
+
+void TView::ViewEnable(bool state, bool redraw) {
+    if (IsEnabled() == state) return;
+    SetEnable(state);
+    if (redraw) ForceRedraw();
+}
+
+void TView::SetActiveState(bool state, bool redraw) {
+    bool changed = fActive != state;
+    fActive = state;
+    for (auto& subView : fSubViews) subView->SetActiveState(state, false);
+    if (changed && redraw) ForceRedraw();
+}
+
+TView* TView::SearchSubView(IdentifierType identifier) const {
+    for (const auto& subView : fSubViews) {
+        if (subView->GetIdentifier() == identifier) return subView.get();
+        if (TView* found = subView->SearchSubView(identifier)) return found;
+    }
+    return nullptr;
+}
+
+TView* TView::FindSubView(IdentifierType identifier) const {
+    TView* found = SearchSubView(identifier);
+    if (!found) ThrowException_AC(memFullErr, "no view has the identifier '" + FourCCBytes(identifier) + "'");
+    return found;
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+const TView* TView::GetFocusedView() { return pFocusedView; }
+
+bool TView::Focus() const {
+    TWindow* window = GetWindow();
+    GrafPtr port = window ? window->GetGrafPort() : nullptr;
+    if (!port || !IsVisible()) return false;
+    SetPort(port);
+    CLongPoint_AC w = WindowOffset(this);
+    CLongPoint_AC o = QDOrigin(this);
+    SetOrigin(Pin16(-(SInt64(w.h) + o.h)), Pin16(-(SInt64(w.v) + o.v)));
+    CLongRect_AC visible = VisibleWindowRect(this, GetExtent());
+    visible.Offset(-(w.h + o.h), -(w.v + o.v));
+    Rect clipRect{Pin16(visible.top), Pin16(visible.left), Pin16(visible.bottom), Pin16(visible.right)};
+    OwnedRgn clip = NewOwnedRgn();
+    RectRgn(clip.get(), &clipRect);
+    if (RgnHandle drawingClip = window->GetDrawingClip()) {
+        OwnedRgn limit = NewOwnedRgn();
+        CopyRgn(drawingClip, limit.get());
+        OffsetRgn(limit.get(), Pin16(-(SInt64(w.h) + o.h)), Pin16(-(SInt64(w.v) + o.v)));
+        SectRgn(clip.get(), limit.get(), clip.get());
+    }
+    SetClip(clip.get());
+    pFocusedView = this;
+    return true;
+}
+
+void TView::HandleDraw(const CLongRect_AC& area) {
+    if (!fShown) return;
+    CLongRect_AC drawArea = Intersection(area, GetExtent());
+    if (drawArea.IsEmpty() || !Focus()) return;
+    {
+        CSavePort savedState;
+        if (fDrawingEnvironment) ApplyEnvironment(*fDrawingEnvironment);
+        bool drewView = false;
+        if (fAdornerList) {
+            // A list without the draw adorner still draws its view, in the draw adorner's place.
+            bool hasDrawAdorner = false;
+            for (const auto& entry : fAdornerList->Entries()) hasDrawAdorner |= entry.fAdorner == TAdorner::fgDrawAdorner;
+            drewView = hasDrawAdorner;
+            // A copy: an adorner may change the list while it draws.
+            std::vector<AdornerElement> entries = fAdornerList->Entries();
+            for (const auto& entry : entries) {
+                if (!drewView && entry.fPriority >= kDrawView) {
+                    Draw(drawArea);
+                    drewView = true;
+                    Focus();
+                }
+                if (entry.fAdorner) entry.fAdorner->Draw(this, drawArea);
+                Focus();
+            }
+        }
+        if (!drewView) Draw(drawArea);
+        if (TBehavior* behavior = TBehavior::FirstEnabled(GetFirstBehavior())) {
+            Focus();
+            behavior->Draw(drawArea);
+        }
+    }
+    for (size_t i = 0; i < fSubViews.size(); ++i) {
+        TView* sub = fSubViews[i].get();
+        CLongRect_AC subArea = Intersection(drawArea, sub->GetFrame());
+        if (!sub->fShown || subArea.IsEmpty()) continue;
+        subArea.Offset(-sub->fLocation.h, -sub->fLocation.v);
+        sub->HandleDraw(subArea);
+    }
+}
+
+void TView::Draw(const CLongRect_AC&) {}
+
+void TView::InvalidateRect(const CLongRect_AC& area) {
+    TWindow* window = GetWindow();
+    if (!window || !IsVisible()) return;
+    CLongRect_AC rect = VisibleWindowRect(this, area);
+    if (!rect.IsEmpty()) window->InvalidateWindowArea(rect);
+}
+
+void TView::ValidateRect(const CLongRect_AC& area) {
+    TWindow* window = GetWindow();
+    if (!window) return;
+    CLongRect_AC rect = VisibleWindowRect(this, area);
+    if (!rect.IsEmpty()) window->ValidateWindowArea(rect);
+}
+
+void TView::Update() {
+    if (TWindow* window = GetWindow()) window->UpdateNow();
+}
+
+// ---- Mouse and cursor ------------------------------------------------------------------------
+
+TView* TView::FindViewAt(const CLongPoint_AC& localPoint) {
+    if (!fShown || !GetExtent().Contains(localPoint)) return nullptr;
+    for (auto it = fSubViews.rbegin(); it != fSubViews.rend(); ++it) {
+        TView* sub = it->get();
+        if (sub->fShown && sub->GetFrame().Contains(localPoint))
+            return sub->FindViewAt(localPoint - sub->fLocation);
+    }
+    return this;
+}
+
+bool TView::HandleMouseDown(const CLongPoint_AC& localPoint, TToolboxEvent* event, CPoint_AC hysteresis) {
+    if (!fShown || !GetExtent().Contains(localPoint) || !IsViewEnabled()) return false;
+    for (auto it = fSubViews.rbegin(); it != fSubViews.rend(); ++it) {
+        TView* sub = it->get();
+        if (sub->fShown && sub->GetFrame().Contains(localPoint)) {
+            if (sub->HandleMouseDown(localPoint - sub->fLocation, event, hysteresis)) return true;
+            break;
+        }
+    }
+    CLongPoint_AC mouse = localPoint;
+    if (TBehavior* behavior = TBehavior::FirstEnabled(GetFirstBehavior()))
+        return behavior->DoMouseCommand(mouse, event, hysteresis);
+    return DoMouseCommand(mouse, event, hysteresis);
+}
+
+bool TView::DoMouseCommand(CLongPoint_AC&, TToolboxEvent*, CPoint_AC) { return false; }
+
+bool TView::HandleCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn) {
+    if (!fShown || !GetExtent().Contains(localPoint)) return false;
+    if (fLetsSubViewsHandleCursor) {
+        for (auto it = fSubViews.rbegin(); it != fSubViews.rend(); ++it) {
+            TView* sub = it->get();
+            if (sub->fShown && sub->GetFrame().Contains(localPoint)) {
+                if (sub->HandleCursor(localPoint - sub->fLocation, cursorRgn)) return true;
+                break;
+            }
+        }
+    }
+    return fHandlesCursor && HandleSetCursor(localPoint, cursorRgn);
+}
+
+bool TView::DoSetCursor(const CLongPoint_AC&, RgnHandle) {
+    if (fCursorID == kNoResource) return false;
+    std::optional<Cursor> cursor = LoadCursor(fCursorID);
+    if (!cursor) return false;
+    SetCursor(*cursor);
+    return true;
+}
+
+bool TView::ContainsClipType(ResType) const { return false; }
+void TView::WriteToDeskScrap() {}

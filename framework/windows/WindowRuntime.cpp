@@ -1,0 +1,276 @@
+// The run-time part of windows: their place on the screen, activation, closing, modal posing
+// and the target they remember.
+#include <algorithm>
+
+#include "framework/application/Application.h"
+#include "framework/backend/Screen.h"
+#include "framework/commands/UndoHandler.h"
+#include "framework/documents/Document.h"
+#include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/views/Window.h"
+#include "framework/windows/WindowManager.h"
+
+SInt16 TWindow::gStandardWindowStaggerCount = 0;
+
+namespace {
+Rect Pinned(const CLongRect_AC& r) {
+    auto pin = [](SInt32 v) { return SInt16(std::clamp<SInt32>(v, -32767, 32767)); };
+    return Rect{pin(r.top), pin(r.left), pin(r.bottom), pin(r.right)};
+}
+}  // namespace
+
+TWindow::~TWindow() {
+    delete fUndoHandler;
+    if (CWindowManager* wm = CWindowManager::Get()) wm->RemoveWindow(this);
+    if (fDocument) fDocument->DeleteWindow(this);
+    if (gApplication) gApplication->ForgetWindow(this);
+    TEventHandler* target = GetTarget();
+    if (auto* view = dynamic_cast<TView*>(target); view && view->GetWindow() == this) SetTargetDirectly(gApplication);
+}
+
+bool TWindow::IsFloating() const {
+    return fWindowFlags.fFloats || KindForProcID(fProcID).family == WindowFamily::kFloating ||
+           dynamic_cast<const TFloatWindow*>(this) != nullptr;
+}
+
+void TWindow::SetTitle(const CStr255_AC& title) {
+    fTitle = title;
+    if (CWindowManager* wm = CWindowManager::Get(); wm && wm->Contains(this) && fShown)
+        wm->InvalidateScreen(wm->GetTitleBarRect(this));
+}
+
+void TWindow::SetResizeLimits(const CLongPoint_AC& minSize, const CLongPoint_AC& maxSize) {
+    fMinSize = minSize;
+    fMaxSize = CLongPoint_AC(std::max(minSize.h, maxSize.h), std::max(minSize.v, maxSize.v));
+}
+
+void TWindow::Open() {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!wm || wm->Contains(this)) return;
+    if (!fDocument && gApplication) gApplication->AddWindow(this);
+    wm->AddWindow(this);
+    if (fShown) Select();
+}
+
+bool TWindow::IsOpen() const {
+    CWindowManager* wm = CWindowManager::Get();
+    return wm && wm->Contains(this);
+}
+
+void TWindow::Close() {
+    if (fPosingModally) DismissModal(kNoIdentifier);
+    Changed(mClosingReason, this);
+    if (fUndoHandler) fUndoHandler->ClearActionHistory();
+    if (fWindowActive) Activate(false);
+    TEventHandler* target = GetTarget();
+    if (auto* view = dynamic_cast<TView*>(target); view && view->GetWindow() == this) SetTargetDirectly(gApplication);
+    if (CWindowManager* wm = CWindowManager::Get()) wm->RemoveWindow(this);
+    if (fDocument) fDocument->DeleteWindow(this);
+    fDocument = nullptr;
+    if (gApplication) gApplication->WindowClosed(this);
+}
+
+void TWindow::CloseByUser() {
+    if (!CanClose()) return;
+    if (fDocument && fDocument->CountWindows() == 1)
+        fDocument->Close();
+    else
+        Close();
+}
+
+void TWindow::Select() {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!wm || !wm->Contains(this)) return;
+    wm->BringToFront(this);
+    if (!fShown || IsFloating()) return;
+    if (gApplication)
+        gApplication->ActivateFrontWindow();
+    else if (!fWindowActive)
+        Activate(true);
+}
+
+bool TWindow::IsFrontWindow() const {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!wm) return false;
+    return IsFloating() ? wm->FrontWindow() == this : wm->FrontDocumentWindow() == this;
+}
+
+void TWindow::Show(bool state, bool redraw) {
+    if (state == fShown) return;
+    CWindowManager* wm = CWindowManager::Get();
+    if (!wm || !wm->Contains(this)) {
+        TView::Show(state, redraw);
+        return;
+    }
+    Rect oldStructure = wm->GetStructureRect(this);
+    fShown = state;
+    wm->WindowChanged(this, fShown ? Rect{} : oldStructure);
+    if (!fShown && fWindowActive) Activate(false);
+    if (gApplication && !IsFloating()) gApplication->ActivateFrontWindow();
+}
+
+void TWindow::Activate(bool entering) {
+    if (fWindowActive == entering) return;
+    fWindowActive = entering;
+    SetActiveState(entering, true);
+    CWindowManager* wm = CWindowManager::Get();
+    if (wm && wm->Contains(this) && fShown) wm->InvalidateScreen(wm->GetStructureRect(this));
+    if (entering) {
+        GetWindowTarget()->BecomeTarget();
+    } else if (auto* view = dynamic_cast<TView*>(GetTarget()); view && view->GetWindow() == this && gApplication) {
+        // The window remembers its target for the next activation.
+        TEventHandler* remembered = fWindowTarget;
+        gApplication->BecomeTarget();
+        fWindowTarget = remembered;
+    }
+}
+
+void TWindow::Locate(const CLongPoint_AC& location, bool invalidate) {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!wm || !wm->Contains(this)) {
+        TView::Locate(location, invalidate);
+        return;
+    }
+    if (location == fLocation) return;
+    Rect oldStructure = wm->GetStructureRect(this);
+    fLocation = location;
+    wm->WindowChanged(this, fShown ? oldStructure : Rect{});
+}
+
+void TWindow::Resize(const CLongPoint_AC& size, bool invalidate) {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!wm || !wm->Contains(this)) {
+        TView::Resize(size, invalidate);
+        return;
+    }
+    if (size == fSize) return;
+    Rect oldStructure = wm->GetStructureRect(this);
+    TView::Resize(size, false);
+    wm->WindowChanged(this, fShown ? oldStructure : Rect{});
+}
+
+void TWindow::ForceOnScreen() {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!wm) return;
+    Screen& screen = wm->GetScreen();
+    Rect desk = screen.GetDesktopBounds();
+    CLongPoint_AC location = fLocation;
+    // Measured from the structure, so that the title bar ends up on the desktop.
+    Rect content{SInt16(fLocation.v), SInt16(fLocation.h), SInt16(fLocation.v + fSize.v), SInt16(fLocation.h + fSize.h)};
+    bool open = wm->Contains(this);
+    Rect structure = open ? wm->GetStructureRect(this) : content;
+    SInt32 top = structure.top - content.top, left = structure.left - content.left;
+    SInt32 width = std::min<SInt32>(structure.right - structure.left, desk.right - desk.left);
+    SInt32 height = std::min<SInt32>(structure.bottom - structure.top, desk.bottom - desk.top);
+    SInt32 sLeft = std::clamp<SInt32>(structure.left, desk.left, desk.right - width);
+    SInt32 sTop = std::clamp<SInt32>(structure.top, desk.top, desk.bottom - height);
+    location = CLongPoint_AC(sLeft - left, sTop - top);
+    Locate(location, true);
+}
+
+void TWindow::Zoom() {
+    if (CWindowManager* wm = CWindowManager::Get()) wm->ZoomWindow(this);
+}
+
+GrafPtr TWindow::GetGrafPort() const {
+    CWindowManager* wm = CWindowManager::Get();
+    return wm ? wm->GetPort(this) : nullptr;
+}
+
+RgnHandle TWindow::GetDrawingClip() const {
+    CWindowManager* wm = CWindowManager::Get();
+    return wm ? wm->GetDrawingClip(this) : nullptr;
+}
+
+void TWindow::InvalidateWindowArea(const CLongRect_AC& windowRect) {
+    if (CWindowManager* wm = CWindowManager::Get()) wm->InvalidateContent(this, Pinned(windowRect));
+}
+
+void TWindow::ValidateWindowArea(const CLongRect_AC& windowRect) {
+    if (CWindowManager* wm = CWindowManager::Get()) wm->ValidateContent(this, Pinned(windowRect));
+}
+
+void TWindow::UpdateNow() {
+    if (CWindowManager* wm = CWindowManager::Get()) wm->UpdateWindow(this);
+}
+
+void TWindow::SetWindowTarget(TEventHandler* target) {
+    fWindowTarget = target == this ? nullptr : target;
+}
+
+TEventHandler* TWindow::GetNextHandler() const {
+    if (TEventHandler* next = TEventHandler::GetNextHandler()) return next;
+    if (fDocument) return fDocument;
+    return gApplication;
+}
+
+TUndoHandler* TWindow::GetUndoHandler() {
+    if (!fUndoHandler) fUndoHandler = new TUndoHandler;
+    return fUndoHandler;
+}
+
+void TWindow::DoMenuCommand(CommandNumber command) {
+    switch (command) {
+        case cClose: CloseByUser(); break;
+        case cUndo:
+            if (GetUndoHandler()->CanUndo()) GetUndoHandler()->Undo();
+            else GetUndoHandler()->Redo();
+            break;
+        case cRedo: GetUndoHandler()->Redo(); break;
+        default: TView::DoMenuCommand(command); break;
+    }
+}
+
+void TWindow::DoSetupMenus() {
+    TView::DoSetupMenus();
+    Enable(cClose, fWindowFlags.fHasCloseBox);
+    GetUndoHandler()->SetupMenus();
+}
+
+void TWindow::DoKeyEvent(TToolboxEvent* event) { TView::DoKeyEvent(event); }
+
+// ---- Modal posing ----------------------------------------------------------------------------
+
+namespace {
+ModalResponder pResponder;
+}
+
+void SetModalResponder(ModalResponder responder) { pResponder = std::move(responder); }
+const ModalResponder& GetModalResponder() { return pResponder; }
+
+IdentifierType TWindow::PoseModally() {
+    bool wasModal = fModal;
+    fModal = true;
+    fPosingModally = true;
+    fDismisser = kNoIdentifier;
+    if (!IsOpen()) Open();
+    if (!fShown) Show(true, true);
+    Select();
+    if (gApplication) gApplication->UpdateAllWindows();
+    if (pResponder) {
+        // kNoIdentifier: the responder queued input instead, and the loop below plays it.
+        IdentifierType item = pResponder(this);
+        if (fPosingModally && item != kNoIdentifier) DismissModal(item);
+    }
+    while (fPosingModally && gApplication) {
+        if (gApplication->IsQuitting()) DismissModal(kNoIdentifier);
+        if (!gApplication->RunOnce(6)) {
+            EventSource* input = gApplication->GetInput();
+            if (!input || !input->CanChangeWhileTracking()) {
+                fPosingModally = false;
+                fModal = wasModal;
+                ThrowException_AC(userCanceledErr, "no input is left to answer the modal window");
+            }
+        }
+    }
+    fPosingModally = false;
+    fModal = wasModal;
+    return fDismisser;
+}
+
+void TWindow::DismissModal(IdentifierType item) {
+    fDismisser = item;
+    fPosingModally = false;
+}

@@ -1,0 +1,96 @@
+// The contents of the application's own resource file, as the sources declare them, and the
+// one call that puts them all into a resource file. Texts are UTF-8 here and Mac Roman in the
+// file; contents and layouts are ours, the IDs are in resources/ApplicationResourceIDs.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/toolbox/MacTypes.h"
+#include "resources/DialogResources.h"
+#include "resources/IconResources.h"
+#include "resources/MenuResources.h"
+#include "resources/PixelGrid.h"
+#include "resources/ResourceFileBuilder.h"
+#include "resources/TextStyleResources.h"
+#include "resources/ViewBuilder.h"
+
+struct StringListSource {
+    ResID id = 0;
+    const char* name = "";
+    std::vector<std::string> items;
+};
+
+struct StringSource {
+    ResID id = 0;
+    const char* name = "";
+    std::string text;
+};
+
+struct AlertSource {
+    ResID id = 0;  // of the 'ALRT' and of its 'DITL'
+    const char* name = "";
+    AlertSpec alert;
+    std::vector<DialogItemSpec> items;
+};
+
+struct DialogSource {
+    ResID id = 0;  // of the 'DLOG' and of its 'DITL'
+    const char* name = "";
+    DialogSpec dialog;
+    std::vector<DialogItemSpec> items;
+};
+
+struct TextStyleSource {
+    ResID id = 0;
+    TextStyleSpec style;  // stored under TextStyleResourceName(style)
+};
+
+// Which resources an icon makes: an icon family ('ICN#', 'icl4', 'icl8', 'ics#', 'ics4',
+// 'ics8'), 'ICON' and 'cicn' from the large grid, 'SICN' from the small one.
+struct IconSource {
+    ResID id = 0;
+    const char* name = "";
+    const CPixelGrid* large = nullptr;  // 32x32
+    const CPixelGrid* small = nullptr;  // 16x16
+    bool family = false;
+    bool icon = false;
+    bool colorIcon = false;
+    bool smallIcon = false;
+};
+
+struct CursorSource {
+    ResID id = 0;
+    const char* name = "";
+    const CPixelGrid* grid = nullptr;
+    Point hotSpot;
+};
+
+struct PatternListSource {
+    ResID id = 0;
+    const char* name = "";
+    std::vector<const CPixelGrid*> patterns;
+};
+
+std::vector<MenuSpec> ApplicationBarMenus();  // 'CMNU'
+std::vector<ResID> MenuBarOrder();             // 'MBAR'
+MenuSpec CommandNamesMenu();                   // 'CMNU', never installed
+MenuSpec TextStylesMenu();                     // 'MENU'
+MenuSpec LabelsMenu();                         // 'MENU'
+MenuSpec PlaceholderMenu();                    // 'CMNU'
+std::vector<StringListSource> ApplicationStringLists();
+std::vector<StringSource> ApplicationStrings();
+std::vector<AlertSource> ApplicationAlerts();
+std::vector<DialogSource> ApplicationDialogs();
+std::vector<TextStyleSource> ApplicationTextStyles();
+// The style as text-style menus list it: the ID right-aligned in five characters, two blanks,
+// the resource name.
+std::string TextStyleMenuItemText(const TextStyleSource& style);
+std::vector<IconSource> ApplicationIcons();
+std::vector<CursorSource> ApplicationCursors();
+std::vector<PatternListSource> ApplicationPatternLists();
+// Built only with the classes registered and a view server current (see CResourceGeneration).
+std::vector<ViewResourceSource> ApplicationViewResources();
+
+// Everything above, encoded into the builder.
+void AddApplicationResources(CResourceFileBuilder& file);

@@ -1,0 +1,136 @@
+// Alerts from 'ALRT' and 'DITL' resources with ParamText, answered by a script or by the user's
+// keys and clicks.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/application/TestDriver.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Window.h"
+
+namespace {
+
+using Bytes = std::vector<UInt8>;
+
+void Word(Bytes& b, SInt16 w) {
+    b.push_back(UInt8(UInt16(w) >> 8));
+    b.push_back(UInt8(w));
+}
+
+void Item(Bytes& b, Rect r, UInt8 type, const std::string& text) {
+    b.insert(b.end(), {0, 0, 0, 0});
+    Word(b, r.top), Word(b, r.left), Word(b, r.bottom), Word(b, r.right);
+    b.push_back(type);
+    b.push_back(UInt8(text.size()));
+    b.insert(b.end(), text.begin(), text.end());
+    if (text.size() & 1) b.push_back(0);
+}
+
+// OK, Cancel, and a text with all four parameters.
+Bytes QuestionItems() {
+    Bytes b;
+    Word(b, 2);
+    Item(b, Rect{90, 230, 110, 300}, 4, "OK");
+    Item(b, Rect{90, 140, 110, 210}, 4, "Cancel");
+    Item(b, Rect{10, 60, 70, 300}, 8 | 128, "Save ^0 as ^1? (^2^3)");
+    return b;
+}
+
+Bytes AlertRecord(SInt16 ditlID) {
+    Bytes b;
+    Word(b, 40), Word(b, 40), Word(b, 160), Word(b, 350);
+    Word(b, ditlID);
+    Word(b, 0x5555);
+    return b;
+}
+
+void AddBytes(const Bytes& bytes, ResType type, ResID id) {
+    Handle h = nullptr;
+    PtrToHand(bytes.data(), &h, Size(bytes.size()));
+    AddResource(h, type, id, nullptr);
+}
+
+struct AlertFixture : ::testing::Test {
+    CTestDriver driver;
+    SInt16 file = kResFileNotOpened;
+    void SetUp() override {
+        file = OpenResFileFromMemory({}, false);
+        ASSERT_NE(file, kResFileNotOpened);
+        UseResFile(file);
+        AddBytes(AlertRecord(2001), 'ALRT', 2001);
+        AddBytes(QuestionItems(), 'DITL', 2001);
+        ParamText(CStr255_AC("Doc"), CStr255_AC("Copy"), CStr255_AC("a"), CStr255_AC("b"));
+    }
+    void TearDown() override {
+        SetAlertResponder({});
+        CloseResFile(file);
+    }
+};
+
+}  // namespace
+
+TEST(AlertResources, ItemListsAreDecodedAndMalformedOnesRefused) {
+    Bytes whole = QuestionItems();
+    std::optional<std::vector<DialogItem>> items = DecodeDITL(whole);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 3u);
+    EXPECT_EQ((*items)[0].data, "OK");
+    EXPECT_EQ((*items)[2].type, kStaticTextDialogItem);
+    EXPECT_FALSE((*items)[2].enabled);
+    EXPECT_EQ((*items)[1].bounds, (Rect{90, 140, 110, 210}));
+    Bytes huge = whole;
+    huge[0] = 0x7F;  // 32768 items claimed
+    Bytes longText = whole;
+    longText[2 + 4 + 8 + 1] = 250;  // the first item's text runs past the end
+    struct Case {
+        const char* what;
+        Bytes data;
+    } cases[] = {{"empty", {}}, {"count beyond the data", huge}, {"text past the end", longText},
+                 {"cut in an item", Bytes(whole.begin(), whole.begin() + 20)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(DecodeDITL(c.data));
+    }
+    EXPECT_FALSE(DecodeALRT(Bytes{0, 1, 0, 2}));
+    EXPECT_TRUE(DecodeALRT(AlertRecord(5)));
+}
+
+TEST_F(AlertFixture, AResponderSeesTheTextsAfterParamText) {
+    AlertShown seen;
+    SetAlertResponder([&](const AlertShown& alert) {
+        seen = alert;
+        return SInt16(2);
+    });
+    EXPECT_EQ(MacAppAlert(2001), 2);
+    EXPECT_EQ(seen.alertID, 2001);
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"Save Doc as Copy? (ab)"}));
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK", "Cancel"}));
+}
+
+TEST_F(AlertFixture, TheUserAnswersWithKeysAndClicks) {
+    driver.GetInput().PressKey(kCharReturn, kKeyReturn);
+    EXPECT_EQ(StdAlert(2001), 1);
+    driver.GetInput().PressKey(kCharEscape, kKeyEscape);
+    EXPECT_EQ(StdAlert(2001), 2);
+
+    bool saved = false;
+    driver.AnswerModals([&](TWindow* window) {
+        saved = driver.SavePNG(std::string(VANTIX_BINARY_DIR) + "/alert_2001.png");
+        driver.GetInput().Click(CTestDriver::CenterOf(window->FindSubView(2)));
+        return kNoIdentifier;  // the click answers
+    });
+    EXPECT_EQ(StdAlert(2001), 2);
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(AlertFixture, AnAlertWithoutItsResourcesStillShowsItsMessage) {
+    AlertShown seen;
+    SetAlertResponder([&](const AlertShown& alert) {
+        seen = alert;
+        return SInt16(1);
+    });
+    ParamText(CStr255_AC("Disk full."));
+    EXPECT_EQ(Alert(4242), 1);
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"Disk full."}));
+}

@@ -1,0 +1,248 @@
+// Windows on the screen: frames by proc ID, layers, activation, the title bar and its boxes,
+// closing, and modal posing.
+#include <gtest/gtest.h>
+
+#include "framework/application/TestDriver.h"
+#include "framework/documents/Document.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/views/View.h"
+#include "framework/views/Window.h"
+#include "framework/windows/WindowManager.h"
+
+namespace {
+
+struct TCountingView : TView {
+    using TView::TView;
+    void Draw(const CLongRect_AC&) override { ++fDraws; }
+    SInt32 fDraws = 0;
+};
+
+// Dismisses its modal window with its identifier when clicked.
+struct TDismissView : TView {
+    using TView::TView;
+    bool DoMouseCommand(CLongPoint_AC&, TToolboxEvent*, CPoint_AC) override {
+        GetWindow()->DismissModal(GetIdentifier());
+        return true;
+    }
+};
+
+TWindow* MakeWindow(SInt16 left, SInt16 top, SInt16 width, SInt16 height, SInt16 procID = zoomDocProc,
+                    const char* title = "Window") {
+    auto* window = new TWindow;
+    window->SetProcID(procID);
+    window->Locate(CLongPoint_AC(left, top), false);
+    window->Resize(CLongPoint_AC(width, height), false);
+    window->SetTitle(CStr255_AC(title));
+    return window;
+}
+
+Point TitleBarPoint(TWindow* window) {
+    Rect bar = CWindowManager::Get()->GetTitleBarRect(window);
+    return Point{SInt16((bar.top + bar.bottom) / 2), SInt16((bar.left + bar.right) / 2 + 40)};
+}
+
+Point CenterOf(const Rect& r) { return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}; }
+
+}  // namespace
+
+TEST(WindowKinds, ProcIDsPickTheFrameFamily) {
+    struct Case {
+        SInt16 procID;
+        WindowFamily family;
+        bool grow, zoom;
+    };
+    const Case cases[] = {
+        {documentProc, WindowFamily::kDocument, true, false},
+        {dBoxProc, WindowFamily::kDialog, false, false},
+        {plainDBox, WindowFamily::kPlain, false, false},
+        {altDBoxProc, WindowFamily::kShadowDialog, false, false},
+        {noGrowDocProc, WindowFamily::kDocument, false, false},
+        {movableDBoxProc, WindowFamily::kMovableModal, false, false},
+        {zoomDocProc, WindowFamily::kDocument, true, true},
+        {zoomNoGrow, WindowFamily::kDocument, false, true},
+        {floatProc, WindowFamily::kFloating, false, false},
+        {floatZoomGrowProc, WindowFamily::kFloating, true, true},
+        {kWindowDocumentProc, WindowFamily::kDocument, false, false},
+        {kWindowFullZoomGrowDocumentProc, WindowFamily::kDocument, true, true},
+        {kWindowPlainDialogProc, WindowFamily::kPlain, false, false},
+        {kWindowModalDialogProc, WindowFamily::kDialog, false, false},
+        {kWindowMovableModalDialogProc, WindowFamily::kMovableModal, false, false},
+        {kWindowFloatProc, WindowFamily::kFloating, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procID);
+        WindowFrameKind kind = KindForProcID(c.procID);
+        EXPECT_EQ(kind.family, c.family);
+        EXPECT_EQ(kind.growBox, c.grow);
+        EXPECT_EQ(kind.zoomBox, c.zoom);
+    }
+}
+
+TEST(WindowManager, FloatingWindowsStayInFrontWithoutTakingActivation) {
+    CTestDriver driver;
+    TWindow* first = MakeWindow(20, 60, 200, 150);
+    TWindow* palette = MakeWindow(500, 60, 80, 120, floatProc, "");
+    TWindow* second = MakeWindow(100, 120, 200, 150);
+    first->Open();
+    palette->Open();
+    second->Open();
+    driver.RunUntilIdle();
+    CWindowManager& wm = *driver.GetApplication().GetWindowManager();
+    EXPECT_EQ(wm.GetWindows(), (std::vector<TWindow*>{palette, second, first}));
+    EXPECT_TRUE(second->IsWindowActive());
+    EXPECT_FALSE(first->IsWindowActive());
+
+    driver.Click(CTestDriver::GlobalPoint(first, {10, 10}));
+    EXPECT_EQ(wm.GetWindows(), (std::vector<TWindow*>{palette, first, second}));
+    EXPECT_TRUE(first->IsWindowActive());
+    EXPECT_FALSE(second->IsWindowActive());
+
+    driver.Click(CTestDriver::GlobalPoint(palette, {10, 10}));
+    EXPECT_TRUE(first->IsWindowActive());  // the palette does not take activation
+    EXPECT_EQ(driver.GetApplication().GetActiveWindow(), first);
+    driver.SavePNG(std::string(VANTIX_BINARY_DIR) + "/window_layers.png");
+}
+
+TEST(WindowManager, FindWindowNamesThePartUnderThePoint) {
+    CTestDriver driver;
+    TWindow* window = MakeWindow(50, 80, 200, 150);
+    window->Open();
+    driver.RunUntilIdle();
+    CWindowManager& wm = *driver.GetApplication().GetWindowManager();
+    struct Case {
+        const char* what;
+        Point where;
+        SInt16 part;
+    };
+    const Case cases[] = {
+        {"menu bar", Point{5, 5}, inMenuBar},
+        {"desktop", Point{400, 700}, inDesk},
+        {"content", Point{150, 100}, inContent},
+        {"title bar", TitleBarPoint(window), inDrag},
+        {"close box", CenterOf(wm.GetCloseBoxRect(window)), inGoAway},
+        {"zoom box", CenterOf(wm.GetZoomBoxRect(window)), inZoomOut},
+        {"grow box", CenterOf(wm.GetGrowBoxRect(window)), inGrow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TWindow* found = nullptr;
+        EXPECT_EQ(wm.FindWindow(c.where, &found), c.part);
+    }
+}
+
+TEST(WindowManager, TheTitleBarDragsAndTheBoxesGrowZoomAndClose) {
+    CTestDriver driver;
+    TWindow* window = MakeWindow(50, 80, 200, 150);
+    window->SetResizeLimits({100, 80}, {400, 300});
+    window->Open();
+    driver.RunUntilIdle();
+    CWindowManager& wm = *driver.GetApplication().GetWindowManager();
+
+    Point grab = TitleBarPoint(window);
+    driver.Drag(grab, Point{SInt16(grab.v + 40), SInt16(grab.h + 30)});
+    EXPECT_EQ(window->GetLocation(), CLongPoint_AC(80, 120));
+
+    Point grow = CenterOf(wm.GetGrowBoxRect(window));
+    driver.Drag(grow, Point{SInt16(grow.v + 500), SInt16(grow.h - 10)});
+    EXPECT_EQ(window->GetSize(), CLongPoint_AC(190, 300));  // the height stops at the limit
+
+    driver.Click(CenterOf(wm.GetZoomBoxRect(window)));
+    EXPECT_TRUE(wm.IsZoomed(window));
+    EXPECT_EQ(window->GetSize().h, 400);
+    driver.Click(CenterOf(wm.GetZoomBoxRect(window)));
+    EXPECT_EQ(window->GetSize(), CLongPoint_AC(190, 300));
+
+    // Released outside the close box: nothing happens.
+    Point close = CenterOf(wm.GetCloseBoxRect(window));
+    driver.Drag(close, Point{SInt16(close.v + 40), close.h});
+    EXPECT_TRUE(wm.Contains(window));
+    driver.Click(close);
+    EXPECT_FALSE(wm.Contains(window));
+    EXPECT_TRUE(driver.GetApplication().GetWindows().empty());
+}
+
+TEST(WindowManager, MovingAWindowRedrawsOnlyWhatItUncovers) {
+    CTestDriver driver;
+    TWindow* back = MakeWindow(20, 60, 300, 200);
+    auto* left = new TCountingView({0, 0}, {100, 200});
+    auto* right = new TCountingView({200, 0}, {100, 200});
+    back->AddSubView(left);
+    back->AddSubView(right);
+    back->Open();
+    TWindow* front = MakeWindow(250, 100, 100, 100);
+    front->Open();
+    driver.RunUntilIdle();
+    SInt32 leftDraws = left->fDraws, rightDraws = right->fDraws;
+    front->Locate({500, 300}, true);
+    driver.RunUntilIdle();
+    EXPECT_EQ(left->fDraws, leftDraws);
+    EXPECT_EQ(right->fDraws, rightDraws + 1);
+}
+
+TEST(WindowManager, WindowListsSurviveWindowsClosingWhileWalked) {
+    CTestDriver driver;
+    auto* document = new TDocument;
+    driver.GetApplication().AddDocument(document);
+    for (int i = 0; i < 3; ++i) {
+        TWindow* window = MakeWindow(SInt16(20 + 30 * i), SInt16(60 + 30 * i), 100, 100);
+        document->AddWindow(window);
+        window->Open();
+    }
+    int closed = 0;
+    driver.GetApplication().PerformAsEvent([&] {
+        for (TWindow* window : document->GetWindows()) {
+            window->Close();
+            ++closed;
+        }
+    });
+    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(document->CountWindows(), 0);
+    EXPECT_TRUE(driver.GetApplication().GetWindowManager()->GetWindows().empty());
+}
+
+TEST(WindowManager, ClosingTheLastWindowClosesItsDocument) {
+    CTestDriver driver;
+    auto* document = new TDocument;
+    driver.GetApplication().AddDocument(document);
+    TWindow* window = MakeWindow(20, 60, 100, 100);
+    document->AddWindow(window);
+    window->Open();
+    driver.RunUntilIdle();
+    EXPECT_TRUE(driver.ChooseMenuCommand(cClose));
+    EXPECT_TRUE(driver.GetApplication().GetDocuments().empty());
+}
+
+TEST(ModalWindows, PoseModallyAnswersTheDismissingItem) {
+    CTestDriver driver;
+    TWindow* dialog = MakeWindow(200, 150, 200, 100, movableDBoxProc, "Question");
+    auto* ok = new TDismissView({120, 60}, {60, 20});
+    ok->SetIdentifier('ok  ');
+    dialog->AddSubView(ok);
+    driver.GetInput().Click(CTestDriver::GlobalPoint(dialog, {10, 10}));  // inside, on nothing
+    driver.GetInput().Click(Point{500, 700});                              // outside: a beep
+    driver.GetInput().Click(CTestDriver::GlobalPoint(dialog, {130, 70}));
+    IdentifierType answer = dialog->PoseModally();
+    EXPECT_EQ(answer, IdentifierType('ok  '));
+    EXPECT_FALSE(dialog->IsPosingModally());
+    dialog->Close();
+}
+
+TEST(ModalWindows, AScriptedResponderAnswersAndARunOutScriptIsAnError) {
+    CTestDriver driver;
+    TWindow* dialog = MakeWindow(200, 150, 200, 100, dBoxProc);
+    TWindow* seen = nullptr;
+    driver.AnswerModals([&](TWindow* window) {
+        seen = window;
+        return IdentifierType('CNCL');
+    });
+    EXPECT_EQ(dialog->PoseModally(), IdentifierType('CNCL'));
+    EXPECT_EQ(seen, dialog);
+    driver.AnswerModals({});
+    try {
+        dialog->PoseModally();
+        ADD_FAILURE() << "a modal window without answers returned";
+    } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), userCanceledErr); }
+    dialog->Close();
+}

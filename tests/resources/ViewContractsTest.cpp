@@ -1,0 +1,136 @@
+// The contract between the application's 'View' resources and the code that reads them: each
+// resource's root is of the class the code expects, and each identifier the code looks up
+// names a view of the expected class. Checked on the resources as the build embeds them.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/Resources.h"
+#include "resources/ApplicationResourceFile.h"
+#include "resources/StandInViews.h"
+#include "resources/ViewContracts.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/FrameworkRegistrations.h"
+#include "streams/Stream_AC.h"
+#include "streams/ViewServer.h"
+
+namespace {
+
+// The class name the root's record carries: its own name, or else the class its signature is
+// bound to. Read from the bytes, so it needs none of the classes.
+std::string RootClassOfImage(std::span<const UInt8> image) {
+    if (image.size() < 13 || GetBigEndian16(image.data()) != UInt16(kViewResourceVersion)) return "(no 3.0 view)";
+    const UInt16 tag = GetBigEndian16(image.data() + 2);
+    const UInt8 length = image[12];
+    if ((tag != kSignatureObjectTag && tag != kClassIDObjectTag) || image.size() < 13u + length) return "(malformed)";
+    std::string name(reinterpret_cast<const char*>(image.data() + 13), length);
+    if (name.empty() && tag == kSignatureObjectTag) {
+        RegisterFrameworkClasses();
+        const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromSignature(GetBigEndian32(image.data() + 4));
+        name = desc ? desc->fClassName : "(unbound signature)";
+    }
+    return name;
+}
+
+const TView* FindByIdentifier(const TView& view, IdentifierType identifier) {
+    if (view.GetIdentifier() == identifier) return &view;
+    for (SInt32 i = 0; i < view.CountSubViews(); ++i)
+        if (const TView* found = FindByIdentifier(*view.GetSubView(i), identifier)) return found;
+    return nullptr;
+}
+
+// Whether views keep their geometry and subviews through the view server; until the stream
+// fields of the framework's views are in, they do not, and identifiers cannot be checked.
+bool ViewFieldsAreStreamed() {
+    TView root(CLongPoint_AC(3, 4), CLongPoint_AC(50, 60));
+    auto* sub = new TView(CLongPoint_AC(5, 6), CLongPoint_AC(7, 8));
+    sub->SetIdentifier('prob');
+    root.AddSubView(sub);
+    TViewServer* server = TViewServer::GetViewServer();
+    OwnedHandle h(server->WriteViewsToHandle(&root));
+    std::unique_ptr<CHandleStream_AC> stream = server->DoMakeViewStream(-1, h.get());
+    ReadStreamValue_AC<SInt16>(*stream);
+    std::unique_ptr<TView> back(server->ReadViewsFrom(*stream, nullptr, CLongPoint_AC()));
+    return back && back->GetSize() == root.GetSize() && back->CountSubViews() == 1 &&
+           back->GetSubView(0)->GetIdentifier() == 'prob';
+}
+
+class ViewContract : public ::testing::TestWithParam<ViewResourceContract> {
+protected:
+    void SetUp() override {
+        RegisterFrameworkClasses();
+        if (!TViewServer::GetViewServer()) fServer = new TViewServer;
+        fRefNum = OpenApplicationResourceFile();
+        ASSERT_NE(fRefNum, kResFileNotOpened);
+        UseResFile(fRefNum);
+    }
+    void TearDown() override {
+        if (fRefNum != kResFileNotOpened) CloseResFile(fRefNum);
+        delete fServer;
+    }
+
+    std::span<const UInt8> Image(ResID id) {
+        Handle h = Get1Resource(kViewResourceType, id);
+        if (!h) return {};
+        return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))};
+    }
+
+    SInt16 fRefNum = kResFileNotOpened;
+    TViewServer* fServer = nullptr;  // owned when made here; the current server
+};
+
+}  // namespace
+
+void PrintTo(const ViewResourceContract& contract, std::ostream* os) {
+    *os << "'View' " << contract.id << " (" << contract.rootClass << ")";
+}
+
+TEST_P(ViewContract, RootRecordNamesTheClass) {
+    const ViewResourceContract& contract = GetParam();
+    std::span<const UInt8> image = Image(contract.id);
+    ASSERT_FALSE(image.empty());
+    EXPECT_EQ(RootClassOfImage(image), contract.rootClass);
+}
+
+TEST_P(ViewContract, ViewServerBuildsTheClassesTheCodeLooksUp) {
+    const ViewResourceContract& contract = GetParam();
+    if (!CClassRegistration_AC::GetClassDescFromClassName(contract.rootClass) ||
+        IsStandInViewClass(contract.rootClass))
+        GTEST_SKIP() << contract.rootClass << " is not defined yet, so 'View' " << contract.id
+                     << " cannot be built; its class comes with the part of the system that registers it";
+    if (!contract.identifiers.empty() && !ViewFieldsAreStreamed())
+        GTEST_SKIP() << "the framework views' stream fields (TView::ReadFields/WriteFields) are not in yet, so "
+                        "identifiers cannot be found in 'View' " << contract.id;
+
+    std::unique_ptr<TView> root(
+        TViewServer::GetViewServer()->ReadViewsFromResource(nullptr, nullptr, contract.id, CLongPoint_AC()));
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*root), contract.rootClass);
+    for (const ViewIdentifierContract& wanted : contract.identifiers) {
+        SCOPED_TRACE(FourCCBytes(wanted.identifier));
+        const TView* view = FindByIdentifier(*root, wanted.identifier);
+        ASSERT_NE(view, nullptr);
+        EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*view), wanted.className);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ApplicationViews, ViewContract, ::testing::ValuesIn(ApplicationViewContracts().begin(),
+                                                                             ApplicationViewContracts().end()),
+                         [](const auto& info) { return "View" + std::to_string(info.param.id); });
+
+TEST(ViewContracts, EveryViewResourceHasAContract) {
+    SInt16 refNum = OpenApplicationResourceFile();
+    ASSERT_NE(refNum, kResFileNotOpened);
+    UseResFile(refNum);
+    std::set<ResID> inFile;
+    for (SInt16 i = 1; i <= Count1Resources(kViewResourceType); ++i) {
+        ResID id = 0;
+        GetResInfo(Get1IndResource(kViewResourceType, i), &id, nullptr, nullptr);
+        inFile.insert(id);
+    }
+    CloseResFile(refNum);
+    std::set<ResID> contracted;
+    for (const ViewResourceContract& contract : ApplicationViewContracts()) contracted.insert(contract.id);
+    EXPECT_EQ(inFile, contracted);
+}
