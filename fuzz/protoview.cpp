@@ -10,7 +10,7 @@
 #include "bedorners/DocumentTemplates.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
-#include "framework/toolbox/Alerts.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/SysBeep.h"
@@ -70,6 +70,7 @@ TProtoViewServer& Server() {
         InitUObjectDictionary();
         SetProgramReporter_AC([](const std::string&) {});  // images of other versions are expected
         SetSysBeepHook({});
+        SetAlertResponder([](const AlertShown&) { return SInt16(1); });
         static bool allowExtraData = true;
         gAllowExtraDataPref = &allowExtraData;
         static CFuzzDocument document;
@@ -106,7 +107,6 @@ void ReadAsResource(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TProtoViewServer& server = Server();
-    ClearRecordedAlerts();
     OwnedHandle h(NewHandle(Size(size)));
     if (size) std::memcpy(*h, data, size);
     try {

@@ -3,6 +3,9 @@
 // read them here.
 #pragma once
 
+#include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacTypes.h"
+
 // True in edit mode (the state after start-up), false in run mode. The application's mode
 // switch writes it; the clipboard view clears it for the time of its drawing.
 inline bool gEditMode = true;
@@ -14,3 +17,7 @@ inline const bool* gAllowExtraDataPref = nullptr;
 inline bool AllowExtraData() {
     return gAllowExtraDataPref && *gAllowExtraDataPref;
 }
+
+// The application's own resource file, where its alerts and other resources are found; the
+// application sets it when it opens the file.
+inline SInt16 gApplicationRefNum = kResFileNotOpened;

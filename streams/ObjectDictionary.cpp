@@ -6,11 +6,26 @@
 #include "framework/views/AdornerList.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/DrawingEnvironment.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/View.h"
 #include "streams/ClassRegistration_AC.h"
 
 namespace {
 const char kMissingOwner[] = "Missing Owner";
+
+// A scroller knows its scroll bars by identifier; they sit beside it or inside it.
+const TView* FindScrollBar(const TScroller& scroller, IdentifierType identifier) {
+    if (identifier == kNoIdentifier) return nullptr;
+    for (const TView* holder : {static_cast<const TView*>(scroller.GetSuperView()), static_cast<const TView*>(&scroller)}) {
+        for (SInt32 i = 0; holder && i < holder->CountSubViews(); ++i) {
+            const TView* candidate = holder->GetSubView(i);
+            if (dynamic_cast<const TScrollBar*>(candidate) && candidate->GetIdentifier() == identifier)
+                return candidate;
+        }
+    }
+    return nullptr;
+}
 }  // namespace
 
 CStr255_AC RegisteredClassNameOf(const MStreamable_AC* object) {
@@ -122,6 +137,10 @@ void CObjectDictionary::RemoveViewFromDictionary(const TView* view) {
             DeleteOwner(list);
         }
         DeleteOwner(view->GetDrawingEnvironment());
+    }
+    if (const auto* scroller = dynamic_cast<const TScroller*>(view)) {
+        DeleteOwner(FindScrollBar(*scroller, scroller->GetVertScrollBarID()));
+        DeleteOwner(FindScrollBar(*scroller, scroller->GetHorzScrollBarID()));
     }
 }
 

@@ -190,7 +190,7 @@ MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
         const SInt32 end = SInt32(recordEnd);
         // Template data follow the fields of an adorner or behavior inside its record. Only a
         // record that made an object has them: a back-reference is followed by the next entry.
-        if ((slot == 1 || slot == 2) && IsBehaviorOrAdorner(object)) {
+        if ((slot == kReadingAdorners || slot == kReadingBehaviors) && IsBehaviorOrAdorner(object)) {
             fRecordEnd = end;
             struct ClearRecordEnd {
                 SInt32& recordEnd;
@@ -234,7 +234,7 @@ MStreamable_AC* CProtoStream::ReadObject(bool& found) {
     SInt32 classID = 0;
     if (!name.IsEmpty()) {
         const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromClassName(name.View());
-        if (!desc && gReadingObject == 3)
+        if (!desc && gReadingObject == kReadingDrawingEnvironment)
             desc = CClassRegistration_AC::GetClassDescFromClassName("TDrawingEnvironment");
         if (desc) {
             classID = desc->fClassID;
@@ -282,10 +282,10 @@ MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
     if (!object && name.IsEmpty() && !nameAsRead.IsEmpty())
         object = CClassRegistration_AC::NewByClassName(nameAsRead.View());
     if (!object) {
-        const char* generic = gReadingObject == 1   ? "TAdorner"
-                              : gReadingObject == 2 ? "TBehavior"
-                              : gReadingObject == 3 ? "TDrawingEnvironment"
-                                                    : nullptr;
+        const char* generic = gReadingObject == kReadingAdorners            ? "TAdorner"
+                              : gReadingObject == kReadingBehaviors           ? "TBehavior"
+                              : gReadingObject == kReadingDrawingEnvironment ? "TDrawingEnvironment"
+                                                                              : nullptr;
         if (!generic) fServer->AddSkipped();
         object = generic ? CClassRegistration_AC::NewByClassName(generic) : nullptr;
         if (!object) {
@@ -330,7 +330,13 @@ SInt32 CProtoStream::DetectCLSSData(const MStreamable_AC* object) {
 
 SInt32 CProtoStream::DetectCLSSData(const CStr255_AC& className) {
     CRestorePosition restore(*this);
-    fServer->ReadCLSSData(*this, className);
+    try {
+        fServer->ReadCLSSData(*this, className);
+    } catch (const CException_AC& e) {
+        // Template data cut short by the end of the stream are what there is of them.
+        if (e.GetError() != eofErr) throw;
+        return GetSize() - restore.Saved();
+    }
     return GetPosition() - restore.Saved();
 }
 

@@ -7,7 +7,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
-#include "framework/toolbox/Alerts.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/ScrollBar.h"
@@ -182,7 +182,10 @@ void TProtoViewServer::AddABehavior(MStreamable_AC* object, const CStr255_AC& cl
 
 OSType TProtoViewServer::ReMapClass(OSType signature, CStr255_AC& className) {
     CStr255_AC current = className;
+    // A custom view shares the control's signature but streams the view fields only: made as a
+    // control it would read control fields that are not there.
     bool keepName = EqualString(className, "TAdornerList", false, true) ||
+                    EqualString(className, "TCustomView", false, true) ||
                     (EqualString(className, "TDialogBehavior", false, true) && signature == kNoIdentifier);
     if (!keepName) className.Clear();
 
@@ -229,6 +232,6 @@ void TProtoViewServer::TellUserWeSkipped(SInt16 count) {
     CStr255_AC message("Vantix encountered one or more problems while parsing the Views. ");
     message += NumToString(count);
     message += " objects were skipped.";
-    ParamText(message.Pascal(), nullptr, nullptr, nullptr);
+    ParamText(message);
     (void)StdAlert(kMessageAlertID);
 }

@@ -1,7 +1,12 @@
-// What kind of object the framework's readers are reading: 1 an adorner of an adorner list, 2 a
-// behavior of an event handler, 3 a view's drawing environment, 0 anything else.
+// What kind of object the framework's readers are reading: adorners of an adorner list,
+// behaviors of an event handler, a view's drawing environment, or anything else.
 #pragma once
 
 #include "framework/toolbox/MacTypes.h"
 
-inline SInt16 gReadingObject = 0;
+inline constexpr SInt16 kReadingNothing = 0;
+inline constexpr SInt16 kReadingAdorners = 1;
+inline constexpr SInt16 kReadingBehaviors = 2;
+inline constexpr SInt16 kReadingDrawingEnvironment = 3;
+
+inline SInt16 gReadingObject = kReadingNothing;

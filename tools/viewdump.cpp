@@ -25,7 +25,7 @@
 #include "bedorners/DocumentTemplates.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
-#include "framework/toolbox/Alerts.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/MacRoman.h"
 #include "framework/toolbox/Resources.h"
@@ -143,6 +143,8 @@ public:
         InitUResponders();
         InitUObjectDictionary();
         SetProgramReporter_AC([](const std::string& message) { std::fprintf(stderr, "viewdump: %s\n", message.c_str()); });
+        // Nobody answers an alert here: what a read skipped is printed instead.
+        SetAlertResponder([](const AlertShown&) { return SInt16(1); });
         fServer = new TProtoViewServer;
         fServer->SetEditorMode(true);
     }

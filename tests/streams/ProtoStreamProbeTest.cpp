@@ -210,3 +210,34 @@ TEST_F(ProtoStreamProbe, TheTwoFormsNameTheirClassesByTheTables) {
         EXPECT_EQ(name.View(), c.nameAfter);
     }
 }
+
+TEST_F(ProtoStreamProbe, TemplateDataAreMeasuredByTheTemplateAndCutShortByTheEnd) {
+    CTestTemplates templates;
+    templates.Add(MakeTemplate("TBase", "TView")).AddItem(MakeItem("b", kCLSSShort));
+    CLSSData& user = templates.Add(MakeTemplate("TUser", "TBase"));
+    user.AddItem(MakeItem("l", kCLSSLong));
+    user.AddItem(MakeStringItem("s", ""));
+    fServer->SetTemplates(&templates);
+
+    const struct {
+        const char* what;
+        const char* className;
+        Bytes bytes;
+        SInt32 count;
+    } kCases[] = {
+        {"base first, then the class's own", "TUser", {0, 1, 0, 0, 0, 2, 3, 'a', 'b', 'c', 0xEE}, 10},
+        {"no template", "TOther", {0, 1, 0, 0}, 0},
+        {"ending early", "TUser", {0, 1, 0, 0, 0, 2}, 6},
+        {"cut inside an item", "TUser", {0, 1, 0, 0}, 4},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        OwnedHandle h(NewHandleWith(c.bytes));
+        CProtoStream stream(h.get(), fServer);
+        stream.AddFilter(new CBigEndianFilter_AC);
+        EXPECT_EQ(stream.DetectCLSSData(CStr255_AC(c.className)), c.count);
+        EXPECT_EQ(stream.GetPosition(), 0);
+        stream.SetPosition(stream.GetSize());
+    }
+    fServer->SetTemplates(nullptr);
+}

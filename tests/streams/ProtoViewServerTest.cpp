@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/InterAction.h"
-#include "framework/toolbox/Alerts.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Resources.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
@@ -57,9 +57,13 @@ protected:
         InitUObjectDictionary();
         InitUResponders();
         fServer = new TProtoViewServer;
-        ClearRecordedAlerts();
+        SetAlertResponder([this](const AlertShown& alert) {
+            fAlerts.push_back(alert);
+            return SInt16(1);
+        });
     }
     void TearDown() override {
+        SetAlertResponder({});
         if (fRefNum != kResFileNotOpened) CloseResFile(fRefNum);
         delete TViewServer::GetViewServer();
     }
@@ -98,6 +102,7 @@ protected:
 
     TProtoViewServer* fServer = nullptr;  // the current view server owns itself
     SInt16 fRefNum = kResFileNotOpened;
+    std::vector<AlertShown> fAlerts;  // the alerts shown, as their responder saw them
 };
 
 }  // namespace
@@ -110,11 +115,10 @@ TEST_F(ProtoViewServerTest, AnUnknownViewIsSkippedWithItsSubtreeAndReported) {
     ASSERT_EQ(root->CountSubViews(), 2);
     EXPECT_EQ(root->GetSubView(1)->GetLocation(), CLongPoint_AC(3, 3));
     EXPECT_EQ(fServer->GetSkippedCount(), 0);  // reported and reset
-    ASSERT_EQ(GetRecordedAlerts().size(), 1u);
-    EXPECT_EQ(GetRecordedAlerts()[0].fAlertID, kMessageAlertID);
-    EXPECT_EQ(GetRecordedAlerts()[0].fParams[0],
-              "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped.");
-    EXPECT_EQ(GetRecordedAlerts()[0].fParams[1], "");
+    ASSERT_EQ(fAlerts.size(), 1u);
+    EXPECT_EQ(fAlerts[0].alertID, kMessageAlertID);
+    EXPECT_EQ(fAlerts[0].texts, std::vector<std::string>{
+                                    "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped."});
 }
 
 TEST_F(ProtoViewServerTest, ReadingAHandleNeitherResetsNorReportsTheSkippedCount) {
@@ -124,7 +128,7 @@ TEST_F(ProtoViewServerTest, ReadingAHandleNeitherResetsNorReportsTheSkippedCount
     std::unique_ptr<TView> root = ReadHandle(image);
     ASSERT_TRUE(root);
     EXPECT_EQ(fServer->GetSkippedCount(), 3);
-    EXPECT_TRUE(GetRecordedAlerts().empty());
+    EXPECT_TRUE(fAlerts.empty());
 }
 
 TEST_F(ProtoViewServerTest, EveryViewCarriesAnInterActionThatNeverReachesTheStream) {
