@@ -15,6 +15,10 @@ public:
     TEventHandler(const TEventHandler&) = delete;
     TEventHandler& operator=(const TEventHandler&) = delete;
 
+    // Identifier, enabled flag, idle frequency and the behavior chain.
+    void ReadFrom(CStream_AC& stream) override;
+    void WriteTo(CStream_AC& stream) const override;
+
     IdentifierType GetIdentifier() const { return fIdentifier; }
     void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }
     bool IsEnabled() const { return fEnabled; }
