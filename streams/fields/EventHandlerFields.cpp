@@ -36,6 +36,13 @@ void TEventHandler::ReadFrom(CStream_AC& stream) {
         // Only a behavior that this record made is taken: one met before belongs to a chain
         // already, and anything else is destroyed.
         bool found = false;
-        if (TBehavior* behavior = ReadNewObject_AC<TBehavior>(stream, found)) AddBehavior(behavior);
+        TBehavior* behavior = ReadNewObject_AC<TBehavior>(stream, found);
+        if (!behavior) continue;
+        try {
+            AddBehavior(behavior);
+        } catch (...) {
+            stream.DisposeOfLastReadObject();
+            throw;
+        }
     }
 }
