@@ -7,6 +7,7 @@
 #include "framework/views/Control.h"
 #include "framework/views/DeskScrapView.h"
 #include "framework/views/DialogBehavior.h"
+#include "framework/views/DragDropBehavior.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/ReadingObject.h"
 #include "framework/views/View.h"
@@ -487,4 +488,18 @@ TEST_F(ViewFields, ADeskScrapViewShowsTheScrapAfreshOnceRead) {
     auto* scrap = dynamic_cast<TDeskScrapView*>(read.get());
     ASSERT_TRUE(scrap);
     EXPECT_EQ(scrap->GetScrapCount(), TDeskScrapView::GetDeskScrapCount() - 1);
+}
+
+TEST_F(ViewFields, DfltReadsAsAViewAndDragAsADragDropBehavior) {
+    Bytes drag = SignatureRecord('drag', "", Concat({FourCC(kNoIdentifier), Bytes{0x01, 0x7F, 0xFF, 0xFF, 0xFF},
+                                                     Bytes{0x01, 0x01, 0x00, 0x01}, FourCC('dctx')}));
+    ViewSpec spec;
+    spec.behaviors = {drag};
+    std::unique_ptr<TView> read = ReadRecord<TView>(SignatureRecord('dflt', "", ViewBody(spec)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(typeid(*read), typeid(TView));
+    ASSERT_TRUE(dynamic_cast<TDragDropBehavior*>(read->GetFirstBehavior()));
+    EXPECT_TRUE(read->IsDroppable());
+    EXPECT_EQ(read->GetMoveMode(), kMoveWithinView);
+    EXPECT_EQ(read->GetDragContext(), OSType('dctx'));
 }

@@ -1,5 +1,10 @@
 // Whole trees of every registered framework class through the view server and back: the bytes
 // written again equal the bytes read, in the 3.0 and the R13 form and mixed.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "framework/views/Adorners.h"
@@ -89,4 +94,35 @@ TEST_F(ViewTreeRoundTrip, TheDispatcherStreamsNothing) {
     EXPECT_EQ(record, (Bytes{0x00, 0x03, ' ', ' ', ' ', ' ', 0x00, 0x00, 0x00, 0x13, 0x0E, 'T', 'O', 'S', 'A',
                              'D', 'i', 's', 'p', 'a', 't', 'c', 'h', 'e', 'r'}));
     EXPECT_TRUE(ReadRecord<TOSADispatcher>(record));
+}
+
+// Seeds for the view-stream fuzz target: VANTIX_WRITE_FUZZ_SEEDS=fuzz/corpus/viewstream.
+TEST_F(ViewTreeRoundTrip, WritesFuzzSeedsWhenAsked) {
+    const char* folder = std::getenv("VANTIX_WRITE_FUZZ_SEEDS");
+    if (!folder) GTEST_SKIP() << "VANTIX_WRITE_FUZZ_SEEDS not set";
+    auto write = [&](const char* name, const Bytes& bytes) {
+        FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    // Every class once in the mixed tree; small trees of each form keep the fuzzer quick.
+    CFrameworkTreeMaker mixed(0);
+    write("framework-mixed", Write(mixed.Make(1, SInt32(mixed.Classes().views.size())).get()));
+    write("framework-30", Write(CFrameworkTreeMaker(kViewVersion3).Make(2, 3).get()));
+    write("framework-r13", Write(CFrameworkTreeMaker(kViewVersionR13).Make(2, 3).get()));
+    TView single;
+    single.AddAdorner(TAdorner::fgDrawAdorner, kDrawView);
+    write("framework-single", Write(&single));
+    TView deep;
+    TView* at = &deep;
+    for (int i = 0; i < 8; ++i) {
+        auto* next = new TView;
+        next->SetViewVersion(i % 2 ? kViewVersion3 : kViewVersionR13);
+        next->AddBehavior(new TBehavior);
+        next->SetDrawingEnvironment(new TDrawingEnvironment);
+        at->AddSubView(next);
+        at = next;
+    }
+    write("framework-deep", Write(&deep));
 }
