@@ -73,9 +73,7 @@ void BM_WriteViewImage(benchmark::State& state) {
         }
         std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         Report(state, bytes, elapsed.count());
-    } catch (const CException_AC& e) {
-        state.SkipWithError(e.what());
-    }
+    } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
 }
 
 void BM_ReadViewImage(benchmark::State& state) {
@@ -92,9 +90,7 @@ void BM_ReadViewImage(benchmark::State& state) {
         }
         std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         Report(state, bytes, elapsed.count());
-    } catch (const CException_AC& e) {
-        state.SkipWithError(e.what());
-    }
+    } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
 }
 
 // The primitive path alone: 32-bit values through the big-endian filter into a handle stream.

@@ -1,8 +1,8 @@
 // The view that shows the desk scrap in the clipboard window.
 #pragma once
 
-#include "framework/views/View.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/View.h"
 
 class TDeskScrapView : public TView {
 public:

@@ -1,8 +1,8 @@
 // Gives a dialog its default and cancel items and modality.
 #pragma once
 
-#include "framework/views/Behavior.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Behavior.h"
 
 class TDialogBehavior : public TBehavior {
 public:

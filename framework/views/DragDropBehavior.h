@@ -2,8 +2,8 @@
 // hands them to the view when it is attached and takes them back from it when it is written.
 #pragma once
 
-#include "framework/views/Behavior.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Behavior.h"
 
 // How far a view may be moved by dragging it.
 inline constexpr SInt16 kNeverMove = 0;

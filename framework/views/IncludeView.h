@@ -3,8 +3,8 @@
 #pragma once
 
 #include "framework/foundation/PascalString_AC.h"
-#include "framework/views/View.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/View.h"
 
 class TIncludeView : public TView {
 public:

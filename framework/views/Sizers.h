@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "framework/views/Behavior.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Behavior.h"
 
 // Where a sizer finds the view it follows.
 inline constexpr SInt16 kSizerChild = 0;

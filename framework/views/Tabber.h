@@ -1,8 +1,8 @@
 // Moves the target from one view to the next with the tab key.
 #pragma once
 
-#include "framework/views/Behavior.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Behavior.h"
 
 class TTabber : public TBehavior {
 public:

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "framework/foundation/Geometry_AC.h"
-#include "framework/views/Behavior.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Behavior.h"
 
 class TView;
 
@@ -30,7 +30,9 @@ public:
     UInt16 CountConstraints() const { return fConstraintCount; }
     void SetConstraintCount(UInt16 count);  // above four: paramErr
     const DragConstraint& GetConstraint(UInt16 index) const { return fConstraints.at(index); }  // 0-based
-    void SetConstraint(UInt16 index, const DragConstraint& constraint) { fConstraints.at(index) = constraint; }
+    void SetConstraint(UInt16 index, const DragConstraint& constraint) {
+        fConstraints.at(index) = constraint;
+    }
     // The view a constraint names, looked up from the owner view now; nullptr when there is none.
     // Views are not remembered: they come and go with the hierarchy.
     TView* GetConstraintView(UInt16 index) const;

@@ -69,9 +69,9 @@ TEST_F(AdornerFields, EntriesOfEqualPriorityKeepTheirStreamOrder) {
 }
 
 TEST_F(AdornerFields, TheSameAdornerTwiceAtOnePriorityIsOneEntry) {
-    Bytes record = AdornerListRecord({Concat({Bytes{0x40}, BackReference(2)}),
-                                      Concat({Bytes{0x40}, BackReference(2)}),
-                                      Concat({Bytes{0x7F}, BackReference(2)})});
+    Bytes record =
+        AdornerListRecord({Concat({Bytes{0x40}, BackReference(2)}), Concat({Bytes{0x40}, BackReference(2)}),
+                           Concat({Bytes{0x7F}, BackReference(2)})});
     std::unique_ptr<TAdornerList> read = ReadRecord<TAdornerList>(record);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->GetSize(), 2);
@@ -141,13 +141,27 @@ TEST_F(AdornerFields, EachAdornerWritesItsIdentifierAndFreeFlag) {
         Bytes record;
     };
     const Case kCases[] = {
-        {"frame, not freed", [] { auto* a = new TFrameAdorner; a->SetFreeOnDeletion(false); return a; },
+        {"frame, not freed",
+         [] {
+             auto* a = new TFrameAdorner;
+             a->SetFreeOnDeletion(false);
+             return a;
+         },
          SignatureRecord('fram', "", Bytes{'f', 'r', 'a', 'm', 0x00})},
         // Written under its identifier, which no class is bound to: the name says what it is.
-        {"oval with another identifier", [] { auto* a = new TOvalAdorner; a->SetIdentifier('xyz1'); return a; },
+        {"oval with another identifier",
+         [] {
+             auto* a = new TOvalAdorner;
+             a->SetIdentifier('xyz1');
+             return a;
+         },
          SignatureRecord('xyz1', "TOvalAdorner", Bytes{'x', 'y', 'z', '1', 0x01})},
         {"compatibility adorner with a rounded rectangle and a shadow",
-         [] { auto* a = new TCompatibilityAdorner; a->SetAdornment(SInt8(kAdornRoundRect | kAdornShadow)); return a; },
+         [] {
+             auto* a = new TCompatibilityAdorner;
+             a->SetAdornment(SInt8(kAdornRoundRect | kAdornShadow));
+             return a;
+         },
          SignatureRecord('comp', "", Bytes{'c', 'o', 'm', 'p', 0x01, 0xC0})},
         {"white background", [] { return new TWhiteBackgroundAdorner; },
          SignatureRecord('wgad', "", Bytes{'w', 'g', 'a', 'd', 0x01})},

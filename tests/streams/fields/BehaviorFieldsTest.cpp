@@ -196,7 +196,7 @@ TEST_F(BehaviorFields, AViewDraggerFindsItsViewsThroughTheirAssociation) {
     dragger->SetConstraintCount(4);
     dragger->SetConstraint(2, DragConstraint{'deep', 0, 0, 0});
     dragger->SetConstraint(3, DragConstraint{'peer', 2, 0, 0});  // no ancestor of that name
-    EXPECT_EQ(dragger->GetConstraintView(0), nullptr);  // not attached yet
+    EXPECT_EQ(dragger->GetConstraintView(0), nullptr);           // not attached yet
     owner->AddBehavior(dragger);
     EXPECT_EQ(dragger->GetConstraintView(0), peer);
     EXPECT_EQ(dragger->GetConstraintView(1), &window);

@@ -68,7 +68,7 @@ TEST(DesignatorFields, GridCellsAreRawElementsOfTheStoredSize) {
     cells.SetElements(4, 2, Bytes{0, 1, 0, 2, 0, 3, 0, 4});
     Bytes bytes = Written(cells);
     EXPECT_EQ(bytes, (Bytes{0x00, 0x04, 0x00, 0x02, 0x00, 0x00, 0x00, 0x04,  // header
-                            0x00, 0x00, 0x00, 0x02, 0, 1, 0, 2, 0, 3, 0, 4}));
+                            0x00, 0x00, 0x00, 0x02, 0,    1,    0,    2,    0, 3, 0, 4}));
     TGridViewDesignator read;
     ReadInto(read, bytes);
     EXPECT_EQ(read.CountElements(), 2);

@@ -16,7 +16,8 @@ protected:
         Bytes fork = BuildResourceFork({{'DATA', 1, "", {1}}});
         ASSERT_FALSE(fork.empty());
         fRefNum = OpenResFileFromMemory(fork, false, "include.rsrc");
-        if (fRefNum == kResFileNotOpened) GTEST_SKIP() << "the Resource Manager cannot open files from memory";
+        if (fRefNum == kResFileNotOpened)
+            GTEST_SKIP() << "the Resource Manager cannot open files from memory";
         UseResFile(fRefNum);
     }
     void TearDown() override {

@@ -259,9 +259,9 @@ TEST_F(ViewFields, BehaviorsFollowTheHandlerFieldsWithTheirCountPatchedIn) {
         view.AddBehavior(behavior);
     }
     Bytes body = RecordBody(WriteRecord(&view));
-    Bytes head = Concat({FourCC('hndl'), Bytes{0x00, 0x00, 0x00, 0x00, 0x3C, 0x00, 0x03},
-                         DialogBehaviorRecord('b001'), DialogBehaviorRecord('b002'), DialogBehaviorRecord('b003'),
-                         Bytes{0x13, 0x00}});
+    Bytes head =
+        Concat({FourCC('hndl'), Bytes{0x00, 0x00, 0x00, 0x00, 0x3C, 0x00, 0x03}, DialogBehaviorRecord('b001'),
+                DialogBehaviorRecord('b002'), DialogBehaviorRecord('b003'), Bytes{0x13, 0x00}});
     ASSERT_GT(body.size(), head.size());
     EXPECT_EQ(Bytes(body.begin(), body.begin() + SInt32(head.size())), head);
 
@@ -314,9 +314,9 @@ TEST_F(ViewFields, NegativeCountsReadNothing) {
 // objects inside it follow in the order they are met.
 TEST_F(ViewFields, ObjectsMetAgainGetNoSecondOwner) {
     ViewSpec sub;
-    sub.behaviors = {BackReference(9)};          // the root's behavior
-    sub.subViews = {BackReference(8),            // an ancestor
-                    BackReference(10)};          // itself
+    sub.behaviors = {BackReference(9)};  // the root's behavior
+    sub.subViews = {BackReference(8),    // an ancestor
+                    BackReference(10)};  // itself
     ViewSpec root;
     root.behaviors = {DialogBehaviorRecord('mine')};
     root.subViews = {ViewRecord(sub), BackReference(10)};  // the subview again
@@ -395,7 +395,8 @@ TEST_F(ViewFields, EachReaderSaysWhatItReads) {
     view.AddAdorner(new TProbeAdorner, kAdornFirst);
     std::unique_ptr<TView> read = ReadRecord<TView>(WriteRecord(&view));
     ASSERT_TRUE(read);
-    EXPECT_EQ(pSeenReading, (std::vector<SInt16>{kReadingBehaviors, kReadingDrawingEnvironment, kReadingAdorners}));
+    EXPECT_EQ(pSeenReading,
+              (std::vector<SInt16>{kReadingBehaviors, kReadingDrawingEnvironment, kReadingAdorners}));
     EXPECT_EQ(gReadingObject, kReadingNothing);
 
     // A read that fails part of the way leaves no value behind.
@@ -491,8 +492,9 @@ TEST_F(ViewFields, ADeskScrapViewShowsTheScrapAfreshOnceRead) {
 }
 
 TEST_F(ViewFields, DfltReadsAsAViewAndDragAsADragDropBehavior) {
-    Bytes drag = SignatureRecord('drag', "", Concat({FourCC(kNoIdentifier), Bytes{0x01, 0x7F, 0xFF, 0xFF, 0xFF},
-                                                     Bytes{0x01, 0x01, 0x00, 0x01}, FourCC('dctx')}));
+    Bytes drag = SignatureRecord('drag', "",
+                                 Concat({FourCC(kNoIdentifier), Bytes{0x01, 0x7F, 0xFF, 0xFF, 0xFF},
+                                         Bytes{0x01, 0x01, 0x00, 0x01}, FourCC('dctx')}));
     ViewSpec spec;
     spec.behaviors = {drag};
     std::unique_ptr<TView> read = ReadRecord<TView>(SignatureRecord('dflt', "", ViewBody(spec)));

@@ -55,11 +55,11 @@ struct ViewSpec {
     Bytes adornerList = Nil();
     SInt32 userArea = 0;
     OSType storedSignature = 'view';
-    Bytes templateData;               // R13: after the fields, inside the block
-    SInt32 blockSizeAdjustment = 0;   // R13: added to the true block size
+    Bytes templateData;              // R13: after the fields, inside the block
+    SInt32 blockSizeAdjustment = 0;  // R13: added to the true block size
     std::vector<Bytes> subViews;
-    SInt16 behaviorCount = -1;        // -1: the number of behaviors
-    SInt16 subViewCount = -1;         // -1: the number of subviews
+    SInt16 behaviorCount = -1;  // -1: the number of behaviors
+    SInt16 subViewCount = -1;   // -1: the number of subviews
 };
 
 inline Bytes ViewBody(const ViewSpec& spec) {

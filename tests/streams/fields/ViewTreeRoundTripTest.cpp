@@ -91,8 +91,8 @@ TEST_F(ViewTreeRoundTrip, SharedObjectsStaySharedAndOwnedOnce) {
 TEST_F(ViewTreeRoundTrip, TheDispatcherStreamsNothing) {
     TOSADispatcher dispatcher;
     Bytes record = WriteRecord(&dispatcher);
-    EXPECT_EQ(record, (Bytes{0x00, 0x03, ' ', ' ', ' ', ' ', 0x00, 0x00, 0x00, 0x13, 0x0E, 'T', 'O', 'S', 'A',
-                             'D', 'i', 's', 'p', 'a', 't', 'c', 'h', 'e', 'r'}));
+    EXPECT_EQ(record, (Bytes{0x00, 0x03, ' ', ' ', ' ', ' ', 0x00, 0x00, 0x00, 0x13, 0x0E, 'T', 'O',
+                             'S',  'A',  'D', 'i', 's', 'p', 'a',  't',  'c',  'h',  'e',  'r'}));
     EXPECT_TRUE(ReadRecord<TOSADispatcher>(record));
 }
 
