@@ -32,4 +32,7 @@ class TCustomView : public TCustomControl {
 public:
     TCustomView() = default;
     OSType GetStandardSignature() const override { return 'cntl'; }
+    // Only the view fields: a custom view skips the control fields of its bases.
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
 };
