@@ -129,13 +129,11 @@ public:
     OSType GetStandardSignature() const override { return 'cntl'; }
 };
 
-// A custom control that streams as a plain view: its fields are exactly a view's, without the
-// control fields of its bases.
 class TCustomView : public TCustomControl {
 public:
     TCustomView() = default;
     OSType GetStandardSignature() const override { return 'cntl'; }
-
+    // Only the view fields: a custom view skips the control fields of its bases.
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
 };

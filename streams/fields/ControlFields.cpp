@@ -1,5 +1,5 @@
 // The fields of every control after the view's: message, hilite and dim states, inset and text
-// style; the Control Manager font; and the custom view, which streams as a plain view.
+// style; and the Control Manager font they choose.
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Control.h"
@@ -54,12 +54,4 @@ void TCtlMgr::ReadFields(CStream_AC* stream) {
     case kMiniSystemFontStyleID: fControlFont = kControlFontMiniSystemFont; break;
     default: fControlFont = kControlFontFromStyle; break;
     }
-}
-
-void TCustomView::ReadFields(CStream_AC* stream) {
-    TView::ReadFields(stream);
-}
-
-void TCustomView::WriteFields(CStream_AC* stream) const {
-    TView::WriteFields(stream);
 }
