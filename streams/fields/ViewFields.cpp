@@ -3,14 +3,8 @@
 #include "framework/views/View.h"
 #include "streams/Stream_AC.h"
 
-void TView::ReadFrom(CStream_AC& stream) {
-    ReadFields(&stream);
-    ReadSubViews(&stream);
-}
-void TView::WriteTo(CStream_AC& stream) const {
-    WriteFields(&stream);
-    WriteSubViews(&stream);
-}
+void TView::ReadFrom(CStream_AC& stream) { ReadFields(&stream); ReadSubViews(&stream); }
+void TView::WriteTo(CStream_AC& stream) const { WriteFields(&stream); WriteSubViews(&stream); }
 void TView::ReadFields(CStream_AC*) {}
 void TView::ReadSubViews(CStream_AC*) {}
 void TView::WriteFields(CStream_AC*) const {}
