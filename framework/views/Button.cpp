@@ -12,12 +12,12 @@ namespace {
 // The bit of a compatibility adorner's adornment that draws a rounded rectangle.
 constexpr UInt8 kRoundRectAdornment = 0x40;
 
+// The adornment of a compatibility adorner. The adorner family gives the class its adornment
+// byte (GetAdornment); a build without it has no compatibility adorner that draws a ring.
 template <class A>
 UInt8 AdornmentOf(const A& adorner) {
     if constexpr (requires { adorner.GetAdornment(); })
         return UInt8(adorner.GetAdornment());
-    else if constexpr (requires { adorner.fAdornment; })
-        return UInt8(adorner.fAdornment);
     else
         return 0;
 }
