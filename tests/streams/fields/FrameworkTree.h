@@ -19,6 +19,7 @@
 #include "framework/views/Sizers.h"
 #include "framework/views/Tabber.h"
 #include "framework/views/View.h"
+#include "framework/views/Window.h"
 #include "framework/views/ViewDragger.h"
 #include "streams/ClassRegistration_AC.h"
 
@@ -92,6 +93,9 @@ private:
         view.SetHandlesHelp(false, n % 2 == 1);
         view.SetHelp(SInt16(1000 + n % 9), SInt16(n % 4 + 2));
         view.SetUserArea(-n);
+        // A window that was read has made its toolbox window, which sets dispose on free (bit 11),
+        // so a tree as reading leaves it writes the same bytes again.
+        if (auto* window = dynamic_cast<TWindow*>(&view)) window->CreateToolboxWindow();
 
         auto* behavior = static_cast<TBehavior*>(Next(fClasses.behaviors, fNextBehavior));
         ConfigureBehavior(*behavior, n);
