@@ -1,5 +1,6 @@
-// Writing and reading a 'View' image of 10,000 views with behaviors, adorners and drawing
-// environments, in MB/s and as a multiple of the time memcpy takes for the same bytes.
+// Writing and reading a 'View' image of 10,000 views of every registered framework class, with
+// behaviors, adorners (shared and their own) and drawing environments (some shared), in the
+// 3.0 and the R13 form, in MB/s and as a multiple of the time memcpy takes for the same bytes.
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -7,46 +8,30 @@
 
 #include <benchmark/benchmark.h>
 
-#include "framework/views/Adorner.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "streams/FrameworkRegistrations.h"
 #include "streams/ViewServer.h"
-#include "tests/streams/StreamTestClasses.h"
+#include "tests/streams/fields/FrameworkTree.h"
 
 namespace {
 
 constexpr int kChildren = 100;
 constexpr int kGrandchildren = 99;  // 1 + 100 + 100 * 99 = 10,001 views
 
-void Decorate(TTestView& view, int n) {
-    view.SetIdentifier(OSType('v000') + OSType(n % 1000));
-    view.AddBehavior(new TTestBehavior);
-    view.AddAdorner(TAdorner::fgDrawAdorner, kDrawView);
-    auto* frame = new TTestAdorner;
-    frame->fStyle = SInt8(n & 0x7F);
-    view.AddAdorner(frame, kAdornAfter);
-    if (n % 10 == 0) view.SetDrawingEnvironment(new TTestDrawingEnvironment);
-}
-
-std::unique_ptr<TTestView> MakeTree() {
-    RegisterStreamTestClasses();
-    int n = 0;
-    auto root = std::make_unique<TTestView>(CLongPoint_AC(0, 0), CLongPoint_AC(1000, 1000));
-    Decorate(*root, n++);
-    for (int c = 0; c < kChildren; ++c) {
-        auto* child = new TTestView(CLongPoint_AC(c, c), CLongPoint_AC(50, 50));
-        Decorate(*child, n++);
-        for (int g = 0; g < kGrandchildren; ++g) {
-            auto* grandchild = new TTestView(CLongPoint_AC(g, c), CLongPoint_AC(10, 10));
-            Decorate(*grandchild, n++);
-            child->AddSubView(grandchild);
-        }
-        root->AddSubView(child);
-    }
-    return root;
-}
-
 TViewServer& Server() {
-    static TViewServer* server = new TViewServer;
+    static TViewServer* server = [] {
+        RegisterAllFrameworkClassesForTools();
+        CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
+        CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
+        return new TViewServer;
+    }();
     return *server;
+}
+
+std::unique_ptr<TView> MakeTree() {
+    Server();
+    CFrameworkTreeMaker maker(0);  // the two forms in turn
+    return maker.Make(kChildren, kGrandchildren);
 }
 
 // Seconds memcpy takes for `bytes` bytes, the best of several rounds (warm buffers).
@@ -76,31 +61,36 @@ void Report(benchmark::State& state, size_t bytes, double seconds) {
 }
 
 void BM_WriteViewImage(benchmark::State& state) {
-    std::unique_ptr<TTestView> tree = MakeTree();
-    size_t bytes = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        OwnedHandle h(Server().WriteViewsToHandle(tree.get()));
-        bytes = size_t(GetHandleSize(h.get()));
-        benchmark::DoNotOptimize(*h);
-    }
-    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    Report(state, bytes, elapsed.count());
+    try {
+        std::unique_ptr<TView> tree = MakeTree();
+        state.counters["views"] = double(CountViews(*tree));
+        size_t bytes = 0;
+        auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            OwnedHandle h(Server().WriteViewsToHandle(tree.get()));
+            bytes = size_t(GetHandleSize(h.get()));
+            benchmark::DoNotOptimize(*h);
+        }
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        Report(state, bytes, elapsed.count());
+    } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
 }
 
 void BM_ReadViewImage(benchmark::State& state) {
-    OwnedHandle image(Server().WriteViewsToHandle(MakeTree().get()));
-    size_t bytes = size_t(GetHandleSize(image.get()));
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        std::unique_ptr<CHandleStream_AC> stream = Server().DoMakeViewStream(-1, image.get());
-        (void)ReadStreamValue_AC<SInt16>(*stream);
-        std::unique_ptr<TView> root(Server().ReadViewsFrom(*stream, nullptr, {}));
-        stream->SetPosition(stream->GetSize());  // leave the image whole for the next round
-        benchmark::DoNotOptimize(root.get());
-    }
-    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    Report(state, bytes, elapsed.count());
+    try {
+        OwnedHandle image(Server().WriteViewsToHandle(MakeTree().get()));
+        size_t bytes = size_t(GetHandleSize(image.get()));
+        auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            std::unique_ptr<CHandleStream_AC> stream = Server().DoMakeViewStream(-1, image.get());
+            (void)ReadStreamValue_AC<SInt16>(*stream);
+            std::unique_ptr<TView> root(Server().ReadViewsFrom(*stream, nullptr, {}));
+            stream->SetPosition(stream->GetSize());  // leave the image whole for the next round
+            benchmark::DoNotOptimize(root.get());
+        }
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        Report(state, bytes, elapsed.count());
+    } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
 }
 
 // The primitive path alone: 32-bit values through the big-endian filter into a handle stream.

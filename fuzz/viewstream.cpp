@@ -1,5 +1,6 @@
-// Arbitrary bytes read as a 'View' image through the framework view server, with the test
-// classes registered: from a handle and as a 'View' resource of a resource file in memory. A
+// Arbitrary bytes read as a 'View' image through the framework view server, with every class the
+// framework registers (and TAdorner and TBehavior by name, as the application registers them):
+// from a handle and as a 'View' resource of a resource file in memory. A
 // tree that reads is written back, and what that image reads as must write the same bytes
 // again; the resource must keep all of its bytes whatever happened.
 #include <cstdlib>
@@ -9,16 +10,22 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/Behavior.h"
+#include "framework/views/View.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/FrameworkRegistrations.h"
 #include "streams/ProgramReport_AC.h"
 #include "streams/ViewServer.h"
 #include "tests/streams/ResourceImage.h"
-#include "tests/streams/StreamTestClasses.h"
 
 namespace {
 
 TViewServer& Server() {
     static TViewServer* server = [] {
-        RegisterStreamTestClasses();
+        RegisterAllFrameworkClassesForTools();
+        CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
+        CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
         SetProgramReporter_AC([](const std::string&) {});  // images of other versions are expected
         return new TViewServer;
     }();

@@ -4,6 +4,7 @@
 #include <map>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
 
@@ -22,6 +23,11 @@ struct Registry {
         const CClassDesc_AC* desc = nullptr;
     };
     Remembered remembered[16];
+    std::unordered_map<const std::type_info*, Remembered> byTypeAddress;  // every answer found so far
+    // The smallest signature bound to each class ID (index 0 unused), rebuilt after a binding
+    // changes: writing asks for it with nearly every object.
+    std::vector<OSType> smallestSignature;
+    bool signaturesStale = true;
 };
 
 Registry& TheRegistry() {
@@ -29,9 +35,24 @@ Registry& TheRegistry() {
     return registry;
 }
 
+OSType SignatureOfClassID(UInt16 classID) {
+    Registry& r = TheRegistry();
+    if (r.signaturesStale) {
+        r.smallestSignature.assign(r.entries.size() + 1, kNoIdentifier);
+        std::vector<bool> bound(r.entries.size() + 1, false);
+        for (const auto& [signature, id] : r.bySignature) {  // ascending, so the first one wins
+            if (bound[id]) continue;
+            bound[id] = true;
+            r.smallestSignature[id] = signature;
+        }
+        r.signaturesStale = false;
+    }
+    return classID < r.smallestSignature.size() ? r.smallestSignature[classID] : kNoIdentifier;
+}
+
 OSType StandardSignatureOf(const MStreamable_AC& object) {
-    const char* name = CClassRegistration_AC::GetClassNameFromTypeID(object);
-    return name ? CClassRegistration_AC::GetSignatureFromClassName(name) : kNoIdentifier;
+    const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromTypeID(object);
+    return desc ? SignatureOfClassID(desc->fClassID) : kNoIdentifier;
 }
 
 char ToUpper(char c) {
@@ -61,6 +82,7 @@ void CClassRegistration_AC::RegisterClass_AC(const char* className, StreamableFa
     r.entries.push_back(CClassDesc_AC{className, factory, id});
     r.byName.emplace(className, id);
     r.nameOfType.emplace(std::type_index(type), className);
+    r.signaturesStale = true;
 }
 
 void CClassRegistration_AC::RegisterSignature(const char* className, OSType signature) {
@@ -69,6 +91,7 @@ void CClassRegistration_AC::RegisterSignature(const char* className, OSType sign
         ThrowException_AC(paramErr, std::string("signature bound to an unregistered class ") +
                                         (className ? className : "(none)"));
     TheRegistry().bySignature.insert_or_assign(signature, desc->fClassID);
+    TheRegistry().signaturesStale = true;
 }
 
 const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromClassName(std::string_view className) {
@@ -95,9 +118,14 @@ const Registry::Remembered* ClassOfType(const std::type_info& type) {
     Registry& r = TheRegistry();
     Registry::Remembered& remembered = r.remembered[(reinterpret_cast<uintptr_t>(&type) >> 4) & 15];
     if (remembered.type == &type) return &remembered;
+    if (auto known = r.byTypeAddress.find(&type); known != r.byTypeAddress.end()) {
+        remembered = known->second;
+        return &remembered;
+    }
     auto it = r.nameOfType.find(std::type_index(type));
     if (it == r.nameOfType.end()) return nullptr;  // not kept: the type may be registered later
     remembered = {&type, it->second, CClassRegistration_AC::GetClassDescFromClassName(it->second)};
+    r.byTypeAddress.emplace(&type, remembered);
     return &remembered;
 }
 }  // namespace
@@ -114,10 +142,7 @@ const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromTypeID(const MStream
 
 OSType CClassRegistration_AC::GetSignatureFromClassName(std::string_view className) {
     const CClassDesc_AC* desc = GetClassDescFromClassName(className);
-    if (!desc) return kNoIdentifier;
-    for (const auto& [signature, id] : TheRegistry().bySignature)
-        if (id == desc->fClassID) return signature;
-    return kNoIdentifier;
+    return desc ? SignatureOfClassID(desc->fClassID) : kNoIdentifier;
 }
 
 SInt32 CClassRegistration_AC::GetRegisteredClassesSize() {

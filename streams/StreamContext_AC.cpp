@@ -98,6 +98,13 @@ void CStreamContext_AC::ForgetFrom(SInt32 index) {
     }
 }
 
+void CStreamContext_AC::Forget(const MStreamable_AC* object) {
+    SInt32 index = object ? IndexOf(object) : 0;
+    if (index == 0) return;
+    EraseIndex(object);  // while the entry still names the object, which the probing needs
+    fObjects[size_t(index - 1)] = nullptr;
+}
+
 void CStreamContext_AC::Remove(SInt32 first, SInt32 last) {
     first = std::max<SInt32>(first, 1);
     last = std::min(last, GetCount());

@@ -27,6 +27,10 @@ public:
     // Entries from `index` to the end keep their places but no longer resolve: their objects
     // are gone (an object that could not be read or attached, and everything made inside it).
     void ForgetFrom(SInt32 index);
+    // The object's entry keeps its place but no longer resolves: the object is about to go (an
+    // object made only for one write), and an object made later at its address must get an
+    // entry of its own rather than a back-reference to it.
+    void Forget(const MStreamable_AC* object);
     // Removes the entries first to last (1-based, inclusive); the later ones move up.
     void Remove(SInt32 first, SInt32 last);
 

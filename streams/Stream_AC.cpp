@@ -84,6 +84,21 @@ SInt32 CStream_AC::BytesRemaining() {
     return std::max<SInt32>(randomAccess->GetSize() - randomAccess->GetPosition(), 0);
 }
 
+void CStream_AC::RereadFrom(SInt32 position) {
+    SInt32 current = GetReadPosition();
+    if (position >= current) {
+        SetReadPosition(position);
+        return;
+    }
+    // Eight times the stream's bytes: far more than any real resource rereads (none does).
+    SInt32 remaining = BytesRemaining();
+    SInt64 allowance = 8 * (SInt64(current) + std::max<SInt32>(remaining, 0)) + 4096;
+    fRereadBytes += current - position;
+    if (fRereadBytes > allowance)
+        ThrowException_AC(kMalformedStreamErr_AC, "records cut back into themselves too often");
+    SetReadPosition(position);
+}
+
 // --- primitive values
 
 void CStream_AC::WriteBoolean(bool value) {
@@ -265,9 +280,11 @@ void CStream_AC::WriteStdObject(const MStreamable_AC* object, SInt32& sizePositi
     if (signature == kNoIdentifier) {
         name = desc.fClassName;
     } else {
-        // A subclass that shares its base class's signature names itself.
+        // A subclass that shares its base class's signature names itself, and so does a class
+        // whose signature no registration binds: the reader could not make it from the
+        // signature alone.
         const CClassDesc_AC* bound = CClassRegistration_AC::GetClassDescFromSignature(signature);
-        if (bound && std::strcmp(bound->fClassName, desc.fClassName) != 0) name = desc.fClassName;
+        if (!bound || std::strcmp(bound->fClassName, desc.fClassName) != 0) name = desc.fClassName;
     }
     WriteStreamData_AC(UInt32(signature), *this);
     sizePosition = GetWritePosition();

@@ -113,12 +113,18 @@ public:
     void WriteWordAlign();
     void ReadWordAlign();
 
+    // Bytes between the read position and the end, or -1 when the stream cannot tell.
+    SInt32 BytesRemaining();
+    // Moves the read position back to `position`, for a reader whose fields ran past the end
+    // that its record gave: the bytes between are read again. A stream allows only so much
+    // rereading in all (kMalformedStreamErr_AC beyond it), since records nested inside one
+    // another could otherwise double the work with every level.
+    void RereadFrom(SInt32 position);
+
 protected:
     // Moves past a record that is not read, to sizePosition + size, after checking that this
     // moves forward and stays inside the stream.
     void SkipObject(SInt32 sizePosition, SInt32 size);
-    // Bytes between the read position and the end, or -1 when the stream cannot tell.
-    SInt32 BytesRemaining();
 
 private:
     struct ReadDepthGuard;
@@ -131,6 +137,7 @@ private:
     CRefPtr_AC<CStreamRep_AC> fRep;
 
     SInt32 fReadDepth = 0;
+    SInt64 fRereadBytes = 0;
     MStreamable_AC* fLastReadObject = nullptr;
     SInt32 fLastReadIndex = 0;
     bool fLastReadMade = false;

@@ -22,5 +22,5 @@ TAdorner::TAdorner(IdentifierType identifier, bool freeOnDeletion)
     : fIdentifier(identifier), fFreeOnDeletion(freeOnDeletion) {}
 
 void TAdorner::RemoveUse() {
-    if (--fUseCount <= 0 && fFreeOnDeletion) delete this;
+    if (--fUseCount <= 0 && (fFreeOnDeletion || fOwnedByLists)) delete this;
 }

@@ -17,6 +17,8 @@ public:
 
     // An adorner is written under its identifier unless its class has a signature of its own.
     OSType GetStandardSignature() const override { return fIdentifier; }
+    void ReadFrom(CStream_AC& stream) override;
+    void WriteTo(CStream_AC& stream) const override;
 
     IdentifierType GetIdentifier() const { return fIdentifier; }
     void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }
@@ -28,6 +30,9 @@ public:
     SInt32 GetUseCount() const { return fUseCount; }
     void AddUse() { ++fUseCount; }
     void RemoveUse();
+    // Hands the adorner to the lists that hold it: the last one to let go destroys it whatever
+    // its free-on-deletion setting says. For adorners a stream made, which nobody else holds.
+    void GiveToLists() { fOwnedByLists = true; }
 
     // Run time: called in the view's drawing pass at the adorner's priority, with the view
     // focused. The base version draws the framework's adorners by their class (the shared ones,
@@ -51,6 +56,7 @@ protected:
 
 private:
     SInt32 fUseCount = 0;
+    bool fOwnedByLists = false;
 };
 
 // The shared adorners' classes: each is made once, with its signature as identifier.

@@ -1,10 +1,12 @@
 // A view's adorners, each at a priority, in ascending order of priority. The list does not own
 // its adorners outright (the shared ones serve every view); it counts its use of each, and the
-// last list to let go of a free-on-deletion adorner destroys it.
+// last list to let go of a free-on-deletion adorner destroys it. Views may share a list: it is
+// counted, and the last view to let go destroys it.
 #pragma once
 
 #include <vector>
 
+#include "framework/foundation/RefCountable_AC.h"
 #include "framework/foundation/Streamable_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
@@ -22,12 +24,15 @@ struct AdornerElement {
     TAdorner* fAdorner = nullptr;  // not owned: counted through the adorner's use count
 };
 
-class TAdornerList : public MStreamable_AC {
+class TAdornerList : public MStreamable_AC, public MRefCountable_AC {
 public:
     TAdornerList() = default;
     ~TAdornerList() override;
     TAdornerList(const TAdornerList&) = delete;
     TAdornerList& operator=(const TAdornerList&) = delete;
+
+    void ReadFrom(CStream_AC& stream) override;
+    void WriteTo(CStream_AC& stream) const override;
 
     // Adds the adorner after the entries of its priority; false (nothing added) when the same
     // adorner is already there at the same priority.

@@ -23,6 +23,11 @@ public:
     TBehavior(const TBehavior&) = delete;
     TBehavior& operator=(const TBehavior&) = delete;
 
+    // A behavior class without a signature of its own is written under its class name.
+    OSType GetStandardSignature() const override { return kNoIdentifier; }
+    void ReadFrom(CStream_AC& stream) override;
+    void WriteTo(CStream_AC& stream) const override;
+
     IdentifierType GetIdentifier() const { return fIdentifier; }
     void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }
     bool IsEnabled() const { return fEnabled; }

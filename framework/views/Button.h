@@ -1,23 +1,72 @@
 // Push buttons, with or without an icon.
 #pragma once
 
-#include "framework/views/Control.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Control.h"
+
+class TAdorner;
 
 class TButton : public TCtlMgr {
 public:
     TButton() = default;
     OSType GetStandardSignature() const override { return 'butn'; }
+
+    // Reading takes the title from its 'STR#' item. Writing a default button puts a ring
+    // adorner into the stream when the button has none, for the time of the write only.
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    const CStrListRef& GetTitleRef() const { return fTitleRef; }
+    void SetTitleRef(const CStrListRef& ref) { fTitleRef = ref; }
+
+    // A default button keeps its state as this flag, not as a ring adorner.
+    bool GetDefaultState() const { return fDefault; }
+    virtual void SetDefaultState(bool isDefault, bool redraw);
+    // Makes the button the default: takes every ring adorner off and sets the flag.
+    virtual void SetDefaultOutline(bool redraw);
+    // A TRRectAdorner, or a TCompatibilityAdorner whose adornment has the round-rectangle bit.
+    bool HasRoundRectAdorner() const;
+    static bool IsRoundRectAdorner(const TAdorner* adorner);
+
+protected:
+    CStrListRef fTitleRef;
+    bool fDefault = false;
 };
 
+// A button that shows an icon resource (an icon family, colour icon, picture or icon, as its
+// content type says) on its toolbox control.
 class TIconButton : public TButton {
 public:
     TIconButton() = default;
     OSType GetStandardSignature() const override { return 'ibtn'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
+    virtual SInt16 GetContentType() const { return fContentType; }
+    virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
+
+protected:
+    SInt16 fIconRsrcID = kNoResource;
+    SInt16 fContentType = kControlContentIconSuiteRes;  // not streamed
 };
 
+// A push button with a colour icon ('cicn') beside its title.
 class TIconPushButton : public TButton {
 public:
     TIconPushButton() = default;
     OSType GetStandardSignature() const override { return 'ipbn'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    SInt16 GetIconRsrcID() const { return fIconRsrcID; }
+    void SetIconRsrcID(SInt16 id) { fIconRsrcID = id; }
+    bool IsIconOnLeft() const { return fIconOnLeft; }
+    void SetIconOnLeft(bool onLeft) { fIconOnLeft = onLeft; }
+
+protected:
+    SInt16 fIconRsrcID = kNoResource;
+    bool fIconOnLeft = true;  // false: right of the title
 };

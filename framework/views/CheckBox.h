@@ -1,17 +1,42 @@
 // Check boxes, with or without an icon.
 #pragma once
 
-#include "framework/views/Control.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Control.h"
 
+// On when its value is 1. A value read from a stream is kept as it was read, so a foreign
+// value (2, a mixed state) shows until the box is set, and is written as off.
 class TCheckBox : public TCtlMgr {
 public:
-    TCheckBox() = default;
+    TCheckBox() { fMaximum = 1; }
     OSType GetStandardSignature() const override { return 'chkb'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    bool IsOn() const { return GetValue() == 1; }
+    virtual void SetState(bool on, bool redraw) { SetValue(on ? 1 : 0, redraw); }
+
+    const CStrListRef& GetTitleRef() const { return fTitleRef; }
+    void SetTitleRef(const CStrListRef& ref) { fTitleRef = ref; }
+
+protected:
+    CStrListRef fTitleRef;
 };
 
 class TIconCheckBox : public TCheckBox {
 public:
     TIconCheckBox() = default;
     OSType GetStandardSignature() const override { return 'ichk'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
+    virtual SInt16 GetContentType() const { return fContentType; }
+    virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
+
+protected:
+    SInt16 fIconRsrcID = kNoResource;
+    SInt16 fContentType = kControlContentIconSuiteRes;  // not streamed
 };

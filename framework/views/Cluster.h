@@ -1,25 +1,58 @@
 // Clusters group radio buttons and check boxes under a label; the behavior keeps one radio on.
 #pragma once
 
+#include "framework/toolbox/MacTypes.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/Control.h"
-#include "framework/toolbox/MacTypes.h"
+
+class TClusterBehavior;
 
 class TCluster : public TCtlMgr {
 public:
     TCluster() = default;
     OSType GetStandardSignature() const override { return 'clus'; }
+
+    // A 3.0 cluster leaves its cluster behavior out of the stream: it is taken out of the
+    // behavior chain for the time of the write and appended again afterwards.
+    void WriteTo(CStream_AC& stream) const override;
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    // The label is the title of the cluster's toolbox control.
+    const CStr255_AC& GetLabel() const { return GetTitle(); }
+    void SetLabel(const CStr255_AC& label, bool redraw) { SetTitle(label, redraw); }
+    const CStrListRef& GetLabelRef() const { return fLabelRef; }
+    void SetLabelRef(const CStrListRef& ref) { fLabelRef = ref; }
+
+    // The first cluster behavior of the chain; the chain owns it.
+    TClusterBehavior* GetClusterBehavior() const;
+
+protected:
+    CStrListRef fLabelRef;
 };
 
+// A cluster that names another view by identifier; the framework only keeps, copies and
+// streams the identifier.
 class TPrimaryCluster : public TCluster {
 public:
     TPrimaryCluster() = default;
+    explicit TPrimaryCluster(IdentifierType viewIdentifier) : fViewIdentifier(viewIdentifier) {}
     OSType GetStandardSignature() const override { return 'clsp'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    IdentifierType GetViewIdentifier() const { return fViewIdentifier; }
+    void SetViewIdentifier(IdentifierType identifier) { fViewIdentifier = identifier; }
+
+protected:
+    IdentifierType fViewIdentifier = kNoIdentifier;
 };
 
 class TSecondaryCluster : public TPrimaryCluster {
 public:
     TSecondaryCluster() = default;
+    explicit TSecondaryCluster(IdentifierType viewIdentifier) : TPrimaryCluster(viewIdentifier) {}
     OSType GetStandardSignature() const override { return 'clss'; }
 };
 

@@ -24,10 +24,19 @@ void TEventHandler::AddBehavior(TBehavior* behavior) {
     // SetOwner), so this also refuses one that is in this chain already.
     if (behavior->fOwner || behavior->fNextBehavior)
         ThrowException_AC(paramErr, "behavior already has an owner");
-    (fLastBehavior ? fLastBehavior->fNextBehavior : fFirstBehavior) = behavior;
+    TBehavior* previousLast = fLastBehavior;
+    (previousLast ? previousLast->fNextBehavior : fFirstBehavior) = behavior;
     fLastBehavior = behavior;
     behavior->fOwner = this;
-    behavior->SetOwner(this);
+    try {
+        behavior->SetOwner(this);
+    } catch (...) {
+        // A behavior that refuses this handler is not attached, and stays the caller's.
+        (previousLast ? previousLast->fNextBehavior : fFirstBehavior) = nullptr;
+        fLastBehavior = previousLast;
+        behavior->fOwner = nullptr;
+        throw;
+    }
 }
 
 bool TEventHandler::RemoveBehavior(TBehavior* behavior) {

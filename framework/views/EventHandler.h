@@ -22,6 +22,10 @@ public:
     TEventHandler(const TEventHandler&) = delete;
     TEventHandler& operator=(const TEventHandler&) = delete;
 
+    // Identifier, enabled flag, idle frequency and the behavior chain.
+    void ReadFrom(CStream_AC& stream) override;
+    void WriteTo(CStream_AC& stream) const override;
+
     IdentifierType GetIdentifier() const { return fIdentifier; }
     void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }
     bool IsEnabled() const { return fEnabled; }
@@ -32,7 +36,8 @@ public:
     TBehavior* GetFirstBehavior() const { return fFirstBehavior; }
     SInt32 CountBehaviors() const;
     // Appends the behavior to the end of the chain; the handler owns it from then on. A behavior
-    // that already belongs to a handler is refused (paramErr), so no behavior has two owners.
+    // that already belongs to a handler is refused (paramErr), so no behavior has two owners; one
+    // whose SetOwner fails is not attached and stays the caller's.
     void AddBehavior(TBehavior* behavior);
     // Takes the behavior out of the chain and gives it back to the caller; false when absent.
     bool RemoveBehavior(TBehavior* behavior);

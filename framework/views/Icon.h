@@ -1,13 +1,31 @@
 // Views that show an icon, an icon suite or a small icon.
 #pragma once
 
-#include "framework/views/Control.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Control.h"
 
+// Shows a colour icon ('cicn') when it prefers colour and one is there, else a black-and-white
+// 'ICON'. The preference is what the stream carries; whether colour is in force is decided
+// when the icon is loaded.
 class TIcon : public TCtlMgr {
 public:
     TIcon() = default;
     OSType GetStandardSignature() const override { return 'icon'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    virtual SInt16 GetIconRsrcID() const { return fIconRsrcID; }
+    virtual void SetIconRsrcID(SInt16 id, bool redraw);
+    bool GetPreferColor() const { return fPreferColor; }
+    // Sets the preference and puts it in force.
+    void SetPreferColor(bool preferColor);
+    bool IsColor() const { return fColor; }
+
+protected:
+    SInt16 fIconRsrcID = kNoResource;
+    bool fPreferColor = true;  // streamed
+    bool fColor = true;        // in force
 };
 
 class TIconSuite : public TIcon {
@@ -20,4 +38,13 @@ class TSmallIcon : public TCtlMgr {
 public:
     TSmallIcon() = default;
     OSType GetStandardSignature() const override { return 'sicn'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    virtual SInt16 GetIconRsrcID() const { return fIconRsrcID; }  // the 'SICN' ID
+    virtual void SetSmallIcon(SInt16 id, bool redraw);
+
+protected:
+    SInt16 fIconRsrcID = kNoResource;
 };

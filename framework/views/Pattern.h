@@ -1,11 +1,27 @@
 // A view that shows a pen pattern.
 #pragma once
 
-#include "framework/views/Control.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/Control.h"
 
+// Shows a colour pattern ('ppat') when it prefers colour and one is there, else a 'PAT '; the
+// preference and the setting in force are kept apart as for icons.
 class TPattern : public TCustomControl {
 public:
     TPattern() = default;
     OSType GetStandardSignature() const override { return 'patn'; }
+
+    void ReadFields(CStream_AC* stream) override;
+    void WriteFields(CStream_AC* stream) const override;
+
+    virtual SInt16 GetPatternRsrcID() const { return fPatternRsrcID; }
+    virtual void SetPatternRsrcID(SInt16 id, bool redraw);
+    bool GetPreferColor() const { return fPreferColor; }
+    void SetPreferColor(bool preferColor);  // sets the preference and puts it in force
+    bool IsColor() const { return fColor; }
+
+protected:
+    SInt16 fPatternRsrcID = kNoResource;
+    bool fPreferColor = true;  // streamed
+    bool fColor = true;        // in force
 };

@@ -49,20 +49,24 @@ TView* TView::RemoveSubView(TView* view) {
 }
 
 void TView::SetDrawingEnvironment(TDrawingEnvironment* environment) {
-    if (environment != fDrawingEnvironment.get()) fDrawingEnvironment.reset(environment);
+    fDrawingEnvironment = CRefPtr_AC<TDrawingEnvironment>(environment);
 }
 
 void TView::SetAdornerList(TAdornerList* adornerList) {
-    if (adornerList != fAdornerList.get()) fAdornerList.reset(adornerList);
+    fAdornerList = CRefPtr_AC<TAdornerList>(adornerList);
 }
 
 bool TView::AddAdorner(TAdorner* adorner, SInt8 priority) {
-    if (!fAdornerList) fAdornerList = std::make_unique<TAdornerList>();
+    if (!fAdornerList) fAdornerList = CRefPtr_AC<TAdornerList>(new TAdornerList);
     return fAdornerList->AddAdorner(adorner, priority);
 }
 
 void TView::RemoveAllAdorners() {
-    if (fAdornerList) fAdornerList->RemoveAll();
+    if (!fAdornerList) return;
+    if (fAdornerList->GetRefCount() > 1)
+        fAdornerList = CRefPtr_AC<TAdornerList>();  // the other views keep theirs
+    else
+        fAdornerList->RemoveAll();
 }
 
 void TView::SetTemplateUnknownData(Handle data) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
+#include "framework/foundation/RefCountable_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/EventHandler.h"
@@ -65,6 +66,42 @@ public:
     void SetViewVersion(UInt16 version) { fViewVersion = version; }
     SInt32 GetUserArea() const { return fUserArea; }
     void SetUserArea(SInt32 userArea) { fUserArea = userArea; }
+    OSType GetStoredSignature() const { return fStoredSignature; }
+
+    // Target, cursor and help settings, as streamed.
+    bool WantsToBeTarget() const { return fWantsToBeTarget; }
+    void SetWantsToBeTarget(bool wants) { fWantsToBeTarget = wants; }
+    bool HandlesCursor() const { return fHandlesCursor; }
+    bool LetsSubViewsHandleCursor() const { return fLetsSubViewsHandleCursor; }
+    void SetHandlesCursor(bool handles, bool letSubViews) {
+        fHandlesCursor = handles;
+        fLetsSubViewsHandleCursor = letSubViews;
+    }
+    SInt16 GetCursorID() const { return fCursorID; }
+    void SetCursorID(SInt16 id) { fCursorID = id; }
+    bool HandlesHelp() const { return fHandlesHelp; }
+    bool LetsSubViewsHandleHelp() const { return fLetsSubViewsHandleHelp; }
+    void SetHandlesHelp(bool handles, bool letSubViews) {
+        fHandlesHelp = handles;
+        fLetsSubViewsHandleHelp = letSubViews;
+    }
+    SInt16 GetHelpID() const { return fHelpID; }
+    SInt16 GetHelpIndex() const { return fHelpIndex; }
+    void SetHelp(SInt16 id, SInt16 index) {
+        fHelpID = id;
+        fHelpIndex = index;
+    }
+
+    // Drag and drop as a TDragDropBehavior sets it up; a drag-move between two views needs equal
+    // drag contexts.
+    bool IsDraggable() const { return fDraggable; }
+    void SetDraggable(bool draggable) { fDraggable = draggable; }
+    bool IsDroppable() const { return fDroppable; }
+    virtual void SetDroppable(bool droppable) { fDroppable = droppable; }
+    SInt16 GetMoveMode() const { return fMoveMode; }
+    void SetMoveMode(SInt16 moveMode) { fMoveMode = moveMode; }
+    IdentifierType GetDragContext() const { return fDragContext; }
+    void SetDragContext(IdentifierType context) { fDragContext = context; }
 
     // The hierarchy. The view owns its subviews, front to back.
     TView* GetSuperView() const { return fSuperView; }
@@ -77,13 +114,15 @@ public:
     TView* RemoveSubView(TView* view);
     bool IsAncestorOrSelf(const TView* view) const;  // view is this view or one of its superviews
 
-    // Owned; replacing one frees the one held before.
+    // Counted: views may share one (a stream refers back to it). Setting one releases the one
+    // held before, and the last view to let go of one destroys it.
     TDrawingEnvironment* GetDrawingEnvironment() const { return fDrawingEnvironment.get(); }
     void SetDrawingEnvironment(TDrawingEnvironment* environment);
     TAdornerList* GetAdornerList() const { return fAdornerList.get(); }
     void SetAdornerList(TAdornerList* adornerList);
     // Adds to the adorner list, making one when there is none; false for a duplicate entry.
     bool AddAdorner(TAdorner* adorner, SInt8 priority);
+    // Empties the view's adorner list; a list that other views share is let go of instead.
     void RemoveAllAdorners();
 
     // The bytes that followed the known fields of an R13 view when it was read; owned.
@@ -193,10 +232,14 @@ protected:
     SInt32 fUserArea = 0;
     OSType fStoredSignature = kNoIdentifier;  // as found when read; nothing else consults it
     UInt16 fViewVersion = kViewVersionR13;
+    bool fDraggable = false;
+    bool fDroppable = false;
+    SInt16 fMoveMode = 0;  // neverMove
+    IdentifierType fDragContext = kNoIdentifier;
 
 private:
-    std::unique_ptr<TDrawingEnvironment> fDrawingEnvironment;
-    std::unique_ptr<TAdornerList> fAdornerList;
+    CRefPtr_AC<TDrawingEnvironment> fDrawingEnvironment;
+    CRefPtr_AC<TAdornerList> fAdornerList;
     Handle fTemplateUnknownData = nullptr;  // owned
     std::vector<std::unique_ptr<TView>> fSubViews;
     TView* fSuperView = nullptr;  // not owned: the superview owns us

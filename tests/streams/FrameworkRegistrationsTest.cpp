@@ -2,10 +2,15 @@
 // runs in its own process under ctest, so the registry starts empty.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "framework/views/DragDropBehavior.h"
+#include "framework/views/MLTEView.h"
 #include "framework/views/View.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/FrameworkRegistrations.h"
+#include "tests/streams/StreamTestSupport.h"
 
 TEST(FrameworkRegistrations, ClassIDsFollowTheStartUpOrder) {
     if (CClassRegistration_AC::GetRegisteredClassesSize() != 0) GTEST_SKIP() << "registry already in use";
@@ -31,4 +36,99 @@ TEST(FrameworkRegistrations, SignaturesResolveToTheirClasses) {
     EXPECT_NE(dynamic_cast<TDragDropBehavior*>(drag.get()), nullptr);
     EXPECT_STREQ(CClassRegistration_AC::GetClassDescFromSignature('wgad')->fClassName, "TWhiteBackgroundAdorner");
     EXPECT_EQ(CClassRegistration_AC::GetSignatureFromClassName("TView"), OSType('dflt'));
+}
+
+// Every registration at start-up and in the extension units, in its order, with the signature
+// bound to the class at the end (0: registered by name only).
+TEST(FrameworkRegistrations, EveryClassIsRegisteredInItsPlaceUnderItsSignature) {
+    if (CClassRegistration_AC::GetRegisteredClassesSize() != 0) GTEST_SKIP() << "registry already in use";
+    RegisterAllFrameworkClassesForTools();
+    struct Registration {
+        const char* name;
+        OSType signature;
+    };
+    // clang-format off
+    const Registration kOrder[] = {
+        {"TDeskScrapView", 0}, {"TWhiteBackgroundAdorner", 'wgad'},
+        {"TDragDropBehavior", 'drag'}, {"TView", 'dflt'}, {"TIncludeView", 'inc@'}, {"TWindow", 'wind'},
+        {"TScrollBar", 'sbar'}, {"TScrollerScrollBar", 'ssbr'}, {"TScroller", 'scrl'},
+        {"TDrawingEnvironment", 'drwe'},
+        {"TAdornerList", 0}, {"TCompatibilityAdorner", 'comp'}, {"TDimAdorner", 'dima'}, {"TDrawAdorner", 'draw'},
+        {"TEraseAdorner", 'eras'}, {"TFrameAdorner", 'fram'}, {"THiliteAdorner", 'hili'},
+        {"TLineBottomAdorner", 'lnbo'}, {"TLineLeftAdorner", 'lnlf'}, {"TLineRightAdorner", 'lnrt'},
+        {"TLineTopAdorner", 'lntp'}, {"TOvalAdorner", 'oval'}, {"TPrintAdorner", 'prnt'},
+        {"TResizeIconAdorner", 'resz'}, {"TRRectAdorner", 'rrct'}, {"TSelectionAdorner", 'sele'},
+        {"TShadowedFrameAdorner", 'sfra'},
+        {"TTEView", 'tevw'},
+        {"TControl", 'cntl'}, {"TButton", 'butn'}, {"TCheckBox", 'chkb'}, {"TRadio", 'radb'}, {"TCluster", 'clus'},
+        {"TClusterBehavior", 'club'}, {"TPrimaryCluster", 'clsp'}, {"TSecondaryCluster", 'clss'},
+        {"TIcon", 'icon'}, {"TIconSuite", 'iste'}, {"TSmallIcon", 'sicn'}, {"TPicture", 'pict'},
+        {"TPopup", 'popp'}, {"TPattern", 'patn'}, {"TTargetBorderView", 'tbor'}, {"TStaticText", 'stat'},
+        {"TEditText", 'edit'}, {"TEditUnicodeText", 0}, {"TNumberText", 'nmbr'}, {"TDialogView", 'dlog'},
+        {"TDialogBehavior", 'dlgb'},
+        {"TTabber", 'tabb'}, {"TMultiWindowTabber", 0}, {"TViewTabber", 0},
+        {"TGridView", 'grid'}, {"TTextGridView", 'txtg'}, {"TTextListView", 'lstg'},
+        {"TFloatWindow", 'fwnd'},
+        {"TOSADispatcher", 0},
+        {"TChasingArrows", 'carw'}, {"TSlider", 'slid'}, {"TUpDownControl", 'updn'},
+        {"TDisclosureTriangle", 'tria'}, {"TProgressIndicator", 'prog'}, {"TSeparator", 'sepr'},
+        {"TTabbedView", 'tabs'}, {"TSmallTabbedView", 'stab'},
+        {"TIconButton", 'ibtn'}, {"TIconCheckBox", 'ichk'}, {"TIconRadio", 'irad'}, {"TIconPopup", 'ipop'},
+        {"TLeftFacingDisclosureTriangle", 'ldis'},
+        {"TBeveledTargetBorderView", 'btbv'}, {"TNotchedTargetBorderView", 'ntbv'},
+        {"TTargetBorderFrameView", 'tbfv'}, {"TNotchedTargetBorderFrameView", 'ntbf'}, {"TNotchedView", 'ntch'},
+        {"TControlFocusAdorner", 'focs'},
+        {"TScrollBarProportional", 'sbpr'}, {"TScrollerScrollBarProportional", 'sspr'},
+        {"TDateControl", 'date'}, {"TTimeControl", 'time'}, {"TIconPushButton", 'ipbn'}, {"TViewDragger", 0},
+        {"TBackgroundAdorner", 'bgad'}, {"TModalBackgroundAdorner", 'mbad'}, {"TFlatBackgroundBehavior", 0},
+        {"TNotchedWhiteBackgroundAdorner", 'ngad'}, {"TBorderFrameAdorner", 'bfad'},
+        {"TNotchedBorderFrameAdorner", 'nbad'},
+        {"TMultiSizer", 'szmu'}, {"TSizer", 'szer'}, {"TRightSizer", 'szrt'}, {"TBottomSizer", 'szbt'},
+        {"TStickToBottomOfParent", 'szpb'}, {"TStickToRightOfParent", 'szpt'},
+        {"TStickToBottomRightOfParent", 'szbr'}, {"TSizeToParent", 'szpa'},
+        {"TThemeDialogEnvironment", 0}, {"TThemeAlertEnvironment", 0}, {"TThemeModelessDialogEnvironment", 0},
+        {"TThemeUtilityWindowEnvironment", 0}, {"TThemeListViewEnvironment", 0},
+        {"TThemeDocumentEnvironment", 0}, {"TThemeStaticAreaEnvironment", 0},
+        {"TThemeActiveAreaEnvironment", 0}, {"TThemeMovableModalEnvironment", 0}, {"TThemeWhiteEnvironment", 0},
+        {"TMLTEView", 0}, {"TCustomView", 0},
+    };
+    // clang-format on
+    ASSERT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), SInt32(std::size(kOrder)));
+    for (size_t i = 0; i < std::size(kOrder); ++i) {
+        SCOPED_TRACE(kOrder[i].name);
+        const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromClassID(SInt32(i + 1));
+        ASSERT_NE(desc, nullptr);
+        EXPECT_STREQ(desc->fClassName, kOrder[i].name);
+        OSType bound = CClassRegistration_AC::GetSignatureFromClassName(kOrder[i].name);
+        EXPECT_EQ(bound, kOrder[i].signature ? kOrder[i].signature : kNoIdentifier);
+        // Each class is registered itself, so objects of it are written under its own name.
+        std::unique_ptr<MStreamable_AC> object(desc->fFactory());
+        EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*object), kOrder[i].name);
+    }
+    // Not registered: the stream cannot make them.
+    for (const char* name : {"TDesignator", "TLinearDesignator", "TViewRectDesignator", "TRegionDesignator",
+                             "TGridViewDesignator", "TCustomControl", "TEventHandler", "TCtlMgr",
+                             "TBaseSpecSizer"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
+    }
+    EXPECT_EQ(CClassRegistration_AC::GetClassDescFromSignature('mlte'), nullptr);
+}
+
+// A class whose signature no registration binds carries its name, and reads back by it.
+TEST(FrameworkRegistrations, AnUnboundSignatureIsWrittenWithTheClassName) {
+    RegisterAllFrameworkClassesForTools();
+    ViewImage image;
+    TMLTEView view;
+    image.stream->WriteStreamObject(&view, true);
+    Bytes bytes = image.Finish();
+    ASSERT_GT(bytes.size(), 20u);
+    EXPECT_EQ(Bytes(bytes.begin() + 2, bytes.begin() + 6), (Bytes{'m', 'l', 't', 'e'}));
+    EXPECT_EQ(std::string(bytes.begin() + 11, bytes.begin() + 20), "TMLTEView");
+
+    ViewImage reader(bytes);
+    bool found = false;
+    std::unique_ptr<TView> read(ReadNewObject_AC<TView>(*reader.stream, found));
+    EXPECT_TRUE(dynamic_cast<TMLTEView*>(read.get()));
+    reader.stream->SetPosition(reader.stream->GetSize());
 }

@@ -1,5 +1,6 @@
 // Views, event handlers, behavior chains and adorner lists: ownership and order.
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,39 @@ TEST(AdornerList, TheLastListToLetGoFreesAFreeOnDeletionAdorner) {
     }
     EXPECT_EQ(living, 0);
     EXPECT_EQ(TAdorner::fgDrawAdorner->GetUseCount(), 0);  // the shared ones are never freed
+}
+
+TEST(View, DrawingEnvironmentsAndAdornerListsAreSharedByCount) {
+    struct TCountedEnvironment : TDrawingEnvironment {
+        explicit TCountedEnvironment(SInt32& living) : fLiving(living) { ++fLiving; }
+        ~TCountedEnvironment() override { --fLiving; }
+        SInt32& fLiving;
+    };
+    SInt32 living = 0;
+    auto first = std::make_unique<TView>();
+    auto second = std::make_unique<TView>();
+    auto* environment = new TCountedEnvironment(living);
+    first->SetDrawingEnvironment(environment);
+    second->SetDrawingEnvironment(environment);
+    first->AddAdorner(TAdorner::fgDrawAdorner, kDrawView);
+    second->SetAdornerList(first->GetAdornerList());
+    EXPECT_EQ(environment->GetRefCount(), 2);
+
+    first.reset();
+    EXPECT_EQ(living, 1);
+    EXPECT_EQ(second->GetAdornerList()->GetSize(), 1);
+    second->SetDrawingEnvironment(nullptr);
+    EXPECT_EQ(living, 0);
+}
+
+TEST(AdornerList, AnAdornerGivenToTheListsGoesWithTheLastOne) {
+    SInt32 living = 0;
+    auto* adorner = new TCountedAdorner(living);
+    adorner->SetFreeOnDeletion(false);
+    adorner->GiveToLists();
+    {
+        TView view;
+        view.AddAdorner(adorner, kAdornAfter);
+    }
+    EXPECT_EQ(living, 0);
 }

@@ -131,8 +131,6 @@ TEST_F(TEViewFields, ReadingSetsUpTheTextFromTheStyle) {
 }
 
 TEST_F(TEViewFields, AMultilingualTextViewWrittenUnderItsSignatureReadsBack) {
-    GTEST_SKIP() << "'mlte' is bound to no class: reading it back needs the registry to make an "
-                    "object by the class name its record carries, which the views' registry change adds";
     auto view = MakeMLTEView();
     RoundTrip<TMLTEView> trip = WriteReadWrite(*view, kViewVersionR13, true);
     ASSERT_TRUE(trip.copy);

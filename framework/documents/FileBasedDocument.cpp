@@ -1,0 +1,157 @@
+#include "framework/documents/FileBasedDocument.h"
+
+#include "framework/commands/UndoHandler.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/documents/FileDialogs.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/views/Window.h"
+
+TFileBasedDocument::TFileBasedDocument(OSType fileType, OSType creator, const FSSpec* file)
+    : TDocument(fileType, creator) {
+    if (file) SetFile(*file);
+}
+
+void TFileBasedDocument::SetFile(const FSSpec& file) {
+    fFile = file;
+    fHasFile = true;
+    TitleWindows();
+}
+
+CStr255_AC TFileBasedDocument::GetTitle() const {
+    return fHasFile ? CStr255_AC(fFile.name) : CStr255_AC("untitled");
+}
+
+void TFileBasedDocument::TitleWindows() {
+    CStr255_AC title = GetTitle();
+    for (TWindow* window : GetWindows()) window->SetTitle(title);
+}
+
+void TFileBasedDocument::ReadFile(bool forPrinting) {
+    if (!fHasFile) ThrowException_AC(fnfErr, "the document has no file");
+    MacFileImage image;
+    std::string why;
+    OSErr err = ReadMacFile(fFile.Path(), &image, &why);
+    if (err != noErr) ThrowException_AC(err, why.empty() ? "cannot read \"" + fFile.name + "\"" : why);
+    DoRead(image, forPrinting);
+    fFileReadOrSaved = true;
+}
+
+void TFileBasedDocument::DoRead(const MacFileImage& file, bool forPrinting) {
+    fFileImage = file;
+    ReadDocument(forPrinting);
+}
+
+void TFileBasedDocument::GetSaveInfo(OSType* fileType, OSType* creator) const {
+    *fileType = fFileType;
+    *creator = fCreator;
+}
+
+void TFileBasedDocument::SaveFile(CommandNumber command, const FSSpec& destination, bool makingCopy) {
+    (void)command;
+    // What the user did last is part of what is saved, and can no longer be undone into a
+    // state the file does not have.
+    CommitLastCommand();
+
+    // Writing over the document's own file keeps what the document does not write (other
+    // entries, the comment, the container form).
+    MacFileImage image;
+    bool ownFile = fHasFile && destination == fFile;
+    if (ownFile) {
+        image = fFileImage;
+        image.dataFork.clear();
+        image.rsrcFork.clear();
+    } else {
+        image.form = fFileImage.form;
+        image.finderInfo = DefaultFinderInfo();
+    }
+    OSType fileType = kUnknownType, creator = kUnknownType;
+    GetSaveInfo(&fileType, &creator);
+    image.SetFileType(fileType);
+    image.SetCreator(creator);
+    DoWrite(image, makingCopy);
+
+    std::string why;
+    OSErr err = WriteMacFile(destination.Path(), image, &why);
+    if (err != noErr)
+        ThrowException_AC(err, "\"" + destination.name + "\" could not be saved" + (why.empty() ? "" : ": " + why));
+
+    if (makingCopy) return;
+    // What was written, as it would read back (a form without room for a resource fork or
+    // Finder info gains a sidecar).
+    MacFileImage written;
+    if (ReadMacFile(destination.Path(), &written) == noErr)
+        fFileImage = written;
+    else
+        fFileImage = image;
+    bool renamed = !ownFile;
+    fFile = destination;
+    fHasFile = true;
+    fFileReadOrSaved = true;
+    SetChangeCount(0);
+    if (renamed) TitleWindows();
+}
+
+bool TFileBasedDocument::SaveAs(CommandNumber command, bool makingCopy) {
+    CStr255_AC name = GetTitle();
+    if (makingCopy) name = CStr255_AC(name.ToString().substr(0, 250) + " copy");
+    FSSpec destination;
+    CStr255_AC prompt(makingCopy ? "Save a copy as:" : "Save document as:");
+    if (!PutFile(prompt, name, &destination)) return false;
+    SaveFile(command, destination, makingCopy);
+    return true;
+}
+
+bool TFileBasedDocument::SaveDocument(CommandNumber command) {
+    if (!fHasFile) return SaveAs(command, false);
+    SaveFile(command, fFile, false);
+    return true;
+}
+
+void TFileBasedDocument::RevertDocument() {
+    if (!fHasFile) ThrowException_AC(fnfErr, "the document has no file to revert to");
+    // Read first: a file that cannot be read any more must not cost the data in memory.
+    MacFileImage image;
+    std::string why;
+    OSErr err = ReadMacFile(fFile.Path(), &image, &why);
+    if (err != noErr) ThrowException_AC(err, why.empty() ? "cannot read \"" + fFile.name + "\"" : why);
+    for (TWindow* window : GetWindows()) window->GetUndoHandler()->ClearActionHistory();
+    FreeData();
+    DoRead(image, false);
+    fFileReadOrSaved = true;
+    SetChangeCount(0);
+    ShowReverted();
+}
+
+void TFileBasedDocument::ShowReverted() {
+    for (TWindow* window : GetWindows()) window->ForceRedraw();
+}
+
+bool TFileBasedDocument::CanClose() {
+    if (!IsChanged()) return true;
+    // ^0 is the whole question, so that the fallback for a missing alert still asks it.
+    ParamText(CStr255_AC("Save changes to \"" + GetTitle().ToString() + "\" before closing?"), GetTitle());
+    switch (CautionAlert(kSaveChangesAlert)) {
+        case 1: return SaveDocument(cClose);
+        case 3: return true;
+        default: return false;
+    }
+}
+
+void TFileBasedDocument::DoMenuCommand(CommandNumber command) {
+    switch (command) {
+        case cSave: SaveDocument(command); break;
+        case cSaveAs: SaveAs(command, false); break;
+        case cSaveCopy: SaveAs(command, true); break;
+        case cRevert: RevertDocument(); break;
+        default: TDocument::DoMenuCommand(command); break;
+    }
+}
+
+void TFileBasedDocument::DoSetupMenus() {
+    TDocument::DoSetupMenus();
+    Enable(cSave, IsChanged() || !fHasFile);
+    Enable(cSaveAs, true);
+    Enable(cSaveCopy, true);
+    Enable(cRevert, IsChanged() && fHasFile && fFileReadOrSaved);
+}

@@ -1,0 +1,71 @@
+#include "framework/views/Button.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "framework/views/Adorner.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Adorners.h"
+
+namespace {
+
+// The bit of a compatibility adorner's adornment that draws a rounded rectangle.
+constexpr UInt8 kRoundRectAdornment = 0x40;
+
+// The adornment of a compatibility adorner. The adorner family gives the class its adornment
+// byte (GetAdornment); a build without it has no compatibility adorner that draws a ring.
+template <class A>
+UInt8 AdornmentOf(const A& adorner) {
+    if constexpr (requires { adorner.GetAdornment(); })
+        return UInt8(adorner.GetAdornment());
+    else
+        return 0;
+}
+
+void TakeOffRings(TView& view) {
+    TAdornerList* adorners = view.GetAdornerList();
+    if (!adorners) return;
+    std::vector<TAdorner*> rings;
+    // Each ring once, however many priorities it sits at: removing it takes all its entries
+    // and may destroy it.
+    for (const AdornerElement& e : adorners->Entries())
+        if (TButton::IsRoundRectAdorner(e.fAdorner) &&
+            std::find(rings.begin(), rings.end(), e.fAdorner) == rings.end())
+            rings.push_back(e.fAdorner);
+    for (TAdorner* ring : rings) adorners->RemoveAdorner(ring);
+}
+
+}  // namespace
+
+bool TButton::IsRoundRectAdorner(const TAdorner* adorner) {
+    if (dynamic_cast<const TRRectAdorner*>(adorner)) return true;
+    auto* compatibility = dynamic_cast<const TCompatibilityAdorner*>(adorner);
+    return compatibility && (AdornmentOf(*compatibility) & kRoundRectAdornment) != 0;
+}
+
+bool TButton::HasRoundRectAdorner() const {
+    if (const TAdornerList* adorners = GetAdornerList())
+        for (const AdornerElement& e : adorners->Entries())
+            if (IsRoundRectAdorner(e.fAdorner)) return true;
+    return false;
+}
+
+void TButton::SetDefaultOutline(bool) {
+    TakeOffRings(*this);
+    fDefault = true;
+}
+
+void TButton::SetDefaultState(bool isDefault, bool redraw) {
+    if (isDefault) {
+        SetDefaultOutline(redraw);
+        return;
+    }
+    // A ring left from a stream would still draw and be written as the default outline.
+    TakeOffRings(*this);
+    fDefault = false;
+}
+
+void TIconButton::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
+    fContentType = contentType;
+    fIconRsrcID = rsrcID;
+}

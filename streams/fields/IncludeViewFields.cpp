@@ -1,0 +1,27 @@
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/IncludeView.h"
+#include "streams/StreamData_AC.h"
+#include "streams/Stream_AC.h"
+#include "streams/ViewServer.h"
+
+void TIncludeView::WriteFields(CStream_AC* stream) const {
+    TView::WriteFields(stream);
+    WriteStreamData_AC(fIncludedResourceID, *stream);
+    *stream << fIncludedLocation;
+}
+
+void TIncludeView::ReadFields(CStream_AC* stream) {
+    TView::ReadFields(stream);
+    ReadStreamData_AC(fIncludedResourceID, *stream);
+    *stream >> fIncludedLocation;
+}
+
+void TIncludeView::WriteSubViews(CStream_AC* stream) const {
+    WriteStreamData_AC(SInt16(0), *stream);
+    // An include view that holds no included root (its resource was never read in) writes no
+    // resource: an empty one would replace the resource it names.
+    if (fIncludedResourceID == kNoResource || CountSubViews() == 0) return;
+    TViewServer* server = TViewServer::GetViewServer();
+    if (!server) ThrowException_AC(paramErr, "an include view is written without a view server");
+    server->WriteViewsToResource(GetSubView(0), fIncludedResourceID, fResourceName, fResourceAttributes);
+}
