@@ -14,7 +14,7 @@
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
-#include "streams/ReadingObject.h"
+#include "framework/views/ReadingObject.h"
 
 namespace {
 
