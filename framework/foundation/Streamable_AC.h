@@ -14,9 +14,16 @@ class MStreamable_AC;
 using StandardSignatureHook_AC = OSType (*)(const MStreamable_AC& object);
 inline StandardSignatureHook_AC gStandardSignatureHook_AC = nullptr;
 
+// Told of every streamable object as it is destroyed, so that whatever keeps records by an
+// object's address (the editor's object dictionary) drops them before the address is reused.
+using StreamableDestroyedHook_AC = void (*)(const MStreamable_AC* object);
+inline StreamableDestroyedHook_AC gStreamableDestroyedHook_AC = nullptr;
+
 class MStreamable_AC {
 public:
-    virtual ~MStreamable_AC() = default;
+    virtual ~MStreamable_AC() {
+        if (gStreamableDestroyedHook_AC) gStreamableDestroyedHook_AC(this);
+    }
 
     virtual OSType GetStandardSignature() const {
         return gStandardSignatureHook_AC ? gStandardSignatureHook_AC(*this) : kNoIdentifier;

@@ -1,0 +1,594 @@
+#include "streams/ProtoStream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/Behavior.h"
+#include "framework/views/DrawingEnvironment.h"
+#include "framework/views/View.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/EditorSettings.h"
+#include "streams/ObjectDictionary.h"
+#include "streams/ProtoViewServer.h"
+#include "streams/ReadingObject.h"
+
+namespace {
+
+// The shared adorners hold the first context indices of every view stream.
+constexpr SInt32 kSharedAdornerCount = 7;
+// A record's size counts its own four bytes and at least the name's length byte.
+constexpr SInt32 kMinObjectSize = 5;
+constexpr SInt16 kBeepTicks = 10;
+
+bool SameName(const CStr255_AC& a, const CStr255_AC& b) {
+    return CompareText(a, b) == 0;
+}
+
+// Objects whose unread bytes sit at the end of their own record, where they are written back.
+bool KeepsTrailingBytes(const MStreamable_AC* object) {
+    return dynamic_cast<const TBehavior*>(object) || dynamic_cast<const TAdorner*>(object) ||
+           dynamic_cast<const TDrawingEnvironment*>(object);
+}
+
+bool IsBehaviorOrAdorner(const MStreamable_AC* object) {
+    return dynamic_cast<const TBehavior*>(object) || dynamic_cast<const TAdorner*>(object);
+}
+
+// The object's record, made (with an empty name) when it has none.
+CExtraInfo& RecordOf(const MStreamable_AC* object) {
+    CObjectDictionary& dictionary = ObjectDictionary();
+    if (CExtraInfo* info = dictionary.GetInfoForOwner(object)) return *info;
+    return *dictionary.MakeNewExtraInfo(object, {}, true);
+}
+
+// Concatenates two handles into a new one; either may be missing.
+Handle JoinHandles(Handle first, Handle second) {
+    SInt32 a = first ? GetHandleSize(first) : 0;
+    SInt32 b = second ? GetHandleSize(second) : 0;
+    OwnedHandle joined(NewHandle(a + b));
+    ThrowIfMemError_AC();
+    if (a) std::memcpy(*joined, *first, size_t(a));
+    if (b) std::memcpy(*joined + a, *second, size_t(b));
+    return joined.release();
+}
+
+struct SignatureRename {
+    OSType from;
+    OSType to;
+    const char* name;
+};
+
+// R13 signature -> the 3.0 base class's signature and the R13 class name written beside it.
+const SignatureRename k3OhForms[] = {
+    {'ntbf', 'tbor', "TNotchedTargetBorderFrameView"},
+    {'date', 'cntl', "TDateControl"},
+    {'carw', 'cntl', "TChasingArrows"},
+    {'3dvr', 'view', "TQD3DViewer"},
+    {'btbv', 'tbor', "TBeveledTargetBorderView"},
+    {'clsp', 'clus', "TPrimaryCluster"},
+    {'clss', 'clus', "TSecondaryCluster"},
+    {'ipbn', 'butn', "TIconPushButton"},
+    {'ibtn', 'butn', "TIconButton"},
+    {'ichk', 'chkb', "TIconCheckBox"},
+    {'irad', 'radb', "TIconRadio"},
+    {'ldis', 'cntl', "TLeftFacingDisclosureTriangle"},
+    {'ipop', 'popp', "TIconPopup"},
+    {'slid', 'cntl', nullptr},  // "TLabelsSlider" for a named subclass, else "TSlider"
+    {'prog', 'cntl', "TProgressIndicator"},
+    {'ntbv', 'tbor', "TNotchedTargetBorderView"},
+    {'ntch', 'view', "TNotchedView"},
+    {'sbpr', 'sbar', "TScrollBarProportional"},
+    {'sepr', 'view', "TSeparator"},
+    {'tbfv', 'tbor', "TTargetBorderFrameView"},
+    {'stab', 'cntl', "TSmallTabbedView"},
+    {'tabs', 'cntl', "TTabbedView"},
+    {'tria', 'cntl', "TDisclosureTriangle"},
+    {'updn', 'cntl', "TUpDownControl"},
+    {'time', 'cntl', "TTimeControl"},
+};
+
+// 3.0 signature and class name -> R13 signature.
+const SignatureRename kR13Forms[] = {
+    {'popp', 'ipop', "TIconPopup"},
+    {'chkb', 'ichk', "TIconCheckBox"},
+    {'butn', 'ibtn', "TIconButton"},
+    {'butn', 'ipbn', "TIconPushButton"},
+    {'radb', 'irad', "TIconRadio"},
+    {'sbar', 'sbpr', "TScrollBarProportional"},
+    {'clus', 'clsp', "TPrimaryCluster"},
+    {'clus', 'clss', "TSecondaryCluster"},
+    {'cntl', 'carw', "TChasingArrows"},
+    {'cntl', 'date', "TDateControl"},
+    {'cntl', 'tria', "TDisclosureTriangle"},
+    {'cntl', 'ldis', "TLeftFacingDisclosureTriangle"},
+    {'cntl', 'prog', "TProgressIndicator"},
+    {'cntl', 'slid', "TSlider"},
+    {'cntl', 'slid', "TLabelsSlider"},
+    {'cntl', 'tabs', "TTabbedView"},
+    {'cntl', 'stab', "TSmallTabbedView"},
+    {'cntl', 'time', "TTimeControl"},
+    {'cntl', 'updn', "TUpDownControl"},
+    {'view', 'ntch', "TNotchedView"},
+    {'view', '3dvr', "TQD3DViewer"},
+    {'view', 'sepr', "TSeparator"},
+    {'tbor', 'btbv', "TBeveledTargetBorderView"},
+    {'tbor', 'ntbv', "TNotchedTargetBorderView"},
+    {'tbor', 'tbfv', "TTargetBorderFrameView"},
+    {'tbor', 'ntbf', "TNotchedTargetBorderFrameView"},
+};
+
+// The adorners a writer always names beside their signature.
+const struct {
+    OSType signature;
+    const char* name;
+} kNamedAdorners[] = {
+    {'bfad', "TBorderFrameAdorner"},    {'bgad', "TBackgroundAdorner"},
+    {'mbad', "TModalBackgroundAdorner"}, {'nbad', "TNotchedBorderFrameAdorner"},
+    {'ngad', "TNotchedWhiteBackgroundAdorner"},
+};
+
+// Sets the read position back when a probe ends, however it ends.
+class CRestorePosition {
+public:
+    explicit CRestorePosition(CRandomAccessStream_AC& stream) : fStream(stream), fPosition(stream.GetPosition()) {}
+    ~CRestorePosition() {
+        try {
+            fStream.SetPosition(fPosition);
+        } catch (...) {
+            // A position the stream held a moment ago is always valid; nothing to do otherwise.
+        }
+    }
+    SInt32 Saved() const { return fPosition; }
+
+private:
+    CRandomAccessStream_AC& fStream;
+    SInt32 fPosition;
+};
+
+}  // namespace
+
+CProtoStream::CProtoStream(Handle h, TProtoViewServer* server)
+    : CHandleStream_AC(h, kProtoStreamGrowth, false), fServer(server) {
+    ThrowIfNULL_AC(server, paramErr);
+    // Writing a large tree would otherwise reallocate the handle every 512 bytes; the stream
+    // cuts the handle to what was written, so the extra room never shows.
+    HandleRep()->SetProportionalGrowth(true);
+}
+
+// --- reading
+
+MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
+    const SInt16 slot = gReadingObject;
+    const SInt32 start = GetPosition();
+    SInt16 tag = ReadStreamValue_AC<SInt16>(*this);
+    SInt64 recordEnd = 0;
+    SInt32 headerEnd = 0;
+    if (tag == kClassIDObjectTag || tag == kSignatureObjectTag) {
+        (void)ReadStreamValue_AC<UInt32>(*this);
+        SInt32 sizePosition = GetPosition();
+        SInt32 size = ReadStreamValue_AC<SInt32>(*this);
+        (void)ReadString(kMaxNameRead);
+        headerEnd = GetPosition();
+        recordEnd = SInt64(sizePosition) + size;
+    }
+    SetPosition(start);
+
+    MStreamable_AC* object = CStream_AC::ReadStreamObject(found);
+    if (tag != kClassIDObjectTag && tag != kSignatureObjectTag) return object;
+    if (!object || !LastReadMadeObject()) return object;
+
+    try {
+        // The object's header promised its record ends here; a record that cannot end there is
+        // no record at all.
+        if (recordEnd < headerEnd || recordEnd > GetSize())
+            ThrowException_AC(kMalformedStreamErr_AC, "object size at offset " + std::to_string(start + 6) +
+                                                          " points outside the stream");
+        const SInt32 end = SInt32(recordEnd);
+        // Template data follow the fields of an adorner or behavior inside its record. Only a
+        // record that made an object has them: a back-reference is followed by the next entry.
+        if ((slot == kReadingAdorners || slot == kReadingBehaviors) && IsBehaviorOrAdorner(object)) {
+            fRecordEnd = end;
+            struct ClearRecordEnd {
+                SInt32& recordEnd;
+                ~ClearRecordEnd() { recordEnd = -1; }
+            } clear{fRecordEnd};
+            ReadCLSSData(object);
+        }
+        SInt32 position = GetPosition();
+        if (position < end) {
+            StoreUnreadBytes(object, end);
+            SetPosition(end);
+            if (!AllowExtraData()) SysBeep(kBeepTicks);
+        } else if (position > end) {
+            SetPosition(end);
+            SysBeep(kBeepTicks);
+        }
+    } catch (...) {
+        DisposeOfLastReadObject();
+        found = false;
+        throw;
+    }
+    return object;
+}
+
+void CProtoStream::StoreUnreadBytes(const MStreamable_AC* object, SInt32 end) {
+    // An adorner, behavior or drawing environment of a class that reads fewer bytes than its
+    // record holds keeps the rest, which is written back at the end of its record.
+    if (!fServer->GetEditorMode() || !KeepsTrailingBytes(object)) return;
+    CExtraInfo& record = RecordOf(object);
+    if (record.GetSize() > 0) return;
+    record.SetData(ReadExtraData(end - GetPosition()));
+}
+
+MStreamable_AC* CProtoStream::ReadObject(bool& found) {
+    found = false;
+    const SInt32 streamClassID = ReadStreamValue_AC<SInt32>(*this);
+    const SInt32 sizePosition = GetPosition();
+    const SInt32 size = ReadStreamValue_AC<SInt32>(*this);
+    CStr255_AC name = ReadString(kMaxNameRead);
+
+    SInt32 classID = 0;
+    if (!name.IsEmpty()) {
+        const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromClassName(name.View());
+        if (!desc && gReadingObject == kReadingDrawingEnvironment)
+            desc = CClassRegistration_AC::GetClassDescFromClassName("TDrawingEnvironment");
+        if (desc) {
+            classID = desc->fClassID;
+            RegisterClassID(streamClassID, classID);
+            fStreamClassNames.try_emplace(streamClassID, name);
+        }
+    } else {
+        classID = LookupClassID(streamClassID);
+        // A writer names a class only the first time; later objects of it still bear that name.
+        auto introduced = fStreamClassNames.find(streamClassID);
+        if (introduced != fStreamClassNames.end()) name = introduced->second;
+    }
+
+    MStreamable_AC* object = classID ? CClassRegistration_AC::NewByClassID(classID) : nullptr;
+    if (!object) {
+        found = streamClassID == 0;
+        SkipObject(sizePosition, size);
+        fServer->AddSkipped();
+        return nullptr;
+    }
+    found = true;
+    if (fServer->GetEditorMode() && !name.IsEmpty() && !SameName(RegisteredClassNameOf(object), name)) {
+        try {
+            ObjectDictionary().MakeNewExtraInfo(object, name, true);
+        } catch (...) {
+            delete object;
+            throw;
+        }
+    }
+    return object;
+}
+
+MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
+    found = false;
+    OSType signature = ReadStreamValue_AC<UInt32>(*this);
+    const SInt32 sizePosition = GetPosition();
+    const SInt32 size = ReadStreamValue_AC<SInt32>(*this);
+    CStr255_AC name = ReadString(kMaxNameRead);
+    const CStr255_AC nameAsRead = name;
+    const bool editorMode = fServer->GetEditorMode();
+
+    if (editorMode) signature = fServer->ReMapClass(signature, name);
+    MStreamable_AC* object = NewObjectBySignature_AC(signature, name.View());
+    // A signature no class bears beside the name of a registered class: made by the name.
+    if (!object && name.IsEmpty() && !nameAsRead.IsEmpty())
+        object = CClassRegistration_AC::NewByClassName(nameAsRead.View());
+    if (!object) {
+        const char* generic = gReadingObject == kReadingAdorners            ? "TAdorner"
+                              : gReadingObject == kReadingBehaviors           ? "TBehavior"
+                              : gReadingObject == kReadingDrawingEnvironment ? "TDrawingEnvironment"
+                                                                              : nullptr;
+        if (!generic) fServer->AddSkipped();
+        object = generic ? CClassRegistration_AC::NewByClassName(generic) : nullptr;
+        if (!object) {
+            SkipObject(sizePosition, size);
+            return nullptr;
+        }
+    }
+    found = true;
+    if (editorMode) {
+        try {
+            fServer->AddABehavior(object, SameName(name, nameAsRead) ? CStr255_AC() : nameAsRead);
+        } catch (...) {
+            delete object;
+            throw;
+        }
+    }
+    return object;
+}
+
+void CProtoStream::ReadCLSSData(MStreamable_AC* object) {
+    SInt32 count = DetectCLSSData(object);
+    if (fRecordEnd >= 0) count = std::min(count, std::max<SInt32>(fRecordEnd - GetPosition(), 0));
+    if (count <= 0) return;
+    RecordOf(object).SetData(ReadExtraData(count));
+}
+
+void CProtoStream::ConfirmViewAlignmentForRead(TView* view) {
+    SInt32 count = DetectCLSSData(view);
+    if (count == 0) {
+        if (!AllowExtraData()) return;
+        count = DetectExtraData();
+    }
+    if (count <= 0) return;
+    RecordOf(view).SetData(ReadExtraData(count));
+}
+
+SInt32 CProtoStream::DetectCLSSData(const MStreamable_AC* object) {
+    CStr255_AC name;
+    ObjectDictionary().GetOwnerClassName(object, name, true);
+    return name.IsEmpty() ? 0 : DetectCLSSData(name);
+}
+
+SInt32 CProtoStream::DetectCLSSData(const CStr255_AC& className) {
+    CRestorePosition restore(*this);
+    try {
+        fServer->ReadCLSSData(*this, className);
+    } catch (const CException_AC& e) {
+        // Template data cut short by the end of the stream are what there is of them.
+        if (e.GetError() != eofErr) throw;
+        return GetSize() - restore.Saved();
+    }
+    return GetPosition() - restore.Saved();
+}
+
+Handle CProtoStream::ReadExtraData(SInt32 count) {
+    if (count <= 0) return nullptr;
+    if (count > GetSize() - GetPosition()) {
+        SetPosition(GetSize());
+        ThrowException_AC(eofErr, "extra data run past the end of the stream");
+    }
+    OwnedHandle h(NewHandle(count));
+    ThrowIfMemError_AC();
+    ReadBytes(*h, count);
+    return h.release();
+}
+
+SInt32 CProtoStream::DetectExtraData() {
+    CRestorePosition restore(*this);
+    const SInt32 s0 = restore.Saved();
+    const SInt32 remaining = GetSize() - s0;
+    const SInt16 a = ReadStreamValue_AC<SInt16>(*this);  // fewer than 2 bytes: end of file
+    if (remaining == 2) return 0;
+    if (remaining == 3) return 1;
+    if (remaining == 4) {
+        UInt16 b = ReadStreamValue_AC<UInt16>(*this);
+        return a == 1 && b == 0 ? 0 : 2;
+    }
+    auto passes = [&](SInt32 offset) {
+        SetPosition(s0 + offset);
+        SInt16 count = ReadStreamValue_AC<SInt16>(*this);
+        UInt16 tag = ReadStreamValue_AC<UInt16>(*this);
+        return tag <= 3 && count >= 0 && count <= kMaxPlausibleSubViews && !SubViewSizesDontCheckOut(count);
+    };
+    if (remaining >= 6 && passes(0)) return 0;
+    for (SInt32 offset = -1;; ++offset) {
+        if (remaining < offset + 8) return remaining - 4;
+        if (s0 + offset < 0) continue;
+        if (passes(offset)) return std::max<SInt32>(offset, 0);
+    }
+}
+
+bool CProtoStream::SubViewSizesDontCheckOut(SInt16 count) {
+    if (count == 0) return false;
+    CRestorePosition restore(*this);
+    const SInt64 p = restore.Saved();
+    const SInt64 total = GetSize();
+    // A record header that runs past the end makes the candidate implausible, not the read fail.
+    try {
+        (void)ReadStreamValue_AC<UInt32>(*this);
+        SInt32 size = ReadStreamValue_AC<SInt32>(*this);
+        if (size <= 1 || size >= total) return true;
+        SInt64 end = p + 4 + size;
+        for (SInt16 examined = 1; examined < count && end <= total; ++examined) {
+            SetPosition(SInt32(end));
+            (void)ReadStreamValue_AC<UInt16>(*this);
+            (void)ReadStreamValue_AC<UInt32>(*this);
+            size = ReadStreamValue_AC<SInt32>(*this);
+            if (size <= 1 || size >= total) return true;
+            end += 6 + SInt64(size);
+        }
+        return end > total;
+    } catch (const CException_AC& e) {
+        if (e.GetError() != eofErr) throw;
+        return true;
+    }
+}
+
+// --- writing
+
+void CProtoStream::WriteStreamObject(const MStreamable_AC* object, bool standard) {
+    // The edit-mode behavior stays out of the stream; afterwards it is the view's last behavior.
+    TView* view = const_cast<TView*>(dynamic_cast<const TView*>(object));
+    TBehavior* interaction = nullptr;
+    for (TBehavior* b = view ? view->GetFirstBehavior() : nullptr; b && !interaction; b = b->GetNextBehavior())
+        if (b->GetIdentifier() == kInterActionID) interaction = b;
+    if (interaction) view->RemoveBehavior(interaction);
+    struct PutBack {
+        TView* view;
+        TBehavior* behavior;
+        ~PutBack() {
+            if (!behavior) return;
+            try {
+                view->AddBehavior(behavior);
+            } catch (...) {
+                // It was just taken out of this chain, so it has no owner and is accepted; should
+                // that ever fail, the behavior must not outlive its view unowned.
+                delete behavior;
+            }
+        }
+    } putBack{view, interaction};
+
+    const SInt32 start = GetPosition();
+    if (fServer->GetConversionMode() != kNoConversion)
+        WriteConversionStreamObject(object, standard);
+    else
+        CStream_AC::WriteStreamObject(object, standard);
+    const SInt32 end = GetPosition();
+
+    SetPosition(start);
+    SInt16 tag = ReadStreamValue_AC<SInt16>(*this);
+    SetPosition(end);
+    if ((tag == kClassIDObjectTag || tag == kSignatureObjectTag) && KeepsTrailingBytes(object)) {
+        WriteCLSSData(object);
+        WriteObjectSize(start + 6);  // the size field follows the tag and the class ID or signature
+    }
+}
+
+void CProtoStream::WriteConversionStreamObject(const MStreamable_AC* object, bool standard) {
+    SInt16 tag = !object ? kNilObjectTag : standard ? kSignatureObjectTag : kClassIDObjectTag;
+    SInt32 index = 0;
+    CStreamContext_AC* context = GetContext();
+    if (object && context) {
+        bool added = false;
+        index = context->Add(object, false, added);
+        if (!added) {
+            // Only the shared adorners are referred back to; anything else met again is written
+            // again in full, and takes the next index as a reader will give it.
+            if (index <= kSharedAdornerCount)
+                tag = kBackReferenceTag;
+            else
+                index = context->Add(object, true, added);
+        }
+    }
+    WriteStreamData_AC(tag, *this);
+    if (tag == kNilObjectTag) return;
+    if (tag == kBackReferenceTag) {
+        WriteStreamData_AC(index, *this);
+        return;
+    }
+    try {
+        SInt32 sizePosition = 0;
+        if (tag == kSignatureObjectTag)
+            WriteStdObject(object, sizePosition);
+        else
+            WriteObject(object, sizePosition);
+        object->WriteTo(*this);
+        WriteObjectSize(sizePosition);
+    } catch (...) {
+        if (context && index > 0) context->ForgetFrom(index);
+        throw;
+    }
+}
+
+void CProtoStream::WriteObject(const MStreamable_AC* object, SInt32& sizePosition) {
+    const CClassDesc_AC* desc = object ? CClassRegistration_AC::GetClassDescFromTypeID(*object) : nullptr;
+    SInt32 classID = desc ? desc->fClassID : 0;
+    CStr255_AC name = desc ? CStr255_AC(desc->fClassName) : CStr255_AC();
+
+    CStr255_AC recorded;
+    ObjectDictionary().GetOwnerClassName(object, recorded, false);
+    if (!SameName(recorded, name)) {
+        name = recorded;
+        auto substitute = fSubstituteClassIDs.find(name);
+        if (substitute == fSubstituteClassIDs.end()) {
+            UInt16 next = UInt16(CClassRegistration_AC::GetRegisteredClassesSize() + fSubstituteClassIDs.size() + 1);
+            substitute = fSubstituteClassIDs.emplace(name, next).first;
+        }
+        classID = substitute->second;
+    }
+    if (classID == 0 || name.IsEmpty())
+        ThrowException_AC(kUnregisteredClassErr_AC, "object of an unregistered class written");
+
+    SInt32 streamClassID = LookupClassID(classID);
+    if (streamClassID == 0) {
+        streamClassID = CountClassIDs() + 1;
+        RegisterClassID(classID, streamClassID);
+    }
+    WriteStreamData_AC(streamClassID, *this);
+    sizePosition = GetWritePosition();
+    WriteStreamData_AC(kObjectSizePlaceholder, *this);
+    WriteString(name);
+}
+
+void CProtoStream::WriteStdObject(const MStreamable_AC* object, SInt32& sizePosition) {
+    OSType signature = object ? object->GetStandardSignature() : kNoIdentifier;
+    CStr255_AC name = RegisteredClassNameOf(object);
+    CStr255_AC recorded;
+    ObjectDictionary().GetOwnerClassName(object, recorded, false);
+    if (!SameName(recorded, name)) name = recorded;
+    if (name.IsEmpty() && signature == kNoIdentifier)
+        ThrowException_AC(kUnregisteredClassErr_AC, "object of an unregistered class written");
+
+    if (signature != kNoIdentifier) {
+        const CClassDesc_AC* bound = CClassRegistration_AC::GetClassDescFromSignature(signature);
+        if (bound && SameName(CStr255_AC(bound->fClassName), name)) name.Clear();
+        if (name.IsEmpty())
+            for (const auto& named : kNamedAdorners)
+                if (named.signature == signature) name = named.name;
+    }
+
+    const auto* view = dynamic_cast<const TView*>(object);
+    if (fServer->GetConversionMode() == kConvertToR13) {
+        OSType before = signature;
+        Make4OhView(signature, name);
+        // A view written in the R13 form writes what it did not read after its own fields.
+        if (signature != before || (view && view->GetViewVersion() == kViewVersionR13)) TransferExtraData(object);
+    } else if (fServer->GetConversionMode() == kConvertTo3Oh) {
+        Make3OhView(signature, name);
+        // The 3.0 form has no field block to carry them: the bytes go where a 3.0 view keeps its
+        // extra data, between its fields and its subviews.
+        if (view && view->GetViewVersion() == kViewVersion3 && view->GetTemplateUnknownData()) {
+            TView* mutableView = const_cast<TView*>(view);
+            CExtraInfo& record = RecordOf(view);
+            Handle joined = JoinHandles(record.GetData(), view->GetTemplateUnknownData());
+            record.SetData(joined);
+            mutableView->SetTemplateUnknownData(nullptr);
+        }
+    }
+
+    WriteStreamData_AC(UInt32(signature), *this);
+    sizePosition = GetWritePosition();
+    WriteStreamData_AC(kObjectSizePlaceholder, *this);
+    WriteString(name);
+}
+
+void CProtoStream::ConfirmViewAlignmentForWrite(const TView* view) {
+    WriteCLSSData(view);
+}
+
+void CProtoStream::WriteCLSSData(const MStreamable_AC* object) {
+    Handle data = nullptr;
+    SInt32 size = 0;
+    ObjectDictionary().GetOwnerExtraData(object, data, size);
+    if (data && size > 0) WriteBytes(*data, std::min<SInt32>(size, GetHandleSize(data)));
+}
+
+// --- conversion
+
+void CProtoStream::Make3OhView(OSType& signature, CStr255_AC& className) {
+    for (const SignatureRename& form : k3OhForms) {
+        if (form.from != signature) continue;
+        signature = form.to;
+        className = form.name ? form.name : className.IsEmpty() ? "TSlider" : "TLabelsSlider";
+        return;
+    }
+}
+
+void CProtoStream::Make4OhView(OSType& signature, CStr255_AC& className) {
+    for (const SignatureRename& form : kR13Forms) {
+        if (form.from != signature || !SameName(className, CStr255_AC(form.name))) continue;
+        signature = form.to;
+        className.Clear();
+        return;
+    }
+}
+
+void CProtoStream::TransferExtraData(const MStreamable_AC* object) {
+    auto* view = const_cast<TView*>(dynamic_cast<const TView*>(object));
+    CExtraInfo* record = view ? ObjectDictionary().GetInfoForOwner(view) : nullptr;
+    if (!record || !record->GetData()) return;
+    Handle copy = record->GetData();
+    OSErr error = HandToHand(&copy);
+    ThrowIfError_AC(error);
+    view->SetTemplateUnknownData(copy);
+    record->SetData(nullptr);
+}

@@ -1,0 +1,62 @@
+// The edit-mode behaviors: identifiers, the class name an interaction records, and taking them
+// off a tree.
+#include <gtest/gtest.h>
+
+#include "editor/InterAction.h"
+#include "streams/ObjectDictionary.h"
+#include "streams/ProtoViewServer.h"
+#include "tests/streams/StreamTestClasses.h"
+
+namespace {
+
+class InterActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterStreamTestClasses();
+        InitUObjectDictionary();
+        InitUResponders();
+    }
+    CStr255_AC RecordedName(const TView* view) {
+        CStr255_AC name;
+        gObjectDictionary->GetOwnerClassName(view, name, true);
+        return name;
+    }
+};
+
+}  // namespace
+
+TEST_F(InterActionTest, AnInterActionRecordsTheClassNameItIsGiven) {
+    TTestView view;
+    TInterAction named(&view, nullptr, CStr255_AC("TUserView"));
+    EXPECT_EQ(named.GetIdentifier(), kInterActionID);
+    EXPECT_TRUE(named.IsEnabled());
+    EXPECT_FALSE(named.IsSelected());
+    EXPECT_EQ(named.GetView(), &view);
+    EXPECT_EQ(RecordedName(&view).View(), "TUserView");
+    TInterAction plain(&view, nullptr, CStr255_AC("TTestView"));
+    EXPECT_EQ(RecordedName(&view).View(), "");  // the registered name is not recorded
+
+    TCreationResponder responder(&view, nullptr, CStr255_AC("text"));
+    EXPECT_EQ(responder.GetIdentifier(), kCreationResponderID);
+    EXPECT_EQ(responder.GetText().View(), "text");
+    EXPECT_TRUE(gMakeInterActionHook);
+}
+
+TEST_F(InterActionTest, RemoveRespondersTakesEveryInterActionOffTheTree) {
+    TTestView root;
+    auto* sub = new TTestView;
+    auto* deep = new TTestView;
+    sub->AddSubView(deep);
+    root.AddSubView(sub);
+    auto* own = new TTestBehavior;
+    root.AddBehavior(own);
+    for (TView* v : {static_cast<TView*>(&root), static_cast<TView*>(sub), static_cast<TView*>(deep)})
+        v->AddBehavior(new TInterAction(v, nullptr, {}));
+
+    RemoveResponders(&root);
+    EXPECT_EQ(root.CountBehaviors(), 1);
+    EXPECT_EQ(root.GetFirstBehavior(), own);
+    EXPECT_EQ(sub->CountBehaviors(), 0);
+    EXPECT_EQ(deep->CountBehaviors(), 0);
+    RemoveResponders(nullptr);
+}

@@ -1,0 +1,255 @@
+// Reads a 'View' resource the way a document's resource is read for editing (through the
+// editor-mode view server, with the file's class templates) and prints the object tree, or
+// writes it back through the editor-mode writer.
+//
+//   viewdump FILE ID                    the 'View' resource of that ID of a resource file
+//   viewdump --image IN.bin             a file holding the raw bytes of a 'View' resource
+//   viewdump --roundtrip IN.bin OUT.bin reads the raw image in editor mode and writes it back
+//   [--templates FILE]                  (with --image and --roundtrip) the class templates of
+//                                       that resource file serve the read
+//
+// One object per line, indented by depth: the class name the object dictionary gives, the
+// signature, the identifier, and for views location (v, h) and size (v, h); then "objects: N"
+// and, when objects were skipped, "skipped: N". The edit-mode behaviors a read attaches are not
+// part of the resource and are not listed.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bedorners/CLSSMgr.h"
+#include "bedorners/DocumentTemplates.h"
+#include "editor/InterAction.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/MacRoman.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Behavior.h"
+#include "framework/views/DrawingEnvironment.h"
+#include "framework/views/View.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/FrameworkRegistrations.h"
+#include "streams/ObjectDictionary.h"
+#include "streams/ProgramReport_AC.h"
+#include "streams/ProtoViewServer.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: viewdump FILE ID\n"
+                 "       viewdump --image IN.bin [--templates FILE]\n"
+                 "       viewdump --roundtrip IN.bin OUT.bin [--templates FILE]\n");
+    return 2;
+}
+
+int Fail(const std::string& what, const std::string& message) {
+    std::fprintf(stderr, "viewdump: %s: %s\n", what.c_str(), message.c_str());
+    return 1;
+}
+
+std::string Describe(const CException_AC& e) {
+    std::string text = e.GetMessage().empty() ? "cannot be read" : e.GetMessage();
+    return text + " (error " + std::to_string(e.GetError()) + ")";
+}
+
+// A four-character code as text; bytes that do not print are shown as \xNN.
+std::string CodeText(OSType code) {
+    std::string text = "'";
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        UInt8 byte = UInt8(code >> shift);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+            text += char(byte);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        }
+    }
+    return text + "'";
+}
+
+class CTreePrinter {
+public:
+    void Object(const MStreamable_AC* object, int depth) {
+        if (!object) return;
+        CStr255_AC name;
+        ObjectDictionary().GetOwnerClassName(object, name, false);
+        std::string line(size_t(depth) * 2, ' ');
+        line += name.IsEmpty() ? "?" : MacRomanToUTF8(name.View());
+        line += " " + CodeText(object->GetStandardSignature());
+        if (const auto* handler = dynamic_cast<const TEventHandler*>(object))
+            line += " " + CodeText(handler->GetIdentifier());
+        else if (const auto* behavior = dynamic_cast<const TBehavior*>(object))
+            line += " " + CodeText(behavior->GetIdentifier());
+        else if (const auto* adorner = dynamic_cast<const TAdorner*>(object))
+            line += " " + CodeText(adorner->GetIdentifier());
+        if (const auto* view = dynamic_cast<const TView*>(object)) {
+            const CLongPoint_AC& at = view->GetLocation();
+            const CLongPoint_AC& size = view->GetSize();
+            line += " at (" + std::to_string(at.v) + ", " + std::to_string(at.h) + ") size (" +
+                    std::to_string(size.v) + ", " + std::to_string(size.h) + ")";
+        }
+        std::printf("%s\n", line.c_str());
+        ++fCount;
+        if (const auto* view = dynamic_cast<const TView*>(object)) Parts(*view, depth + 1);
+    }
+    SInt32 Count() const { return fCount; }
+
+private:
+    void Parts(const TView& view, int depth) {
+        for (const TBehavior* b = view.GetFirstBehavior(); b; b = b->GetNextBehavior())
+            if (b->GetIdentifier() != kInterActionID) Object(b, depth);
+        Object(view.GetDrawingEnvironment(), depth);
+        if (const TAdornerList* list = view.GetAdornerList()) {
+            Object(list, depth);
+            for (const AdornerElement& entry : list->Entries()) Object(entry.fAdorner, depth + 1);
+        }
+        for (SInt32 i = 0; i < view.CountSubViews(); ++i) Object(view.GetSubView(i), depth);
+    }
+
+    SInt32 fCount = 0;
+};
+
+bool ReadBytes(const std::string& path, std::vector<UInt8>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool WriteBytes(const std::string& path, Handle h) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    if (GetHandleSize(h) > 0) out.write(*h, GetHandleSize(h));
+    return bool(out);
+}
+
+// What the application registers before it reads a document's views, and the editor-mode
+// server with the templates a read consults.
+class CEditorSetUp {
+public:
+    CEditorSetUp() {
+        RegisterAllFrameworkClassesForTools();
+        CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
+        CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
+        InitUResponders();
+        InitUObjectDictionary();
+        SetProgramReporter_AC([](const std::string& message) { std::fprintf(stderr, "viewdump: %s\n", message.c_str()); });
+        // Nobody answers an alert here: what a read skipped is printed instead.
+        SetAlertResponder([](const AlertShown&) { return SInt16(1); });
+        fServer = new TProtoViewServer;
+        fServer->SetEditorMode(true);
+    }
+    ~CEditorSetUp() {
+        for (auto it = fOpened.rbegin(); it != fOpened.rend(); ++it) CloseResFile(*it);
+    }
+    // The class templates of a resource file serve the reads.
+    void UseTemplatesOf(SInt16 refNum) {
+        UseResFile(refNum);
+        fTemplates.ReadCLSSInfo();
+        fServer->SetTemplates(&fLookUp);
+    }
+    SInt16 Open(const std::string& path) {
+        SInt16 refNum = OpenResFile(path, fsRdPerm);
+        if (refNum != kResFileNotOpened) fOpened.push_back(refNum);
+        return refNum;
+    }
+    TProtoViewServer& Server() { return *fServer; }
+
+private:
+    TProtoViewServer* fServer;  // the framework's current view server owns it
+    CLSSMgr fTemplates;
+    CDocumentTemplates fLookUp{&fTemplates, nullptr};
+    std::vector<SInt16> fOpened;
+};
+
+int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
+    setUp.Server().SetSkippedCount(0);
+    std::unique_ptr<TView> root(setUp.Server().ReadViewsFromHandle(nullptr, image, {}));
+    if (!root) return Fail(what, "holds no view hierarchy");
+    CTreePrinter printer;
+    printer.Object(root.get(), 0);
+    std::printf("objects: %d\n", int(printer.Count()));
+    if (setUp.Server().GetSkippedCount() > 0) std::printf("skipped: %d\n", int(setUp.Server().GetSkippedCount()));
+    return 0;
+}
+
+int Run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string templatesPath;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--templates") continue;
+        templatesPath = args[i + 1];
+        args.erase(args.begin() + ptrdiff_t(i), args.begin() + ptrdiff_t(i) + 2);
+        break;
+    }
+    CEditorSetUp setUp;
+    if (!templatesPath.empty()) {
+        SInt16 refNum = setUp.Open(templatesPath);
+        if (refNum == kResFileNotOpened) return Fail(templatesPath, ResErrorMessage().empty() ? "cannot be opened" : ResErrorMessage());
+        setUp.UseTemplatesOf(refNum);
+    }
+
+    if (args.size() == 2 && args[0] != "--image" && args[0] != "--roundtrip") {
+        const std::string& path = args[0];
+        char* end = nullptr;
+        long id = std::strtol(args[1].c_str(), &end, 10);
+        if (!end || *end || id < -32768 || id > 32767) return Usage();
+        SInt16 refNum = setUp.Open(path);
+        if (refNum == kResFileNotOpened) return Fail(path, ResErrorMessage().empty() ? "cannot be opened" : ResErrorMessage());
+        setUp.UseTemplatesOf(refNum);
+        Handle resource = Get1Resource(kViewResourceType, ResID(id));
+        if (!resource) return Fail(path, "has no 'View' resource " + std::to_string(id));
+        // A copy: reading must not touch the file's resource.
+        OwnedHandle copy(NewHandle(GetHandleSize(resource)));
+        if (GetHandleSize(resource) > 0) std::memcpy(*copy, *resource, size_t(GetHandleSize(resource)));
+        return Dump(setUp, path + " 'View' " + std::to_string(id), copy.get());
+    }
+    if (args.size() == 2 && args[0] == "--image") {
+        std::vector<UInt8> bytes;
+        if (!ReadBytes(args[1], bytes)) return Fail(args[1], "cannot be read");
+        OwnedHandle image(NewHandle(Size(bytes.size())));
+        if (!bytes.empty()) std::memcpy(*image, bytes.data(), bytes.size());
+        return Dump(setUp, args[1], image.get());
+    }
+    if (args.size() == 3 && args[0] == "--roundtrip") {
+        std::vector<UInt8> bytes;
+        if (!ReadBytes(args[1], bytes)) return Fail(args[1], "cannot be read");
+        OwnedHandle image(NewHandle(Size(bytes.size())));
+        if (!bytes.empty()) std::memcpy(*image, bytes.data(), bytes.size());
+        std::unique_ptr<TView> root;
+        try {
+            root.reset(setUp.Server().ReadViewsFromHandle(nullptr, image.get(), {}));
+        } catch (const CException_AC& e) {
+            return Fail(args[1], "cannot be read: " + Describe(e));
+        }
+        if (!root) return Fail(args[1], "holds no view hierarchy");
+        OwnedHandle written;
+        try {
+            written.reset(setUp.Server().WriteViewsToHandle(root.get()));
+        } catch (const CException_AC& e) {
+            return Fail(args[1], "cannot be written back: " + Describe(e));
+        }
+        if (!WriteBytes(args[2], written.get())) return Fail(args[2], "cannot be written");
+        return 0;
+    }
+    return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const CException_AC& e) {
+        return Fail(argc > 1 ? argv[argc - 1] : "viewdump", Describe(e));
+    }
+}
