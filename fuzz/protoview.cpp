@@ -16,6 +16,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
+#include "framework/views/View.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
 #include "streams/FrameworkRegistrations.h"

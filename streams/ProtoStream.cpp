@@ -21,7 +21,6 @@ namespace {
 // The shared adorners hold the first context indices of every view stream.
 constexpr SInt32 kSharedAdornerCount = 7;
 // A record's size counts its own four bytes and at least the name's length byte.
-constexpr SInt32 kMinObjectSize = 5;
 constexpr SInt16 kBeepTicks = 10;
 
 bool SameName(const CStr255_AC& a, const CStr255_AC& b) {

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr ResType kOldViewResourceType = 'view';
-constexpr SInt16 kIncludeViewAttributes = resPurgeable;
 
 // Moves a stream over a resource's handle to its end before the stream goes, so that destroying
 // it leaves all of the resource's bytes, however far the reading got.
