@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/backend/Screen.h"
+#include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/Tracker.h"
 #include "framework/commands/UndoHandler.h"
@@ -24,6 +25,7 @@ constexpr CPoint_AC kHysteresis{4, 4};
 TApplication::TApplication(OSType mainFileType, OSType creator) : fMainFileType(mainFileType), fCreator(creator) {
     gApplication = this;
     SetTargetDirectly(this);
+    fClipboardMgr = std::make_unique<TClipboardMgr>();
 }
 
 TApplication::~TApplication() {
@@ -357,7 +359,11 @@ bool TApplication::MenuCommand(CommandNumber command) {
 
 void TApplication::DoMenuCommand(CommandNumber command) {
     switch (command) {
-        case cQuit: Quit(); break;
+        case cQuit:
+            // Other programs keep what was copied here.
+            if (gClipboardMgr) gClipboardMgr->Quitting();
+            Quit();
+            break;
         case cAboutApp: DoAboutBox(); break;
         case cUndo:
             if (GetUndoHandler()->CanUndo()) GetUndoHandler()->Undo();

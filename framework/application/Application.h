@@ -15,6 +15,7 @@
 #include "framework/views/EventHandler.h"
 
 class CWindowManager;
+class TClipboardMgr;
 class Screen;
 class EventSource;
 class TCommand;
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<CWindowManager> fWindowManager;
     std::unique_ptr<TMenuBar> fMenuBar;
     std::unique_ptr<TUndoHandler> fUndoHandler;
+    std::unique_ptr<TClipboardMgr> fClipboardMgr;  // gClipboardMgr while the application lives
     std::deque<TCommand*> fPostedCommands;  // owned
     std::vector<TWindow*> fWindows;         // not owned (each window's opener owns it)
     std::vector<TWindow*> fClosedWindows;   // owned: freed after the event

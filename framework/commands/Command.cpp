@@ -1,6 +1,7 @@
 #include "framework/commands/Command.h"
 
 #include "framework/application/Application.h"
+#include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"
 #include "framework/views/Window.h"
@@ -12,6 +13,7 @@ TCommand::TCommand(CommandNumber itsCommandNumber, TDocument* itsContext, bool c
       fCausesChange(causesChange) {}
 
 TCommand::~TCommand() {
+    if (gClipboardMgr) gClipboardMgr->CommandGone(this);
     if (gApplication) gApplication->ForgetCommand(this);
 }
 
@@ -27,12 +29,16 @@ void TCommand::Notify() {
 
 void TCommand::Perform() {
     if (!fUndoWindow && gApplication) fUndoWindow = gApplication->GetActiveWindow();
+    TClipboardMgr* clipboard = fChangesClipboard ? gClipboardMgr : nullptr;
+    if (clipboard) clipboard->BeginCommand(this);
     try {
         DoIt();
     } catch (...) {
+        if (clipboard) clipboard->EndCommand(this, false);
         Complete(false);
         throw;
     }
+    if (clipboard) clipboard->EndCommand(this, true);
     fDone = true;
     Notify();
     // Whether it can be undone is read now: a command may find out while it runs that it cannot.
@@ -53,17 +59,31 @@ void TCommand::Perform() {
 
 void TCommand::PerformUndo() {
     UndoIt();
+    if (fChangesClipboard && gClipboardMgr) gClipboardMgr->CommandUndone(this);
     fDone = false;
     Notify();
 }
 
 void TCommand::PerformRedo() {
-    RedoIt();
+    TClipboardMgr* clipboard = fChangesClipboard ? gClipboardMgr : nullptr;
+    if (clipboard) {
+        clipboard->BeforeRedo(this);
+        clipboard->BeginCommand(this);
+    }
+    try {
+        RedoIt();
+    } catch (...) {
+        if (clipboard) clipboard->EndCommand(this, false);
+        throw;
+    }
+    if (clipboard) clipboard->EndCommand(this, true);
     fDone = true;
     Notify();
 }
 
 void TCommand::Complete(bool commit) {
     if (commit && fDone) Commit();
+    // The clipboard lets go of the view it kept for undoing or redoing this command.
+    if (gClipboardMgr) gClipboardMgr->CommandGone(this);
     if (fFreeOnCompletion) delete this;
 }

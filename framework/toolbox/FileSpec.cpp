@@ -65,7 +65,7 @@ OSErr CheckFolder(const std::string& folder) {
     return noErr;
 }
 
-// Files and folders the spec names: a missing item is fnfErr, a folder notAFileErr.
+// Files and folders a file spec names: a missing item is fnfErr, a folder notAFileErr.
 OSErr CheckFile(const FSSpec& spec) {
     switch (GetHostItemKind(spec.Path())) {
     case HostItemKind::File: return noErr;

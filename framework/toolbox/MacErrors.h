@@ -32,6 +32,7 @@ inline constexpr OSErr notAFileErr = -1302;  // a folder (or device) where a fil
 inline constexpr OSErr userCanceledErr = -128;
 
     // Memory Manager
+inline constexpr OSErr noTypeErr = -102;  // the scrap has no such flavor
 inline constexpr OSErr memFullErr = -108;
 inline constexpr OSErr nilHandleErr = -109;
 inline constexpr OSErr memAdrErr = -110;

@@ -63,7 +63,7 @@ public:
     virtual void HiliteState(bool state, bool redraw);
     // An inactive control is dimmed: it carries the shared dim adorner and takes no clicks.
     bool IsActive() const { return fActive; }
-    virtual void SetActiveState(bool state, bool redraw);
+    void SetActiveState(bool state, bool redraw) override;
     void DimState(bool dimmed, bool redraw) { SetActiveState(!dimmed, redraw); }
     bool IsSizeable() const { return fSizeable; }
     void SetSizeable(bool sizeable) { fSizeable = sizeable; }

@@ -13,9 +13,9 @@ public:
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
 
-    SInt32 GetValue() const { return fValue; }
-    SInt32 GetMinimum() const { return fMinimum; }
-    SInt32 GetMaximum() const { return fMaximum; }
+    SInt32 GetValue() const override { return fValue; }
+    SInt32 GetMinimum() const override { return fMinimum; }
+    SInt32 GetMaximum() const override { return fMaximum; }
     void SetValues(SInt32 value, SInt32 minimum, SInt32 maximum) {
         fValue = value;
         fMinimum = minimum;

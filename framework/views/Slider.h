@@ -18,9 +18,9 @@ public:
     bool HasTickMarks() const { return fTickMarks >= 1; }
     bool IsReversed() const { return fReverse; }
     void SetReversed(bool reverse) { fReverse = reverse; }
-    SInt32 GetValue() const { return fValue; }
-    SInt32 GetMinimum() const { return fMinimum; }
-    SInt32 GetMaximum() const { return fMaximum; }
+    SInt32 GetValue() const override { return fValue; }
+    SInt32 GetMinimum() const override { return fMinimum; }
+    SInt32 GetMaximum() const override { return fMaximum; }
     void SetValues(SInt32 value, SInt32 minimum, SInt32 maximum) {
         fValue = value;
         fMinimum = minimum;

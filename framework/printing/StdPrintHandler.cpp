@@ -1,0 +1,174 @@
+#include "framework/printing/StdPrintHandler.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/PrintPort.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/views/View.h"
+
+namespace {
+PrintFileHook& Hook() {
+    static PrintFileHook hook;
+    return hook;
+}
+constexpr SInt32 kLetterWidth = 612;
+constexpr SInt32 kLetterHeight = 792;
+// A page break never falls closer than this to the one before: a view that answers a break
+// going backwards (or nowhere) still prints, a point at a time at worst.
+constexpr SInt32 kMinimumPage = 1;
+// Breaks beyond this many pages are not worth a PDF: a hostile size ends in an error.
+constexpr size_t kMaxPages = 10000;
+
+SInt16 Pin16(SInt64 v) { return SInt16(std::clamp<SInt64>(v, -32767, 32767)); }
+
+CLongRect_AC Intersection(const CLongRect_AC& a, const CLongRect_AC& b) {
+    CLongRect_AC r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom));
+    if (r.right <= r.left || r.bottom <= r.top) return {};
+    return r;
+}
+}  // namespace
+
+void SetPrintFileHook(PrintFileHook hook) { Hook() = std::move(hook); }
+
+TStdPrintHandler::TStdPrintHandler(TDocument* document, TView* view, bool hFixedSize, bool vFixedSize)
+    : TBehavior('prnt'), fDocument(document), fView(view), fHFixedSize(hFixedSize), fVFixedSize(vFixedSize) {
+    InstallMargins(false);
+    if (view) view->AddBehavior(this);
+}
+
+void TStdPrintHandler::InstallMargins(bool minimal) {
+    SInt32 margin = minimal ? 18 : 36;
+    fPaper = CLongRect_AC(0, 0, kLetterWidth, kLetterHeight);
+    fInk = CLongRect_AC(margin, margin, kLetterWidth - margin, kLetterHeight - margin);
+}
+
+SInt32 TStdPrintHandler::GetViewPerPage(bool vertical) const {
+    return vertical ? fInk.bottom - fInk.top : fInk.right - fInk.left;
+}
+
+SInt32 TStdPrintHandler::DoBreakFollowing(bool vertical, SInt32 previousBreak, bool& automatic) {
+    automatic = true;
+    SInt32 size = fView ? (vertical ? fView->GetSize().v : fView->GetSize().h) : 0;
+    return std::min(size, previousBreak + GetViewPerPage(vertical));
+}
+
+void TStdPrintHandler::RecomputeBreaks() {
+    for (bool vertical : {false, true}) {
+        std::vector<SInt32>& breaks = vertical ? fVBreaks : fHBreaks;
+        breaks.assign(1, 0);
+        SInt32 size = fView ? std::max<SInt32>(0, vertical ? fView->GetSize().v : fView->GetSize().h) : 0;
+        while (breaks.back() < size) {
+            if (breaks.size() > kMaxPages) ThrowIfError_AC(paramErr, "too many pages to print");
+            bool automatic = true;
+            SInt32 next = DoBreakFollowing(vertical, breaks.back(), automatic);
+            next = std::clamp(next, breaks.back() + kMinimumPage, size);
+            breaks.push_back(next);
+        }
+        if (breaks.size() == 1) breaks.push_back(0);  // an empty view still prints one page
+    }
+}
+
+CLongRect_AC TStdPrintHandler::GetPageArea(SInt32 pageNumber) const {
+    SInt32 rows = SInt32(fVBreaks.size()) - 1;
+    if (pageNumber < 1 || pageNumber > MaxPageNumber() || rows < 1) return {};
+    SInt32 column = (pageNumber - 1) / rows;
+    SInt32 row = (pageNumber - 1) % rows;
+    return CLongRect_AC(fHBreaks[size_t(column)], fVBreaks[size_t(row)], fHBreaks[size_t(column) + 1],
+                        fVBreaks[size_t(row) + 1]);
+}
+
+void TStdPrintHandler::DrawViewArea(TView* view, const CLongRect_AC& area, const CLongPoint_AC& offset) {
+    // `offset`: where the view's (0,0) lies on the paper.
+    SetOrigin(Pin16(-SInt64(offset.h)), Pin16(-SInt64(offset.v)));
+    Rect clip{Pin16(area.top), Pin16(area.left), Pin16(area.bottom), Pin16(area.right)};
+    ClipRect(&clip);
+    view->Draw(area);
+    for (SInt32 i = 0; i < view->CountSubViews(); ++i) {
+        TView* sub = view->GetSubView(i);
+        if (!sub->IsShown()) continue;
+        CLongRect_AC subArea = Intersection(area, sub->GetFrame());
+        if (subArea.IsEmpty()) continue;
+        subArea.Offset(-sub->GetLocation().h, -sub->GetLocation().v);
+        DrawViewArea(sub, subArea, offset + sub->GetLocation());
+    }
+}
+
+void TStdPrintHandler::AdornPage() {
+    CStr255_AC number(std::to_string(fPageNumber));
+    TextFont(3);
+    TextSize(9);
+    SInt16 width = StringWidth(number.Pascal());
+    MoveTo(Pin16((fPaper.left + fPaper.right - width) / 2), Pin16(fPaper.bottom - (fPaper.bottom - fInk.bottom) / 2));
+    DrawString(number.Pascal());
+}
+
+void TStdPrintHandler::Print(const std::string& path) {
+    if (!fView) ThrowIfError_AC(paramErr, "nothing to print");
+    RecomputeBreaks();
+    const double width = fPaper.right - fPaper.left;
+    const double height = fPaper.bottom - fPaper.top;
+    PrintPort port;
+    if (!port.BeginDocument({}, width, height)) ThrowIfError_AC(ioErr, "cannot start the PDF");
+    {
+        CSavePort saved;
+        for (fPageNumber = 1; fPageNumber <= MaxPageNumber(); ++fPageNumber) {
+            CLongRect_AC area = GetPageArea(fPageNumber);
+            SetPageOffset(CLongPoint_AC(area.left, area.top));
+            CGrafPort page{SInt32(width), SInt32(height)};
+            SetPort(&page);
+            DrawViewArea(fView, area, CLongPoint_AC(fInk.left - area.left, fInk.top - area.top));
+            SetOrigin(0, 0);
+            Rect all{0, 0, Pin16(height), Pin16(width)};
+            ClipRect(&all);
+            AdornPage();
+            if (!port.BeginPage()) ThrowIfError_AC(ioErr, "cannot add a page");
+            cairo_t* cr = port.GetContext();
+            cairo_surface_flush(page.GetSurface());
+            cairo_set_source_surface(cr, page.GetSurface(), 0, 0);
+            cairo_paint(cr);
+            port.EndPage();
+        }
+        fPageNumber = 0;
+    }
+    if (!port.EndDocument()) ThrowIfError_AC(ioErr, "cannot finish the PDF");
+    // A new file beside the target, renamed over it only once all of it is written.
+    const std::vector<UInt8>& bytes = port.GetDocumentBytes();
+    std::string temporary = path + ".printing";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        out.close();
+        if (!out) {
+            std::remove(temporary.c_str());
+            ThrowIfError_AC(ioErr, "cannot write " + path);
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        ThrowIfError_AC(ioErr, "cannot write " + path);
+    }
+}
+
+void TStdPrintHandler::DoSetupMenus() {
+    Enable(cPrintOne, fView != nullptr);
+    Enable(cPrint, fView != nullptr);
+    TBehavior::DoSetupMenus();
+}
+
+void TStdPrintHandler::DoMenuCommand(CommandNumber command) {
+    if (command != cPrintOne && command != cPrint) {
+        TBehavior::DoMenuCommand(command);
+        return;
+    }
+    const PrintFileHook& hook = Hook();
+    std::string path = hook ? hook("Untitled.pdf") : std::string();
+    if (path.empty()) return;  // cancelled
+    Print(path);
+}

@@ -1,0 +1,206 @@
+// The clip view changes hands through commands that undo and redo, the desk scrap carries its
+// flavors, and the "TEXT" flavor goes to and comes from the desktop's clipboard as UTF-8.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/application/TestDriver.h"
+#include "framework/clipboard/ClipboardMgr.h"
+#include "framework/clipboard/Scrap.h"
+#include "framework/commands/Command.h"
+#include "framework/commands/UndoHandler.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacRoman.h"
+#include "framework/views/DeskScrapView.h"
+#include "framework/views/View.h"
+
+namespace {
+
+int gLiveClipViews = 0;
+
+// Holds a text; pastes as a view list and writes itself as "TEXT" and 'View'.
+struct TTextClipView : TView {
+    explicit TTextClipView(std::string text) : fText(std::move(text)) { ++gLiveClipViews; }
+    ~TTextClipView() override { --gLiveClipViews; }
+    bool ContainsClipType(ResType type) const override { return type == 'VRLx'; }
+    void WriteToDeskScrap() override {
+        PutScrap(Size(fText.size()), 'TEXT', fText.data());
+        PutScrap(4, 'View', "VIEW");
+    }
+    std::string fText;
+};
+
+struct TCopyCmd : TCommand {
+    TCopyCmd(std::string text, bool fails = false) : TCommand(cCopy, nullptr, true, false), fText(std::move(text)), fFails(fails) {
+        SetChangesClipboard(true);
+    }
+    void DoIt() override {
+        gClipboardMgr->ClaimClipboard(new TTextClipView(fText));
+        if (fFails) ThrowException_AC(memFullErr);
+    }
+    std::string fText;
+    bool fFails;
+};
+
+struct TOtherCmd : TCommand {
+    TOtherCmd() : TCommand(5001, nullptr, true, false) {}
+};
+
+std::string ClipText() {
+    auto* view = dynamic_cast<TTextClipView*>(gClipboardMgr->GetClipView());
+    return view ? view->fText : std::string("<none>");
+}
+
+std::string ScrapText() {
+    Handle h = GetDeskScrap().Get('TEXT');
+    std::string text = h ? std::string(*h, size_t(GetHandleSize(h))) : std::string("<none>");
+    DisposeHandle(h);
+    return text;
+}
+
+// A desktop clipboard that keeps UTF-8, as the SDL screen's does.
+struct TUTF8Desktop : ScriptedEventSource {
+    std::string GetClipboardText() override { return UTF8ToMacRoman(fUTF8); }
+    void SetClipboardText(const std::string& macRoman) override { fUTF8 = MacRomanToUTF8(macRoman); }
+    std::string fUTF8;
+};
+
+struct ClipboardFixture : ::testing::Test {
+    void SetUp() override { gLiveClipViews = 0; }
+    void TearDown() override { gApplication->CommitLastCommand(); }
+    CTestDriver driver;
+    TUndoHandler& Undo() { return *gApplication->GetUndoHandler(); }
+};
+
+TEST(Scrap, KeepsOneFlavorPerTypeInOrderAndRefusesBadArguments) {
+    CScrap scrap;
+    UInt32 before = scrap.GetCount();
+    scrap.Zero();
+    EXPECT_EQ(scrap.GetCount(), before + 1);
+    EXPECT_EQ(scrap.Put('TEXT', "abc", 3), noErr);
+    EXPECT_EQ(scrap.Put('PICT', "", 0), noErr);
+    EXPECT_EQ(scrap.Put('TEXT', "de", 2), noErr);
+    EXPECT_EQ(scrap.GetTypes(), (std::vector<ResType>{'TEXT', 'PICT'}));
+    EXPECT_EQ(scrap.GetSize('TEXT'), 2);
+    EXPECT_EQ(scrap.GetSize('PICT'), 0);
+    EXPECT_EQ(scrap.GetSize('View'), -1);
+    EXPECT_EQ(scrap.Get('View'), nullptr);
+    EXPECT_EQ(scrap.Put('View', nullptr, 5), paramErr);
+    EXPECT_EQ(scrap.Put('View', "x", -1), paramErr);
+    EXPECT_EQ(scrap.PutHandle('View', nullptr), paramErr);
+    EXPECT_FALSE(scrap.Has('View'));
+    scrap.Zero();
+    EXPECT_TRUE(scrap.GetTypes().empty());
+}
+
+TEST(Scrap, GetScrapCopiesIntoTheHandleOrAnswersNoTypeErr) {
+    ZeroScrap();
+    ASSERT_EQ(PutScrap(5, 'TEXT', "hello"), noErr);
+    Handle h = NewHandle(0);
+    EXPECT_EQ(GetScrap(h, 'TEXT'), 5);
+    EXPECT_EQ(std::string(*h, 5), "hello");
+    EXPECT_EQ(GetScrap(h, 'PICT'), noTypeErr);
+    EXPECT_EQ(GetScrap(nullptr, 'TEXT'), 5);  // the size alone
+    DisposeHandle(h);
+    ZeroScrap();
+}
+
+TEST_F(ClipboardFixture, UndoGivesBackThePreviousClipViewAndRedoClaimsAgain) {
+    gClipboardMgr->ClaimClipboard(new TTextClipView("zero"));
+    EXPECT_EQ(ClipText(), "zero");
+    EXPECT_EQ(driver.GetInput().GetClipboardText(), "zero");  // exported at once
+
+    (new TCopyCmd("one"))->Process();
+    EXPECT_EQ(ClipText(), "one");
+    EXPECT_EQ(ScrapText(), "one");
+    EXPECT_EQ(GetDeskScrap().GetSize('View'), 4);
+    EXPECT_EQ(driver.GetInput().GetClipboardText(), "one");
+    EXPECT_TRUE(gClipboardMgr->CanPaste('VRLx'));
+    EXPECT_FALSE(gClipboardMgr->CanPaste('PICT'));
+    EXPECT_EQ(gLiveClipViews, 2);  // "zero" is kept for undo
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Undo().Undo();
+        EXPECT_EQ(ClipText(), "zero");
+        EXPECT_EQ(driver.GetInput().GetClipboardText(), "zero");
+        Undo().Redo();
+        EXPECT_EQ(ClipText(), "one");
+        EXPECT_EQ(driver.GetInput().GetClipboardText(), "one");
+        EXPECT_EQ(gLiveClipViews, 2);  // a redo that claims anew frees the view it replaces
+    }
+
+    // A later command commits the copy: "zero" can no longer come back and goes.
+    (new TOtherCmd)->Process();
+    EXPECT_EQ(ClipText(), "one");
+    EXPECT_EQ(gLiveClipViews, 1);
+}
+
+TEST_F(ClipboardFixture, AnUndoneCopyThatIsDroppedFreesItsViewAndLeavesThePreviousOne) {
+    gClipboardMgr->ClaimClipboard(new TTextClipView("zero"));
+    (new TCopyCmd("one"))->Process();
+    Undo().Undo();
+    (new TOtherCmd)->Process();  // the undone copy is dropped
+    EXPECT_EQ(ClipText(), "zero");
+    EXPECT_EQ(gLiveClipViews, 1);
+}
+
+TEST_F(ClipboardFixture, AFailingCopyLeavesTheClipboardAsItWas) {
+    gClipboardMgr->ClaimClipboard(new TTextClipView("zero"));
+    EXPECT_THROW((new TCopyCmd("one", true))->Process(), CException_AC);
+    EXPECT_EQ(ClipText(), "zero");
+    EXPECT_EQ(driver.GetInput().GetClipboardText(), "zero");
+    EXPECT_EQ(gLiveClipViews, 1);
+    EXPECT_FALSE(Undo().CanUndo());
+}
+
+TEST_F(ClipboardFixture, AViewInAHierarchyIsRefusedAndStaysTheCallers) {
+    TView parent;
+    auto* child = new TTextClipView("child");
+    parent.AddSubView(child);
+    EXPECT_THROW(gClipboardMgr->ClaimClipboard(child), CException_AC);
+    EXPECT_EQ(gClipboardMgr->GetClipView(), nullptr);
+    EXPECT_EQ(child->GetSuperView(), &parent);
+}
+
+TEST_F(ClipboardFixture, QuittingExportsWhatTheClipViewHoldsNow) {
+    auto* view = new TTextClipView("before");
+    gClipboardMgr->ClaimClipboard(view);
+    view->fText = "after";
+    EXPECT_EQ(driver.GetInput().GetClipboardText(), "before");
+    EXPECT_TRUE(driver.ChooseMenuCommand(cQuit));
+    EXPECT_EQ(driver.GetInput().GetClipboardText(), "after");
+}
+
+TEST_F(ClipboardFixture, TextTravelsToAndFromTheDesktopAsUTF8) {
+    TUTF8Desktop desktop;
+    gClipboardMgr->SetDesktop(&desktop);
+    // Mac Roman 0x8E is é and 0xC6 is ∆ (glibc's table has another character there).
+    gClipboardMgr->ClaimClipboard(new TTextClipView("caf\x8E \xC6"));
+    EXPECT_EQ(desktop.fUTF8, "café ∆");
+
+    // Another program puts text on the desktop: it becomes our scrap, shown by a desk scrap
+    // view, and the view claimed before goes.
+    desktop.fUTF8 = "naïve ∆ ✓";
+    EXPECT_TRUE(gClipboardMgr->CanPaste('TEXT'));
+    EXPECT_NE(dynamic_cast<TDeskScrapView*>(gClipboardMgr->GetClipView()), nullptr);
+    EXPECT_FALSE(gClipboardMgr->CanPaste('VRLx'));
+    EXPECT_EQ(ScrapText(), "na\x95ve \xC6 ?");  // no check mark in Mac Roman
+    EXPECT_EQ(gLiveClipViews, 0);
+    EXPECT_FALSE(gClipboardMgr->CheckDeskScrap());  // the same text again changes nothing
+
+    // Exporting the desk scrap view hands the same text back unchanged.
+    gClipboardMgr->ExportToDesk();
+    EXPECT_EQ(ScrapText(), "na\x95ve \xC6 ?");
+    EXPECT_FALSE(gClipboardMgr->CheckDeskScrap());
+
+    // Malformed UTF-8 from another program arrives replaced, not as stray bytes.
+    desktop.fUTF8 = std::string("a\xFF" "b");
+    EXPECT_TRUE(gClipboardMgr->CheckDeskScrap());
+    EXPECT_EQ(ScrapText(), "a?b");
+    gClipboardMgr->SetDesktop(nullptr);
+}
+
+}  // namespace
