@@ -1,7 +1,10 @@
 // Arbitrary bytes read as a 'View' image the way a document's resource is read for editing:
 // through the editor-mode view server, with class templates for a few user classes. A tree
 // that reads is written back through the editor-mode writer, and what that image reads as must
-// write the same bytes again. The resource path must keep all of the resource's bytes.
+// write the same bytes again. With the extra-data option on, the bytes a 3.0 view keeps are
+// found by a heuristic that looks at what follows them up to the end of the image, so the
+// image written may split differently when read again: then reading and writing must only
+// fail cleanly. The resource path must keep all of the resource's bytes.
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -26,6 +29,8 @@
 #include "tests/streams/ResourceImage.h"
 
 namespace {
+
+bool pAllowExtraData = false;
 
 std::unique_ptr<CLSSData> Template(const char* name, const char* base, OSType baseSignature) {
     auto tmpl = std::make_unique<CLSSData>();
@@ -72,8 +77,7 @@ TProtoViewServer& Server() {
         SetProgramReporter_AC([](const std::string&) {});  // images of other versions are expected
         SetSysBeepHook({});
         SetAlertResponder([](const AlertShown&) { return SInt16(1); });
-        static bool allowExtraData = true;
-        gAllowExtraDataPref = &allowExtraData;
+        gAllowExtraDataPref = &pAllowExtraData;
         static CFuzzDocument document;
         auto* made = new TProtoViewServer;
         made->SetTemplates(&document.fLookUp);
@@ -110,17 +114,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TProtoViewServer& server = Server();
     OwnedHandle h(NewHandle(Size(size)));
     if (size) std::memcpy(*h, data, size);
-    try {
-        std::unique_ptr<TView> root(server.ReadViewsFromHandle(nullptr, h.get(), CLongPoint_AC()));
-        if (GetHandleSize(h.get()) != Size(size)) std::abort();  // reading cut the image
-        if (!root) return 0;
-        OwnedHandle first(server.WriteViewsToHandle(root.get()));
-        std::unique_ptr<TView> again(server.ReadViewsFromHandle(nullptr, first.get(), CLongPoint_AC()));
-        if (!again) std::abort();  // what the writer wrote must read
-        OwnedHandle second(server.WriteViewsToHandle(again.get()));
-        if (!SameBytes(first.get(), second.get())) std::abort();
-    } catch (const CException_AC&) {
-        // Malformed input: a clean error is the expected outcome.
+    for (bool allowExtraData : {false, true}) {
+        pAllowExtraData = allowExtraData;
+        try {
+            std::unique_ptr<TView> root(server.ReadViewsFromHandle(nullptr, h.get(), CLongPoint_AC()));
+            if (GetHandleSize(h.get()) != Size(size)) std::abort();  // reading cut the image
+            if (!root) continue;
+            OwnedHandle first(server.WriteViewsToHandle(root.get()));
+            std::unique_ptr<TView> again(server.ReadViewsFromHandle(nullptr, first.get(), CLongPoint_AC()));
+            if (allowExtraData) continue;
+            if (!again) std::abort();  // what the writer wrote must read
+            OwnedHandle second(server.WriteViewsToHandle(again.get()));
+            if (!SameBytes(first.get(), second.get())) std::abort();
+        } catch (const CException_AC&) {
+            // Malformed input: a clean error is the expected outcome.
+        }
     }
     ReadAsResource(data, size);
     return 0;

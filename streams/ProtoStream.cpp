@@ -14,13 +14,12 @@
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
-#include "streams/ReadingObject.h"
+#include "framework/views/ReadingObject.h"
 
 namespace {
 
 // The shared adorners hold the first context indices of every view stream.
 constexpr SInt32 kSharedAdornerCount = 7;
-// A record's size counts its own four bytes and at least the name's length byte.
 constexpr SInt16 kBeepTicks = 10;
 
 bool SameName(const CStr255_AC& a, const CStr255_AC& b) {

@@ -1,0 +1,169 @@
+// The viewdump tool, run as the user runs it: the object tree of a document's 'View' resource
+// read with the document's class templates, raw images, skipped objects and round trips.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "framework/toolbox/MacFiles.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/AdornerList.h"
+#include "tests/streams/CLSSTestSupport.h"
+#include "tests/streams/EditorModeTestSupport.h"
+#include "tests/streams/ResourceImage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class Viewdump : public EditorModeTest {
+protected:
+    void SetUp() override {
+        EditorModeTest::SetUp();
+        fTool = std::string(VANTIX_BINARY_DIR) + "/viewdump";
+        std::string pattern = (fs::temp_directory_path() / "vantix-viewdump-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        fDir = pattern;
+    }
+    void TearDown() override {
+        fs::remove_all(fDir);
+        EditorModeTest::TearDown();
+    }
+
+    ToolRun Tool(const std::vector<std::string>& args) const {
+        std::string command = Quote(fTool);
+        for (const auto& a : args) command += " " + Quote(a);
+        const std::string errFile = (fDir / "stderr").string();
+        command += " 2>" + Quote(errFile);
+        ToolRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream err(errFile);
+        run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+        return run;
+    }
+    std::string Path(const std::string& name) const { return (fDir / name).string(); }
+    std::string WriteFile(const std::string& name, const Bytes& bytes) const {
+        std::ofstream out(Path(name), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return Path(name);
+    }
+    std::string WriteResourceFile(const std::string& name, const std::vector<ResourceSpec>& resources) const {
+        MacFileImage image;
+        image.form = ForkContainer::DataFork;
+        image.dataFork = BuildResourceFork(resources);
+        EXPECT_EQ(WriteMacFile(Path(name), image), noErr);
+        return Path(name);
+    }
+
+    // A 3.0 tree with a user view (template data: a Short), its user adorner (a Long) and a
+    // subview; then a plain view and one whose class nobody has.
+    Bytes UserImage() {
+        TView root;
+        root.SetIdentifier('root');
+        auto* user = new TView(CLongPoint_AC(20, 10), CLongPoint_AC(200, 100));
+        user->SetIdentifier('user');
+        user->AddSubView(new TView);
+        auto* adorner = new TAdorner('uado');
+        adorner->GiveToLists();
+        user->AddAdorner(adorner, kAdornAfter);
+        root.AddSubView(user);
+        auto* unknown = new TView;
+        unknown->SetIdentifier('unkn');
+        unknown->AddSubView(new TView);
+        root.AddSubView(unknown);
+        SetVersions(root, kViewVersion3);
+        Record(user, "TUserView", {0x00, 0x2A});
+        Record(adorner, "TUserAdorner", {0x00, 0x00, 0x00, 0x07});
+        Bytes image = EditorWrite(&root);
+        // The unknown view's signature as no registered class bears it.
+        Bytes id = FourCC('unkn');
+        auto at = std::search(image.begin(), image.end(), id.begin(), id.end());
+        std::copy_n(FourCC('zzzz').begin(), 4, at - 9);
+        return image;
+    }
+    Bytes TemplateImage(const char* base, SInt16 type) {
+        CLSSData tmpl;
+        tmpl.fBaseClassName = base;
+        tmpl.AddItem(MakeItem("value", type));
+        OwnedHandle h(tmpl.WriteToHandle());
+        return HandleBytes(h.get());
+    }
+
+    std::string fTool;
+    fs::path fDir;
+};
+
+}  // namespace
+
+TEST_F(Viewdump, PrintsTheTreeOfADocumentsViewResourceReadWithItsTemplates) {
+    const std::string file = WriteResourceFile(
+        "document.rsrc", {{kViewResourceType, 128, "Main", UserImage()},
+                          {kCLSSResourceType, 1000, "TUserView", TemplateImage("TView", kCLSSShort)},
+                          {kCLSSResourceType, 1001, "TUserAdorner", TemplateImage("TAdorner", kCLSSLong)}});
+    const ToolRun run = Tool({file, "128"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "TView 'view' 'root' at (0, 0) size (0, 0)\n"
+              "  TUserView 'view' 'user' at (10, 20) size (100, 200)\n"
+              "    TAdornerList '    '\n"
+              "      TUserAdorner 'uado' 'uado'\n"
+              "    TView 'view' '    ' at (0, 0) size (0, 0)\n"
+              "objects: 5\n"
+              "skipped: 1\n");
+    EXPECT_NE(Tool({file, "129"}).status, 0);
+}
+
+TEST_F(Viewdump, RoundTripsARawImageThroughTheEditorModeWriter) {
+    const std::string in = WriteFile("in.bin", UserImage());
+    const std::string templates = WriteResourceFile(
+        "templates.rsrc", {{kCLSSResourceType, 1000, "TUserView", TemplateImage("TView", kCLSSShort)},
+                           {kCLSSResourceType, 1001, "TUserAdorner", TemplateImage("TAdorner", kCLSSLong)}});
+    ToolRun run = Tool({"--roundtrip", in, Path("out.bin"), "--templates", templates});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::ifstream out(Path("out.bin"), std::ios::binary);
+    Bytes written((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    // All but the unknown view and its subtree.
+    ASSERT_FALSE(written.empty());
+    CTestTemplates sameTemplates;
+    sameTemplates.Add(MakeTemplate("TUserView", "TView")).AddItem(MakeItem("value", kCLSSShort));
+    sameTemplates.Add(MakeTemplate("TUserAdorner", "TAdorner", kNoIdentifier)).AddItem(MakeItem("value", kCLSSLong));
+    fServer->SetTemplates(&sameTemplates);
+    std::unique_ptr<TView> back = EditorRead(written);
+    fServer->SetTemplates(nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->CountSubViews(), 1);
+
+    run = Tool({"--image", Path("out.bin"), "--templates", templates});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(run.out.rfind("objects")), "objects: 5\n");
+}
+
+TEST_F(Viewdump, SaysClearlyWhatCannotBeRead) {
+    const std::string garbage = WriteFile("garbage.bin", {0x03, 0x00, 0x00, 0x03, 'v', 'i', 'e', 'w', 0x00, 0x00});
+    ToolRun run = Tool({"--roundtrip", garbage, Path("out.bin")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(Path("out.bin")));
+    run = Tool({"--image", Path("missing.bin")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Tool({}).status, 2);
+}
