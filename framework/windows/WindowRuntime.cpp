@@ -229,7 +229,18 @@ void TWindow::DoSetupMenus() {
     GetUndoHandler()->SetupMenus();
 }
 
-void TWindow::DoKeyEvent(TToolboxEvent* event) { TView::DoKeyEvent(event); }
+void TWindow::DoKeyEvent(TToolboxEvent* event) {
+    // Return and Enter press a dialog's default item, Escape its cancel item.
+    UInt8 c = event->GetCharCode();
+    IdentifierType item = kNoIdentifier;
+    if (c == kCharReturn || c == kCharEnter) item = fDefaultItemID;
+    else if (c == kCharEscape) item = fCancelItemID;
+    if (item != kNoIdentifier && fPosingModally) {
+        DismissModal(item);
+        return;
+    }
+    TView::DoKeyEvent(event);
+}
 
 // ---- Modal posing ----------------------------------------------------------------------------
 
