@@ -155,7 +155,7 @@ TEST_F(DemoFixture, AScriptedSessionDoesWhatTheUserExpects) {
     driver.SavePNG(PNGPath("end"));
 }
 
-TEST_F(DemoFixture, TheDialogAnswersReturnAndEscapeAndTheAlertShowsItsText) {
+TEST_F(DemoFixture, TheDialogAnswersKeysAndClicksAndTheAlertShowsItsText) {
     driver.Click(Inside(Box('box2')));
     struct Case {
         const char* what;
@@ -175,6 +175,28 @@ TEST_F(DemoFixture, TheDialogAnswersReturnAndEscapeAndTheAlertShowsItsText) {
         });
         EXPECT_EQ(document->RunBoxInfo(), c.expected);
         driver.RunUntilIdle();
+        EXPECT_EQ(Box('box2')->IsRounded(), c.rounded);
+    }
+    // A double click on a box opens the dialog too; the user clicks its buttons.
+    struct Click {
+        const char* what;
+        IdentifierType button;
+        bool rounded;
+    } clicks[] = {{"Cancel clicked", kDemoCancelID, false}, {"OK clicked", kDemoOKID, true}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        Box('box2')->SetRounded(false, true);
+        driver.RunUntilIdle();
+        std::string seen;
+        driver.AnswerModals([&](TWindow* dialog) {
+            seen = dialog->GetTitle().ToString();
+            TView* check = dialog->FindSubView(kDemoRoundedID);
+            driver.GetInput().Click(CTestDriver::GlobalPoint(check, {6, 10}));
+            driver.GetInput().Click(CTestDriver::CenterOf(dialog->FindSubView(c.button)));
+            return kNoIdentifier;
+        });
+        driver.Click(Inside(Box('box2')), 2);
+        EXPECT_EQ(seen, "Box Info");
         EXPECT_EQ(Box('box2')->IsRounded(), c.rounded);
     }
     // The alert itself on the screen, its parameter in place; the user clicks Cancel.
