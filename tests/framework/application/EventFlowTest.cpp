@@ -42,11 +42,17 @@ struct TLogView : TView {
     }
     void DoKeyEvent(TToolboxEvent* event) override {
         fLog.push_back(fName + ":key");
+        fLastKey = {event->GetCharCode(), event->GetKeyCode(), event->GetModifiers()};
         if (!fTakesKeys) TView::DoKeyEvent(event);
     }
     Log& fLog;
     std::string fName;
     bool fTakesKeys = false;
+    struct Key {
+        UInt8 charCode = 0, keyCode = 0;
+        UInt16 modifiers = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    } fLastKey;
 };
 
 // A tracker that logs each phase and its do and undo.
@@ -250,6 +256,20 @@ TEST_F(FlowFixture, KeysFromTheLoopStartAtTheTargetAndStopWhereTaken) {
     inner->fTakesKeys = true;
     driver.PressKey('x');
     EXPECT_EQ(log, (Log{"behavior:key", "inner:key"}));
+
+    // Function keys (F5 to F12 become menu commands in an editor) and arrows with Shift reach the
+    // target with their key codes and modifiers as typed.
+    struct KeyCase {
+        const char* what;
+        TLogView::Key key;
+    } keys[] = {{"F5", {kCharFunctionKey, kKeyFunction[4], 0}},
+                {"F12 with Option", {kCharFunctionKey, kKeyFunction[11], kModifierOption}},
+                {"Shift left arrow", {28, 0x7B, kModifierShift}}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        driver.PressKey(k.key.charCode, k.key.keyCode, k.key.modifiers);
+        EXPECT_EQ(inner->fLastKey, k.key);
+    }
 }
 
 TEST_F(FlowFixture, UndoGoesToTheActiveWindowsOwnHandler) {
