@@ -9,6 +9,7 @@
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"
 #include "framework/documents/FileBasedDocument.h"
+#include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/events/Input.h"
@@ -377,6 +378,11 @@ bool TApplication::CanOpenDocument(CommandNumber, const FSSpec& file) {
     return FSpGetFInfo(file, &info) == noErr && info.fdType == fMainFileType;
 }
 
+std::vector<OSType> TApplication::GetFileTypeList() const {
+    if (fMainFileType == kUnknownType) return {};
+    return {fMainFileType};
+}
+
 TDocument* TApplication::DoMakeDocument(CommandNumber, const FSSpec*) { return nullptr; }
 
 TDocument* TApplication::FindDocument(const FSSpec& file) const {
@@ -450,6 +456,11 @@ void TApplication::DoMenuCommand(CommandNumber command) {
             Quit();
             break;
         case cAboutApp: DoAboutBox(); break;
+        case cOpen: {
+            FSSpec file;
+            if (GetFile(GetFileTypeList(), &file)) OpenOld(cOpen, {file});
+            break;
+        }
         case cUndo:
             if (GetUndoHandler()->CanUndo()) GetUndoHandler()->Undo();
             else GetUndoHandler()->Redo();
@@ -463,5 +474,6 @@ void TApplication::DoSetupMenus() {
     TEventHandler::DoSetupMenus();
     Enable(cQuit, true);
     Enable(cAboutApp, true);
+    Enable(cOpen, fMainFileType != kUnknownType);
     if (!GetActiveWindow()) GetUndoHandler()->SetupMenus();
 }

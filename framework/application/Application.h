@@ -99,6 +99,9 @@ public:
     // version makes none.
     virtual TDocument* DoMakeDocument(CommandNumber command, const FSSpec* file);
     TDocument* FindDocument(const FSSpec& file) const;
+    // The types the Open command lists: the main file type, or every file when there is none.
+    // Open is enabled for an application with a main file type.
+    virtual std::vector<OSType> GetFileTypeList() const;
     // The window system's close request: the front window closes as its close box would.
     virtual void DoAEClose();
     // Closes every document, each asking to save when it must; false as soon as one refuses.

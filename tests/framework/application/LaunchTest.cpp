@@ -8,6 +8,8 @@
 #include "framework/application/TestDriver.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileBasedDocument.h"
+#include "framework/documents/FileDialogs.h"
+#include "framework/menus/CommandStates.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/views/Window.h"
@@ -92,6 +94,30 @@ TEST_F(LaunchFixture, EachFileNamedAtLaunchOpensOnItsOwn) {
 
     app->Launch();  // only once
     EXPECT_EQ(app->GetDocuments().size(), 2u);
+}
+
+TEST_F(LaunchFixture, TheOpenCommandOpensTheFileChosenInTheGetFileDialog) {
+    MakeFile("One", "first");
+    MakeFile("Picture", "PICT data", 'PICT');
+    SetDefaultFileFolder(folder.Path());
+    std::vector<std::string> listed;
+    std::string chosen = "One";
+    SetModalResponder([&](TWindow*) -> IdentifierType {
+        CFileDialogState* state = GetPosedFileDialog();
+        listed = state->listed;
+        state->name = CStr255_AC(chosen);
+        return kFileDialogOK;
+    });
+    EXPECT_TRUE(driver.ChooseMenuCommand(cOpen));
+    EXPECT_EQ(listed, (std::vector<std::string>{"One"}));  // only the application's own type
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"first"}));
+    // Chosen again, the open document comes forward and no second one is made.
+    EXPECT_TRUE(driver.ChooseMenuCommand(cOpen));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"first"}));
+    SetModalResponder([&](TWindow*) -> IdentifierType { return kFileDialogCancel; });
+    EXPECT_TRUE(driver.ChooseMenuCommand(cOpen));
+    EXPECT_EQ(app->GetDocuments().size(), 1u);
+    SetModalResponder({});
 }
 
 TEST(Launch, WithoutFilesTheInitialStateRuns) {
