@@ -8,6 +8,10 @@
 #include "framework/commands/Tracker.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"
+#include "framework/documents/FileBasedDocument.h"
+#include "framework/documents/FileDialogs.h"
+#include "framework/toolbox/FileSpec.h"
+#include "framework/toolbox/MacFiles.h"
 #include "framework/events/Input.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
@@ -68,6 +72,7 @@ void TApplication::InitScreen(Screen& screen, EventSource& input) {
 
 void TApplication::Run() {
     fQuitting = false;
+    Launch();
     while (!fQuitting) RunOnce(6);
 }
 
@@ -101,6 +106,7 @@ void TApplication::DispatchScreenEvent(const ScreenEvent& screenEvent) {
                 case ScreenEventKind::kKeyDown:
                 case ScreenEventKind::kAutoKey: DispatchKey(event); break;
                 case ScreenEventKind::kQuit: MenuCommand(cQuit); break;
+                case ScreenEventKind::kCloseWindow: DoAEClose(); break;
                 case ScreenEventKind::kNull: Idle(); break;
                 default: break;
             }
@@ -316,6 +322,89 @@ void TApplication::ForgetDocument(TDocument* document) {
     std::erase(fClosedDocuments, document);
 }
 
+void TApplication::Launch() {
+    if (fLaunched) return;
+    fLaunched = true;
+    if (fLaunchFiles.empty()) {
+        PerformAsEvent([this] { DoInitialState(); });
+        return;
+    }
+    std::vector<FSSpec> files;
+    for (const std::string& path : fLaunchFiles) {
+        FSSpec spec;
+        OSErr err = FSMakeFSSpecFromPath(path, &spec);
+        if (err != noErr) {
+            // The name itself is unusable: that file is reported, the others open.
+            PerformAsEvent([&] { ThrowException_AC(err, "cannot open \"" + path + "\""); });
+            continue;
+        }
+        files.push_back(spec);
+    }
+    PerformAsEvent([&] { OpenOld(cOpen, files); });
+}
+
+void TApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& files) {
+    for (const FSSpec& file : files) {
+        TDocument* document = nullptr;
+        try {
+            if (TDocument* open = FindDocument(file)) {
+                std::vector<TWindow*> windows = open->GetWindows();
+                if (!windows.empty()) windows.front()->Select();
+                continue;
+            }
+            if (!FSpExists(file)) ThrowException_AC(fnfErr, "no file \"" + file.Path() + "\"");
+            if (!CanOpenDocument(command, file)) ThrowException_AC(errAEEventNotHandled, "not a document of this application");
+            document = DoMakeDocument(command, &file);
+            if (!document) ThrowException_AC(errAEEventNotHandled, "the application makes no documents");
+            AddDocument(document);
+            if (auto* fileBased = dynamic_cast<TFileBasedDocument*>(document)) fileBased->ReadFile(false);
+            document->DoMakeViews(false);
+            for (TWindow* window : document->GetWindows())
+                if (!window->IsOpen()) window->Open();
+        } catch (const CException_AC& error) {
+            // This file fails alone: its half-made document goes, and the next file opens.
+            if (document) {
+                ForgetDocument(document);
+                delete document;
+            }
+            ReportError(error);
+        }
+    }
+}
+
+bool TApplication::CanOpenDocument(CommandNumber, const FSSpec& file) {
+    if (fMainFileType == kUnknownType) return true;
+    FInfo info;
+    return FSpGetFInfo(file, &info) == noErr && info.fdType == fMainFileType;
+}
+
+std::vector<OSType> TApplication::GetFileTypeList() const {
+    if (fMainFileType == kUnknownType) return {};
+    return {fMainFileType};
+}
+
+TDocument* TApplication::DoMakeDocument(CommandNumber, const FSSpec*) { return nullptr; }
+
+TDocument* TApplication::FindDocument(const FSSpec& file) const {
+    for (TDocument* document : fDocuments)
+        if (auto* fileBased = dynamic_cast<TFileBasedDocument*>(document))
+            if (fileBased->HasFile() && fileBased->GetFile() == file) return document;
+    return nullptr;
+}
+
+void TApplication::DoAEClose() {
+    if (!fWindowManager) return;
+    // A dialog being answered, or a window without a close box, is not the window system's to close.
+    TWindow* front = fWindowManager->FrontDocumentWindow();
+    if (front && !front->IsPosingModally() && front->HasCloseBox()) front->CloseByUser();
+}
+
+bool TApplication::CloseAllDocuments() {
+    for (TDocument* document : GetDocuments())
+        if (!document->Close()) return false;
+    return true;
+}
+
 void TApplication::FreeClosed() {
     while (!fClosedWindows.empty()) {
         TWindow* window = fClosedWindows.back();
@@ -360,11 +449,18 @@ bool TApplication::MenuCommand(CommandNumber command) {
 void TApplication::DoMenuCommand(CommandNumber command) {
     switch (command) {
         case cQuit:
+            // Nothing unsaved is lost: each changed document asks, and Cancel stops the quit.
+            if (!CloseAllDocuments()) break;
             // Other programs keep what was copied here.
             if (gClipboardMgr) gClipboardMgr->Quitting();
             Quit();
             break;
         case cAboutApp: DoAboutBox(); break;
+        case cOpen: {
+            FSSpec file;
+            if (GetFile(GetFileTypeList(), &file)) OpenOld(cOpen, {file});
+            break;
+        }
         case cUndo:
             if (GetUndoHandler()->CanUndo()) GetUndoHandler()->Undo();
             else GetUndoHandler()->Redo();
@@ -378,5 +474,6 @@ void TApplication::DoSetupMenus() {
     TEventHandler::DoSetupMenus();
     Enable(cQuit, true);
     Enable(cAboutApp, true);
+    Enable(cOpen, fMainFileType != kUnknownType);
     if (!GetActiveWindow()) GetUndoHandler()->SetupMenus();
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/events/ToolboxEvent.h"
@@ -14,6 +15,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/EventHandler.h"
 
+struct FSSpec;
 class CWindowManager;
 class TClipboardMgr;
 class Screen;
@@ -23,6 +25,9 @@ class TDocument;
 class TMenuBar;
 class TUndoHandler;
 class TWindow;
+
+// A file the application cannot open (a type it does not know, or no document class for it).
+inline constexpr OSErr errAEEventNotHandled = -1708;
 
 class TApplication : public TEventHandler {
 public:
@@ -78,6 +83,30 @@ public:
     void ForgetWindow(TWindow* window);  // a window that is being freed
     void UpdateAllWindows();
 
+    // Opening documents. The files named on the command line are opened by Launch (Run's first
+    // step); without any, DoInitialState runs. Each file is opened on its own: one that cannot
+    // be opened (missing, of a type the application does not take, malformed) is reported
+    // through ReportError, leaves no document behind, and the others still open.
+    void SetLaunchFiles(const std::vector<std::string>& paths) { fLaunchFiles = paths; }
+    const std::vector<std::string>& GetLaunchFiles() const { return fLaunchFiles; }
+    void Launch();
+    virtual void DoInitialState() {}
+    virtual void OpenOld(CommandNumber command, const std::vector<FSSpec>& files);
+    // Whether the file is one of the application's: its main file type, or any file when the
+    // application has none.
+    virtual bool CanOpenDocument(CommandNumber command, const FSSpec& file);
+    // A new document for the file (nullptr: the application makes no documents). The base
+    // version makes none.
+    virtual TDocument* DoMakeDocument(CommandNumber command, const FSSpec* file);
+    TDocument* FindDocument(const FSSpec& file) const;
+    // The types the Open command lists: the main file type, or every file when there is none.
+    // Open is enabled for an application with a main file type.
+    virtual std::vector<OSType> GetFileTypeList() const;
+    // The window system's close request: the front window closes as its close box would.
+    virtual void DoAEClose();
+    // Closes every document, each asking to save when it must; false as soon as one refuses.
+    bool CloseAllDocuments();
+
     // Documents, in the order opened; owned, freed after being closed.
     void AddDocument(TDocument* document);
     void DocumentClosed(TDocument* document);
@@ -124,6 +153,8 @@ private:
     std::vector<TDocument*> fClosedDocuments;  // owned: freed after the event
     const TToolboxEvent* fCurrentEvent = nullptr;
     bool fQuitting = false;
+    bool fLaunched = false;
+    std::vector<std::string> fLaunchFiles;  // paths on disk
     Point fLastMouse;  // global, from the last mouse event
     OSErr fLastError = noErr;
 };

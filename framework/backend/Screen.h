@@ -16,7 +16,9 @@
 
 inline constexpr SInt16 kMenuBarHeight = 20;
 
-enum class ScreenEventKind { kNull, kMouseDown, kMouseUp, kMouseMoved, kKeyDown, kKeyUp, kAutoKey, kQuit };
+// kQuit and kCloseWindow are the window system's requests: quit the application, close the
+// front window (as its close box would).
+enum class ScreenEventKind { kNull, kMouseDown, kMouseUp, kMouseMoved, kKeyDown, kKeyUp, kAutoKey, kQuit, kCloseWindow };
 
 struct ScreenEvent {
     ScreenEventKind kind = ScreenEventKind::kNull;

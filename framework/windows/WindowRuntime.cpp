@@ -9,6 +9,7 @@
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/views/DialogBehavior.h"
 #include "framework/views/Window.h"
 #include "framework/windows/WindowManager.h"
 
@@ -229,7 +230,25 @@ void TWindow::DoSetupMenus() {
     GetUndoHandler()->SetupMenus();
 }
 
-void TWindow::DoKeyEvent(TToolboxEvent* event) { TView::DoKeyEvent(event); }
+void TWindow::DoKeyEvent(TToolboxEvent* event) {
+    // Return and Enter press a dialog's default item, Escape its cancel item: the items its
+    // dialog view handed over, else those of a dialog behavior of the window.
+    IdentifierType defaultItem = fDefaultItemID, cancelItem = fCancelItemID;
+    for (TBehavior* b = GetFirstBehavior(); b; b = b->GetNextBehavior())
+        if (auto* dialog = dynamic_cast<TDialogBehavior*>(b); dialog && dialog->IsEnabled()) {
+            if (defaultItem == kNoIdentifier) defaultItem = dialog->GetDefaultItem();
+            if (cancelItem == kNoIdentifier) cancelItem = dialog->GetCancelItem();
+        }
+    UInt8 c = event->GetCharCode();
+    IdentifierType item = kNoIdentifier;
+    if (c == kCharReturn || c == kCharEnter) item = defaultItem;
+    else if (c == kCharEscape) item = cancelItem;
+    if (item != kNoIdentifier && fPosingModally) {
+        DismissModal(item);
+        return;
+    }
+    TView::DoKeyEvent(event);
+}
 
 // ---- Modal posing ----------------------------------------------------------------------------
 

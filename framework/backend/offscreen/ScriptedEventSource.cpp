@@ -89,6 +89,12 @@ void ScriptedEventSource::Quit() {
     Queue(StepKind::kEvent, e);
 }
 
+void ScriptedEventSource::CloseFrontWindow() {
+    ScreenEvent e;
+    e.kind = ScreenEventKind::kCloseWindow;
+    Queue(StepKind::kEvent, e);
+}
+
 void ScriptedEventSource::Play(const Step& step) {
     if (step.event.when > fNow) fNow = step.event.when;
     switch (step.kind) {

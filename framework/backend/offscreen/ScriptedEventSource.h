@@ -28,6 +28,7 @@ public:
     void HoldModifiers(UInt16 modifiers);  // the keys held from this step on
     void Wait(UInt32 ticks);
     void Quit();
+    void CloseFrontWindow();  // the window system's request to close the front window
 
     size_t PendingSteps() const { return fSteps.size(); }
     UInt32 GetScriptTime() const { return fScriptTime; }

@@ -7,6 +7,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/views/DialogBehavior.h"
 #include "framework/views/View.h"
 #include "framework/views/Window.h"
 #include "framework/windows/WindowManager.h"
@@ -245,4 +246,36 @@ TEST(ModalWindows, AScriptedResponderAnswersAndARunOutScriptIsAnError) {
         ADD_FAILURE() << "a modal window without answers returned";
     } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), userCanceledErr); }
     dialog->Close();
+}
+
+TEST(ModalWindows, ReturnEnterAndEscapePressTheDialogsItems) {
+    struct Case {
+        const char* what;
+        bool throughBehavior;  // the items come from a dialog behavior, not the dialog view
+        UInt8 key;
+        IdentifierType expected;
+    } cases[] = {{"Return, items from the dialog view", false, kCharReturn, 'okay'},
+                 {"Enter, items from the dialog view", false, kCharEnter, 'okay'},
+                 {"Escape, items from the dialog view", false, kCharEscape, 'CNCL'},
+                 {"Return, items from a dialog behavior", true, kCharReturn, 'okay'},
+                 {"Escape, items from a dialog behavior", true, kCharEscape, 'CNCL'},
+                 // Another key is no answer; the Escape after it is.
+                 {"a letter", false, 'x', 'CNCL'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestDriver driver;
+        TWindow* dialog = MakeWindow(200, 150, 200, 100, movableDBoxProc, "Question");
+        if (c.throughBehavior) {
+            auto* behavior = new TDialogBehavior;
+            behavior->SetDefaultItem('okay');
+            behavior->SetCancelItem('CNCL');
+            dialog->AddBehavior(behavior);
+        } else {
+            dialog->SetDialogItems('okay', 'CNCL');
+        }
+        driver.GetInput().PressKey(c.key, kKeyUnknown);
+        driver.GetInput().PressKey(kCharEscape, kKeyUnknown);
+        EXPECT_EQ(dialog->PoseModally(), c.expected);
+        dialog->Close();
+    }
 }
