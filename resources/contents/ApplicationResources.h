@@ -8,6 +8,7 @@
 
 #include "framework/toolbox/MacTypes.h"
 #include "resources/DialogResources.h"
+#include "resources/HelperListResources.h"
 #include "resources/IconResources.h"
 #include "resources/MenuResources.h"
 #include "resources/PixelGrid.h"
@@ -91,6 +92,13 @@ std::vector<CursorSource> ApplicationCursors();
 std::vector<PatternListSource> ApplicationPatternLists();
 // Built only with the classes registered and a view server current (see CResourceGeneration).
 std::vector<ViewResourceSource> ApplicationViewResources();
+// Parts of ApplicationViewResources.
+std::vector<ViewResourceSource> HelperPanelViewResources();
+std::vector<ViewResourceSource> WindowViewResources();
+// 'BBDL', 'ABDL' and 'CBDL', one resource per helper, in the order the windows list them.
+std::vector<HelperListEntry> BehaviorHelpers();
+std::vector<HelperListEntry> AdornerHelpers();
+std::vector<HelperListEntry> TemplateItemHelpers();
 
 // Everything above, encoded into the builder.
 void AddApplicationResources(CResourceFileBuilder& file);

@@ -16,7 +16,10 @@ std::unique_ptr<TView> BuildClipView() {
 }  // namespace
 
 std::vector<ViewResourceSource> ApplicationViewResources() {
-    return {
+    std::vector<ViewResourceSource> views = {
         {kClipViewID, "Clip View", BuildClipView},
     };
+    for (ViewResourceSource& window : WindowViewResources()) views.push_back(window);
+    for (ViewResourceSource& panel : HelperPanelViewResources()) views.push_back(panel);
+    return views;
 }

@@ -20,6 +20,7 @@
 #include "resources/NeededStrings.h"
 #include "resources/ResourceGeneration.h"
 #include "resources/StringResources.h"
+#include "resources/ViewContracts.h"
 #include "resources/contents/ApplicationResources.h"
 
 namespace {
@@ -137,10 +138,26 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'ICON', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
         {'cicn', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
         {'SICN', {kPlaceHolderRsrcID}},
-        {'View', {kClipViewID}},
     };
+    std::vector<Expected> all(std::begin(expected), std::end(expected));
+    // The views the contracts promise, each but the clip view with the list of its texts.
+    Expected views{'View', {}}, viewTexts{'STR#', {}};
+    for (const ViewResourceContract& contract : ApplicationViewContracts()) {
+        views.ids.push_back(contract.id);
+        if (contract.id != kClipViewID) viewTexts.ids.push_back(contract.id);
+    }
+    all.push_back(views);
+    all.push_back(viewTexts);
+    // One helper-list resource per helper, numbered from the first ID.
+    const std::pair<ResType, size_t> helperLists[] = {
+        {'BBDL', BehaviorHelpers().size()}, {'ABDL', AdornerHelpers().size()}, {'CBDL', TemplateItemHelpers().size()}};
+    for (auto [type, count] : helperLists) {
+        Expected list{type, {}};
+        for (size_t i = 0; i < count; ++i) list.ids.push_back(ResID(128 + i));
+        all.push_back(list);
+    }
     std::set<std::pair<ResType, ResID>> wanted;
-    for (const Expected& e : expected) {
+    for (const Expected& e : all) {
         for (ResID id : e.ids) {
             SCOPED_TRACE(testing::Message() << FourCCBytes(e.type) << " " << id);
             EXPECT_NE(Get1Resource(e.type, id), nullptr);
