@@ -1,5 +1,6 @@
-// The application's menu bar and standard alert as the runtime draws them on the offscreen
-// screen, saved as PNGs in the build folder (menubar.png, alert_2001_params.png) to be looked at;
+// The application's menu bar, standard alert and windows as the runtime draws them on the
+// offscreen screen, saved as PNGs in the build folder (menubar.png, alert_2001_params.png,
+// view_<ID>.png) to be looked at;
 // the checks are the ones a look would make: everything fits where it is drawn.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include "framework/views/Window.h"
 #include "resources/ApplicationResourceFile.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/ViewContracts.h"
+#include "streams/FrameworkRegistrations.h"
+#include "streams/ViewServer.h"
 
 namespace {
 
@@ -118,5 +122,30 @@ TEST_F(RuntimeRendering, StandardAlertFitsItsLongestMessages) {
         EXPECT_EQ(StdAlert(kStandardAlertID), 1);
         EXPECT_TRUE(drawn);
         fDriver.AnswerModals({});
+    }
+}
+
+// Every window of the application opens on the smallest screen with its title bar below the menu
+// bar, and is drawn there (view_<ID>.png).
+TEST_F(RuntimeRendering, WindowsOpenOnASmallScreen) {
+    RegisterAllFrameworkClassesForTools();
+    std::unique_ptr<TViewServer> ownServer;
+    if (!TViewServer::GetViewServer()) ownServer = std::make_unique<TViewServer>();
+    for (const ViewResourceContract& contract : ApplicationViewContracts()) {
+        if (std::string_view(contract.rootClass) != "TWindow" && std::string_view(contract.rootClass) != "TFloatWindow")
+            continue;
+        SCOPED_TRACE(contract.id);
+        TView* root = TViewServer::GetViewServer()->DoCreateViews(nullptr, nullptr, contract.id, CLongPoint_AC());
+        auto* window = dynamic_cast<TWindow*>(root);
+        ASSERT_NE(window, nullptr);
+        const CLongPoint_AC size = window->GetSize();
+        EXPECT_LE(size.h + 2, kSmallScreenWidth);
+        EXPECT_LE(size.v + kMenuBarHeight + 22, 480);
+        window->Locate(CLongPoint_AC((kSmallScreenWidth - size.h) / 2, kMenuBarHeight + 24), false);
+        window->Open();
+        fDriver.RunUntilIdle();
+        fDriver.GetScreen().SavePNG(std::string(VANTIX_BINARY_DIR) + "/view_" + std::to_string(contract.id) + ".png");
+        window->Close();
+        fDriver.RunUntilIdle();
     }
 }
