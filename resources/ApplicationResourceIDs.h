@@ -21,6 +21,8 @@ inline constexpr ResID kLabelsMenuID = 239;      // 'MENU'
 // 'CMNU' shown by popups whose menu is missing, and copied into a document for a menu that
 // exists nowhere.
 inline constexpr ResID kPlaceholderMenuID = 241;
+// 'MENU' of the item popup 'PNDX' of the attribute panels' title clusters.
+inline constexpr ResID kLabelItemsMenuID = 243;
 inline constexpr SInt16 kReservedTextStyles = 12;  // the separator and the fixed items ending menu 238
 inline constexpr SInt16 kFixedTextStyleItems = 11;
 

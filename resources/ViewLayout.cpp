@@ -136,8 +136,8 @@ TCheckBox& AddCheckBox(TView& superView, CViewTexts& texts, ViewFrame frame, Ide
 }
 
 TButton& AddButton(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
-                   std::string_view title, bool isDefault) {
-    auto view = std::make_unique<TButton>();
+                   std::string_view title, bool isDefault, std::string_view systemClass) {
+    std::unique_ptr<TButton> view = NewSystemView<TButton>(systemClass);
     view->SetTitleRef(TextRef(texts, title));
     view->SetTitle(MacRomanText(title), false);
     if (isDefault) view->SetDefaultState(true, false);
@@ -283,9 +283,9 @@ TCluster& CFormLayout::Radios(std::string_view label, IdentifierType identifier,
     return cluster;
 }
 
-TButton& CFormLayout::Button(IdentifierType identifier, std::string_view title) {
-    TButton& button =
-        AddButton(fView, fTexts, {FieldLeft(), fTop, ButtonWidth(title), kButtonHeight}, identifier, title);
+TButton& CFormLayout::Button(IdentifierType identifier, std::string_view title, std::string_view systemClass) {
+    TButton& button = AddButton(fView, fTexts, {FieldLeft(), fTop, ButtonWidth(title), kButtonHeight}, identifier,
+                                title, false, systemClass);
     fTop += kButtonHeight + kRowSpacing;
     return button;
 }
@@ -297,4 +297,26 @@ TView& CFormLayout::Area(std::string_view label, std::unique_ptr<TView> view, Id
     TView& placed = AddSubView(fView, std::move(view));
     fTop += height + kRowSpacing;
     return placed;
+}
+
+TPopup& CFormLayout::Popup(std::string_view label, IdentifierType identifier, SInt32 width, SInt16 menuID) {
+    Label(label, fTop, kPopupHeight);
+    TPopup& popup = AddPopup(fView, fTexts, {FieldLeft(), fTop, width, kPopupHeight}, identifier, "", menuID, 0);
+    fTop += kPopupHeight + kRowSpacing;
+    return popup;
+}
+
+TCluster& CFormLayout::Group(std::string_view label, IdentifierType identifier, SInt32 width, SInt32 innerLabelWidth,
+                             const std::function<void(CFormLayout&)>& rows, std::string_view systemClass) {
+    std::unique_ptr<TCluster> made = NewSystemView<TCluster>(systemClass);
+    made->SetLabelRef(label.empty() ? CStrListRef{} : fTexts.Add(label));
+    made->SetLabel(CStr255_AC(PascalTextFromSource(label)), false);
+    PlaceView(*made, FieldLeft(), fTop, width, 0, identifier);
+    TCluster& cluster = AddSubView(fView, std::move(made));
+    CFormLayout inner(cluster, fTexts, kClusterInset - kLabelGap + (innerLabelWidth ? kLabelGap : 0),
+                      kClusterTitleHeight, innerLabelWidth);
+    rows(inner);
+    cluster.Resize(CLongPoint_AC(width, inner.Top() + kClusterInset / 2), false);
+    fTop += cluster.GetSize().v + kRowSpacing;
+    return cluster;
 }

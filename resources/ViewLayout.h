@@ -4,6 +4,7 @@
 // Mac layout in one place.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,7 +95,7 @@ TNumberText& AddNumberText(TView& superView, ViewFrame frame, IdentifierType ide
 TCheckBox& AddCheckBox(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                        std::string_view title, bool on = false);
 TButton& AddButton(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
-                   std::string_view title, bool isDefault = false);
+                   std::string_view title, bool isDefault = false, std::string_view systemClass = "TButton");
 TCluster& AddCluster(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                      std::string_view label);
 TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
@@ -136,7 +137,13 @@ public:
     // A cluster of radio buttons one under another in the field column, the first on.
     TCluster& Radios(std::string_view label, IdentifierType identifier, const std::vector<ButtonSpec>& radios,
                      SInt32 width);
-    TButton& Button(IdentifierType identifier, std::string_view title);
+    TButton& Button(IdentifierType identifier, std::string_view title, std::string_view systemClass = "TButton");
+    // A popup in the field column, its label in the label column.
+    TPopup& Popup(std::string_view label, IdentifierType identifier, SInt32 width, SInt16 menuID);
+    // A cluster (or a view of the system's class made on one) in the field column, whose rows an
+    // inner form lays out; as high as they come to.
+    TCluster& Group(std::string_view label, IdentifierType identifier, SInt32 width, SInt32 innerLabelWidth,
+                    const std::function<void(CFormLayout&)>& rows, std::string_view systemClass = "TCluster");
     // A view of its own in the field column (a list, a text view), the label above it.
     TView& Area(std::string_view label, std::unique_ptr<TView> view, IdentifierType identifier, SInt32 width,
                 SInt32 height);

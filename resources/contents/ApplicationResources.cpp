@@ -20,7 +20,7 @@ void AddMenus(CResourceFileBuilder& file) {
     file.Add('CMNU', names.id, names.title, EncodeCMNU(names), kPurgeable);
     MenuSpec placeholder = PlaceholderMenu();
     file.Add('CMNU', placeholder.id, "Placeholder Menu", EncodeCMNU(placeholder), kPurgeable);
-    for (const MenuSpec& menu : {TextStylesMenu(), LabelsMenu()})
+    for (const MenuSpec& menu : {TextStylesMenu(), LabelsMenu(), LabelItemsMenu()})
         file.Add('MENU', menu.id, menu.title, EncodeMENU(menu), kKept);
 }
 

@@ -78,6 +78,7 @@ std::vector<ResID> MenuBarOrder();             // 'MBAR'
 MenuSpec CommandNamesMenu();                   // 'CMNU', never installed
 MenuSpec TextStylesMenu();                     // 'MENU'
 MenuSpec LabelsMenu();                         // 'MENU'
+MenuSpec LabelItemsMenu();                     // 'MENU'
 MenuSpec PlaceholderMenu();                    // 'CMNU'
 std::vector<StringListSource> ApplicationStringLists();
 std::vector<StringSource> ApplicationStrings();
@@ -95,6 +96,7 @@ std::vector<ViewResourceSource> ApplicationViewResources();
 // Parts of ApplicationViewResources.
 std::vector<ViewResourceSource> HelperPanelViewResources();
 std::vector<ViewResourceSource> WindowViewResources();
+std::vector<ViewResourceSource> AttributePanelViewResources();
 // 'BBDL', 'ABDL' and 'CBDL', one resource per helper, in the order the windows list them.
 std::vector<HelperListEntry> BehaviorHelpers();
 std::vector<HelperListEntry> AdornerHelpers();

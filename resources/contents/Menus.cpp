@@ -151,6 +151,11 @@ MenuSpec LabelsMenu() {
     return menu;
 }
 
+MenuSpec LabelItemsMenu() {
+    // The items of the chosen list are put above this one, which stays last.
+    return {kLabelItemsMenuID, "Items", {Item("Other Item…", kNoCommand)}};
+}
+
 MenuSpec PlaceholderMenu() {
     // Copied into a document as the start of a menu the user has yet to make.
     return {kPlaceholderMenuID, "Menu", {

@@ -120,7 +120,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     const Expected expected[] = {
         {'MBAR', {kMenuBarID}},
         {'CMNU', {1, 2, 3, 4, 5, 6, 7, kCommandNamesMenuID, kPlaceholderMenuID}},
-        {'MENU', {kTextStylesMenuID, kLabelsMenuID}},
+        {'MENU', {kTextStylesMenuID, kLabelsMenuID, kLabelItemsMenuID}},
         {'STR#', {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
         {'ALRT', {kStandardAlertID}},
