@@ -23,6 +23,11 @@ inline constexpr ResID kLabelsMenuID = 239;      // 'MENU'
 inline constexpr ResID kPlaceholderMenuID = 241;
 // 'MENU' of the item popup 'PNDX' of the attribute panels' title clusters.
 inline constexpr ResID kLabelItemsMenuID = 243;
+// 'MENU' of the attribute panels' popups: size determiners in determiner order, pen transfer
+// modes (item n is mode n + 7), and control messages (items 1 to 36, then a line, then Other).
+inline constexpr ResID kDeterminersMenuID = 244;
+inline constexpr ResID kPenModesMenuID = 245;
+inline constexpr ResID kControlMessagesMenuID = 246;
 inline constexpr SInt16 kReservedTextStyles = 12;  // the separator and the fixed items ending menu 238
 inline constexpr SInt16 kFixedTextStyleItems = 11;
 

@@ -46,6 +46,22 @@ const Ids kTextStyleCluster = {
     {'TSTP', "TPopup", "TTextStylePopup", 'CPEN'}, {'CPOF', "TCheckBox", nullptr, 'CPEN'},
     {'TSNM', "TStaticText", nullptr, 'CPEN'}, {'SAMP', "TStaticText"},
 };
+const Ids kStyleCluster = {
+    {'CSTL', "TCluster", "TStyleCluster"}, {'plyn', "TRadio", nullptr, 'CSTL'}, {'bold', "TCheckBox", nullptr, 'CSTL'},
+    {'ital', "TCheckBox", nullptr, 'CSTL'}, {'undr', "TCheckBox", nullptr, 'CSTL'}, {'outl', "TCheckBox", nullptr, 'CSTL'},
+    {'shad', "TCheckBox", nullptr, 'CSTL'}, {'cond', "TCheckBox", nullptr, 'CSTL'}, {'extd', "TCheckBox", nullptr, 'CSTL'},
+};
+// Every view's own fields (TViewBlock).
+const Ids kViewFields = {
+    {'HPOP', "TPopup"}, {'VPOP', "TPopup"}, {'SHWN', "TCheckBox"}, {'NABL', "TCheckBox"},
+    {'HLOC', "TNumberText"}, {'VLOC', "TNumberText"}, {'HSZE', "TNumberText"}, {'VSZE', "TNumberText"},
+    {'CLSS', "TEditText"}, {'CLID', "TEditText"}, {'SUPR', "TStaticText"},
+};
+const Ids kControlFields = {{'SIZE', "TCheckBox"}, {'DIMM', "TCheckBox"}, {'HIGH', "TCheckBox"}};
+const Ids kAdornment = {
+    {'TOP ', "TCheckBox"}, {'LEFT', "TCheckBox"}, {'BOTT', "TCheckBox"}, {'RGHT', "TCheckBox"},
+    {'PATF', "TCheckBox"}, {'OVAL', "TCheckBox"}, {'RRCT', "TCheckBox"}, {'SHAD', "TCheckBox"},
+};
 const Ids kLimits = {{'INTV', "TNumberText"}, {'MINV', "TNumberText"}, {'MAXV', "TNumberText"}};
 const Ids kPickedResource = {{'RSID', "TNumberText"}, {'TGRB', "TButton", "TGetRsrcButton"}};
 const Ids kInsets = {{'TFLD', "TNumberText"}, {'LFLD', "TNumberText"}, {'BFLD', "TNumberText"}, {'RFLD', "TNumberText"}};
@@ -132,12 +148,19 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
         {kRez2PrefsViewID, "TWindow", Join({kRezPrefs, {{'PRDV', "TDialogView", "TPrefDialogView"}}})},
 
         // Attribute panels (the blocks of TAttributesView), 2.0 form then 3.0 form.
+        {1201, "TView", kViewFields, "TViewBlock"},
+        {1202, "TView",
+         Join({kControlFields, {{'DISM', "TCheckBox"}, {'PENV', "TNumberText"}, {'PENH', "TNumberText"},
+                                {'SAMP', "TStaticText"}, {'TEXT', "TButton"}},
+               kInsets, kAdornment}),
+         "TControlBlock"},
         {1203, "TView", {{'BLBL', "TEditText"}, {'MBDB', "TButton"}, {'UnDB', "TButton"}}, "TButtonBlock"},
         {1204, "TView", {{'dfID', "TEditText"}, {'cnID', "TEditText"}}, "TDialogViewBlock"},
         {1205, "TView", Radios('JUST', {'SYSR', 'CENR', 'RGTR', 'LFTR'}), "TStaticTextBlock"},
         {1206, "TView", {{'MAXC', "TNumberText"}}, "TEditTextBlock"},
         {1207, "TView", kLimits, "TNumberTextBlock"},
         {1208, "TView", Join({kPickedResource, {{'PCLR', "TCheckBox"}}}), "TPatternBlock"},
+        {1209, "TView", Join({kPickedResource, {{'LOFF', "TNumberText"}, {'CURI', "TNumberText"}}}), "TPopupBlock"},
         {1210, "TView", kPickedResource, "TPictureBlock"},
         {1211, "TView", Join({kPickedResource, {{'PCLR', "TCheckBox"}}}), "TIconBlock"},
         {1212, "TView", {{'INON', "TCheckBox"}, {'CBBL', "TEditText"}}, "TCheckBoxBlock"},
@@ -163,6 +186,17 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
         {1220, "TView", {}, "TNoDataBlock"},
         {1222, "TView", {}, "TTextListViewBlock"},
         {1223, "TView", {{'RSID', "TNumberText"}}, "TIncludeViewBlock"},
+        {1251, "TView",
+         Join({kViewFields,
+               {{'WTBT', "TCheckBox"}, {'CVHC', "TCheckBox"}, {'CSHC', "TCheckBox"}, {'HVHH', "TCheckBox"},
+                {'HSHH', "TCheckBox"}, {'C_ID', "TNumberText"}, {'H_ID', "TNumberText"}, {'HNDX', "TNumberText"},
+                {'PSZV', "TNumberText"}, {'PSZH', "TNumberText"}, {'USAR', "TNumberText"},
+                {'BCOL', "TView", "TColorBox"}, {'FCOL', "TView", "TColorBox"}, {'PENM', "TPopup"},
+                {'UPAT', "TView", "TPatternEdit"}, {'DENM', "TEditText"}, {'BBEH', "TButton"}, {'BADN', "TButton"}}}),
+         "TViewBlockThree"},
+        {1252, "TView",
+         Join({kControlFields, {{'NCHO', "TNumberText"}, {'PCHO', "TPopup"}}, kInsets, kTextStyleCluster}),
+         "TControlBlockThree"},
         {1253, "TView", Join({kLabelCluster, {{'MBDB', "TButton"}, {'UnDB', "TButton"}}}), "TButtonBlockThree"},
         {1254, "TView", {{'dfID', "TEditText"}, {'cnID', "TEditText"}}, "TDialogViewBlock"},
         {1255, "TView",
@@ -172,6 +206,11 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
         {1256, "TView", {{'MAXC', "TNumberText"}}, "TEditTextBlock"},
         {1257, "TView", kLimits, "TNumberTextBlock"},
         {1258, "TView", Join({kPickedResource, {{'PCLR', "TCheckBox"}}}), "TPatternBlock"},
+        {1259, "TView",
+         Join({kPickedResource, {{'LOFF', "TNumberText"}, {'CURI', "TNumberText"}, {'UADD', "TCheckBox"},
+                                 {'RTYP', "TEditText"}},
+               Radios('JUST', {'SYSR', 'CENR', 'RGTR', 'LFTR'}), kStyleCluster, kLabelCluster}),
+         "TPopupBlockThree"},
         {1260, "TView", kPickedResource, "TPictureBlock"},
         {1261, "TView", Join({kPickedResource, {{'PCLR', "TCheckBox"}}}), "TIconBlock"},
         {1262, "TView", Join({{{'INON', "TCheckBox"}}, kLabelCluster}), "TCheckBoxBlockThree"},

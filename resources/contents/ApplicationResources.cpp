@@ -22,6 +22,7 @@ void AddMenus(CResourceFileBuilder& file) {
     file.Add('CMNU', placeholder.id, "Placeholder Menu", EncodeCMNU(placeholder), kPurgeable);
     for (const MenuSpec& menu : {TextStylesMenu(), LabelsMenu(), LabelItemsMenu()})
         file.Add('MENU', menu.id, menu.title, EncodeMENU(menu), kKept);
+    for (const MenuSpec& menu : PanelPopupMenus()) file.Add('MENU', menu.id, menu.title, EncodeMENU(menu), kKept);
 }
 
 void AddTexts(CResourceFileBuilder& file) {

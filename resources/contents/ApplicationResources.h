@@ -79,6 +79,7 @@ MenuSpec CommandNamesMenu();                   // 'CMNU', never installed
 MenuSpec TextStylesMenu();                     // 'MENU'
 MenuSpec LabelsMenu();                         // 'MENU'
 MenuSpec LabelItemsMenu();                     // 'MENU'
+std::vector<MenuSpec> PanelPopupMenus();       // 'MENU'
 MenuSpec PlaceholderMenu();                    // 'CMNU'
 std::vector<StringListSource> ApplicationStringLists();
 std::vector<StringSource> ApplicationStrings();

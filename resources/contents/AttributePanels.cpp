@@ -61,6 +61,22 @@ void TextStyleCluster(CFormLayout& form) {
     }, "TTextStyleCluster");
 }
 
+// The face of a text: plain, or any of the styles.
+void StyleCluster(CFormLayout& form, CViewTexts& texts) {
+    form.Group("Label style", 'CSTL', kGroupWidth, 0, [&texts](CFormLayout& group) {
+        AddRadio(group.View(), texts, {group.FieldLeft(), group.Top(), CheckBoxWidth("Plain"), kCheckBoxHeight}, 'plyn',
+                 "Plain", true);
+        group.Skip(kCheckBoxHeight + kRowSpacing / 2);
+        group.Check('bold', "Bold");
+        group.Check('ital', "Italic");
+        group.Check('undr', "Underline");
+        group.Check('outl', "Outline");
+        group.Check('shad', "Shadow");
+        group.Check('cond', "Condensed");
+        group.Check('extd', "Extended");
+    }, "TStyleCluster");
+}
+
 void Sample(CFormLayout& form, std::string_view text = "Sample") {
     form.Text("Sample:", 'SAMP', kNameWidth, text);
 }
@@ -267,6 +283,93 @@ std::unique_ptr<TView> BaseClassBlock(CViewTexts& texts, std::string_view blockC
     return Finish(std::move(panel));
 }
 
+// The view's own fields, common to every view kind.
+std::unique_ptr<TView> ViewBlock(CViewTexts& texts, bool threeOh) {
+    Panel panel = NewBlock(texts, threeOh ? "TViewBlockThree" : "TViewBlock", 'TVBK');
+    CFormLayout& form = *panel.form;
+    form.Edit("Class:", 'CLSS', kNameWidth, 63);
+    form.Edit("Identifier:", 'CLID', kIdentifierWidth, 4);
+    form.Text("Superview:", 'SUPR', kNameWidth, "");
+    form.Number("Left:", 'HLOC', kNumberWidth, 0, -32768, 32767);
+    form.Number("Top:", 'VLOC', kNumberWidth, 0, -32768, 32767);
+    form.Number("Width:", 'HSZE', kNumberWidth, 0, 0, 32767);
+    form.Number("Height:", 'VSZE', kNumberWidth, 0, 0, 32767);
+    form.Popup("Width follows:", 'HPOP', kNameWidth, kDeterminersMenuID);
+    form.Popup("Height follows:", 'VPOP', kNameWidth, kDeterminersMenuID);
+    form.Check('SHWN', "Shown", true);
+    form.Check('NABL', "Enabled", true);
+    if (threeOh) {
+        form.Check('WTBT', "Wants to be target");
+        form.Check('CVHC', "Clips to view");
+        form.Check('CSHC', "Clips to superview");
+        form.Check('HVHH', "Has view help");
+        form.Check('HSHH', "Has superview help");
+        form.Number("Help ID:", 'H_ID', kNumberWidth, 0, -32768, 32767);
+        form.Number("Help index:", 'HNDX', kNumberWidth, 0, -32768, 32767);
+        form.Number("Cursor ID:", 'C_ID', kNumberWidth, 0, -32768, 32767);
+        form.Number("Pen height:", 'PSZV', kNumberWidth, 1, 0, 32767);
+        form.Number("Pen width:", 'PSZH', kNumberWidth, 1, 0, 32767);
+        form.Number("User area:", 'USAR', kNumberWidth + 24, 0, SInt32(0x80000000), 0x7FFFFFFF);
+        form.Area("Back colour:", NewSystemViewBase("TColorBox", "TView"), 'BCOL', 32, kTextHeight);
+        form.Area("Fore colour:", NewSystemViewBase("TColorBox", "TView"), 'FCOL', 32, kTextHeight);
+        form.Popup("Pen mode:", 'PENM', kNameWidth, kPenModesMenuID);
+        form.Area("Pen pattern:", NewSystemViewBase("TPatternEdit", "TView"), 'UPAT', 64, 64);
+        form.Edit("Environment:", 'DENM', kNameWidth, 63);
+        form.Button('BBEH', "Behaviors…");
+        form.Button('BADN', "Adorners…");
+    }
+    return Finish(std::move(panel));
+}
+
+// The 2.0 control's fields and its adornment; the 3.0 control's message and text style.
+std::unique_ptr<TView> ControlBlock(CViewTexts& texts, bool threeOh) {
+    Panel panel = NewBlock(texts, threeOh ? "TControlBlockThree" : "TControlBlock", 'TCBK');
+    CFormLayout& form = *panel.form;
+    if (threeOh) {
+        form.Number("Message:", 'NCHO', kNumberWidth, 0, SInt32(0x80000000), 0x7FFFFFFF);
+        form.Popup("Sends:", 'PCHO', kNameWidth, kControlMessagesMenuID);
+    }
+    form.Check('SIZE', "Sizeable");
+    form.Check('DIMM', "Dimmed");
+    form.Check('HIGH', "Highlighted");
+    if (!threeOh) form.Check('DISM', "Dismisses");
+    TextFields(form);
+    if (threeOh) {
+        Sample(form);
+        TextStyleCluster(form);
+    } else {
+        form.Number("Pen height:", 'PENV', kNumberWidth, 1, 0, 32767);
+        form.Number("Pen width:", 'PENH', kNumberWidth, 1, 0, 32767);
+        Sample(form);
+        form.Button('TEXT', "Text Style…");
+        form.Check('TOP ', "Line at the top");
+        form.Check('LEFT', "Line at the left");
+        form.Check('BOTT', "Line at the bottom");
+        form.Check('RGHT', "Line at the right");
+        form.Check('PATF', "Frame in the pen pattern");
+        form.Check('OVAL', "Oval");
+        form.Check('RRCT', "Round rectangle");
+        form.Check('SHAD', "Shadow");
+    }
+    return Finish(std::move(panel));
+}
+
+std::unique_ptr<TView> PopupBlock(CViewTexts& texts, bool threeOh) {
+    Panel panel = NewBlock(texts, threeOh ? "TPopupBlockThree" : "TPopupBlock");
+    CFormLayout& form = *panel.form;
+    ResourceID(form, true);
+    form.Number("Label offset:", 'LOFF', kNumberWidth, 0, -32768, 32767);
+    form.Number("Current item:", 'CURI', kNumberWidth, 1, 0, 32767);
+    if (threeOh) {
+        Justification(form, 'JUST');
+        StyleCluster(form, texts);
+        form.Check('UADD', "Lists resources");
+        form.Edit("Resource type:", 'RTYP', kIdentifierWidth, 4);
+        LabelCluster(form);
+    }
+    return Finish(std::move(panel));
+}
+
 std::unique_ptr<TView> LocationRelativeViewBlock(CViewTexts& texts) {
     Panel panel = NewBlock(texts, "TLocationRelativeViewBlock");
     panel.form->Radios("Placed relative", 'clus',
@@ -319,6 +422,12 @@ std::unique_ptr<TView> SliderBlock(CViewTexts& texts) {
 }
 
 // Name-keyed builders need one function per panel; these wrap the shared ones.
+std::unique_ptr<TView> ViewBlock2(CViewTexts& t) { return ViewBlock(t, false); }
+std::unique_ptr<TView> ViewBlock3(CViewTexts& t) { return ViewBlock(t, true); }
+std::unique_ptr<TView> ControlBlock2(CViewTexts& t) { return ControlBlock(t, false); }
+std::unique_ptr<TView> ControlBlock3(CViewTexts& t) { return ControlBlock(t, true); }
+std::unique_ptr<TView> PopupBlock2(CViewTexts& t) { return PopupBlock(t, false); }
+std::unique_ptr<TView> PopupBlock3(CViewTexts& t) { return PopupBlock(t, true); }
 std::unique_ptr<TView> ButtonBlock2(CViewTexts& t) { return ButtonBlock(t, false); }
 std::unique_ptr<TView> ButtonBlock3(CViewTexts& t) { return ButtonBlock(t, true); }
 std::unique_ptr<TView> StaticTextBlock2(CViewTexts& t) { return StaticTextBlock(t, false); }
@@ -372,12 +481,15 @@ std::unique_ptr<TView> IconPushButtonBlock(CViewTexts& t) {
 
 std::vector<ViewResourceSource> AttributePanelViewResources() {
     return {
+        {1201, "View Panel", nullptr, ViewBlock2},
+        {1202, "Control Panel", nullptr, ControlBlock2},
         {1203, "Button Panel", nullptr, ButtonBlock2},
         {1204, "Dialog View Panel", nullptr, DialogViewBlock},
         {1205, "Static Text Panel", nullptr, StaticTextBlock2},
         {1206, "Edit Text Panel", nullptr, EditTextBlock},
         {1207, "Number Text Panel", nullptr, NumberTextBlock},
         {1208, "Pattern Panel", nullptr, PatternBlock},
+        {1209, "Popup Panel", nullptr, PopupBlock2},
         {1210, "Picture Panel", nullptr, PictureBlock},
         {1211, "Icon Panel", nullptr, IconBlock},
         {1212, "Check Box Panel", nullptr, CheckBoxBlock2},
@@ -391,12 +503,15 @@ std::vector<ViewResourceSource> AttributePanelViewResources() {
         {1220, "No Selection Panel", nullptr, NoDataBlock},
         {1222, "Text List Panel", nullptr, TextListViewBlock},
         {1223, "Include View Panel", nullptr, IncludeViewBlock},
+        {1251, "View Panel 3.0", nullptr, ViewBlock3},
+        {1252, "Control Panel 3.0", nullptr, ControlBlock3},
         {1253, "Button Panel 3.0", nullptr, ButtonBlock3},
         {1254, "Dialog View Panel 3.0", nullptr, DialogViewBlock},
         {1255, "Static Text Panel 3.0", nullptr, StaticTextBlock3},
         {1256, "Edit Text Panel 3.0", nullptr, EditTextBlock},
         {1257, "Number Text Panel 3.0", nullptr, NumberTextBlock},
         {1258, "Pattern Panel 3.0", nullptr, PatternBlock},
+        {1259, "Popup Panel 3.0", nullptr, PopupBlock3},
         {1260, "Picture Panel 3.0", nullptr, PictureBlock},
         {1261, "Icon Panel 3.0", nullptr, IconBlock},
         {1262, "Check Box Panel 3.0", nullptr, CheckBoxBlock3},

@@ -120,7 +120,8 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     const Expected expected[] = {
         {'MBAR', {kMenuBarID}},
         {'CMNU', {1, 2, 3, 4, 5, 6, 7, kCommandNamesMenuID, kPlaceholderMenuID}},
-        {'MENU', {kTextStylesMenuID, kLabelsMenuID, kLabelItemsMenuID}},
+        {'MENU', {kTextStylesMenuID, kLabelsMenuID, kLabelItemsMenuID, kDeterminersMenuID, kPenModesMenuID,
+                  kControlMessagesMenuID}},
         {'STR#', {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
         {'ALRT', {kStandardAlertID}},
