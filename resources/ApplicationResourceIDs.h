@@ -28,6 +28,8 @@ inline constexpr ResID kLabelItemsMenuID = 243;
 inline constexpr ResID kDeterminersMenuID = 244;
 inline constexpr ResID kPenModesMenuID = 245;
 inline constexpr ResID kControlMessagesMenuID = 246;
+// 'MENU' of the window panel's window definitions; the custom ones are added below its item.
+inline constexpr ResID kWindowDefinitionsMenuID = 247;
 inline constexpr SInt16 kReservedTextStyles = 12;  // the separator and the fixed items ending menu 238
 inline constexpr SInt16 kFixedTextStyleItems = 11;
 

@@ -62,6 +62,14 @@ const Ids kAdornment = {
     {'TOP ', "TCheckBox"}, {'LEFT', "TCheckBox"}, {'BOTT', "TCheckBox"}, {'RGHT', "TCheckBox"},
     {'PATF', "TCheckBox"}, {'OVAL', "TCheckBox"}, {'RRCT', "TCheckBox"}, {'SHAD', "TCheckBox"},
 };
+// The window's fields (TWindowBlock).
+const Ids kWindowFields = Join({
+    {{'Trgt', "TEditText"}, {'prID', "TNumberText", "TNumberText_MA"}, {'vrcd', "TNumberText", "TNumberText_MA"},
+     {'cwpp', "TPopup"}, {'vcst', "TStaticText"}, {' GO ', "TCheckBox"}, {'Rsiz', "TCheckBox"}, {'Zoom', "TCheckBox"},
+     {'Hfck', "TCheckBox"}, {'FonC', "TCheckBox"}, {'DonF', "TCheckBox"}, {'CDoc', "TCheckBox"}, {'ODoc', "TCheckBox"},
+     {'Adpt', "TCheckBox"}, {'Stag', "TCheckBox"}, {'Forc', "TCheckBox"}, {'Horz', "TCheckBox"}, {'Vert', "TCheckBox"}},
+    Radios('clus', {'docP', 'dBxP', 'plan', 'altD', 'ngDP', 'mDBP', 'zmDP', 'zNDP', 'rDPr', 'cusP'}),
+});
 const Ids kLimits = {{'INTV', "TNumberText"}, {'MINV', "TNumberText"}, {'MAXV', "TNumberText"}};
 const Ids kPickedResource = {{'RSID', "TNumberText"}, {'TGRB', "TButton", "TGetRsrcButton"}};
 const Ids kInsets = {{'TFLD', "TNumberText"}, {'LFLD', "TNumberText"}, {'BFLD', "TNumberText"}, {'RFLD', "TNumberText"}};
@@ -184,6 +192,7 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
                kInsets, Radios('jcls', {'SYSR', 'CENR', 'RGTR', 'LFTR'})}),
          "TTEViewBlock"},
         {1220, "TView", {}, "TNoDataBlock"},
+        {1221, "TView", kWindowFields, "TWindowBlock"},
         {1222, "TView", {}, "TTextListViewBlock"},
         {1223, "TView", {{'RSID', "TNumberText"}}, "TIncludeViewBlock"},
         {1251, "TView",
@@ -235,6 +244,12 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
                kInsets, Radios('jcls', {'SYSR', 'CENR', 'RGTR', 'LFTR'}), kTextStyleCluster}),
          "TTEViewBlockThree"},
         {1270, "TView", {}, "TNoDataBlock"},
+        {1271, "TView",
+         Join({kWindowFields,
+               {{'Flot', "TCheckBox"}, {'FSTi', "TCheckBox"}, {'AMgr', "TCheckBox"}, {'HonS', "TCheckBox"},
+                {'GAct', "TCheckBox"}},
+               kLabelCluster}),
+         "TWindowBlockThree"},
         {1272, "TView", {}, "TTextListViewBlock"},
         {1273, "TView", {{'RSID', "TNumberText"}}, "TIncludeViewBlock"},
         {3001, "TView", {{'RSID', "TNumberText"}}, "TSmallIconBlock"},

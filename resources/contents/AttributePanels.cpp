@@ -370,6 +370,48 @@ std::unique_ptr<TView> PopupBlock(CViewTexts& texts, bool threeOh) {
     return Finish(std::move(panel));
 }
 
+// The window's kind, definition and flags.
+std::unique_ptr<TView> WindowBlock(CViewTexts& texts, bool threeOh) {
+    Panel panel = NewBlock(texts, threeOh ? "TWindowBlockThree" : "TWindowBlock");
+    CFormLayout& form = *panel.form;
+    form.Edit("Target view:", 'Trgt', kIdentifierWidth, 4);
+    form.Radios("Kind", 'clus',
+                {{'docP', "Document"},
+                 {'dBxP', "Dialog box"},
+                 {'plan', "Plain box"},
+                 {'altD', "Shadowed box"},
+                 {'ngDP', "Document, no size box"},
+                 {'mDBP', "Movable dialog"},
+                 {'zmDP', "Zoomable document"},
+                 {'zNDP', "Zoomable, no size box"},
+                 {'rDPr', "Rounded"},
+                 {'cusP', "Custom"}},
+                kGroupWidth);
+    // Become TNumberText_MA fields, which tell the panel of each change.
+    form.Number("Definition ID:", 'prID', kNumberWidth, 0, -32768, 32767, "TNumberText_MA");
+    form.Number("Variation:", 'vrcd', kNumberWidth, 0, 0, 15, "TNumberText_MA");
+    form.Popup("Definition:", 'cwpp', kNameWidth, kWindowDefinitionsMenuID);
+    form.Text("Definition name:", 'vcst', kNameWidth, "");
+    struct Flag { IdentifierType id; const char* title; };
+    const Flag flags[] = {
+        {' GO ', "Close box"},          {'Rsiz', "Resizable"},          {'Zoom', "Zoom box"},
+        {'Hfck', "Takes first click"},  {'FonC', "Freed on closing"},   {'DonF', "Disposed on freeing"},
+        {'CDoc', "Closes its document"}, {'ODoc', "Opens with its document"}, {'Adpt', "Adapts to the screen"},
+        {'Stag', "Staggered"},          {'Forc', "Kept on the screen"},  {'Horz', "Centred horizontally"},
+        {'Vert', "Centred vertically"},
+    };
+    for (const Flag& flag : flags) form.Check(flag.id, flag.title);
+    if (threeOh) {
+        form.Check('Flot', "Floats");
+        form.Check('FSTi', "Floating title");
+        form.Check('AMgr', "Managed activation");
+        form.Check('HonS', "Hides on suspend");
+        form.Check('GAct', "Generates activates");
+        LabelCluster(form);
+    }
+    return Finish(std::move(panel));
+}
+
 std::unique_ptr<TView> LocationRelativeViewBlock(CViewTexts& texts) {
     Panel panel = NewBlock(texts, "TLocationRelativeViewBlock");
     panel.form->Radios("Placed relative", 'clus',
@@ -428,6 +470,8 @@ std::unique_ptr<TView> ControlBlock2(CViewTexts& t) { return ControlBlock(t, fal
 std::unique_ptr<TView> ControlBlock3(CViewTexts& t) { return ControlBlock(t, true); }
 std::unique_ptr<TView> PopupBlock2(CViewTexts& t) { return PopupBlock(t, false); }
 std::unique_ptr<TView> PopupBlock3(CViewTexts& t) { return PopupBlock(t, true); }
+std::unique_ptr<TView> WindowBlock2(CViewTexts& t) { return WindowBlock(t, false); }
+std::unique_ptr<TView> WindowBlock3(CViewTexts& t) { return WindowBlock(t, true); }
 std::unique_ptr<TView> ButtonBlock2(CViewTexts& t) { return ButtonBlock(t, false); }
 std::unique_ptr<TView> ButtonBlock3(CViewTexts& t) { return ButtonBlock(t, true); }
 std::unique_ptr<TView> StaticTextBlock2(CViewTexts& t) { return StaticTextBlock(t, false); }
@@ -501,6 +545,7 @@ std::vector<ViewResourceSource> AttributePanelViewResources() {
         {1218, "Text Grid Panel", nullptr, TextGridViewBlock2},
         {1219, "Text View Panel", nullptr, TEViewBlock2},
         {1220, "No Selection Panel", nullptr, NoDataBlock},
+        {1221, "Window Panel", nullptr, WindowBlock2},
         {1222, "Text List Panel", nullptr, TextListViewBlock},
         {1223, "Include View Panel", nullptr, IncludeViewBlock},
         {1251, "View Panel 3.0", nullptr, ViewBlock3},
@@ -523,6 +568,7 @@ std::vector<ViewResourceSource> AttributePanelViewResources() {
         {1268, "Text Grid Panel 3.0", nullptr, TextGridViewBlock3},
         {1269, "Text View Panel 3.0", nullptr, TEViewBlock3},
         {1270, "No Selection Panel 3.0", nullptr, NoDataBlock},
+        {1271, "Window Panel 3.0", nullptr, WindowBlock3},
         {1272, "Text List Panel 3.0", nullptr, TextListViewBlock},
         {1273, "Include View Panel 3.0", nullptr, IncludeViewBlock},
         {3001, "Small Icon Panel", nullptr, SmallIconBlock},

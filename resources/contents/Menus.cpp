@@ -173,6 +173,7 @@ std::vector<MenuSpec> PanelPopupMenus() {
                                        Item("Not Or", kNoCommand), Item("Not Xor", kNoCommand),
                                        Item("Not Bic", kNoCommand)}},
         messages,
+        {kWindowDefinitionsMenuID, "Window Definition", {Item("Standard", kNoCommand)}},
     };
 }
 

@@ -121,7 +121,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'MBAR', {kMenuBarID}},
         {'CMNU', {1, 2, 3, 4, 5, 6, 7, kCommandNamesMenuID, kPlaceholderMenuID}},
         {'MENU', {kTextStylesMenuID, kLabelsMenuID, kLabelItemsMenuID, kDeterminersMenuID, kPenModesMenuID,
-                  kControlMessagesMenuID}},
+                  kControlMessagesMenuID, kWindowDefinitionsMenuID}},
         {'STR#', {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
         {'ALRT', {kStandardAlertID}},
