@@ -136,6 +136,24 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
                {{'CLSN', "TEditText", nullptr, 'DFVW'}, {'CLID', "TEditText", nullptr, 'DFVW'},
                 {'BSID', "TStaticText", nullptr, 'DFVW'}}}),
          "TCLSSWnd"},
+        // The class-template editor (TEditCLSSWindow): no item panel fields outside the panels.
+        {kTemplateEditorViewID, "TWindow",
+         {{'AVRP', "TTextListView", "TCAvailListView"}, {'ATRP', "TTextListView", "TCAttachedListView"},
+          {'MNVW', "TView"}, {'NOBD', "TView", nullptr, 'MNVW'}, {'DFVW', "TView", nullptr, 'MNVW'},
+          {'CLSN', "TEditText", nullptr, 'DFVW'}, {'CLID', "TEditText", nullptr, 'DFVW'},
+          {'BCNM', "TEditText", nullptr, 'DFVW'}, {'BCID', "TEditText", nullptr, 'DFVW'}, {'MSCR', "TScroller"},
+          {'ADD1', "TButton"}, {'DEL1', "TButton"}, {'APLY', "TButton"}, {'RVRT', "TButton"}},
+         "TEditCLSSWindow", {'NAME', 'stat'}},
+        // The new-view and rename dialog (DoShowNewViewDialog, DoShowRenameDialog).
+        {kNewViewDialogViewID, "TWindow",
+         {{'DLOG', "TDialogView"}, {'RNam', "TEditText"}, {'RNum', "TNumberText", "TRsrcIdNumber"}, {' ok ', "TButton"}}},
+        // The adornment dialog (TAdornWindow).
+        {kAdornmentDialogViewID, "TWindow", Join({{{'DLOG', "TDialogView"}, {'okay', "TButton"}}, kAdornment}),
+         "TAdornWindow"},
+        // Spread evenly (TSprdEvenDialogView).
+        {kSpreadEvenlyViewID, "TWindow",
+         {{'SEDV', "TDialogView", "TSprdEvenDialogView"}, {'SPRV', "TRadio", nullptr, 'SEDV'},
+          {'SPRH', "TRadio", nullptr, 'SEDV'}, {'ngap', "TNumberText", nullptr, 'SEDV'}, {'ok  ', "TButton", nullptr, 'SEDV'}}},
         // Find (the find commands).
         {kFindByLabelViewID, "TWindow", {{'edit', "TEditText"}, {'chkb', "TCheckBox"}, {'okay', "TButton"}}},
         {kFindResultsViewID, "TWindow", {{'txtg', "TTextGridView", "TFindTextListView"}}},

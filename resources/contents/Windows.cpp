@@ -25,8 +25,9 @@ std::unique_ptr<TWindow> DocumentWindow(std::string_view systemClass, std::strin
 }
 
 // A movable modal dialog centred on the screen, with no close box and a fixed size.
-std::unique_ptr<TWindow> DialogWindow(CViewTexts& texts, std::string_view title, SInt32 width, SInt32 height) {
-    std::unique_ptr<TWindow> window = NewLayoutWindow("TWindow", "TWindow", texts, title, width, height);
+std::unique_ptr<TWindow> DialogWindow(CViewTexts& texts, std::string_view title, SInt32 width, SInt32 height,
+                                      std::string_view systemClass = "TWindow") {
+    std::unique_ptr<TWindow> window = NewLayoutWindow(systemClass, "TWindow", texts, title, width, height);
     window->SetProcID(kMovableModalProc);
     CWindowFlags flags = window->GetWindowFlags();
     flags.fHasCloseBox = false;
@@ -233,18 +234,22 @@ struct BedornerWindowText {
     const char* available;
     const char* attached;
     const char* nothingSelected;
+    const char* availableClass = "TAvailListView";
+    const char* attachedClass = "TAttachedListView";
 };
+
+enum class BedornerHeader { chosenView, templateData, templateEditor };
 
 // The two lists on the left, add and remove between them, the panel area on the right with its
 // header and the note shown when no row is selected, apply and revert at the bottom right.
-std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowText& text, bool templateHeader) {
+std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowText& text, BedornerHeader kind) {
     std::unique_ptr<TWindow> window =
         DocumentWindow(text.systemClass, "TWindow", texts, text.title, kBedornerWidth, kBedornerHeight);
     const SInt32 listHeight = 120;
     SInt32 top = kWindowMargin;
     AddStaticText(*window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.available);
     top += kTextHeight + 4;
-    AddList(*window, {kWindowMargin, top, kListWidth, listHeight}, 'AVSC', 'AVRP', "TAvailListView", "TTextListView",
+    AddList(*window, {kWindowMargin, top, kListWidth, listHeight}, 'AVSC', 'AVRP', text.availableClass, "TTextListView",
             'AVSB');
     top += listHeight + kRowSpacing;
     const SInt32 halfButton = (kListWidth - kButtonSpacing) / 2;
@@ -255,7 +260,7 @@ std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowTex
     AddStaticText(*window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.attached);
     top += kTextHeight + 4;
     AddList(*window, {kWindowMargin, top, kListWidth, kBedornerHeight - top - kWindowMargin}, 'ATSC', 'ATRP',
-            "TAttachedListView", "TTextListView", 'ATSB');
+            text.attachedClass, "TTextListView", 'ATSB');
 
     // The panel area scrolls in 'MSCR'; the header names the chosen view (and, for template
     // data, the template) above the panel.
@@ -265,12 +270,17 @@ std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowTex
     TScroller& scroller = AddScroller(*window, {panelLeft, kWindowMargin, panelWidth, panelHeight}, 'MSCR', 'MSSB');
     TView& area = AddAreaView(scroller, {0, 0, panelWidth - kScrollBarWidth + 1, panelHeight}, 'MNVW');
     TView& header = AddAreaView(area, {0, 0, panelWidth - kScrollBarWidth + 1, 28}, 'DFVW');
-    if (templateHeader) {
+    if (kind != BedornerHeader::chosenView) {
         CFormLayout form(header, texts, 8, 6, 96);
         form.Edit("Class:", 'CLSN', 180, 63);
         form.Edit("Class ID:", 'CLID', 48, 4);
-        form.Text("Base class:", 'SPCL', 180, "");
-        form.Text("Base class ID:", 'BSID', 48, "");
+        if (kind == BedornerHeader::templateData) {
+            form.Text("Base class:", 'SPCL', 180, "");
+            form.Text("Base class ID:", 'BSID', 48, "");
+        } else {
+            form.Edit("Base class:", 'BCNM', 180, 63);
+            form.Edit("Base class ID:", 'BCID', 48, 4);
+        }
         header.Resize(CLongPoint_AC(header.GetSize().h, form.Top()), false);
     } else {
         AddStaticText(header, texts, {8, 6, panelWidth - kScrollBarWidth - 16, kTextHeight}, 'SPCL', "");
@@ -288,20 +298,77 @@ std::unique_ptr<TView> BehaviorsWindow(CViewTexts& texts) {
     return BedornerWindow(texts,
                           {"TActBuildWind", "Behaviors", "Available behaviors:", "Attached behaviors:",
                            "Select a behavior to see its settings."},
-                          false);
+                          BedornerHeader::chosenView);
 }
 
 std::unique_ptr<TView> AdornersWindow(CViewTexts& texts) {
     return BedornerWindow(texts,
                           {"TAdornWnd", "Adorners", "Available adorners:", "Attached adorners:",
                            "Select an adorner to see its settings."},
-                          false);
+                          BedornerHeader::chosenView);
 }
 
 std::unique_ptr<TView> TemplateDataWindow(CViewTexts& texts) {
     return BedornerWindow(texts,
                           {"TCLSSWnd", "Template Data", "Item types:", "Items:", "Select an item to see its value."},
-                          true);
+                          BedornerHeader::templateData);
+}
+
+std::unique_ptr<TView> TemplateEditor(CViewTexts& texts) {
+    return BedornerWindow(texts,
+                          {"TEditCLSSWindow", "Class Template", "Item types:", "Items:",
+                           "Select an item to see its name and value.", "TCAvailListView", "TCAttachedListView"},
+                          BedornerHeader::templateEditor);
+}
+
+// --- Dialogs of the editing commands -----------------------------------------------------------
+
+std::unique_ptr<TView> NewViewDialog(CViewTexts& texts) {
+    const SInt32 width = 320, height = 112;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "New View", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', ' ok ', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin + 2, 88);
+    form.Edit("Name:", 'RNam', width - form.FieldLeft() - kWindowMargin);
+    // Becomes a TRsrcIdNumber, which keeps to the IDs a view resource may have.
+    form.Number("Resource ID:", 'RNum', 64, 128, 128, 32767, "TRsrcIdNumber");
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {' ok ', "OK"}});
+    window->SetTargetID('RNam');
+    return window;
+}
+
+std::unique_ptr<TView> AdornmentDialog(CViewTexts& texts) {
+    const SInt32 width = 300, height = 266;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Adornment", width, height, "TAdornWindow");
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, kWindowMargin, 0);
+    form.Check('TOP ', "Line at the top");
+    form.Check('LEFT', "Line at the left");
+    form.Check('BOTT', "Line at the bottom");
+    form.Check('RGHT', "Line at the right");
+    form.Check('PATF', "Frame in the pen pattern");
+    form.Check('OVAL', "Oval");
+    form.Check('RRCT', "Round rectangle");
+    form.Check('SHAD', "Shadow");
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
+    return window;
+}
+
+std::unique_ptr<TView> SpreadEvenlyDialog(CViewTexts& texts) {
+    const SInt32 width = 300, height = 150;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Spread Evenly", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'SEDV', 'ok  ', 'cncl', "TSprdEvenDialogView");
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin, 40);
+    // The two directions are one choice, so they share a cluster.
+    TCluster& cluster = AddCluster(dialog, texts, {form.FieldLeft(), form.Top(), 200, kClusterTitleHeight + 2 * kCheckBoxHeight + 5},
+                                   'SPDR', "Spread");
+    AddRadio(cluster, texts, {kClusterInset, kClusterTitleHeight, 180, kCheckBoxHeight}, 'SPRV', "Vertically", true);
+    AddRadio(cluster, texts, {kClusterInset, kClusterTitleHeight + kCheckBoxHeight, 180, kCheckBoxHeight}, 'SPRH',
+             "Horizontally");
+    form.Skip(cluster.GetSize().v + kRowSpacing);
+    form.Number("Gap:", 'ngap', 48, 8, 0, 999);
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'ok  ', "OK"}});
+    window->SetTargetID('ngap');
+    return window;
 }
 
 // --- Find ----------------------------------------------------------------------------------
@@ -470,6 +537,10 @@ std::vector<ViewResourceSource> WindowViewResources() {
         {kMeasureWindowViewID, "Measure", nullptr, MeasureWindow},
         {kRezWindowViewID, "Rez Source", nullptr, RezWindow},
         {kClassTemplateListViewID, "Class Templates", nullptr, ClassTemplateList},
+        {kTemplateEditorViewID, "Class Template", nullptr, TemplateEditor},
+        {kNewViewDialogViewID, "New View", nullptr, NewViewDialog},
+        {kAdornmentDialogViewID, "Adornment", nullptr, AdornmentDialog},
+        {kSpreadEvenlyViewID, "Spread Evenly", nullptr, SpreadEvenlyDialog},
         {kBehaviorsWindowViewID, "Behaviors", nullptr, BehaviorsWindow},
         {kAdornersWindowViewID, "Adorners", nullptr, AdornersWindow},
         {kTemplateDataWindowViewID, "Template Data", nullptr, TemplateDataWindow},
