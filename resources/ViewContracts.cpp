@@ -122,6 +122,25 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
         // The Rez source window (TDotRWindow, TDotRPalette).
         {kRezWindowViewID, "TWindow", {{'RTXT', "TMLTEView"}, {'SAVE', "TButton"}, {'APND', "TButton"}},
          "TDotRWindow"},
+        // The view list (TViewWindow, TViewerWindow).
+        {kViewListViewID, "TWindow",
+         {{'LstV', "TTextListView", "TVVTextListView"}, {'ProP', "TView", "TViewerPalette"}, {'ProR', "TStaticText"},
+          {'NewV', "TButton", nullptr, 'ProP'}, {'NewW', "TButton", nullptr, 'ProP'}, {'RenV', "TButton", nullptr, 'ProP'},
+          {'HIER', "TButton", nullptr, 'ProP'}, {'REZW', "TButton", nullptr, 'ProP'}, {'2to3', "TButton", nullptr, 'ProP'},
+          {'3to2', "TButton", nullptr, 'ProP'}},
+         "TViewWindow"},
+        // The tool palette (TStandardPalette); its grids are found by registering, not by identifier.
+        {kToolPaletteViewID, "TFloatWindow", {{'tool', "TStaticText", "TInfoText"}}, "TStandardPalette"},
+        // The proto view of a new view resource.
+        {kProtoViewID, "TView", {}, "TProtoView"},
+        // The resource picker (TResPickDlg).
+        {kResourcePickerViewID, "TWindow",
+         {{'DLOG', "TDialogView", "TResPickDlg"}, {'scrl', "TScroller"}, {'ptlv', "TTextListView", "TPckTextListView"},
+          {'stat', "TStaticText"}, {'ICON', "TIcon"}, {'PAT ', "TPattern"}, {'PICT', "TPicture"}, {'MENU', "TPopup"},
+          {'cntl', "TView"}, {'Open', "TButton"}}},
+        // Source control: open read-only, for editing, or not at all.
+        {kSourceControlViewID, "TWindow",
+         {{'TEXT', "TStaticText"}, {'CNCL', "TButton"}, {'MDRO', "TButton"}, {'EDRO', "TButton"}}},
         // The class-template list (TCLSSViewWindow through TViewerWindow).
         {kClassTemplateListViewID, "TWindow",
          {{'LstV', "TTextGridView", "TCViewerGridView"}, {'ProP', "TView", "TViewerPalette"},

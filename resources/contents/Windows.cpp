@@ -2,6 +2,9 @@
 // views is not there yet, the framework class it derives from stands in its place (the system's
 // class is named first, and is used as soon as it is registered).
 #include "framework/views/GridView.h"
+#include "framework/views/Icon.h"
+#include "framework/views/Pattern.h"
+#include "framework/views/Picture.h"
 #include "framework/views/MLTEView.h"
 #include "framework/views/TEView.h"
 #include "framework/windows/WindowManager.h"
@@ -194,32 +197,44 @@ std::unique_ptr<TView> RezWindow(CViewTexts& texts) {
 
 inline constexpr SInt32 kListWindowWidth = 420;
 
-// The class-template list: the list of templates and, along the bottom, the palette of the
-// view lists (new, rename, new window) with the run-mode marker.
-std::unique_ptr<TView> ClassTemplateList(CViewTexts& texts) {
-    // Becomes a TCLSSViewWindow, a TViewerWindow.
-    std::unique_ptr<TWindow> window =
-        DocumentWindow("TCLSSViewWindow", "TWindow", texts, "Class Templates", kListWindowWidth, 300);
-    // Becomes a TCViewerGridView, a TJustGridView.
-    AddList(*window, {-1, -1, kListWindowWidth + 2, 262}, 'scrl', 'LstV', "TCViewerGridView", "TTextGridView",
+// The lists of view resources and of class templates: the list, and along the bottom the
+// palette of the list windows (TViewerPalette) with the run-mode marker. The view list's
+// palette adds the hierarchy, Rez and form-conversion buttons in a second row.
+std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowClass, std::string_view title,
+                                    std::string_view listClass, std::string_view listBase, bool viewList) {
+    const SInt32 paletteHeight = viewList ? 68 : 40;
+    const SInt32 height = 300;
+    std::unique_ptr<TWindow> window = DocumentWindow(windowClass, "TWindow", texts, title, kListWindowWidth, height);
+    AddList(*window, {-1, -1, kListWindowWidth + 2, height - paletteHeight + 2}, 'scrl', 'LstV', listClass, listBase,
             'vbar');
     std::unique_ptr<TView> paletteView = NewSystemViewBase("TViewerPalette", "TView");
-    PlaceView(*paletteView, 0, 260, kListWindowWidth, 40, 'ProP');
+    PlaceView(*paletteView, 0, height - paletteHeight, kListWindowWidth, paletteHeight, 'ProP');
     paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
     TView& palette = AddSubView(*window, std::move(paletteView));
-    const char* const kNew = "New…";
-    const char* const kRename = "Rename…";
-    const char* const kNewWindow = "New Window";
-    SInt32 left = kWindowMargin;
-    for (auto [id, title] : {std::pair{IdentifierType('NewV'), kNew}, std::pair{IdentifierType('RenV'), kRename},
-                             std::pair{IdentifierType('NewW'), kNewWindow}}) {
-        AddButton(palette, texts, {left, 10, ButtonWidth(title), kButtonHeight}, id, title);
-        left += ButtonWidth(title) + kButtonSpacing / 2;
-    }
+    auto row = [&](SInt32 top, std::initializer_list<std::pair<IdentifierType, const char*>> buttons) {
+        SInt32 left = kWindowMargin;
+        for (auto [id, buttonTitle] : buttons) {
+            AddButton(palette, texts, {left, top, ButtonWidth(buttonTitle), kButtonHeight}, id, buttonTitle);
+            left += ButtonWidth(buttonTitle) + kButtonSpacing / 2;
+        }
+        return left;
+    };
+    const SInt32 left = row(10, {{'NewV', "New…"}, {'RenV', "Rename…"}, {'NewW', "New Window"}});
+    if (viewList) row(10 + kButtonHeight + kRowSpacing, {{'HIER', "Hierarchy"}, {'REZW', "Rez"}, {'2to3', "To 3.0"},
+                                                         {'3to2', "To 2.0"}});
     AddStaticText(palette, texts, {left + 4, 12, kListWindowWidth - left - 4 - kWindowMargin - kScrollBarWidth, kTextHeight},
                   'ProR', "Run mode", -1);
     window->SetResizeLimits(CLongPoint_AC(kListWindowWidth, 160), CLongPoint_AC(32000, 32000));
     return window;
+}
+
+std::unique_ptr<TView> ClassTemplateList(CViewTexts& texts) {
+    // Becomes a TCLSSViewWindow (a TViewerWindow) showing a TCViewerGridView (a TJustGridView).
+    return ViewerWindow(texts, "TCLSSViewWindow", "Class Templates", "TCViewerGridView", "TTextGridView", false);
+}
+
+std::unique_ptr<TView> ViewList(CViewTexts& texts) {
+    return ViewerWindow(texts, "TViewWindow", "Views", "TVVTextListView", "TTextListView", true);
 }
 
 // --- Behaviors, adorners and template data ---------------------------------------------------
@@ -368,6 +383,75 @@ std::unique_ptr<TView> SpreadEvenlyDialog(CViewTexts& texts) {
     form.Number("Gap:", 'ngap', 48, 8, 0, 999);
     AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'ok  ', "OK"}});
     window->SetTargetID('ngap');
+    return window;
+}
+
+// --- Tools, the proto view, the resource picker and source control ---------------------------
+
+// The tool palette: the grids of creation and edit tools register themselves with the palette;
+// 'tool' names the tool chosen.
+std::unique_ptr<TView> ToolPalette(CViewTexts& texts) {
+    const SInt32 width = 96, height = 300;
+    std::unique_ptr<TWindow> window = NewLayoutWindow("TStandardPalette", "TFloatWindow", texts, "Tools", width, height);
+    window->SetProcID(kFloatingProc);
+    window->SetFloats(true);
+    window->SetResizable(false);
+    window->SetCloseBox(true);
+    std::unique_ptr<TView> editTools = NewSystemViewBase("TEditToolGrid", "TGridView");
+    PlaceView(*editTools, 0, 0, width, 32, 'ETLS');
+    AddSubView(*window, std::move(editTools));
+    std::unique_ptr<TView> tools = NewSystemViewBase("TStdToolGrid", "TGridView");
+    PlaceView(*tools, 0, 32, width, height - 32 - 20, 'STLS');
+    AddSubView(*window, std::move(tools));
+    // Becomes a TInfoText.
+    AddStaticText(*window, texts, {2, height - 18, width - 4, kTextHeight}, 'tool', "", 1);
+    return window;
+}
+
+// The view a new view resource starts from: one proto view the worksheet edits.
+std::unique_ptr<TView> ProtoView(CViewTexts&) {
+    std::unique_ptr<TView> view = NewSystemViewBase("TProtoView", "TView");
+    PlaceView(*view, 0, 0, 300, 200, 'ZVQV');
+    return view;
+}
+
+std::unique_ptr<TView> ResourcePicker(CViewTexts& texts) {
+    const SInt32 width = 420, height = 260;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Choose a Resource", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'Open', 'cncl', "TResPickDlg");
+    const SInt32 listWidth = 200;
+    const SInt32 listHeight = height - 2 * kWindowMargin - kButtonHeight - kRowSpacing - kTextHeight - 4;
+    AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, listWidth, kTextHeight}, 'stat', "");
+    AddList(dialog, {kWindowMargin, kWindowMargin + kTextHeight + 4, listWidth, listHeight}, 'scrl', 'ptlv',
+            "TPckTextListView", "TTextListView", 'vbar');
+    // The preview shows the chosen resource in the view of its kind; the others stay hidden.
+    const SInt32 previewLeft = kWindowMargin + listWidth + 16;
+    TView& preview = AddAreaView(dialog, {previewLeft, kWindowMargin + kTextHeight + 4, width - previewLeft - kWindowMargin,
+                                          listHeight},
+                                 'cntl');
+    auto icon = std::make_unique<TIcon>();
+    PlaceView(*icon, 8, 8, 32, 32, 'ICON');
+    AddSubView(preview, std::move(icon));
+    auto pattern = std::make_unique<TPattern>();
+    PlaceView(*pattern, 48, 8, 32, 32, 'PAT ');
+    AddSubView(preview, std::move(pattern));
+    auto picture = std::make_unique<TPicture>();
+    PlaceView(*picture, 8, 48, 160, 96, 'PICT');
+    AddSubView(preview, std::move(picture));
+    AddPopup(preview, texts, {8, 152, 160, kPopupHeight}, 'MENU', "", kPlaceholderMenuID, 0);
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'Open', "Open"}});
+    return window;
+}
+
+// Asked when a document's file is checked in or read-only under source control.
+std::unique_ptr<TView> SourceControlDialog(CViewTexts& texts) {
+    const SInt32 width = 420, height = 132;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Source Control", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'EDRO', 'CNCL');
+    AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, width - 2 * kWindowMargin, 64}, 'TEXT', "")
+        .ChangeWrap(true, false);
+    AddButtonRow(dialog, texts, width, height,
+                 {{'CNCL', "Cancel"}, {'MDRO', "Open Read-Only"}, {'EDRO', "Open for Editing"}});
     return window;
 }
 
@@ -537,6 +621,11 @@ std::vector<ViewResourceSource> WindowViewResources() {
         {kMeasureWindowViewID, "Measure", nullptr, MeasureWindow},
         {kRezWindowViewID, "Rez Source", nullptr, RezWindow},
         {kClassTemplateListViewID, "Class Templates", nullptr, ClassTemplateList},
+        {kViewListViewID, "Views", nullptr, ViewList},
+        {kToolPaletteViewID, "Tools", nullptr, ToolPalette},
+        {kProtoViewID, "Proto View", nullptr, ProtoView},
+        {kResourcePickerViewID, "Choose a Resource", nullptr, ResourcePicker},
+        {kSourceControlViewID, "Source Control", nullptr, SourceControlDialog},
         {kTemplateEditorViewID, "Class Template", nullptr, TemplateEditor},
         {kNewViewDialogViewID, "New View", nullptr, NewViewDialog},
         {kAdornmentDialogViewID, "Adornment", nullptr, AdornmentDialog},

@@ -141,11 +141,12 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'SICN', {kPlaceHolderRsrcID}},
     };
     std::vector<Expected> all(std::begin(expected), std::end(expected));
-    // The views the contracts promise, each but the clip view with the list of its texts.
+    // The views the contracts promise, each but the clip view and the proto view (which show no
+    // texts) with the list of its texts.
     Expected views{'View', {}}, viewTexts{'STR#', {}};
     for (const ViewResourceContract& contract : ApplicationViewContracts()) {
         views.ids.push_back(contract.id);
-        if (contract.id != kClipViewID) viewTexts.ids.push_back(contract.id);
+        if (contract.id != kClipViewID && contract.id != kProtoViewID) viewTexts.ids.push_back(contract.id);
     }
     all.push_back(views);
     all.push_back(viewTexts);
