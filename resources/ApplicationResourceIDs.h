@@ -30,6 +30,8 @@ inline constexpr ResID kPenModesMenuID = 245;
 inline constexpr ResID kControlMessagesMenuID = 246;
 // 'MENU' of the window panel's window definitions; the custom ones are added below its item.
 inline constexpr ResID kWindowDefinitionsMenuID = 247;
+// 'MENU' of the style dialog's fonts; empty, so the dialog fills it with the fonts there are.
+inline constexpr ResID kFontsMenuID = 248;
 inline constexpr SInt16 kReservedTextStyles = 12;  // the separator and the fixed items ending menu 238
 inline constexpr SInt16 kFixedTextStyleItems = 11;
 
@@ -102,6 +104,9 @@ inline constexpr ResID kMeasureWindowViewID = 1054;
 inline constexpr ResID kRezWindowViewID = 1057;
 inline constexpr ResID kClassTemplateListViewID = 1060;
 inline constexpr ResID kTemplateEditorViewID = 1061;
+inline constexpr ResID kTextStyleDialogViewID = 1010;
+inline constexpr ResID kTextStyleIDDialogViewID = 1015;
+inline constexpr ResID kTemplateClipViewID = 2348;
 inline constexpr ResID kViewListViewID = 1056;
 inline constexpr ResID kToolPaletteViewID = 1055;
 inline constexpr ResID kProtoViewID = 1100;

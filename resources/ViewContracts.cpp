@@ -192,6 +192,20 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
                Radios('clu2', {'curd', 'afil'})})},
         {kRez2PrefsViewID, "TWindow", Join({kRezPrefs, {{'PRDV', "TDialogView", "TPrefDialogView"}}})},
 
+        // The text style dialogs (TTextStyleWindow, TTextStyleWindowThree).
+        {kTextStyleDialogViewID, "TWindow",
+         Join({{{'DLOG', "TDialogView"}, {'SIZE', "TNumberText"}, {'cn19', "TPopup"}, {'CPIK', "TView", "TColorBox"},
+                {'SAMP', "TStaticText"}, {'DSYS', "TButton"}, {'DAPP', "TButton"}, {'APP9', "TButton"},
+                {'OK  ', "TButton"}, {'cncl', "TButton"}},
+               kStyleCluster}),
+         "TTextStyleWindow"},
+        {kTextStyleIDDialogViewID, "TWindow",
+         {{'DLOG', "TDialogView"}, {'TSTN', "TNumberText", "TTextWindowNum"}, {'TSTP', "TPopup", "TTextStylePopup"},
+          {'CPOF', "TCheckBox"}, {'TSNM', "TStaticText"}, {'SAMP', "TStaticText"}, {'new ', "TButton"},
+          {'okay', "TButton"}, {'cncl', "TButton"}},
+         "TTextStyleWindowThree"},
+        // The clipboard view of class templates.
+        {kTemplateClipViewID, "TCLSSClipView", {}},
         // Attribute panels (the blocks of TAttributesView), 2.0 form then 3.0 form.
         {1201, "TView", kViewFields, "TViewBlock"},
         {1202, "TView",

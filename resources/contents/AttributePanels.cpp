@@ -2,6 +2,7 @@
 // 2.0 form in 1201 to 1223, the 3.0 form in 1251 to 1273 (same order), the further view kinds in
 // 3001 to 3120. Each root is a block of the system's class when it exists, a plain view until
 // then; the blocks find their controls by identifier.
+#include "framework/views/StaticText.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
@@ -62,8 +63,8 @@ void TextStyleCluster(CFormLayout& form) {
 }
 
 // The face of a text: plain, or any of the styles.
-void StyleCluster(CFormLayout& form, CViewTexts& texts) {
-    form.Group("Label style", 'CSTL', kGroupWidth, 0, [&texts](CFormLayout& group) {
+void StyleCluster(CFormLayout& form, CViewTexts& texts, std::string_view label = "Label style") {
+    form.Group(label, 'CSTL', kGroupWidth, 0, [&texts](CFormLayout& group) {
         AddRadio(group.View(), texts, {group.FieldLeft(), group.Top(), CheckBoxWidth("Plain"), kCheckBoxHeight}, 'plyn',
                  "Plain", true);
         group.Skip(kCheckBoxHeight + kRowSpacing / 2);
@@ -463,6 +464,69 @@ std::unique_ptr<TView> SliderBlock(CViewTexts& texts) {
     return Finish(std::move(panel));
 }
 
+// --- The text style dialogs --------------------------------------------------------------------
+
+std::unique_ptr<TWindow> StyleDialogWindow(CViewTexts& texts, std::string_view windowClass, std::string_view title,
+                                           SInt32 width) {
+    std::unique_ptr<TWindow> window = NewLayoutWindow(windowClass, "TWindow", texts, title, width, 600);
+    window->SetProcID(5);  // movable modal
+    CWindowFlags flags = window->GetWindowFlags();
+    flags.fHasCloseBox = false;
+    flags.fResizable = false;
+    flags.fCenterHorizontally = true;
+    flags.fCenterVertically = true;
+    window->SetWindowFlags(flags);
+    return window;
+}
+
+void FinishDialog(TWindow& window, TDialogView& dialog, CViewTexts& texts, SInt32 contentBottom,
+                  const std::vector<ButtonSpec>& buttons) {
+    const SInt32 width = window.GetSize().h;
+    const SInt32 height = contentBottom + kRowSpacing + kButtonHeight + kWindowMargin;
+    window.Resize(CLongPoint_AC(width, height), false);
+    dialog.Resize(CLongPoint_AC(width, height), false);
+    AddButtonRow(dialog, texts, width, height, buttons);
+}
+
+// The 2.0 text style: font, size, face and colour, with the system and application defaults.
+std::unique_ptr<TView> TextStyleDialog(CViewTexts& texts) {
+    const SInt32 width = 400;
+    std::unique_ptr<TWindow> window = StyleDialogWindow(texts, "TTextStyleWindow", "Text Style", width);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'OK  ', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin, 64);
+    form.Popup("Font:", 'cn19', kNameWidth, kFontsMenuID);
+    form.Number("Size:", 'SIZE', 48, 12, 1, 127);
+    form.Area("Colour:", NewSystemViewBase("TColorBox", "TView"), 'CPIK', 32, kTextHeight);
+    StyleCluster(form, texts, "Style");
+    form.Text("Sample:", 'SAMP', width - form.FieldLeft() - kWindowMargin, "The quick brown fox");
+    SInt32 left = form.FieldLeft();
+    for (auto [id, title] : {std::pair{IdentifierType('DSYS'), "System"}, std::pair{IdentifierType('DAPP'), "Application"},
+                             std::pair{IdentifierType('APP9'), "Application 9"}}) {
+        AddButton(dialog, texts, {left, form.Top(), ButtonWidth(title), kButtonHeight}, id, title);
+        left += ButtonWidth(title) + kButtonSpacing / 2;
+    }
+    form.Skip(kButtonHeight);
+    FinishDialog(*window, dialog, texts, form.Top(), {{'cncl', "Cancel"}, {'OK  ', "OK"}});
+    return window;
+}
+
+// The 3.0 text style: a 'TxSt' chosen by ID or from the styles menu.
+std::unique_ptr<TView> TextStyleIDDialog(CViewTexts& texts) {
+    const SInt32 width = 400;
+    std::unique_ptr<TWindow> window = StyleDialogWindow(texts, "TTextStyleWindowThree", "Text Style", width);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin, 64);
+    // Becomes a TTextWindowNum, which follows the typed ID as Tab leaves it.
+    form.Number("Style ID:", 'TSTN', 64, kSystemTextStyleID, -32768, 32767, "TTextWindowNum");
+    form.Popup("Style:", 'TSTP', kNameWidth, kTextStylesMenuID);
+    form.Check('CPOF', "Prefer outline fonts");
+    form.Text("Name:", 'TSNM', kNameWidth, "");
+    form.Text("Sample:", 'SAMP', width - form.FieldLeft() - kWindowMargin, "The quick brown fox");
+    form.Button('new ', "New Style…");
+    FinishDialog(*window, dialog, texts, form.Top() - kRowSpacing, {{'cncl', "Cancel"}, {'okay', "OK"}});
+    return window;
+}
+
 // Name-keyed builders need one function per panel; these wrap the shared ones.
 std::unique_ptr<TView> ViewBlock2(CViewTexts& t) { return ViewBlock(t, false); }
 std::unique_ptr<TView> ViewBlock3(CViewTexts& t) { return ViewBlock(t, true); }
@@ -525,6 +589,8 @@ std::unique_ptr<TView> IconPushButtonBlock(CViewTexts& t) {
 
 std::vector<ViewResourceSource> AttributePanelViewResources() {
     return {
+        {kTextStyleDialogViewID, "Text Style", nullptr, TextStyleDialog},
+        {kTextStyleIDDialogViewID, "Text Style 3.0", nullptr, TextStyleIDDialog},
         {1201, "View Panel", nullptr, ViewBlock2},
         {1202, "Control Panel", nullptr, ControlBlock2},
         {1203, "Button Panel", nullptr, ButtonBlock2},

@@ -174,6 +174,7 @@ std::vector<MenuSpec> PanelPopupMenus() {
                                        Item("Not Bic", kNoCommand)}},
         messages,
         {kWindowDefinitionsMenuID, "Window Definition", {Item("Standard", kNoCommand)}},
+        {kFontsMenuID, "Font", {}},
     };
 }
 

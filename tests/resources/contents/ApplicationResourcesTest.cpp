@@ -121,7 +121,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'MBAR', {kMenuBarID}},
         {'CMNU', {1, 2, 3, 4, 5, 6, 7, kCommandNamesMenuID, kPlaceholderMenuID}},
         {'MENU', {kTextStylesMenuID, kLabelsMenuID, kLabelItemsMenuID, kDeterminersMenuID, kPenModesMenuID,
-                  kControlMessagesMenuID, kWindowDefinitionsMenuID}},
+                  kControlMessagesMenuID, kWindowDefinitionsMenuID, kFontsMenuID}},
         {'STR#', {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
         {'ALRT', {kStandardAlertID}},
@@ -141,12 +141,13 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'SICN', {kPlaceHolderRsrcID}},
     };
     std::vector<Expected> all(std::begin(expected), std::end(expected));
-    // The views the contracts promise, each but the clip view and the proto view (which show no
+    // The views the contracts promise, each but the clip views and the proto view (which show no
     // texts) with the list of its texts.
     Expected views{'View', {}}, viewTexts{'STR#', {}};
     for (const ViewResourceContract& contract : ApplicationViewContracts()) {
         views.ids.push_back(contract.id);
-        if (contract.id != kClipViewID && contract.id != kProtoViewID) viewTexts.ids.push_back(contract.id);
+        if (contract.id != kClipViewID && contract.id != kTemplateClipViewID && contract.id != kProtoViewID)
+            viewTexts.ids.push_back(contract.id);
     }
     all.push_back(views);
     all.push_back(viewTexts);
