@@ -125,3 +125,4 @@ inline constexpr ResID kFindByResourceIDViewID = 6004;
 inline constexpr ResID kRez3PrefsViewID = 1447;
 inline constexpr ResID kGeneralPrefsViewID = 1448;
 inline constexpr ResID kRez2PrefsViewID = 1449;
+inline constexpr ResID kRezSampleViewID = 4444;  // named "Sample"; the Rez preferences preview it

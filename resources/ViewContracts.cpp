@@ -190,6 +190,8 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
                 {'addf', "TButton"}, {'delf', "TButton"}, {'okay', "TButton"}, {'ibco', "TCheckBox"},
                 {'ibbc', "TCheckBox"}, {'iabc', "TCheckBox"}, {'nv20', "TCheckBox"}, {'file', "TStaticText"}},
                Radios('clu2', {'curd', 'afil'})})},
+        // The sample the Rez format dialogs preview (CreateSampleRez): any window.
+        {kRezSampleViewID, "TWindow", {}},
         {kRez2PrefsViewID, "TWindow", Join({kRezPrefs, {{'PRDV', "TDialogView", "TPrefDialogView"}}})},
 
         // The text style dialogs (TTextStyleWindow, TTextStyleWindowThree).

@@ -455,6 +455,18 @@ std::unique_ptr<TView> SourceControlDialog(CViewTexts& texts) {
     return window;
 }
 
+// What the Rez format dialogs show their format on: a small window with a few kinds of view.
+std::unique_ptr<TView> RezSample(CViewTexts& texts) {
+    const SInt32 width = 240, height = 100;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Sample", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', kNoIdentifier);
+    AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, 200, kTextHeight}, 'stat', "A sample window");
+    AddCheckBox(dialog, texts, {kWindowMargin, kWindowMargin + 24, CheckBoxWidth("Check box"), kCheckBoxHeight}, 'chkb',
+                "Check box", true);
+    AddButtonRow(dialog, texts, width, height, {{'okay', "OK"}});
+    return window;
+}
+
 // --- Find ----------------------------------------------------------------------------------
 
 inline constexpr SInt32 kFindWidth = 340;
@@ -633,6 +645,7 @@ std::vector<ViewResourceSource> WindowViewResources() {
         {kBehaviorsWindowViewID, "Behaviors", nullptr, BehaviorsWindow},
         {kAdornersWindowViewID, "Adorners", nullptr, AdornersWindow},
         {kTemplateDataWindowViewID, "Template Data", nullptr, TemplateDataWindow},
+        {kRezSampleViewID, "Sample", nullptr, RezSample},
         {kFindByLabelViewID, "Find by Label", nullptr, FindByLabel},
         {kFindResultsViewID, "Found", nullptr, FindResults},
         {kFindByClassViewID, "Find by Class", nullptr, FindByClass},

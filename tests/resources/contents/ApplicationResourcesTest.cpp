@@ -33,6 +33,14 @@ Bytes ResourceBytes(ResType type, ResID id) {
     return Bytes(reinterpret_cast<UInt8*>(*h), reinterpret_cast<UInt8*>(*h) + GetHandleSize(h));
 }
 
+std::string ResourceName(ResType type, ResID id) {
+    Handle h = Get1Resource(type, id);
+    if (!h) return "(missing)";
+    Str255 name;
+    GetResInfo(h, nullptr, nullptr, name);
+    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+}
+
 class ApplicationResourceFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -150,6 +158,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
             viewTexts.ids.push_back(contract.id);
     }
     all.push_back(views);
+    EXPECT_EQ(ResourceName('View', kRezSampleViewID), "Sample");  // the preview writers read it by name
     all.push_back(viewTexts);
     // One helper-list resource per helper, numbered from the first ID.
     const std::pair<ResType, size_t> helperLists[] = {
