@@ -21,6 +21,17 @@ inline constexpr ResID kLabelsMenuID = 239;      // 'MENU'
 // 'CMNU' shown by popups whose menu is missing, and copied into a document for a menu that
 // exists nowhere.
 inline constexpr ResID kPlaceholderMenuID = 241;
+// 'MENU' of the item popup 'PNDX' of the attribute panels' title clusters.
+inline constexpr ResID kLabelItemsMenuID = 243;
+// 'MENU' of the attribute panels' popups: size determiners in determiner order, pen transfer
+// modes (item n is mode n + 7), and control messages (items 1 to 36, then a line, then Other).
+inline constexpr ResID kDeterminersMenuID = 244;
+inline constexpr ResID kPenModesMenuID = 245;
+inline constexpr ResID kControlMessagesMenuID = 246;
+// 'MENU' of the window panel's window definitions; the custom ones are added below its item.
+inline constexpr ResID kWindowDefinitionsMenuID = 247;
+// 'MENU' of the style dialog's fonts; empty, so the dialog fills it with the fonts there are.
+inline constexpr ResID kFontsMenuID = 248;
 inline constexpr SInt16 kReservedTextStyles = 12;  // the separator and the fixed items ending menu 238
 inline constexpr SInt16 kFixedTextStyleItems = 11;
 
@@ -56,3 +67,62 @@ inline constexpr ResID kClosedHandCursorID = 1002;
 
 // Views.
 inline constexpr ResID kClipViewID = 2346;
+
+// Panels of the helpers the behaviors, adorners and class-template data windows offer ('View'
+// and, for their texts, 'STR#'); named by the helper lists 'BBDL', 'ABDL' and 'CBDL'.
+inline constexpr ResID kBehaviorPanelID = 6100;           // every behavior without fields of its own
+inline constexpr ResID kDialogBehaviorPanelID = 6101;
+inline constexpr ResID kTabberPanelID = 6102;
+inline constexpr ResID kDragDropPanelID = 6103;
+inline constexpr ResID kAlertResponderPanelID = 6110;
+inline constexpr ResID kExpandResponderPanelID = 6111;
+inline constexpr ResID kGridFillResponderPanelID = 6112;
+inline constexpr ResID kOpenWindowResponderPanelID = 6113;
+inline constexpr ResID kShowHideResponderPanelID = 6114;
+inline constexpr ResID kBeepResponderPanelID = 6115;
+inline constexpr ResID kSpecSizerPanelID = 6120;          // bottom and right sizers
+inline constexpr ResID kSizerPanelID = 6121;
+inline constexpr ResID kMultiSizerPanelID = 6122;
+inline constexpr ResID kAdornerPanelID = 6200;            // every adorner without fields of its own
+inline constexpr ResID kCompatibilityAdornerPanelID = 6201;
+inline constexpr ResID kBooleanItemPanelID = 6250;
+inline constexpr ResID kNumberItemPanelID = 6251;
+inline constexpr ResID kTextItemPanelID = 6252;
+// The first ID of each helper list's resources; their IDs mean nothing but keep their order.
+inline constexpr ResID kBehaviorHelpersFirstID = 128;
+inline constexpr ResID kAdornerHelpersFirstID = 128;
+inline constexpr ResID kTemplateItemHelpersFirstID = 128;
+
+// Windows and dialogs ('View' and, for their texts, 'STR#').
+inline constexpr ResID kNewProtoWindowViewID = 1012;
+inline constexpr ResID kNewFloatingProtoWindowViewID = 1022;
+inline constexpr ResID kWorksheetViewID = 1051;
+inline constexpr ResID kRunWorksheetViewID = 1059;
+inline constexpr ResID kAttributesWindowViewID = 1052;
+inline constexpr ResID kHierarchyWindowViewID = 1053;
+inline constexpr ResID kMeasureWindowViewID = 1054;
+inline constexpr ResID kRezWindowViewID = 1057;
+inline constexpr ResID kClassTemplateListViewID = 1060;
+inline constexpr ResID kTemplateEditorViewID = 1061;
+inline constexpr ResID kTextStyleDialogViewID = 1010;
+inline constexpr ResID kTextStyleIDDialogViewID = 1015;
+inline constexpr ResID kTemplateClipViewID = 2348;
+inline constexpr ResID kViewListViewID = 1056;
+inline constexpr ResID kToolPaletteViewID = 1055;
+inline constexpr ResID kProtoViewID = 1100;
+inline constexpr ResID kResourcePickerViewID = 4002;
+inline constexpr ResID kSourceControlViewID = 6969;
+inline constexpr ResID kNewViewDialogViewID = 1011;
+inline constexpr ResID kAdornmentDialogViewID = 1014;
+inline constexpr ResID kSpreadEvenlyViewID = 1450;
+inline constexpr ResID kBehaviorsWindowViewID = 6005;
+inline constexpr ResID kAdornersWindowViewID = 6008;
+inline constexpr ResID kTemplateDataWindowViewID = 6009;
+inline constexpr ResID kFindByLabelViewID = 6001;
+inline constexpr ResID kFindResultsViewID = 6002;
+inline constexpr ResID kFindByClassViewID = 6003;
+inline constexpr ResID kFindByResourceIDViewID = 6004;
+inline constexpr ResID kRez3PrefsViewID = 1447;
+inline constexpr ResID kGeneralPrefsViewID = 1448;
+inline constexpr ResID kRez2PrefsViewID = 1449;
+inline constexpr ResID kRezSampleViewID = 4444;  // named "Sample"; the Rez preferences preview it

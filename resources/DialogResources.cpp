@@ -1,5 +1,6 @@
 #include "resources/DialogResources.h"
 
+#include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "resources/ResourceBytes.h"
 #include "resources/SourceText.h"
@@ -21,11 +22,6 @@ bool HasText(DialogItemKind kind) {
 
 bool HasResourceID(DialogItemKind kind) {
     return kind == DialogItemKind::icon || kind == DialogItemKind::picture || kind == DialogItemKind::resourceControl;
-}
-
-bool IsKnownKind(UInt8 kind) {
-    return kind == 0 || kind == 4 || kind == 5 || kind == 6 || kind == 7 || kind == 8 || kind == 16 || kind == 32 ||
-           kind == 64;
 }
 
 }  // namespace
@@ -77,41 +73,31 @@ std::vector<UInt8> EncodeDLOG(const DialogSpec& dialog) {
 }
 
 std::optional<std::vector<DialogItemSpec>> DecodeDITLSpec(std::span<const UInt8> data) {
-    ImageByteReader reader(data);
-    // The count is one less than the number of items; -1 is an empty list.
-    SInt16 countMinusOne = reader.S16();
-    if (reader.Failed() || countMinusOne < -1) return std::nullopt;
+    std::optional<std::vector<DialogItem>> decoded = DecodeDITL(data);
+    if (!decoded) return std::nullopt;
     std::vector<DialogItemSpec> items;
-    for (SInt32 i = 0; i <= countMinusOne; ++i) {
-        DialogItemSpec item;
-        reader.Skip(4);
-        item.bounds = reader.ReadRect();
-        UInt8 type = reader.U8();
-        auto payload = ReadPascalBytes(reader);
-        if (!payload || !IsKnownKind(type & 0x7F)) return std::nullopt;
-        item.kind = DialogItemKind(type & 0x7F);
-        item.enabled = (type & kDialogItemDisabled) == 0;
-        if (HasText(item.kind)) {
-            item.text = *payload;
-        } else if (HasResourceID(item.kind)) {
-            if (payload->size() != 2) return std::nullopt;
-            item.resourceID = ResID((UInt8((*payload)[0]) << 8) | UInt8((*payload)[1]));
-        }
-        if (reader.Offset() % 2) reader.Skip(1);
-        if (reader.Failed()) return std::nullopt;
-        items.push_back(std::move(item));
+    items.reserve(decoded->size());
+    for (DialogItem& item : *decoded) {
+        DialogItemSpec spec;
+        spec.kind = DialogItemKind(item.type);
+        spec.bounds = item.bounds;
+        spec.enabled = item.enabled;
+        // A user item's data mean nothing to the Dialog Manager, and the sources write none.
+        if (HasText(spec.kind)) spec.text = std::move(item.data);
+        spec.resourceID = item.resourceID;
+        items.push_back(std::move(spec));
     }
     return items;
 }
 
 std::optional<AlertSpec> DecodeALRTSpec(std::span<const UInt8> data) {
-    ImageByteReader reader(data);
+    std::optional<AlertTemplate> decoded = DecodeALRT(data);
+    if (!decoded) return std::nullopt;
     AlertSpec alert;
-    alert.bounds = reader.ReadRect();
-    alert.itemsID = reader.S16();
-    alert.stages = reader.U16();
-    if (reader.Failed()) return std::nullopt;
-    alert.position = reader.Has(2) ? reader.U16() : kWindowPositionNone;
+    alert.bounds = decoded->bounds;
+    alert.itemsID = decoded->itemsID;
+    alert.stages = decoded->stages;
+    alert.position = decoded->position;
     return alert;
 }
 

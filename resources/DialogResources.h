@@ -86,9 +86,11 @@ std::vector<UInt8> EncodeDITL(const std::vector<DialogItemSpec>& items);
 std::vector<UInt8> EncodeALRT(const AlertSpec& alert);
 std::vector<UInt8> EncodeDLOG(const DialogSpec& dialog);
 
-// Texts come back in Mac Roman. A list whose items run past the data, an unknown item kind, or
-// an ID item whose data is not two bytes long is malformed. 'ALRT' and 'DLOG' without the
-// position word (older resources) decode with kWindowPositionNone.
+// Texts come back in Mac Roman. 'DITL' and 'ALRT' are read by the Dialog Manager's own decoders
+// (framework/dialogs/Alerts.h), so what the sources are checked against is what the runtime
+// shows: a list whose items run past the data, an unknown item kind, an ID item whose data is not
+// two bytes long, or an alert with an empty rectangle is malformed. 'ALRT' and 'DLOG' without
+// the position word (older resources) decode with kWindowPositionNone.
 std::optional<std::vector<DialogItemSpec>> DecodeDITLSpec(std::span<const UInt8> data);
 std::optional<AlertSpec> DecodeALRTSpec(std::span<const UInt8> data);
 std::optional<DialogSpec> DecodeDLOG(std::span<const UInt8> data);

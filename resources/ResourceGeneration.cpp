@@ -11,7 +11,9 @@ namespace {
 // functions belong before the stand-ins, as the parts that define those classes arrive.
 std::vector<const char*> RegisterOnce() {
     static const std::vector<const char*> standIns = [] {
-        RegisterFrameworkClasses();
+        // Every class of the framework, as the application registers them at start (the
+        // multilingual text view and the sizers included).
+        RegisterAllFrameworkClassesForTools();
         return RegisterStandInViews();
     }();
     return standIns;

@@ -9,6 +9,8 @@ namespace {
 
 // The clipboard view; its own fields live only in memory (the copied resources it carries).
 constexpr char kPasteVVV[] = "TPasteVVV";
+// The clipboard view of class templates; it too carries only what is copied.
+constexpr char kCLSSClipView[] = "TCLSSClipView";
 
 template <class T>
 void RegisterIfMissing(std::vector<const char*>& registered) {
@@ -17,7 +19,7 @@ void RegisterIfMissing(std::vector<const char*>& registered) {
     registered.push_back(T::kClassName);
 }
 
-constexpr const char* kNames[] = {kPasteVVV};
+constexpr const char* kNames[] = {kPasteVVV, kCLSSClipView};
 
 }  // namespace
 
@@ -26,6 +28,7 @@ std::span<const char* const> StandInViewClassNames() { return kNames; }
 std::vector<const char*> RegisterStandInViews() {
     std::vector<const char*> registered;
     RegisterIfMissing<TStandInView<kPasteVVV>>(registered);
+    RegisterIfMissing<TStandInView<kCLSSClipView>>(registered);
     return registered;
 }
 

@@ -31,9 +31,13 @@ T& AddSubView(TView& superView, std::unique_ptr<T> view) {
 // The 'View' image of a tree, written by the current view server.
 std::vector<UInt8> StreamViewResource(const TView& root);
 
-// One 'View' resource of the application: its ID, its name and how its tree is made.
+class CViewTexts;
+
+// One 'View' resource of the application: its ID, its name and how its tree is made. A tree
+// with texts is made by buildWithTexts, which gathers them into the 'STR#' of the same ID.
 struct ViewResourceSource {
     ResID id = 0;
     const char* name = "";
     std::unique_ptr<TView> (*build)() = nullptr;
+    std::unique_ptr<TView> (*buildWithTexts)(CViewTexts& texts) = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Icons.h"
+#include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextDrawing.h"
@@ -32,7 +33,11 @@ struct Reader {
         }
         return data[at++];
     }
-    SInt16 Word() { return SInt16((UInt16(Byte()) << 8) | Byte()); }
+    SInt16 Word() {
+        // Two statements: the operands of | may be evaluated in either order.
+        UInt16 high = Byte();
+        return SInt16((high << 8) | Byte());
+    }
     Rect ReadRect() {
         Rect r;
         r.top = Word();
@@ -233,37 +238,69 @@ CStr255_AC ReplaceParams(const CStr255_AC& text) {
 }
 
 std::optional<AlertTemplate> DecodeALRT(std::span<const UInt8> data) {
-    Reader r{data};
+    ImageByteReader reader(data);
     AlertTemplate alert;
-    alert.bounds = r.ReadRect();
-    alert.itemsID = r.Word();
-    alert.stages = UInt16(r.Word());
-    if (!r.ok || alert.bounds.bottom <= alert.bounds.top || alert.bounds.right <= alert.bounds.left) return std::nullopt;
+    alert.bounds = reader.ReadRect();
+    alert.itemsID = reader.S16();
+    alert.stages = reader.U16();
+    if (reader.Failed() || alert.bounds.bottom <= alert.bounds.top || alert.bounds.right <= alert.bounds.left)
+        return std::nullopt;
+    if (reader.Has(2)) alert.position = reader.U16();
     return alert;
 }
 
+namespace {
+
+bool IsKnownItemType(UInt8 type) {
+    switch (type) {
+        case kUserDialogItem:
+        case kButtonDialogItem:
+        case kCheckBoxDialogItem:
+        case kRadioButtonDialogItem:
+        case kResourceControlDialogItem:
+        case kStaticTextDialogItem:
+        case kEditTextDialogItem:
+        case kIconDialogItem:
+        case kPictureDialogItem:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool NamesResource(UInt8 type) {
+    return type == kIconDialogItem || type == kPictureDialogItem || type == kResourceControlDialogItem;
+}
+
+}  // namespace
+
 std::optional<std::vector<DialogItem>> DecodeDITL(std::span<const UInt8> data) {
-    Reader r{data};
-    SInt32 count = SInt32(r.Word()) + 1;
-    if (!r.ok || count < 0 || size_t(count) * 14 > data.size()) return std::nullopt;
+    ImageByteReader reader(data);
+    const SInt32 count = SInt32(reader.S16()) + 1;
+    // Each item takes at least 14 bytes, so a count the data cannot hold is refused before any
+    // memory is set aside for it.
+    if (reader.Failed() || count < 0 || size_t(count) * 14 > data.size()) return std::nullopt;
     std::vector<DialogItem> items;
+    items.reserve(size_t(count));
     for (SInt32 i = 0; i < count; ++i) {
-        r.Word();  // the handle or procedure slot
-        r.Word();
+        reader.Skip(4);  // the handle or procedure slot
         DialogItem item;
-        item.bounds = r.ReadRect();
-        UInt8 type = r.Byte();
-        item.type = type & 0x7F;
+        item.bounds = reader.ReadRect();
+        const UInt8 type = reader.U8();
+        item.type = type & UInt8(~kItemDisableBit);
         item.enabled = !(type & kItemDisableBit);
-        UInt8 length = r.Byte();
-        if (!r.ok || r.at + length > data.size()) return std::nullopt;
-        if (item.type == kIconDialogItem || item.type == kPictureDialogItem) {
-            if (length >= 2) item.resourceID = SInt16((UInt16(data[r.at]) << 8) | data[r.at + 1]);
+        const UInt8 length = reader.U8();
+        std::span<const UInt8> payload = reader.Bytes(length);
+        if (reader.Failed() || !IsKnownItemType(item.type)) return std::nullopt;
+        if (NamesResource(item.type)) {
+            if (length != 2) return std::nullopt;
+            item.resourceID = SInt16((UInt16(payload[0]) << 8) | payload[1]);
         } else {
-            item.data.assign(reinterpret_cast<const char*>(data.data() + r.at), length);
+            item.data.assign(payload.begin(), payload.end());
         }
-        r.at += length + (length & 1);
-        items.push_back(item);
+        // The pad to an even offset; some editors leave it off the last item.
+        if (reader.Offset() % 2 && reader.Remaining() > 0) reader.Skip(1);
+        items.push_back(std::move(item));
     }
     return items;
 }

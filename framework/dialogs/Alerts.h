@@ -25,6 +25,7 @@ inline constexpr UInt8 kUserDialogItem = 0;
 inline constexpr UInt8 kButtonDialogItem = 4;
 inline constexpr UInt8 kCheckBoxDialogItem = 5;
 inline constexpr UInt8 kRadioButtonDialogItem = 6;
+inline constexpr UInt8 kResourceControlDialogItem = 7;
 inline constexpr UInt8 kStaticTextDialogItem = 8;
 inline constexpr UInt8 kEditTextDialogItem = 16;
 inline constexpr UInt8 kIconDialogItem = 32;
@@ -35,17 +36,20 @@ struct DialogItem {
     Rect bounds;
     UInt8 type = 0;  // without the disable bit
     bool enabled = true;
-    std::string data;  // the text of buttons and texts (Mac Roman); icons and pictures: empty
-    SInt16 resourceID = 0;
+    std::string data;  // the text of buttons and texts (Mac Roman); items naming a resource: empty
+    SInt16 resourceID = 0;  // icons, pictures and resource controls
 };
 
 struct AlertTemplate {
     Rect bounds;
     SInt16 itemsID = 0;
     UInt16 stages = 0;
+    UInt16 position = 0;  // where the window goes; 0 when the resource predates the word
 };
 
-// Decoding; nullopt for data that do not hold what their counts say.
+// Decoding; nullopt for data that do not hold what their counts say, an alert with an empty
+// rectangle, an item of a kind the Dialog Manager does not know, and an item naming a resource
+// whose data are not the two bytes of an ID. A count of -1 is an empty list.
 std::optional<AlertTemplate> DecodeALRT(std::span<const UInt8> data);
 std::optional<std::vector<DialogItem>> DecodeDITL(std::span<const UInt8> data);
 

@@ -4,6 +4,7 @@
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/StringResources.h"
+#include "resources/ViewLayout.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ void AddMenus(CResourceFileBuilder& file) {
     file.Add('CMNU', names.id, names.title, EncodeCMNU(names), kPurgeable);
     MenuSpec placeholder = PlaceholderMenu();
     file.Add('CMNU', placeholder.id, "Placeholder Menu", EncodeCMNU(placeholder), kPurgeable);
-    for (const MenuSpec& menu : {TextStylesMenu(), LabelsMenu()})
+    for (const MenuSpec& menu : {TextStylesMenu(), LabelsMenu(), LabelItemsMenu()})
         file.Add('MENU', menu.id, menu.title, EncodeMENU(menu), kKept);
+    for (const MenuSpec& menu : PanelPopupMenus()) file.Add('MENU', menu.id, menu.title, EncodeMENU(menu), kKept);
 }
 
 void AddTexts(CResourceFileBuilder& file) {
@@ -61,8 +63,24 @@ void AddGraphics(CResourceFileBuilder& file) {
 
 void AddViews(CResourceFileBuilder& file) {
     for (const ViewResourceSource& source : ApplicationViewResources()) {
-        std::unique_ptr<TView> root = source.build();
+        CViewTexts texts(source.id);
+        std::unique_ptr<TView> root = source.buildWithTexts ? source.buildWithTexts(texts) : source.build();
         file.Add('View', source.id, source.name, StreamViewResource(*root), kPurgeable);
+        if (!texts.Items().empty())
+            file.Add('STR#', source.id, std::string(source.name) + " Texts", EncodeStringList(texts.Items()),
+                     kPurgeable);
+    }
+}
+
+void AddHelperLists(CResourceFileBuilder& file) {
+    struct List { ResType type; ResID firstID; std::vector<HelperListEntry> entries; };
+    const List lists[] = {{'BBDL', kBehaviorHelpersFirstID, BehaviorHelpers()},
+                          {'ABDL', kAdornerHelpersFirstID, AdornerHelpers()},
+                          {'CBDL', kTemplateItemHelpersFirstID, TemplateItemHelpers()}};
+    for (const List& list : lists) {
+        ResID id = list.firstID;
+        for (const HelperListEntry& entry : list.entries)
+            file.Add(list.type, id++, entry.displayName, EncodeHelperListEntry(entry), kPurgeable);
     }
 }
 
@@ -74,4 +92,5 @@ void AddApplicationResources(CResourceFileBuilder& file) {
     AddDialogs(file);
     AddGraphics(file);
     AddViews(file);
+    AddHelperLists(file);
 }

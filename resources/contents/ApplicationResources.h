@@ -8,6 +8,7 @@
 
 #include "framework/toolbox/MacTypes.h"
 #include "resources/DialogResources.h"
+#include "resources/HelperListResources.h"
 #include "resources/IconResources.h"
 #include "resources/MenuResources.h"
 #include "resources/PixelGrid.h"
@@ -77,6 +78,8 @@ std::vector<ResID> MenuBarOrder();             // 'MBAR'
 MenuSpec CommandNamesMenu();                   // 'CMNU', never installed
 MenuSpec TextStylesMenu();                     // 'MENU'
 MenuSpec LabelsMenu();                         // 'MENU'
+MenuSpec LabelItemsMenu();                     // 'MENU'
+std::vector<MenuSpec> PanelPopupMenus();       // 'MENU'
 MenuSpec PlaceholderMenu();                    // 'CMNU'
 std::vector<StringListSource> ApplicationStringLists();
 std::vector<StringSource> ApplicationStrings();
@@ -91,6 +94,14 @@ std::vector<CursorSource> ApplicationCursors();
 std::vector<PatternListSource> ApplicationPatternLists();
 // Built only with the classes registered and a view server current (see CResourceGeneration).
 std::vector<ViewResourceSource> ApplicationViewResources();
+// Parts of ApplicationViewResources.
+std::vector<ViewResourceSource> HelperPanelViewResources();
+std::vector<ViewResourceSource> WindowViewResources();
+std::vector<ViewResourceSource> AttributePanelViewResources();
+// 'BBDL', 'ABDL' and 'CBDL', one resource per helper, in the order the windows list them.
+std::vector<HelperListEntry> BehaviorHelpers();
+std::vector<HelperListEntry> AdornerHelpers();
+std::vector<HelperListEntry> TemplateItemHelpers();
 
 // Everything above, encoded into the builder.
 void AddApplicationResources(CResourceFileBuilder& file);

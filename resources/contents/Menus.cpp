@@ -1,5 +1,7 @@
 // The menu bar and the application's other menus. Items carry the command numbers the code
 // handles; titles and key equivalents are ours (Command is the Control key on this platform).
+#include <string>
+
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/contents/ApplicationResources.h"
 
@@ -149,6 +151,31 @@ MenuSpec LabelsMenu() {
     none.enabled = false;
     menu.items.push_back(none);
     return menu;
+}
+
+MenuSpec LabelItemsMenu() {
+    // The items of the chosen list are put above this one, which stays last.
+    return {kLabelItemsMenuID, "Items", {Item("Other Item…", kNoCommand)}};
+}
+
+std::vector<MenuSpec> PanelPopupMenus() {
+    MenuSpec messages{kControlMessagesMenuID, "Message", {}};
+    for (int n = 1; n <= 36; ++n) messages.items.push_back(Item(("Message " + std::to_string(n)).c_str(), kNoCommand));
+    // Past item 31 the enable flags of a 'MENU' cannot disable an item; a line is never chosen.
+    messages.items.push_back(Item(kMenuSeparator, kNoCommand));
+    messages.items.push_back(Item("Other…", kNoCommand));
+    return {
+        {kDeterminersMenuID, "Size", {Item("Superview", kNoCommand), Item("Relative to Superview", kNoCommand),
+                                      Item("Page", kNoCommand), Item("Fill Pages", kNoCommand),
+                                      Item("Variable", kNoCommand), Item("Fixed", kNoCommand)}},
+        {kPenModesMenuID, "Pen Mode", {Item("Copy", kNoCommand), Item("Or", kNoCommand), Item("Xor", kNoCommand),
+                                       Item("Bic", kNoCommand), Item("Not Copy", kNoCommand),
+                                       Item("Not Or", kNoCommand), Item("Not Xor", kNoCommand),
+                                       Item("Not Bic", kNoCommand)}},
+        messages,
+        {kWindowDefinitionsMenuID, "Window Definition", {Item("Standard", kNoCommand)}},
+        {kFontsMenuID, "Font", {}},
+    };
 }
 
 MenuSpec PlaceholderMenu() {

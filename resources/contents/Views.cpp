@@ -13,10 +13,22 @@ std::unique_ptr<TView> BuildClipView() {
     return view;
 }
 
+std::unique_ptr<TView> BuildTemplateClipView() {
+    std::unique_ptr<TView> view = NewViewOfClass("TCLSSClipView");
+    PlaceView(*view, 0, 0, 0, 0);
+    view->SetSizeDeterminers(sizeVariable, sizeVariable);
+    return view;
+}
+
 }  // namespace
 
 std::vector<ViewResourceSource> ApplicationViewResources() {
-    return {
+    std::vector<ViewResourceSource> views = {
         {kClipViewID, "Clip View", BuildClipView},
+        {kTemplateClipViewID, "Template Clip View", BuildTemplateClipView},
     };
+    for (ViewResourceSource& window : WindowViewResources()) views.push_back(window);
+    for (ViewResourceSource& panel : HelperPanelViewResources()) views.push_back(panel);
+    for (ViewResourceSource& panel : AttributePanelViewResources()) views.push_back(panel);
+    return views;
 }

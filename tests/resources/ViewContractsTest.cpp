@@ -26,7 +26,7 @@ std::string RootClassOfImage(std::span<const UInt8> image) {
     if ((tag != kSignatureObjectTag && tag != kClassIDObjectTag) || image.size() < 13u + length) return "(malformed)";
     std::string name(reinterpret_cast<const char*>(image.data() + 13), length);
     if (name.empty() && tag == kSignatureObjectTag) {
-        RegisterFrameworkClasses();
+        RegisterAllFrameworkClassesForTools();
         const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromSignature(GetBigEndian32(image.data() + 4));
         name = desc ? desc->fClassName : "(unbound signature)";
     }
@@ -59,7 +59,7 @@ bool ViewFieldsAreStreamed() {
 class ViewContract : public ::testing::TestWithParam<ViewResourceContract> {
 protected:
     void SetUp() override {
-        RegisterFrameworkClasses();
+        RegisterAllFrameworkClassesForTools();
         if (!TViewServer::GetViewServer()) fServer = new TViewServer;
         fRefNum = OpenApplicationResourceFile();
         ASSERT_NE(fRefNum, kResFileNotOpened);
@@ -86,18 +86,29 @@ void PrintTo(const ViewResourceContract& contract, std::ostream* os) {
     *os << "'View' " << contract.id << " (" << contract.rootClass << ")";
 }
 
+bool IsContractedClass(std::string_view name, const char* className, const char* becomes) {
+    return name == className || (becomes && name == becomes);
+}
+
+void CountByIdentifier(const TView& view, IdentifierType identifier, int& count) {
+    if (view.GetIdentifier() == identifier) ++count;
+    for (SInt32 i = 0; i < view.CountSubViews(); ++i) CountByIdentifier(*view.GetSubView(i), identifier, count);
+}
+
 TEST_P(ViewContract, RootRecordNamesTheClass) {
     const ViewResourceContract& contract = GetParam();
     std::span<const UInt8> image = Image(contract.id);
     ASSERT_FALSE(image.empty());
-    EXPECT_EQ(RootClassOfImage(image), contract.rootClass);
+    const std::string held = RootClassOfImage(image);
+    EXPECT_TRUE(IsContractedClass(held, contract.rootClass, contract.rootBecomes))
+        << "the root is a " << held << ", not a " << contract.rootClass;
 }
 
 TEST_P(ViewContract, ViewServerBuildsTheClassesTheCodeLooksUp) {
     const ViewResourceContract& contract = GetParam();
-    if (!CClassRegistration_AC::GetClassDescFromClassName(contract.rootClass) ||
-        IsStandInViewClass(contract.rootClass))
-        GTEST_SKIP() << contract.rootClass << " is not defined yet, so 'View' " << contract.id
+    const std::string held = RootClassOfImage(Image(contract.id));
+    if (!CClassRegistration_AC::GetClassDescFromClassName(held) || IsStandInViewClass(held))
+        GTEST_SKIP() << held << " is not defined yet, so 'View' " << contract.id
                      << " cannot be built; its class comes with the part of the system that registers it";
     if (!contract.identifiers.empty() && !ViewFieldsAreStreamed())
         GTEST_SKIP() << "the framework views' stream fields (TView::ReadFields/WriteFields) are not in yet, so "
@@ -106,12 +117,28 @@ TEST_P(ViewContract, ViewServerBuildsTheClassesTheCodeLooksUp) {
     std::unique_ptr<TView> root(
         TViewServer::GetViewServer()->ReadViewsFromResource(nullptr, nullptr, contract.id, CLongPoint_AC()));
     ASSERT_NE(root, nullptr);
-    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*root), contract.rootClass);
+    EXPECT_TRUE(IsContractedClass(CClassRegistration_AC::GetClassNameFromTypeID(*root), contract.rootClass,
+                                  contract.rootBecomes));
     for (const ViewIdentifierContract& wanted : contract.identifiers) {
         SCOPED_TRACE(FourCCBytes(wanted.identifier));
-        const TView* view = FindByIdentifier(*root, wanted.identifier);
+        const TView* container = root.get();
+        if (wanted.within != kNoIdentifier) {
+            container = FindByIdentifier(*root, wanted.within);
+            ASSERT_NE(container, nullptr) << "no " << FourCCBytes(wanted.within) << " to hold it";
+        }
+        const TView* view = FindByIdentifier(*container, wanted.identifier);
         ASSERT_NE(view, nullptr);
-        EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*view), wanted.className);
+        EXPECT_TRUE(IsContractedClass(CClassRegistration_AC::GetClassNameFromTypeID(*view), wanted.className,
+                                      wanted.becomes))
+            << "a " << CClassRegistration_AC::GetClassNameFromTypeID(*view) << ", not a " << wanted.className;
+        // The code finds the first view with the identifier; a second one would go unseen.
+        int count = 0;
+        CountByIdentifier(*root, wanted.identifier, count);
+        EXPECT_EQ(count, 1);
+    }
+    for (IdentifierType identifier : contract.absent) {
+        SCOPED_TRACE(FourCCBytes(identifier));
+        EXPECT_EQ(FindByIdentifier(*root, identifier), nullptr);
     }
 }
 

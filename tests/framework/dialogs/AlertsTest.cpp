@@ -96,6 +96,61 @@ TEST(AlertResources, ItemListsAreDecodedAndMalformedOnesRefused) {
     EXPECT_TRUE(DecodeALRT(AlertRecord(5)));
 }
 
+// Items that name a resource carry exactly its two-byte ID; a kind the Dialog Manager does not
+// know, or an ID of another length, would be shown as something it is not.
+TEST(AlertResources, ItemsNamingResourcesAndUnknownKinds) {
+    Bytes named;
+    Word(named, 2);
+    Item(named, Rect{10, 20, 42, 52}, kIconDialogItem, std::string("\x80\x01", 2));
+    Item(named, Rect{0, 0, 100, 100}, kPictureDialogItem | kItemDisableBit, std::string("\x01\x2D", 2));
+    Item(named, Rect{5, 5, 25, 105}, kResourceControlDialogItem, std::string("\x00\x80", 2));
+    std::optional<std::vector<DialogItem>> items = DecodeDITL(named);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 3u);
+    EXPECT_EQ((*items)[0].resourceID, SInt16(0x8001));  // the high byte read first
+    EXPECT_EQ((*items)[1].resourceID, 301);
+    EXPECT_FALSE((*items)[1].enabled);
+    EXPECT_EQ((*items)[2].type, kResourceControlDialogItem);
+    EXPECT_EQ((*items)[2].resourceID, 128);
+    EXPECT_TRUE((*items)[2].data.empty());
+
+    Bytes emptyList{0xFF, 0xFF};
+    ASSERT_TRUE(DecodeDITL(emptyList));
+    EXPECT_TRUE(DecodeDITL(emptyList)->empty());
+
+    struct Case { const char* what; UInt8 type; std::string data; };
+    const Case malformed[] = {
+        {"unknown kind", 3, "OK"},
+        {"icon with one byte", kIconDialogItem, "x"},
+        {"picture with three bytes", kPictureDialogItem, "abc"},
+        {"resource control without an ID", kResourceControlDialogItem, ""},
+    };
+    for (const Case& c : malformed) {
+        SCOPED_TRACE(c.what);
+        Bytes b;
+        Word(b, 0);
+        Item(b, Rect{0, 0, 20, 60}, c.type, c.data);
+        EXPECT_FALSE(DecodeDITL(b));
+    }
+    Bytes belowEmpty{0xFF, 0xFE};
+    EXPECT_FALSE(DecodeDITL(belowEmpty));
+}
+
+TEST(AlertResources, AlertPositionWordIsReadWhenPresent) {
+    Bytes alert = AlertRecord(2001);
+    ASSERT_TRUE(DecodeALRT(alert));
+    EXPECT_EQ(DecodeALRT(alert)->position, 0);  // older alerts end at the stages
+    Word(alert, 0x300A);
+    std::optional<AlertTemplate> decoded = DecodeALRT(alert);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->position, 0x300A);
+    EXPECT_EQ(decoded->itemsID, 2001);
+    EXPECT_EQ(decoded->stages, 0x5555);
+    Bytes empty;
+    Word(empty, 40), Word(empty, 40), Word(empty, 40), Word(empty, 350), Word(empty, 1), Word(empty, 0);
+    EXPECT_FALSE(DecodeALRT(empty));  // no height
+}
+
 TEST_F(AlertFixture, AResponderSeesTheTextsAfterParamText) {
     AlertShown seen;
     SetAlertResponder([&](const AlertShown& alert) {

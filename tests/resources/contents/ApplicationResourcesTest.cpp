@@ -20,6 +20,7 @@
 #include "resources/NeededStrings.h"
 #include "resources/ResourceGeneration.h"
 #include "resources/StringResources.h"
+#include "resources/ViewContracts.h"
 #include "resources/contents/ApplicationResources.h"
 
 namespace {
@@ -30,6 +31,14 @@ Bytes ResourceBytes(ResType type, ResID id) {
     Handle h = Get1Resource(type, id);
     if (!h) return {};
     return Bytes(reinterpret_cast<UInt8*>(*h), reinterpret_cast<UInt8*>(*h) + GetHandleSize(h));
+}
+
+std::string ResourceName(ResType type, ResID id) {
+    Handle h = Get1Resource(type, id);
+    if (!h) return "(missing)";
+    Str255 name;
+    GetResInfo(h, nullptr, nullptr, name);
+    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
 }
 
 class ApplicationResourceFile : public ::testing::Test {
@@ -119,7 +128,8 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     const Expected expected[] = {
         {'MBAR', {kMenuBarID}},
         {'CMNU', {1, 2, 3, 4, 5, 6, 7, kCommandNamesMenuID, kPlaceholderMenuID}},
-        {'MENU', {kTextStylesMenuID, kLabelsMenuID}},
+        {'MENU', {kTextStylesMenuID, kLabelsMenuID, kLabelItemsMenuID, kDeterminersMenuID, kPenModesMenuID,
+                  kControlMessagesMenuID, kWindowDefinitionsMenuID, kFontsMenuID}},
         {'STR#', {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
         {'ALRT', {kStandardAlertID}},
@@ -137,10 +147,29 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'ICON', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
         {'cicn', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
         {'SICN', {kPlaceHolderRsrcID}},
-        {'View', {kClipViewID}},
     };
+    std::vector<Expected> all(std::begin(expected), std::end(expected));
+    // The views the contracts promise, each but the clip views and the proto view (which show no
+    // texts) with the list of its texts.
+    Expected views{'View', {}}, viewTexts{'STR#', {}};
+    for (const ViewResourceContract& contract : ApplicationViewContracts()) {
+        views.ids.push_back(contract.id);
+        if (contract.id != kClipViewID && contract.id != kTemplateClipViewID && contract.id != kProtoViewID)
+            viewTexts.ids.push_back(contract.id);
+    }
+    all.push_back(views);
+    EXPECT_EQ(ResourceName('View', kRezSampleViewID), "Sample");  // the preview writers read it by name
+    all.push_back(viewTexts);
+    // One helper-list resource per helper, numbered from the first ID.
+    const std::pair<ResType, size_t> helperLists[] = {
+        {'BBDL', BehaviorHelpers().size()}, {'ABDL', AdornerHelpers().size()}, {'CBDL', TemplateItemHelpers().size()}};
+    for (auto [type, count] : helperLists) {
+        Expected list{type, {}};
+        for (size_t i = 0; i < count; ++i) list.ids.push_back(ResID(128 + i));
+        all.push_back(list);
+    }
     std::set<std::pair<ResType, ResID>> wanted;
-    for (const Expected& e : expected) {
+    for (const Expected& e : all) {
         for (ResID id : e.ids) {
             SCOPED_TRACE(testing::Message() << FourCCBytes(e.type) << " " << id);
             EXPECT_NE(Get1Resource(e.type, id), nullptr);

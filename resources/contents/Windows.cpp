@@ -1,0 +1,657 @@
+// The editor's windows and dialogs. Where the system's own class of a window or of one of its
+// views is not there yet, the framework class it derives from stands in its place (the system's
+// class is named first, and is used as soon as it is registered).
+#include "framework/views/GridView.h"
+#include "framework/views/Icon.h"
+#include "framework/views/Pattern.h"
+#include "framework/views/Picture.h"
+#include "framework/views/MLTEView.h"
+#include "framework/views/TEView.h"
+#include "framework/windows/WindowManager.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "resources/ViewLayout.h"
+#include "resources/contents/ApplicationResources.h"
+
+namespace {
+
+inline constexpr SInt16 kMovableModalProc = 5;
+inline constexpr SInt16 kZoomDocumentProc = 8;
+inline constexpr SInt16 kFloatingProc = 1985;  // the utility window with a title bar
+
+std::unique_ptr<TWindow> DocumentWindow(std::string_view systemClass, std::string_view frameworkClass,
+                                        CViewTexts& texts, std::string_view title, SInt32 width, SInt32 height) {
+    std::unique_ptr<TWindow> window = NewLayoutWindow(systemClass, frameworkClass, texts, title, width, height);
+    window->SetProcID(kZoomDocumentProc);
+    window->SetCloseBox(true);
+    window->SetResizable(true);
+    return window;
+}
+
+// A movable modal dialog centred on the screen, with no close box and a fixed size.
+std::unique_ptr<TWindow> DialogWindow(CViewTexts& texts, std::string_view title, SInt32 width, SInt32 height,
+                                      std::string_view systemClass = "TWindow") {
+    std::unique_ptr<TWindow> window = NewLayoutWindow(systemClass, "TWindow", texts, title, width, height);
+    window->SetProcID(kMovableModalProc);
+    CWindowFlags flags = window->GetWindowFlags();
+    flags.fHasCloseBox = false;
+    flags.fResizable = false;
+    flags.fCenterHorizontally = true;
+    flags.fCenterVertically = true;
+    flags.fClosesDocument = false;
+    flags.fOpensWithDocument = false;
+    window->SetWindowFlags(flags);
+    return window;
+}
+
+// Gives a window (and the views spanning it) the height its rows came to.
+void FitHeight(TWindow& window, SInt32 height) {
+    const CLongPoint_AC before = window.GetSize();
+    std::vector<TView*> spanning;
+    for (SInt32 i = 0; i < window.CountSubViews(); ++i) {
+        TView* sub = window.GetSubView(i);
+        if (sub->GetLocation() == CLongPoint_AC(0, 0) && sub->GetSize() == before) spanning.push_back(sub);
+    }
+    window.Resize(CLongPoint_AC(before.h, height), false);
+    // Whether or not the window's resize carried them along, they end at its size.
+    for (TView* sub : spanning) sub->Resize(CLongPoint_AC(before.h, height), false);
+}
+
+// A list (or grid) of the class inside a scroller with a vertical bar, filling the frame.
+TView& AddList(TView& superView, ViewFrame frame, IdentifierType scrollerID, IdentifierType listID,
+               std::string_view systemClass, std::string_view frameworkClass, IdentifierType barID) {
+    TScroller& scroller = AddScroller(superView, frame, scrollerID, barID);
+    std::unique_ptr<TView> list = NewSystemViewBase(systemClass, frameworkClass);
+    const CLongPoint_AC size = scroller.GetSize();
+    PlaceView(*list, 0, 0, size.h, size.v, listID);
+    list->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
+    return AddSubView(scroller, std::move(list));
+}
+
+// --- Proto windows -------------------------------------------------------------------------
+
+// What a new view resource's window is when the user adds one: a plain document window.
+std::unique_ptr<TView> NewProtoWindow(CViewTexts& texts) {
+    std::unique_ptr<TWindow> window = DocumentWindow("TWindow", "TWindow", texts, "Untitled", 320, 200);
+    window->SetProcID(documentProc);
+    return window;
+}
+
+std::unique_ptr<TView> NewFloatingProtoWindow(CViewTexts& texts) {
+    std::unique_ptr<TWindow> window = NewLayoutWindow("TFloatWindow", "TFloatWindow", texts, "Palette", 160, 120);
+    window->SetProcID(kFloatingProc);
+    window->SetFloats(true);
+    return window;
+}
+
+// --- Worksheets ----------------------------------------------------------------------------
+
+inline constexpr SInt32 kWorksheetWidth = 560;
+inline constexpr SInt32 kWorksheetHeight = 400;
+inline constexpr SInt32 kWorksheetStripHeight = 30;
+
+// The edit worksheet: a strip with the window switch and the window's attributes above the
+// scroller that holds the proto view.
+std::unique_ptr<TView> Worksheet(CViewTexts& texts) {
+    // Becomes a TWorksheetWindow, a TDisplayWindow.
+    std::unique_ptr<TWindow> window =
+        DocumentWindow("TWorksheetWindow", "TWindow", texts, "Worksheet", kWorksheetWidth, kWorksheetHeight);
+    std::unique_ptr<TDialogView> strip = NewSystemView<TDialogView>("TWSDialogView");
+    PlaceView(*strip, 0, 0, kWorksheetWidth, kWorksheetStripHeight, 'DLOG');
+    strip->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
+    TDialogView& dialog = AddSubView(*window, std::move(strip));
+    const char* const kHasWindow = "Has a window";
+    AddCheckBox(dialog, texts, {kWindowMargin, 6, CheckBoxWidth(kHasWindow), kCheckBoxHeight}, 'inWd', kHasWindow);
+    const char* const kAttributes = "Window Attributes…";
+    AddButton(dialog, texts, {kWindowMargin + CheckBoxWidth(kHasWindow) + kButtonSpacing, 5, ButtonWidth(kAttributes), kButtonHeight},
+              'WArb', kAttributes);
+    // Becomes a TWSScroller.
+    TScroller& scroller = AddScroller(*window, {-1, kWorksheetStripHeight, kWorksheetWidth + 2, kWorksheetHeight - kWorksheetStripHeight + 1},
+                                      'scrl', 'vbar', 'hbar');
+    scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
+    window->SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
+    return window;
+}
+
+// The run-mode worksheet: a status line over the scroller.
+std::unique_ptr<TView> RunWorksheet(CViewTexts& texts) {
+    std::unique_ptr<TWindow> window =
+        DocumentWindow("TWorksheetWindow", "TWindow", texts, "Run Mode", kWorksheetWidth, kWorksheetHeight);
+    AddStaticText(*window, texts, {kWindowMargin, 7, kWorksheetWidth - 2 * kWindowMargin, kTextHeight}, 'stat', "")
+        .SetSizeDeterminers(sizeRelSuperView, sizeFixed);
+    TScroller& scroller = AddScroller(*window, {-1, kWorksheetStripHeight, kWorksheetWidth + 2, kWorksheetHeight - kWorksheetStripHeight + 1},
+                                      'scrl', 'vbar', 'hbar');
+    scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
+    window->SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
+    return window;
+}
+
+// --- Editor windows ------------------------------------------------------------------------
+
+std::unique_ptr<TView> HierarchyWindow(CViewTexts& texts) {
+    std::unique_ptr<TWindow> window = DocumentWindow("THierarchyWindow", "TWindow", texts, "Hierarchy", 300, 360);
+    // The tree of the views, drawn by a TDecompView inside the scroller.
+    TScroller& scroller = AddScroller(*window, {-1, -1, 302, 362}, 'scrl', 'vbar', 'hbar');
+    std::unique_ptr<TView> tree = NewSystemViewBase("TDecompView", "TView");
+    PlaceView(*tree, 0, 0, 286, 346, 'DCMP');
+    AddSubView(scroller, std::move(tree));
+    window->SetResizeLimits(CLongPoint_AC(160, 120), CLongPoint_AC(32000, 32000));
+    return window;
+}
+
+// The measure window: the distances between the selected views, in a small floating window.
+std::unique_ptr<TView> MeasureWindow(CViewTexts& texts) {
+    const SInt32 width = 180;
+    std::unique_ptr<TWindow> window = NewLayoutWindow("TProtoMeasureWindow", "TFloatWindow", texts, "Measure", width, 200);
+    window->SetProcID(kFloatingProc);
+    window->SetFloats(true);
+    window->SetResizable(false);
+    std::unique_ptr<TView> measurement = NewSystemViewBase("TMeasurement", "TView");
+    PlaceView(*measurement, 0, 0, width, 200, 'MEAS');
+    TView& area = AddSubView(*window, std::move(measurement));
+    CFormLayout form(area, texts, 8, 8, 92);
+    form.Text("Horizontal gap:", 'SHRZ', 64, "");
+    form.Text("Vertical gap:", 'SVRT', 64, "");
+    form.Text("Width:", 'LHRZ', 64, "");
+    form.Text("Height:", 'LVRT', 64, "");
+    AddStaticText(area, texts, {8, form.Top(), width - 16, kTextHeight}, 'VLBL', "", 1);
+    FitHeight(*window, form.Top() + kTextHeight + 8);
+    return window;
+}
+
+std::unique_ptr<TView> AttributesWindow(CViewTexts& texts) {
+    std::unique_ptr<TWindow> window = DocumentWindow("TAttributesWindow", "TWindow", texts, "Attributes", 360, 420);
+    TScroller& scroller = AddScroller(*window, {-1, -1, 362, 386}, 'scrl', 'vbar');
+    std::unique_ptr<TView> blocks = NewSystemViewBase("TAttributesView", "TView");
+    PlaceView(*blocks, 0, 0, 346, 385, 'TVEW');
+    blocks->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
+    AddSubView(scroller, std::move(blocks));
+    // The palette along the bottom: enter the edited values or put the old ones back.
+    std::unique_ptr<TView> paletteView = NewSystemViewBase("TAMPalette", "TView");
+    PlaceView(*paletteView, 0, 385, 360, 35, 'AMPL');
+    paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
+    TView& palette = AddSubView(*window, std::move(paletteView));
+    AddButtonRow(palette, texts, 360 - kScrollBarWidth, 35 + 2, {{'RVRT', "Revert"}, {'ENTR', "Enter"}});
+    window->SetResizeLimits(CLongPoint_AC(360, 160), CLongPoint_AC(360, 32000));
+    return window;
+}
+
+std::unique_ptr<TView> RezWindow(CViewTexts& texts) {
+    std::unique_ptr<TWindow> window = DocumentWindow("TDotRWindow", "TWindow", texts, "Rez Source", 520, 400);
+    std::unique_ptr<TView> paletteView = NewSystemViewBase("TDotRPalette", "TView");
+    PlaceView(*paletteView, 0, 0, 520, 32, 'DRPL');
+    paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
+    TView& palette = AddSubView(*window, std::move(paletteView));
+    const char* const kSave = "Save as .r…";
+    const char* const kAppend = "Append to .r…";
+    AddButton(palette, texts, {kWindowMargin, 6, ButtonWidth(kSave), kButtonHeight}, 'SAVE', kSave);
+    AddButton(palette, texts, {kWindowMargin + ButtonWidth(kSave) + kButtonSpacing, 6, ButtonWidth(kAppend), kButtonHeight},
+              'APND', kAppend);
+    TScroller& scroller = AddScroller(*window, {-1, 32, 522, 369}, 'scrl', 'vbar');
+    std::unique_ptr<TMLTEView> text = NewSystemView<TMLTEView>("TMLTEView");
+    PlaceView(*text, 0, 0, 505, 368, 'RTXT');
+    text->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
+    AddSubView(scroller, std::move(text));
+    window->SetResizeLimits(CLongPoint_AC(280, 160), CLongPoint_AC(32000, 32000));
+    return window;
+}
+
+inline constexpr SInt32 kListWindowWidth = 420;
+
+// The lists of view resources and of class templates: the list, and along the bottom the
+// palette of the list windows (TViewerPalette) with the run-mode marker. The view list's
+// palette adds the hierarchy, Rez and form-conversion buttons in a second row.
+std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowClass, std::string_view title,
+                                    std::string_view listClass, std::string_view listBase, bool viewList) {
+    const SInt32 paletteHeight = viewList ? 68 : 40;
+    const SInt32 height = 300;
+    std::unique_ptr<TWindow> window = DocumentWindow(windowClass, "TWindow", texts, title, kListWindowWidth, height);
+    AddList(*window, {-1, -1, kListWindowWidth + 2, height - paletteHeight + 2}, 'scrl', 'LstV', listClass, listBase,
+            'vbar');
+    std::unique_ptr<TView> paletteView = NewSystemViewBase("TViewerPalette", "TView");
+    PlaceView(*paletteView, 0, height - paletteHeight, kListWindowWidth, paletteHeight, 'ProP');
+    paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
+    TView& palette = AddSubView(*window, std::move(paletteView));
+    auto row = [&](SInt32 top, std::initializer_list<std::pair<IdentifierType, const char*>> buttons) {
+        SInt32 left = kWindowMargin;
+        for (auto [id, buttonTitle] : buttons) {
+            AddButton(palette, texts, {left, top, ButtonWidth(buttonTitle), kButtonHeight}, id, buttonTitle);
+            left += ButtonWidth(buttonTitle) + kButtonSpacing / 2;
+        }
+        return left;
+    };
+    const SInt32 left = row(10, {{'NewV', "New…"}, {'RenV', "Rename…"}, {'NewW', "New Window"}});
+    if (viewList) row(10 + kButtonHeight + kRowSpacing, {{'HIER', "Hierarchy"}, {'REZW', "Rez"}, {'2to3', "To 3.0"},
+                                                         {'3to2', "To 2.0"}});
+    AddStaticText(palette, texts, {left + 4, 12, kListWindowWidth - left - 4 - kWindowMargin - kScrollBarWidth, kTextHeight},
+                  'ProR', "Run mode", -1);
+    window->SetResizeLimits(CLongPoint_AC(kListWindowWidth, 160), CLongPoint_AC(32000, 32000));
+    return window;
+}
+
+std::unique_ptr<TView> ClassTemplateList(CViewTexts& texts) {
+    // Becomes a TCLSSViewWindow (a TViewerWindow) showing a TCViewerGridView (a TJustGridView).
+    return ViewerWindow(texts, "TCLSSViewWindow", "Class Templates", "TCViewerGridView", "TTextGridView", false);
+}
+
+std::unique_ptr<TView> ViewList(CViewTexts& texts) {
+    return ViewerWindow(texts, "TViewWindow", "Views", "TVVTextListView", "TTextListView", true);
+}
+
+// --- Behaviors, adorners and template data ---------------------------------------------------
+
+inline constexpr SInt32 kBedornerWidth = 560;
+inline constexpr SInt32 kBedornerHeight = 380;
+inline constexpr SInt32 kListWidth = 180;
+
+struct BedornerWindowText {
+    const char* systemClass;
+    const char* title;
+    const char* available;
+    const char* attached;
+    const char* nothingSelected;
+    const char* availableClass = "TAvailListView";
+    const char* attachedClass = "TAttachedListView";
+};
+
+enum class BedornerHeader { chosenView, templateData, templateEditor };
+
+// The two lists on the left, add and remove between them, the panel area on the right with its
+// header and the note shown when no row is selected, apply and revert at the bottom right.
+std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowText& text, BedornerHeader kind) {
+    std::unique_ptr<TWindow> window =
+        DocumentWindow(text.systemClass, "TWindow", texts, text.title, kBedornerWidth, kBedornerHeight);
+    const SInt32 listHeight = 120;
+    SInt32 top = kWindowMargin;
+    AddStaticText(*window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.available);
+    top += kTextHeight + 4;
+    AddList(*window, {kWindowMargin, top, kListWidth, listHeight}, 'AVSC', 'AVRP', text.availableClass, "TTextListView",
+            'AVSB');
+    top += listHeight + kRowSpacing;
+    const SInt32 halfButton = (kListWidth - kButtonSpacing) / 2;
+    AddButton(*window, texts, {kWindowMargin, top, halfButton, kButtonHeight}, 'ADD1', "Add");
+    AddButton(*window, texts, {kWindowMargin + halfButton + kButtonSpacing, top, halfButton, kButtonHeight}, 'DEL1',
+              "Remove");
+    top += kButtonHeight + kRowSpacing;
+    AddStaticText(*window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.attached);
+    top += kTextHeight + 4;
+    AddList(*window, {kWindowMargin, top, kListWidth, kBedornerHeight - top - kWindowMargin}, 'ATSC', 'ATRP',
+            text.attachedClass, "TTextListView", 'ATSB');
+
+    // The panel area scrolls in 'MSCR'; the header names the chosen view (and, for template
+    // data, the template) above the panel.
+    const SInt32 panelLeft = kWindowMargin + kListWidth + 16;
+    const SInt32 panelWidth = kBedornerWidth - panelLeft - kWindowMargin;
+    const SInt32 panelHeight = kBedornerHeight - 2 * kWindowMargin - kButtonHeight - kRowSpacing;
+    TScroller& scroller = AddScroller(*window, {panelLeft, kWindowMargin, panelWidth, panelHeight}, 'MSCR', 'MSSB');
+    TView& area = AddAreaView(scroller, {0, 0, panelWidth - kScrollBarWidth + 1, panelHeight}, 'MNVW');
+    TView& header = AddAreaView(area, {0, 0, panelWidth - kScrollBarWidth + 1, 28}, 'DFVW');
+    if (kind != BedornerHeader::chosenView) {
+        CFormLayout form(header, texts, 8, 6, 96);
+        form.Edit("Class:", 'CLSN', 180, 63);
+        form.Edit("Class ID:", 'CLID', 48, 4);
+        if (kind == BedornerHeader::templateData) {
+            form.Text("Base class:", 'SPCL', 180, "");
+            form.Text("Base class ID:", 'BSID', 48, "");
+        } else {
+            form.Edit("Base class:", 'BCNM', 180, 63);
+            form.Edit("Base class ID:", 'BCID', 48, 4);
+        }
+        header.Resize(CLongPoint_AC(header.GetSize().h, form.Top()), false);
+    } else {
+        AddStaticText(header, texts, {8, 6, panelWidth - kScrollBarWidth - 16, kTextHeight}, 'SPCL', "");
+    }
+    TView& none = AddAreaView(area, {0, 0, panelWidth - kScrollBarWidth + 1, 40}, 'NOBD');
+    AddStaticText(none, texts, {8, 12, panelWidth - kScrollBarWidth - 16, kTextHeight}, kNoIdentifier,
+                  text.nothingSelected, 1);
+
+    AddButtonRow(*window, texts, kBedornerWidth, kBedornerHeight, {{'RVRT', "Revert"}, {'APLY', "Apply"}});
+    window->SetResizeLimits(CLongPoint_AC(kBedornerWidth, 254), CLongPoint_AC(kBedornerWidth, 32000));
+    return window;
+}
+
+std::unique_ptr<TView> BehaviorsWindow(CViewTexts& texts) {
+    return BedornerWindow(texts,
+                          {"TActBuildWind", "Behaviors", "Available behaviors:", "Attached behaviors:",
+                           "Select a behavior to see its settings."},
+                          BedornerHeader::chosenView);
+}
+
+std::unique_ptr<TView> AdornersWindow(CViewTexts& texts) {
+    return BedornerWindow(texts,
+                          {"TAdornWnd", "Adorners", "Available adorners:", "Attached adorners:",
+                           "Select an adorner to see its settings."},
+                          BedornerHeader::chosenView);
+}
+
+std::unique_ptr<TView> TemplateDataWindow(CViewTexts& texts) {
+    return BedornerWindow(texts,
+                          {"TCLSSWnd", "Template Data", "Item types:", "Items:", "Select an item to see its value."},
+                          BedornerHeader::templateData);
+}
+
+std::unique_ptr<TView> TemplateEditor(CViewTexts& texts) {
+    return BedornerWindow(texts,
+                          {"TEditCLSSWindow", "Class Template", "Item types:", "Items:",
+                           "Select an item to see its name and value.", "TCAvailListView", "TCAttachedListView"},
+                          BedornerHeader::templateEditor);
+}
+
+// --- Dialogs of the editing commands -----------------------------------------------------------
+
+std::unique_ptr<TView> NewViewDialog(CViewTexts& texts) {
+    const SInt32 width = 320, height = 112;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "New View", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', ' ok ', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin + 2, 88);
+    form.Edit("Name:", 'RNam', width - form.FieldLeft() - kWindowMargin);
+    // Becomes a TRsrcIdNumber, which keeps to the IDs a view resource may have.
+    form.Number("Resource ID:", 'RNum', 64, 128, 128, 32767, "TRsrcIdNumber");
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {' ok ', "OK"}});
+    window->SetTargetID('RNam');
+    return window;
+}
+
+std::unique_ptr<TView> AdornmentDialog(CViewTexts& texts) {
+    const SInt32 width = 300, height = 266;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Adornment", width, height, "TAdornWindow");
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, kWindowMargin, 0);
+    form.Check('TOP ', "Line at the top");
+    form.Check('LEFT', "Line at the left");
+    form.Check('BOTT', "Line at the bottom");
+    form.Check('RGHT', "Line at the right");
+    form.Check('PATF', "Frame in the pen pattern");
+    form.Check('OVAL', "Oval");
+    form.Check('RRCT', "Round rectangle");
+    form.Check('SHAD', "Shadow");
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
+    return window;
+}
+
+std::unique_ptr<TView> SpreadEvenlyDialog(CViewTexts& texts) {
+    const SInt32 width = 300, height = 150;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Spread Evenly", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'SEDV', 'ok  ', 'cncl', "TSprdEvenDialogView");
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin, 40);
+    // The two directions are one choice, so they share a cluster.
+    TCluster& cluster = AddCluster(dialog, texts, {form.FieldLeft(), form.Top(), 200, kClusterTitleHeight + 2 * kCheckBoxHeight + 5},
+                                   'SPDR', "Spread");
+    AddRadio(cluster, texts, {kClusterInset, kClusterTitleHeight, 180, kCheckBoxHeight}, 'SPRV', "Vertically", true);
+    AddRadio(cluster, texts, {kClusterInset, kClusterTitleHeight + kCheckBoxHeight, 180, kCheckBoxHeight}, 'SPRH',
+             "Horizontally");
+    form.Skip(cluster.GetSize().v + kRowSpacing);
+    form.Number("Gap:", 'ngap', 48, 8, 0, 999);
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'ok  ', "OK"}});
+    window->SetTargetID('ngap');
+    return window;
+}
+
+// --- Tools, the proto view, the resource picker and source control ---------------------------
+
+// The tool palette: the grids of creation and edit tools register themselves with the palette;
+// 'tool' names the tool chosen.
+std::unique_ptr<TView> ToolPalette(CViewTexts& texts) {
+    const SInt32 width = 96, height = 300;
+    std::unique_ptr<TWindow> window = NewLayoutWindow("TStandardPalette", "TFloatWindow", texts, "Tools", width, height);
+    window->SetProcID(kFloatingProc);
+    window->SetFloats(true);
+    window->SetResizable(false);
+    window->SetCloseBox(true);
+    std::unique_ptr<TView> editTools = NewSystemViewBase("TEditToolGrid", "TGridView");
+    PlaceView(*editTools, 0, 0, width, 32, 'ETLS');
+    AddSubView(*window, std::move(editTools));
+    std::unique_ptr<TView> tools = NewSystemViewBase("TStdToolGrid", "TGridView");
+    PlaceView(*tools, 0, 32, width, height - 32 - 20, 'STLS');
+    AddSubView(*window, std::move(tools));
+    // Becomes a TInfoText.
+    AddStaticText(*window, texts, {2, height - 18, width - 4, kTextHeight}, 'tool', "", 1);
+    return window;
+}
+
+// The view a new view resource starts from: one proto view the worksheet edits.
+std::unique_ptr<TView> ProtoView(CViewTexts&) {
+    std::unique_ptr<TView> view = NewSystemViewBase("TProtoView", "TView");
+    PlaceView(*view, 0, 0, 300, 200, 'ZVQV');
+    return view;
+}
+
+std::unique_ptr<TView> ResourcePicker(CViewTexts& texts) {
+    const SInt32 width = 420, height = 260;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Choose a Resource", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'Open', 'cncl', "TResPickDlg");
+    const SInt32 listWidth = 200;
+    const SInt32 listHeight = height - 2 * kWindowMargin - kButtonHeight - kRowSpacing - kTextHeight - 4;
+    AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, listWidth, kTextHeight}, 'stat', "");
+    AddList(dialog, {kWindowMargin, kWindowMargin + kTextHeight + 4, listWidth, listHeight}, 'scrl', 'ptlv',
+            "TPckTextListView", "TTextListView", 'vbar');
+    // The preview shows the chosen resource in the view of its kind; the others stay hidden.
+    const SInt32 previewLeft = kWindowMargin + listWidth + 16;
+    TView& preview = AddAreaView(dialog, {previewLeft, kWindowMargin + kTextHeight + 4, width - previewLeft - kWindowMargin,
+                                          listHeight},
+                                 'cntl');
+    auto icon = std::make_unique<TIcon>();
+    PlaceView(*icon, 8, 8, 32, 32, 'ICON');
+    AddSubView(preview, std::move(icon));
+    auto pattern = std::make_unique<TPattern>();
+    PlaceView(*pattern, 48, 8, 32, 32, 'PAT ');
+    AddSubView(preview, std::move(pattern));
+    auto picture = std::make_unique<TPicture>();
+    PlaceView(*picture, 8, 48, 160, 96, 'PICT');
+    AddSubView(preview, std::move(picture));
+    AddPopup(preview, texts, {8, 152, 160, kPopupHeight}, 'MENU', "", kPlaceholderMenuID, 0);
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'Open', "Open"}});
+    return window;
+}
+
+// Asked when a document's file is checked in or read-only under source control.
+std::unique_ptr<TView> SourceControlDialog(CViewTexts& texts) {
+    const SInt32 width = 420, height = 132;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Source Control", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'EDRO', 'CNCL');
+    AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, width - 2 * kWindowMargin, 64}, 'TEXT', "")
+        .ChangeWrap(true, false);
+    AddButtonRow(dialog, texts, width, height,
+                 {{'CNCL', "Cancel"}, {'MDRO', "Open Read-Only"}, {'EDRO', "Open for Editing"}});
+    return window;
+}
+
+// What the Rez format dialogs show their format on: a small window with a few kinds of view.
+std::unique_ptr<TView> RezSample(CViewTexts& texts) {
+    const SInt32 width = 240, height = 100;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Sample", width, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', kNoIdentifier);
+    AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, 200, kTextHeight}, 'stat', "A sample window");
+    AddCheckBox(dialog, texts, {kWindowMargin, kWindowMargin + 24, CheckBoxWidth("Check box"), kCheckBoxHeight}, 'chkb',
+                "Check box", true);
+    AddButtonRow(dialog, texts, width, height, {{'okay', "OK"}});
+    return window;
+}
+
+// --- Find ----------------------------------------------------------------------------------
+
+inline constexpr SInt32 kFindWidth = 340;
+
+std::unique_ptr<TView> FindByLabel(CViewTexts& texts) {
+    const SInt32 height = 120;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Find by Label", kFindWidth, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin + 2, 64);
+    form.Edit("Label:", 'edit', kFindWidth - form.FieldLeft() - kWindowMargin);
+    form.Check('chkb', "Match case");
+    AddButtonRow(dialog, texts, kFindWidth, height, {{'cncl', "Cancel"}, {'okay', "Find"}});
+    window->SetTargetID('edit');
+    return window;
+}
+
+std::unique_ptr<TView> FindByClass(CViewTexts& texts) {
+    const SInt32 height = 196;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Find by Class", kFindWidth, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin + 2, 64);
+    form.Edit("Class:", 'edit', kFindWidth - form.FieldLeft() - kWindowMargin, 63);
+    form.Check('chkv', "Views", true);
+    form.Check('chkb', "Behaviors");
+    form.Check('chka', "Adorners");
+    form.Check('chkd', "Drawing environments");
+    AddButtonRow(dialog, texts, kFindWidth, height, {{'cncl', "Cancel"}, {'okay', "Find"}});
+    window->SetTargetID('edit');
+    return window;
+}
+
+std::unique_ptr<TView> FindByResourceID(CViewTexts& texts) {
+    const SInt32 height = 250;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Find by Resource ID", kFindWidth, height);
+    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
+    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin + 2, 64);
+    form.Number("ID:", 'nmbr', 64, 128, -32768, 32767);
+    form.Radios("Used as", 'clus',
+                {{'pict', "Picture"},
+                 {'icon', "Icon"},
+                 {'sicn', "Small icon"},
+                 {'patt', "Pattern"},
+                 {'popu', "Popup menu"},
+                 {'str#', "String list"},
+                 {'txts', "Text style"}},
+                180);
+    AddButtonRow(dialog, texts, kFindWidth, height, {{'cncl', "Cancel"}, {'okay', "Find"}});
+    window->SetTargetID('nmbr');
+    return window;
+}
+
+std::unique_ptr<TView> FindResults(CViewTexts& texts) {
+    std::unique_ptr<TWindow> window = DocumentWindow("TWindow", "TWindow", texts, "Found", 520, 240);
+    // Becomes a TFindTextListView: resource, ID, view, class, identifier and what matched.
+    TView& list = AddList(*window, {-1, -1, 522, 242}, 'scrl', 'txtg', "TFindTextListView", "TTextGridView", 'vbar');
+    if (auto* grid = dynamic_cast<TGridView*>(&list)) {
+        grid->InsColFirst(6, 80);
+        grid->SetColWidth(1, 1, 60);
+        grid->SetColWidth(2, 1, 50);
+        grid->SetColWidth(6, 1, 120);
+        grid->SetSingleSelection(true);
+    }
+    window->SetResizeLimits(CLongPoint_AC(240, 120), CLongPoint_AC(32000, 32000));
+    return window;
+}
+
+// --- Preferences ---------------------------------------------------------------------------
+
+inline constexpr SInt32 kPrefsWidth = 520;
+
+// The Rez format options: the layout flags in two columns, line length and purgeable below,
+// the sample of the format on the right.
+std::unique_ptr<TView> RezPrefs(CViewTexts& texts, std::string_view title, std::string_view dialogClass,
+                                bool threeOh) {
+    const SInt32 height = threeOh ? 346 : 306;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, title, kPrefsWidth, height);
+    TDialogView& dialog = AddDialogView(*window, 'PRDV', 'okay', 'cncl', dialogClass);
+    struct Flag { IdentifierType id; const char* title; };
+    const Flag flags[] = {
+        {'DTOL', "Details on one line"},         {'GTOL', "Generic fields on one line"},
+        {'DQSL', "Quoted strings on own lines"}, {'SLSL', "Points on one line"},
+        {'PISL', "ID pairs on one line"},        {'SISL', "Fonts on one line"},
+        {'NCSL', "Numbers on one line"},         {'VFSL', "View flags on one line"},
+        {'CMTS', "Comments"},                    {'CRB4', "Brace on its own line"},
+        {'DSXT', "Extra tab before details"},
+    };
+    const SInt32 column = 232;
+    SInt32 top = kWindowMargin;
+    for (const Flag& flag : flags) {
+        AddCheckBox(dialog, texts, {kWindowMargin, top, column, kCheckBoxHeight}, flag.id, flag.title);
+        top += kCheckBoxHeight + 2;
+    }
+    top += kRowSpacing;
+    CFormLayout form(dialog, texts, kWindowMargin, top, 96);
+    form.Number("Line length:", 'chct', 48, 80, 40, 999);
+    form.Check('MRPB', "Purgeable");
+    if (threeOh) {
+        form.Check('cb00', "Warn of duplicate styles");
+        form.Check('cb01', "Class names in capitals");
+    }
+    const SInt32 sampleLeft = kWindowMargin + column + kRowSpacing;
+    AddStaticText(dialog, texts, {sampleLeft, kWindowMargin, 200, kTextHeight}, kNoIdentifier, "Sample:");
+    auto sample = std::make_unique<TTEView>();
+    sample->SetAcceptChanges(false);
+    sample->SetAutoWrap(false);
+    PlaceView(*sample, sampleLeft, kWindowMargin + kTextHeight + 4, kPrefsWidth - sampleLeft - kWindowMargin,
+              height - 2 * kWindowMargin - kButtonHeight - kRowSpacing - kTextHeight - 4, 'SAMP');
+    AddSubView(dialog, std::move(sample));
+    AddButtonRow(dialog, texts, kPrefsWidth, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
+    return window;
+}
+
+std::unique_ptr<TView> Rez2Prefs(CViewTexts& texts) {
+    return RezPrefs(texts, "Rez 2.0 Format", "TPrefDialogView", false);
+}
+
+std::unique_ptr<TView> Rez3Prefs(CViewTexts& texts) {
+    return RezPrefs(texts, "Rez 3.0 Format", "T3PrefDialogView", true);
+}
+
+std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
+    const SInt32 width = 440;
+    std::unique_ptr<TWindow> window = DialogWindow(texts, "Preferences", width, 600);
+    TDialogView& dialog = AddDialogView(*window, 'PRDV', 'okay', 'cncl', "TGPrefsDialogView");
+    SInt32 top = kWindowMargin;
+    AddStaticText(dialog, texts, {kWindowMargin, top, 300, kTextHeight}, kNoIdentifier, "Shared style files:");
+    top += kTextHeight + 4;
+    const SInt32 listWidth = width - 2 * kWindowMargin - ButtonWidth("Remove") - kButtonSpacing;
+    AddList(dialog, {kWindowMargin, top, listWidth, 96}, 'LFSC', 'lstf', "TFileListView", "TTextListView", 'LFSB');
+    const SInt32 buttonsLeft = kWindowMargin + listWidth + kButtonSpacing;
+    AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…");
+    AddButton(dialog, texts, {buttonsLeft, top + kButtonHeight + kRowSpacing, ButtonWidth("Remove"), kButtonHeight},
+              'delf', "Remove");
+    top += 96 + kRowSpacing;
+    // Unlabelled rows: the field column starts at the margin.
+    CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, top, 0);
+    form.Check('ibco', "Confirm before closing");
+    form.Check('ibbc', "Beep on bad values");
+    form.Check('iabc', "Apply changes on leaving a field");
+    TCheckBox& twoOh = form.Check('nv20', "New views in 2.0 form");
+    twoOh.DimState(true, false);
+    form.Skip(4);
+    form.Radios("Texts of the views go to", 'clu2', {{'curd', "The document"}, {'afil', "A shared text file:"}},
+                width - 2 * kWindowMargin);
+    // The path of the shared text file, under its button.
+    AddStaticText(dialog, texts, {kWindowMargin + 28, form.Top() - 4, width - 2 * kWindowMargin - 28, kTextHeight}, 'file',
+                  "");
+    const SInt32 height = form.Top() + kTextHeight + kRowSpacing + kButtonHeight + kWindowMargin;
+    FitHeight(*window, height);
+    AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
+    return window;
+}
+
+}  // namespace
+
+std::vector<ViewResourceSource> WindowViewResources() {
+    return {
+        {kNewProtoWindowViewID, "New Window", nullptr, NewProtoWindow},
+        {kNewFloatingProtoWindowViewID, "New Floating Window", nullptr, NewFloatingProtoWindow},
+        {kWorksheetViewID, "Worksheet", nullptr, Worksheet},
+        {kRunWorksheetViewID, "Run Worksheet", nullptr, RunWorksheet},
+        {kAttributesWindowViewID, "Attributes", nullptr, AttributesWindow},
+        {kHierarchyWindowViewID, "Hierarchy", nullptr, HierarchyWindow},
+        {kMeasureWindowViewID, "Measure", nullptr, MeasureWindow},
+        {kRezWindowViewID, "Rez Source", nullptr, RezWindow},
+        {kClassTemplateListViewID, "Class Templates", nullptr, ClassTemplateList},
+        {kViewListViewID, "Views", nullptr, ViewList},
+        {kToolPaletteViewID, "Tools", nullptr, ToolPalette},
+        {kProtoViewID, "Proto View", nullptr, ProtoView},
+        {kResourcePickerViewID, "Choose a Resource", nullptr, ResourcePicker},
+        {kSourceControlViewID, "Source Control", nullptr, SourceControlDialog},
+        {kTemplateEditorViewID, "Class Template", nullptr, TemplateEditor},
+        {kNewViewDialogViewID, "New View", nullptr, NewViewDialog},
+        {kAdornmentDialogViewID, "Adornment", nullptr, AdornmentDialog},
+        {kSpreadEvenlyViewID, "Spread Evenly", nullptr, SpreadEvenlyDialog},
+        {kBehaviorsWindowViewID, "Behaviors", nullptr, BehaviorsWindow},
+        {kAdornersWindowViewID, "Adorners", nullptr, AdornersWindow},
+        {kTemplateDataWindowViewID, "Template Data", nullptr, TemplateDataWindow},
+        {kRezSampleViewID, "Sample", nullptr, RezSample},
+        {kFindByLabelViewID, "Find by Label", nullptr, FindByLabel},
+        {kFindResultsViewID, "Found", nullptr, FindResults},
+        {kFindByClassViewID, "Find by Class", nullptr, FindByClass},
+        {kFindByResourceIDViewID, "Find by Resource ID", nullptr, FindByResourceID},
+        {kRez3PrefsViewID, "Rez 3.0 Format", nullptr, Rez3Prefs},
+        {kGeneralPrefsViewID, "Preferences", nullptr, GeneralPrefs},
+        {kRez2PrefsViewID, "Rez 2.0 Format", nullptr, Rez2Prefs},
+    };
+}
