@@ -56,3 +56,5 @@ inline constexpr ResID kClosedHandCursorID = 1002;
 
 // Views.
 inline constexpr ResID kClipViewID = 2346;
+inline constexpr ResID kAboutWindowID = 1050;     // static text 'snum' shows the version
+inline constexpr ResID kProgressWindowID = 1070;  // static text 'stat', progress bar 'prog'

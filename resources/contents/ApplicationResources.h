@@ -91,6 +91,8 @@ std::vector<CursorSource> ApplicationCursors();
 std::vector<PatternListSource> ApplicationPatternLists();
 // Built only with the classes registered and a view server current (see CResourceGeneration).
 std::vector<ViewResourceSource> ApplicationViewResources();
+// The about box (1050) and the progress window (1070), among ApplicationViewResources.
+std::vector<ViewResourceSource> ApplicationWindowViewResources();
 
 // Everything above, encoded into the builder.
 void AddApplicationResources(CResourceFileBuilder& file);

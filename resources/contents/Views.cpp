@@ -16,7 +16,9 @@ std::unique_ptr<TView> BuildClipView() {
 }  // namespace
 
 std::vector<ViewResourceSource> ApplicationViewResources() {
-    return {
+    std::vector<ViewResourceSource> views = {
         {kClipViewID, "Clip View", BuildClipView},
     };
+    for (ViewResourceSource& window : ApplicationWindowViewResources()) views.push_back(window);
+    return views;
 }

@@ -137,7 +137,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'ICON', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
         {'cicn', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
         {'SICN', {kPlaceHolderRsrcID}},
-        {'View', {kClipViewID}},
+        {'View', {kClipViewID, kAboutWindowID, kProgressWindowID}},
     };
     std::set<std::pair<ResType, ResID>> wanted;
     for (const Expected& e : expected) {
