@@ -30,11 +30,11 @@ void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CS
     if (RemoveExisting(h, type, id)) return;
     Handle copy = h;
     {
+        // Kept while copied; afterwards the caller's handle has the state it came with.
         SInt8 state = HGetState(h);
         HNoPurge(h);
         OSErr error = HandToHand(&copy);
         HSetState(h, state);
-        HPurge(h);
         ThrowIfError_AC(error);
     }
     AddResource(copy, type, id, name.Pascal());
@@ -62,11 +62,17 @@ void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, cons
     HNoPurge(h);
     AddResource(h, type, id, name.Pascal());
     ThrowIfResError_AC();
-    SetResAttrs(h, attributes);
+    // A protected resource refuses to be written, so protection comes last.
+    const SInt16 kept = SInt16(attributes & ~resChanged);
+    SetResAttrs(h, SInt16(kept & ~resProtected));
     ChangedResource(h);
     ThrowIfResError_AC();
     WriteResource(h);
     ThrowIfResError_AC();
+    if (kept & resProtected) {
+        SetResAttrs(h, kept);
+        ThrowIfResError_AC();
+    }
     HPurge(h);
     ReleaseResource(h);
     ThrowIfResError_AC();
