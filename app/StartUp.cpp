@@ -24,6 +24,12 @@ void InitUMacApp(SInt16) {
     RegisterCommonViews();
 }
 
+void CloseApplicationResourceFile() {
+    if (gApplicationRefNum == kResFileNotOpened) return;
+    CloseResFile(gApplicationRefNum);
+    gApplicationRefNum = kResFileNotOpened;
+}
+
 void InitFrameworkUnits() {
     InitUTEView();
     InitUDialog();
@@ -79,7 +85,11 @@ int RunApplication(Screen& screen, EventSource& input, const std::vector<std::st
                 // The first failure is the one reported; what Close leaves, the next start removes.
             }
         }
+        application.reset();
+        CloseApplicationResourceFile();
         return 1;
     }
+    application.reset();
+    CloseApplicationResourceFile();
     return 0;
 }

@@ -14,6 +14,8 @@ class Screen;
 // gApplicationRefNum, then the clipboard unit and the common views register. The argument is
 // the classic memory set-up's, kept for its meaning only.
 void InitUMacApp(SInt16 masterPointers);
+// Closes the application's resource file, releasing every resource handle it gave out.
+void CloseApplicationResourceFile();
 // The framework's units, in their order: text edit, dialogs, tab behaviors, grids, floating
 // windows, printing (which registers nothing) and drag and drop.
 void InitFrameworkUnits();

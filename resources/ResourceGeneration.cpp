@@ -12,6 +12,7 @@ namespace {
 std::vector<const char*> RegisterOnce() {
     static const std::vector<const char*> standIns = [] {
         RegisterFrameworkClasses();
+        RegisterApplicationWindowClasses();
         return RegisterStandInViews();
     }();
     return standIns;

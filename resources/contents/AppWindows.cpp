@@ -21,11 +21,6 @@ namespace {
 // class is not registered (the resource generator does not link the application).
 class TAboutBoxDialogStandIn : public TDialogView {};
 
-std::unique_ptr<TView> NewAboutBoxDialog() {
-    if (!CClassRegistration_AC::GetClassDescFromClassName("TAboutBoxDialog"))
-        CClassRegistration_AC::RegisterClass_AC<TAboutBoxDialogStandIn>("TAboutBoxDialog");
-    return NewViewOfClass("TAboutBoxDialog");
-}
 
 std::unique_ptr<TStaticText> Text(const char* utf8, SInt32 left, SInt32 top, SInt32 width, SInt32 height,
                                   IdentifierType identifier = kNoIdentifier) {
@@ -50,7 +45,7 @@ std::unique_ptr<TView> BuildAboutWindow() {
     constexpr SInt32 kWidth = 340, kHeight = 132;
     std::unique_ptr<TWindow> window = NewWindow("About Vantix", kWindowModalDialogProc, kWidth, kHeight);
     window->SetModal(true);
-    std::unique_ptr<TView> dialog = NewAboutBoxDialog();
+    std::unique_ptr<TView> dialog = NewViewOfClass("TAboutBoxDialog");
     PlaceView(*dialog, 0, 0, kWidth, kHeight, 'dlog');
     AddSubView(*dialog, Text("Vantix", 20, 20, kWidth - 40, 18));
     AddSubView(*dialog, Text("Version " VANTIX_VERSION, 20, 44, kWidth - 40, 16, 'snum'));
@@ -61,9 +56,6 @@ std::unique_ptr<TView> BuildAboutWindow() {
 }
 
 std::unique_ptr<TView> BuildProgressWindow() {
-    // The progress bar is one of the newer controls, registered with them; the application
-    // registers them before it reads this window.
-    if (!CClassRegistration_AC::GetClassDescFromClassName("TProgressIndicator")) InitUNewControls();
     constexpr SInt32 kWidth = 320, kHeight = 78;
     std::unique_ptr<TWindow> window = NewWindow("Progress", kWindowMovableModalDialogProc, kWidth, kHeight);
     AddSubView(*window, Text("", 16, 14, kWidth - 32, 16, 'stat'));
@@ -76,6 +68,14 @@ std::unique_ptr<TView> BuildProgressWindow() {
 }
 
 }  // namespace
+
+void RegisterApplicationWindowClasses() {
+    // The progress bar is one of the newer controls, registered with them (the application
+    // registers them before it reads the window).
+    if (!CClassRegistration_AC::GetClassDescFromClassName("TProgressIndicator")) InitUNewControls();
+    if (!CClassRegistration_AC::GetClassDescFromClassName("TAboutBoxDialog"))
+        CClassRegistration_AC::RegisterClass_AC<TAboutBoxDialogStandIn>("TAboutBoxDialog");
+}
 
 std::vector<ViewResourceSource> ApplicationWindowViewResources() {
     return {

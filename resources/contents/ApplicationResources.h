@@ -93,6 +93,9 @@ std::vector<PatternListSource> ApplicationPatternLists();
 std::vector<ViewResourceSource> ApplicationViewResources();
 // The about box (1050) and the progress window (1070), among ApplicationViewResources.
 std::vector<ViewResourceSource> ApplicationWindowViewResources();
+// Registers what those windows name that the framework's start-up registrations do not (called
+// with the stand-ins, see CResourceGeneration).
+void RegisterApplicationWindowClasses();
 
 // Everything above, encoded into the builder.
 void AddApplicationResources(CResourceFileBuilder& file);

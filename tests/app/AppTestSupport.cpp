@@ -16,6 +16,8 @@ public:
         InitUScripting();
         RegisterApplicationClasses();
     }
+    // The resource handles the tests loaded go with the file, not with the process.
+    void TearDown() override { CloseApplicationResourceFile(); }
 };
 
 const testing::Environment* const kStartUp = testing::AddGlobalTestEnvironment(new StartUpRegistrations);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ProtoApplication.h"
+#include "app/StartUp.h"
 #include "framework/application/TestDriver.h"
 #include "framework/toolbox/Folders.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -55,6 +56,7 @@ private:
 class AppFixture : public testing::Test {
 protected:
     void SetUp() override {
+        InitUMacApp(125);  // again after a test that ran the whole program, which closes it
         fDriver = std::make_unique<CTestDriver>(std::make_unique<TProtoApplication>());
         App().DoInitialState();
     }

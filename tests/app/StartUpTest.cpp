@@ -109,6 +109,7 @@ const SplashCase kSplashes[] = {
 };
 
 TEST(Splash, DeepColourScreensGetTheColourDialog) {
+    InitUMacApp(125);
     for (const SplashCase& c : kSplashes) {
         SCOPED_TRACE(testing::Message() << c.colorQD << " " << c.depth);
         ResID id = ChooseSplashDialog(c.colorQD, c.depth);
@@ -194,6 +195,7 @@ TEST_F(ApplicationStart, AboutBoxShowsTheVersion) {
 }
 
 TEST(ApplicationInitialState, AMissingGlobalTemplatesFolderIsAnError) {
+    InitUMacApp(125);
     ScopedTemporaryItems temporary;
     files_test::TempFolder support;  // no "Global Templates" in it
     ScopedEnv env("VANTIX_SHARED_SUPPORT", support.Path());
