@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/WindowPlacement.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
@@ -45,6 +46,7 @@ void ShowAboutBox() {
     auto* version = dynamic_cast<TStaticText*>(window->SearchSubView(kAboutVersionID));
     ThrowIfBadAlloc_AC(version);
     version->SetText(CStr255_AC(ApplicationVersionString()), true);
+    CenterWindowOnScreen(window.get());
     window->PoseModally();
     if (window->IsOpen()) window->Close();
 }

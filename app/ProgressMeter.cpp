@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/WindowPlacement.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
@@ -48,6 +49,7 @@ void CProgressMeter::Start(const CStr255_AC& title) {
     fStatus = status;
     fProgress = progress;
     ChangeTitle(title);
+    CenterWindowOnScreen(fWindow);
     fWindow->Open();
     fWindow->Select();
     fWindow->UpdateNow();

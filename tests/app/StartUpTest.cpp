@@ -185,6 +185,7 @@ TEST_F(ApplicationStart, AboutBoxShowsTheVersion) {
         wasModal = window->IsPosingModally();
         if (auto* version = dynamic_cast<TStaticText*>(window->SearchSubView('snum')))
             shown = version->GetText().ToString();
+        fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/about_box.png");
         return IdentifierType('ok  ');
     });
     EXPECT_TRUE(fDriver->ChooseMenuCommand(cAboutApp));
