@@ -258,4 +258,5 @@ void TProtoApplication::RemoveOldScratchFiles() {
             // A scratch file that cannot be deleted stays; the next start tries again.
         }
     }
+    CTempResFile::RemoveStaleLocks(GetTemporaryFolder());
 }

@@ -1,11 +1,13 @@
 #include "app/TempResFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "framework/events/Input.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -137,6 +139,28 @@ bool CTempResFile::DeleteUnlessHeld(const FSSpec& spec) {
     ::close(fd);
     ThrowIfError_AC(error, why);
     return true;
+}
+
+void CTempResFile::RemoveStaleLocks(const std::string& folderPath) {
+    const std::string lockPrefix = std::string(kTemporaryFilePrefix) + "lock-";
+    DIR* dir = ::opendir(folderPath.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name.size() <= lockPrefix.size() || name.substr(0, lockPrefix.size()) != lockPrefix) continue;
+        if (GetHostItemKind(folderPath + "/" + std::string(name.substr(lockPrefix.size()))) == HostItemKind::Missing)
+            stale.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        const std::string lockPath = folderPath + "/" + name;
+        int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A holder is making its file right now; its lock stays.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(lockPath.c_str());
+        ::close(fd);
+    }
 }
 
 bool CTempResFile::IsTempFileName(std::string_view name, std::string_view prefix) {

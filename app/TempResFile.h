@@ -37,6 +37,9 @@ public:
     static bool IsHeld(const std::string& path);
     // Deletes the file unless it is held; true when it was deleted. Errors are raised.
     static bool DeleteUnlessHeld(const FSSpec& spec);
+    // Removes the lock files of the folder whose file is gone and that nobody holds (left by an
+    // instance that ended before it could make its file).
+    static void RemoveStaleLocks(const std::string& folderPath);
     // Whether the name is exactly one that Create makes from the prefix.
     static bool IsTempFileName(std::string_view name, std::string_view prefix);
 

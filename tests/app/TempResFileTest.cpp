@@ -15,6 +15,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "tests/app/AppTestSupport.h"
@@ -151,6 +152,21 @@ TEST_F(ScratchCleanUp, RemovesOnlyScratchFilesLeftByEarlierRuns) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(NamesIn(folder), expected);
     live->Delete();
+}
+
+TEST_F(ScratchCleanUp, RemovesLocksWhoseFileIsGoneUnlessHeld) {
+    const std::string folder = fTemporary.Path();
+    const std::string stale = folder + "/" + kTemporaryFilePrefix + "lock-" + kPrefix + "5";
+    std::ofstream(stale) << "";
+    auto live = CTempResFile::Create(folder, kPrefix, kScratchFileType, kScratchCreator);
+    const std::string liveLock = folder + "/" + kTemporaryFilePrefix + "lock-" + live->GetSpec().diskName;
+    ASSERT_TRUE(fs::exists(liveLock));
+    App().RemoveOldScratchFiles();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(liveLock));
+    EXPECT_TRUE(CTempResFile::IsHeld(live->GetPath()));
+    live->Delete();
+    EXPECT_FALSE(fs::exists(liveLock));
 }
 
 TEST_F(ScratchCleanUp, IsScratchFileWantsNameEmptyDataForkTypeAndCreator) {
