@@ -135,8 +135,7 @@ TProtoApplication::~TProtoApplication() {
     fTempClipFile.reset();
     delete gObjectDictionary;
     gObjectDictionary = nullptr;
-    delete TViewServer::GetViewServer();
-    gProtoViewServer = nullptr;
+    delete gProtoViewServer;  // only the server we made; it forgets itself
 }
 
 void TProtoApplication::DoMakeViewServer() {
@@ -165,8 +164,7 @@ void TProtoApplication::DoInitialState() {
 }
 
 void TProtoApplication::Close() {
-    delete TViewServer::GetViewServer();
-    gProtoViewServer = nullptr;
+    delete gProtoViewServer;
     fPrefs->ClosePrefsFiles();
     if (gSymbolTable) gSymbolTable->DeleteTable();
     for (TWindow** window : {&gStandardPalette, &gMeasureWindow}) {
