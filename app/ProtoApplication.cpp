@@ -107,10 +107,8 @@ TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCrea
     gMeasureWndLocation = CLongPoint_AC();
     gStdPaletteLocation = CLongPoint_AC();
 
-    delete gSymbolTable;
-    gSymbolTable = new CSymbolTable_VX(kSymbolTableBuckets);
+    auto symbols = std::make_unique<CSymbolTable_VX>(kSymbolTableBuckets);
     fPrefs = std::make_unique<CPrefs>();
-    gAllowExtraDataPref = &fPrefs->fAllowExtraData;
     {
         CUseApplicationResFile useApplication;
         fIDToName = std::make_unique<CMapIDToString>(kIDToNameStringsID);
@@ -120,6 +118,11 @@ TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCrea
         GetIndPattern(&gSizingPat, kPenPatternsID, kSizingPatternIndex);
     }
     RegisterApplicationClasses();
+    // The globals point into this object only once nothing above can fail any more: a
+    // construction that raises leaves none of them dangling.
+    delete gSymbolTable;
+    gSymbolTable = symbols.release();
+    gAllowExtraDataPref = &fPrefs->fAllowExtraData;
     gProtoApplication = this;
 }
 

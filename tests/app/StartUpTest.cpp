@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Prefs.h"
+#include "app/StrListRsrc_VX.h"
 #include "app/StartUp.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
@@ -13,6 +14,8 @@
 #include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 #include "framework/dialogs/Alerts.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
@@ -209,6 +212,30 @@ TEST(ApplicationInitialState, AMissingGlobalTemplatesFolderIsAnError) {
         EXPECT_EQ(error.GetError(), fnfErr);
     }
     app.Close();
+}
+
+TEST(ApplicationConstruction, AMalformedNameTableUnwindsAndLeavesNoGlobalDangling) {
+    InitUMacApp(125);
+    // An application resource file whose identifier-name list claims more than it holds.
+    const std::vector<UInt8> list = {0, 9, 1, '1'};
+    const SInt16 broken = OpenResFileFromMemory({}, false, "broken");
+    Handle h = nullptr;
+    ASSERT_EQ(PtrToHand(list.data(), &h, Size(list.size())), noErr);
+    AddResource(h, 'STR#', kIDToNameStringsID, CStr255_AC("").Pascal());
+    const SInt16 application = gApplicationRefNum;
+    gApplicationRefNum = broken;
+    const bool* extraData = gAllowExtraDataPref;
+    try {
+        TProtoApplication app;
+        ADD_FAILURE() << "made with a malformed list";
+    } catch (const CException_AC& error) {
+        EXPECT_EQ(error.GetError(), kMalformedStrListErr);
+    }
+    gApplicationRefNum = application;
+    CloseResFile(broken);
+    EXPECT_EQ(gProtoApplication, nullptr);
+    EXPECT_EQ(gAllowExtraDataPref, extraData);
+    EXPECT_EQ(gApplication, nullptr);
 }
 
 TEST(ApplicationRun, StartsShowsTheMenuBarAndQuitsCleanly) {

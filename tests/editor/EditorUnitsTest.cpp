@@ -43,8 +43,10 @@ TEST(WarnUser, ShowsTheListItemInTheMessageAlertWithTheApplicationFileCurrent) {
     EXPECT_EQ(CurResFile(), other);
     CloseResFile(other);
     EXPECT_EQ(shown.alertID, kMessageAlert);
+    if (shown.texts.empty()) CloseApplicationResourceFile();
     ASSERT_FALSE(shown.texts.empty());
     EXPECT_NE(shown.texts.front().find("Another view in this window already has that identifier"), std::string::npos);
+    CloseApplicationResourceFile();  // with the resource handles it gave out
 }
 
 }  // namespace
