@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
@@ -22,6 +23,11 @@ public:
     // recomputes the base-class sizes. Resource Manager errors and malformed templates are
     // raised, and then none of the file's templates is added.
     void ReadCLSSInfo();
+    // Reads the 'CLSS' resources of every file of the folder as ReadCLSSInfo does, then
+    // recomputes the base-class sizes. A folder that cannot be listed is raised; a file that has
+    // no resources or holds malformed templates is passed over, so one bad file does not keep
+    // the others out. The current resource file is the same afterwards.
+    void ReadTemplateDir(const std::string& folderPath);
     // Writes every template as a 'CLSS' resource with its ID and name into the open resource
     // file, replacing one of the same ID there.
     void WriteTemplatesToFile(SInt16 refNum) const;

@@ -126,3 +126,5 @@ inline constexpr ResID kRez3PrefsViewID = 1447;
 inline constexpr ResID kGeneralPrefsViewID = 1448;
 inline constexpr ResID kRez2PrefsViewID = 1449;
 inline constexpr ResID kRezSampleViewID = 4444;  // named "Sample"; the Rez preferences preview it
+inline constexpr ResID kAboutWindowID = 1050;     // static text 'snum' shows the version
+inline constexpr ResID kProgressWindowID = 1070;  // static text 'stat', progress bar 'prog'

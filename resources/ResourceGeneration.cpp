@@ -14,6 +14,7 @@ std::vector<const char*> RegisterOnce() {
         // Every class of the framework, as the application registers them at start (the
         // multilingual text view and the sizers included).
         RegisterAllFrameworkClassesForTools();
+        RegisterApplicationWindowClasses();
         return RegisterStandInViews();
     }();
     return standIns;

@@ -379,6 +379,10 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
          kNoClassFields},
         {kTextItemPanelID, "TView", Join({kItemFields, {{'ETID', "TEditText"}}}), nullptr,
          kNoClassFields},  // the char, ID type, string, float and double template helpers
+        // The about box (DoAboutBox) shows the version in 'snum'.
+        {1050, "TWindow", {{'snum', "TStaticText"}}},
+        // The progress window of long saves (CProgressMeter).
+        {1070, "TWindow", {{'stat', "TStaticText"}, {'prog', "TProgressIndicator"}}},
     };
     return contracts;
 }

@@ -30,5 +30,6 @@ std::vector<ViewResourceSource> ApplicationViewResources() {
     for (ViewResourceSource& window : WindowViewResources()) views.push_back(window);
     for (ViewResourceSource& panel : HelperPanelViewResources()) views.push_back(panel);
     for (ViewResourceSource& panel : AttributePanelViewResources()) views.push_back(panel);
+    for (ViewResourceSource& window : ApplicationWindowViewResources()) views.push_back(window);
     return views;
 }

@@ -10,6 +10,7 @@
 #include "resources/ApplicationResourceFile.h"
 #include "resources/StandInViews.h"
 #include "resources/ViewContracts.h"
+#include "resources/contents/ApplicationResources.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/FrameworkRegistrations.h"
 #include "streams/Stream_AC.h"
@@ -60,6 +61,7 @@ class ViewContract : public ::testing::TestWithParam<ViewResourceContract> {
 protected:
     void SetUp() override {
         RegisterAllFrameworkClassesForTools();
+        RegisterApplicationWindowClasses();
         if (!TViewServer::GetViewServer()) fServer = new TViewServer;
         fRefNum = OpenApplicationResourceFile();
         ASSERT_NE(fRefNum, kResFileNotOpened);

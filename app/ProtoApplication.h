@@ -1,0 +1,83 @@
+// The one application object: owns the preferences, the identifier-name table, the shared class
+// templates and the temporary clipboard file, registers the streamable classes of every unit in
+// their fixed order, and ends with everything it made put away.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/application/Application.h"
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/Folders.h"
+#include "framework/toolbox/MacTypes.h"
+
+class CLSSMgr;
+class CMapIDToString;
+class CPrefs;
+class CTempResFile;
+
+inline constexpr OSType kProtoFileType = 'ZVQd';
+inline constexpr OSType kProtoCreator = 'ZVQa';
+inline constexpr OSType kScratchFileType = '????';
+inline constexpr OSType kScratchCreator = '????';
+// A text resource of the application whose length byte claims more than the resource holds.
+inline constexpr OSErr kMalformedTextErr = -20011;
+
+class TProtoApplication : public TApplication {
+public:
+    // Sets the editor's globals, makes the preferences, the tables and the template collection,
+    // loads the pen patterns and registers the classes (the framework's must be registered
+    // before: see StartUpFramework).
+    TProtoApplication();
+    // Only releases what it owns; the temporary clipboard file is deleted by Close.
+    ~TProtoApplication() override;
+
+    // Makes the view server (a TProtoViewServer, which becomes the current one).
+    virtual void DoMakeViewServer();
+    // The view server, the menu bar, the preferences, the clean-up of earlier runs' scratch
+    // files, the temporary clipboard file and the shared class templates. A missing "Global
+    // Templates" folder is raised.
+    virtual void DoInitialState();
+    // Ends the run: the view server goes, the shared style files close, the palette and measure
+    // window go, and the temporary clipboard file is deleted from disk (errors raised).
+    virtual void Close();
+    virtual void Terminate();
+
+    void DoAboutBox() override;
+
+    // Temporary files.
+    void CreateTempClipFile();
+    // Removes every resource of the temporary clipboard file.
+    void ClearTempClip();
+    void FreeTempClipFile();
+    // Deletes the scratch files that earlier runs left in the temporary-items folder; those a
+    // running instance holds, and any other file, stay. A file that cannot be deleted stays too.
+    void RemoveOldScratchFiles();
+    // Whether the item is a scratch file as CreateScratchFile makes them: the exact name form,
+    // an empty data fork, type and creator '????'.
+    static bool IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix);
+    // The text of 'STR ' 5005 (scratch files) or 5008 (the temporary clipboard file).
+    static CStr255_AC GetTempFilePrefix(ResID id);
+    // Where temporary files go (made when missing); errors are raised.
+    static std::string GetTemporaryFolder();
+
+    CPrefs* GetPrefs() const { return fPrefs.get(); }
+    CMapIDToString* GetIDToNameTable() const { return fIDToName.get(); }
+    CLSSMgr* GetTemplates() const { return fTemplates.get(); }
+    CTempResFile* GetTempClipFile() const { return fTempClipFile.get(); }
+    bool GetOpenReadOnly() const { return fOpenReadOnly; }
+    void SetOpenReadOnly(bool readOnly) { fOpenReadOnly = readOnly; }
+
+private:
+    std::unique_ptr<CPrefs> fPrefs;
+    std::unique_ptr<CMapIDToString> fIDToName;
+    bool fOpenReadOnly = false;
+    std::unique_ptr<CTempResFile> fTempClipFile;
+    std::unique_ptr<CLSSMgr> fTemplates;
+};
+
+inline TProtoApplication* gProtoApplication = nullptr;
+
+// The application's registrations in their order: the classes registered by name, then the
+// units' registering functions. The constructor runs them.
+void RegisterApplicationClasses();

@@ -1,0 +1,97 @@
+#include "app/ResourceWriting.h"
+
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+
+namespace {
+
+// Takes out what the current file holds at (type, id); true when that is the handle itself.
+bool RemoveExisting(Handle h, ResType type, ResID id) {
+    bool load = GetResLoad();
+    SetResLoad(false);  // replacing it needs no bytes read
+    Handle existing = Get1Resource(type, id);
+    SetResLoad(load);
+    if (!existing) return false;
+    if (existing == h) return true;
+    RemoveResource(existing);
+    ThrowIfResError_AC();
+    DisposeHandle(existing);
+    return false;
+}
+
+}  // namespace
+
+void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name) {
+    ThrowIfNULL_AC(h, nilHandleErr);
+    CSaveResFile_AC saved(refNum);
+    ThrowIfResError_AC();
+    if (RemoveExisting(h, type, id)) return;
+    Handle copy = h;
+    {
+        // Kept while copied; afterwards the caller's handle has the state it came with.
+        SInt8 state = HGetState(h);
+        HNoPurge(h);
+        OSErr error = HandToHand(&copy);
+        HSetState(h, state);
+        ThrowIfError_AC(error);
+    }
+    AddResource(copy, type, id, name.Pascal());
+    if (ResError() != noErr) {
+        OSErr error = ResError();
+        DisposeHandle(copy);
+        ThrowIfError_AC(error, ResErrorMessage());
+    }
+    WriteResource(copy);
+    ThrowIfResError_AC();
+    ReleaseResource(copy);
+    ThrowIfResError_AC();
+}
+
+void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name,
+                           SInt16 attributes) {
+    ThrowIfNULL_AC(h, nilHandleErr);
+    CSaveResFile_AC saved(refNum);
+    ThrowIfResError_AC();
+    if (RemoveExisting(h, type, id)) return;
+    if (GetResAttrs(h) >= 0) {
+        DetachResource(h);
+        ThrowIfResError_AC();
+    }
+    HNoPurge(h);
+    AddResource(h, type, id, name.Pascal());
+    ThrowIfResError_AC();
+    // A protected resource refuses to be written, so protection comes last.
+    const SInt16 kept = SInt16(attributes & ~resChanged);
+    SetResAttrs(h, SInt16(kept & ~resProtected));
+    ChangedResource(h);
+    ThrowIfResError_AC();
+    WriteResource(h);
+    ThrowIfResError_AC();
+    if (kept & resProtected) {
+        SetResAttrs(h, kept);
+        ThrowIfResError_AC();
+    }
+    HPurge(h);
+    ReleaseResource(h);
+    ThrowIfResError_AC();
+}
+
+void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefNum) {
+    Handle h = nullptr;
+    Str255 name = {0};
+    SInt16 attributes = 0;
+    {
+        CSaveResFile_AC saved(fromRefNum);
+        ThrowIfResError_AC();
+        h = Get1Resource(type, id);
+        ThrowIfBadAlloc_AC(h);
+        ResID foundID = 0;
+        ResType foundType = 0;
+        GetResInfo(h, &foundID, &foundType, name);
+        attributes = GetResAttrs(h);
+        ThrowIfResError_AC();
+    }
+    WriteRsrcHandleToFile(toRefNum, h, type, id, CStr255_AC::FromPascal(name), attributes);
+}

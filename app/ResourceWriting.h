@@ -1,0 +1,19 @@
+// Writing one resource into another open resource file. Each call makes the given file current
+// for its time and makes the previous current file current again, also when it fails; Resource
+// Manager errors are raised.
+#pragma once
+
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+
+// A copy of the handle (default attributes) as (type, id, name) of the file, replacing what the
+// file held there. Nothing happens when the file already holds (type, id) as this very handle.
+void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name);
+// The resource handle itself moves to the file as (type, id, name) with the attributes; it no
+// longer belongs to its source file afterwards. Nothing happens when the file already holds
+// (type, id) as this very handle.
+void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name,
+                           SInt16 attributes);
+// (type, id) of the source file alone, with its name and attributes, into the destination. A
+// missing resource is the out-of-memory error.
+void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefNum);

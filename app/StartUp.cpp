@@ -1,0 +1,95 @@
+#include "app/StartUp.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/ProtoApplication.h"
+#include "framework/backend/Screen.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Window.h"
+#include "resources/ApplicationResourceFile.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
+#include "streams/FrameworkRegistrations.h"
+
+void InitUMacApp(SInt16) {
+    if (gApplicationRefNum == kResFileNotOpened) {
+        SInt16 refNum = OpenApplicationResourceFile();
+        ThrowIfResError_AC();
+        gApplicationRefNum = refNum;
+    }
+    InitUClipboardMgr();
+    RegisterCommonViews();
+}
+
+void CloseApplicationResourceFile() {
+    if (gApplicationRefNum == kResFileNotOpened) return;
+    CloseResFile(gApplicationRefNum);
+    gApplicationRefNum = kResFileNotOpened;
+}
+
+void InitFrameworkUnits() {
+    InitUTEView();
+    InitUDialog();
+    InitUTabBehaviors();
+    InitUGridView();
+    InitUFloatWindow();
+    InitUDragManager();
+}
+
+ResID ChooseSplashDialog(bool hasColorQuickDraw, SInt16 pixelDepth) {
+    return hasColorQuickDraw && pixelDepth > 2 ? kSplashColorDialogID : kSplashDialogID;
+}
+
+namespace {
+
+// Shows the splash at once; none when it cannot be made (start-up goes on without).
+std::unique_ptr<TWindow> ShowSplash(Screen& screen) {
+    std::unique_ptr<TWindow> splash(GetNewCenteredDialog(ChooseSplashDialog(true, screen.GetDepth())));
+    if (!splash) return nullptr;
+    splash->Open();
+    splash->UpdateNow();
+    screen.PresentAll();
+    return splash;
+}
+
+}  // namespace
+
+int RunApplication(Screen& screen, EventSource& input, const std::vector<std::string>& files) {
+    std::unique_ptr<TProtoApplication> application;
+    try {
+        InitUMacApp(125);
+        InitFrameworkUnits();
+        application = std::make_unique<TProtoApplication>();
+        application->InitScreen(screen, input);
+        {
+            // The window manager belongs to the application, so the splash shows once there is
+            // one, and goes before the first event is read.
+            std::unique_ptr<TWindow> splash = ShowSplash(screen);
+            application->DoInitialState();
+            if (splash && splash->IsOpen()) splash->Close();
+        }
+        (void)files;
+        application->UpdateAllWindows();
+        application->Run();
+        application->Close();
+        application->Terminate();
+    } catch (const CException_AC& error) {
+        std::fprintf(stderr, "vantix: %s\n", error.what());
+        if (application) {
+            try {
+                application->Close();
+            } catch (const CException_AC&) {
+                // The first failure is the one reported; what Close leaves, the next start removes.
+            }
+        }
+        application.reset();
+        CloseApplicationResourceFile();
+        return 1;
+    }
+    application.reset();
+    CloseApplicationResourceFile();
+    return 0;
+}

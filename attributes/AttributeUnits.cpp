@@ -1,0 +1,4 @@
+#include "attributes/AttributeUnits.h"
+
+void InitUResPicker() {}
+void InitUAttrWnd() {}

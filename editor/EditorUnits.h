@@ -1,0 +1,24 @@
+// The registering functions of the editing windows' units and the small services they offer
+// the rest of the system. Each registers the classes of its unit that exist.
+#pragma once
+
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+
+void InitDirectEditText();
+void InitUMeasWnd();
+void InitUPalettes();  // also forgets the tool palette
+void InitUDecompose();
+void InitUDisplayWnd();
+void InitUWSWnd();
+void InitUHierWnd();
+
+// The framework class name of an edit-mode variant: a name whose first "_VX" ends it loses
+// those three characters; any other name is left as it is.
+void GetRealClassNameHack(CStr255_AC& className);
+
+// Item n of the application's warning list shown in the message alert (the application's
+// resource file current meanwhile).
+inline constexpr SInt16 kMessageAlert = 2001;
+inline constexpr ResID kWarningListID = 5002;
+void WarnUser(SInt16 n);

@@ -1,0 +1,3 @@
+#include "rez/RezUnits.h"
+
+void InitUDotRWnd() {}

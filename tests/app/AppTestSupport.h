@@ -1,0 +1,73 @@
+// Helpers for the application's tests: the start-up's registrations done once, before any test
+// of the program runs (so that class IDs come out in the start-up's order), a private
+// temporary-items folder, and an application on the offscreen screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ProtoApplication.h"
+#include "app/StartUp.h"
+#include "framework/application/TestDriver.h"
+#include "framework/toolbox/Folders.h"
+#include "tests/framework/toolbox/FilesTestSupport.h"
+
+namespace app_test {
+
+// Sets an environment variable for the scope and puts back what it was.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : fName(name) {
+        if (const char* old = std::getenv(name)) fOld = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (fOld)
+            setenv(fName, fOld->c_str(), 1);
+        else
+            unsetenv(fName);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* fName;
+    std::optional<std::string> fOld;
+};
+
+// The temporary-items folder lives in a folder of the test's own.
+class ScopedTemporaryItems {
+public:
+    ScopedTemporaryItems() : fEnv("TMPDIR", fRoot.Path()) {}
+    // The temporary-items folder itself (made when missing).
+    std::string Path() const { return TProtoApplication::GetTemporaryFolder(); }
+
+private:
+    files_test::TempFolder fRoot;
+    ScopedEnv fEnv;
+};
+
+// The application made and started on the offscreen screen (initial state included), with the
+// temporary-items folder private to the test.
+class AppFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        InitUMacApp(125);  // again after a test that ran the whole program, which closes it
+        fDriver = std::make_unique<CTestDriver>(std::make_unique<TProtoApplication>());
+        App().DoInitialState();
+    }
+    void TearDown() override {
+        if (fDriver) App().Close();
+        fDriver.reset();
+    }
+    TProtoApplication& App() { return static_cast<TProtoApplication&>(fDriver->GetApplication()); }
+
+    ScopedTemporaryItems fTemporary;
+    std::unique_ptr<CTestDriver> fDriver;
+};
+
+}  // namespace app_test

@@ -1,0 +1,258 @@
+// Start-up: the registrations in their fixed order, the splash, the application's globals and
+// initial state, and a whole headless run from the first event to a clean end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Prefs.h"
+#include "app/StrListRsrc_VX.h"
+#include "app/StartUp.h"
+#include "app/SymbolTable_VX.h"
+#include "app/TempResFile.h"
+#include "bedorners/CLSSMgr.h"
+#include "editor/EditorGlobals.h"
+#include "framework/backend/offscreen/OffscreenScreen.h"
+#include "framework/backend/offscreen/ScriptedEventSource.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/menus/MenuBar.h"
+#include "framework/views/StaticText.h"
+#include "framework/views/Window.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "rez/MapIDToString.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/EditorSettings.h"
+#include "streams/ProtoViewServer.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+using namespace app_test;
+
+SInt32 ClassIDOf(const char* name) {
+    const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromClassName(name);
+    return desc ? desc->fClassID : -1;
+}
+
+// Classes of each stage of start-up, in the order the stages run; within the list every class
+// must have a higher ID than the one before it.
+const char* const kRegistrationOrder[] = {
+    "TDeskScrapView",          // the framework's set-up: the clipboard unit
+    "TView",                   // the common views
+    "TTEView",                 // then the framework's units, in main
+    "TDialogView",
+    "TTextGridView",
+    "TFloatWindow",
+    "TOSADispatcher",          // the dispatcher, as the application object is made
+    "TAboutBox",               // the application's own classes, by name
+    "TAboutBoxDialog",
+    "TAdorner",
+    "TBehavior",
+    "TUpDownKeyBehavior",
+    "TProgressIndicator",      // the R13 extensions
+    "TIncludeView_VX",         // the view-resource managers' unit
+    "TInterAction",            // the responders
+    "TBackgroundAdorner",      // the behavior and adorner unit
+    "TJustGridView",
+    "TMLTEView",               // and the two registrations that close it
+    "TCustomView",
+};
+
+TEST(StartUpRegistration, ClassIDsFollowTheFixedOrder) {
+    SInt32 previous = 0;
+    for (const char* name : kRegistrationOrder) {
+        SCOPED_TRACE(name);
+        SInt32 id = ClassIDOf(name);
+        ASSERT_GT(id, 0) << "not registered";
+        EXPECT_GT(id, previous);
+        previous = id;
+    }
+    // Nothing registers between the two closing registrations.
+    EXPECT_EQ(ClassIDOf("TCustomView"), ClassIDOf("TMLTEView") + 1);
+}
+
+// The signature a later unit binds again yields that unit's class.
+struct SignatureCase { OSType signature; const char* className; };
+const SignatureCase kSignatures[] = {
+    {'inc@', "TIncludeView_VX"},          // the framework's include view, taken over by the editor
+    {'wgad', "TWhiteBackgroundAdorner"},  // named by the clipboard unit, bound by the adorner unit
+    {'drag', "TDragDropBehavior"},        // named by the common views, bound by the drag unit
+    {'view', "TView"},
+};
+
+TEST(StartUpRegistration, ASignatureBoundTwiceYieldsTheLaterClass) {
+    for (const SignatureCase& c : kSignatures) {
+        SCOPED_TRACE(c.className);
+        const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromSignature(c.signature);
+        ASSERT_NE(desc, nullptr);
+        EXPECT_STREQ(desc->fClassName, c.className);
+    }
+}
+
+TEST(StartUpRegistration, RunningTheRegistrationsAgainChangesNothing) {
+    const SInt32 size = CClassRegistration_AC::GetRegisteredClassesSize();
+    const SInt32 include = ClassIDOf("TIncludeView_VX");
+    RegisterApplicationClasses();
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), size);
+    EXPECT_EQ(ClassIDOf("TIncludeView_VX"), include);
+    EXPECT_STREQ(CClassRegistration_AC::GetClassDescFromSignature('inc@')->fClassName, "TIncludeView_VX");
+}
+
+struct SplashCase { bool colorQD; SInt16 depth; ResID dialog; };
+const SplashCase kSplashes[] = {
+    {true, 32, kSplashColorDialogID},
+    {true, 8, kSplashColorDialogID},
+    {true, 4, kSplashColorDialogID},
+    {true, 2, kSplashDialogID},
+    {true, 1, kSplashDialogID},
+    {false, 32, kSplashDialogID},
+};
+
+TEST(Splash, DeepColourScreensGetTheColourDialog) {
+    InitUMacApp(125);
+    for (const SplashCase& c : kSplashes) {
+        SCOPED_TRACE(testing::Message() << c.colorQD << " " << c.depth);
+        ResID id = ChooseSplashDialog(c.colorQD, c.depth);
+        EXPECT_EQ(id, c.dialog);
+        std::unique_ptr<TWindow> splash(GetNewCenteredDialog(id));
+        EXPECT_NE(splash, nullptr) << "the application's resources lack the dialog";
+    }
+}
+
+using ApplicationStart = AppFixture;
+
+TEST_F(ApplicationStart, SetsTheEditorsGlobalsAndMakesWhatItOwns) {
+    EXPECT_EQ(gProtoApplication, &App());
+    EXPECT_TRUE(gEditMode);
+    EXPECT_EQ(gActiveTool, kArrowTool);
+    EXPECT_EQ(gMeasureWindow, nullptr);
+    EXPECT_EQ(gStandardPalette, nullptr);
+    ASSERT_NE(gSymbolTable, nullptr);
+    EXPECT_EQ(gSymbolTable->GetBucketCount(), 4096);
+    ASSERT_NE(App().GetPrefs(), nullptr);
+    // The streams read the preference through the pointer, which follows the preferences' flag.
+    EXPECT_EQ(gAllowExtraDataPref, &App().GetPrefs()->fAllowExtraData);
+    EXPECT_FALSE(AllowExtraData());
+    App().GetPrefs()->fAllowExtraData = true;
+    EXPECT_TRUE(AllowExtraData());
+    App().GetPrefs()->fAllowExtraData = false;
+    ASSERT_NE(App().GetIDToNameTable(), nullptr);
+    EXPECT_GT(App().GetIDToNameTable()->GetSize(), 0);
+    ASSERT_NE(App().GetTemplates(), nullptr);
+    EXPECT_NE(gApplicationRefNum, kResFileNotOpened);
+}
+
+TEST_F(ApplicationStart, LoadsThePenPatternsFromTheApplicationsList) {
+    struct Case { const Pattern* global; SInt16 index; };
+    const Case cases[] = {{&gSelectionPat, kSelectionPatternIndex}, {&gDraggingPat, kDraggingPatternIndex},
+                          {&gSizingPat, kSizingPatternIndex}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Pattern expected;
+        {
+            CSaveResFile_AC saved(gApplicationRefNum);
+            GetIndPattern(&expected, kPenPatternsID, c.index);
+        }
+        EXPECT_EQ(*c.global, expected);
+    }
+}
+
+TEST_F(ApplicationStart, InitialStateHasTheViewServerMenusAndClipboardFile) {
+    EXPECT_NE(gProtoViewServer, nullptr);
+    EXPECT_EQ(TViewServer::GetViewServer(), gProtoViewServer);
+    ASSERT_NE(App().GetMenuBar(), nullptr);
+    EXPECT_TRUE(App().CommandEnabled(cAboutApp));
+    ASSERT_NE(App().GetTempClipFile(), nullptr);
+    EXPECT_TRUE(FSpExists(App().GetTempClipFile()->GetSpec()));
+}
+
+TEST_F(ApplicationStart, CloseDeletesTheClipboardFileAndLeavesNoScratchFile) {
+    const FSSpec clip = App().GetTempClipFile()->GetSpec();
+    App().Close();
+    EXPECT_FALSE(FSpExists(clip));
+    EXPECT_EQ(App().GetTempClipFile(), nullptr);
+    EXPECT_EQ(gProtoViewServer, nullptr);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(fTemporary.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.front();
+}
+
+TEST_F(ApplicationStart, AboutBoxShowsTheVersion) {
+    std::string shown;
+    bool wasModal = false;
+    fDriver->AnswerModals([&](TWindow* window) {
+        wasModal = window->IsPosingModally();
+        if (auto* version = dynamic_cast<TStaticText*>(window->SearchSubView('snum')))
+            shown = version->GetText().ToString();
+        fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/about_box.png");
+        return IdentifierType('ok  ');
+    });
+    EXPECT_TRUE(fDriver->ChooseMenuCommand(cAboutApp));
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(shown, VANTIX_VERSION);
+    // Dismissed, the window is gone.
+    for (TWindow* window : App().GetWindows()) EXPECT_EQ(window->SearchSubView('snum'), nullptr);
+}
+
+TEST(ApplicationInitialState, AMissingGlobalTemplatesFolderIsAnError) {
+    InitUMacApp(125);
+    ScopedTemporaryItems temporary;
+    files_test::TempFolder support;  // no "Global Templates" in it
+    ScopedEnv env("VANTIX_SHARED_SUPPORT", support.Path());
+    CTestDriver driver(std::make_unique<TProtoApplication>());
+    auto& app = static_cast<TProtoApplication&>(driver.GetApplication());
+    try {
+        app.DoInitialState();
+        ADD_FAILURE() << "started without the folder";
+    } catch (const CException_AC& error) {
+        EXPECT_EQ(error.GetError(), fnfErr);
+    }
+    app.Close();
+}
+
+TEST(ApplicationConstruction, AMalformedNameTableUnwindsAndLeavesNoGlobalDangling) {
+    InitUMacApp(125);
+    // An application resource file whose identifier-name list claims more than it holds.
+    const std::vector<UInt8> list = {0, 9, 1, '1'};
+    const SInt16 broken = OpenResFileFromMemory({}, false, "broken");
+    Handle h = nullptr;
+    ASSERT_EQ(PtrToHand(list.data(), &h, Size(list.size())), noErr);
+    AddResource(h, 'STR#', kIDToNameStringsID, CStr255_AC("").Pascal());
+    const SInt16 application = gApplicationRefNum;
+    gApplicationRefNum = broken;
+    const bool* extraData = gAllowExtraDataPref;
+    try {
+        TProtoApplication app;
+        ADD_FAILURE() << "made with a malformed list";
+    } catch (const CException_AC& error) {
+        EXPECT_EQ(error.GetError(), kMalformedStrListErr);
+    }
+    gApplicationRefNum = application;
+    CloseResFile(broken);
+    EXPECT_EQ(gProtoApplication, nullptr);
+    EXPECT_EQ(gAllowExtraDataPref, extraData);
+    EXPECT_EQ(gApplication, nullptr);
+}
+
+TEST(ApplicationRun, StartsShowsTheMenuBarAndQuitsCleanly) {
+    ScopedTemporaryItems temporary;
+    OffscreenScreen screen(800, 600);
+    ScriptedEventSource input;
+    input.Wait(2);
+    input.Quit();
+    EXPECT_EQ(RunApplication(screen, input, {}), 0);
+    // The menu bar was drawn (not the empty white bar) and no temporary file was left behind.
+    PixelImage bar = screen.ReadPixels(Rect{0, 0, kMenuBarHeight, 400});
+    bool drawn = false;
+    for (SInt32 y = 0; y < bar.height && !drawn; ++y)
+        for (SInt32 x = 0; x < bar.width && !drawn; ++x) drawn = (bar.At(x, y) & 0xFFFFFF) == 0;
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
+    EXPECT_EQ(gProtoApplication, nullptr);
+}
+
+}  // namespace
