@@ -28,6 +28,9 @@ public:
     bool HasRoundRectAdorner() const;
     static bool IsRoundRectAdorner(const TAdorner* adorner);
 
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool HitTest(const CLongPoint_AC& localPoint) const override;
+
 protected:
     CStrListRef fTitleRef;
     bool fDefault = false;

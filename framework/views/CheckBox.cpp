@@ -4,3 +4,19 @@ void TIconCheckBox::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
 }
+
+void TCheckBox::SetValue(SInt32 value, bool redraw) {
+    if (fValue == value) return;
+    fValue = value;
+    RedrawNow(redraw);
+}
+
+void TCheckBox::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    DrawCheckBox(controlRect, GetTitle().View(), GetValue(), look);
+}
+
+void TCheckBox::DoHit(const CLongPoint_AC&, TToolboxEvent*) {
+    SetState(!IsOn(), true);
+    SendEvent(mCheckBoxHit);
+    if (fMessage != mCheckBoxHit) SendEvent(fMessage);
+}

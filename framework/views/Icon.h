@@ -22,6 +22,10 @@ public:
     void SetPreferColor(bool preferColor);
     bool IsColor() const { return fColor; }
 
+    // A missing resource shows nothing and raises no error.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool TakesFont() const override { return false; }
+
 protected:
     SInt16 fIconRsrcID = kNoResource;
     bool fPreferColor = true;  // streamed
@@ -43,8 +47,18 @@ public:
     void WriteFields(CStream_AC* stream) const override;
 
     virtual SInt16 GetIconRsrcID() const { return fIconRsrcID; }  // the 'SICN' ID
+    // Takes the ID and loads its 'SICN' through the resource chain. A missing one is no error
+    // (the ID is kept and nothing is drawn), as a stream may name one the files lack. -1 names
+    // none.
     virtual void SetSmallIcon(SInt16 id, bool redraw);
+    virtual void ReleaseSmallIcon() { fLoaded = false; }
+    bool HasSmallIcon() const { return fLoaded; }
+
+    void CreateControl() override;
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool TakesFont() const override { return false; }
 
 protected:
+    bool fLoaded = false;  // run time only
     SInt16 fIconRsrcID = kNoResource;
 };

@@ -4,3 +4,19 @@ void TIconRadio::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
 }
+
+void TRadio::SetValue(SInt32 value, bool redraw) {
+    if (fValue == value) return;
+    fValue = value;
+    RedrawNow(redraw);
+}
+
+void TRadio::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    DrawRadioButton(controlRect, GetTitle().View(), GetValue(), look);
+}
+
+void TRadio::DoHit(const CLongPoint_AC&, TToolboxEvent*) {
+    SetState(true, true);
+    SendEvent(mRadioHit);
+    if (fMessage != mRadioHit) SendEvent(fMessage);
+}
