@@ -52,6 +52,25 @@ void PaintTriangle(Point a, Point b, Point c, const RGBColor& color) {
 
 bool Inactive(const ControlLook& look) { return !look.active || look.dimmed; }
 
+// The classic dimmed look: the control drawn as when active, then every other pixel of it
+// cleared to white through the gray pattern.
+void Dither(const Rect& r) {
+    PenNormal();
+    Pattern gray = kGrayPattern;
+    PenPat(&gray);
+    PenMode(patBic);
+    PaintRect(&r);
+}
+
+#define DRAW_DIMMED_AS_DITHER(rect, call)   \
+    if (look.dimmed) {                       \
+        ControlLook plain;                   \
+        call;                                \
+        CSavePort saveDither;                \
+        Dither(rect);                        \
+        return;                              \
+    }
+
 SInt16 TextWidthOf(std::string_view text) {
     return TextWidth(text.data(), 0, SInt16(std::min<size_t>(text.size(), 255)));
 }
@@ -116,6 +135,7 @@ Rect PushButtonBody(const Rect& r, bool isDefault) {
 }
 
 void DrawPushButton(const Rect& r, std::string_view title, const ControlLook& look, bool isDefault) {
+    DRAW_DIMMED_AS_DITHER(r, DrawPushButton(r, title, plain, isDefault))
     CSavePort save;
     Rect body = PushButtonBody(r, isDefault);
     SInt16 corner = SInt16(std::min<SInt32>(16, std::min(Width(body), Height(body))));
@@ -138,6 +158,7 @@ void DrawPushButton(const Rect& r, std::string_view title, const ControlLook& lo
 }
 
 void DrawCheckBox(const Rect& r, std::string_view title, SInt32 value, const ControlLook& look) {
+    DRAW_DIMMED_AS_DITHER(r, DrawCheckBox(r, title, value, plain))
     CSavePort save;
     Rect box = LeadingSquare(r, 12);
     RGBColor frame = ControlFrameColor(look);
@@ -158,6 +179,7 @@ void DrawCheckBox(const Rect& r, std::string_view title, SInt32 value, const Con
 }
 
 void DrawRadioButton(const Rect& r, std::string_view title, SInt32 value, const ControlLook& look) {
+    DRAW_DIMMED_AS_DITHER(r, DrawRadioButton(r, title, value, plain))
     CSavePort save;
     Rect circle = LeadingSquare(r, 12);
     RGBColor frame = ControlFrameColor(look);
@@ -184,6 +206,7 @@ Rect PopupButtonBox(const Rect& r, SInt16 titleWidth) {
 
 void DrawPopupButton(const Rect& r, std::string_view title, SInt16 titleWidth, SInt16 titleJustification,
                      Style titleFace, std::string_view itemText, const ControlLook& look) {
+    DRAW_DIMMED_AS_DITHER(r, DrawPopupButton(r, title, titleWidth, titleJustification, titleFace, itemText, plain))
     CSavePort save;
     Rect box = PopupButtonBox(r, titleWidth);
     if (box.left > r.left) {
@@ -279,6 +302,7 @@ SInt32 SliderValueAt(const Rect& r, Point pt, SInt32 minimum, SInt32 maximum) {
 }
 
 void DrawSlider(const Rect& r, SInt32 value, SInt32 minimum, SInt32 maximum, const ControlLook& look) {
+    DRAW_DIMMED_AS_DITHER(r, DrawSlider(r, value, minimum, maximum, plain))
     CSavePort save;
     RGBColor frame = ControlFrameColor(look);
     Rect track = r;
@@ -327,6 +351,7 @@ void DrawProgressBar(const Rect& r, SInt32 value, SInt32 minimum, SInt32 maximum
 }
 
 void DrawDisclosureTriangle(const Rect& r, bool disclosed, bool leftFacing, const ControlLook& look) {
+    DRAW_DIMMED_AS_DITHER(r, DrawDisclosureTriangle(r, disclosed, leftFacing, plain))
     CSavePort save;
     SInt16 side = SInt16(std::min<SInt32>(std::min(Width(r), Height(r)), 12));
     if (side < 4) return;
@@ -360,6 +385,7 @@ SInt16 TestLittleArrows(const Rect& r, Point pt) {
 }
 
 void DrawLittleArrows(const Rect& r, SInt16 pressedPart, const ControlLook& look) {
+    DRAW_DIMMED_AS_DITHER(r, DrawLittleArrows(r, kControlNoPart, plain))
     CSavePort save;
     RGBColor frame = ControlFrameColor(look);
     for (bool up : {true, false}) {
@@ -437,6 +463,7 @@ SInt32 TestTabs(const Rect& r, const std::vector<std::string_view>& labels, bool
 
 void DrawTabs(const Rect& r, const std::vector<std::string_view>& labels, SInt32 selected, bool small,
               const ControlLook& look) {
+    DRAW_DIMMED_AS_DITHER(r, DrawTabs(r, labels, selected, small, plain))
     CSavePort save;
     if (Height(r) <= TabHeight(small)) return;
     RGBColor frame = ControlFrameColor(look);
@@ -472,6 +499,7 @@ void DrawTabs(const Rect& r, const std::vector<std::string_view>& labels, SInt32
 }
 
 void DrawClockField(const Rect& r, std::string_view text, const ControlLook& look) {
+    DRAW_DIMMED_AS_DITHER(r, DrawClockField(r, text, plain))
     CSavePort save;
     if (Width(r) < 3 || Height(r) < 3) return;
     Fill(r, kWhite);

@@ -1,0 +1,195 @@
+// The control set drawn in each of its looks, compared with a committed picture.
+// Regenerate with:  VANTIX_UPDATE_GOLDEN=1 ctest --test-dir build/release -R ControlDrawing
+// then look at tests/framework/views/golden/control-set.png before committing it. A mismatch
+// leaves the drawn picture beside the build as control-set.actual.png.
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/menus/MenuBar.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/views/Button.h"
+#include "framework/views/ChasingArrows.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/DateTimeControls.h"
+#include "framework/views/DisclosureTriangle.h"
+#include "framework/views/Popup.h"
+#include "framework/views/ProgressIndicator.h"
+#include "framework/views/Radio.h"
+#include "framework/views/Separator.h"
+#include "framework/views/Slider.h"
+#include "framework/views/StaticText.h"
+#include "framework/views/UpDownControl.h"
+
+namespace {
+
+std::string GoldenPath(const std::string& name) {
+    return std::string(VANTIX_TESTS_DIR) + "/framework/views/golden/" + name + ".png";
+}
+
+void ExpectMatchesGolden(GrafPtr port, const std::string& name) {
+    PixelImage actual = ReadPortPixels(port);
+    const char* update = std::getenv("VANTIX_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        ASSERT_TRUE(SavePixelImagePNG(actual, GoldenPath(name)));
+        return;
+    }
+    PixelImage golden = LoadPixelImagePNG(GoldenPath(name));
+    ASSERT_FALSE(golden.IsEmpty()) << "no golden " << GoldenPath(name) << "; run with VANTIX_UPDATE_GOLDEN=1";
+    ASSERT_EQ(golden.width, actual.width);
+    ASSERT_EQ(golden.height, actual.height);
+    size_t differing = 0;
+    for (SInt32 y = 0; y < actual.height; ++y)
+        for (SInt32 x = 0; x < actual.width; ++x) differing += actual.At(x, y) != golden.At(x, y);
+    if (differing) SavePixelImagePNG(actual, std::string(VANTIX_BINARY_DIR) + "/" + name + ".actual.png");
+    EXPECT_EQ(differing, 0u) << name;
+}
+
+Menu SizesMenu() {
+    Menu menu;
+    menu.id = 300;
+    for (const char* text : {"Small", "Medium", "Large"}) {
+        MenuItem item;
+        item.text = CStr255_AC(text);
+        menu.items.push_back(item);
+    }
+    return menu;
+}
+
+struct Row {
+    const char* what;
+    SInt16 height;
+    std::function<TCtlMgr*()> make;
+};
+
+template <class T>
+T* Titled(const char* title) {
+    auto* control = new T;
+    control->SetTitle(CStr255_AC(title), false);
+    return control;
+}
+
+const Row kRows[] = {
+    {"push button", 24, [] { return Titled<TButton>("Cancel"); }},
+    {"default button", 30,
+     [] {
+         auto* b = Titled<TButton>("OK");
+         b->SetDefaultState(true, false);
+         return b;
+     }},
+    {"check box off", 20, [] { return Titled<TCheckBox>("Wrap"); }},
+    {"check box on", 20,
+     [] {
+         auto* c = Titled<TCheckBox>("Wrap");
+         c->SetState(true, false);
+         return c;
+     }},
+    {"check box mixed", 20,
+     [] {
+         auto* c = Titled<TCheckBox>("Mixed");
+         c->SetValue(2, false);
+         return c;
+     }},
+    {"radio off", 20, [] { return Titled<TRadio>("Left"); }},
+    {"radio on", 20,
+     [] {
+         auto* r = Titled<TRadio>("Right");
+         r->SetState(true, false);
+         return r;
+     }},
+    {"popup", 22,
+     [] {
+         auto* p = Titled<TPopup>("Size:");
+         p->SetTitleWidth(40);
+         p->SetPopup(SizesMenu(), 2, false);
+         return p;
+     }},
+    {"empty popup", 22,
+     [] {
+         auto* p = Titled<TPopup>("None:");
+         p->SetTitleWidth(40);
+         p->SetPopup(Menu{}, 1, false);
+         return p;
+     }},
+    {"cluster", 40, [] { return Titled<TCluster>("Align"); }},
+    {"static text", 20,
+     [] {
+         auto* s = new TStaticText;
+         s->SetText(CStr255_AC("Name of view"), false);
+         return s;
+     }},
+    {"slider", 20,
+     [] {
+         auto* s = new TSlider;
+         s->SetValues(30, 0, 100, false);
+         return s;
+     }},
+    {"progress", 14,
+     [] {
+         auto* p = new TProgressIndicator;
+         p->SetValues(60, 0, 100, false);
+         return p;
+     }},
+    {"barber pole", 14,
+     [] {
+         auto* p = new TProgressIndicator;
+         p->SetDeterminate(false);
+         return p;
+     }},
+    {"triangle closed", 16, [] { return new TDisclosureTriangle; }},
+    {"triangle open", 16,
+     [] {
+         auto* t = new TDisclosureTriangle;
+         t->SetDisclosed(true);
+         return t;
+     }},
+    {"little arrows", 24, [] { return new TUpDownControl; }},
+    {"chasing arrows", 18, [] { return new TChasingArrows; }},
+    {"date", 20,
+     [] {
+         auto* d = new TDateControl;
+         d->SetDate(LongDateTime(0x00000000B5000000LL), false);
+         return d;
+     }},
+    {"separator", 8, [] { return new TSeparator; }},
+};
+
+// The four looks, one column each.
+const ControlLook kLooks[] = {
+    {true, false, false},  // active
+    {false, false, false}, // inactive: its window at the back
+    {true, true, false},   // dimmed
+    {true, false, true},   // hilited: pressed
+};
+
+}  // namespace
+
+TEST(ControlDrawing, EveryControlInEveryLookMatchesTheGolden) {
+    constexpr SInt16 kColumn = 150, kMargin = 8;
+    SInt16 height = kMargin;
+    for (const Row& row : kRows) height = SInt16(height + row.height + kMargin);
+    CGrafPort port(kMargin + 4 * (kColumn + kMargin), height);
+    SetPort(&port);
+    SInt16 top = kMargin;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.what);
+        for (size_t column = 0; column < 4; ++column) {
+            std::unique_ptr<TCtlMgr> control(row.make());
+            SInt16 left = SInt16(kMargin + column * (kColumn + kMargin));
+            SInt16 width = SInt16(row.height <= 18 && row.what[0] != 'p' && row.what[0] != 'b' ? 40 : kColumn - 10);
+            if (std::string(row.what).find("triangle") != std::string::npos) width = 16;
+            if (std::string(row.what) == "little arrows") width = 13;
+            Rect r{top, left, SInt16(top + row.height), SInt16(left + width)};
+            CSavePort save;
+            control->UseTextStyle();
+            control->DrawControl(r, kLooks[column]);
+        }
+        top = SInt16(top + row.height + kMargin);
+    }
+    ExpectMatchesGolden(&port, "control-set");
+    SetPort(nullptr);
+}
