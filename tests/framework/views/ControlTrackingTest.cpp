@@ -1,5 +1,6 @@
 // Controls in a window driven by scripted clicks and drags: what each family does to its value
 // and which events reach the window; and the programmatic side that must stay silent.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/MenuBar.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
 #include "framework/views/Button.h"
@@ -26,6 +29,7 @@
 #include "framework/views/Separator.h"
 #include "framework/views/Slider.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/TargetBorderView.h"
 #include "framework/views/UpDownControl.h"
 #include "framework/views/Window.h"
 
@@ -485,4 +489,110 @@ TEST(ControlSetters, ProgrammaticChangesSendNoEvents) {
     button->DimState(true, true);
     button->SetTitle(CStr255_AC("Go"), true);
     EXPECT_TRUE(sent.empty());
+}
+
+namespace {
+
+// Records each hilite change the tracking makes.
+struct THiliteLogButton : TButton {
+    void HiliteState(bool state, bool redraw) override {
+        if (state != IsHilited()) fStates.push_back(state);
+        TButton::HiliteState(state, redraw);
+    }
+    std::vector<bool> fStates;
+};
+
+}  // namespace
+
+// The control is hilited exactly while the mouse is over it during the press.
+TEST_F(ControlWindow, TrackingHilitesOnlyWhileTheMouseIsInside) {
+    auto* button = Place(new THiliteLogButton, {20, 20}, {100, 24}, 'butn');
+    button->SetMessage(mButtonHit);
+    panel->AddSubView(button);
+    Open();
+    Point center = CTestDriver::CenterOf(button);
+    Point outside{SInt16(center.v + 80), center.h};
+    struct Case {
+        const char* what;
+        std::function<void()> gesture;
+        std::vector<bool> states;
+        size_t hits;
+    } kCases[] = {
+        {"click", [&] { driver.Click(center); }, {true, false}, 1},
+        {"press and leave", [&] { driver.Drag(center, outside, 2); }, {true, false}, 0},
+        {"start outside the button", [&] { driver.Drag(outside, center, 2); }, {}, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        button->fStates.clear();
+        sent.clear();
+        c.gesture();
+        EXPECT_EQ(button->fStates, c.states);
+        EXPECT_EQ(sent.size(), c.hits);
+        EXPECT_FALSE(button->IsHilited());
+    }
+}
+
+TEST_F(ControlWindow, AClickOnATargetBorderMakesItsViewTheTarget) {
+    auto* border = Place(new TTargetBorderView, {20, 20}, {200, 60}, 'tbor');
+    auto* inner = Place(new TView({10, 10}, {100, 30}), {10, 10}, {100, 30}, 'innr');
+    inner->SetWantsToBeTarget(true);
+    border->AddSubView(inner);
+    border->SetTargetID('innr');
+    panel->AddSubView(border);
+    auto* none = Place(new TTargetBorderView, {20, 120}, {200, 60}, 'nobr');
+    none->SetTargetID('miss');
+    panel->AddSubView(none);
+    Open();
+    EXPECT_FALSE(inner->IsTarget());
+    driver.Click(CTestDriver::GlobalPoint(border, {150, 50}));
+    EXPECT_TRUE(inner->IsTarget());
+    EXPECT_EQ(border->GetTargetView(), inner);
+    EXPECT_EQ(none->GetTargetView(), nullptr);
+    driver.Click(CTestDriver::GlobalPoint(none, {150, 50}));  // names no view: nothing happens
+    EXPECT_TRUE(inner->IsTarget());
+}
+
+TEST(ControlAnimation, OnlyEnabledChasingArrowsAndBarberPolesMove) {
+    TChasingArrows arrows;
+    arrows.Animate(false);
+    EXPECT_EQ(arrows.GetPhase(), 1);
+    arrows.SetEnable(false);
+    arrows.Animate(false);
+    EXPECT_EQ(arrows.GetPhase(), 1);
+    TProgressIndicator progress;
+    progress.SetDeterminate(false);
+    EXPECT_FALSE(progress.IsDeterminate());
+    progress.SetValues(150, 0, 100, false);
+    EXPECT_EQ(progress.GetValue(), 100);
+}
+
+TEST(PopupMenus, TheMenuComesFromTheMenuListThenTheResources) {
+    // A 'MENU': ID, width, height, definition ID, filler, enable flags, title, then items of a
+    // text and four bytes, ended by an empty text.
+    std::vector<UInt8> bytes{0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 5, 'S', 'h', 'a', 'p', 'e'};
+    for (std::string text : {"Oval", "Square"}) {
+        bytes.push_back(UInt8(text.size()));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        bytes.insert(bytes.end(), 4, 0);
+    }
+    bytes.push_back(0);
+    SInt16 file = OpenResFileFromMemory({}, false);
+    Handle h = NewHandle(Size(bytes.size()));
+    std::memcpy(*h, bytes.data(), bytes.size());
+    AddResource(h, 'MENU', 200, reinterpret_cast<ConstStr255Param>("\0"));
+
+    TPopup fromResource;
+    fromResource.SetMenuID(200);
+    EXPECT_EQ(fromResource.GetNumberOfItems(), 2);
+    EXPECT_EQ(fromResource.GetMenuHandle()->items[1].text.ToString(), "Square");
+
+    TPopup missing;
+    missing.SetMenuID(201);
+    EXPECT_EQ(missing.GetNumberOfItems(), 0);  // an empty menu of its own, no error
+    EXPECT_EQ(missing.GetMenuID(), 201);
+    CloseResFile(file);
+
+    // Without a menu bar there is no list to consult, and every ID from 64 up is free.
+    EXPECT_EQ(TPopup::UniqueMenuID(), 64);
 }
