@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/application/TestDriver.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Button.h"
@@ -24,6 +25,7 @@
 #include "framework/views/Slider.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/UpDownControl.h"
+#include "framework/views/Window.h"
 
 namespace {
 
@@ -31,8 +33,7 @@ std::string GoldenPath(const std::string& name) {
     return std::string(VANTIX_TESTS_DIR) + "/framework/views/golden/" + name + ".png";
 }
 
-void ExpectMatchesGolden(GrafPtr port, const std::string& name) {
-    PixelImage actual = ReadPortPixels(port);
+void ExpectImageMatchesGolden(const PixelImage& actual, const std::string& name) {
     const char* update = std::getenv("VANTIX_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         ASSERT_TRUE(SavePixelImagePNG(actual, GoldenPath(name)));
@@ -48,6 +49,8 @@ void ExpectMatchesGolden(GrafPtr port, const std::string& name) {
     if (differing) SavePixelImagePNG(actual, std::string(VANTIX_BINARY_DIR) + "/" + name + ".actual.png");
     EXPECT_EQ(differing, 0u) << name;
 }
+
+void ExpectMatchesGolden(GrafPtr port, const std::string& name) { ExpectImageMatchesGolden(ReadPortPixels(port), name); }
 
 Menu SizesMenu() {
     Menu menu;
@@ -192,4 +195,63 @@ TEST(ControlDrawing, EveryControlInEveryLookMatchesTheGolden) {
     }
     ExpectMatchesGolden(&port, "control-set");
     SetPort(nullptr);
+}
+
+namespace {
+
+// One column of live controls, each set up by `prepare` (dim, hilite or leave it).
+void AddColumn(TView* root, SInt32 left, const std::function<void(TControl&)>& prepare) {
+    SInt32 top = 10;
+    auto add = [&](TCtlMgr* control, SInt32 width, SInt32 height) {
+        control->Locate({left, top}, false);
+        control->Resize({width, height}, false);
+        root->AddSubView(control);
+        prepare(*control);
+        top += height + 8;
+    };
+    for (const Row& row : kRows) {
+        std::string what = row.what;
+        if (what == "cluster") {
+            auto* cluster = Titled<TCluster>("Align");
+            auto* radio = Titled<TRadio>("Centre");
+            radio->SetState(true, false);
+            radio->Locate({8, 16}, false);
+            radio->Resize({100, 18}, false);
+            cluster->AddSubView(radio);
+            add(cluster, 140, 40);
+            continue;
+        }
+        SInt32 width = 140;
+        if (what.find("triangle") != std::string::npos) width = 16;
+        if (what == "little arrows") width = 13;
+        if (what == "chasing arrows") width = 18;
+        add(row.make(), width, row.height);
+    }
+}
+
+}  // namespace
+
+// The same controls live in windows on the offscreen screen: drawn through the view pass with
+// the dim adorner, hilited by the control, and inactive in the window at the back.
+TEST(ControlDrawing, LiveControlsInTheirWindowsMatchTheGolden) {
+    CTestDriver driver(nullptr, 700, 640);
+    auto makeWindow = [](SInt32 left, SInt32 width, const char* title) {
+        auto* window = new TWindow;
+        window->Locate({left, 40}, false);
+        window->Resize({width, 590}, false);
+        window->SetTitle(CStr255_AC(title));
+        return window;
+    };
+    TWindow* back = makeWindow(500, 170, "Inactive");
+    AddColumn(back, 10, [](TControl&) {});
+    back->Open();
+    TWindow* front = makeWindow(10, 470, "Active, dimmed, hilited");
+    AddColumn(front, 10, [](TControl&) {});
+    AddColumn(front, 165, [](TControl& c) { c.DimState(true, false); });
+    AddColumn(front, 320, [](TControl& c) { c.HiliteState(true, false); });
+    front->Open();
+    driver.RunUntilIdle();
+    ASSERT_TRUE(front->IsWindowActive());
+    ASSERT_FALSE(back->IsWindowActive());
+    ExpectImageMatchesGolden(driver.ReadScreen(), "control-windows");
 }
