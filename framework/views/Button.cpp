@@ -6,6 +6,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
+#include "framework/views/Icon.h"
 
 namespace {
 
@@ -70,6 +71,20 @@ void TButton::SetDefaultState(bool isDefault, bool redraw) {
 void TIconButton::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
+    RedrawNow(true);
+}
+
+void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    CSavePort save;
+    PenNormal();
+    RGBColor face{0xEEEE, 0xEEEE, 0xEEEE};
+    RGBForeColor(&face);
+    PaintRect(&controlRect);
+    DrawControlContent(GetContentType(), GetRsrcID(), controlRect);
+    RGBColor frame = ControlFrameColor(look);
+    RGBForeColor(&frame);
+    FrameRect(&controlRect);
+    if (look.hilited && look.active && !look.dimmed) InvertRect(&controlRect);
 }
 
 void TButton::DrawControl(const Rect& controlRect, const ControlLook& look) {

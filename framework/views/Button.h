@@ -50,6 +50,10 @@ public:
     virtual SInt16 GetContentType() const { return fContentType; }
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
 
+    // A square bevel with the content in its middle, inverted while pressed.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool HitTest(const CLongPoint_AC& localPoint) const override { return TControl::HitTest(localPoint); }
+
 protected:
     SInt16 fIconRsrcID = kNoResource;
     SInt16 fContentType = kControlContentIconSuiteRes;  // not streamed

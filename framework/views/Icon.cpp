@@ -1,6 +1,11 @@
 #include "framework/views/Icon.h"
 
+#include <span>
+
+#include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Icons.h"
+#include "framework/toolbox/Pictures.h"
+#include "framework/toolbox/Resources.h"
 #include "framework/toolbox/QuickDraw.h"
 
 namespace {
@@ -18,6 +23,43 @@ void DrawCentered(const PixelImage& image, const Rect& r) {
 }
 
 }  // namespace
+
+bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r) {
+    if (rsrcID == kNoResource) return false;
+    switch (contentType) {
+    case kControlContentIconSuiteRes:
+        if (std::optional<PixelImage> icon = GetIconFamilyImage(rsrcID, true, 8)) {
+            DrawCentered(*icon, r);
+            return true;
+        }
+        return false;
+    case kControlContentCIconRes:
+        if (std::optional<ColorIcon> icon = GetColorIcon(rsrcID)) {
+            DrawCentered(icon->color, r);
+            return true;
+        }
+        return false;
+    case kControlContentPictRes: {
+        Handle h = GetResource('PICT', rsrcID);
+        if (!h) return false;
+        std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+        std::optional<PixelImage> image = RenderPicture(data);
+        if (!image || image->IsEmpty()) return false;
+        Rect src{0, 0, SInt16(image->height), SInt16(image->width)};
+        OwnedRgn clip = NewOwnedRgn();
+        RectRgn(clip.get(), &r);
+        CopyBits(*image, &src, &r, srcCopy, clip.get());
+        return true;
+    }
+    case kControlContentICONRes:
+        if (std::optional<PixelImage> icon = GetIconImage(rsrcID)) {
+            DrawCentered(*icon, r);
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
 
 void TIcon::SetIconRsrcID(SInt16 id, bool redraw) {
     fIconRsrcID = id;

@@ -4,6 +4,11 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Control.h"
 
+// Draws what an icon control shows (its content type and resource ID, kControlContent…) centred
+// in r: an icon family's small member, a 'cicn', a 'PICT' scaled into r, or an 'ICON'. False,
+// with nothing drawn, for a missing resource or an unknown content type.
+bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r);
+
 // Shows a colour icon ('cicn') when it prefers colour and one is there, else a black-and-white
 // 'ICON'. The preference is what the stream carries; whether colour is in force is decided
 // when the icon is loaded.

@@ -46,6 +46,9 @@ public:
     virtual SInt16 GetContentType() const { return fContentType; }
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
 
+    // The box, then the content where the title would be.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+
 protected:
     SInt16 fIconRsrcID = kNoResource;
     SInt16 fContentType = kControlContentIconSuiteRes;  // not streamed

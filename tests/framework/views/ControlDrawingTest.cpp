@@ -3,6 +3,7 @@
 // then look at tests/framework/views/golden/control-set.png before committing it. A mismatch
 // leaves the drawn picture beside the build as control-set.actual.png.
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "framework/application/TestDriver.h"
 #include "framework/menus/MenuBar.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Button.h"
 #include "framework/views/ChasingArrows.h"
@@ -18,6 +21,7 @@
 #include "framework/views/Cluster.h"
 #include "framework/views/DateTimeControls.h"
 #include "framework/views/DisclosureTriangle.h"
+#include "framework/views/Icon.h"
 #include "framework/views/Popup.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/Radio.h"
@@ -254,4 +258,34 @@ TEST(ControlDrawing, LiveControlsInTheirWindowsMatchTheGolden) {
     ASSERT_TRUE(front->IsWindowActive());
     ASSERT_FALSE(back->IsWindowActive());
     ExpectImageMatchesGolden(driver.ReadScreen(), "control-windows");
+}
+
+// Each row: what an icon control is told to show, whether it draws, and a pixel it leaves.
+TEST(ControlDrawing, IconContentDrawsOnlyWhatTheResourcesHold) {
+    SInt16 file = OpenResFileFromMemory({}, false);
+    Handle icon = NewHandle(128);
+    std::memset(*icon, 0xFF, 128);  // all black
+    AddResource(icon, 'ICON', 400, reinterpret_cast<ConstStr255Param>("\0"));
+    struct Case {
+        const char* what;
+        SInt16 contentType, id;
+        bool drawn;
+    } kCases[] = {
+        {"an 'ICON'", kControlContentICONRes, 400, true},
+        {"a missing 'ICON'", kControlContentICONRes, 401, false},
+        {"no resource", kControlContentICONRes, kNoResource, false},
+        {"a missing icon family", kControlContentIconSuiteRes, 400, false},
+        {"a missing picture", kControlContentPictRes, 400, false},
+        {"an unknown content type", 9, 400, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CGrafPort port(40, 40);
+        CSavePort save(&port);
+        Rect r{0, 0, 40, 40};
+        EXPECT_EQ(DrawControlContent(c.contentType, c.id, r), c.drawn);
+        EXPECT_EQ(GetPixelValue(20, 20), c.drawn ? 0x000000u : 0xFFFFFFu);
+        EXPECT_EQ(GetPixelValue(2, 2), 0xFFFFFFu);  // centred: the 32 x 32 icon leaves the edge
+    }
+    CloseResFile(file);
 }
