@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/TextDrawing.h"
 #include "framework/views/Button.h"
 #include "framework/views/ChasingArrows.h"
 #include "framework/views/CheckBox.h"
@@ -288,4 +290,57 @@ TEST(ControlDrawing, IconContentDrawsOnlyWhatTheResourcesHold) {
         EXPECT_EQ(GetPixelValue(2, 2), 0xFFFFFFu);  // centred: the 32 x 32 icon leaves the edge
     }
     CloseResFile(file);
+}
+
+// Static text: the justification places the line, wrapping breaks it into the box, and erasing
+// first clears what was under it.
+TEST(ControlDrawing, StaticTextJustifiesWrapsAndErases) {
+    auto inkColumns = [](GrafPtr port, SInt16 top, SInt16 bottom, SInt16 right = 200) {
+        std::pair<SInt16, SInt16> span{-1, -1};
+        for (SInt16 h = 0; h < right; ++h)
+            for (SInt16 v = top; v < bottom; ++v) {
+                CSavePort save(port);
+                if (GetPixelValue(h, v) != 0xFFFFFFu) {
+                    if (span.first < 0) span.first = h;
+                    span.second = h;
+                }
+            }
+        return span;
+    };
+    struct Case {
+        SInt16 justification;
+        bool inkNearLeft, inkNearRight;
+    } kCases[] = {{teFlushDefault, true, false}, {teFlushLeft, true, false}, {teFlushRight, false, true},
+                  {teCenter, false, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.justification);
+        CGrafPort port(200, 60);
+        CSavePort save(&port);
+        TStaticText text;
+        text.SetText(CStr255_AC("Word"), false);
+        text.SetJustification(c.justification, false);
+        text.UseTextStyle();
+        text.DrawControl(Rect{0, 0, 20, 200}, ControlLook{});
+        auto [first, last] = inkColumns(&port, 0, 20);
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(first < 10, c.inkNearLeft);
+        EXPECT_EQ(last > 190, c.inkNearRight);
+    }
+    // Wrapped, the lines start at the top of the box; unwrapped, the one line is centred in it.
+    for (bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap);
+        CGrafPort port(200, 60);
+        CSavePort save(&port);
+        Rect black{0, 0, 60, 200};
+        PaintRect(&black);
+        TStaticText text;
+        text.SetText(CStr255_AC("Wrapped words here"), false);
+        text.ChangeWrap(wrap, false);
+        text.SetEraseFirst(true);
+        text.UseTextStyle();
+        text.DrawControl(Rect{0, 0, 60, 60}, ControlLook{});
+        EXPECT_EQ(GetPixelValue(100, 30), 0x000000u);  // outside the box: untouched
+        EXPECT_EQ(inkColumns(&port, 0, 14, 60).first >= 0, wrap);
+        EXPECT_GE(inkColumns(&port, 14, 40, 60).first, 0);
+    }
 }
