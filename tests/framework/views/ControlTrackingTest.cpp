@@ -29,6 +29,7 @@
 #include "framework/views/Separator.h"
 #include "framework/views/Slider.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/TabbedView.h"
 #include "framework/views/TargetBorderView.h"
 #include "framework/views/UpDownControl.h"
 #include "framework/views/Window.h"
@@ -595,4 +596,76 @@ TEST(PopupMenus, TheMenuComesFromTheMenuListThenTheResources) {
 
     // Without a menu bar there is no list to consult, and every ID from 64 up is free.
     EXPECT_EQ(TPopup::UniqueMenuID(), 64);
+}
+
+// A popup whose menu ID is one of the menu bar's own menus shows a copy of it and leaves the
+// bar's menu where and as it was after the user's choice.
+TEST_F(ControlWindow, APopupSharingAnIDWithTheMenuBarLeavesTheBarsMenuAlone) {
+    Open();
+    TMenuBar* bar = TMenuBar::Get();
+    ASSERT_NE(bar, nullptr);
+    Menu barMenu = ColoursMenu();
+    barMenu.title = CStr255_AC("Colours");
+    bar->InsertMenu(barMenu);
+    auto* popup = Place(new TPopup, {20, 100}, {180, 20}, 'popp');
+    popup->SetTitleWidth(60);
+    popup->SetMenuID(310);
+    popup->SetCurrentItem(1, false);
+    panel->AddSubView(popup);
+    driver.RunUntilIdle();
+    EXPECT_EQ(popup->GetNumberOfItems(), 3);
+
+    Point box = CTestDriver::GlobalPoint(popup, {60, 0});
+    driver.Drag(CTestDriver::CenterOf(popup), Point{SInt16(box.v + 16 + 8), SInt16(box.h + 20)});
+    EXPECT_EQ(popup->GetCurrentItem(), 2);
+    EXPECT_EQ(sent, (SentLog{{mPopupHit, 'popp'}}));
+    ASSERT_NE(bar->GetMenu(310), nullptr);
+    EXPECT_EQ(bar->GetMenu(310)->items.size(), 3u);
+    size_t inBar = 0;
+    for (const Menu& m : bar->GetMenus()) inBar += m.id == 310;
+    EXPECT_EQ(inBar, 1u);
+    // The popup's copy is its own: emptying it leaves the bar's menu whole.
+    popup->CreateMenu();
+    EXPECT_EQ(bar->GetMenu(310)->items.size(), 3u);
+}
+
+TEST_F(ControlWindow, AClickOnATabSelectsIt) {
+    // 'tab#' 128: version, count 3, and per tab an icon suite ID, the label and 6 bytes.
+    std::vector<UInt8> bytes{0, 1, 0, 3};
+    for (std::string label : {"One", "Two", "Three"}) {
+        bytes.insert(bytes.end(), {0, 0, UInt8(label.size())});
+        bytes.insert(bytes.end(), label.begin(), label.end());
+        bytes.insert(bytes.end(), 6, 0);
+    }
+    SInt16 file = OpenResFileFromMemory({}, false);
+    Handle h = NewHandle(Size(bytes.size()));
+    std::memcpy(*h, bytes.data(), bytes.size());
+    AddResource(h, 'tab#', 128, reinterpret_cast<ConstStr255Param>("\0"));
+    auto* tabs = Place(new TTabbedView, {10, 10}, {300, 150}, 'tabs');
+    tabs->SetTabRsrcID(128);
+    tabs->SetMessage(mControlHit);
+    panel->AddSubView(tabs);
+    Open();
+    ASSERT_EQ(tabs->GetTabLabels().size(), 3u);
+    EXPECT_EQ(tabs->GetValue(), 1);
+    struct Row {
+        const char* what;
+        CLongPoint_AC where;
+        SInt32 value;
+        size_t events;
+    } kRows[] = {
+        {"the second tab", {80, 10}, 2, 1},
+        {"the same tab again", {80, 10}, 2, 0},
+        {"the pane below the tabs", {150, 100}, 2, 0},
+        {"right of the last tab", {290, 10}, 2, 0},
+        {"the first tab", {15, 10}, 1, 1},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.what);
+        sent.clear();
+        driver.Click(CTestDriver::GlobalPoint(tabs, row.where));
+        EXPECT_EQ(tabs->GetValue(), row.value);
+        EXPECT_EQ(sent.size(), row.events);
+    }
+    CloseResFile(file);
 }
