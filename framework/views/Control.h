@@ -187,8 +187,8 @@ public:
     // The limits first, then the value within them.
     void SetValues(SInt32 value, SInt32 minimum, SInt32 maximum, bool redraw);
 
-    // The toolbox control's life: made on first drawing, disposed of by DeleteControl (and by
-    // the destructor); a later drawing makes it again.
+    // The toolbox control's life: made on first drawing, disposed of by DeleteControl; a later
+    // drawing makes it again.
     bool HasControl() const { return fHasControl; }
     virtual void CreateControl();
     virtual void DeleteControl();

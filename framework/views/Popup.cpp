@@ -5,6 +5,7 @@
 #include <span>
 
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
 
 namespace {
@@ -113,6 +114,21 @@ void TPopup::DrawControl(const Rect& controlRect, const ControlLook& look) {
     if (fCurrentItem >= 1 && size_t(fCurrentItem) <= menu->items.size())
         item = menu->items[size_t(fCurrentItem - 1)].text.View();
     DrawPopupButton(controlRect, GetTitle().View(), fTitleWidth, fTitleJustification, fTitleStyle, item, shown);
+}
+
+CLongRect_AC TPopup::CalcMinFrame() {
+    CSavePort save(GetWorkPort());
+    UseTextStyle();
+    SInt32 widest = 0;
+    for (const MenuItem& item : GetMenuHandle()->items) {
+        std::string_view text = item.text.View();
+        widest = std::max<SInt32>(widest, TextWidth(text.data(), 0, SInt16(text.size())));
+    }
+    FontInfo info;
+    GetFontInfo(&info);
+    SInt32 width = std::max<SInt32>(fTitleWidth, 0) + widest + 6 + 24 + 2;  // text inset, triangle, shadow
+    SInt32 height = std::max<SInt32>(20, info.ascent + info.descent + info.leading + 6);
+    return CLongRect_AC(fLocation.h, fLocation.v, fLocation.h + width, fLocation.v + height);
 }
 
 SInt16 TPopup::TrackPopup() {

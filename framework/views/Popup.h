@@ -53,6 +53,9 @@ public:
     void Draw(const CLongRect_AC& area) override;
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
     bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    // The smallest frame (at the view's location) that shows the title in its width and the
+    // widest item with the box and its triangle.
+    virtual CLongRect_AC CalcMinFrame();
     // The item the user chooses from the menu popped up over the control; 0 when none.
     virtual SInt16 TrackPopup();
 

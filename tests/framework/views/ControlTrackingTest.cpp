@@ -669,3 +669,18 @@ TEST_F(ControlWindow, AClickOnATabSelectsIt) {
     }
     CloseResFile(file);
 }
+
+TEST(PopupMenus, TheMinimumFrameHoldsTheTitleAndTheWidestItem) {
+    TPopup popup;
+    popup.Locate({30, 40}, false);
+    popup.SetPopup(ColoursMenu(), 1, false);
+    CLongRect_AC bare = popup.CalcMinFrame();
+    EXPECT_EQ(bare.TopLeft(), CLongPoint_AC(30, 40));
+    EXPECT_GE(bare.GetSize().v, 20);
+    popup.SetTitleWidth(80);
+    EXPECT_EQ(popup.CalcMinFrame().GetSize().h, bare.GetSize().h + 80);
+    Menu wide = ColoursMenu();
+    wide.items[1].text = CStr255_AC("A much longer colour name");
+    popup.SetPopup(wide, 1, false);
+    EXPECT_GT(popup.CalcMinFrame().GetSize().h, bare.GetSize().h + 80);
+}
