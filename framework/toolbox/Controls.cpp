@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "framework/toolbox/TextDrawing.h"
@@ -422,7 +423,7 @@ void DrawChasingArrows(const Rect& r, SInt32 phase, const ControlLook& look) {
         Pen(color, 2);
         FrameArc(&circle, from, 120);
         // The head at the arc's end, pointing along the circle (clockwise).
-        double a = (from + 120) * M_PI / 180.0;
+        double a = (from + 120) * std::numbers::pi / 180.0;
         double ph = ch + radius * std::sin(a), pv = cv - radius * std::cos(a);
         double th = std::cos(a), tv = std::sin(a);   // the clockwise tangent
         double rh = std::sin(a), rv = -std::cos(a);  // outward
