@@ -11,10 +11,10 @@ using EventNumber = SInt32;
 
 // Event numbers handlers compare against.
 inline constexpr EventNumber mCommandEvent = 3;      // a control's default event; also an HICommand
-inline constexpr EventNumber mControlHit = 4;        // a control was hit; the control is the source
+inline constexpr EventNumber mControlHit = 20;       // a control was hit; the control is the source
 inline constexpr EventNumber mSelectionChanged = 8;  // a grid's selection changed
 inline constexpr EventNumber mRadioHit = 12;         // a radio button asks its cluster to turn it on
-inline constexpr EventNumber mCheckBoxHit = 13;
+inline constexpr EventNumber mCheckBoxHit = 4;
 inline constexpr EventNumber mTabKeyEvent = 16;      // a number field tells its window about Tab
 inline constexpr EventNumber mResignedTarget = 27;   // sent to a handler that gave up the target
 inline constexpr EventNumber mCloseWindowEvent = 32; // a window closes (responders ignore it)

@@ -135,6 +135,10 @@ void TMenuBar::InsertHiddenMenu(const Menu& menu) {
     fHiddenMenus.push_back(menu);
 }
 
+void TMenuBar::DeleteHiddenMenu(SInt16 menuID) {
+    std::erase_if(fHiddenMenus, [&](const Menu& m) { return m.id == menuID; });
+}
+
 bool TMenuBar::LoadMenu(SInt16 menuID) {
     std::optional<Menu> menu = LoadFrom('CMNU', menuID);
     if (!menu) menu = LoadFrom('MENU', menuID);

@@ -65,6 +65,7 @@ public:
     const std::vector<Menu>& GetMenus() const { return fMenus; }
     // Menus kept out of the bar (popups, submenus) but editable by ID the same way.
     void InsertHiddenMenu(const Menu& menu);
+    void DeleteHiddenMenu(SInt16 menuID);
 
     // Edits by menu ID, items 1-based. Texts are taken literally (no metacharacters).
     SInt16 CountMenuItems(SInt16 menuID);

@@ -6,6 +6,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
+#include "framework/views/Icon.h"
 
 namespace {
 
@@ -50,9 +51,10 @@ bool TButton::HasRoundRectAdorner() const {
     return false;
 }
 
-void TButton::SetDefaultOutline(bool) {
+void TButton::SetDefaultOutline(bool redraw) {
     TakeOffRings(*this);
     fDefault = true;
+    RedrawNow(redraw);
 }
 
 void TButton::SetDefaultState(bool isDefault, bool redraw) {
@@ -63,9 +65,34 @@ void TButton::SetDefaultState(bool isDefault, bool redraw) {
     // A ring left from a stream would still draw and be written as the default outline.
     TakeOffRings(*this);
     fDefault = false;
+    RedrawNow(redraw);
 }
 
 void TIconButton::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
+    RedrawNow(true);
+}
+
+void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    CSavePort save;
+    PenNormal();
+    RGBColor face{0xEEEE, 0xEEEE, 0xEEEE};
+    RGBForeColor(&face);
+    PaintRect(&controlRect);
+    DrawControlContent(GetContentType(), GetRsrcID(), controlRect);
+    RGBColor frame = ControlFrameColor(look);
+    RGBForeColor(&frame);
+    FrameRect(&controlRect);
+    if (look.hilited && look.active && !look.dimmed) InvertRect(&controlRect);
+}
+
+void TButton::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    DrawPushButton(controlRect, GetTitle().View(), look, fDefault);
+}
+
+bool TButton::HitTest(const CLongPoint_AC& localPoint) const {
+    CLongRect_AC r = GetControlRect();
+    if (fDefault) r = CLongRect_AC(r.left + 4, r.top + 4, r.right - 4, r.bottom - 4);
+    return r.Contains(localPoint);
 }

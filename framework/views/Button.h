@@ -28,6 +28,9 @@ public:
     bool HasRoundRectAdorner() const;
     static bool IsRoundRectAdorner(const TAdorner* adorner);
 
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool HitTest(const CLongPoint_AC& localPoint) const override;
+
 protected:
     CStrListRef fTitleRef;
     bool fDefault = false;
@@ -46,6 +49,10 @@ public:
     virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
     virtual SInt16 GetContentType() const { return fContentType; }
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
+
+    // A square bevel with the content in its middle, inverted while pressed.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool HitTest(const CLongPoint_AC& localPoint) const override { return TControl::HitTest(localPoint); }
 
 protected:
     SInt16 fIconRsrcID = kNoResource;

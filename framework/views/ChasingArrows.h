@@ -8,4 +8,20 @@ class TChasingArrows : public TCtlMgr {
 public:
     TChasingArrows() = default;
     OSType GetStandardSignature() const override { return 'carw'; }
+
+    // The arrows move on one step per call while the control is enabled.
+    void Animate(bool redraw) {
+        if (!IsEnabled()) return;
+        fPhase = (fPhase + 1) % 8;
+        RedrawNow(redraw);
+    }
+    SInt32 GetPhase() const { return fPhase; }
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override {
+        DrawChasingArrows(controlRect, fPhase, look);
+    }
+    bool HitTest(const CLongPoint_AC&) const override { return false; }
+    bool TakesFont() const override { return false; }
+
+protected:
+    SInt32 fPhase = 0;  // run time only
 };

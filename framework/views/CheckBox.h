@@ -16,12 +16,24 @@ public:
 
     bool IsOn() const { return GetValue() == 1; }
     virtual void SetState(bool on, bool redraw) { SetValue(on ? 1 : 0, redraw); }
+    // Any value is kept, not pinned to the limits: a value other than 0 and 1 is the mixed
+    // state.
+    void SetValue(SInt32 value, bool redraw) override;
+    // The state a panel records as the one to stream, apart from the state shown.
+    bool GetStoredState() const { return fStoredState; }
+    void SetStoredState(bool on) { fStoredState = on; }
 
     const CStrListRef& GetTitleRef() const { return fTitleRef; }
     void SetTitleRef(const CStrListRef& ref) { fTitleRef = ref; }
 
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    // A click toggles the box (a mixed box turns on) and sends mCheckBoxHit, then the message
+    // when the box has another one.
+    void DoHit(const CLongPoint_AC& localPoint, TToolboxEvent* event) override;
+
 protected:
     CStrListRef fTitleRef;
+    bool fStoredState = false;
 };
 
 class TIconCheckBox : public TCheckBox {
@@ -35,6 +47,9 @@ public:
     virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
     virtual SInt16 GetContentType() const { return fContentType; }
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
+
+    // The box, then the content where the title would be.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
 
 protected:
     SInt16 fIconRsrcID = kNoResource;

@@ -27,6 +27,20 @@ public:
     // The first cluster behavior of the chain; the chain owns it.
     TClusterBehavior* GetClusterBehavior() const;
 
+    // The identifier of the first radio (in subview order, at any depth) that is on;
+    // kNoIdentifier when none is.
+    IdentifierType GetCurrentChoice() const;
+    // Turns the radio with the identifier on and every other radio of the cluster off; false,
+    // and nothing changed, when no radio of the cluster has it.
+    bool SetCurrentChoice(IdentifierType identifier, bool redraw);
+    // mRadioHit from one of its radios that is on turns the cluster's other radios off before
+    // the event goes on up the chain.
+    void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
+
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    // A click between the radios is no hit.
+    bool HitTest(const CLongPoint_AC&) const override { return false; }
+
 protected:
     CStrListRef fLabelRef;
 };

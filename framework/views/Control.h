@@ -1,11 +1,15 @@
 // Controls: views that take clicks and hold a value, most of them drawn by a toolbox control.
 #pragma once
 
+#include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/foundation/TextStyle_AC.h"
+#include "framework/toolbox/Controls.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/View.h"
+
+class TCompatibilityAdorner;
 
 // A dimmed control carries the shared dim adorner at this priority.
 inline constexpr SInt8 kControlDimPriority = 117;
@@ -33,6 +37,25 @@ inline constexpr SInt16 kControlContentCIconRes = 2;      // 'cicn'
 inline constexpr SInt16 kControlContentPictRes = 3;       // 'PICT'
 inline constexpr SInt16 kControlContentICONRes = 4;       // 'ICON'
 
+// The framework's event numbers that controls send when the user hits them (with those of
+// ToolboxEvent.h).
+inline constexpr EventNumber mNoHit = 0;
+inline constexpr EventNumber mOKHit = 1;
+inline constexpr EventNumber mCancelHit = 2;
+inline constexpr EventNumber mButtonHit = 3;
+inline constexpr EventNumber mClusterHit = 5;
+inline constexpr EventNumber mIconHit = 7;
+inline constexpr EventNumber mPictureHit = 10;
+inline constexpr EventNumber mPopupHit = 11;
+inline constexpr EventNumber mPatternHit = 19;
+inline constexpr EventNumber mSmallIconHit = 23;
+inline constexpr EventNumber mDismiss = 34;
+
+// The Control Manager's answers for a message or data a control does not support: a control
+// that takes no font refuses a text style with them.
+inline constexpr OSErr errMessageNotSupported = -30580;
+inline constexpr OSErr errDataNotSupported = -30581;
+
 // Where a control's text comes from: an item of a 'STR#' resource.
 struct CStrListRef {
     SInt16 fID = kNoResource;
@@ -46,6 +69,10 @@ public:
     virtual ~MControlHandler_AC() = default;
 };
 
+// A control's own active state is its dimmed state: an inactive control is dimmed, carries the
+// shared dim adorner, is not view-enabled and takes no clicks. The activation of its window is
+// kept apart (IsInActiveWindow), so a window going to the back and coming forward again never
+// undims a control that was dimmed on purpose, nor makes one written while at the back dimmed.
 class TControl : public TView {
 public:
     TControl() = default;
@@ -61,32 +88,73 @@ public:
     void SetMessage(CommandNumber message) { fMessage = message; }
     bool IsHilited() const { return fHilite; }
     virtual void HiliteState(bool state, bool redraw);
-    // An inactive control is dimmed: it carries the shared dim adorner and takes no clicks.
-    bool IsActive() const { return fActive; }
     void SetActiveState(bool state, bool redraw) override;
     void DimState(bool dimmed, bool redraw) { SetActiveState(!dimmed, redraw); }
+    bool IsDimmed() const { return !IsActive(); }
+    bool IsViewEnabled() const override { return TView::IsViewEnabled() && IsActive(); }
+    void SuperViewActivated(bool state) override;
+    // Its window is the active one (or it lies in no window).
+    bool IsInActiveWindow() const;
     bool IsSizeable() const { return fSizeable; }
     void SetSizeable(bool sizeable) { fSizeable = sizeable; }
+    // The inset is kept whatever the sizeable flag, but only a sizeable control draws and takes
+    // clicks inside it; the others use their whole extent.
     const CLongRect_AC& GetInset() const { return fInset; }
     virtual void SetInset(const CLongRect_AC& inset, bool redraw);
+    // The rectangle the control draws in and hit-tests: the extent, inset when sizeable.
+    CLongRect_AC GetControlRect() const;
+    // Vertical, then horizontal; negative sizes are taken as 0. Not streamed.
+    CPoint_AC GetPenSize() const { return fPenSize; }
+    void SetPenSize(const CPoint_AC& penSize);
 
     // The 'TxSt' ID the style came from (streamed) and the style in force (not streamed).
     SInt16 GetTextStyleID() const { return fTextStyleRsrcID; }
     void SetTextStyleID(SInt16 id) { fTextStyleRsrcID = id; }
     const CTextStyle_AC& GetTextStyle() const { return fTextStyle; }
+    // A control that takes no font (TakesFont false) refuses with errDataNotSupported and keeps
+    // its style.
     virtual void InstallTextStyle(const CTextStyle_AC& style, bool redraw);
+    // The colour of the text style; every control keeps one, with or without a font.
+    virtual void InstallColor(const CRGBColor_AC& color, bool redraw);
+    virtual bool TakesFont() const { return true; }
     bool GetPreferOutline() const { return fPreferOutline; }
     void SetPreferOutline(bool preferOutline) { fPreferOutline = preferOutline; }
 
+    // The adornment bits of the control's 'comp' compatibility adorner (0 without one). Setting
+    // makes the adorner when there is none (not for 0) and keeps the 8 bits exactly.
+    SInt8 GetAdornment() const;
+    void SetAdornment(SInt16 bits, bool redraw);
+    TCompatibilityAdorner* GetCompatibilityAdorner() const;
+
+    // Run time: drawing and the mouse ---------------------------------------------------------
+    ControlLook GetLook() const;
+    // Sets the port's text state from the control's text style.
+    void UseTextStyle() const;
+    // Follows the mouse from a press inside the control until release, hiliting the control
+    // while the mouse is over it; a release over it is a hit (DoHit). Dimmed controls ignore
+    // the mouse.
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    // Whether a point (local) is on the control; the base answers for the control rectangle.
+    virtual bool HitTest(const CLongPoint_AC& localPoint) const;
+    // What a user's hit does: the base sends the control's message when it has one.
+    virtual void DoHit(const CLongPoint_AC& localPoint, TToolboxEvent* event);
+    // Sends an event from the control up its event-handler chain (not for mNoHit).
+    void SendEvent(EventNumber eventNumber);
+
 protected:
+    // Tracks the press; true when the button came up over the control.
+    virtual bool TrackPress(const CLongPoint_AC& start);
+    // Redraws the control now when asked to.
+    void RedrawNow(bool redraw);
+
     CommandNumber fMessage = 0;  // sent when the control is hit; 0 none
     bool fHilite = false;
-    bool fActive = true;
     bool fSizeable = false;
     CLongRect_AC fInset;
     SInt16 fTextStyleRsrcID = kNoResource;
     CTextStyle_AC fTextStyle = CTextStyle_AC::kSystemStyle;
     bool fPreferOutline = false;
+    CPoint_AC fPenSize{1, 1};
 };
 
 // A control drawn by a Control Manager control: its title, value and limits live in the
@@ -107,19 +175,39 @@ public:
     const CStr255_AC& GetTitle() const { return fTitle; }
     virtual void SetTitle(const CStr255_AC& title, bool redraw);
 
+    // The value is kept within the limits in force at each call: setting a limit pulls the
+    // value inside it, and with crossed limits (maximum below minimum) the minimum wins. The
+    // limits themselves are kept as given.
     virtual SInt32 GetValue() const { return fValue; }
     virtual void SetValue(SInt32 value, bool redraw);
     virtual SInt32 GetMinimum() const { return fMinimum; }
     virtual void SetMinimum(SInt32 minimum, bool redraw);
     virtual SInt32 GetMaximum() const { return fMaximum; }
     virtual void SetMaximum(SInt32 maximum, bool redraw);
+    // The limits first, then the value within them.
+    void SetValues(SInt32 value, SInt32 minimum, SInt32 maximum, bool redraw);
+
+    // The toolbox control's life: made on first drawing, disposed of by DeleteControl; a later
+    // drawing makes it again.
+    bool HasControl() const { return fHasControl; }
+    virtual void CreateControl();
+    virtual void DeleteControl();
+    virtual void UpdateCoordinates() const {}
+
+    // The Control Manager's drawing of the control: makes the control when needed and draws it
+    // in its look. Subclasses draw their kind in DrawControl.
+    void Draw(const CLongRect_AC& area) override;
+    virtual void DrawControl(const Rect& controlRect, const ControlLook& look);
 
 protected:
+    SInt32 PinnedValue(SInt32 value) const;
+
     SInt16 fControlFont = kControlFontFromStyle;
     CStr255_AC fTitle;
     SInt32 fValue = 0;
     SInt32 fMinimum = 0;
     SInt32 fMaximum = 0;
+    bool fHasControl = false;  // run time only
 };
 
 // A control whose drawing its subclass does itself; it streams as any control.

@@ -40,6 +40,11 @@ public:
     bool GetShowDays() const { return fShowDays; }
     void SetShowDays(bool showDays) { fShowDays = showDays; }
     SInt16 GetClockType() const { return fShowDays ? kClockDateType : kClockMonthYearType; }
+    void SetDate(LongDateTime date, bool redraw) {
+        fDate = date;
+        RedrawNow(redraw);
+    }
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
 
 protected:
     SInt16 fTextRsrcID = kNoResource;
@@ -72,6 +77,11 @@ public:
     bool GetShowSeconds() const { return fShowSeconds; }
     void SetShowSeconds(bool showSeconds) { fShowSeconds = showSeconds; }
     SInt16 GetClockType() const { return fShowSeconds ? kClockTimeSecondsType : kClockTimeType; }
+    void SetTime(LongDateTime time, bool redraw) {
+        fTime = time;
+        RedrawNow(redraw);
+    }
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
 
 protected:
     SInt16 fTextRsrcID = kNoResource;

@@ -14,6 +14,18 @@ public:
 
     bool IsDisclosed() const { return fDisclosed; }
     void SetDisclosed(bool disclosed) { fDisclosed = disclosed; }
+    virtual bool IsLeftFacing() const { return false; }
+
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override {
+        DrawDisclosureTriangle(controlRect, fDisclosed, IsLeftFacing(), look);
+    }
+    // A click opens or closes the triangle and sends the control's message.
+    void DoHit(const CLongPoint_AC& localPoint, TToolboxEvent* event) override {
+        fDisclosed = !fDisclosed;
+        RedrawNow(true);
+        TCtlMgr::DoHit(localPoint, event);
+    }
+    bool TakesFont() const override { return false; }
 
 protected:
     bool fDisclosed = false;
@@ -23,4 +35,5 @@ class TLeftFacingDisclosureTriangle : public TDisclosureTriangle {
 public:
     TLeftFacingDisclosureTriangle() = default;
     OSType GetStandardSignature() const override { return 'ldis'; }
+    bool IsLeftFacing() const override { return true; }
 };

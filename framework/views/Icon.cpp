@@ -1,7 +1,69 @@
 #include "framework/views/Icon.h"
 
-void TIcon::SetIconRsrcID(SInt16 id, bool) {
+#include <span>
+
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Icons.h"
+#include "framework/toolbox/Pictures.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/toolbox/QuickDraw.h"
+
+namespace {
+
+// An image drawn at its own size, centred in r (cut to r when larger).
+void DrawCentered(const PixelImage& image, const Rect& r) {
+    if (image.IsEmpty()) return;
+    SInt16 left = SInt16(r.left + (r.right - r.left - image.width) / 2);
+    SInt16 top = SInt16(r.top + (r.bottom - r.top - image.height) / 2);
+    Rect src{0, 0, SInt16(image.height), SInt16(image.width)};
+    Rect dst{top, left, SInt16(top + image.height), SInt16(left + image.width)};
+    OwnedRgn clip = NewOwnedRgn();
+    RectRgn(clip.get(), &r);
+    CopyBits(image, &src, &dst, srcCopy, clip.get());
+}
+
+}  // namespace
+
+bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r) {
+    if (rsrcID == kNoResource) return false;
+    switch (contentType) {
+    case kControlContentIconSuiteRes:
+        if (std::optional<PixelImage> icon = GetIconFamilyImage(rsrcID, true, 8)) {
+            DrawCentered(*icon, r);
+            return true;
+        }
+        return false;
+    case kControlContentCIconRes:
+        if (std::optional<ColorIcon> icon = GetColorIcon(rsrcID)) {
+            DrawCentered(icon->color, r);
+            return true;
+        }
+        return false;
+    case kControlContentPictRes: {
+        Handle h = GetResource('PICT', rsrcID);
+        if (!h) return false;
+        std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+        std::optional<PixelImage> image = RenderPicture(data);
+        if (!image || image->IsEmpty()) return false;
+        Rect src{0, 0, SInt16(image->height), SInt16(image->width)};
+        OwnedRgn clip = NewOwnedRgn();
+        RectRgn(clip.get(), &r);
+        CopyBits(*image, &src, &r, srcCopy, clip.get());
+        return true;
+    }
+    case kControlContentICONRes:
+        if (std::optional<PixelImage> icon = GetIconImage(rsrcID)) {
+            DrawCentered(*icon, r);
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void TIcon::SetIconRsrcID(SInt16 id, bool redraw) {
     fIconRsrcID = id;
+    RedrawNow(redraw);
 }
 
 void TIcon::SetPreferColor(bool preferColor) {
@@ -9,6 +71,31 @@ void TIcon::SetPreferColor(bool preferColor) {
     fColor = preferColor;
 }
 
-void TSmallIcon::SetSmallIcon(SInt16 id, bool) {
+void TIcon::DrawControl(const Rect& controlRect, const ControlLook&) {
+    SInt16 id = GetIconRsrcID();
+    if (id == kNoResource) return;
+    if (fColor)
+        if (std::optional<ColorIcon> icon = GetColorIcon(id)) {
+            DrawCentered(icon->color, controlRect);
+            return;
+        }
+    if (std::optional<PixelImage> icon = GetIconImage(id)) DrawCentered(*icon, controlRect);
+}
+
+void TSmallIcon::SetSmallIcon(SInt16 id, bool redraw) {
     fIconRsrcID = id;
+    fLoaded = false;
+    if (id != kNoResource) fLoaded = !GetSmallIconList(id).empty();
+    RedrawNow(redraw);
+}
+
+void TSmallIcon::CreateControl() {
+    TCtlMgr::CreateControl();
+    SetSmallIcon(GetIconRsrcID(), false);
+}
+
+void TSmallIcon::DrawControl(const Rect& controlRect, const ControlLook&) {
+    if (!fLoaded) return;
+    std::vector<PixelImage> icons = GetSmallIconList(GetIconRsrcID());
+    if (!icons.empty()) DrawCentered(icons.front(), controlRect);
 }

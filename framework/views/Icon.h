@@ -4,6 +4,11 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Control.h"
 
+// Draws what an icon control shows (its content type and resource ID, kControlContent…) centred
+// in r: an icon family's small member, a 'cicn', a 'PICT' scaled into r, or an 'ICON'. False,
+// with nothing drawn, for a missing resource or an unknown content type.
+bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r);
+
 // Shows a colour icon ('cicn') when it prefers colour and one is there, else a black-and-white
 // 'ICON'. The preference is what the stream carries; whether colour is in force is decided
 // when the icon is loaded.
@@ -21,6 +26,10 @@ public:
     // Sets the preference and puts it in force.
     void SetPreferColor(bool preferColor);
     bool IsColor() const { return fColor; }
+
+    // A missing resource shows nothing and raises no error.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool TakesFont() const override { return false; }
 
 protected:
     SInt16 fIconRsrcID = kNoResource;
@@ -43,8 +52,18 @@ public:
     void WriteFields(CStream_AC* stream) const override;
 
     virtual SInt16 GetIconRsrcID() const { return fIconRsrcID; }  // the 'SICN' ID
+    // Takes the ID and loads its 'SICN' through the resource chain. A missing one is no error
+    // (the ID is kept and nothing is drawn), as a stream may name one the files lack. -1 names
+    // none.
     virtual void SetSmallIcon(SInt16 id, bool redraw);
+    virtual void ReleaseSmallIcon() { fLoaded = false; }
+    bool HasSmallIcon() const { return fLoaded; }
+
+    void CreateControl() override;
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool TakesFont() const override { return false; }
 
 protected:
+    bool fLoaded = false;  // run time only
     SInt16 fIconRsrcID = kNoResource;
 };

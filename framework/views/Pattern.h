@@ -19,8 +19,18 @@ public:
     bool GetPreferColor() const { return fPreferColor; }
     void SetPreferColor(bool preferColor);  // sets the preference and puts it in force
     bool IsColor() const { return fColor; }
+    // Whether a pattern is loaded, and whether it is a colour ('ppat') one.
+    bool HasPattern() const { return fHasPattern; }
+    bool IsPixelPatternLoaded() const { return fPixelPattern; }
+    void ReleasePattern();
+
+    // Fills the control rectangle with the pattern and frames it.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool TakesFont() const override { return false; }
 
 protected:
+    bool fHasPattern = false;    // run time only
+    bool fPixelPattern = false;  // run time only
     SInt16 fPatternRsrcID = kNoResource;
     bool fPreferColor = true;  // streamed
     bool fColor = true;        // in force

@@ -13,7 +13,13 @@ public:
     void WriteFields(CStream_AC* stream) const override;
 
     virtual SInt16 GetRsrcID() const { return fPictureRsrcID; }
+    // Takes the ID; a 'PICT' missing from the resource chain is no error: nothing is drawn.
     virtual void SetPictureRsrcID(SInt16 id, bool redraw);
+
+    // The picture scaled into the control rectangle; a missing or damaged one shows nothing
+    // or what could be drawn of it.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool TakesFont() const override { return false; }
 
 protected:
     SInt16 fPictureRsrcID = kNoResource;

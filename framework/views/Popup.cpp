@@ -1,7 +1,185 @@
 #include "framework/views/Popup.h"
 
-void TPopup::SetCurrentItem(SInt16 item, bool) {
-    fCurrentItem = item;
+#include <algorithm>
+#include <optional>
+#include <span>
+
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Resources.h"
+
+namespace {
+
+std::optional<Menu> MenuResource(SInt16 menuID) {
+    for (ResType type : {ResType('CMNU'), ResType('MENU')}) {
+        Handle h = GetResource(type, menuID);
+        if (!h) continue;
+        std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+        std::optional<Menu> menu = type == 'CMNU' ? DecodeCMNU(data) : DecodeMENU(data);
+        if (menu) {
+            menu->id = menuID;
+            return menu;
+        }
+    }
+    return std::nullopt;
+}
+
+SInt16 PinItem(SInt16 item, SInt16 count) {
+    if (count <= 0) return 0;
+    return std::clamp<SInt16>(item, 1, count);
+}
+
+}  // namespace
+
+TPopup::~TPopup() = default;
+
+SInt16 TPopup::UniqueMenuID() {
+    TMenuBar* bar = TMenuBar::Get();
+    SInt16 id = 64;
+    while (bar && bar->GetMenu(id) && id < 32767) ++id;
+    return id;
+}
+
+Menu* TPopup::CreateMenu() {
+    auto menu = std::make_unique<Menu>();
+    menu->id = fMenuID > 0 ? fMenuID : UniqueMenuID();
+    fMenuID = menu->id;
+    fMenu = std::move(menu);
+    fMaximum = 0;
+    return fMenu.get();
+}
+
+Menu* TPopup::GetMenuHandle() {
+    if (fMenu) return fMenu.get();
+    std::optional<Menu> found;
+    if (TMenuBar* bar = TMenuBar::Get())
+        if (Menu* listed = bar->GetMenu(fMenuID)) found = *listed;
+    if (!found && fMenuID != kNoResource) found = MenuResource(fMenuID);
+    if (!found) return CreateMenu();
+    fMenu = std::make_unique<Menu>(std::move(*found));
+    SInt16 count = GetNumberOfItems();
+    fMinimum = count > 0 ? 1 : 0;
+    fMaximum = count;
+    // The current item stays as read: an item the menu lacks shows no text until one is set.
+    return fMenu.get();
+}
+
+SInt16 TPopup::GetNumberOfItems() {
+    Menu* menu = fMenu ? fMenu.get() : GetMenuHandle();
+    return SInt16(std::min<size_t>(menu->items.size(), 32767));
+}
+
+void TPopup::SetPopup(const Menu& menu, SInt16 currentItem, bool redraw) {
+    fMenu = std::make_unique<Menu>(menu);
+    fMenuID = menu.id;
+    SInt16 count = GetNumberOfItems();
+    fMinimum = count > 0 ? 1 : 0;
+    fMaximum = count;
+    fCurrentItem = -1;  // so that the item below is always taken
+    SetCurrentItem(currentItem, redraw);
+}
+
+void TPopup::FreeMenu() {
+    fMenu.reset();
+}
+
+void TPopup::SetCurrentItem(SInt16 item, bool redraw) {
+    SInt16 taken = fMenu ? PinItem(item, GetNumberOfItems()) : item;
+    if (taken == fCurrentItem) return;
+    fCurrentItem = taken;
+    fValue = taken;
+    RedrawNow(redraw);
+}
+
+void TPopup::CreateControl() {
+    GetMenuHandle();
+    TCtlMgr::CreateControl();
+}
+
+void TPopup::DeleteControl() {
+    FreeMenu();
+    TCtlMgr::DeleteControl();
+}
+
+void TPopup::Draw(const CLongRect_AC& area) {
+    GetMenuHandle();
+    TCtlMgr::Draw(area);
+}
+
+void TPopup::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    Menu* menu = GetMenuHandle();
+    ControlLook shown = look;
+    shown.dimmed |= menu->items.empty();
+    std::string_view item;
+    if (fCurrentItem >= 1 && size_t(fCurrentItem) <= menu->items.size())
+        item = menu->items[size_t(fCurrentItem - 1)].text.View();
+    DrawPopupButton(controlRect, GetTitle().View(), fTitleWidth, fTitleJustification, fTitleStyle, item, shown);
+}
+
+CLongRect_AC TPopup::CalcMinFrame() {
+    CSavePort save(GetWorkPort());
+    UseTextStyle();
+    SInt32 widest = 0;
+    for (const MenuItem& item : GetMenuHandle()->items) {
+        std::string_view text = item.text.View();
+        widest = std::max<SInt32>(widest, TextWidth(text.data(), 0, SInt16(text.size())));
+    }
+    FontInfo info;
+    GetFontInfo(&info);
+    SInt32 width = std::max<SInt32>(fTitleWidth, 0) + widest + 6 + 24 + 2;  // text inset, triangle, shadow
+    SInt32 height = std::max<SInt32>(20, info.ascent + info.descent + info.leading + 6);
+    return CLongRect_AC(fLocation.h, fLocation.v, fLocation.h + width, fLocation.v + height);
+}
+
+SInt16 TPopup::TrackPopup() {
+    TMenuBar* bar = TMenuBar::Get();
+    Menu* menu = GetMenuHandle();
+    if (!bar || menu->items.empty()) return 0;
+    // The menu bar's list lends the menu a place for the time of the choice; whatever menu had
+    // that ID there before gets its place back.
+    std::optional<Menu> displaced;
+    if (Menu* listed = bar->GetMenu(menu->id)) displaced = *listed;
+    bool inBar = std::any_of(bar->GetMenus().begin(), bar->GetMenus().end(),
+                             [&](const Menu& m) { return m.id == menu->id; });
+    SInt16 id = inBar ? UniqueMenuID() : menu->id;
+    Menu lent = *menu;
+    lent.id = id;
+    bar->InsertHiddenMenu(lent);
+    SInt16 chosen = 0;
+    try {
+        CLongRect_AC box = GetControlRect();
+        Rect qdBox = PopupButtonBox(Rect{SInt16(box.top), SInt16(box.left), SInt16(box.bottom), SInt16(box.right)},
+                                    fTitleWidth);
+        CLongPoint_AC topLeft(qdBox.left, qdBox.top);
+        LocalToGlobal(topLeft);
+        chosen = bar->PopUpMenuSelect(id, SInt16(topLeft.v), SInt16(topLeft.h), std::max<SInt16>(fCurrentItem, 1));
+    } catch (...) {
+        bar->DeleteHiddenMenu(id);
+        if (displaced && !inBar) bar->InsertHiddenMenu(*displaced);
+        throw;
+    }
+    bar->DeleteHiddenMenu(id);
+    if (displaced && !inBar) bar->InsertHiddenMenu(*displaced);
+    return chosen;
+}
+
+bool TPopup::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent*, CPoint_AC) {
+    if (!IsViewEnabled() || GetLook().dimmed || !HitTest(theMouse)) return false;
+    if (GetMenuHandle()->items.empty()) return false;
+    HiliteState(true, true);
+    SInt16 chosen = 0;
+    try {
+        chosen = TrackPopup();
+    } catch (...) {
+        HiliteState(false, true);
+        throw;
+    }
+    HiliteState(false, true);
+    if (chosen <= 0) return true;
+    SetCurrentItem(chosen, true);
+    SendEvent(mPopupHit);
+    if (fMessage != mPopupHit) SendEvent(fMessage);
+    return true;
 }
 
 void TIconPopup::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {

@@ -1,15 +1,26 @@
 // Popup menus, with or without an icon.
 #pragma once
 
+#include <memory>
+
+#include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Control.h"
 
 // A popup menu with a title beside it. The menu ID and current item are written from
 // GetMenuID and GetCurrentItem, so a subclass that shows another menu for a while still
 // writes the one it names; reading stores them as they are.
+//
+// The popup owns the menu it shows: installing a menu copies it, and the menu bar's list only
+// lends it a place under the popup's menu ID while the user chooses, so no menu is ever freed
+// twice nor changed behind the popup's back. The menu is found on first need: a menu of the
+// same ID in the menu bar's list, else the 'CMNU' or 'MENU' resource, else an empty menu,
+// which draws dimmed and takes no clicks (the dim state itself is left alone). A user's
+// choice sends mPopupHit (and the popup's message as well when it has another one).
 class TPopup : public TCtlMgr {
 public:
     TPopup() = default;
+    ~TPopup() override;
     OSType GetStandardSignature() const override { return 'popp'; }
 
     void ReadFields(CStream_AC* stream) override;
@@ -18,7 +29,35 @@ public:
     virtual SInt16 GetMenuID() const { return fMenuID; }
     void SetMenuID(SInt16 menuID) { fMenuID = menuID; }
     virtual SInt16 GetCurrentItem() const { return fCurrentItem; }
+    // With a menu, an item outside 1 ... the item count is pinned into it (0 for an empty
+    // menu); before there is a menu the item is kept as given and pinned when the menu comes.
     virtual void SetCurrentItem(SInt16 item, bool redraw);
+
+    // The menu, made on first need; never null.
+    virtual Menu* GetMenuHandle();
+    bool HasMenu() const { return fMenu != nullptr; }
+    // Replaces the menu by a new empty one under the popup's menu ID (a unique one when the
+    // popup has none) and answers it.
+    virtual Menu* CreateMenu();
+    // Installs a copy of the menu, takes its ID and selects the item (pinned as above).
+    void SetPopup(const Menu& menu, SInt16 currentItem, bool redraw);
+    // Lets go of the menu; the next need finds it again.
+    virtual void FreeMenu();
+    SInt16 GetNumberOfItems();
+    const CStr255_AC& GetMenuLabel() const { return GetTitle(); }
+    // The first menu ID from 64 up that no menu of the menu bar's list uses.
+    static SInt16 UniqueMenuID();
+
+    void DeleteControl() override;
+    void CreateControl() override;
+    void Draw(const CLongRect_AC& area) override;
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    // The smallest frame (at the view's location) that shows the title in its width and the
+    // widest item with the box and its triangle.
+    virtual CLongRect_AC CalcMinFrame();
+    // The item the user chooses from the menu popped up over the control; 0 when none.
+    virtual SInt16 TrackPopup();
 
     SInt16 GetTitleWidth() const { return fTitleWidth; }
     void SetTitleWidth(SInt16 width) { fTitleWidth = width; }
@@ -46,6 +85,7 @@ protected:
     bool fUseResourceMenu = false;
     ResType fResourceMenuType = kNoIdentifier;
     CStrListRef fLabelRef;
+    std::unique_ptr<Menu> fMenu;
 };
 
 class TIconPopup : public TPopup {

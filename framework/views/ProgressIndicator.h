@@ -6,16 +6,15 @@
 
 class TProgressIndicator : public TCtlMgr {
 public:
-    TProgressIndicator() = default;
+    TProgressIndicator() { fMaximum = 100; }
     OSType GetStandardSignature() const override { return 'prog'; }
 
     // Reading stores the values the control is made with.
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
 
-    SInt32 GetValue() const override { return fValue; }
-    SInt32 GetMinimum() const override { return fMinimum; }
-    SInt32 GetMaximum() const override { return fMaximum; }
+    using TCtlMgr::SetValues;
+    // The stored fields as they are, as a stream gives them; drawing pins the value.
     void SetValues(SInt32 value, SInt32 minimum, SInt32 maximum) {
         fValue = value;
         fMinimum = minimum;
@@ -23,10 +22,16 @@ public:
     }
     bool IsDeterminate() const { return fDeterminate; }  // false: the barber pole
     void SetDeterminate(bool determinate) { fDeterminate = determinate; }
+    // The barber pole moves on one step per call.
+    void Animate(bool redraw);
+
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override {
+        DrawProgressBar(controlRect, GetValue(), GetMinimum(), GetMaximum(), fDeterminate, fPhase, look);
+    }
+    bool HitTest(const CLongPoint_AC&) const override { return false; }
+    bool TakesFont() const override { return false; }
 
 protected:
-    SInt32 fValue = 0;
-    SInt32 fMinimum = 0;
-    SInt32 fMaximum = 100;
     bool fDeterminate = true;
+    SInt32 fPhase = 0;  // run time only
 };

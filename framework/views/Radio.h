@@ -15,12 +15,23 @@ public:
 
     bool IsOn() const { return GetValue() == 1; }
     virtual void SetState(bool on, bool redraw) { SetValue(on ? 1 : 0, redraw); }
+    // Any value is kept, as for check boxes.
+    void SetValue(SInt32 value, bool redraw) override;
+    // The state a panel records as the one to stream, apart from the state shown.
+    SInt16 GetStoredState() const { return fStoredState; }
+    void SetStoredState(SInt16 state) { fStoredState = state; }
 
     const CStrListRef& GetTitleRef() const { return fTitleRef; }
     void SetTitleRef(const CStrListRef& ref) { fTitleRef = ref; }
 
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    // A click turns the radio on and sends mRadioHit up the chain, where its cluster turns the
+    // other radios off; then the message when the radio has another one.
+    void DoHit(const CLongPoint_AC& localPoint, TToolboxEvent* event) override;
+
 protected:
     CStrListRef fTitleRef;
+    SInt16 fStoredState = 0;
 };
 
 class TIconRadio : public TRadio {
@@ -34,6 +45,9 @@ public:
     virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
     virtual SInt16 GetContentType() const { return fContentType; }
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
+
+    // The box, then the content where the title would be.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
 
 protected:
     SInt16 fIconRsrcID = kNoResource;

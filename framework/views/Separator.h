@@ -12,4 +12,10 @@ public:
     // A separator streams the view fields only: it has no control fields although it is one.
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
+
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override {
+        DrawSeparatorLine(controlRect, look);
+    }
+    bool HitTest(const CLongPoint_AC&) const override { return false; }
+    bool TakesFont() const override { return false; }
 };

@@ -6,7 +6,7 @@
 
 class TSlider : public TCtlMgr {
 public:
-    TSlider() = default;
+    TSlider() { fMaximum = 100; }
     OSType GetStandardSignature() const override { return 'slid'; }
 
     // Writes the stored fields; the live control refreshes them when it gives feedback.
@@ -18,9 +18,8 @@ public:
     bool HasTickMarks() const { return fTickMarks >= 1; }
     bool IsReversed() const { return fReverse; }
     void SetReversed(bool reverse) { fReverse = reverse; }
-    SInt32 GetValue() const override { return fValue; }
-    SInt32 GetMinimum() const override { return fMinimum; }
-    SInt32 GetMaximum() const override { return fMaximum; }
+    using TCtlMgr::SetValues;
+    // The stored fields as they are, as a stream gives them; drawing pins the value.
     void SetValues(SInt32 value, SInt32 minimum, SInt32 maximum) {
         fValue = value;
         fMinimum = minimum;
@@ -32,12 +31,15 @@ public:
     bool GetPreferLiveFeedback() const { return fLiveFeedback; }
     void SetPreferLiveFeedback(bool live) { fLiveFeedback = live; }
 
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool TakesFont() const override { return false; }
+    // Dragging moves the thumb; the value follows the mouse along the track and the control's
+    // message goes out on release when the value changed (with live feedback, at every move).
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+
 protected:
     SInt16 fTickMarks = 0;
     bool fReverse = false;
-    SInt32 fMinimum = 0;
-    SInt32 fMaximum = 100;
-    SInt32 fValue = 0;
     SInt32 fViewSize = 0;
     bool fLiveFeedback = false;
 };

@@ -26,6 +26,10 @@ public:
     SInt16 GetJustification() const { return fJustification; }
     virtual void SetJustification(SInt16 justification, bool redraw);
 
+    // Erases first when asked to; wraps into the control rectangle when auto-wrapping, else
+    // draws one line, justified and centred vertically.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+
 protected:
     CStr255_AC fText;
     CStrListRef fTextRef;

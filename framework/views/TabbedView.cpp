@@ -1,7 +1,61 @@
 #include "framework/views/TabbedView.h"
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+
+std::vector<std::string> TTabbedView::LoadTabLabels(SInt16 labelsID) {
+    std::vector<std::string> labels;
+    if (labelsID == 0 || labelsID == kNoResource) return labels;
+    Handle h = GetResource('tab#', labelsID);
+    if (!h) return labels;
+    const UInt8* p = reinterpret_cast<const UInt8*>(*h);
+    size_t size = size_t(GetHandleSize(h));
+    if (size < 4) return labels;
+    size_t count = size_t((p[2] << 8) | p[3]);
+    size_t at = 4;
+    for (size_t i = 0; i < count; ++i) {
+        if (at + 3 > size) break;
+        size_t length = p[at + 2];
+        if (at + 3 + length + 6 > size) break;
+        labels.emplace_back(reinterpret_cast<const char*>(p + at + 3), length);
+        at += 3 + length + 6;
+    }
+    return labels;
+}
+
+void TTabbedView::CreateControl() {
+    TCtlMgr::CreateControl();
+    fLabels = LoadTabLabels(fLabelsID);
+    fMinimum = fLabels.empty() ? 0 : 1;
+    fMaximum = SInt32(fLabels.size());
+    fValue = PinnedValue(fValue);
+}
+
+namespace {
+
+std::vector<std::string_view> Views(const std::vector<std::string>& labels) {
+    return std::vector<std::string_view>(labels.begin(), labels.end());
+}
+
+}  // namespace
+
+void TTabbedView::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    DrawTabs(controlRect, Views(fLabels), GetValue(), IsSmall(), look);
+}
+
+SInt32 TTabbedView::TabAt(const CLongPoint_AC& localPoint) const {
+    return TestTabs(ViewToQDRect(GetControlRect()), Views(fLabels), IsSmall(), ViewToQDPt(localPoint));
+}
+
+bool TTabbedView::HitTest(const CLongPoint_AC& localPoint) const { return TabAt(localPoint) != 0; }
+
+void TTabbedView::DoHit(const CLongPoint_AC& localPoint, TToolboxEvent* event) {
+    SInt32 tab = TabAt(localPoint);
+    if (tab == 0 || tab == GetValue()) return;
+    SetValue(tab, true);
+    TCtlMgr::DoHit(localPoint, event);
+}
 
 void TTabbedView::AssertTabResource(SInt16 labelsID) {
     if (labelsID == 0 || labelsID == kNoResource) return;

@@ -1,6 +1,9 @@
 // Tab controls, in the regular and the small size.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/views/Control.h"
 #include "framework/toolbox/MacTypes.h"
 
@@ -19,8 +22,24 @@ public:
     // Accepts 0 and -1; any other ID needs its 'tab#' somewhere in the current resource chain,
     // else raises resNotFound. Other resource errors are raised as they come.
     static void AssertTabResource(SInt16 labelsID);
+    // The tab labels of a 'tab#' resource through the resource chain: a version, a count, and
+    // per tab an icon suite ID, the label and 6 reserved bytes. Empty for none; a count the data
+    // do not hold stops at the last whole tab.
+    static std::vector<std::string> LoadTabLabels(SInt16 labelsID);
+
+    virtual bool IsSmall() const { return false; }
+    // The value is the selected tab (from 1); the labels come from the 'tab#' when the control
+    // is made.
+    void CreateControl() override;
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool HitTest(const CLongPoint_AC& localPoint) const override;
+    // A click on another tab selects it and sends the control's message.
+    void DoHit(const CLongPoint_AC& localPoint, TToolboxEvent* event) override;
+    const std::vector<std::string>& GetTabLabels() const { return fLabels; }
 
 protected:
+    SInt32 TabAt(const CLongPoint_AC& localPoint) const;
+    std::vector<std::string> fLabels;  // run time only
     SInt16 fLabelsID = kNoResource;
 };
 
@@ -28,4 +47,5 @@ class TSmallTabbedView : public TTabbedView {
 public:
     TSmallTabbedView() = default;
     OSType GetStandardSignature() const override { return 'stab'; }
+    bool IsSmall() const override { return true; }
 };

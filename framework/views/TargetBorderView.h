@@ -15,6 +15,14 @@ public:
     // The subview that a click on the border makes the target, if it is enabled and wants to be.
     IdentifierType GetTargetID() const { return fTargetID; }
     void SetTargetID(IdentifierType targetID) { fTargetID = targetID; }
+    // The subview the identifier names, at any depth; nullptr when none.
+    TView* GetTargetView() const;
+
+    // A focus ring while the target view is the target, a plain frame otherwise.
+    void Draw(const CLongRect_AC& area) override;
+    // A click on the border (not on a subview) makes the target view the target.
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    virtual bool IsBeveled() const { return false; }
 
 protected:
     IdentifierType fTargetID = kNoIdentifier;
@@ -24,6 +32,7 @@ class TBeveledTargetBorderView : public TTargetBorderView {
 public:
     TBeveledTargetBorderView() = default;
     OSType GetStandardSignature() const override { return 'btbv'; }
+    bool IsBeveled() const override { return true; }
 };
 
 class TNotchedTargetBorderView : public TBeveledTargetBorderView {

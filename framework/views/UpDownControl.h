@@ -16,6 +16,18 @@ public:
     IdentifierType GetLinkedNumberTextID() const { return fLinkedNumberTextID; }
     void SetLinkedNumberTextID(IdentifierType identifier) { fLinkedNumberTextID = identifier; }
 
+    // The part pressed while the mouse is down over it.
+    SInt16 GetPressedPart() const { return fPressedPart; }
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override {
+        DrawLittleArrows(controlRect, IsHilited() ? fPressedPart : kControlNoPart, look);
+    }
+    // A click on the up half adds one to the value, on the down half takes one off, within the
+    // limits; the message goes out when the value changed.
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    bool HitTest(const CLongPoint_AC& localPoint) const override;
+    bool TakesFont() const override { return false; }
+
 protected:
+    SInt16 fPressedPart = kControlNoPart;  // run time only
     IdentifierType fLinkedNumberTextID = kNoIdentifier;
 };

@@ -168,11 +168,15 @@ public:
     virtual void Show(bool state, bool redraw);
     // Shown, and every superview too (the window itself included).
     bool IsVisible() const;
-    bool IsViewEnabled() const { return IsEnabled(); }
+    // Enabled for the mouse; a control is not while it is dimmed.
+    virtual bool IsViewEnabled() const { return IsEnabled(); }
     void ViewEnable(bool state, bool redraw);
     bool IsActive() const { return fActive; }
     // The view and its subviews become active or inactive (an inactive view draws dimmed).
     virtual void SetActiveState(bool state, bool redraw);
+    // How SetActiveState reaches the subviews; a view whose own active state means more than
+    // its window's activation (a control's dimming) keeps it apart.
+    virtual void SuperViewActivated(bool state) { SetActiveState(state, false); }
     // Deep, in subview order, hidden views included. FindSubView raises memFullErr (the
     // framework's error for a missing part) when no view has the identifier; SearchSubView
     // answers nullptr. The view itself is not searched.

@@ -207,7 +207,7 @@ void TView::ViewEnable(bool state, bool redraw) {
 void TView::SetActiveState(bool state, bool redraw) {
     bool changed = fActive != state;
     fActive = state;
-    for (auto& subView : fSubViews) subView->SetActiveState(state, false);
+    for (auto& subView : fSubViews) subView->SuperViewActivated(state);
     if (changed && redraw) ForceRedraw();
 }
 

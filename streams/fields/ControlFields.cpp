@@ -12,7 +12,7 @@ void TControl::WriteFields(CStream_AC* stream) const {
     auto* self = const_cast<TControl*>(this);
     if (TAdornerList* adorners = GetAdornerList()) adorners->RemoveAdorner(TAdorner::fgDimAdorner);
     CRestoreOnExit putDimBack([self] {
-        if (self->fActive) return;
+        if (self->IsActive()) return;
         try {
             self->AddAdorner(TAdorner::fgDimAdorner, kControlDimPriority);
         } catch (...) {
@@ -39,7 +39,8 @@ void TControl::ReadFields(CStream_AC* stream) {
     fSizeable = stream->ReadBoolean();
     *stream >> fInset;
     fTextStyleRsrcID = ReadStreamValue_AC<SInt16>(*stream);
-    if (fTextStyleRsrcID != kNoResource) InstallTextStyle(MAGetTextStyle(fTextStyleRsrcID), false);
+    // Stored, not installed: a control that takes no font still keeps the style it was written with.
+    if (fTextStyleRsrcID != kNoResource) fTextStyle = MAGetTextStyle(fTextStyleRsrcID);
     fPreferOutline = stream->ReadBoolean();
 }
 

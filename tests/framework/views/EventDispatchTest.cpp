@@ -177,7 +177,7 @@ TEST(EventDispatch, MenusAreSetUpOuterHandlersFirstAndInnerOnesWin) {
 TEST(EventDispatch, EventsFromControlsReachTheirWindow) {
     Chain chain;
     chain.view->HandleEvent(mControlHit, chain.view, nullptr);
-    EXPECT_EQ(chain.log, (Log{"view:event 4", "super:event 4", "window:event 4", "doc:event 4", "app:event 4"}));
+    EXPECT_EQ(chain.log, (Log{"view:event 20", "super:event 20", "window:event 20", "doc:event 20", "app:event 20"}));
 }
 
 TEST(TargetChain, BecomingTargetAsksTheOldTargetToResign) {
