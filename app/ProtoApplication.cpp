@@ -146,6 +146,8 @@ void TProtoApplication::DoMakeViewServer() {
 }
 
 void TProtoApplication::DoInitialState() {
+    if (fInitialStateDone) return;
+    fInitialStateDone = true;
     DoMakeViewServer();
     if (TMenuBar* menuBar = GetMenuBar()) {
         CUseApplicationResFile useApplication;

@@ -36,8 +36,9 @@ public:
     virtual void DoMakeViewServer();
     // The view server, the menu bar, the preferences, the clean-up of earlier runs' scratch
     // files, the temporary clipboard file and the shared class templates. A missing "Global
-    // Templates" folder is raised.
-    virtual void DoInitialState();
+    // Templates" folder is raised. Runs once: start-up calls it before the event loop, and the
+    // framework's launch, which calls it again when no file was given, then finds it done.
+    void DoInitialState() override;
     // Ends the run: the view server goes, the shared style files close, the palette and measure
     // window go, and the temporary clipboard file is deleted from disk (errors raised).
     virtual void Close();
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<CPrefs> fPrefs;
     std::unique_ptr<CMapIDToString> fIDToName;
     bool fOpenReadOnly = false;
+    bool fInitialStateDone = false;
     std::unique_ptr<CTempResFile> fTempClipFile;
     std::unique_ptr<CLSSMgr> fTemplates;
 };

@@ -71,7 +71,7 @@ int RunApplication(Screen& screen, EventSource& input, const std::vector<std::st
             application->DoInitialState();
             if (splash && splash->IsOpen()) splash->Close();
         }
-        (void)files;
+        application->SetLaunchFiles(files);
         application->UpdateAllWindows();
         application->Run();
         application->Close();

@@ -132,7 +132,7 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
         // The tool palette (TStandardPalette); its grids are found by registering, not by identifier.
         {kToolPaletteViewID, "TFloatWindow", {{'tool', "TStaticText", "TInfoText"}}, "TStandardPalette"},
         // The proto view of a new view resource.
-        {kProtoViewID, "TView", {}, "TProtoView"},
+        {kProtoViewResourceID, "TView", {}, "TProtoView"},
         // The resource picker (TResPickDlg).
         {kResourcePickerViewID, "TWindow",
          {{'DLOG', "TDialogView", "TResPickDlg"}, {'scrl', "TScroller"}, {'ptlv', "TTextListView", "TPckTextListView"},

@@ -635,7 +635,7 @@ std::vector<ViewResourceSource> WindowViewResources() {
         {kClassTemplateListViewID, "Class Templates", nullptr, ClassTemplateList},
         {kViewListViewID, "Views", nullptr, ViewList},
         {kToolPaletteViewID, "Tools", nullptr, ToolPalette},
-        {kProtoViewID, "Proto View", nullptr, ProtoView},
+        {kProtoViewResourceID, "Proto View", nullptr, ProtoView},
         {kResourcePickerViewID, "Choose a Resource", nullptr, ResourcePicker},
         {kSourceControlViewID, "Source Control", nullptr, SourceControlDialog},
         {kTemplateEditorViewID, "Class Template", nullptr, TemplateEditor},

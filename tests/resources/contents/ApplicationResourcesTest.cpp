@@ -154,7 +154,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     Expected views{'View', {}}, viewTexts{'STR#', {}};
     for (const ViewResourceContract& contract : ApplicationViewContracts()) {
         views.ids.push_back(contract.id);
-        if (contract.id != kClipViewID && contract.id != kTemplateClipViewID && contract.id != kProtoViewID)
+        if (contract.id != kClipViewID && contract.id != kTemplateClipViewID && contract.id != kProtoViewResourceID)
             viewTexts.ids.push_back(contract.id);
     }
     all.push_back(views);
