@@ -457,24 +457,7 @@ void CProtoStream::WriteConversionStreamObject(const MStreamable_AC* object, boo
                 index = context->Add(object, true, added);
         }
     }
-    WriteStreamData_AC(tag, *this);
-    if (tag == kNilObjectTag) return;
-    if (tag == kBackReferenceTag) {
-        WriteStreamData_AC(index, *this);
-        return;
-    }
-    try {
-        SInt32 sizePosition = 0;
-        if (tag == kSignatureObjectTag)
-            WriteStdObject(object, sizePosition);
-        else
-            WriteObject(object, sizePosition);
-        object->WriteTo(*this);
-        WriteObjectSize(sizePosition);
-    } catch (...) {
-        if (context && index > 0) context->ForgetFrom(index);
-        throw;
-    }
+    WriteTaggedObject(object, tag, index);
 }
 
 void CProtoStream::WriteObject(const MStreamable_AC* object, SInt32& sizePosition) {

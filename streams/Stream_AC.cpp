@@ -220,6 +220,10 @@ void CStream_AC::WriteStreamObject(const MStreamable_AC* object, bool standard) 
         index = fContext->Add(object, false, added);
         if (!added) tag = kBackReferenceTag;
     }
+    WriteTaggedObject(object, tag, index);
+}
+
+void CStream_AC::WriteTaggedObject(const MStreamable_AC* object, SInt16 tag, SInt32 index) {
     WriteStreamData_AC(tag, *this);
     if (tag == kNilObjectTag) return;
     if (tag == kBackReferenceTag) {

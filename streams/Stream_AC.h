@@ -122,6 +122,9 @@ public:
     void RereadFrom(SInt32 position);
 
 protected:
+    // Writes the record of an object whose tag and context index are decided: nothing more for
+    // nil, the index for a back-reference, else the header, the fields and the patched size.
+    void WriteTaggedObject(const MStreamable_AC* object, SInt16 tag, SInt32 index);
     // Moves past a record that is not read, to sizePosition + size, after checking that this
     // moves forward and stays inside the stream.
     void SkipObject(SInt32 sizePosition, SInt32 size);
