@@ -153,25 +153,24 @@ concept StreamValue_AC = std::same_as<T, char> || std::same_as<T, signed char> |
     std::same_as<T, SInt32> || std::same_as<T, UInt32> || std::same_as<T, float> || std::same_as<T, double>;
 
 namespace streams_detail {
-template <class T>
-inline void FilterOut(CDataFilter_AC& filter, T& value) {
+// A signed char has no conversion of its own: it passes through the char conversion.
+template <class T, class Convert>
+inline void Filter(T& value, Convert convert) {
     if constexpr (std::is_same_v<T, signed char>) {
         char c = char(value);
-        filter.FilterOutput(c);
+        convert(c);
         value = static_cast<signed char>(c);
     } else {
-        filter.FilterOutput(value);
+        convert(value);
     }
 }
 template <class T>
+inline void FilterOut(CDataFilter_AC& filter, T& value) {
+    Filter(value, [&filter](auto& v) { filter.FilterOutput(v); });
+}
+template <class T>
 inline void FilterIn(CDataFilter_AC& filter, T& value) {
-    if constexpr (std::is_same_v<T, signed char>) {
-        char c = char(value);
-        filter.FilterInput(c);
-        value = static_cast<signed char>(c);
-    } else {
-        filter.FilterInput(value);
-    }
+    Filter(value, [&filter](auto& v) { filter.FilterInput(v); });
 }
 }  // namespace streams_detail
 
