@@ -67,9 +67,15 @@ std::unique_ptr<CHandleStream_AC> TViewServer::DoMakeViewStream(ResID id, Handle
         h = GetResource(kViewResourceType, id);
         ThrowIfNULLResource_AC(h);
     }
+    return NewViewStream(h);
+}
+
+std::unique_ptr<CHandleStream_AC> NewViewStream(Handle h) {
     auto stream = std::make_unique<CHandleStream_AC>(h, kViewStreamGrowth, false);
-    // Writing a large tree four bytes of growth at a time would reallocate the handle for nearly
-    // every value; the stream cuts the handle to what was written, so the extra room never shows.
+    // Four bytes of growth at a time would reallocate the handle for nearly every value, and
+    // copy all written so far each time (a reallocation that cannot grow in place copies), which
+    // makes writing a large tree quadratic. The stream cuts the handle to what was written, so
+    // the extra room never shows.
     stream->HandleRep()->SetProportionalGrowth(true);
     stream->AddFilter(new CBigEndianFilter_AC);
     stream->SetContext(NewViewStreamContext());

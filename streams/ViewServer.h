@@ -51,6 +51,9 @@ private:
 
 // The context every view stream starts with: the seven shared adorners at indices 1 to 7.
 std::unique_ptr<CStreamContext_AC> NewViewStreamContext();
+// A big-endian view stream over the handle, with the context above; it cuts the handle at its
+// position when destroyed.
+std::unique_ptr<CHandleStream_AC> NewViewStream(Handle h);
 
 // Whether a 'View' image is an ISO view (its first big-endian word is not 0x0300), with its name,
 // the length-prefixed string at its start (clamped to the bytes present). A handle shorter than

@@ -52,13 +52,9 @@ OSErr ErrorOf(F&& action) {
 
 #include "streams/ViewServer.h"
 
-// A view stream as the framework's view server makes it: big-endian, context seeded with the
-// seven shared adorners, growth 4, cut to its position when destroyed.
+// A view stream as the framework's view server makes it.
 inline std::unique_ptr<CHandleStream_AC> MakeViewStream(Handle h) {
-    auto stream = std::make_unique<CHandleStream_AC>(h, kViewStreamGrowth, false);
-    stream->AddFilter(new CBigEndianFilter_AC);
-    stream->SetContext(NewViewStreamContext());
-    return stream;
+    return NewViewStream(h);
 }
 
 // A handle and a view stream over it.
