@@ -270,6 +270,7 @@ struct FilterOrderCase {
     std::function<void(CStream_AC&)> readBack;
 };
 
+// clang-format off
 const FilterOrderCase kFilterOrders[] = {
     {"big short", true, [](auto& s) { WriteStreamData_AC(SInt16(-0x1235), s); }, {0xED, 0xCB},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<SInt16>(s), -0x1235); }},
@@ -292,6 +293,7 @@ const FilterOrderCase kFilterOrders[] = {
     {"big char", true, [](auto& s) { WriteStreamData_AC(char(0x7A), s); }, {0x7A},
      [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<char>(s), char(0x7A)); }},
 };
+// clang-format on
 }  // namespace
 
 TEST(StreamFilters, EachOrderPutsEveryWidthInItsOrder) {
