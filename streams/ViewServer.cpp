@@ -11,27 +11,6 @@
 
 TViewServer* TViewServer::fgViewServer = nullptr;
 
-namespace {
-
-// Moves a stream over a resource's handle to its end before the stream goes, so that destroying
-// it leaves all of the resource's bytes, however far the reading got.
-class CKeepWholeOnExit {
-public:
-    explicit CKeepWholeOnExit(CRandomAccessStream_AC& stream) : fStream(stream) {}
-    ~CKeepWholeOnExit() {
-        try {
-            fStream.SetPosition(fStream.GetSize());
-        } catch (...) {
-            // Moving to the size a handle stream holds cannot fail; nothing better to do if it did.
-        }
-    }
-
-private:
-    CRandomAccessStream_AC& fStream;
-};
-
-}  // namespace
-
 std::unique_ptr<CStreamContext_AC> NewViewStreamContext() {
     auto context = std::make_unique<CStreamContext_AC>();
     for (TAdorner* shared : {TAdorner::fgDimAdorner, TAdorner::fgDrawAdorner, TAdorner::fgEraseAdorner,
