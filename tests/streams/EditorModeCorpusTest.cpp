@@ -45,11 +45,7 @@ SInt32 ViewsWithWrongInterActions(const TView& view) {
 }  // namespace
 
 TEST_F(EditorModeTest, EveryRegisteredClassReadsAndWritesBackTheSameBytesInEachForm) {
-    struct Form {
-        const char* what;
-        UInt16 version;
-    };
-    for (Form form : {Form{"3.0", kViewVersion3}, Form{"R13", kViewVersionR13}, Form{"mixed", 0}}) {
+    for (const FrameworkTreeForm& form : kFrameworkTreeForms) {
         SCOPED_TRACE(form.what);
         CFrameworkTreeMaker maker(form.version);
         std::unique_ptr<TView> tree = maker.Make(4, SInt32(maker.Classes().views.size()));
