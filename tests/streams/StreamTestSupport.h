@@ -2,8 +2,10 @@
 // handle holds.
 #pragma once
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,14 @@ OSErr ErrorOf(F&& action) {
 }
 
 #include "streams/ViewServer.h"
+
+// Writes one seed of a fuzz target's corpus into the folder.
+inline void WriteFuzzSeed(const char* folder, const char* name, const Bytes& bytes) {
+    FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
+    ASSERT_TRUE(f) << folder << "/" << name;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
 
 // A view stream as the framework's view server makes it.
 inline std::unique_ptr<CHandleStream_AC> MakeViewStream(Handle h) {
