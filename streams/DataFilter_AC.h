@@ -3,6 +3,8 @@
 // The byte order of every object stream is fixed by one CBigEndianFilter_AC.
 #pragma once
 
+#include <bit>
+
 #include "framework/toolbox/MacTypes.h"
 
 class CDataFilter_AC {
@@ -50,20 +52,22 @@ private:
     CDataFilter_AC* fNext = nullptr;  // not owned: the stream owns every filter of its chain
 };
 
-// Big-endian on the stream whatever the host. Each conversion is its own inverse.
-class CBigEndianFilter_AC : public CDataFilter_AC {
+// Values in one fixed byte order on the stream whatever the host. Each conversion is its own
+// inverse, so reading uses the same one as writing.
+template <std::endian kStreamOrder>
+class CByteOrderFilter_AC : public CDataFilter_AC {
 public:
     using CDataFilter_AC::FilterInput;
     using CDataFilter_AC::FilterOutput;
 
-    void FilterOutput(SInt16& v) override;
-    void FilterOutput(UInt16& v) override;
-    void FilterOutput(SInt32& v) override;
-    void FilterOutput(UInt32& v) override;
-    void FilterOutputInt(int& v) override;
-    void FilterOutputUInt(unsigned int& v) override;
-    void FilterOutput(float& v) override;
-    void FilterOutput(double& v) override;
+    void FilterOutput(SInt16& v) override { v = InStreamOrder(v); }
+    void FilterOutput(UInt16& v) override { v = InStreamOrder(v); }
+    void FilterOutput(SInt32& v) override { v = InStreamOrder(v); }
+    void FilterOutput(UInt32& v) override { v = InStreamOrder(v); }
+    void FilterOutputInt(int& v) override { v = InStreamOrder(v); }
+    void FilterOutputUInt(unsigned int& v) override { v = InStreamOrder(v); }
+    void FilterOutput(float& v) override { v = InStreamOrder(v); }
+    void FilterOutput(double& v) override { v = InStreamOrder(v); }
 
     void FilterInput(SInt16& v) override { FilterOutput(v); }
     void FilterInput(UInt16& v) override { FilterOutput(v); }
@@ -73,29 +77,30 @@ public:
     void FilterInputUInt(unsigned int& v) override { FilterOutputUInt(v); }
     void FilterInput(float& v) override { FilterOutput(v); }
     void FilterInput(double& v) override { FilterOutput(v); }
+
+protected:
+    template <class T>
+    static T InStreamOrder(T value) {
+        if constexpr (std::endian::native == kStreamOrder) {
+            return value;
+        } else if constexpr (sizeof(T) == 2) {
+            return std::bit_cast<T>(__builtin_bswap16(std::bit_cast<UInt16>(value)));
+        } else if constexpr (sizeof(T) == 4) {
+            return std::bit_cast<T>(__builtin_bswap32(std::bit_cast<UInt32>(value)));
+        } else {
+            static_assert(sizeof(T) == 8);
+            return std::bit_cast<T>(__builtin_bswap64(std::bit_cast<UInt64>(value)));
+        }
+    }
 };
 
-// Little-endian on the stream whatever the host.
-class CLittleEndianFilter_AC : public CDataFilter_AC {
+// Big-endian on the stream, the order of every object stream.
+class CBigEndianFilter_AC : public CByteOrderFilter_AC<std::endian::big> {
 public:
-    using CDataFilter_AC::FilterInput;
-    using CDataFilter_AC::FilterOutput;
-
-    void FilterOutput(SInt16& v) override;
-    void FilterOutput(UInt16& v) override;
-    void FilterOutput(SInt32& v) override;
-    void FilterOutput(UInt32& v) override;
-    void FilterOutputInt(int& v) override;
-    void FilterOutputUInt(unsigned int& v) override;
-    void FilterOutput(float& v) override;
-    void FilterOutput(double& v) override;
-
-    void FilterInput(SInt16& v) override { FilterOutput(v); }
-    void FilterInput(UInt16& v) override { FilterOutput(v); }
-    void FilterInput(SInt32& v) override { FilterOutput(v); }
-    void FilterInput(UInt32& v) override { FilterOutput(v); }
-    void FilterInputInt(int& v) override { FilterOutputInt(v); }
-    void FilterInputUInt(unsigned int& v) override { FilterOutputUInt(v); }
-    void FilterInput(float& v) override { FilterOutput(v); }
-    void FilterInput(double& v) override { FilterOutput(v); }
+    // The classic int was 16 bits wide: only its low half is converted, then widened again.
+    void FilterOutputInt(int& v) override { v = InStreamOrder(SInt16(v)); }
+    void FilterOutputUInt(unsigned int& v) override { v = InStreamOrder(UInt16(v)); }
 };
+
+// Little-endian on the stream.
+class CLittleEndianFilter_AC : public CByteOrderFilter_AC<std::endian::little> {};

@@ -52,6 +52,12 @@ namespace {
 template <class T>
 void Register(const char* className) { CClassRegistration_AC::RegisterClass_AC<T>(className); }
 void Bind(const char* className, OSType signature) { CClassRegistration_AC::RegisterSignature(className, signature); }
+// A class together with the signature that makes it, the usual pair.
+template <class T>
+void Register(const char* className, OSType signature) {
+    Register<T>(className);
+    Bind(className, signature);
+}
 
 }  // namespace
 
@@ -62,68 +68,43 @@ void InitUClipboardMgr() {
 
 void RegisterCommonViews() {
     Register<TDragDropBehavior>("TDragDropBehavior");
-    Register<TView>("TView");
-    Bind("TView", 'view');
+    Register<TView>("TView", 'view');
     Bind("TView", 'dflt');
-    Register<TIncludeView>("TIncludeView");
-    Bind("TIncludeView", 'inc@');
-    Register<TWindow>("TWindow");
-    Bind("TWindow", 'wind');
-    Register<TScrollBar>("TScrollBar");
-    Bind("TScrollBar", 'sbar');
-    Register<TScrollerScrollBar>("TScrollerScrollBar");
-    Bind("TScrollerScrollBar", 'ssbr');
-    Register<TScroller>("TScroller");
-    Bind("TScroller", 'scrl');
-    Register<TDrawingEnvironment>("TDrawingEnvironment");
-    Bind("TDrawingEnvironment", 'drwe');
+    Register<TIncludeView>("TIncludeView", 'inc@');
+    Register<TWindow>("TWindow", 'wind');
+    Register<TScrollBar>("TScrollBar", 'sbar');
+    Register<TScrollerScrollBar>("TScrollerScrollBar", 'ssbr');
+    Register<TScroller>("TScroller", 'scrl');
+    Register<TDrawingEnvironment>("TDrawingEnvironment", 'drwe');
     InitUAdorners();
 }
 
 void InitUAdorners() {
     Register<TAdornerList>("TAdornerList");
-    Register<TCompatibilityAdorner>("TCompatibilityAdorner");
-    Bind("TCompatibilityAdorner", 'comp');
-    Register<TDimAdorner>("TDimAdorner");
-    Bind("TDimAdorner", 'dima');
-    Register<TDrawAdorner>("TDrawAdorner");
-    Bind("TDrawAdorner", 'draw');
-    Register<TEraseAdorner>("TEraseAdorner");
-    Bind("TEraseAdorner", 'eras');
-    Register<TFrameAdorner>("TFrameAdorner");
-    Bind("TFrameAdorner", 'fram');
-    Register<THiliteAdorner>("THiliteAdorner");
-    Bind("THiliteAdorner", 'hili');
-    Register<TLineBottomAdorner>("TLineBottomAdorner");
-    Bind("TLineBottomAdorner", 'lnbo');
-    Register<TLineLeftAdorner>("TLineLeftAdorner");
-    Bind("TLineLeftAdorner", 'lnlf');
-    Register<TLineRightAdorner>("TLineRightAdorner");
-    Bind("TLineRightAdorner", 'lnrt');
-    Register<TLineTopAdorner>("TLineTopAdorner");
-    Bind("TLineTopAdorner", 'lntp');
-    Register<TOvalAdorner>("TOvalAdorner");
-    Bind("TOvalAdorner", 'oval');
-    Register<TPrintAdorner>("TPrintAdorner");
-    Bind("TPrintAdorner", 'prnt');
-    Register<TResizeIconAdorner>("TResizeIconAdorner");
-    Bind("TResizeIconAdorner", 'resz');
-    Register<TRRectAdorner>("TRRectAdorner");
-    Bind("TRRectAdorner", 'rrct');
-    Register<TSelectionAdorner>("TSelectionAdorner");
-    Bind("TSelectionAdorner", 'sele');
-    Register<TShadowedFrameAdorner>("TShadowedFrameAdorner");
-    Bind("TShadowedFrameAdorner", 'sfra');
+    Register<TCompatibilityAdorner>("TCompatibilityAdorner", 'comp');
+    Register<TDimAdorner>("TDimAdorner", 'dima');
+    Register<TDrawAdorner>("TDrawAdorner", 'draw');
+    Register<TEraseAdorner>("TEraseAdorner", 'eras');
+    Register<TFrameAdorner>("TFrameAdorner", 'fram');
+    Register<THiliteAdorner>("THiliteAdorner", 'hili');
+    Register<TLineBottomAdorner>("TLineBottomAdorner", 'lnbo');
+    Register<TLineLeftAdorner>("TLineLeftAdorner", 'lnlf');
+    Register<TLineRightAdorner>("TLineRightAdorner", 'lnrt');
+    Register<TLineTopAdorner>("TLineTopAdorner", 'lntp');
+    Register<TOvalAdorner>("TOvalAdorner", 'oval');
+    Register<TPrintAdorner>("TPrintAdorner", 'prnt');
+    Register<TResizeIconAdorner>("TResizeIconAdorner", 'resz');
+    Register<TRRectAdorner>("TRRectAdorner", 'rrct');
+    Register<TSelectionAdorner>("TSelectionAdorner", 'sele');
+    Register<TShadowedFrameAdorner>("TShadowedFrameAdorner", 'sfra');
 }
 
 void InitUTEView() {
-    Register<TTEView>("TTEView");
-    Bind("TTEView", 'tevw');
+    Register<TTEView>("TTEView", 'tevw');
 }
 
 void InitUDialog() {
-    Register<TControl>("TControl");
-    Bind("TControl", 'cntl');
+    Register<TControl>("TControl", 'cntl');
     InitUButton();
     InitUCheckbox();
     InitURadio();
@@ -140,115 +121,91 @@ void InitUDialog() {
 }
 
 void InitUButton() {
-    Register<TButton>("TButton");
-    Bind("TButton", 'butn');
+    Register<TButton>("TButton", 'butn');
 }
 
 void InitUCheckbox() {
-    Register<TCheckBox>("TCheckBox");
-    Bind("TCheckBox", 'chkb');
+    Register<TCheckBox>("TCheckBox", 'chkb');
 }
 
 void InitURadio() {
-    Register<TRadio>("TRadio");
-    Bind("TRadio", 'radb');
+    Register<TRadio>("TRadio", 'radb');
 }
 
 void InitUCluster(bool primary, bool secondary) {
-    Register<TCluster>("TCluster");
-    Bind("TCluster", 'clus');
-    Register<TClusterBehavior>("TClusterBehavior");
-    Bind("TClusterBehavior", 'club');
+    Register<TCluster>("TCluster", 'clus');
+    Register<TClusterBehavior>("TClusterBehavior", 'club');
     if (primary) {
-        Register<TPrimaryCluster>("TPrimaryCluster");
-        Bind("TPrimaryCluster", 'clsp');
+        Register<TPrimaryCluster>("TPrimaryCluster", 'clsp');
     }
     if (secondary) {
-        Register<TSecondaryCluster>("TSecondaryCluster");
-        Bind("TSecondaryCluster", 'clss');
+        Register<TSecondaryCluster>("TSecondaryCluster", 'clss');
     }
 }
 
 void InitUIcon(bool suiteAndSmall) {
-    Register<TIcon>("TIcon");
-    Bind("TIcon", 'icon');
+    Register<TIcon>("TIcon", 'icon');
     if (suiteAndSmall) InitUIconSuite();
     if (suiteAndSmall) InitUSmallIcon();
 }
 
 void InitUIconSuite() {
-    Register<TIconSuite>("TIconSuite");
-    Bind("TIconSuite", 'iste');
+    Register<TIconSuite>("TIconSuite", 'iste');
 }
 
 void InitUSmallIcon() {
-    Register<TSmallIcon>("TSmallIcon");
-    Bind("TSmallIcon", 'sicn');
+    Register<TSmallIcon>("TSmallIcon", 'sicn');
 }
 
 void InitUPicture() {
-    Register<TPicture>("TPicture");
-    Bind("TPicture", 'pict');
+    Register<TPicture>("TPicture", 'pict');
 }
 
 void InitUPopup() {
-    Register<TPopup>("TPopup");
-    Bind("TPopup", 'popp');
+    Register<TPopup>("TPopup", 'popp');
 }
 
 void InitUPattern() {
-    Register<TPattern>("TPattern");
-    Bind("TPattern", 'patn');
+    Register<TPattern>("TPattern", 'patn');
 }
 
 void InitUTargetBorderView() {
-    Register<TTargetBorderView>("TTargetBorderView");
-    Bind("TTargetBorderView", 'tbor');
+    Register<TTargetBorderView>("TTargetBorderView", 'tbor');
 }
 
 void InitUStaticText() {
-    Register<TStaticText>("TStaticText");
-    Bind("TStaticText", 'stat');
+    Register<TStaticText>("TStaticText", 'stat');
 }
 
 void InitUEditText() {
-    Register<TEditText>("TEditText");
-    Bind("TEditText", 'edit');
+    Register<TEditText>("TEditText", 'edit');
     Register<TEditUnicodeText>("TEditUnicodeText");
 }
 
 void InitUNumberText() {
     InitUEditText();
-    Register<TNumberText>("TNumberText");
-    Bind("TNumberText", 'nmbr');
+    Register<TNumberText>("TNumberText", 'nmbr');
 }
 
 void InitUDialogView() {
-    Register<TDialogView>("TDialogView");
-    Bind("TDialogView", 'dlog');
-    Register<TDialogBehavior>("TDialogBehavior");
-    Bind("TDialogBehavior", 'dlgb');
+    Register<TDialogView>("TDialogView", 'dlog');
+    Register<TDialogBehavior>("TDialogBehavior", 'dlgb');
 }
 
 void InitUTabBehaviors() {
-    Register<TTabber>("TTabber");
-    Bind("TTabber", 'tabb');
+    Register<TTabber>("TTabber", 'tabb');
     Register<TMultiWindowTabber>("TMultiWindowTabber");
     Register<TViewTabber>("TViewTabber");
 }
 
 void InitUGridView() {
-    Register<TGridView>("TGridView");
-    Bind("TGridView", 'grid');
-    Register<TTextGridView>("TTextGridView");
-    Bind("TTextGridView", 'txtg');
-    Register<TTextListView>("TTextListView");
-    Bind("TTextListView", 'lstg');
+    Register<TGridView>("TGridView", 'grid');
+    Register<TTextGridView>("TTextGridView", 'txtg');
+    Register<TTextListView>("TTextListView", 'lstg');
 }
 
 void InitUFloatWindow() {
-    Register<TFloatWindow>("TFloatWindow");
-    Bind("TFloatWindow", 'fwnd');
+    Register<TFloatWindow>("TFloatWindow", 'fwnd');
 }
 
 void InitUDragManager() {
@@ -271,93 +228,69 @@ void InitUNewControls() {
 }
 
 void InitUChasingArrows() {
-    Register<TChasingArrows>("TChasingArrows");
-    Bind("TChasingArrows", 'carw');
+    Register<TChasingArrows>("TChasingArrows", 'carw');
 }
 
 void InitUSlider() {
-    Register<TSlider>("TSlider");
-    Bind("TSlider", 'slid');
+    Register<TSlider>("TSlider", 'slid');
 }
 
 void InitUUpDownControl() {
-    Register<TUpDownControl>("TUpDownControl");
-    Bind("TUpDownControl", 'updn');
+    Register<TUpDownControl>("TUpDownControl", 'updn');
 }
 
 void InitUDisclosureTriangle() {
-    Register<TDisclosureTriangle>("TDisclosureTriangle");
-    Bind("TDisclosureTriangle", 'tria');
+    Register<TDisclosureTriangle>("TDisclosureTriangle", 'tria');
 }
 
 void InitUProgressIndicator() {
-    Register<TProgressIndicator>("TProgressIndicator");
-    Bind("TProgressIndicator", 'prog');
+    Register<TProgressIndicator>("TProgressIndicator", 'prog');
 }
 
 void InitUSeparator() {
-    Register<TSeparator>("TSeparator");
-    Bind("TSeparator", 'sepr');
+    Register<TSeparator>("TSeparator", 'sepr');
 }
 
 void InitUTabbedView() {
-    Register<TTabbedView>("TTabbedView");
-    Bind("TTabbedView", 'tabs');
-    Register<TSmallTabbedView>("TSmallTabbedView");
-    Bind("TSmallTabbedView", 'stab');
+    Register<TTabbedView>("TTabbedView", 'tabs');
+    Register<TSmallTabbedView>("TSmallTabbedView", 'stab');
 }
 
 void InitUIconButton() {
-    Register<TIconButton>("TIconButton");
-    Bind("TIconButton", 'ibtn');
-    Register<TIconCheckBox>("TIconCheckBox");
-    Bind("TIconCheckBox", 'ichk');
-    Register<TIconRadio>("TIconRadio");
-    Bind("TIconRadio", 'irad');
-    Register<TIconPopup>("TIconPopup");
-    Bind("TIconPopup", 'ipop');
+    Register<TIconButton>("TIconButton", 'ibtn');
+    Register<TIconCheckBox>("TIconCheckBox", 'ichk');
+    Register<TIconRadio>("TIconRadio", 'irad');
+    Register<TIconPopup>("TIconPopup", 'ipop');
 }
 
 void InitULeftFacingDisclosureTriangle() {
-    Register<TLeftFacingDisclosureTriangle>("TLeftFacingDisclosureTriangle");
-    Bind("TLeftFacingDisclosureTriangle", 'ldis');
+    Register<TLeftFacingDisclosureTriangle>("TLeftFacingDisclosureTriangle", 'ldis');
 }
 
 void InitUBeveledTargetBorderView() {
-    Register<TBeveledTargetBorderView>("TBeveledTargetBorderView");
-    Bind("TBeveledTargetBorderView", 'btbv');
-    Register<TNotchedTargetBorderView>("TNotchedTargetBorderView");
-    Bind("TNotchedTargetBorderView", 'ntbv');
-    Register<TTargetBorderFrameView>("TTargetBorderFrameView");
-    Bind("TTargetBorderFrameView", 'tbfv');
-    Register<TNotchedTargetBorderFrameView>("TNotchedTargetBorderFrameView");
-    Bind("TNotchedTargetBorderFrameView", 'ntbf');
-    Register<TNotchedView>("TNotchedView");
-    Bind("TNotchedView", 'ntch');
-    Register<TControlFocusAdorner>("TControlFocusAdorner");
-    Bind("TControlFocusAdorner", 'focs');
+    Register<TBeveledTargetBorderView>("TBeveledTargetBorderView", 'btbv');
+    Register<TNotchedTargetBorderView>("TNotchedTargetBorderView", 'ntbv');
+    Register<TTargetBorderFrameView>("TTargetBorderFrameView", 'tbfv');
+    Register<TNotchedTargetBorderFrameView>("TNotchedTargetBorderFrameView", 'ntbf');
+    Register<TNotchedView>("TNotchedView", 'ntch');
+    Register<TControlFocusAdorner>("TControlFocusAdorner", 'focs');
 }
 
 void InitUScrollBarProportional() {
-    Register<TScrollBarProportional>("TScrollBarProportional");
-    Bind("TScrollBarProportional", 'sbpr');
-    Register<TScrollerScrollBarProportional>("TScrollerScrollBarProportional");
-    Bind("TScrollerScrollBarProportional", 'sspr');
+    Register<TScrollBarProportional>("TScrollBarProportional", 'sbpr');
+    Register<TScrollerScrollBarProportional>("TScrollerScrollBarProportional", 'sspr');
 }
 
 void InitDateControl() {
-    Register<TDateControl>("TDateControl");
-    Bind("TDateControl", 'date');
+    Register<TDateControl>("TDateControl", 'date');
 }
 
 void InitTimeControl() {
-    Register<TTimeControl>("TTimeControl");
-    Bind("TTimeControl", 'time');
+    Register<TTimeControl>("TTimeControl", 'time');
 }
 
 void InitUIconPushButton() {
-    Register<TIconPushButton>("TIconPushButton");
-    Bind("TIconPushButton", 'ipbn');
+    Register<TIconPushButton>("TIconPushButton", 'ipbn');
 }
 
 void InitUViewDragger() {
@@ -365,37 +298,24 @@ void InitUViewDragger() {
 }
 
 void InitUBackgroundAdorner() {
-    Register<TBackgroundAdorner>("TBackgroundAdorner");
-    Bind("TBackgroundAdorner", 'bgad');
-    Register<TModalBackgroundAdorner>("TModalBackgroundAdorner");
-    Bind("TModalBackgroundAdorner", 'mbad');
+    Register<TBackgroundAdorner>("TBackgroundAdorner", 'bgad');
+    Register<TModalBackgroundAdorner>("TModalBackgroundAdorner", 'mbad');
     Register<TFlatBackgroundBehavior>("TFlatBackgroundBehavior");
     Bind("TWhiteBackgroundAdorner", 'wgad');
-    Register<TNotchedWhiteBackgroundAdorner>("TNotchedWhiteBackgroundAdorner");
-    Bind("TNotchedWhiteBackgroundAdorner", 'ngad');
-    Register<TBorderFrameAdorner>("TBorderFrameAdorner");
-    Bind("TBorderFrameAdorner", 'bfad');
-    Register<TNotchedBorderFrameAdorner>("TNotchedBorderFrameAdorner");
-    Bind("TNotchedBorderFrameAdorner", 'nbad');
+    Register<TNotchedWhiteBackgroundAdorner>("TNotchedWhiteBackgroundAdorner", 'ngad');
+    Register<TBorderFrameAdorner>("TBorderFrameAdorner", 'bfad');
+    Register<TNotchedBorderFrameAdorner>("TNotchedBorderFrameAdorner", 'nbad');
 }
 
 void InitUSizer() {
-    Register<TMultiSizer>("TMultiSizer");
-    Bind("TMultiSizer", 'szmu');
-    Register<TSizer>("TSizer");
-    Bind("TSizer", 'szer');
-    Register<TRightSizer>("TRightSizer");
-    Bind("TRightSizer", 'szrt');
-    Register<TBottomSizer>("TBottomSizer");
-    Bind("TBottomSizer", 'szbt');
-    Register<TStickToBottomOfParent>("TStickToBottomOfParent");
-    Bind("TStickToBottomOfParent", 'szpb');
-    Register<TStickToRightOfParent>("TStickToRightOfParent");
-    Bind("TStickToRightOfParent", 'szpt');
-    Register<TStickToBottomRightOfParent>("TStickToBottomRightOfParent");
-    Bind("TStickToBottomRightOfParent", 'szbr');
-    Register<TSizeToParent>("TSizeToParent");
-    Bind("TSizeToParent", 'szpa');
+    Register<TMultiSizer>("TMultiSizer", 'szmu');
+    Register<TSizer>("TSizer", 'szer');
+    Register<TRightSizer>("TRightSizer", 'szrt');
+    Register<TBottomSizer>("TBottomSizer", 'szbt');
+    Register<TStickToBottomOfParent>("TStickToBottomOfParent", 'szpb');
+    Register<TStickToRightOfParent>("TStickToRightOfParent", 'szpt');
+    Register<TStickToBottomRightOfParent>("TStickToBottomRightOfParent", 'szbr');
+    Register<TSizeToParent>("TSizeToParent", 'szpa');
 }
 
 void InitUThemeEnvironment() {

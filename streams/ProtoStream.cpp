@@ -13,6 +13,7 @@
 #include "streams/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
+#include "streams/ObjectHeader_AC.h"
 #include "streams/ProtoViewServer.h"
 #include "framework/views/ReadingObject.h"
 
@@ -166,12 +167,9 @@ MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
     SInt64 recordEnd = 0;
     SInt32 headerEnd = 0;
     if (tag == kClassIDObjectTag || tag == kSignatureObjectTag) {
-        (void)ReadStreamValue_AC<UInt32>(*this);
-        SInt32 sizePosition = GetPosition();
-        SInt32 size = ReadStreamValue_AC<SInt32>(*this);
-        (void)ReadString(kMaxNameRead);
+        CObjectHeader_AC header = ReadObjectHeader_AC(*this);
         headerEnd = GetPosition();
-        recordEnd = SInt64(sizePosition) + size;
+        recordEnd = SInt64(header.fSizePosition) + header.fSize;
     }
     SetPosition(start);
 
@@ -224,10 +222,8 @@ void CProtoStream::StoreUnreadBytes(const MStreamable_AC* object, SInt32 end) {
 
 MStreamable_AC* CProtoStream::ReadObject(bool& found) {
     found = false;
-    const SInt32 streamClassID = ReadStreamValue_AC<SInt32>(*this);
-    const SInt32 sizePosition = GetPosition();
-    const SInt32 size = ReadStreamValue_AC<SInt32>(*this);
-    CStr255_AC name = ReadString(kMaxNameRead);
+    auto [key, sizePosition, size, name] = ReadObjectHeader_AC(*this);
+    const SInt32 streamClassID = SInt32(key);
 
     SInt32 classID = 0;
     if (!name.IsEmpty()) {
@@ -267,10 +263,7 @@ MStreamable_AC* CProtoStream::ReadObject(bool& found) {
 
 MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
     found = false;
-    OSType signature = ReadStreamValue_AC<UInt32>(*this);
-    const SInt32 sizePosition = GetPosition();
-    const SInt32 size = ReadStreamValue_AC<SInt32>(*this);
-    CStr255_AC name = ReadString(kMaxNameRead);
+    auto [signature, sizePosition, size, name] = ReadObjectHeader_AC(*this);
     const CStr255_AC nameAsRead = name;
     const bool editorMode = fServer->GetEditorMode();
 
@@ -457,24 +450,7 @@ void CProtoStream::WriteConversionStreamObject(const MStreamable_AC* object, boo
                 index = context->Add(object, true, added);
         }
     }
-    WriteStreamData_AC(tag, *this);
-    if (tag == kNilObjectTag) return;
-    if (tag == kBackReferenceTag) {
-        WriteStreamData_AC(index, *this);
-        return;
-    }
-    try {
-        SInt32 sizePosition = 0;
-        if (tag == kSignatureObjectTag)
-            WriteStdObject(object, sizePosition);
-        else
-            WriteObject(object, sizePosition);
-        object->WriteTo(*this);
-        WriteObjectSize(sizePosition);
-    } catch (...) {
-        if (context && index > 0) context->ForgetFrom(index);
-        throw;
-    }
+    WriteTaggedObject(object, tag, index);
 }
 
 void CProtoStream::WriteObject(const MStreamable_AC* object, SInt32& sizePosition) {

@@ -25,23 +25,6 @@ namespace {
 
 constexpr ResType kOldViewResourceType = 'view';
 
-// Moves a stream over a resource's handle to its end before the stream goes, so that destroying
-// it leaves all of the resource's bytes, however far the reading got.
-class CKeepWhole {
-public:
-    explicit CKeepWhole(CRandomAccessStream_AC& stream) : fStream(stream) {}
-    ~CKeepWhole() {
-        try {
-            fStream.SetPosition(fStream.GetSize());
-        } catch (...) {
-            // Moving to the size a handle stream holds cannot fail; nothing better to do if it did.
-        }
-    }
-
-private:
-    CRandomAccessStream_AC& fStream;
-};
-
 // Whether a readable 'View' resource of the ID exists (an ISO view found is released).
 bool HasReadableViewResource(ResID id) {
     Handle h = GetResource(kViewResourceType, id);
@@ -96,7 +79,7 @@ std::unique_ptr<CHandleStream_AC> TProtoViewServer::DoMakeViewStream(ResID id, H
 }
 
 TView* TProtoViewServer::ReadRootFrom(CHandleStream_AC& stream, TView* superView, const CLongPoint_AC& offset) {
-    CKeepWhole keepWhole(stream);
+    CKeepWholeOnExit keepWhole(stream);
     SInt16 version = ReadStreamValue_AC<SInt16>(stream);
     if (version != kViewResourceVersion) {
         ProgramReport_AC("Incompatible version of 'View' resources");
@@ -141,7 +124,7 @@ TView* TProtoViewServer::ReadViewsFromHandle(TView* superView, Handle h, const C
 
 bool TProtoViewServer::IsFirstViewAWindow(ResID id) {
     std::unique_ptr<CHandleStream_AC> stream = DoMakeViewStream(id, nullptr);
-    CKeepWhole keepWhole(*stream);
+    CKeepWholeOnExit keepWhole(*stream);
     (void)ReadStreamValue_AC<SInt16>(*stream);
     SInt16 tag = ReadStreamValue_AC<SInt16>(*stream);
     OSType signature = ReadStreamValue_AC<UInt32>(*stream);

@@ -1,70 +1,58 @@
 #include "streams/StreamData_AC.h"
 
-CStream_AC& operator<<(CStream_AC& stream, const CPoint_AC& point) {
-    WriteStreamData_AC(point.v, stream);
-    WriteStreamData_AC(point.h, stream);
+namespace {
+// A compound value is its fields one after another, in the order named.
+template <class... T>
+CStream_AC& WriteFields(CStream_AC& stream, const T&... fields) {
+    (WriteStreamData_AC(fields, stream), ...);
     return stream;
+}
+template <class... T>
+CStream_AC& ReadFields(CStream_AC& stream, T&... fields) {
+    (ReadStreamData_AC(fields, stream), ...);
+    return stream;
+}
+}  // namespace
+
+CStream_AC& operator<<(CStream_AC& stream, const CPoint_AC& point) {
+    return WriteFields(stream, point.v, point.h);
 }
 
 CStream_AC& operator>>(CStream_AC& stream, CPoint_AC& point) {
-    ReadStreamData_AC(point.v, stream);
-    ReadStreamData_AC(point.h, stream);
-    return stream;
+    return ReadFields(stream, point.v, point.h);
 }
 
 CStream_AC& operator<<(CStream_AC& stream, const CLongPoint_AC& point) {
-    WriteStreamData_AC(point.v, stream);
-    WriteStreamData_AC(point.h, stream);
-    return stream;
+    return WriteFields(stream, point.v, point.h);
 }
 
 CStream_AC& operator>>(CStream_AC& stream, CLongPoint_AC& point) {
-    ReadStreamData_AC(point.v, stream);
-    ReadStreamData_AC(point.h, stream);
-    return stream;
+    return ReadFields(stream, point.v, point.h);
 }
 
 CStream_AC& operator<<(CStream_AC& stream, const CLongRect_AC& rect) {
-    WriteStreamData_AC(rect.top, stream);
-    WriteStreamData_AC(rect.left, stream);
-    WriteStreamData_AC(rect.bottom, stream);
-    WriteStreamData_AC(rect.right, stream);
-    return stream;
+    return WriteFields(stream, rect.top, rect.left, rect.bottom, rect.right);
 }
 
 CStream_AC& operator>>(CStream_AC& stream, CLongRect_AC& rect) {
-    ReadStreamData_AC(rect.top, stream);
-    ReadStreamData_AC(rect.left, stream);
-    ReadStreamData_AC(rect.bottom, stream);
-    ReadStreamData_AC(rect.right, stream);
-    return stream;
+    return ReadFields(stream, rect.top, rect.left, rect.bottom, rect.right);
 }
 
 CStream_AC& operator<<(CStream_AC& stream, const CRGBColor_AC& color) {
-    WriteStreamData_AC(color.red, stream);
-    WriteStreamData_AC(color.green, stream);
-    WriteStreamData_AC(color.blue, stream);
-    return stream;
+    return WriteFields(stream, color.red, color.green, color.blue);
 }
 
 CStream_AC& operator>>(CStream_AC& stream, CRGBColor_AC& color) {
-    ReadStreamData_AC(color.red, stream);
-    ReadStreamData_AC(color.green, stream);
-    ReadStreamData_AC(color.blue, stream);
-    return stream;
+    return ReadFields(stream, color.red, color.green, color.blue);
 }
 
 void WriteDynamicArrayHeader_AC(CStream_AC& stream, SInt16 elementSize, SInt16 elementSizeShift,
                                 SInt32 allocationIncrement) {
-    WriteStreamData_AC(elementSize, stream);
-    WriteStreamData_AC(elementSizeShift, stream);
-    WriteStreamData_AC(allocationIncrement, stream);
+    WriteFields(stream, elementSize, elementSizeShift, allocationIncrement);
 }
 
 CDynamicArrayHeader_AC ReadDynamicArrayHeader_AC(CStream_AC& stream) {
     CDynamicArrayHeader_AC header;
-    ReadStreamData_AC(header.fElementSize, stream);
-    ReadStreamData_AC(header.fElementSizeShift, stream);
-    ReadStreamData_AC(header.fAllocationIncrement, stream);
+    ReadFields(stream, header.fElementSize, header.fElementSizeShift, header.fAllocationIncrement);
     return header;
 }

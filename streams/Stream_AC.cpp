@@ -7,6 +7,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "streams/ClassRegistration_AC.h"
+#include "streams/ObjectHeader_AC.h"
 #include "streams/RandomAccessStream_AC.h"
 
 // Counts the records being read inside one another; a file cannot nest them without bound.
@@ -220,6 +221,10 @@ void CStream_AC::WriteStreamObject(const MStreamable_AC* object, bool standard) 
         index = fContext->Add(object, false, added);
         if (!added) tag = kBackReferenceTag;
     }
+    WriteTaggedObject(object, tag, index);
+}
+
+void CStream_AC::WriteTaggedObject(const MStreamable_AC* object, SInt16 tag, SInt32 index) {
     WriteStreamData_AC(tag, *this);
     if (tag == kNilObjectTag) return;
     if (tag == kBackReferenceTag) {
@@ -364,10 +369,8 @@ void CStream_AC::SkipObject(SInt32 sizePosition, SInt32 size) {
 
 MStreamable_AC* CStream_AC::ReadObject(bool& found) {
     found = false;
-    SInt32 streamClassID = ReadStreamValue_AC<SInt32>(*this);
-    SInt32 sizePosition = GetReadPosition();
-    SInt32 size = ReadStreamValue_AC<SInt32>(*this);
-    CStr255_AC name = ReadString(kMaxNameRead);
+    const auto [key, sizePosition, size, name] = ReadObjectHeader_AC(*this);
+    const SInt32 streamClassID = SInt32(key);
 
     SInt32 classID = 0;
     if (!name.IsEmpty()) {
@@ -390,10 +393,7 @@ MStreamable_AC* CStream_AC::ReadObject(bool& found) {
 
 MStreamable_AC* CStream_AC::ReadStdObject(bool& found) {
     found = false;
-    OSType signature = ReadStreamValue_AC<UInt32>(*this);
-    SInt32 sizePosition = GetReadPosition();
-    SInt32 size = ReadStreamValue_AC<SInt32>(*this);
-    CStr255_AC name = ReadString(kMaxNameRead);
+    const auto [signature, sizePosition, size, name] = ReadObjectHeader_AC(*this);
 
     MStreamable_AC* object = NewObjectBySignature_AC(signature, name.View());
     if (!object) {

@@ -122,6 +122,9 @@ public:
     void RereadFrom(SInt32 position);
 
 protected:
+    // Writes the record of an object whose tag and context index are decided: nothing more for
+    // nil, the index for a back-reference, else the header, the fields and the patched size.
+    void WriteTaggedObject(const MStreamable_AC* object, SInt16 tag, SInt32 index);
     // Moves past a record that is not read, to sizePosition + size, after checking that this
     // moves forward and stays inside the stream.
     void SkipObject(SInt32 sizePosition, SInt32 size);
@@ -150,25 +153,24 @@ concept StreamValue_AC = std::same_as<T, char> || std::same_as<T, signed char> |
     std::same_as<T, SInt32> || std::same_as<T, UInt32> || std::same_as<T, float> || std::same_as<T, double>;
 
 namespace streams_detail {
-template <class T>
-inline void FilterOut(CDataFilter_AC& filter, T& value) {
+// A signed char has no conversion of its own: it passes through the char conversion.
+template <class T, class Convert>
+inline void Filter(T& value, Convert convert) {
     if constexpr (std::is_same_v<T, signed char>) {
         char c = char(value);
-        filter.FilterOutput(c);
+        convert(c);
         value = static_cast<signed char>(c);
     } else {
-        filter.FilterOutput(value);
+        convert(value);
     }
 }
 template <class T>
+inline void FilterOut(CDataFilter_AC& filter, T& value) {
+    Filter(value, [&filter](auto& v) { filter.FilterOutput(v); });
+}
+template <class T>
 inline void FilterIn(CDataFilter_AC& filter, T& value) {
-    if constexpr (std::is_same_v<T, signed char>) {
-        char c = char(value);
-        filter.FilterInput(c);
-        value = static_cast<signed char>(c);
-    } else {
-        filter.FilterInput(value);
-    }
+    Filter(value, [&filter](auto& v) { filter.FilterInput(v); });
 }
 }  // namespace streams_detail
 

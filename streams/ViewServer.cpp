@@ -11,27 +11,6 @@
 
 TViewServer* TViewServer::fgViewServer = nullptr;
 
-namespace {
-
-// Moves a stream over a resource's handle to its end before the stream goes, so that destroying
-// it leaves all of the resource's bytes, however far the reading got.
-class CKeepWholeOnExit {
-public:
-    explicit CKeepWholeOnExit(CRandomAccessStream_AC& stream) : fStream(stream) {}
-    ~CKeepWholeOnExit() {
-        try {
-            fStream.SetPosition(fStream.GetSize());
-        } catch (...) {
-            // Moving to the size a handle stream holds cannot fail; nothing better to do if it did.
-        }
-    }
-
-private:
-    CRandomAccessStream_AC& fStream;
-};
-
-}  // namespace
-
 std::unique_ptr<CStreamContext_AC> NewViewStreamContext() {
     auto context = std::make_unique<CStreamContext_AC>();
     for (TAdorner* shared : {TAdorner::fgDimAdorner, TAdorner::fgDrawAdorner, TAdorner::fgEraseAdorner,
@@ -67,9 +46,15 @@ std::unique_ptr<CHandleStream_AC> TViewServer::DoMakeViewStream(ResID id, Handle
         h = GetResource(kViewResourceType, id);
         ThrowIfNULLResource_AC(h);
     }
+    return NewViewStream(h);
+}
+
+std::unique_ptr<CHandleStream_AC> NewViewStream(Handle h) {
     auto stream = std::make_unique<CHandleStream_AC>(h, kViewStreamGrowth, false);
-    // Writing a large tree four bytes of growth at a time would reallocate the handle for nearly
-    // every value; the stream cuts the handle to what was written, so the extra room never shows.
+    // Four bytes of growth at a time would reallocate the handle for nearly every value, and
+    // copy all written so far each time (a reallocation that cannot grow in place copies), which
+    // makes writing a large tree quadratic. The stream cuts the handle to what was written, so
+    // the extra room never shows.
     stream->HandleRep()->SetProportionalGrowth(true);
     stream->AddFilter(new CBigEndianFilter_AC);
     stream->SetContext(NewViewStreamContext());

@@ -49,8 +49,28 @@ private:
     static TViewServer* fgViewServer;  // owned: the current view server
 };
 
+// Moves a stream over a resource's handle to its end before the stream goes, so that destroying
+// it leaves all of the resource's bytes, however far the reading got.
+class CKeepWholeOnExit {
+public:
+    explicit CKeepWholeOnExit(CRandomAccessStream_AC& stream) : fStream(stream) {}
+    ~CKeepWholeOnExit() {
+        try {
+            fStream.SetPosition(fStream.GetSize());
+        } catch (...) {
+            // Moving to the size a handle stream holds cannot fail; nothing better to do if it did.
+        }
+    }
+
+private:
+    CRandomAccessStream_AC& fStream;
+};
+
 // The context every view stream starts with: the seven shared adorners at indices 1 to 7.
 std::unique_ptr<CStreamContext_AC> NewViewStreamContext();
+// A big-endian view stream over the handle, with the context above; it cuts the handle at its
+// position when destroyed.
+std::unique_ptr<CHandleStream_AC> NewViewStream(Handle h);
 
 // Whether a 'View' image is an ISO view (its first big-endian word is not 0x0300), with its name,
 // the length-prefixed string at its start (clamped to the bytes present). A handle shorter than

@@ -102,3 +102,26 @@ private:
     bool fCurrentRemoved = false;
     bool fEnded = false;  // by RemoveAll, assignment or the array's end, until Reset
 };
+
+// An array iterator that answers the elements themselves, typed:
+//     for (T* item = it.First(); it.More(); item = it.Next()) ...
+// Derived gives the element at an index through ItemAt.
+template <class T, class Derived>
+class TemplateTypedIterator_AC : public CArrayIterator_AC {
+public:
+    using CArrayIterator_AC::CArrayIterator_AC;
+
+    T* First() {
+        Reset();
+        return Current();
+    }
+    T* Next() {
+        Advance();
+        return Current();
+    }
+    // nullptr after the end and after the current element was taken out.
+    T* Current() const {
+        ArrayIndex_AC index = GetCurrentIndex();
+        return index ? static_cast<const Derived*>(this)->ItemAt(index) : nullptr;
+    }
+};

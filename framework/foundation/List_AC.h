@@ -130,26 +130,15 @@ public:
 // Iterates a list (see CArrayIterator_AC for what changes of the list do to it):
 //     for (TView* view = it.First(); it.More(); view = it.Next()) ...
 template <class T>
-class TemplateListIterator_AC : public CArrayIterator_AC {
+class TemplateListIterator_AC : public TemplateTypedIterator_AC<T, TemplateListIterator_AC<T>> {
 public:
     explicit TemplateListIterator_AC(const TemplateList_AC<T>* list, bool forward = true)
-        : CArrayIterator_AC(list, forward), fList(list) {}
-
-    T* First() {
-        Reset();
-        return Current();
-    }
-    T* Next() {
-        Advance();
-        return Current();
-    }
-    // nullptr after the end and after the current item was taken out.
-    T* Current() const {
-        ArrayIndex_AC index = GetCurrentIndex();
-        return index ? fList->At(index) : nullptr;
-    }
+        : TemplateTypedIterator_AC<T, TemplateListIterator_AC<T>>(list, forward), fList(list) {}
 
 private:
+    friend class TemplateTypedIterator_AC<T, TemplateListIterator_AC<T>>;
+    T* ItemAt(ArrayIndex_AC index) const { return fList->At(index); }
+
     const TemplateList_AC<T>* fList;  // not owned; read only while the iterator is attached to it
 };
 

@@ -87,25 +87,14 @@ private:
 // Iterates a sorted array, answering each element in place (see CArrayIterator_AC for what
 // changes of the array do to it).
 template <class T>
-class TemplateArrayIterator_AC : public CArrayIterator_AC {
+class TemplateArrayIterator_AC : public TemplateTypedIterator_AC<T, TemplateArrayIterator_AC<T>> {
 public:
     explicit TemplateArrayIterator_AC(TemplateSortedArray_AC<T>* array, bool forward = true)
-        : CArrayIterator_AC(array, forward), fArray(array) {}
-
-    T* First() {
-        Reset();
-        return Current();
-    }
-    T* Next() {
-        Advance();
-        return Current();
-    }
-    // nullptr after the end and after the current element was removed.
-    T* Current() const {
-        ArrayIndex_AC index = GetCurrentIndex();
-        return index ? fArray->ElementAt(index) : nullptr;
-    }
+        : TemplateTypedIterator_AC<T, TemplateArrayIterator_AC<T>>(array, forward), fArray(array) {}
 
 private:
+    friend class TemplateTypedIterator_AC<T, TemplateArrayIterator_AC<T>>;
+    T* ItemAt(ArrayIndex_AC index) const { return fArray->ElementAt(index); }
+
     TemplateSortedArray_AC<T>* fArray;  // not owned; read only while the iterator is attached to it
 };

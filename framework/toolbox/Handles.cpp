@@ -46,6 +46,16 @@ Handle MakeHandle(Size byteCount, bool clear) {
     return reinterpret_cast<Handle>(block);
 }
 
+Ptr MakePtr(Size byteCount, bool clear) {
+    if (byteCount < 0) {
+        gMemError = memFullErr;
+        return nullptr;
+    }
+    Ptr p = AllocateData(byteCount, clear);
+    gMemError = p ? noErr : memFullErr;
+    return p;
+}
+
 }  // namespace
 
 Handle NewHandle(Size byteCount) { return MakeHandle(byteCount, false); }
@@ -186,25 +196,8 @@ void HSetState(Handle h, SInt8 state) {
 
 OSErr MemError() { return gMemError; }
 
-Ptr NewPtr(Size byteCount) {
-    if (byteCount < 0) {
-        gMemError = memFullErr;
-        return nullptr;
-    }
-    Ptr p = AllocateData(byteCount, false);
-    gMemError = p ? noErr : memFullErr;
-    return p;
-}
-
-Ptr NewPtrClear(Size byteCount) {
-    if (byteCount < 0) {
-        gMemError = memFullErr;
-        return nullptr;
-    }
-    Ptr p = AllocateData(byteCount, true);
-    gMemError = p ? noErr : memFullErr;
-    return p;
-}
+Ptr NewPtr(Size byteCount) { return MakePtr(byteCount, false); }
+Ptr NewPtrClear(Size byteCount) { return MakePtr(byteCount, true); }
 
 void DisposePtr(Ptr p) { std::free(p); }
 

@@ -102,20 +102,16 @@ void Mask::Intersect(const Mask& other) {
     *this = std::move(result);
 }
 
-void Mask::Subtract(const Mask& other) {
-    IRect c = fBounds.Intersect(other.fBounds);
-    const size_t w = size_t(fBounds.right - fBounds.left);
-    for (SInt32 y = c.top; y < c.bottom; ++y)
-        for (SInt32 x = c.left; x < c.right; ++x)
-            if (other.Get(x, y)) fBits[size_t(y - fBounds.top) * w + size_t(x - fBounds.left)] = 0;
-}
+void Mask::Subtract(const Mask& other) { SetWhereSetIn(other, 0); }
 
-void Mask::Unite(const Mask& other) {
+void Mask::Unite(const Mask& other) { SetWhereSetIn(other, 1); }
+
+void Mask::SetWhereSetIn(const Mask& other, UInt8 bit) {
     IRect c = fBounds.Intersect(other.fBounds);
     const size_t w = size_t(fBounds.right - fBounds.left);
     for (SInt32 y = c.top; y < c.bottom; ++y)
         for (SInt32 x = c.left; x < c.right; ++x)
-            if (other.Get(x, y)) fBits[size_t(y - fBounds.top) * w + size_t(x - fBounds.left)] = 1;
+            if (other.Get(x, y)) fBits[size_t(y - fBounds.top) * w + size_t(x - fBounds.left)] = bit;
 }
 
 void StampLine(Mask& mask, SInt32 x0, SInt32 y0, SInt32 x1, SInt32 y1, SInt32 pw, SInt32 ph) {

@@ -51,6 +51,9 @@ public:
     SInt64 Area() const { return fBounds.Area(); }
 
 private:
+    // Gives every pixel of this mask that is set in the other the bit.
+    void SetWhereSetIn(const Mask& other, UInt8 bit);
+
     IRect fBounds;
     std::vector<UInt8> fBits;
 };

@@ -77,6 +77,18 @@ bool Intersect(const cairo_rectangle_int_t& a, const cairo_rectangle_int_t& b, c
     return true;
 }
 
+// Calls f(rect) for each rectangle of a device region made for the call, then destroys it.
+template <typename F>
+void ForEachRectangleThenDestroy(cairo_region_t* r, F&& f) {
+    int n = cairo_region_num_rectangles(r);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t c;
+        cairo_region_get_rectangle(r, i, &c);
+        f(c);
+    }
+    cairo_region_destroy(r);
+}
+
 // Calls f(deviceRect) for each clipped part of a local region.
 template <typename F>
 void ForEachClipped(CGrafPort& port, cairo_region_t* localRegion, F&& f) {
@@ -86,13 +98,7 @@ void ForEachClipped(CGrafPort& port, cairo_region_t* localRegion, F&& f) {
     cairo_region_t* r = cairo_region_copy(localRegion);
     cairo_region_translate(r, -b.left, -b.top);
     cairo_region_intersect(r, s.deviceClip);
-    int n = cairo_region_num_rectangles(r);
-    for (int i = 0; i < n; ++i) {
-        cairo_rectangle_int_t c;
-        cairo_region_get_rectangle(r, i, &c);
-        f(c);
-    }
-    cairo_region_destroy(r);
+    ForEachRectangleThenDestroy(r, f);
 }
 
 template <typename F>
@@ -109,13 +115,7 @@ void ForEachClippedRect(CGrafPort& port, const cairo_rectangle_int_t& local, F&&
     }
     cairo_region_t* r = cairo_region_create_rectangle(&dev);
     cairo_region_intersect(r, s.deviceClip);
-    int n = cairo_region_num_rectangles(r);
-    for (int i = 0; i < n; ++i) {
-        cairo_rectangle_int_t c;
-        cairo_region_get_rectangle(r, i, &c);
-        f(c);
-    }
-    cairo_region_destroy(r);
+    ForEachRectangleThenDestroy(r, f);
 }
 
 // ---- Transfer modes ----------------------------------------------------------------------

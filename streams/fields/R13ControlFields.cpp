@@ -36,13 +36,18 @@ void WriteClockFields(CStream_AC& stream, const ClockFields& f) {
     WriteStreamData_AC(f.fClockFlags, stream);
 }
 
-ClockFields ReadClockFields(CStream_AC& stream) {
+// All four are read before any is stored, so a stream that ends among them changes nothing.
+void ReadClockFields(CStream_AC& stream, SInt16& textRsrcID, SInt16& textIndex, bool& show,
+                     SInt16& clockFlags) {
     ClockFields f;
     f.fTextRsrcID = ReadStreamValue_AC<SInt16>(stream);
     f.fTextIndex = ReadStreamValue_AC<SInt16>(stream);
     f.fShow = stream.ReadBoolean();
     f.fClockFlags = ReadStreamValue_AC<SInt16>(stream);
-    return f;
+    textRsrcID = f.fTextRsrcID;
+    textIndex = f.fTextIndex;
+    show = f.fShow;
+    clockFlags = f.fClockFlags;
 }
 
 }  // namespace
@@ -100,11 +105,7 @@ void TDateControl::WriteFields(CStream_AC* stream) const {
 
 void TDateControl::ReadFields(CStream_AC* stream) {
     TCtlMgr::ReadFields(stream);
-    ClockFields f = ReadClockFields(*stream);
-    fTextRsrcID = f.fTextRsrcID;
-    fTextIndex = f.fTextIndex;
-    fShowDays = f.fShow;
-    fClockFlags = f.fClockFlags;
+    ReadClockFields(*stream, fTextRsrcID, fTextIndex, fShowDays, fClockFlags);
     // A text that names no date leaves the date as it is, as a missing text does.
     if (fTextRsrcID != kNoResource) ParseDateText_AC(StrItem(fTextRsrcID, fTextIndex), &fDate);
 }
@@ -116,11 +117,7 @@ void TTimeControl::WriteFields(CStream_AC* stream) const {
 
 void TTimeControl::ReadFields(CStream_AC* stream) {
     TCtlMgr::ReadFields(stream);
-    ClockFields f = ReadClockFields(*stream);
-    fTextRsrcID = f.fTextRsrcID;
-    fTextIndex = f.fTextIndex;
-    fShowSeconds = f.fShow;
-    fClockFlags = f.fClockFlags;
+    ReadClockFields(*stream, fTextRsrcID, fTextIndex, fShowSeconds, fClockFlags);
     if (fTextRsrcID != kNoResource) ParseTimeText_AC(StrItem(fTextRsrcID, fTextIndex), &fTime);
 }
 

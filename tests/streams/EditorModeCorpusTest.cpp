@@ -42,14 +42,20 @@ SInt32 ViewsWithWrongInterActions(const TView& view) {
     return wrong;
 }
 
+// Subviews that each hold a drawing environment of their own, so that its class-ID record
+// appears more than once.
+void AddViewsWithOwnEnvironments(TView& root, int count) {
+    for (int i = 0; i < count; ++i) {
+        auto* view = new TView;
+        view->SetDrawingEnvironment(new TDrawingEnvironment);
+        root.AddSubView(view);
+    }
+}
+
 }  // namespace
 
 TEST_F(EditorModeTest, EveryRegisteredClassReadsAndWritesBackTheSameBytesInEachForm) {
-    struct Form {
-        const char* what;
-        UInt16 version;
-    };
-    for (Form form : {Form{"3.0", kViewVersion3}, Form{"R13", kViewVersionR13}, Form{"mixed", 0}}) {
+    for (const FrameworkTreeForm& form : kFrameworkTreeForms) {
         SCOPED_TRACE(form.what);
         CFrameworkTreeMaker maker(form.version);
         std::unique_ptr<TView> tree = maker.Make(4, SInt32(maker.Classes().views.size()));
@@ -85,11 +91,7 @@ TEST_F(EditorModeTest, EveryRegisteredClassReadsAndWritesBackTheSameBytesInEachF
 // every record, so that an object made as another class keeps its own name.
 TEST_F(EditorModeTest, EveryClassIDRecordIsNamed) {
     TView root;
-    for (int i = 0; i < 2; ++i) {
-        auto* view = new TView;
-        view->SetDrawingEnvironment(new TDrawingEnvironment);
-        root.AddSubView(view);
-    }
+    AddViewsWithOwnEnvironments(root, 2);
     Bytes plain = PlainWrite(&root);
     EXPECT_EQ(Occurrences(plain, NameBytes("TDrawingEnvironment")), 1u);
     std::unique_ptr<TView> read = EditorRead(plain);
@@ -103,11 +105,7 @@ TEST_F(EditorModeTest, EveryClassIDRecordIsNamed) {
 // the later records that omit the name.
 TEST_F(EditorModeTest, ObjectsMadeAsAnotherClassKeepTheirNameInLaterRecords) {
     TView root;
-    for (int i = 0; i < 2; ++i) {
-        auto* view = new TView;
-        view->SetDrawingEnvironment(new TDrawingEnvironment);
-        root.AddSubView(view);
-    }
+    AddViewsWithOwnEnvironments(root, 2);
     Bytes plain = PlainWrite(&root);
     // The same length as "TDrawingEnvironment": a class no registry knows.
     Bytes from = NameBytes("TDrawingEnvironment"), to = NameBytes("TUserEnvironmentXY");

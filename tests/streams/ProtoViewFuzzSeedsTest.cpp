@@ -12,12 +12,7 @@
 TEST_F(EditorModeTest, WritesProtoViewFuzzSeedsWhenAsked) {
     const char* folder = std::getenv("VANTIX_WRITE_FUZZ_SEEDS");
     if (!folder) GTEST_SKIP() << "VANTIX_WRITE_FUZZ_SEEDS not set";
-    auto write = [&](const char* name, const Bytes& bytes) {
-        FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
-        ASSERT_TRUE(f);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    };
+    auto write = [folder](const char* name, const Bytes& bytes) { WriteFuzzSeed(folder, name, bytes); };
     for (UInt16 version : {kViewVersion3, kViewVersionR13}) {
         CFrameworkTreeMaker maker(version);
         std::unique_ptr<TView> tree = maker.Make(2, 12);

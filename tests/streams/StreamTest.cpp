@@ -261,6 +261,71 @@ TEST(StreamFilters, LittleEndianAndTheClassicIntRule) {
 }
 
 namespace {
+// Each row writes one value through a stream that has only the row's filter, and reads it back.
+struct FilterOrderCase {
+    const char* what;
+    bool big;
+    std::function<void(CStream_AC&)> write;
+    Bytes bytes;
+    std::function<void(CStream_AC&)> readBack;
+};
+
+// clang-format off
+const FilterOrderCase kFilterOrders[] = {
+    {"big short", true, [](auto& s) { WriteStreamData_AC(SInt16(-0x1235), s); }, {0xED, 0xCB},
+     [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<SInt16>(s), -0x1235); }},
+    {"little short", false, [](auto& s) { WriteStreamData_AC(SInt16(-0x1235), s); }, {0xCB, 0xED},
+     [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<SInt16>(s), -0x1235); }},
+    {"big unsigned long", true, [](auto& s) { WriteStreamData_AC(UInt32(0x8899AABB), s); },
+     {0x88, 0x99, 0xAA, 0xBB}, [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<UInt32>(s), 0x8899AABBu); }},
+    {"little unsigned long", false, [](auto& s) { WriteStreamData_AC(UInt32(0x8899AABB), s); },
+     {0xBB, 0xAA, 0x99, 0x88}, [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<UInt32>(s), 0x8899AABBu); }},
+    {"big float", true, [](auto& s) { WriteStreamData_AC(1.5f, s); }, {0x3F, 0xC0, 0x00, 0x00},
+     [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<float>(s), 1.5f); }},
+    {"little float", false, [](auto& s) { WriteStreamData_AC(1.5f, s); }, {0x00, 0x00, 0xC0, 0x3F},
+     [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<float>(s), 1.5f); }},
+    {"big double", true, [](auto& s) { WriteStreamData_AC(-2.0, s); },
+     {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+     [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<double>(s), -2.0); }},
+    {"little double", false, [](auto& s) { WriteStreamData_AC(-2.0, s); },
+     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0},
+     [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<double>(s), -2.0); }},
+    {"big char", true, [](auto& s) { WriteStreamData_AC(char(0x7A), s); }, {0x7A},
+     [](auto& s) { EXPECT_EQ(ReadStreamValue_AC<char>(s), char(0x7A)); }},
+};
+// clang-format on
+}  // namespace
+
+TEST(StreamFilters, EachOrderPutsEveryWidthInItsOrder) {
+    for (const auto& c : kFilterOrders) {
+        SCOPED_TRACE(c.what);
+        OwnedHandle h(NewHandle(0));
+        {
+            CHandleStream_AC stream(h.get());
+            if (c.big)
+                stream.AddFilter(new CBigEndianFilter_AC);
+            else
+                stream.AddFilter(new CLittleEndianFilter_AC);
+            c.write(stream);
+            EXPECT_EQ(HandleBytes(h.get()), c.bytes);
+            stream.SetPosition(0);
+            c.readBack(stream);
+        }
+    }
+}
+
+TEST(StreamFilters, TheLittleEndianIntKeepsAllItsBits) {
+    CLittleEndianFilter_AC little;
+    int value = 0x12340180;
+    little.FilterOutputInt(value);
+    little.FilterInputInt(value);
+    EXPECT_EQ(value, 0x12340180);
+    unsigned int unsignedValue = 0xFEDC0180u;
+    little.FilterOutputUInt(unsignedValue);
+    EXPECT_EQ(unsignedValue, 0xFEDC0180u);
+}
+
+namespace {
 // A stream that cannot tell its size: bytes come from a buffer, one way only.
 class CBufferRep : public CStreamRep_AC {
 public:

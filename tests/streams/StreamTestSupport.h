@@ -2,8 +2,10 @@
 // handle holds.
 #pragma once
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,13 +54,17 @@ OSErr ErrorOf(F&& action) {
 
 #include "streams/ViewServer.h"
 
-// A view stream as the framework's view server makes it: big-endian, context seeded with the
-// seven shared adorners, growth 4, cut to its position when destroyed.
+// Writes one seed of a fuzz target's corpus into the folder.
+inline void WriteFuzzSeed(const char* folder, const char* name, const Bytes& bytes) {
+    FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
+    ASSERT_TRUE(f) << folder << "/" << name;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// A view stream as the framework's view server makes it.
 inline std::unique_ptr<CHandleStream_AC> MakeViewStream(Handle h) {
-    auto stream = std::make_unique<CHandleStream_AC>(h, kViewStreamGrowth, false);
-    stream->AddFilter(new CBigEndianFilter_AC);
-    stream->SetContext(NewViewStreamContext());
-    return stream;
+    return NewViewStream(h);
 }
 
 // A handle and a view stream over it.

@@ -254,12 +254,7 @@ TEST_F(ViewServer, ANewServerReplacesAndDestroysTheCurrentOne) {
 TEST_F(ViewServer, WritesFuzzSeedsWhenAsked) {
     const char* folder = std::getenv("VANTIX_WRITE_FUZZ_SEEDS");
     if (!folder) GTEST_SKIP() << "VANTIX_WRITE_FUZZ_SEEDS not set";
-    auto write = [&](const char* name, const Bytes& bytes) {
-        FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
-        ASSERT_TRUE(f);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    };
+    auto write = [folder](const char* name, const Bytes& bytes) { WriteFuzzSeed(folder, name, bytes); };
     write("tree", WriteImage(*fServer, MakeTree().get()));
     TTestView single;
     single.AddAdorner(TAdorner::fgDrawAdorner, kDrawView);

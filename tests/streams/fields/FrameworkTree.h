@@ -48,6 +48,14 @@ struct FrameworkClasses {
     }
 };
 
+// The forms a tree of every class is written in: all 3.0 views, all R13 views, and both mixed.
+struct FrameworkTreeForm {
+    const char* what;
+    UInt16 version;  // for CFrameworkTreeMaker
+};
+inline constexpr FrameworkTreeForm kFrameworkTreeForms[] = {
+    {"3.0", kViewVersion3}, {"R13", kViewVersionR13}, {"mixed", 0}};
+
 class CFrameworkTreeMaker {
 public:
     // Views of that version; 0 alternates between the 3.0 and the R13 form.

@@ -292,11 +292,6 @@ TEST_F(ViewFields, ReadingAppendsToWhatTheViewHas) {
 }
 
 TEST_F(ViewFields, MoreBehaviorsOrSubviewsThanTheCountHoldsAreRefused) {
-#if defined(__SANITIZE_ADDRESS__)
-    // 32,768 behaviors take minutes to build and free under AddressSanitizer; the release run
-    // covers the refusal.
-    GTEST_SKIP() << "too slow under AddressSanitizer";
-#endif
     TView view;
     for (int i = 0; i < 0x8000; ++i) view.AddBehavior(new TBehavior);
     EXPECT_EQ(ErrorOf([&] { WriteRecord(&view); }), kMalformedStreamErr_AC);

@@ -42,11 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(ViewTreeRoundTrip, EveryRegisteredClassSurvivesInEachForm) {
-    struct Form {
-        const char* what;
-        UInt16 version;
-    };
-    for (Form form : {Form{"3.0", kViewVersion3}, Form{"R13", kViewVersionR13}, Form{"mixed", 0}}) {
+    for (const FrameworkTreeForm& form : kFrameworkTreeForms) {
         SCOPED_TRACE(form.what);
         CFrameworkTreeMaker maker(form.version);
         std::unique_ptr<TView> tree = maker.Make(4, SInt32(maker.Classes().views.size()));
@@ -100,12 +96,7 @@ TEST_F(ViewTreeRoundTrip, TheDispatcherStreamsNothing) {
 TEST_F(ViewTreeRoundTrip, WritesFuzzSeedsWhenAsked) {
     const char* folder = std::getenv("VANTIX_WRITE_FUZZ_SEEDS");
     if (!folder) GTEST_SKIP() << "VANTIX_WRITE_FUZZ_SEEDS not set";
-    auto write = [&](const char* name, const Bytes& bytes) {
-        FILE* f = std::fopen((std::string(folder) + "/" + name).c_str(), "wb");
-        ASSERT_TRUE(f);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    };
+    auto write = [folder](const char* name, const Bytes& bytes) { WriteFuzzSeed(folder, name, bytes); };
     // Every class once in the mixed tree; small trees of each form keep the fuzzer quick.
     CFrameworkTreeMaker mixed(0);
     write("framework-mixed", Write(mixed.Make(1, SInt32(mixed.Classes().views.size())).get()));
