@@ -49,9 +49,13 @@ IdentifierType DismisserOf(EventNumber eventNumber, TEventHandler* source, Ident
     return kNoIdentifier;
 }
 
-bool DismissDialog(TView* within, IdentifierType item) {
+bool DismissDialog(TView* within, IdentifierType item, bool validate) {
     TWindow* window = within ? within->GetWindow() : nullptr;
     if (!window || !window->IsPosingModally()) return false;
+    if (validate) {
+        auto* target = dynamic_cast<TView*>(TEventHandler::GetTarget());
+        if (target && target->GetWindow() == window && !target->ResignTarget()) return false;
+    }
     window->DismissModal(item);
     return true;
 }
@@ -83,5 +87,5 @@ void TDialogBehavior::DoCommandKeyEvent(TToolboxEvent* event) {
 void TDialogBehavior::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
     TBehavior::DoEvent(eventNumber, source, event);
     IdentifierType item = DismisserOf(eventNumber, source, fDefaultItem, fCancelItem);
-    if (item != kNoIdentifier) DismissDialog(dynamic_cast<TView*>(GetOwner()), item);
+    if (item != kNoIdentifier) DismissDialog(dynamic_cast<TView*>(GetOwner()), item, item != fCancelItem);
 }

@@ -23,7 +23,8 @@ public:
 
     // Return and Enter press the default item, Escape and Command-period the cancel item; an
     // event from either item, or mDismiss from any control, ends the modal dialog with the
-    // item's identifier.
+    // item's identifier, once the field being edited accepts its value (the cancel item ends
+    // it at once).
     void DoKeyEvent(TToolboxEvent* event) override;
     void DoCommandKeyEvent(TToolboxEvent* event) override;
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
@@ -45,8 +46,9 @@ bool PressDialogItem(TView* within, IdentifierType item);
 IdentifierType DismisserOf(EventNumber eventNumber, TEventHandler* source, IdentifierType defaultItem,
                            IdentifierType cancelItem);
 // Ends the modal posing of the window that `within` belongs to with the item; false when that
-// window is not posed modally.
-bool DismissDialog(TView* within, IdentifierType item);
+// window is not posed modally. With `validate` the current target of the window must let go
+// first: a field holding an invalid value keeps the dialog open (as it keeps the target).
+bool DismissDialog(TView* within, IdentifierType item, bool validate);
 // The key handling both dialog views and dialog behaviors share; true when the key was taken.
 bool HandleDialogKey(TView* within, UInt8 charCode, bool command, IdentifierType defaultItem,
                      IdentifierType cancelItem);

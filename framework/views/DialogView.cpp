@@ -40,5 +40,5 @@ void TDialogView::DoCommandKeyEvent(TToolboxEvent* event) {
 void TDialogView::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
     TView::DoEvent(eventNumber, source, event);
     IdentifierType item = DismisserOf(eventNumber, source, fDefaultItemID, fCancelItemID);
-    if (item != kNoIdentifier) DismissDialog(this, item);
+    if (item != kNoIdentifier) DismissDialog(this, item, item != fCancelItemID);
 }

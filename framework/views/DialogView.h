@@ -25,7 +25,7 @@ public:
 
     // Return and Enter press the default item, Escape and Command-period the cancel item, Tab
     // and Shift-Tab go from field to field; an event from either item, or mDismiss, ends the
-    // modal dialog with the item's identifier.
+    // modal dialog with the item's identifier once the field being edited accepts its value.
     void DoKeyEvent(TToolboxEvent* event) override;
     void DoCommandKeyEvent(TToolboxEvent* event) override;
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
