@@ -60,6 +60,7 @@ void TEditText::SetText(const CStr255_AC& text, bool redraw) {
     TStaticText::SetText(text, false);
     if (fTE) {
         SInt32 max = fTE->GetMaxLength();
+        fTE->SetMaxLength(kTENoLimit);  // the program's text is kept whole; only typing is held back
         fTE->SetText(fText.ToString());
         fTE->SetMaxLength(max);
         fText = CStr255_AC(fTE->GetText());
