@@ -208,6 +208,17 @@ TEST_F(DialogSession, TypingSelectionClipboardTabOrderAndValidationWorkAsAUserEx
     Snapshot("4_mended");
 }
 
+TEST_F(DialogSession, WithoutAFieldChosenTheDialogViewTakesTheKeys) {
+    EXPECT_EQ(TEventHandler::GetTarget(), dialog);  // the window names no target of its own
+    driver.AnswerModals([&](TWindow*) {
+        driver.GetInput().PressKey(kCharTab, kKeyTab);
+        driver.GetInput().PressKey(kCharEscape, kKeyEscape);
+        return kNoIdentifier;
+    });
+    EXPECT_EQ(window->PoseModally(), IdentifierType('CNCL'));
+    EXPECT_TRUE(name->IsTarget());  // Tab went to the first field
+}
+
 TEST_F(DialogSession, ReturnAndEnterPressTheDefaultItemEscapeAndCommandPeriodTheCancelItem) {
     struct {
         const char* what;
