@@ -114,7 +114,7 @@ SInt16 CTextEdit::WidthOf(SInt32 from, SInt32 to) const {
     CStyleScope scope(fStyle);
     SInt32 w = 0;
     for (SInt32 k = from; k < to; k += 16000)
-        w += TextWidth(fText.data(), SInt16(k), SInt16(std::min<SInt32>(16000, to - k)));
+        w += TextWidth(fText.data() + k, 0, SInt16(std::min<SInt32>(16000, to - k)));
     return Pin16(w);
 }
 
@@ -383,7 +383,7 @@ void CTextEdit::Draw(const Rect& area) const {
         SInt32 start = GetLineStart(line), end = LineEnd(line, false);
         MoveTo(LineLeft(line), Pin16(SInt32(fDestRect.top) + line * fLineHeight + fAscent));
         for (SInt32 k = start; k < end; k += 16000)
-            DrawText(fText.data(), SInt16(k), SInt16(std::min<SInt32>(16000, end - k)));
+            DrawText(fText.data() + k, 0, SInt16(std::min<SInt32>(16000, end - k)));
     }
     if (fActive && fSelStart != fSelEnd) {
         SInt32 startLine = LineOf(fSelStart), endLine = LineOf(fSelEnd);

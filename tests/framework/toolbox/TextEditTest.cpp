@@ -277,3 +277,23 @@ TEST_F(TextEditFixture, SelViewScrollsTheCaretIntoTheViewAndNeverPastTheTop) {
     EXPECT_TRUE(te.SelView());
     EXPECT_EQ(te.GetDestRect().top, view.top);
 }
+
+TEST_F(TextEditFixture, TextsLongerThan32KMeasureAndDrawWithoutReachingOutside) {
+    CTextEdit te = Make();
+    std::string text(40000, 'w');
+    for (size_t i = 50; i < text.size(); i += 51) text[i] = ' ';
+    for (bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap);
+        te.SetAutoWrap(wrap);
+        te.SetText(text);
+        EXPECT_EQ(te.GetTextLength(), 40000);
+        Point end = te.GetPoint(te.GetTextLength());
+        EXPECT_LE(end.h, 32767);
+        EXPECT_LE(end.v, 32767);
+        te.SetSelect(33000, 33010);
+        te.Activate(true);
+        te.Draw(Rect{0, 0, 100, 200});
+        EXPECT_TRUE(te.Key('x', 0));
+        EXPECT_EQ(te.GetTextLength(), 39991);
+    }
+}
