@@ -118,3 +118,19 @@ TEST(NumberText, ReadsItsTextAndJudgesItAgainstItsLimits) {
         EXPECT_EQ(number.ResignTarget(), c.error == 0);
     }
 }
+
+TEST(EditText, ALineLongerThanTheFieldScrollsSidewaysToKeepTheCaretInView) {
+    TEditText field;
+    field.SetFrame(CLongRect_AC(0, 0, 60, 20), false);
+    for (char c : std::string("a line much wider than the field")) Press(field, UInt8(c));
+    CTextEdit& te = field.GetTextEdit();
+    EXPECT_EQ(te.CountLines(), 1);  // a field that does not wrap keeps one line
+    Point caret = te.GetPoint(te.GetSelStart());
+    EXPECT_GE(caret.h, te.GetViewRect().left);
+    EXPECT_LT(caret.h, te.GetViewRect().right);
+    Press(field, kCharLeftArrow, kModifierCommand);  // to the start of the line
+    caret = te.GetPoint(te.GetSelStart());
+    EXPECT_EQ(te.GetSelStart(), 0);
+    EXPECT_GE(caret.h, te.GetViewRect().left);
+    EXPECT_LT(caret.h, te.GetViewRect().right);
+}
