@@ -311,7 +311,15 @@ void TTEView::Resize(const CLongPoint_AC& size, bool invalidate) {
     if (fTE) SyncRecord();
 }
 
+void TTEView::SynchView(bool redraw) {
+    if (fVerticalDeterminer != sizeVariable || !GetScroller(false)) return;
+    CTextEdit& te = GetTextEdit();
+    SInt32 wanted = te.GetTextHeight() + fInset.top + fInset.bottom;
+    if (wanted > fSize.v) Resize(CLongPoint_AC(fSize.h, wanted), redraw);
+}
+
 void TTEView::ShowChange() {
+    SynchView(true);
     GetTextEdit().SelView();
     ForceRedraw();
 }

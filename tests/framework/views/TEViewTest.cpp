@@ -9,6 +9,7 @@
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/TEView.h"
 #include "framework/views/Window.h"
 
@@ -131,4 +132,21 @@ TEST_F(TEViewFixture, CutTextReachesOtherProgramsAndTheirTextPastesHere) {
     driver.TypeText("!");
     driver.ChooseMenuCommand(cRedo);
     EXPECT_EQ(te->GetText(), "keep!");
+}
+
+TEST_F(TEViewFixture, InsideAScrollerAViewOfVariableHeightGrowsInsteadOfScrolling) {
+    auto* scroller = new TScroller;
+    scroller->SetFrame(CLongRect_AC(10, 80, 210, 110), false);
+    window->AddSubView(scroller);
+    auto* inner = new TTEView(CLongPoint_AC(0, 0), CLongPoint_AC(200, 30));
+    scroller->AddSubView(inner);
+    driver.RunUntilIdle();
+    ASSERT_TRUE(inner->BecomeTarget());
+    driver.TypeText("1\r2\r3\r4\r5");
+    EXPECT_EQ(inner->GetScrollOffset(), 0);
+    EXPECT_EQ(inner->GetSize().v, 5 * inner->GetTextEdit().GetLineHeight());
+    // Of fixed height it scrolls its text as it would anywhere else.
+    inner->SetSizeDeterminers(sizeFixed, sizeFixed);
+    driver.TypeText("\r6\r7\r8\r9");
+    EXPECT_GT(inner->GetScrollOffset(), 0);
 }
