@@ -1,11 +1,211 @@
 #include "framework/views/EditText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
+#include "framework/events/Input.h"
+#include "framework/events/ToolboxEvent.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Window.h"
+
+namespace {
+
+bool IsMovingKey(UInt8 c) {
+    return c == kCharLeftArrow || c == kCharRightArrow || c == kCharUpArrow || c == kCharDownArrow || c == kCharHome ||
+           c == kCharEnd;
+}
+
+SInt32 RecordLimit(SInt16 maxChars) { return std::clamp<SInt32>(maxChars, 0, kEdtTxtUnlimit); }
+
+}  // namespace
+
+// ---- TEditText ---------------------------------------------------------------------------------
+
+void TEditText::SetMaxLength(SInt16 maxChars) {
+    fMaxChars = maxChars;
+    if (fTE) fTE->SetMaxLength(RecordLimit(maxChars));
+}
+
+CTextEdit& TEditText::GetTextEdit() {
+    if (!fTE) {
+        fTE = std::make_unique<CTextEdit>(Rect{}, Rect{});
+        fTE->SetStyle(TEStyleOf(fTextStyle));
+        fTE->SetAutoWrap(fAutoWrap);
+        fTE->SetJust(fJustification);
+        fTE->SetText(fText.ToString());
+        fTE->SetMaxLength(RecordLimit(fMaxChars));
+    }
+    SyncRecord();
+    return *fTE;
+}
+
+void TEditText::SyncRecord() {
+    if (!(fTE->GetStyle() == TEStyleOf(fTextStyle))) fTE->SetStyle(TEStyleOf(fTextStyle));
+    if (fTE->GetAutoWrap() != fAutoWrap) fTE->SetAutoWrap(fAutoWrap);
+    fTE->SetJust(fJustification);
+    Rect view = ViewToQDRect(CLongRect_AC(fInset.left, fInset.top, fSize.h - fInset.right, fSize.v - fInset.bottom));
+    if (view.bottom < view.top) view.bottom = view.top;
+    if (view.right < view.left) view.right = view.left;
+    const Rect& oldView = fTE->GetViewRect();
+    const Rect& oldDest = fTE->GetDestRect();
+    Rect dest = view;
+    OffsetRect(&dest, SInt16(oldDest.left - oldView.left), SInt16(oldDest.top - oldView.top));
+    // A field that does not wrap lays its line out as wide as it needs and scrolls sideways.
+    if (!fAutoWrap) dest.right = SInt16(std::min<SInt32>(SInt32(dest.left) + 16000, 32767));
+    if (!EqualRect(&dest, &oldDest) || !EqualRect(&view, &oldView)) fTE->SetRects(dest, view);
+}
+
+void TEditText::SetText(const CStr255_AC& text, bool redraw) {
+    TStaticText::SetText(text, false);
+    if (fTE) {
+        SInt32 max = fTE->GetMaxLength();
+        fTE->SetMaxLength(kTENoLimit);  // the program's text is kept whole; only typing is held back
+        fTE->SetText(fText.ToString());
+        fTE->SetMaxLength(max);
+        fText = CStr255_AC(fTE->GetText());
+    }
+    if (redraw) ForceRedraw();
+}
+
+void TEditText::SetTargetSelection(bool redraw) {
+    CTextEdit& te = GetTextEdit();
+    te.SetSelect(0, te.GetTextLength());
+    if (redraw) ForceRedraw();
+}
+
+void TEditText::SetSelection(SInt32 start, SInt32 end, bool redraw) {
+    GetTextEdit().SetSelect(start, end);
+    if (redraw) ForceRedraw();
+}
+
+bool TEditText::ResignTarget() {
+    if (TStaticText::ResignTarget()) return true;
+    SysBeep(1);
+    SetTargetSelection(true);
+    return false;
+}
+
+void TEditText::TextEditChanged(bool byCommand) {
+    CTextEdit& te = GetTextEdit();
+    fText = CStr255_AC(te.GetText());
+    te.SelView();
+    ForceRedraw();
+    if (byCommand) HandleEvent(mTextChangedByCommand, this, nullptr);
+}
+
+void TEditText::Draw(const CLongRect_AC& area) {
+    CTextEdit& te = GetTextEdit();
+    TWindow* window = GetWindow();
+    te.Activate(IsTarget() && IsActive() && (!window || window->IsWindowActive()));
+    te.Draw(ViewToQDRect(area));
+}
+
+bool TEditText::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC) {
+    if (!IsActive()) return false;  // a dimmed field takes no clicks
+    // Another field that holds an invalid value keeps the target: the click changes nothing.
+    if (!IsTarget() && !BecomeTarget()) return true;
+    CTextEdit& te = GetTextEdit();
+    te.Click(ViewToQDPt(theMouse), event && event->IsShiftKeyPressed(), event ? event->GetClickCount() : 1);
+    ForceRedraw();
+    if (!Focus()) return true;
+    for (;;) {
+        Point where;
+        MouseTrackingResult result;
+        TrackMouseLocation(nullptr, &where, &result);
+        te.DragTo(where);
+        te.SelView();
+        ForceRedraw();
+        if (result == kMouseTrackingMouseUp) break;
+        Update();
+        if (!Focus()) break;
+    }
+    return true;
+}
+
+void TEditText::DoKeyEvent(TToolboxEvent* event) {
+    UInt8 c = event->GetCharCode();
+    if ((c < 0x20 && !AcceptsControlChar(c)) || !IsActive()) {
+        TStaticText::DoKeyEvent(event);
+        return;
+    }
+    CTextEdit& te = GetTextEdit();
+    std::string before = te.GetText();
+    if (!te.Key(c, event->GetModifiers())) {
+        if (!IsMovingKey(c)) SysBeep(1);  // too long, or nothing to delete
+        return;
+    }
+    if (te.GetText() != before) CommitEditCommand();
+    TextEditChanged(false);
+}
+
+void TEditText::DoMenuCommand(CommandNumber command) {
+    if (!DoEditCommand(command)) TStaticText::DoMenuCommand(command);
+}
+
+void TEditText::DoSetupMenus() {
+    TStaticText::DoSetupMenus();
+    SetupEditMenus();
+}
+
+bool TEditText::DoIdle(IdlePhase) {
+    if (IsTarget() && GetTextEdit().Idle(TickCount())) ForceRedraw();
+    return IsTarget();
+}
+
+void TEditText::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
+    if (eventNumber == mResignedTarget && source == this) ForceRedraw();  // the selection goes
+    TStaticText::DoEvent(eventNumber, source, event);
+}
+
+void TEditText::Resize(const CLongPoint_AC& size, bool invalidate) {
+    TStaticText::Resize(size, invalidate);
+    if (fTE) SyncRecord();
+}
+
+// ---- TNumberText -------------------------------------------------------------------------------
+
+bool TNumberText::ParseNumber(const std::string& text, SInt32* value, int* overflow) {
+    size_t i = 0, n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    size_t digits = i;
+    SInt64 v = 0;
+    bool big = false;
+    while (i < n && text[i] >= '0' && text[i] <= '9') {
+        if (!big) v = v * 10 + (text[i] - '0');
+        if (v > SInt64(0x80000000)) big = true;
+        ++i;
+    }
+    if (i == digits) return false;
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n) return false;
+    if (negative) v = -v;
+    int over = 0;
+    if (big || v > 0x7FFFFFFF) over = negative ? -1 : 1;
+    if (big || v > 0x7FFFFFFF || v < -SInt64(0x80000000)) v = negative ? -SInt64(0x80000000) : 0x7FFFFFFF;
+    if (value) *value = SInt32(v);
+    if (overflow) *overflow = over;
+    return true;
+}
+
+SInt32 TNumberText::GetValue() const {
+    SInt32 value = 0;
+    if (!ParseNumber(fText.ToString(), &value, nullptr)) return 0;
+    return value;
+}
+
 void TNumberText::SetValue(SInt32 value, bool redraw) {
-    // Maximum first, so that with crossed limits (a hostile stream) the minimum wins.
-    if (value > fMaximum) value = fMaximum;
-    if (value < fMinimum) value = fMinimum;
-    TEditText::SetValue(value, redraw);
+    TEditText::SetValue(value, false);
     SetText(CStr255_AC(std::to_string(value)), redraw);
+}
+
+SInt32 TNumberText::GetValidationError() {
+    SInt32 value = 0;
+    int overflow = 0;
+    if (!ParseNumber(fText.ToString(), &value, &overflow)) return kNonNumericCharacters;
+    if (overflow < 0 || value < fMinimum) return kValueTooSmall;
+    if (overflow > 0 || value > fMaximum) return kValueTooLarge;
+    return 0;
 }

@@ -1,18 +1,66 @@
-// A view that edits styled text with TextEdit.
+// A view that edits styled text with TextEdit, and what every text-editing view shares: the
+// text on the clipboard and the undoable cut, paste and clear.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/commands/Command.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/TextStyle_AC.h"
-#include "framework/toolbox/TextDrawing.h"
-#include "framework/views/View.h"
+#include "framework/toolbox/Handles.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/TextDrawing.h"
+#include "framework/toolbox/TextEdit.h"
+#include "framework/views/View.h"
 
 inline constexpr CommandNumber cTyping = 120;  // the framework's typing command
 inline constexpr UInt16 kTEUnlimited = 32767;  // maximum characters: no limit
 
-class TTEView : public TView {
+// The event a text field sends through its chain after a cut, paste, clear or undo changed its
+// text (typing does not send it).
+inline constexpr EventNumber mTextChangedByCommand = 101;
+
+// The clipboard's text: the clip view's when it holds text, else the desk scrap's "TEXT" flavor;
+// false when there is none. Putting makes a text view holding the text the clip view.
+bool GetClipboardText(std::string& text);
+void PutClipboardText(std::string_view text);
+
+class TTextEditCommand;
+
+// A view that edits its text with a TextEdit record: the editing commands work on it.
+class MTextEditHost {
+public:
+    MTextEditHost() = default;
+    virtual ~MTextEditHost();  // its commands let go of it
+    MTextEditHost(const MTextEditHost&) = delete;
+    MTextEditHost& operator=(const MTextEditHost&) = delete;
+
+    virtual CTextEdit& GetTextEdit() = 0;
+    // The text changed through the record (typing, a command, its undo); byCommand for the
+    // commands and their undo and redo.
+    virtual void TextEditChanged(bool byCommand) = 0;
+    // Whether the user may change the text (otherwise only select and copy).
+    virtual bool CanEditText() const { return true; }
+
+    // Cut, copy, paste, clear and select all; false for another command. A paste that would
+    // make the text too long is refused with a beep and changes nothing.
+    bool DoEditCommand(CommandNumber command);
+    void SetupEditMenus();
+    // Typing commits the last editing command, so that undoing it never undoes over the typing.
+    void CommitEditCommand();
+
+private:
+    friend class TTextEditCommand;
+    TTextEditCommand* fCommand = nullptr;  // not owned: the newest, while its undo handler holds it
+};
+
+class TTEView : public TView, public MTextEditHost {
 public:
     TTEView() = default;
+    TTEView(const CLongPoint_AC& location, const CLongPoint_AC& size);
+    ~TTEView() override;
     OSType GetStandardSignature() const override { return 'tevw'; }
 
     // Reading applies the text style (unless its ID is -1) and sets up the TextEdit record.
@@ -22,7 +70,7 @@ public:
     bool IsStyled() const { return fStyled; }  // withStyle: runs of styles, not one style
     void SetStyled(bool styled) { fStyled = styled; }
     bool GetAutoWrap() const { return fAutoWrap; }  // false: lines break only at returns
-    void SetAutoWrap(bool autoWrap) { fAutoWrap = autoWrap; }
+    void SetAutoWrap(bool autoWrap) { ChangeWrap(autoWrap, false); }
     bool GetAcceptChanges() const { return fAcceptChanges; }
     void SetAcceptChanges(bool accept) { fAcceptChanges = accept; }
     bool GetFreeText() const { return fFreeText; }
@@ -30,11 +78,12 @@ public:
     CommandNumber GetTypingCommand() const { return fTypingCommand; }
     void SetTypingCommand(CommandNumber command) { fTypingCommand = command; }
     UInt16 GetMaxChars() const { return fMaxChars; }
-    void SetMaxChars(UInt16 maxChars) { fMaxChars = maxChars; }
+    void SetMaxChars(UInt16 maxChars);
     const CLongRect_AC& GetInset() const { return fInset; }
     void SetInset(const CLongRect_AC& inset) { fInset = inset; }
     SInt16 GetJustification() const { return fJustification; }  // teFlushDefault, teCenter, ...
-    void SetJustification(SInt16 justification) { fJustification = justification; }
+    void SetJustification(SInt16 justification) { SetJustification(justification, false); }
+    void SetJustification(SInt16 justification, bool redraw);
     SInt16 GetTextStyleID() const { return fTextStyleID; }
     const CTextStyle_AC& GetTextStyle() const { return fTextStyle; }
     void SetTextStyle(SInt16 styleID, const CTextStyle_AC& style);  // also sets up the record
@@ -45,6 +94,44 @@ public:
     SInt16 GetLineHeight() const { return fLineHeight; }
     SInt16 GetFontAscent() const { return fFontAscent; }
     void SetUpTextEdit();
+
+    // Run time --------------------------------------------------------------------------------
+    const std::string& GetText();
+    // Cut to the maximum characters; the caret goes to the end.
+    void SetText(std::string_view text, bool redraw);
+    // The text as a handle that stays the view's (valid until the next call or the view goes).
+    Handle ExtractText();
+    // Takes a copy of the handle's bytes as the text; a null handle empties it.
+    void StuffText(Handle text);
+    void ChangeWrap(bool autoWrap, bool redraw);
+    // The style of the text. The record carries one style, so any range restyles the whole
+    // text; mode bits: 1 font, 2 face, 4 size, 8 colour (15 all).
+    void SetOneStyle(SInt32 start, SInt32 end, SInt16 mode, const CTextStyle_AC& style, bool redraw);
+    void SetSelection(SInt32 start, SInt32 end, bool redraw);
+    SInt32 GetSelStart() { return GetTextEdit().GetSelStart(); }
+    SInt32 GetSelEnd() { return GetTextEdit().GetSelEnd(); }
+    // Scrolls the text by whole lines (positive: towards its end), held inside the text.
+    void ScrollLines(SInt32 lines, bool redraw);
+    // Inside a scroller a view of variable height grows to hold its text (the scroller then
+    // shows the part being edited); elsewhere, or of fixed height, the text scrolls inside it.
+    void SynchView(bool redraw);
+    // How far the text is scrolled up, in pixels.
+    SInt32 GetScrollOffset() { return SInt32(GetTextEdit().GetViewRect().top) - GetTextEdit().GetDestRect().top; }
+
+    CTextEdit& GetTextEdit() override;
+    void TextEditChanged(bool byCommand) override;
+    bool CanEditText() const override { return fAcceptChanges; }
+
+    void Draw(const CLongRect_AC& area) override;
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    void DoKeyEvent(TToolboxEvent* event) override;
+    void DoMenuCommand(CommandNumber command) override;
+    void DoSetupMenus() override;
+    bool DoIdle(IdlePhase phase) override;
+    void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
+    void Resize(const CLongPoint_AC& size, bool invalidate) override;
+    bool ContainsClipType(ResType type) const override;
+    void WriteToDeskScrap() override;
 
 protected:
     bool fStyled = false;
@@ -60,4 +147,13 @@ protected:
     bool fPreferOutline = false;
     SInt16 fLineHeight = 0;
     SInt16 fFontAscent = 0;
+
+private:
+    void SyncRecord();
+    void ShowChange();
+    std::unique_ptr<CTextEdit> fTE;
+    Handle fTextHandle = nullptr;  // owned: what ExtractText last handed out
 };
+
+// TEStyle of a framework text style.
+TEStyle TEStyleOf(const CTextStyle_AC& style);

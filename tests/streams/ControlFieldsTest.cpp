@@ -652,13 +652,14 @@ TEST_F(ControlFields, CheckBoxesAndRadiosKeepTheOnByteAsReadAndWriteOnlyOneAsOn)
 }
 
 TEST_F(ControlFields, ANumberTextChecksItsStoredValueAgainstItsStoredLimits) {
+    // The value is kept as stored; a value outside the limits shows as the validation error.
     struct {
-        SInt32 value, minimum, maximum, read;
+        SInt32 value, minimum, maximum, error;
     } kCases[] = {
-        {15, -5, 50, 15},
-        {5, 10, 20, 10},   // below
-        {50, 10, 20, 20},  // above
-        {25, 30, 20, 30},  // crossed limits: the minimum wins
+        {15, -5, 50, 0},
+        {5, 10, 20, kValueTooSmall},   // below
+        {50, 10, 20, kValueTooLarge},  // above
+        {25, 30, 20, kValueTooSmall},  // crossed limits: nothing is valid
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.value);
@@ -669,10 +670,12 @@ TEST_F(ControlFields, ANumberTextChecksItsStoredValueAgainstItsStoredLimits) {
         TNumberText read;
         ViewImage image(Concat(PlainViewFields(*number), fields));
         read.ReadFields(image.stream.get());
-        EXPECT_EQ(read.GetValue(), c.read);
+        EXPECT_EQ(read.GetValue(), c.value);
         EXPECT_EQ(read.GetMinimum(), c.minimum);
         EXPECT_EQ(read.GetMaximum(), c.maximum);
-        EXPECT_EQ(read.GetText().ToString(), std::to_string(c.read));
+        EXPECT_EQ(read.GetText().ToString(), std::to_string(c.value));
+        EXPECT_EQ(read.GetValidationError(), c.error);
+        EXPECT_EQ(OwnFieldBytes(read), fields);  // and written back as read
     }
 }
 

@@ -202,29 +202,32 @@ TEST(Button, OnlyTheRoundRectBitMakesACompatibilityAdornerARing) {
     EXPECT_TRUE(TButton::IsRoundRectAdorner(&ring));
 }
 
-TEST(NumberText, SetValuePinsToTheLimitsAndShowsTheNumber) {
+TEST(NumberText, SetValueShowsAnyNumberAndTheLimitsOnlyJudgeIt) {
     TNumberText number;
     number.SetMinimum(-10, false);
     number.SetMaximum(10, false);
     struct {
-        SInt32 in, out;
+        SInt32 in;
         const char* text;
+        SInt32 error;
     } kCases[] = {
-        {5, 5, "5"},
-        {-11, -10, "-10"},
-        {2147483647, 10, "10"},
-        {-2147483647 - 1, -10, "-10"},
+        {5, "5", 0},
+        {-11, "-11", kValueTooSmall},
+        {2147483647, "2147483647", kValueTooLarge},
+        {-2147483647 - 1, "-2147483648", kValueTooSmall},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.in);
         number.SetValue(c.in, false);
-        EXPECT_EQ(number.GetValue(), c.out);
+        EXPECT_EQ(number.GetValue(), c.in);
         EXPECT_EQ(number.GetText().ToString(), c.text);
+        EXPECT_EQ(number.GetValidationError(), c.error);
     }
-    // Crossed limits, as only a damaged stream gives them: the minimum wins.
+    // Crossed limits, as only a damaged stream gives them: no value is valid.
     number.SetMinimum(30, false);
     number.SetValue(0, false);
-    EXPECT_EQ(number.GetValue(), 30);
+    EXPECT_EQ(number.GetValue(), 0);
+    EXPECT_NE(number.GetValidationError(), 0);
 }
 
 TEST(CheckBoxAndRadio, AreOnOnlyAtValueOne) {

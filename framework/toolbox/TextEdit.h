@@ -1,0 +1,139 @@
+// A TextEdit record: a text laid out in lines inside a destination rectangle and shown through a
+// view rectangle, with a selection (or caret), the editing a user does with keys and the mouse,
+// and drawing into the current port. Offsets are byte offsets into the Mac Roman text; an offset
+// lies between two characters, so a text of n characters has offsets 0 to n.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/QuickDraw.h"
+
+// The one style a record draws its text in.
+struct TEStyle {
+    SInt16 font = 0;  // systemFont
+    Style face = normal;
+    SInt16 size = 12;
+    RGBColor color;  // black
+    friend bool operator==(const TEStyle&, const TEStyle&) = default;
+};
+
+inline constexpr SInt32 kTENoLimit = 0x7FFFFFFF;
+
+class CTextEdit {
+public:
+    CTextEdit(const Rect& destRect, const Rect& viewRect);
+
+    // --- Text ---
+    const std::string& GetText() const { return fText; }
+    SInt32 GetTextLength() const { return SInt32(fText.size()); }
+    // Replaces the whole text (cut to the maximum length); the caret goes to its end.
+    void SetText(std::string_view text);
+    // The longest text the record takes; kTENoLimit for none. A text already longer is kept.
+    SInt32 GetMaxLength() const { return fMaxLength; }
+    void SetMaxLength(SInt32 maxLength) { fMaxLength = maxLength < 0 ? 0 : maxLength; }
+
+    // --- Layout ---
+    const TEStyle& GetStyle() const { return fStyle; }
+    void SetStyle(const TEStyle& style);
+    SInt16 GetJust() const { return fJust; }  // teFlushDefault, teCenter, teFlushRight, teFlushLeft
+    void SetJust(SInt16 just) { fJust = just; }
+    // Without word wrap lines break only at returns.
+    bool GetAutoWrap() const { return fAutoWrap; }
+    void SetAutoWrap(bool autoWrap);
+    const Rect& GetDestRect() const { return fDestRect; }
+    const Rect& GetViewRect() const { return fViewRect; }
+    void SetRects(const Rect& destRect, const Rect& viewRect);
+    SInt16 GetLineHeight() const { return fLineHeight; }
+    SInt16 GetAscent() const { return fAscent; }
+    SInt32 CountLines() const { return SInt32(fLineStarts.size()); }
+    // The offset at which a line (0-based) starts; the text length past the last line.
+    SInt32 GetLineStart(SInt32 line) const;
+    SInt32 LineOf(SInt32 offset) const;
+    SInt32 GetTextHeight() const { return CountLines() * fLineHeight; }
+    // Where the caret for an offset stands: the left of the character, at the top of its line.
+    Point GetPoint(SInt32 offset) const;
+    // The offset nearest a point (the rounding of a click).
+    SInt32 GetOffset(Point pt) const;
+
+    // --- Selection ---
+    SInt32 GetSelStart() const { return fSelStart; }
+    SInt32 GetSelEnd() const { return fSelEnd; }
+    // Offsets are pinned to the text and put in order.
+    void SetSelect(SInt32 start, SInt32 end);
+    std::string GetSelectedText() const;
+
+    // --- Editing: false when the record refuses and nothing changed ---
+    // Replaces the selection by the text, or refuses the whole when the result would be longer
+    // than the maximum length. The caret ends after what was inserted.
+    bool Insert(std::string_view text);
+    bool Delete();  // the selection
+    // A key: a character replaces the selection; backspace and forward delete; the arrows
+    // (Shift extends, Command goes to the line's end or the text's top and bottom, Option by
+    // words); Home and End; Return and Tab are inserted. Other control characters are refused.
+    bool Key(UInt8 charCode, UInt16 modifiers);
+
+    // --- Mouse (points in the port's local coordinates) ---
+    // A click: a caret, a word for a double click, a line for a triple click; Shift extends the
+    // selection from its anchor.
+    void Click(Point pt, bool extend, SInt16 clickCount);
+    // The mouse moved with the button down: extends from the click's anchor (by words after a
+    // double click).
+    void DragTo(Point pt);
+
+    // --- Activity, caret and drawing ---
+    bool IsActive() const { return fActive; }
+    void Activate(bool active);
+    // Blinks the caret at the given tick count; true when it changed (the caller redraws).
+    bool Idle(UInt32 ticks);
+    bool IsCaretShown() const { return fActive && fCaretOn && fSelStart == fSelEnd; }
+    // Draws the part of the view rectangle that meets `area`: erases it, then the lines, the
+    // selection (inverted while active) and the caret.
+    void Draw(const Rect& area) const;
+    // The rectangle a caret or selection covers on one line (for invalidation).
+    Rect GetSelectionBounds() const;
+
+    // --- Scrolling: the destination rectangle moves against the view rectangle ---
+    void Scroll(SInt16 dh, SInt16 dv);
+    // Scrolls so that the selection's end shows in the view rectangle; true when it scrolled.
+    bool SelView();
+
+    // Word characters for double clicks and Option-arrows: letters, digits and the accented
+    // letters of the upper half.
+    static bool IsWordChar(UInt8 c);
+
+private:
+    void Recalc();
+    SInt32 LineEnd(SInt32 line, bool withBreak) const;
+    SInt16 LineLeft(SInt32 line) const;
+    SInt16 WidthOf(SInt32 from, SInt32 to) const;
+    SInt32 OffsetInLine(SInt32 line, SInt16 h) const;
+    SInt32 WordStart(SInt32 offset) const;
+    SInt32 WordEnd(SInt32 offset) const;
+    void SelectFromAnchor(SInt32 offset);
+    void MoveCaret(SInt32 offset, bool extend);
+    void Touched();
+
+    std::string fText;
+    SInt32 fMaxLength = kTENoLimit;
+    TEStyle fStyle;
+    SInt16 fJust = 0;
+    bool fAutoWrap = true;
+    Rect fDestRect;
+    Rect fViewRect;
+    SInt16 fLineHeight = 0;
+    SInt16 fAscent = 0;
+    std::vector<SInt32> fLineStarts{0};
+    SInt32 fSelStart = 0;
+    SInt32 fSelEnd = 0;
+    SInt32 fAnchorStart = 0;  // what a click selected: a shift-click or a drag extends from it
+    SInt32 fAnchorEnd = 0;
+    SInt32 fActiveEnd = 0;    // the end of the selection that Shift-arrows move
+    bool fWordDrag = false;
+    SInt16 fUpDownH = -1;  // the horizontal place Up and Down keep; -1: take the caret's
+    bool fActive = false;
+    bool fCaretOn = true;
+    UInt32 fLastBlink = 0;
+};

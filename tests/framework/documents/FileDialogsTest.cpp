@@ -1,0 +1,178 @@
+// The file dialogs driven by keys as a user would: listing with types and a filter, going into
+// folders and back up, typing a name to save under, and choosing a folder.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/application/TestDriver.h"
+#include "framework/documents/FileDialogs.h"
+#include "framework/views/Window.h"
+#include "tests/framework/toolbox/FilesTestSupport.h"
+
+namespace {
+
+using namespace files_test;
+
+struct FileDialogsFixture : ::testing::Test {
+    CTestDriver driver;
+    TempFolder folder;
+    std::string savedDefault;
+    void SetUp() override {
+        savedDefault = GetDefaultFileFolder();
+        SetDefaultFileFolder(folder.Path());
+        WriteBytes(folder / "beta", Bytes("b"));
+        WriteBytes(folder / "alpha", Bytes("a"));
+        WriteBytes(folder / "skip me", Bytes("s"));
+        std::filesystem::create_directory(folder / "Sub");
+        WriteBytes(folder / "Sub/inner", Bytes("i"));
+        std::filesystem::create_directory(folder / "Another");
+    }
+    void TearDown() override {
+        SetModalResponder({});
+        SetDefaultFileFolder(savedDefault);
+    }
+    // Each pose of the dialog gets the next list of keys (as typed text; \r is Return, \t Tab,
+    // \x1e Command-Up) and plays them.
+    void Answer(std::vector<std::string> poses) {
+        auto calls = std::make_shared<size_t>(0);
+        driver.AnswerModals([this, poses, calls](TWindow*) {
+            size_t call = (*calls)++;
+            if (call >= poses.size()) return IdentifierType(kFileDialogCancel);
+            for (char c : poses[call]) {
+                if (c == '\r')
+                    driver.GetInput().PressKey(kCharReturn, kKeyReturn);
+                else if (c == '\t')
+                    driver.GetInput().PressKey(kCharTab, kKeyTab);
+                else if (c == '\x1b')
+                    driver.GetInput().PressKey(kCharEscape, kKeyEscape);
+                else if (c == '\x1e')
+                    driver.GetInput().PressKey(kCharUpArrow, kKeyUpArrow, kModifierCommand);
+                else
+                    driver.GetInput().TypeText(std::string(1, c));
+            }
+            return kNoIdentifier;
+        });
+    }
+    std::string In(const std::string& path) { return std::filesystem::weakly_canonical(path).string(); }
+};
+
+}  // namespace
+
+TEST_F(FileDialogsFixture, TheListingPutsFoldersFirstAndKeepsOnlyWantedFiles) {
+    struct {
+        const char* what;
+        FileDialogKind kind;
+        FileFilter filter;
+        std::vector<std::string> files;
+    } kCases[] = {
+        {"every file", FileDialogKind::kGetFile, {}, {"alpha", "beta", "skip me"}},
+        {"through a filter", FileDialogKind::kGetFile,
+         [](const CatalogItem& item) { return item.spec.name.find(' ') == std::string::npos; }, {"alpha", "beta"}},
+        {"a put-file dialog ignores filters", FileDialogKind::kPutFile, [](const CatalogItem&) { return false; },
+         {"alpha", "beta", "skip me"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CFileDialogState state;
+        state.kind = c.kind;
+        state.folder = folder.Path();
+        state.filter = c.filter;
+        state.ReadListing();
+        EXPECT_EQ(state.folders, (std::vector<std::string>{"Another", "Sub"}));
+        EXPECT_EQ(state.listed, c.files);
+    }
+    CFileDialogState state;
+    state.folder = folder.Path();
+    state.types = {'TEXT'};  // plain files have no type
+    state.ReadListing();
+    EXPECT_TRUE(state.listed.empty());
+    EXPECT_FALSE(state.OpenFolder("Missing"));
+    EXPECT_TRUE(state.OpenFolder("Sub"));
+    EXPECT_TRUE(state.folders.empty());
+    EXPECT_TRUE(state.OpenParent());
+    EXPECT_EQ(In(state.folder), In(folder.Path()));
+    state.folder = folder / "gone";
+    state.ReadListing();
+    EXPECT_TRUE(state.listed.empty() && state.folders.empty());
+}
+
+TEST_F(FileDialogsFixture, ChoosingAFileByTypingGoesIntoFoldersAndBackUp) {
+    struct {
+        const char* what;
+        std::vector<std::string> poses;
+        FileFilter filter;
+        bool chosen;
+        std::string path;
+    } kCases[] = {
+        {"type-select and Return", {"b\r"}, {}, true, "beta"},
+        {"into a folder and choose there", {"su\ri\r"}, {}, true, "Sub/inner"},
+        {"into a folder and back up with Command-Up", {"s\r\x1e" "al\r"}, {}, true, "alpha"},
+        // "sk" finds no file the filter lets through, so the folder "s" found stays selected.
+        {"a filtered file cannot be typed to", {"sk\ri\r"},
+         [](const CatalogItem& i) { return i.spec.name != "skip me"; }, true, "Sub/inner"},
+        {"cancelled", {"\x1b"}, {}, false, ""},
+        // Into an empty folder: OK with nothing chosen keeps the dialog, then it is cancelled.
+        {"OK with no file is refused", {"an\r\r"}, {}, false, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Answer(c.poses);
+        SetDefaultFileFolder(folder.Path());
+        FSSpec reply;
+        bool chosen = false;
+        EXPECT_NO_THROW(chosen = GetFile({}, &reply, c.filter));
+        EXPECT_EQ(chosen, c.chosen);
+        if (c.chosen) {
+            EXPECT_EQ(In(reply.Path()), In(folder / c.path));
+        }
+    }
+}
+
+TEST_F(FileDialogsFixture, PuttingAFileTakesTheTypedNameInTheFolderTheUserWentTo) {
+    struct {
+        const char* what;
+        std::vector<std::string> poses;
+        std::string path;
+    } kCases[] = {
+        {"a typed name", {"Report\r"}, "Report"},
+        {"Tab to the list, into a folder, back to the name", {"\ts\r\tNotes\r"}, "Sub/Notes"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Answer(c.poses);
+        SetDefaultFileFolder(folder.Path());
+        FSSpec reply;
+        ASSERT_TRUE(PutFile(CStr255_AC("Save as:"), CStr255_AC(""), &reply));
+        EXPECT_EQ(In(reply.Path()), In(folder / c.path));
+        EXPECT_EQ(In(GetDefaultFileFolder()), In(std::filesystem::path(folder / c.path).parent_path().string()));
+    }
+}
+
+TEST_F(FileDialogsFixture, ChoosingAFolderTakesTheSelectedOneOrTheOneShown) {
+    FSSpec reply;
+    driver.AnswerModals([&](TWindow*) {
+        GetPosedFileDialog()->name = CStr255_AC("Another");
+        return IdentifierType(kFileDialogOK);
+    });
+    ASSERT_TRUE(ChooseFolder(CStr255_AC("Where?"), &reply));
+    EXPECT_EQ(In(reply.Path()), In(folder / "Another"));
+
+    SetDefaultFileFolder(folder.Path());
+    Answer({"s\r\r"});  // into Sub; then OK with nothing selected: Sub itself
+    ASSERT_TRUE(ChooseFolder(CStr255_AC("Where?"), &reply));
+    EXPECT_EQ(In(reply.Path()), In(folder / "Sub"));
+}
+
+TEST_F(FileDialogsFixture, TheGetFileDialogLooksLikeAClassicOne) {
+    driver.AnswerModals([&](TWindow*) {
+        driver.GetInput().TypeText("b");
+        driver.RunUntilIdle();
+        driver.SavePNG(std::string(VANTIX_BINARY_DIR) + "/file_dialog_get.png");
+        return IdentifierType(kFileDialogCancel);
+    });
+    FSSpec reply;
+    EXPECT_FALSE(GetFile({}, &reply));
+}
