@@ -77,7 +77,6 @@ private:
     void ChangeValueBy(SInt32 delta, ControlPartCode part);
     void InvalidateTrack();
     ControlPartCode fHilitedPart = kControlNoPart;
-    SInt32 fThumbDrag = -1;  // while the thumb is dragged: its offset along the track
 };
 
 // A scroll bar that scrolls its scroller: its value is the scroller's translation in scroll

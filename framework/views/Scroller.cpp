@@ -67,9 +67,9 @@ void TScroller::DoPostCreate(TDocument* document) {
         if (fScrollBars[size_t(index)] || ids[index] == kNoIdentifier) continue;
         if (auto* bar = dynamic_cast<TScrollerScrollBar*>(super->SearchSubView(ids[index]))) SetScrollBar(index, bar);
     }
+    // Bars read with the scroller keep the frames and values they were stored with.
     for (SInt16 index : {kVSB, kHSB})
         if (fWantsScrollBar[size_t(index)] && !fScrollBars[size_t(index)]) CreateScrollBar(index);
-    AdjustScrollBars(false);
 }
 
 TScrollerScrollBar* TScroller::CreateScrollBar(SInt16 index) {

@@ -53,8 +53,8 @@ public:
     void SetRespondsToFunctionKeys(bool responds) { fRespondsToFunctionKeys = responds; }
 
     // Run time ---------------------------------------------------------------------------------
-    // Finds the scroll bars by their identifiers beside the scroller and makes those asked for
-    // at construction that are missing.
+    // Finds the scroll bars by their identifiers beside the scroller (leaving their frames and
+    // values as they are) and makes those asked for at construction that are missing.
     void DoPostCreate(TDocument* document) override;
     // Not owned: siblings in the superview; nullptr when there is none.
     TScrollerScrollBar* GetScrollBar(SInt16 index) const;

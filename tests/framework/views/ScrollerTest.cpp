@@ -303,3 +303,23 @@ TEST(Scroller, BarsAreFoundByTheirIdentifiersAfterReading) {
     EXPECT_THROW(alone.CreateScrollBar(kVSB), CException_AC);
     EXPECT_THROW(alone.SetScrollBar(2, nullptr), CException_AC);
 }
+
+TEST(Scroller, LinkingBarsAfterReadingChangesNothingThatIsStored) {
+    TView root;
+    auto* scroller = new TScroller;
+    scroller->SetFrame(CLongRect_AC(0, 0, 100, 100), false);
+    scroller->SetScrollBarIDs('vbar', kNoIdentifier);
+    auto* bar = new TScrollerScrollBar;
+    bar->SetIdentifier('vbar');
+    bar->SetFrame(CLongRect_AC(300, 40, 316, 90), false);
+    bar->SetValues(7, 2, 50, false);
+    root.AddSubView(scroller);
+    root.AddSubView(bar);
+    root.HandlePostCreate(nullptr);
+    ASSERT_EQ(scroller->GetScrollBar(kVSB), bar);
+    EXPECT_EQ(bar->GetFrame(), CLongRect_AC(300, 40, 316, 90));
+    EXPECT_EQ(bar->GetValue(), 7);
+    EXPECT_EQ(bar->GetMinimum(), 2);
+    EXPECT_EQ(bar->GetMaximum(), 50);
+    EXPECT_EQ(scroller->GetMaxTranslation(), CLongPoint_AC());
+}

@@ -9,6 +9,8 @@
 #include "framework/application/TestDriver.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/application/Application.h"
+#include "framework/views/GridSelectCommand.h"
 #include "framework/views/GridView.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
@@ -284,4 +286,45 @@ TEST_F(ListFixture, FunctionKeysScrollWhenTheScrollerRespondsToThem) {
         EXPECT_EQ(scroller->GetTranslation().v, c.to);
         EXPECT_TRUE(list->IsSelectionEmpty());
     }
+}
+
+namespace {
+
+// A grid of three columns whose clicks select whole rows.
+struct TRowGrid : TTextGridView {
+    using TTextGridView::TTextGridView;
+    bool DoMouseCommand(CLongPoint_AC& mouse, TToolboxEvent* event, CPoint_AC) override {
+        gApplication->PostCommand(
+            new TRowSelectCommand(this, mouse, event->IsShiftKeyPressed(), event->IsCommandKeyPressed()));
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(RowSelectCommand, SelectsEveryCellOfTheRowsItPasses) {
+    CTestDriver driver;
+    auto* window = new TWindow;
+    window->Locate(CLongPoint_AC(40, 60), false);
+    window->Resize(CLongPoint_AC(300, 200), false);
+    auto* grid = new TRowGrid({0, 0}, {240, 160}, sizeFixed, sizeFixed, 8, 3, 20, 80, true, true, 0, 0, false,
+                              CTextStyle_AC::kSystemStyle);
+    window->AddSubView(grid);
+    window->Open();
+    driver.RunUntilIdle();
+    auto cellPoint = [&](SInt32 row, SInt32 col) {
+        return CTestDriver::GlobalPoint(grid, {(col - 1) * 80 + 10, (row - 1) * 20 + 10});
+    };
+    auto rowsOf = [](SInt32 first, SInt32 last) {
+        std::vector<CLongPoint_AC> cells;
+        for (SInt32 row = first; row <= last; ++row)
+            for (SInt32 col = 1; col <= 3; ++col) cells.push_back({col, row});
+        return cells;
+    };
+    driver.Click(cellPoint(2, 3));
+    EXPECT_EQ(grid->GetSelectedCells(), rowsOf(2, 2));
+    driver.Click(cellPoint(4, 1), 1, kModifierShift);
+    EXPECT_EQ(grid->GetSelectedCells(), rowsOf(2, 4));
+    driver.Drag(cellPoint(6, 2), cellPoint(5, 3), 3);
+    EXPECT_EQ(grid->GetSelectedCells(), rowsOf(5, 6));
 }
