@@ -30,8 +30,17 @@ TScrollBar::TScrollBar(const CLongPoint_AC& location, const CLongPoint_AC& size,
 void TScrollBar::SetValue(SInt32 value, bool redraw) {
     value = std::clamp(value, fMinimum, std::max(fMinimum, fMaximum));
     if (value == fValue) return;
+    // Only where the thumb was and where it goes change.
+    CLongRect_AC before = GetPartRect(kControlIndicatorPart);
     TCtlMgr::SetValue(value, redraw);
-    if (redraw) InvalidateTrack();
+    if (!redraw) return;
+    CLongRect_AC after = GetPartRect(kControlIndicatorPart);
+    if (before.IsEmpty() || after.IsEmpty()) {
+        InvalidateTrack();
+        return;
+    }
+    InvalidateRect(before);
+    InvalidateRect(after);
 }
 
 void TScrollBar::SetMinimum(SInt32 minimum, bool redraw) {
