@@ -328,3 +328,46 @@ TEST(RowSelectCommand, SelectsEveryCellOfTheRowsItPasses) {
     driver.Drag(cellPoint(6, 2), cellPoint(5, 3), 3);
     EXPECT_EQ(grid->GetSelectedCells(), rowsOf(5, 6));
 }
+
+namespace {
+
+// Column 1 holds a text longer than its cell; the other cells "MM".
+struct TSampleGrid : TTextGridView {
+    using TTextGridView::TTextGridView;
+    CStr255_AC GetText(const CLongPoint_AC& cell) const override {
+        return CStr255_AC(cell.h == 1 ? "MMMMMMMMMMMMMMMMMMMMMMMMMMMM" : cell.h == 2 ? "MM" : "");
+    }
+};
+
+}  // namespace
+
+TEST(TextGridView, TextLiesInItsCellAsJustifiedAndStaysInside) {
+    struct Case {
+        SInt16 justification;
+        SInt32 inkFrom, inkTo;  // where column 2's text may lie (column 2 spans 80 to 160)
+    };
+    const Case cases[] = {{0, 82, 110}, {-2, 82, 110}, {1, 105, 135}, {-1, 130, 158}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.justification);
+        CTestDriver driver;
+        auto* window = new TWindow;
+        window->Locate(CLongPoint_AC(40, 60), false);
+        window->Resize(CLongPoint_AC(300, 100), false);
+        auto* grid = new TSampleGrid({0, 0}, {240, 20}, sizeFixed, sizeFixed, 1, 3, 20, 80, false, false, 4, 4, false,
+                                     CTextStyle_AC::kSystemStyle);
+        grid->SetJustification(c.justification);
+        window->AddSubView(grid);
+        window->Open();
+        driver.RunUntilIdle();
+        SInt32 first = -1, last = -1;
+        for (SInt32 h = 80; h < 240; ++h)
+            for (SInt32 v = 0; v < 20; ++v)
+                if (driver.PixelAt(CTestDriver::GlobalPoint(grid, {h, v})) != kWhite) {
+                    if (first < 0) first = h;
+                    last = h;
+                }
+        EXPECT_GE(first, c.inkFrom);  // nothing of column 1's long text spills over
+        EXPECT_LE(last, c.inkTo);
+        EXPECT_GT(last, first);
+    }
+}
