@@ -96,5 +96,12 @@ void TCellSelectCommand::DoIt() {
     TGridViewDesignator cells;
     fGridView->ForEachSelectedCell([&](const CLongPoint_AC& cell) { cells.AppendCell(cell); });
     fGridView->SetSelection(cells, false, true, true);
-    if (KeysOf(*fGridView) != fInitialSelection) fGridView->HandleEvent(mSelectionChanged, fGridView, nullptr);
+    if (KeysOf(*fGridView) == fInitialSelection) return;
+    // A list hears of the item the user chose through SelectItem, which leaves the selection as
+    // it is now.
+    if (auto* list = dynamic_cast<TTextListView*>(fGridView); list && !list->IsSelectionEmpty()) {
+        SInt32 item = list->IsCellSelected(fCurrentCell) ? fCurrentCell.v : list->FirstSelectedItem();
+        list->SelectItem(item, true, true, true);
+    }
+    fGridView->HandleEvent(mSelectionChanged, fGridView, nullptr);
 }

@@ -13,7 +13,8 @@ class TGridView;
 // (Shift) the rectangle from the selection's nearer end is added to the selection; with
 // `toggle` (Command) the clicked cell changes state and the dragged cells take its new state,
 // the rest of the selection staying. A single-selection grid selects the cell under the mouse.
-// Not undoable; a changed selection sends mSelectionChanged from the grid.
+// Not undoable; a changed selection sends mSelectionChanged from the grid, and a text list's
+// SelectItem hears of the item chosen.
 class TCellSelectCommand : public TTracker {
 public:
     TCellSelectCommand(TGridView* gridView, const CLongPoint_AC& theMouse, bool extend, bool toggle);

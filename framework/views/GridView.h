@@ -231,7 +231,8 @@ public:
     void DelItemAt(SInt32 item, SInt32 count);
     void SetItemText(SInt32 item, const CStr255_AC& text, bool redraw);
 
-    // Selects the item's row (column 1).
+    // Selects the item's row (column 1). Clicks and keys that change the selection end here
+    // too, so a list can follow what the user chose.
     virtual void SelectItem(SInt32 item, bool extend, bool highlight, bool select);
     SInt32 FirstSelectedItem() const { return FirstSelectedCell().v; }
     SInt32 LastSelectedItem() const { return LastSelectedCell().v; }

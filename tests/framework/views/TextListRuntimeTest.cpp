@@ -38,6 +38,10 @@ struct TLogList : TTextListView {
             for (SInt32 row = r.top; row < r.bottom; ++row) fHighlights.push_back({row, from, to});
         TTextListView::HighlightCells(cells, from, to);
     }
+    void SelectItem(SInt32 item, bool extend, bool highlight, bool select) override {
+        fSelectedItems.push_back(item);
+        TTextListView::SelectItem(item, extend, highlight, select);
+    }
     void DoEvent(EventNumber number, TEventHandler* source, TEvent* event) override {
         if (number == mSelectionChanged) ++fSelectionEvents;
         TTextListView::DoEvent(number, source, event);
@@ -48,6 +52,7 @@ struct TLogList : TTextListView {
         friend bool operator==(const Highlight&, const Highlight&) = default;
     };
     Rows fDrawnRows;
+    Rows fSelectedItems;
     std::vector<Highlight> fHighlights;
     SInt32 fSelectionEvents = 0;
 };
@@ -151,6 +156,16 @@ TEST_F(ListFixture, MouseGesturesSelectRows) {
         EXPECT_EQ(SelectedRows(*list), c.selected);
         EXPECT_EQ(list->fSelectionEvents, SInt32(c.gestures.size()));
     }
+}
+
+TEST_F(ListFixture, ClicksAndKeysReachSelectItem) {
+    driver.Click(RowPoint(3));
+    driver.Click(RowPoint(5), 1, kModifierShift);
+    driver.PressKey(kCharUpArrow);
+    driver.Click(RowPoint(4), 1, kModifierCommand);
+    driver.Click(RowPoint(2), 1, kModifierCommand);  // takes row 2 away: the first left is chosen
+    EXPECT_EQ(list->fSelectedItems, (Rows{3, 5, 2, 4, 4}));
+    EXPECT_EQ(SelectedRows(*list), Rows{4});
 }
 
 TEST_F(ListFixture, AClickBesideTheCellsLetsGoOfTheSelection) {
