@@ -6,7 +6,9 @@
 #include "framework/backend/Screen.h"
 #include "framework/events/Input.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/View.h"
+#include "framework/views/Window.h"
 
 TTracker::TTracker(CommandNumber itsCommandNumber, TDocument* itsContext, bool canUndo, bool causesChange,
                    MDependable_AC* objectToNotify, TView* itsView, TScroller* itsScroller,
@@ -66,6 +68,31 @@ CLongPoint_AC TTracker::MouseInView() {
     return p;
 }
 
+bool TTracker::AutoScroll(const std::function<void(bool)>& feedback) {
+    if (!fScroller || !fScroller->IsVisible() || TickCount() == fLastAutoScroll) return false;
+    Point global;
+    GetGlobalMouse(&global);
+    CLongPoint_AC p(global.h, global.v);
+    fScroller->GlobalToLocal(p);
+    CLongPoint_AC size = fScroller->GetSize(), units = fScroller->GetScrollUnits();
+    auto step = [](SInt32 at, SInt32 size, SInt32 unit) -> SInt32 {
+        unit = std::max<SInt32>(unit, 1);
+        if (at < 0) return -std::max(unit, -at);
+        if (at >= size) return std::max(unit, at - size + 1);
+        return 0;
+    };
+    CLongPoint_AC delta(step(p.h, size.h, units.h), step(p.v, size.v, units.v));
+    if (delta == CLongPoint_AC()) return false;
+    CLongPoint_AC before = fScroller->GetTranslation();
+    // The feedback goes while the picture moves, and comes back at the same view points.
+    feedback(false);
+    fScroller->ScrollBy(delta, true);
+    fLastAutoScroll = TickCount();
+    if (TWindow* window = fScroller->GetWindow()) window->UpdateNow();
+    feedback(true);
+    return !(fScroller->GetTranslation() == before);
+}
+
 void TTracker::TrackAndPerform() {
     TCommand* result = this;
     try {
@@ -89,6 +116,21 @@ void TTracker::TrackAndPerform() {
                     moved = true;
                     Feedback(trackContinue, anchor, previous, next, true, true);
                     result = TrackMouse(trackContinue, anchor, previous, next, true);
+                }
+            }
+            if (fScroller && fView) {
+                bool scrolled = AutoScroll([&](bool on) { Feedback(trackContinue, anchor, previous, next, on, moved); });
+                if (scrolled) {
+                    CLongPoint_AC last = next, candidate = MouseInView(), before = last;
+                    TrackConstrain(anchor, before, candidate);
+                    if (!(candidate == last)) {
+                        Feedback(trackContinue, anchor, last, last, false, true);
+                        previous = last;
+                        next = candidate;
+                        moved = true;
+                        Feedback(trackContinue, anchor, previous, next, true, true);
+                        result = TrackMouse(trackContinue, anchor, previous, next, true);
+                    }
                 }
             }
             if (!input || !input->CanChangeWhileTracking()) break;

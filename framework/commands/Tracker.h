@@ -2,6 +2,8 @@
 // the release, drawing XOR feedback, and then (by default) is done as a command itself.
 #pragma once
 
+#include <functional>
+
 #include "framework/commands/Command.h"
 #include "framework/foundation/Geometry_AC.h"
 
@@ -32,6 +34,8 @@ public:
                                const CLongPoint_AC& nextPoint, bool turnItOn, bool mouseDidMove);
 
     TView* GetView() const { return fView; }
+    // While the mouse is outside the scroller during tracking, the scroller scrolls toward it,
+    // a scroll unit or the distance outside (whichever is larger) a tick at most.
     TScroller* GetScroller() const { return fScroller; }
     const CLongPoint_AC& GetStartPoint() const { return fStartPoint; }
     // The mouse kept inside the view's extent.
@@ -53,6 +57,9 @@ private:
     void Feedback(TrackPhase phase, const CLongPoint_AC& anchor, const CLongPoint_AC& previous,
                   const CLongPoint_AC& next, bool turnItOn, bool mouseDidMove);
     CLongPoint_AC MouseInView();
+    // Scrolls the scroller toward a mouse outside it; true when it scrolled.
+    bool AutoScroll(const std::function<void(bool)>& feedback);
+    UInt32 fLastAutoScroll = 0;  // the tick of the last auto-scroll step
     bool fDefaultShown = false;  // the base feedback's rectangle is on the screen
     CLongRect_AC fDefaultRect;
 };

@@ -1276,14 +1276,20 @@ void ScrollRect(const Rect* r, SInt16 dh, SInt16 dv, RgnHandle updateRgn) {
     cairo_region_translate(moved, dh, dv);
     cairo_region_intersect(moved, visible);
     Pixels px = Access(port);
-    std::vector<UInt32> copy(size_t(px.width) * size_t(px.height));
-    for (int y = 0; y < px.height; ++y) std::memcpy(&copy[size_t(y) * size_t(px.width)], px.Row(y), size_t(px.width) * 4);
+    // Every pixel that moves comes from the visible part: only that part is copied first.
+    cairo_rectangle_int_t from;
+    cairo_region_get_extents(visible, &from);
+    std::vector<UInt32> copy(size_t(std::max(from.width, 0)) * size_t(std::max(from.height, 0)));
+    for (int y = 0; y < from.height; ++y)
+        std::memcpy(&copy[size_t(y) * size_t(from.width)], px.Row(from.y + y) + from.x, size_t(from.width) * 4);
     int n = cairo_region_num_rectangles(moved);
     for (int i = 0; i < n; ++i) {
         cairo_rectangle_int_t c;
         cairo_region_get_rectangle(moved, i, &c);
         for (int y = c.y; y < c.y + c.height; ++y)
-            std::memcpy(px.Row(y) + c.x, &copy[size_t(y - dv) * size_t(px.width) + size_t(c.x - dh)], size_t(c.width) * 4);
+            std::memcpy(px.Row(y) + c.x,
+                        &copy[size_t(y - dv - from.y) * size_t(from.width) + size_t(c.x - dh - from.x)],
+                        size_t(c.width) * 4);
         Touched(port, c);
     }
     cairo_region_t* uncovered = cairo_region_copy(visible);

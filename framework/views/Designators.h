@@ -82,7 +82,23 @@ public:
     SInt16 fElementSizeShift = 2;
     SInt32 fAllocationIncrement = 4;
 
+    // Run time: the cells, as rectangles of cells appended one after the other. A rectangle's
+    // left and right are columns, its top and bottom rows, half-open as QuickDraw's: the cell
+    // in row r and column c alone is (c, r, c + 1, r + 1). Not streamed.
+    void AppendCellRect(const CLongRect_AC& cells) {
+        if (!cells.IsEmpty()) fCellRects.push_back(cells);
+    }
+    void AppendCell(const CLongPoint_AC& cell) { AppendCellRect(CLongRect_AC(cell.h, cell.v, cell.h + 1, cell.v + 1)); }
+    const std::vector<CLongRect_AC>& GetCellRects() const { return fCellRects; }
+    bool ContainsCell(const CLongPoint_AC& cell) const {
+        for (const auto& r : fCellRects)
+            if (r.Contains(cell)) return true;
+        return false;
+    }
+    void ClearCells() { fCellRects.clear(); }
+
 private:
+    std::vector<CLongRect_AC> fCellRects;
     SInt16 fElementSize = 2;
     SInt32 fCount = 0;
     std::vector<UInt8> fElements;

@@ -76,5 +76,6 @@ void TView::SetTemplateUnknownData(Handle data) {
 
 void TView::HandlePostCreate(TDocument* document) {
     DoPostCreate(document);
-    for (auto& subView : fSubViews) subView->HandlePostCreate(document);
+    // By index: a view may add views beside it while it finishes (a scroller its scroll bars).
+    for (size_t i = 0; i < fSubViews.size(); ++i) fSubViews[i]->HandlePostCreate(document);
 }

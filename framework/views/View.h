@@ -142,8 +142,11 @@ public:
     CLongRect_AC GetExtent() const { return CLongRect_AC(0, 0, fSize.h, fSize.v); }
     CLongRect_AC GetFrame() const { return CLongRect_AC(fLocation, fLocation + fSize); }
     void SetFrame(const CLongRect_AC& frame, bool invalidate);
-    void LocalToSuperView(CLongPoint_AC& point) const { point += fLocation; }
-    void SuperToLocal(CLongPoint_AC& point) const { point -= fLocation; }
+    void LocalToSuperView(CLongPoint_AC& point) const { point += fLocation - SuperTranslation(); }
+    void SuperToLocal(CLongPoint_AC& point) const { point -= fLocation - SuperTranslation(); }
+    // How far the subviews are scrolled: a subview located at p shows at p - translation in
+    // this view. Only scrollers move it; it is never streamed.
+    const CLongPoint_AC& GetTranslation() const { return fTranslation; }
     void LocalToWindow(CLongPoint_AC& point) const;
     void WindowToLocal(CLongPoint_AC& point) const;
     void LocalToWindowRect(CLongRect_AC& rect) const;
@@ -240,8 +243,10 @@ protected:
     bool fDroppable = false;
     SInt16 fMoveMode = 0;  // neverMove
     IdentifierType fDragContext = kNoIdentifier;
+    CLongPoint_AC fTranslation;  // run time
 
 private:
+    CLongPoint_AC SuperTranslation() const { return fSuperView ? fSuperView->fTranslation : CLongPoint_AC(); }
     CRefPtr_AC<TDrawingEnvironment> fDrawingEnvironment;
     CRefPtr_AC<TAdornerList> fAdornerList;
     Handle fTemplateUnknownData = nullptr;  // owned

@@ -23,7 +23,8 @@ SInt16 Pin16(SInt64 value) { return SInt16(std::clamp<SInt64>(value, -32767, 327
 // Where the view's (0, 0) lies in the coordinates of its root view.
 CLongPoint_AC WindowOffset(const TView* view) {
     CLongPoint_AC offset;
-    for (const TView* v = view; v->GetSuperView(); v = v->GetSuperView()) offset += v->GetLocation();
+    for (const TView* v = view; v->GetSuperView(); v = v->GetSuperView())
+        offset += v->GetLocation() - v->GetSuperView()->GetTranslation();
     return offset;
 }
 
@@ -49,7 +50,8 @@ CLongRect_AC VisibleWindowRect(const TView* view, const CLongRect_AC& area) {
     CLongRect_AC rect = Intersection(area, view->GetExtent());
     const TView* v = view;
     while (!rect.IsEmpty() && v->GetSuperView()) {
-        rect.Offset(v->GetLocation().h, v->GetLocation().v);
+        CLongPoint_AC shift = v->GetLocation() - v->GetSuperView()->GetTranslation();
+        rect.Offset(shift.h, shift.v);
         v = v->GetSuperView();
         rect = Intersection(rect, v->GetExtent());
     }
@@ -66,9 +68,16 @@ void ApplyEnvironment(const TDrawingEnvironment& environment) {
     RGBBackColor(&environment.fBackColor);
 }
 
+// A subview's frame where its superview shows it, scrolled by the superview's translation.
+CLongRect_AC ShownFrame(const TView* sub) {
+    CLongRect_AC frame = sub->GetFrame();
+    if (const TView* super = sub->GetSuperView()) frame.Offset(-super->GetTranslation().h, -super->GetTranslation().v);
+    return frame;
+}
+
 void InvalidateFrame(TView* view) {
     if (TView* super = view->GetSuperView())
-        super->InvalidateRect(view->GetFrame());
+        super->InvalidateRect(ShownFrame(view));
     else
         view->ForceRedraw();
 }
@@ -286,9 +295,10 @@ void TView::HandleDraw(const CLongRect_AC& area) {
     }
     for (size_t i = 0; i < fSubViews.size(); ++i) {
         TView* sub = fSubViews[i].get();
-        CLongRect_AC subArea = Intersection(drawArea, sub->GetFrame());
+        CLongRect_AC shown = ShownFrame(sub);
+        CLongRect_AC subArea = Intersection(drawArea, shown);
         if (!sub->fShown || subArea.IsEmpty()) continue;
-        subArea.Offset(-sub->fLocation.h, -sub->fLocation.v);
+        subArea.Offset(-shown.left, -shown.top);
         sub->HandleDraw(subArea);
     }
 }
@@ -319,8 +329,8 @@ TView* TView::FindViewAt(const CLongPoint_AC& localPoint) {
     if (!fShown || !GetExtent().Contains(localPoint)) return nullptr;
     for (auto it = fSubViews.rbegin(); it != fSubViews.rend(); ++it) {
         TView* sub = it->get();
-        if (sub->fShown && sub->GetFrame().Contains(localPoint))
-            return sub->FindViewAt(localPoint - sub->fLocation);
+        if (sub->fShown && ShownFrame(sub).Contains(localPoint))
+            return sub->FindViewAt(localPoint - ShownFrame(sub).TopLeft());
     }
     return this;
 }
@@ -329,8 +339,8 @@ bool TView::HandleMouseDown(const CLongPoint_AC& localPoint, TToolboxEvent* even
     if (!fShown || !GetExtent().Contains(localPoint) || !IsViewEnabled()) return false;
     for (auto it = fSubViews.rbegin(); it != fSubViews.rend(); ++it) {
         TView* sub = it->get();
-        if (sub->fShown && sub->GetFrame().Contains(localPoint)) {
-            if (sub->HandleMouseDown(localPoint - sub->fLocation, event, hysteresis)) return true;
+        if (sub->fShown && ShownFrame(sub).Contains(localPoint)) {
+            if (sub->HandleMouseDown(localPoint - ShownFrame(sub).TopLeft(), event, hysteresis)) return true;
             break;
         }
     }
@@ -347,8 +357,8 @@ bool TView::HandleCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn) {
     if (fLetsSubViewsHandleCursor) {
         for (auto it = fSubViews.rbegin(); it != fSubViews.rend(); ++it) {
             TView* sub = it->get();
-            if (sub->fShown && sub->GetFrame().Contains(localPoint)) {
-                if (sub->HandleCursor(localPoint - sub->fLocation, cursorRgn)) return true;
+            if (sub->fShown && ShownFrame(sub).Contains(localPoint)) {
+                if (sub->HandleCursor(localPoint - ShownFrame(sub).TopLeft(), cursorRgn)) return true;
                 break;
             }
         }
