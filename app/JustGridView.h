@@ -17,30 +17,22 @@ public:
     // Keeps one justification of 0 for every column the stream inserts.
     void ReadFields(CStream_AC* stream) override;
 
-    // Inserts columns before `col` (1 … columns + 1), each with justification 0; false (and
+    // Inserts columns before `col` (1 … columns + 1), each with justification `just`; false (and
     // nothing changed) when the grid refuses them.
-    bool InsColBefore(SInt32 col, SInt32 count, SInt32 width) { return InsColBefore(col, count, width, teFlushDefault); }
     bool InsColBefore(SInt32 col, SInt32 count, SInt32 width, SInt16 just);
-    void DelColAt(SInt32 col, SInt32 count);
+    // The grid's own insertions and deletions keep the justifications in step; columns it
+    // inserts get justification 0.
+    void InsColBefore(SInt32 col, SInt32 count, SInt32 width) override;
+    void DelColAt(SInt32 col, SInt32 count) override;
 
     // The column's justification; 0 for a column the grid does not have.
     SInt32 GetColJust(SInt32 col) const;
     // Sets `count` columns from `col` on, redrawing the columns from `col` to the last.
     void SetColJust(SInt32 col, SInt32 count, SInt32 just);
 
-    // The justification the text cells are drawn with outside DrawCell.
-    SInt16 GetJustification() const { return fJustification; }
-    void SetJustification(SInt16 just) { fJustification = just; }
-
-    // The text of a cell (columns and rows from 1); none here, the lists say theirs.
-    virtual CStr255_AC GetCellText(const CLongPoint_AC& cell) const;
     // The cell's text in its column's justification; the grid's own justification is the
     // same afterwards.
-    virtual void DrawCell(const CLongPoint_AC& cell, const CLongRect_AC& rect);
-    // The cell's rectangle in view coordinates (h: column, v: row); empty outside the grid.
-    CLongRect_AC GetCellRect(const CLongPoint_AC& cell) const;
-
-    void Draw(const CLongRect_AC& area) override;
+    void DrawCell(const CLongPoint_AC& cell, const CLongRect_AC& rect) override;
 
 private:
     // The columns the grid has that the list does not know of yet get justification 0.
@@ -48,7 +40,6 @@ private:
     void InvalidateColumnsFrom(SInt32 col);
 
     std::vector<SInt32> fColJust;  // column c at c - 1
-    SInt16 fJustification = teFlushDefault;
 };
 
 // Registers the justified grid by name, so that window resources can name it.

@@ -18,6 +18,7 @@
 #include "framework/views/EditText.h"
 #include "framework/views/Popup.h"
 #include "framework/views/Radio.h"
+#include "framework/views/ScrollBar.h"  // kScrollBarWidth
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/Window.h"
@@ -48,7 +49,6 @@ inline constexpr SInt32 kTextHeight = 16;         // static and edit texts, one 
 inline constexpr SInt32 kCheckBoxHeight = 18;     // check boxes and radio buttons
 inline constexpr SInt32 kRowSpacing = 8;          // between rows of controls
 inline constexpr SInt32 kLabelGap = 6;            // a label to its field
-inline constexpr SInt32 kScrollBarWidth = 16;
 inline constexpr SInt32 kPopupHeight = 20;
 inline constexpr SInt32 kClusterInset = 10;       // a cluster's frame to its buttons
 inline constexpr SInt32 kClusterTitleHeight = 18;  // the cluster label above its first button

@@ -24,10 +24,15 @@ inline constexpr SInt32 kControlCheckBoxUncheckedValue = 0;
 inline constexpr SInt32 kControlCheckBoxCheckedValue = 1;
 inline constexpr SInt32 kControlCheckBoxMixedValue = 2;
 
-// Parts of the little arrows.
-inline constexpr SInt16 kControlNoPart = 0;
-inline constexpr SInt16 kControlUpButtonPart = 20;
-inline constexpr SInt16 kControlDownButtonPart = 21;
+// The parts of a control a click can hit: the little arrows use the button parts, scroll bars
+// all of them.
+using ControlPartCode = SInt16;
+inline constexpr ControlPartCode kControlNoPart = 0;
+inline constexpr ControlPartCode kControlUpButtonPart = 20;
+inline constexpr ControlPartCode kControlDownButtonPart = 21;
+inline constexpr ControlPartCode kControlPageUpPart = 22;
+inline constexpr ControlPartCode kControlPageDownPart = 23;
+inline constexpr ControlPartCode kControlIndicatorPart = 129;  // a scroll bar's thumb
 
 // The colours the looks use, as 16-bit RGB.
 RGBColor ControlTextColor(const ControlLook& look);

@@ -1,6 +1,8 @@
 // Gives a dialog its default and cancel items and modality.
 #pragma once
 
+#include "framework/views/Control.h"  // mDismiss
+
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Behavior.h"
 
@@ -34,9 +36,6 @@ private:
     IdentifierType fDefaultItem = kNoIdentifier;
     IdentifierType fCancelItem = kNoIdentifier;
 };
-
-// The message a control sends to end the dialog it is in.
-inline constexpr EventNumber mDismiss = 34;
 
 // Presses an item of the dialog that `within` belongs to, as a click would: it flashes and sends
 // its message. False (with a beep) when the item is missing, hidden or dimmed.

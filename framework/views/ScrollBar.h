@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/Controls.h"
 #include "framework/views/Control.h"
 
 // Which way a scroll bar runs (the stream's direction byte).
@@ -9,15 +10,6 @@ inline constexpr UInt8 kVerticalScrollBar = 0;
 inline constexpr UInt8 kHorizontalScrollBar = 1;
 
 class TScroller;
-
-// The parts of a scroll bar.
-using ControlPartCode = SInt16;
-inline constexpr ControlPartCode kControlNoPart = 0;
-inline constexpr ControlPartCode kControlUpButtonPart = 20;
-inline constexpr ControlPartCode kControlDownButtonPart = 21;
-inline constexpr ControlPartCode kControlPageUpPart = 22;
-inline constexpr ControlPartCode kControlPageDownPart = 23;
-inline constexpr ControlPartCode kControlIndicatorPart = 129;  // the thumb
 
 // How thick a scroll bar is, and how long its arrows and thumb are.
 inline constexpr SInt32 kScrollBarWidth = 16;

@@ -7,6 +7,7 @@
 #include "framework/views/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/FrameworkRegistrations.h"
@@ -22,18 +23,9 @@ namespace {
 class TAboutBoxDialogStandIn : public TDialogView {};
 
 
-std::unique_ptr<TStaticText> Text(const char* utf8, SInt32 left, SInt32 top, SInt32 width, SInt32 height,
-                                  IdentifierType identifier = kNoIdentifier) {
-    auto text = std::make_unique<TStaticText>();
-    PlaceView(*text, left, top, width, height, identifier);
-    text->SetText(CStr255_AC::FromUTF8(utf8), false);
-    return text;
-}
-
-std::unique_ptr<TWindow> NewWindow(const char* title, SInt16 procID, SInt32 width, SInt32 height) {
-    auto window = std::make_unique<TWindow>();
-    PlaceView(*window, 0, 0, width, height);
-    window->SetTitle(CStr255_AC::FromUTF8(title));
+std::unique_ptr<TWindow> NewWindow(CViewTexts& texts, const char* title, SInt16 procID, SInt32 width,
+                                   SInt32 height) {
+    std::unique_ptr<TWindow> window = NewLayoutWindow("TWindow", "TWindow", texts, title, width, height);
     window->SetProcID(procID);
     window->SetCloseBox(false);
     window->SetResizable(false);
@@ -41,24 +33,27 @@ std::unique_ptr<TWindow> NewWindow(const char* title, SInt16 procID, SInt32 widt
 }
 
 // A click anywhere, or a key, dismisses it; 'snum' gets the version when it opens.
-std::unique_ptr<TView> BuildAboutWindow() {
-    constexpr SInt32 kWidth = 340, kHeight = 132;
-    std::unique_ptr<TWindow> window = NewWindow("About Vantix", kWindowModalDialogProc, kWidth, kHeight);
+std::unique_ptr<TView> BuildAboutWindow(CViewTexts& texts) {
+    constexpr SInt32 kWidth = 400, kHeight = 132;
+    std::unique_ptr<TWindow> window = NewWindow(texts, "About Vantix", kWindowModalDialogProc, kWidth, kHeight);
     window->SetModal(true);
     std::unique_ptr<TView> dialog = NewViewOfClass("TAboutBoxDialog");
     PlaceView(*dialog, 0, 0, kWidth, kHeight, 'dlog');
-    AddSubView(*dialog, Text("Vantix", 20, 20, kWidth - 40, 18));
-    AddSubView(*dialog, Text("Version " VANTIX_VERSION, 20, 44, kWidth - 40, 16, 'snum'));
-    AddSubView(*dialog, Text("An editor for the View resources of MacApp applications.", 20, 70, kWidth - 40, 32));
-    AddSubView(*dialog, Text("Click to close.", 20, 106, kWidth - 40, 16));
+    constexpr SInt32 kMargin = 20, kTextWidth = kWidth - 2 * kMargin;
+    AddStaticText(*dialog, texts, {kMargin, 20, kTextWidth, 18}, kNoIdentifier, "Vantix");
+    AddStaticText(*dialog, texts, {kMargin, 44, kTextWidth, 16}, 'snum', "Version " VANTIX_VERSION);
+    AddStaticText(*dialog, texts, {kMargin, 70, kTextWidth, 32}, kNoIdentifier,
+                  "An editor for the View resources of MacApp applications.");
+    AddStaticText(*dialog, texts, {kMargin, 106, kTextWidth, 16}, kNoIdentifier, "Click to close.");
     AddSubView(*window, std::move(dialog));
     return window;
 }
 
-std::unique_ptr<TView> BuildProgressWindow() {
+std::unique_ptr<TView> BuildProgressWindow(CViewTexts& texts) {
     constexpr SInt32 kWidth = 320, kHeight = 78;
-    std::unique_ptr<TWindow> window = NewWindow("Progress", kWindowMovableModalDialogProc, kWidth, kHeight);
-    AddSubView(*window, Text("", 16, 14, kWidth - 32, 16, 'stat'));
+    std::unique_ptr<TWindow> window =
+        NewWindow(texts, "Progress", kWindowMovableModalDialogProc, kWidth, kHeight);
+    AddStaticText(*window, texts, {16, 14, kWidth - 32, 16}, 'stat', "");
     auto bar = std::make_unique<TProgressIndicator>();
     PlaceView(*bar, 16, 42, kWidth - 32, 14, 'prog');
     bar->SetValues(0, 0, 100);
@@ -79,7 +74,7 @@ void RegisterApplicationWindowClasses() {
 
 std::vector<ViewResourceSource> ApplicationWindowViewResources() {
     return {
-        {kAboutWindowID, "About Vantix", BuildAboutWindow},
-        {kProgressWindowID, "Progress", BuildProgressWindow},
+        {kAboutWindowID, "About Vantix", nullptr, BuildAboutWindow},
+        {kProgressWindowID, "Progress", nullptr, BuildProgressWindow},
     };
 }

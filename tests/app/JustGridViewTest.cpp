@@ -11,7 +11,7 @@ namespace {
 // A grid whose cells say "Rr.c" for row r and column c, in Geneva-sized cells.
 class TLabelledGrid : public TJustGridView {
 public:
-    CStr255_AC GetCellText(const CLongPoint_AC& cell) const override {
+    CStr255_AC GetText(const CLongPoint_AC& cell) const override {
         return CStr255_AC("R" + std::to_string(cell.v) + "." + std::to_string(cell.h));
     }
     void DrawCell(const CLongPoint_AC& cell, const CLongRect_AC& rect) override {
@@ -29,7 +29,7 @@ std::vector<SInt32> Justifications(const TJustGridView& grid) {
 
 TEST(JustGridView, InsertedColumnsTakeTheirJustificationInPlace) {
     TJustGridView grid;
-    ASSERT_TRUE(grid.InsColBefore(1, 3, 60));
+    ASSERT_TRUE(grid.InsColBefore(1, 3, 60, teFlushDefault));
     grid.SetColJust(2, 1, teFlushRight);
     EXPECT_EQ(Justifications(grid), (std::vector<SInt32>{0, -1, 0}));
     ASSERT_TRUE(grid.InsColBefore(2, 2, 40, teCenter));
@@ -38,9 +38,9 @@ TEST(JustGridView, InsertedColumnsTakeTheirJustificationInPlace) {
     // After the last column, and refused places.
     ASSERT_TRUE(grid.InsColBefore(6, 1, 10, teFlushLeft));
     EXPECT_EQ(grid.GetColJust(6), teFlushLeft);
-    EXPECT_FALSE(grid.InsColBefore(0, 1, 10));
-    EXPECT_FALSE(grid.InsColBefore(8, 1, 10));
-    EXPECT_FALSE(grid.InsColBefore(1, -1, 10));
+    EXPECT_FALSE(grid.InsColBefore(0, 1, 10, teFlushDefault));
+    EXPECT_FALSE(grid.InsColBefore(8, 1, 10, teFlushDefault));
+    EXPECT_FALSE(grid.InsColBefore(1, -1, 10, teFlushDefault));
     EXPECT_EQ(grid.GetNumberOfCols(), 6);
 }
 
@@ -76,7 +76,7 @@ protected:
         fGrid = new TLabelledGrid;
         fGrid->Resize(CLongPoint_AC(300, 40), false);
         fGrid->InsRowFirst(2, 20);
-        fGrid->InsColBefore(1, 3, 100);
+        fGrid->InsColBefore(1, 3, 100, teFlushDefault);
         fWindow->AddSubView(fGrid);
     }
     void TearDown() override {
@@ -133,7 +133,7 @@ TEST_F(JustGridWindow, EachColumnDrawsWithItsOwnJustification) {
 }
 
 TEST_F(JustGridWindow, SettingTheValueAOneColumnGridHasRedrawsNothing) {
-    fGrid->InsColBefore(1, 1, 100);  // make room, then cut to one column
+    fGrid->InsColBefore(1, 1, 100, teFlushDefault);  // make room, then cut to one column
     while (fGrid->GetNumberOfCols() > 1) fGrid->DelColAt(2, 1);
     fGrid->SetColJust(1, 1, teFlushRight);
     Open();

@@ -182,7 +182,7 @@ TEST_F(FlowFixture, ARunModePressPassesTheBehaviorAndReachesTheControl) {
         Log expected;
     } cases[] = {
         {"released inside", inside,
-         {"control:behavior 5,5", "control:click 5,5", "window:event 4 from the control"}},
+         {"control:behavior 5,5", "control:click 5,5", "window:event " + std::to_string(mControlHit) + " from the control"}},
         {"dragged out first", Point{SInt16(inside.v + 80), inside.h}, {"control:behavior 5,5", "control:click 5,5"}},
     };
     for (const auto& c : cases) {

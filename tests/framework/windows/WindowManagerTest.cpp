@@ -7,6 +7,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/views/Button.h"
 #include "framework/views/DialogBehavior.h"
 #include "framework/views/View.h"
 #include "framework/views/Window.h"
@@ -265,6 +266,14 @@ TEST(ModalWindows, ReturnEnterAndEscapePressTheDialogsItems) {
         SCOPED_TRACE(c.what);
         CTestDriver driver;
         TWindow* dialog = MakeWindow(200, 150, 200, 100, movableDBoxProc, "Question");
+        // The keys press the items as a click would, so the dialog has them as buttons.
+        for (auto [identifier, left] : {std::pair<IdentifierType, SInt32>{'CNCL', 20}, {'okay', 110}}) {
+            auto* button = new TButton;
+            button->SetIdentifier(identifier);
+            button->Locate(CLongPoint_AC(left, 60), false);
+            button->Resize(CLongPoint_AC(70, 20), false);
+            dialog->AddSubView(button);
+        }
         if (c.throughBehavior) {
             auto* behavior = new TDialogBehavior;
             behavior->SetDefaultItem('okay');
