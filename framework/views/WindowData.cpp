@@ -63,6 +63,8 @@ void TWindow::CreateToolboxWindow() {
         Str255 title;
         GetIndString(title, fTitleRsrcID, fTitleIndex);
         window->fTitle = CStr255_AC::FromPascal(title);
+        // The title bar draws the window's own title, so a title read from a resource is that.
+        fTitle = window->fTitle;
     }
     {
         CSavePort savePort;

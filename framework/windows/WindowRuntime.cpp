@@ -38,6 +38,7 @@ bool TWindow::IsFloating() const {
 
 void TWindow::SetTitle(const CStr255_AC& title) {
     fTitle = title;
+    if (fToolboxWindow) fToolboxWindow->fTitle = title;
     if (CWindowManager* wm = CWindowManager::Get(); wm && wm->Contains(this) && fShown)
         wm->InvalidateScreen(wm->GetTitleBarRect(this));
 }

@@ -138,6 +138,13 @@ TEST_F(RuntimeRendering, WindowsOpenOnASmallScreen) {
         TView* root = TViewServer::GetViewServer()->DoCreateViews(nullptr, nullptr, contract.id, CLongPoint_AC());
         auto* window = dynamic_cast<TWindow*>(root);
         ASSERT_NE(window, nullptr);
+        // The title bar shows the title the window's 'STR#' item holds.
+        if (window->GetTitleRsrcID() != kNoResource) {
+            Str255 title;
+            GetIndString(title, window->GetTitleRsrcID(), window->GetTitleIndex());
+            EXPECT_EQ(window->GetTitle(), CStr255_AC::FromPascal(title));
+            EXPECT_GT(window->GetTitle().Length(), 0);
+        }
         const CLongPoint_AC size = window->GetSize();
         EXPECT_LE(size.h + 2, kSmallScreenWidth);
         EXPECT_LE(size.v + kMenuBarHeight + 22, 480);
