@@ -33,6 +33,8 @@ void TButton::ReadFields(CStream_AC* stream) {
     TCtlMgr::ReadFields(stream);
     fTitleRef = ReadStrListRef(*stream);
     SetTitle(StrListItem(fTitleRef), false);
+    // The ring in the stream is how a default button is stored: it shows as one once read.
+    fDefault = HasRoundRectAdorner();
 }
 
 void TIconButton::WriteFields(CStream_AC* stream) const {

@@ -1,7 +1,10 @@
 // A dialog read from a 'View' image and driven as a user would: clicks and typing in its fields,
 // selection with the mouse and the clipboard, Tab order, a number refused with its validation
-// error, and Return or Escape ending it. PNGs of the states land in the build folder
+// error, a check box, radios, a popup and a list chosen with the mouse, and Return or Escape
+// ending it. PNGs of the states land in the build folder
 // (dialog_session_*.png).
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,14 +13,20 @@
 
 #include "framework/application/TestDriver.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/toolbox/Resources.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/Button.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/Cluster.h"
 #include "framework/views/DialogBehavior.h"
 #include "framework/views/DialogView.h"
 #include "framework/views/EditText.h"
+#include "framework/views/GridView.h"
+#include "framework/views/Popup.h"
+#include "framework/views/Radio.h"
 #include "framework/views/Tabber.h"
 #include "framework/views/Window.h"
 #include "framework/windows/WindowManager.h"
@@ -25,6 +34,35 @@
 #include "streams/ViewServer.h"
 
 namespace {
+
+// The dialog's texts, as its 'STR#' holds them: controls and labels name their items, so the
+// texts come back from the list when the image is read.
+constexpr ResID kTextsID = 128;
+const char* const kTexts[] = {"Resource Info", "Name:", "Note:", "Size:", "Locked", "Kind",
+                              "Window", "Dialog", "Font:", "Cancel", "OK"};
+
+CStrListRef TextItem(const char* text) {
+    for (size_t i = 0; i < std::size(kTexts); ++i)
+        if (std::string_view(kTexts[i]) == text) return {kTextsID, SInt16(i + 1)};
+    ADD_FAILURE() << text << " is not among the dialog's texts";
+    return {};
+}
+
+// A resource file in memory holding the texts, current while the dialog is read.
+SInt16 OpenTextsFile() {
+    std::vector<UInt8> list = {0, UInt8(std::size(kTexts))};
+    for (const char* text : kTexts) {
+        list.push_back(UInt8(std::strlen(text)));
+        list.insert(list.end(), text, text + std::strlen(text));
+    }
+    SInt16 refNum = OpenResFileFromMemory({}, false, "dialog texts");
+    Handle h = NewHandle(Size(list.size()));
+    std::memcpy(*h, list.data(), list.size());
+    UseResFile(refNum);
+    const unsigned char noName[] = {0};
+    AddResource(h, 'STR#', kTextsID, noName);
+    return refNum;
+}
 
 template <class T>
 T* Place(TView* super, T* view, SInt32 left, SInt32 top, SInt32 width, SInt32 height, IdentifierType id) {
@@ -44,15 +82,17 @@ TEditText* Field(TView* super, TEditText* field, SInt32 left, SInt32 top, SInt32
 void Label(TView* super, SInt32 left, SInt32 top, const char* text) {
     auto* label = Place(super, new TStaticText, left, top, 60, 18, kNoIdentifier);
     label->SetText(CStr255_AC(text), false);
+    label->SetTextRef(TextItem(text));
 }
 
 // The dialog as a program would describe it, before it goes through the view server.
 std::unique_ptr<TWindow> DescribeDialog() {
     auto window = std::make_unique<TWindow>();
-    window->SetFrame(CLongRect_AC(120, 100, 440, 290), false);
+    window->SetFrame(CLongRect_AC(120, 80, 580, 380), false);
     window->SetProcID(movableDBoxProc);
     window->SetTitle(CStr255_AC("Resource Info"));
-    auto* dialog = Place(window.get(), new TDialogView, 0, 0, 320, 190, 'dlog');
+    window->SetTitleStrItems(kTextsID, TextItem("Resource Info").fIndex);
+    auto* dialog = Place(window.get(), new TDialogView, 0, 0, 460, 300, 'dlog');
     dialog->SetDialogItems('okay', 'CNCL');
     Label(dialog, 12, 16, "Name:");
     Field(dialog, new TEditText, 80, 12, 220, 'name')->SetMaxLength(12);
@@ -63,10 +103,30 @@ std::unique_ptr<TWindow> DescribeDialog() {
     size->SetMinimum(1, false);
     size->SetMaximum(99, false);
     size->SetValue(12, false);
-    auto* cancel = Place(dialog, new TButton, 140, 150, 70, 20, 'CNCL');
+    auto* locked = Place(dialog, new TCheckBox, 12, 112, 140, 18, 'lock');
+    locked->SetTitle(CStr255_AC("Locked"), false);
+    locked->SetTitleRef(TextItem("Locked"));
+    auto* kind = Place(dialog, new TCluster, 12, 140, 150, 76, 'kind');
+    kind->SetLabel(CStr255_AC("Kind"), false);
+    kind->SetLabelRef(TextItem("Kind"));
+    auto* windowKind = Place(kind, new TRadio, 10, 22, 120, 18, 'rwin');
+    windowKind->SetTitle(CStr255_AC("Window"), false);
+    windowKind->SetTitleRef(TextItem("Window"));
+    windowKind->SetState(true, false);
+    auto* dialogKind = Place(kind, new TRadio, 10, 46, 120, 18, 'rdlg');
+    dialogKind->SetTitle(CStr255_AC("Dialog"), false);
+    dialogKind->SetTitleRef(TextItem("Dialog"));
+    auto* font = Place(dialog, new TPopup, 180, 112, 140, 20, 'font');
+    font->SetTitle(CStr255_AC("Font:"), false);
+    font->SetLabelRef(TextItem("Font:"));
+    font->SetTitleWidth(40);
+    Place(dialog, new TTextListView, 330, 12, 118, 128, 'list');
+    auto* cancel = Place(dialog, new TButton, 280, 264, 70, 20, 'CNCL');
     cancel->SetTitle(CStr255_AC("Cancel"), false);
-    auto* okay = Place(dialog, new TButton, 230, 150, 70, 20, 'okay');
+    cancel->SetTitleRef(TextItem("Cancel"));
+    auto* okay = Place(dialog, new TButton, 370, 264, 70, 20, 'okay');
     okay->SetTitle(CStr255_AC("OK"), false);
+    okay->SetTitleRef(TextItem("OK"));
     okay->SetDefaultState(true, false);
     return window;
 }
@@ -88,10 +148,16 @@ struct DialogSession : ::testing::Test {
     TEditText* name = nullptr;
     TEditText* note = nullptr;
     TNumberText* size = nullptr;
+    TCheckBox* locked = nullptr;
+    TCluster* kind = nullptr;
+    TPopup* font = nullptr;
+    TTextListView* list = nullptr;
+    SInt16 textsFile = kResFileNotOpened;
     std::vector<std::pair<EventNumber, IdentifierType>> events;
 
     void SetUp() override {
         RegisterFrameworkClasses();
+        textsFile = OpenTextsFile();
         auto* server = new TViewServer;  // current until deleted
         std::unique_ptr<TWindow> described = DescribeDialog();
         Handle image = server->WriteViewsToHandle(described.get());
@@ -109,6 +175,22 @@ struct DialogSession : ::testing::Test {
         note = dynamic_cast<TEditText*>(window->FindSubView('note'));
         size = dynamic_cast<TNumberText*>(window->FindSubView('size'));
         ASSERT_TRUE(dialog && name && note && size);
+        locked = dynamic_cast<TCheckBox*>(window->FindSubView('lock'));
+        kind = dynamic_cast<TCluster*>(window->FindSubView('kind'));
+        font = dynamic_cast<TPopup*>(window->FindSubView('font'));
+        list = dynamic_cast<TTextListView*>(window->FindSubView('list'));
+        ASSERT_TRUE(locked && kind && font && list);
+        // What a program fills in when the dialog opens: the popup's menu and the list's items.
+        Menu fonts;
+        fonts.id = 320;
+        for (const char* text : {"Chicago", "Geneva", "Monaco"}) {
+            MenuItem item;
+            item.text = CStr255_AC(text);
+            fonts.items.push_back(item);
+        }
+        font->SetPopup(fonts, 1, false);
+        list->SetTextStyle(kNoResource, CTextStyle_AC::kSystemStyle);
+        for (const char* text : {"One", "Two", "Three", "Four", "Five", "Six"}) list->InsItemLast(CStr255_AC(text));
         dialog->AddBehavior(new TEventLog(events));
         window->Open();
         driver.RunUntilIdle();
@@ -117,6 +199,7 @@ struct DialogSession : ::testing::Test {
     void TearDown() override {
         SetModalResponder({});
         delete TViewServer::GetViewServer();
+        if (textsFile != kResFileNotOpened) CloseResFile(textsFile);
     }
     void Snapshot(const char* state) {
         driver.SavePNG(std::string(VANTIX_BINARY_DIR) + "/dialog_session_" + state + ".png");
@@ -142,6 +225,8 @@ TEST_F(DialogSession, TypingSelectionClipboardTabOrderAndValidationWorkAsAUserEx
     EXPECT_EQ(size->GetValue(), 12);
     EXPECT_EQ(dialog->GetDefaultItemID(), IdentifierType('okay'));
     EXPECT_EQ(window->GetDefaultItemID(), IdentifierType('okay'));
+    EXPECT_TRUE(dynamic_cast<TButton*>(window->FindSubView('okay'))->GetDefaultState());  // its ring came back
+    EXPECT_EQ(window->GetTitle().ToString(), "Resource Info");  // from the dialog's text list
 
     // Typing into a clicked field, then past its maximum length: the rest is refused.
     driver.Click(CTestDriver::CenterOf(name));
@@ -206,6 +291,49 @@ TEST_F(DialogSession, TypingSelectionClipboardTabOrderAndValidationWorkAsAUserEx
     driver.PressKey(kCharTab, kKeyTab, kModifierShift);
     EXPECT_TRUE(size->IsTarget());
     Snapshot("4_mended");
+}
+
+TEST_F(DialogSession, ChoicesInTheCheckBoxRadiosPopupAndListReadBackAndReturnEndsIt) {
+    // Each choice sends its control's event up through the dialog view.
+    driver.Click(CTestDriver::CenterOf(locked));
+    EXPECT_TRUE(locked->IsOn());
+    EXPECT_TRUE(Sent(mCheckBoxHit, 'lock'));
+
+    EXPECT_EQ(kind->GetCurrentChoice(), IdentifierType('rwin'));
+    driver.Click(CTestDriver::CenterOf(window->FindSubView('rdlg')));
+    EXPECT_EQ(kind->GetCurrentChoice(), IdentifierType('rdlg'));
+    EXPECT_FALSE(dynamic_cast<TRadio*>(window->FindSubView('rwin'))->IsOn());
+
+    // The popup's menu opens over its box with the current item under the mouse; the third
+    // item lies two rows below.
+    Point box = CTestDriver::GlobalPoint(font, {60, 0});
+    driver.Drag(CTestDriver::CenterOf(font), Point{SInt16(box.v + 2 * 16 + 8), SInt16(box.h + 20)});
+    EXPECT_EQ(font->GetCurrentItem(), 3);
+    EXPECT_TRUE(Sent(mPopupHit, 'font'));
+
+    // The list: a click, Shift extends, Command toggles.
+    const SInt32 row = list->GetRowHeight(1);
+    ASSERT_GT(row, 0);
+    auto rowPoint = [&](SInt32 item) { return CTestDriver::GlobalPoint(list, {20, (item - 1) * row + row / 2}); };
+    driver.Click(rowPoint(2));
+    driver.Click(rowPoint(4), 1, kModifierShift);
+    driver.Click(rowPoint(3), 1, kModifierCommand);
+    driver.Click(rowPoint(6), 1, kModifierCommand);
+    std::vector<SInt32> chosen;
+    list->ForEachSelectedCell([&](const CLongPoint_AC& cell) { chosen.push_back(cell.v); });
+    EXPECT_EQ(chosen, (std::vector<SInt32>{2, 4, 6}));
+    Snapshot("5_chosen");
+
+    // Return presses the default button; the choices stay as made.
+    driver.AnswerModals([&](TWindow*) {
+        driver.GetInput().PressKey(kCharReturn, kKeyReturn);
+        return kNoIdentifier;
+    });
+    EXPECT_EQ(window->PoseModally(), IdentifierType('okay'));
+    EXPECT_TRUE(locked->IsOn());
+    EXPECT_EQ(kind->GetCurrentChoice(), IdentifierType('rdlg'));
+    EXPECT_EQ(font->GetCurrentItem(), 3);
+    EXPECT_EQ(list->CountSelectedCells(), 3);
 }
 
 TEST_F(DialogSession, WithoutAFieldChosenTheDialogViewTakesTheKeys) {
