@@ -222,14 +222,7 @@ std::unique_ptr<TView> CompatibilityAdornerPanel(CViewTexts& texts) {
     CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
     AdornerFields(form);
     form.Text("Draws:", kNoIdentifier, kNameWidth, "");
-    form.Check('TOP ', "Line at the top");
-    form.Check('LEFT', "Line at the left");
-    form.Check('BOTT', "Line at the bottom");
-    form.Check('RGHT', "Line at the right");
-    form.Check('PATF', "Frame in the pen pattern");
-    form.Check('OVAL', "Oval");
-    form.Check('RRCT', "Round rectangle");
-    form.Check('SHAD', "Shadow");
+    AdornmentChecks(form);
     return Finish(std::move(panel), form);
 }
 

@@ -356,14 +356,7 @@ std::unique_ptr<TView> AdornmentDialog(CViewTexts& texts) {
     std::unique_ptr<TWindow> window = DialogWindow(texts, "Adornment", width, height, "TAdornWindow");
     TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
     CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, kWindowMargin, 0);
-    form.Check('TOP ', "Line at the top");
-    form.Check('LEFT', "Line at the left");
-    form.Check('BOTT', "Line at the bottom");
-    form.Check('RGHT', "Line at the right");
-    form.Check('PATF', "Frame in the pen pattern");
-    form.Check('OVAL', "Oval");
-    form.Check('RRCT', "Round rectangle");
-    form.Check('SHAD', "Shadow");
+    AdornmentChecks(form);
     AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
     return window;
 }
