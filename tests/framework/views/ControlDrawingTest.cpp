@@ -32,22 +32,14 @@
 #include "framework/views/StaticText.h"
 #include "framework/views/UpDownControl.h"
 #include "framework/views/Window.h"
+#include "tests/framework/menus/MenuTestSupport.h"
 #include "tests/framework/toolbox/GoldenImage.h"
 
 namespace {
 
 constexpr const char* kGoldenFolder = "framework/views";
 
-Menu SizesMenu() {
-    Menu menu;
-    menu.id = 300;
-    for (const char* text : {"Small", "Medium", "Large"}) {
-        MenuItem item;
-        item.text = CStr255_AC(text);
-        menu.items.push_back(item);
-    }
-    return menu;
-}
+Menu SizesMenu() { return MenuOfTexts(300, {"Small", "Medium", "Large"}); }
 
 struct Row {
     const char* what;
