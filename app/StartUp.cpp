@@ -30,14 +30,7 @@ void CloseApplicationResourceFile() {
     gApplicationRefNum = kResFileNotOpened;
 }
 
-void InitFrameworkUnits() {
-    InitUTEView();
-    InitUDialog();
-    InitUTabBehaviors();
-    InitUGridView();
-    InitUFloatWindow();
-    InitUDragManager();
-}
+void InitFrameworkUnits() { InitFrameworkUnitClasses(); }
 
 ResID ChooseSplashDialog(bool hasColorQuickDraw, SInt16 pixelDepth) {
     return hasColorQuickDraw && pixelDepth > 2 ? kSplashColorDialogID : kSplashDialogID;

@@ -339,20 +339,16 @@ void RegisterCustomView() {
     Register<TCustomView>("TCustomView");
 }
 
-void RegisterFrameworkClasses() {
-    InitUClipboardMgr();
-    RegisterCommonViews();
+void InitFrameworkUnitClasses() {
     InitUTEView();
     InitUDialog();
     InitUTabBehaviors();
     InitUGridView();
     InitUFloatWindow();
     InitUDragManager();
-    InitUScripting();
 }
 
-void RegisterAllFrameworkClassesForTools() {
-    RegisterFrameworkClasses();
+void InitR13ExtensionClasses() {
     InitUNewControls();
     InitULeftFacingDisclosureTriangle();
     InitUBeveledTargetBorderView();
@@ -361,6 +357,18 @@ void RegisterAllFrameworkClassesForTools() {
     InitTimeControl();
     InitUIconPushButton();
     InitUViewDragger();
+}
+
+void RegisterFrameworkClasses() {
+    InitUClipboardMgr();
+    RegisterCommonViews();
+    InitFrameworkUnitClasses();
+    InitUScripting();
+}
+
+void RegisterAllFrameworkClassesForTools() {
+    RegisterFrameworkClasses();
+    InitR13ExtensionClasses();
     InitUBackgroundAdorner();
     InitUSizer();
     InitUThemeEnvironment();

@@ -50,6 +50,12 @@ void InitUThemeEnvironment();
 void RegisterMLTEView();
 void RegisterCustomView();
 
+// The text-edit, dialog, tab-behavior, grid, floating-window and drag units, in that order.
+void InitFrameworkUnitClasses();
+// The extension controls: new controls, the left-facing triangle, the beveled target border,
+// the proportional scroll bar, date and time controls, the icon push button and the view dragger.
+void InitR13ExtensionClasses();
+
 // What start-up registers before the application object exists, in its order:
 // InitUClipboardMgr and RegisterCommonViews, then the text-edit, dialog, tab-behavior, grid,
 // floating-window and drag units, and the dispatcher's InitUScripting.

@@ -3,24 +3,9 @@
 #include "editor/EditorGlobals.h"
 #include "streams/FrameworkRegistrations.h"
 
-namespace {
-
-void InitUR13Extensions() {
-    InitUNewControls();
-    InitULeftFacingDisclosureTriangle();
-    InitUBeveledTargetBorderView();
-    InitUScrollBarProportional();
-    InitDateControl();
-    InitTimeControl();
-    InitUIconPushButton();
-    InitUViewDragger();
-}
-
-}  // namespace
-
 void InitUProtoExtensions() {
     gStandardPalette = nullptr;
-    InitUR13Extensions();
+    InitR13ExtensionClasses();
 }
 
 void FreeViewHelpersList() {}

@@ -101,52 +101,30 @@ void TTracker::TrackAndPerform() {
         result = TrackMouse(trackBegin, anchor, previous, next, false);
         Feedback(trackBegin, anchor, previous, next, true, false);
         bool moved = false;
+        // The constrained point becomes the next one when it differs, with the feedback moved there.
+        auto moveTo = [&](CLongPoint_AC candidate) {
+            CLongPoint_AC before = next;
+            TrackConstrain(anchor, before, candidate);
+            if (candidate == next) return false;
+            Feedback(trackContinue, anchor, next, next, false, true);
+            previous = next;
+            next = candidate;
+            moved = true;
+            Feedback(trackContinue, anchor, previous, next, true, true);
+            return true;
+        };
         EventSource* input = GetInputSource();
         while (Button()) {
             CLongPoint_AC point = MouseInView();
-            if (!(point == next)) {
-                CLongPoint_AC last = next;
-                CLongPoint_AC candidate = point;
-                CLongPoint_AC before = last;
-                TrackConstrain(anchor, before, candidate);
-                if (!(candidate == last)) {
-                    Feedback(trackContinue, anchor, last, last, false, true);
-                    previous = last;
-                    next = candidate;
-                    moved = true;
-                    Feedback(trackContinue, anchor, previous, next, true, true);
-                    result = TrackMouse(trackContinue, anchor, previous, next, true);
-                }
-            }
+            if (!(point == next) && moveTo(point)) result = TrackMouse(trackContinue, anchor, previous, next, true);
             if (fScroller && fView) {
                 bool scrolled = AutoScroll([&](bool on) { Feedback(trackContinue, anchor, previous, next, on, moved); });
-                if (scrolled) {
-                    CLongPoint_AC last = next, candidate = MouseInView(), before = last;
-                    TrackConstrain(anchor, before, candidate);
-                    if (!(candidate == last)) {
-                        Feedback(trackContinue, anchor, last, last, false, true);
-                        previous = last;
-                        next = candidate;
-                        moved = true;
-                        Feedback(trackContinue, anchor, previous, next, true, true);
-                        result = TrackMouse(trackContinue, anchor, previous, next, true);
-                    }
-                }
+                if (scrolled && moveTo(MouseInView())) result = TrackMouse(trackContinue, anchor, previous, next, true);
             }
             if (!input || !input->CanChangeWhileTracking()) break;
         }
         CLongPoint_AC release = MouseInView();
-        if (!(release == next)) {
-            CLongPoint_AC before = next;
-            TrackConstrain(anchor, before, release);
-            if (!(release == next)) {
-                Feedback(trackContinue, anchor, next, next, false, true);
-                previous = next;
-                next = release;
-                moved = true;
-                Feedback(trackContinue, anchor, previous, next, true, true);
-            }
-        }
+        if (!(release == next)) moveTo(release);
         Feedback(trackEnd, anchor, next, next, false, false);
         result = TrackMouse(trackEnd, anchor, previous, next, moved);
     } catch (...) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool IsMovingKey(UInt8 c) {
-    return c == kCharLeftArrow || c == kCharRightArrow || c == kCharUpArrow || c == kCharDownArrow || c == kCharHome ||
-           c == kCharEnd;
-}
-
 SInt32 RecordLimit(SInt16 maxChars) { return std::clamp<SInt32>(maxChars, 0, kEdtTxtUnlimit); }
 
 }  // namespace
@@ -44,16 +39,7 @@ void TEditText::SyncRecord() {
     if (!(fTE->GetStyle() == TEStyleOf(fTextStyle))) fTE->SetStyle(TEStyleOf(fTextStyle));
     if (fTE->GetAutoWrap() != fAutoWrap) fTE->SetAutoWrap(fAutoWrap);
     fTE->SetJust(fJustification);
-    Rect view = ViewToQDRect(CLongRect_AC(fInset.left, fInset.top, fSize.h - fInset.right, fSize.v - fInset.bottom));
-    if (view.bottom < view.top) view.bottom = view.top;
-    if (view.right < view.left) view.right = view.left;
-    const Rect& oldView = fTE->GetViewRect();
-    const Rect& oldDest = fTE->GetDestRect();
-    Rect dest = view;
-    OffsetRect(&dest, SInt16(oldDest.left - oldView.left), SInt16(oldDest.top - oldView.top));
-    // A field that does not wrap lays its line out as wide as it needs and scrolls sideways.
-    if (!fAutoWrap) dest.right = SInt16(std::min<SInt32>(SInt32(dest.left) + 16000, 32767));
-    if (!EqualRect(&dest, &oldDest) || !EqualRect(&view, &oldView)) fTE->SetRects(dest, view);
+    FitTextEditRects(*this, *fTE, fInset, !fAutoWrap, false);
 }
 
 void TEditText::SetText(const CStr255_AC& text, bool redraw) {
@@ -94,32 +80,13 @@ void TEditText::TextEditChanged(bool byCommand) {
     if (byCommand) HandleEvent(mTextChangedByCommand, this, nullptr);
 }
 
-void TEditText::Draw(const CLongRect_AC& area) {
-    CTextEdit& te = GetTextEdit();
-    TWindow* window = GetWindow();
-    te.Activate(IsTarget() && IsActive() && (!window || window->IsWindowActive()));
-    te.Draw(ViewToQDRect(area));
-}
+void TEditText::Draw(const CLongRect_AC& area) { DrawTextEdit(*this, GetTextEdit(), area); }
 
 bool TEditText::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC) {
     if (!IsActive()) return false;  // a dimmed field takes no clicks
     // Another field that holds an invalid value keeps the target: the click changes nothing.
     if (!IsTarget() && !BecomeTarget()) return true;
-    CTextEdit& te = GetTextEdit();
-    te.Click(ViewToQDPt(theMouse), event && event->IsShiftKeyPressed(), event ? event->GetClickCount() : 1);
-    ForceRedraw();
-    if (!Focus()) return true;
-    for (;;) {
-        Point where;
-        MouseTrackingResult result;
-        TrackMouseLocation(nullptr, &where, &result);
-        te.DragTo(where);
-        te.SelView();
-        ForceRedraw();
-        if (result == kMouseTrackingMouseUp) break;
-        Update();
-        if (!Focus()) break;
-    }
+    ClickTextEdit(*this, GetTextEdit(), theMouse, event);
     return true;
 }
 
@@ -132,7 +99,7 @@ void TEditText::DoKeyEvent(TToolboxEvent* event) {
     CTextEdit& te = GetTextEdit();
     std::string before = te.GetText();
     if (!te.Key(c, event->GetModifiers())) {
-        if (!IsMovingKey(c)) SysBeep(1);  // too long, or nothing to delete
+        if (!IsCaretMovingKey(c)) SysBeep(1);  // too long, or nothing to delete
         return;
     }
     if (te.GetText() != before) CommitEditCommand();

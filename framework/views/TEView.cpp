@@ -66,6 +66,50 @@ void PutClipboardText(std::string_view text) {
     }
 }
 
+bool IsCaretMovingKey(UInt8 c) {
+    return c == kCharLeftArrow || c == kCharRightArrow || c == kCharUpArrow || c == kCharDownArrow || c == kCharHome ||
+           c == kCharEnd;
+}
+
+void FitTextEditRects(const TView& view, CTextEdit& te, const CLongRect_AC& inset, bool wideLines, bool tallDest) {
+    // The record works in the view's QuickDraw coordinates; the scroll offset is kept across
+    // frame changes.
+    const CLongPoint_AC& size = view.GetSize();
+    Rect area = view.ViewToQDRect(CLongRect_AC(inset.left, inset.top, size.h - inset.right, size.v - inset.bottom));
+    if (area.bottom < area.top) area.bottom = area.top;
+    if (area.right < area.left) area.right = area.left;
+    const Rect& oldView = te.GetViewRect();
+    const Rect& oldDest = te.GetDestRect();
+    Rect dest = area;
+    OffsetRect(&dest, SInt16(oldDest.left - oldView.left), SInt16(oldDest.top - oldView.top));
+    if (wideLines) dest.right = SInt16(std::min<SInt32>(SInt32(dest.left) + 16000, 32767));
+    if (tallDest) dest.bottom = SInt16(std::max<SInt32>(dest.bottom, 32767));
+    if (!EqualRect(&dest, &oldDest) || !EqualRect(&area, &oldView)) te.SetRects(dest, area);
+}
+
+void DrawTextEdit(TView& view, CTextEdit& te, const CLongRect_AC& area) {
+    TWindow* window = view.GetWindow();
+    te.Activate(view.IsTarget() && view.IsActive() && (!window || window->IsWindowActive()));
+    te.Draw(view.ViewToQDRect(area));
+}
+
+void ClickTextEdit(TView& view, CTextEdit& te, const CLongPoint_AC& where, TToolboxEvent* event) {
+    te.Click(view.ViewToQDPt(where), event && event->IsShiftKeyPressed(), event ? event->GetClickCount() : 1);
+    view.ForceRedraw();
+    if (!view.Focus()) return;
+    for (;;) {
+        Point mouse;
+        MouseTrackingResult result;
+        TrackMouseLocation(nullptr, &mouse, &result);
+        te.DragTo(mouse);
+        te.SelView();
+        view.ForceRedraw();
+        if (result == kMouseTrackingMouseUp) break;
+        view.Update();
+        if (!view.Focus()) break;
+    }
+}
+
 // ---- The editing commands ----------------------------------------------------------------------
 
 // Cut, copy, paste and clear in a text: undone by putting back the text and selection it
@@ -230,19 +274,7 @@ CTextEdit& TTEView::GetTextEdit() {
     return *fTE;
 }
 
-void TTEView::SyncRecord() {
-    // The record works in the view's QuickDraw coordinates, inside the inset; the scroll
-    // offset is kept across frame changes.
-    Rect view = ViewToQDRect(CLongRect_AC(fInset.left, fInset.top, fSize.h - fInset.right, fSize.v - fInset.bottom));
-    if (view.bottom < view.top) view.bottom = view.top;
-    if (view.right < view.left) view.right = view.left;
-    const Rect& oldView = fTE->GetViewRect();
-    const Rect& oldDest = fTE->GetDestRect();
-    Rect dest = view;
-    OffsetRect(&dest, SInt16(oldDest.left - oldView.left), SInt16(oldDest.top - oldView.top));
-    dest.bottom = SInt16(std::max<SInt32>(dest.bottom, 32767));
-    if (!EqualRect(&dest, &oldDest) || !EqualRect(&view, &oldView)) fTE->SetRects(dest, view);
-}
+void TTEView::SyncRecord() { FitTextEditRects(*this, *fTE, fInset, false, true); }
 
 const std::string& TTEView::GetText() { return GetTextEdit().GetText(); }
 
@@ -329,31 +361,11 @@ void TTEView::TextEditChanged(bool byCommand) {
     if (byCommand) HandleEvent(mTextChangedByCommand, this, nullptr);
 }
 
-void TTEView::Draw(const CLongRect_AC& area) {
-    CTextEdit& te = GetTextEdit();
-    TWindow* window = GetWindow();
-    te.Activate(IsTarget() && IsActive() && (!window || window->IsWindowActive()));
-    te.Draw(ViewToQDRect(area));
-}
+void TTEView::Draw(const CLongRect_AC& area) { DrawTextEdit(*this, GetTextEdit(), area); }
 
 bool TTEView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC) {
     if (!IsTarget() && !BecomeTarget()) return true;
-    CTextEdit& te = GetTextEdit();
-    te.Click(ViewToQDPt(theMouse), event && event->IsShiftKeyPressed(), event ? event->GetClickCount() : 1);
-    ForceRedraw();
-    if (Focus()) {
-        for (;;) {
-            Point where;
-            MouseTrackingResult result;
-            TrackMouseLocation(nullptr, &where, &result);
-            te.DragTo(where);
-            te.SelView();
-            ForceRedraw();
-            if (result == kMouseTrackingMouseUp) break;
-            Update();
-            if (!Focus()) break;
-        }
-    }
+    ClickTextEdit(*this, GetTextEdit(), theMouse, event);
     return true;
 }
 
@@ -365,8 +377,7 @@ void TTEView::DoKeyEvent(TToolboxEvent* event) {
         ScrollLines(c == kCharPageUp ? -page : page, true);
         return;
     }
-    bool moves = c == kCharLeftArrow || c == kCharRightArrow || c == kCharUpArrow || c == kCharDownArrow ||
-                 c == kCharHome || c == kCharEnd;
+    bool moves = IsCaretMovingKey(c);
     if (!moves && (c == kCharEnter || c == kCharEscape || (c < 0x20 && c != kCharReturn && c != kCharTab && c != kCharBackspace))) {
         TView::DoKeyEvent(event);
         return;

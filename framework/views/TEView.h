@@ -157,3 +157,15 @@ private:
 
 // TEStyle of a framework text style.
 TEStyle TEStyleOf(const CTextStyle_AC& style);
+
+// What every view that edits through a TextEdit record does the same way.
+// The arrows, Home and End move the caret and never change the text.
+bool IsCaretMovingKey(UInt8 c);
+// Fits the record to the view's area inside `inset`, keeping how far the text is scrolled.
+// `wideLines`: lines that do not wrap are laid out as wide as they need (the text scrolls
+// sideways); `tallDest`: the layout area reaches the bottom of the coordinate space.
+void FitTextEditRects(const TView& view, CTextEdit& te, const CLongRect_AC& inset, bool wideLines, bool tallDest);
+// The caret and selection show only while the view is the target in an active window.
+void DrawTextEdit(TView& view, CTextEdit& te, const CLongRect_AC& area);
+// A click in the record, then the mouse followed until the button goes up, extending the selection.
+void ClickTextEdit(TView& view, CTextEdit& te, const CLongPoint_AC& where, TToolboxEvent* event);

@@ -16,6 +16,8 @@
 #include "resources/TextStyleResources.h"
 #include "resources/ViewBuilder.h"
 
+class CFormLayout;
+
 struct StringListSource {
     ResID id = 0;
     const char* name = "";
@@ -98,6 +100,9 @@ std::vector<ViewResourceSource> ApplicationViewResources();
 std::vector<ViewResourceSource> HelperPanelViewResources();
 std::vector<ViewResourceSource> WindowViewResources();
 std::vector<ViewResourceSource> AttributePanelViewResources();
+// The check boxes for what a drawing adorner draws (lines, pattern frame, oval, round
+// rectangle, shadow), shared by the adorner panels and the adornment dialog.
+void AdornmentChecks(CFormLayout& form);
 // 'BBDL', 'ABDL' and 'CBDL', one resource per helper, in the order the windows list them.
 std::vector<HelperListEntry> BehaviorHelpers();
 std::vector<HelperListEntry> AdornerHelpers();

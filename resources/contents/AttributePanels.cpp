@@ -343,14 +343,7 @@ std::unique_ptr<TView> ControlBlock(CViewTexts& texts, bool threeOh) {
         form.Number("Pen width:", 'PENH', kNumberWidth, 1, 0, 32767);
         Sample(form);
         form.Button('TEXT', "Text Style…");
-        form.Check('TOP ', "Line at the top");
-        form.Check('LEFT', "Line at the left");
-        form.Check('BOTT', "Line at the bottom");
-        form.Check('RGHT', "Line at the right");
-        form.Check('PATF', "Frame in the pen pattern");
-        form.Check('OVAL', "Oval");
-        form.Check('RRCT', "Round rectangle");
-        form.Check('SHAD', "Shadow");
+        AdornmentChecks(form);
     }
     return Finish(std::move(panel));
 }
@@ -586,6 +579,17 @@ std::unique_ptr<TView> IconPushButtonBlock(CViewTexts& t) {
 }
 
 }  // namespace
+
+void AdornmentChecks(CFormLayout& form) {
+    form.Check('TOP ', "Line at the top");
+    form.Check('LEFT', "Line at the left");
+    form.Check('BOTT', "Line at the bottom");
+    form.Check('RGHT', "Line at the right");
+    form.Check('PATF', "Frame in the pen pattern");
+    form.Check('OVAL', "Oval");
+    form.Check('RRCT', "Round rectangle");
+    form.Check('SHAD', "Shadow");
+}
 
 std::vector<ViewResourceSource> AttributePanelViewResources() {
     return {

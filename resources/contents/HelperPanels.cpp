@@ -1,5 +1,7 @@
 // The panels of the helpers that the behaviors, adorners and class-template data windows offer:
 // each shows one helper's fields, found by the helper through their identifiers.
+#include <functional>
+
 #include "framework/views/TEView.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
@@ -27,6 +29,14 @@ std::unique_ptr<TView> Finish(std::unique_ptr<TView> panel, const CFormLayout& f
     return panel;
 }
 
+// A panel whose form the caller fills; its height follows the form.
+std::unique_ptr<TView> FormPanel(CViewTexts& texts, const std::function<void(CFormLayout&)>& fill) {
+    auto panel = NewPanel();
+    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
+    fill(form);
+    return Finish(std::move(panel), form);
+}
+
 void BehaviorFields(CFormLayout& form) {
     form.Edit("Class:", 'CLSN', kNameWidth, 63);
     form.Edit("Identifier:", 'CLID', kIdentifierWidth, 4);
@@ -41,71 +51,63 @@ void AdornerFields(CFormLayout& form) {
 }
 
 std::unique_ptr<TView> BehaviorPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, BehaviorFields);
 }
 
 std::unique_ptr<TView> DialogBehaviorPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Check('Mode', "Modal", true);
-    form.Edit("Default item:", 'Ditm', kIdentifierWidth, 4);
-    form.Edit("Cancel item:", 'Citm', kIdentifierWidth, 4);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Check('Mode', "Modal", true);
+        form.Edit("Default item:", 'Ditm', kIdentifierWidth, 4);
+        form.Edit("Cancel item:", 'Citm', kIdentifierWidth, 4);
+    });
 }
 
 std::unique_ptr<TView> TabberPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Check('recu', "Tab into nested views", true);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Check('recu', "Tab into nested views", true);
+    });
 }
 
 std::unique_ptr<TView> DragDropPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Check('cb00', "Can be dragged");
-    form.Check('cb01', "Accepts drops");
-    form.Radios("Moves", 'clus',
-                {{'rb00', "Never"},
-                 {'rb01', "Within its view"},
-                 {'rb02', "Within its window"},
-                 {'rb03', "Within its context"},
-                 {'rb04', "Anywhere in Vantix"}},
-                kClusterWidth);
-    form.Edit("Context:", 'et00', kIdentifierWidth, 4);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Check('cb00', "Can be dragged");
+        form.Check('cb01', "Accepts drops");
+        form.Radios("Moves", 'clus',
+                    {{'rb00', "Never"},
+                     {'rb01', "Within its view"},
+                     {'rb02', "Within its window"},
+                     {'rb03', "Within its context"},
+                     {'rb04', "Anywhere in Vantix"}},
+                    kClusterWidth);
+        form.Edit("Context:", 'et00', kIdentifierWidth, 4);
+    });
 }
 
 std::unique_ptr<TView> AlertResponderPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Edit("Message:", 'ETID', kNameWidth + 20, 255);
-    form.Radios("Icon", 'clus',
-                {{'radb', "None"}, {'rad2', "Stop"}, {'rad1', "Note"}, {'rad0', "Caution"}}, kClusterWidth);
-    form.Radios("Alert", 'clu0',
-                {{'rad3', "ALRT 1000"}, {'radB', "ALRT 1001"}, {'radA', "ALRT 1002"}, {'radC', "ALRT 1003"}},
-                kClusterWidth);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Edit("Message:", 'ETID', kNameWidth + 20, 255);
+        form.Radios("Icon", 'clus',
+                    {{'radb', "None"}, {'rad2', "Stop"}, {'rad1', "Note"}, {'rad0', "Caution"}}, kClusterWidth);
+        form.Radios("Alert", 'clu0',
+                    {{'rad3', "ALRT 1000"}, {'radB', "ALRT 1001"}, {'radA', "ALRT 1002"}, {'radC', "ALRT 1003"}},
+                    kClusterWidth);
+    });
 }
 
 std::unique_ptr<TView> ExpandResponderPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Edit("View:", 'ETID', kIdentifierWidth, 4);
-    form.Number("Small height:", 'SSZV', kNumberWidth, 0, -32768, 32767);
-    form.Number("Small width:", 'SSZH', kNumberWidth, 0, -32768, 32767);
-    form.Number("Small picture:", 'SPID', kNumberWidth, 0, -32768, 32767);
-    form.Number("Big picture:", 'BPID', kNumberWidth, 0, -32768, 32767);
-    form.Radios("Starts", 'clus', {{'rad1', "Big"}, {'rad2', "Small"}}, kClusterWidth);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Edit("View:", 'ETID', kIdentifierWidth, 4);
+        form.Number("Small height:", 'SSZV', kNumberWidth, 0, -32768, 32767);
+        form.Number("Small width:", 'SSZH', kNumberWidth, 0, -32768, 32767);
+        form.Number("Small picture:", 'SPID', kNumberWidth, 0, -32768, 32767);
+        form.Number("Big picture:", 'BPID', kNumberWidth, 0, -32768, 32767);
+        form.Radios("Starts", 'clus', {{'rad1', "Big"}, {'rad2', "Small"}}, kClusterWidth);
+    });
 }
 
 std::unique_ptr<TView> GridFillResponderPanel(CViewTexts& texts) {
@@ -124,38 +126,35 @@ std::unique_ptr<TView> GridFillResponderPanel(CViewTexts& texts) {
 }
 
 std::unique_ptr<TView> OpenWindowResponderPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Number("Window ID:", 'NTID', kNumberWidth, 0, -32768, 32767);
-    form.Number("Command:", 'MNID', kNumberWidth, 1, -32768, 32767);
-    form.Check('CKBX', "Open it for the document");
-    form.Check('MWND', "Open a new window each time");
-    form.Text("Opens on:", kNoIdentifier, kNameWidth, "");
-    form.Check('DOCH', "Events", true);
-    form.Check('MODN', "Mouse clicks");
-    form.Check('MENU', "The command");
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Number("Window ID:", 'NTID', kNumberWidth, 0, -32768, 32767);
+        form.Number("Command:", 'MNID', kNumberWidth, 1, -32768, 32767);
+        form.Check('CKBX', "Open it for the document");
+        form.Check('MWND', "Open a new window each time");
+        form.Text("Opens on:", kNoIdentifier, kNameWidth, "");
+        form.Check('DOCH', "Events", true);
+        form.Check('MODN', "Mouse clicks");
+        form.Check('MENU', "The command");
+    });
 }
 
 std::unique_ptr<TView> ShowHideResponderPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Edit("View:", 'ETID', kIdentifierWidth, 4);
-    form.Radios("Showing", 'clus', {{'rad1', "Show"}, {'rad2', "Hide"}, {'rad3', "Show or hide in turn"}},
-                kClusterWidth);
-    form.Radios("Enabling", 'clu0', {{'radA', "Enable"}, {'radB', "Disable"}, {'radC', "Enable while shown"}},
-                kClusterWidth);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Edit("View:", 'ETID', kIdentifierWidth, 4);
+        form.Radios("Showing", 'clus', {{'rad1', "Show"}, {'rad2', "Hide"}, {'rad3', "Show or hide in turn"}},
+                    kClusterWidth);
+        form.Radios("Enabling", 'clu0', {{'radA', "Enable"}, {'radB', "Disable"}, {'radC', "Enable while shown"}},
+                    kClusterWidth);
+    });
 }
 
 std::unique_ptr<TView> BeepResponderPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Number("Beeps:", 'NTID', kNumberWidth, 1, 0, 32767);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Number("Beeps:", 'NTID', kNumberWidth, 1, 0, 32767);
+    });
 }
 
 void SizerFields(CFormLayout& form) {
@@ -164,73 +163,59 @@ void SizerFields(CFormLayout& form) {
 }
 
 std::unique_ptr<TView> SpecSizerPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    form.Text("Sizer:", 'st00', kNameWidth, "");  // the helper names its class here
-    SizerFields(form);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        form.Text("Sizer:", 'st00', kNameWidth, "");  // the helper names its class here
+        SizerFields(form);
+    });
 }
 
 std::unique_ptr<TView> SizerPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    SizerFields(form);
-    form.Radios("Changes", 'cl00',
-                {{'rb03', "Nothing"}, {'rb04', "Top"}, {'rb05', "Left"}, {'rb06', "Height"}, {'rb07', "Width"}},
-                kClusterWidth);
-    form.Radios("Adjusts", 'cl01',
-                {{'rb08', "Not at all"},
-                 {'rb09', "By top or left"},
-                 {'rb10', "By bottom or right"},
-                 {'rb11', "In proportion"},
-                 {'rb12', "Mode -1"},
-                 {'rb13', "Mode -2"}},
-                kClusterWidth);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        SizerFields(form);
+        form.Radios("Changes", 'cl00',
+                    {{'rb03', "Nothing"}, {'rb04', "Top"}, {'rb05', "Left"}, {'rb06', "Height"}, {'rb07', "Width"}},
+                    kClusterWidth);
+        form.Radios("Adjusts", 'cl01',
+                    {{'rb08', "Not at all"},
+                     {'rb09', "By top or left"},
+                     {'rb10', "By bottom or right"},
+                     {'rb11', "In proportion"},
+                     {'rb12', "Mode -1"},
+                     {'rb13', "Mode -2"}},
+                    kClusterWidth);
+    });
 }
 
 std::unique_ptr<TView> MultiSizerPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    BehaviorFields(form);
-    SizerFields(form);
-    struct Edge { const char* label; IdentifierType cluster; IdentifierType radios[5]; };
-    const Edge edges[] = {{"Top edge", 'cl00', {'rb03', 'rb04', 'rb05', 'rb06', 'rb07'}},
-                          {"Left edge", 'cl01', {'rb08', 'rb09', 'rb10', 'rb11', 'rb12'}},
-                          {"Bottom edge", 'cl02', {'rb13', 'rb14', 'rb15', 'rb16', 'rb17'}},
-                          {"Right edge", 'cl03', {'rb18', 'rb19', 'rb20', 'rb21', 'rb22'}}};
-    const char* const adjustments[] = {"Not at all", "By top or left", "By bottom or right", "Mode -1", "Mode -2"};
-    for (const Edge& edge : edges) {
-        std::vector<ButtonSpec> radios;
-        for (int i = 0; i < 5; ++i) radios.push_back({edge.radios[i], adjustments[i]});
-        form.Radios(edge.label, edge.cluster, radios, kClusterWidth);
-    }
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        BehaviorFields(form);
+        SizerFields(form);
+        struct Edge { const char* label; IdentifierType cluster; IdentifierType radios[5]; };
+        const Edge edges[] = {{"Top edge", 'cl00', {'rb03', 'rb04', 'rb05', 'rb06', 'rb07'}},
+                              {"Left edge", 'cl01', {'rb08', 'rb09', 'rb10', 'rb11', 'rb12'}},
+                              {"Bottom edge", 'cl02', {'rb13', 'rb14', 'rb15', 'rb16', 'rb17'}},
+                              {"Right edge", 'cl03', {'rb18', 'rb19', 'rb20', 'rb21', 'rb22'}}};
+        const char* const adjustments[] = {"Not at all", "By top or left", "By bottom or right", "Mode -1", "Mode -2"};
+        for (const Edge& edge : edges) {
+            std::vector<ButtonSpec> radios;
+            for (int i = 0; i < 5; ++i) radios.push_back({edge.radios[i], adjustments[i]});
+            form.Radios(edge.label, edge.cluster, radios, kClusterWidth);
+        }
+    });
 }
 
 std::unique_ptr<TView> AdornerPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    AdornerFields(form);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, AdornerFields);
 }
 
 std::unique_ptr<TView> CompatibilityAdornerPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    AdornerFields(form);
-    form.Text("Draws:", kNoIdentifier, kNameWidth, "");
-    form.Check('TOP ', "Line at the top");
-    form.Check('LEFT', "Line at the left");
-    form.Check('BOTT', "Line at the bottom");
-    form.Check('RGHT', "Line at the right");
-    form.Check('PATF', "Frame in the pen pattern");
-    form.Check('OVAL', "Oval");
-    form.Check('RRCT', "Round rectangle");
-    form.Check('SHAD', "Shadow");
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        AdornerFields(form);
+        form.Text("Draws:", kNoIdentifier, kNameWidth, "");
+        AdornmentChecks(form);
+    });
 }
 
 // Item panels show the item type in 'stat' and the item's name in 'NAME'; the window's header
@@ -241,29 +226,26 @@ void ItemFields(CFormLayout& form) {
 }
 
 std::unique_ptr<TView> BooleanItemPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    ItemFields(form);
-    form.Radios("Value", 'clus', {{'rad1', "True"}, {'rad2', "False"}}, kClusterWidth);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        ItemFields(form);
+        form.Radios("Value", 'clus', {{'rad1', "True"}, {'rad2', "False"}}, kClusterWidth);
+    });
 }
 
 std::unique_ptr<TView> NumberItemPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    ItemFields(form);
-    // The number switches to hexadecimal with the check box beside it, in the same view.
-    form.Number("Value:", 'NTID', kNumberWidth + 24, 0, SInt32(0x80000000), 0x7FFFFFFF, "THexNumText");
-    form.Check('shex', "Hexadecimal");
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        ItemFields(form);
+        // The number switches to hexadecimal with the check box beside it, in the same view.
+        form.Number("Value:", 'NTID', kNumberWidth + 24, 0, SInt32(0x80000000), 0x7FFFFFFF, "THexNumText");
+        form.Check('shex', "Hexadecimal");
+    });
 }
 
 std::unique_ptr<TView> TextItemPanel(CViewTexts& texts) {
-    auto panel = NewPanel();
-    CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
-    ItemFields(form);
-    form.Edit("Value:", 'ETID', kNameWidth, 255);
-    return Finish(std::move(panel), form);
+    return FormPanel(texts, [](CFormLayout& form) {
+        ItemFields(form);
+        form.Edit("Value:", 'ETID', kNameWidth, 255);
+    });
 }
 
 }  // namespace

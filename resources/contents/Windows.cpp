@@ -1,6 +1,8 @@
 // The editor's windows and dialogs. Where the system's own class of a window or of one of its
 // views is not there yet, the framework class it derives from stands in its place (the system's
 // class is named first, and is used as soon as it is registered).
+#include <functional>
+
 #include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Pattern.h"
@@ -356,14 +358,7 @@ std::unique_ptr<TView> AdornmentDialog(CViewTexts& texts) {
     std::unique_ptr<TWindow> window = DialogWindow(texts, "Adornment", width, height, "TAdornWindow");
     TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
     CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, kWindowMargin, 0);
-    form.Check('TOP ', "Line at the top");
-    form.Check('LEFT', "Line at the left");
-    form.Check('BOTT', "Line at the bottom");
-    form.Check('RGHT', "Line at the right");
-    form.Check('PATF', "Frame in the pen pattern");
-    form.Check('OVAL', "Oval");
-    form.Check('RRCT', "Round rectangle");
-    form.Check('SHAD', "Shadow");
+    AdornmentChecks(form);
     AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
     return window;
 }
@@ -471,51 +466,49 @@ std::unique_ptr<TView> RezSample(CViewTexts& texts) {
 
 inline constexpr SInt32 kFindWidth = 340;
 
-std::unique_ptr<TView> FindByLabel(CViewTexts& texts) {
-    const SInt32 height = 120;
-    std::unique_ptr<TWindow> window = DialogWindow(texts, "Find by Label", kFindWidth, height);
+// A find dialog: the caller's form, Cancel and Find at the foot, and `target` the field that
+// takes the typing first.
+std::unique_ptr<TView> FindDialog(CViewTexts& texts, std::string_view title, SInt32 height, IdentifierType target,
+                                  const std::function<void(CFormLayout&)>& fill) {
+    std::unique_ptr<TWindow> window = DialogWindow(texts, title, kFindWidth, height);
     TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
     CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin + 2, 64);
-    form.Edit("Label:", 'edit', kFindWidth - form.FieldLeft() - kWindowMargin);
-    form.Check('chkb', "Match case");
+    fill(form);
     AddButtonRow(dialog, texts, kFindWidth, height, {{'cncl', "Cancel"}, {'okay', "Find"}});
-    window->SetTargetID('edit');
+    window->SetTargetID(target);
     return window;
+}
+
+std::unique_ptr<TView> FindByLabel(CViewTexts& texts) {
+    return FindDialog(texts, "Find by Label", 120, 'edit', [](CFormLayout& form) {
+        form.Edit("Label:", 'edit', kFindWidth - form.FieldLeft() - kWindowMargin);
+        form.Check('chkb', "Match case");
+    });
 }
 
 std::unique_ptr<TView> FindByClass(CViewTexts& texts) {
-    const SInt32 height = 196;
-    std::unique_ptr<TWindow> window = DialogWindow(texts, "Find by Class", kFindWidth, height);
-    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
-    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin + 2, 64);
-    form.Edit("Class:", 'edit', kFindWidth - form.FieldLeft() - kWindowMargin, 63);
-    form.Check('chkv', "Views", true);
-    form.Check('chkb', "Behaviors");
-    form.Check('chka', "Adorners");
-    form.Check('chkd', "Drawing environments");
-    AddButtonRow(dialog, texts, kFindWidth, height, {{'cncl', "Cancel"}, {'okay', "Find"}});
-    window->SetTargetID('edit');
-    return window;
+    return FindDialog(texts, "Find by Class", 196, 'edit', [](CFormLayout& form) {
+        form.Edit("Class:", 'edit', kFindWidth - form.FieldLeft() - kWindowMargin, 63);
+        form.Check('chkv', "Views", true);
+        form.Check('chkb', "Behaviors");
+        form.Check('chka', "Adorners");
+        form.Check('chkd', "Drawing environments");
+    });
 }
 
 std::unique_ptr<TView> FindByResourceID(CViewTexts& texts) {
-    const SInt32 height = 250;
-    std::unique_ptr<TWindow> window = DialogWindow(texts, "Find by Resource ID", kFindWidth, height);
-    TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', 'cncl');
-    CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin + 2, 64);
-    form.Number("ID:", 'nmbr', 64, 128, -32768, 32767);
-    form.Radios("Used as", 'clus',
-                {{'pict', "Picture"},
-                 {'icon', "Icon"},
-                 {'sicn', "Small icon"},
-                 {'patt', "Pattern"},
-                 {'popu', "Popup menu"},
-                 {'str#', "String list"},
-                 {'txts', "Text style"}},
-                180);
-    AddButtonRow(dialog, texts, kFindWidth, height, {{'cncl', "Cancel"}, {'okay', "Find"}});
-    window->SetTargetID('nmbr');
-    return window;
+    return FindDialog(texts, "Find by Resource ID", 250, 'nmbr', [](CFormLayout& form) {
+        form.Number("ID:", 'nmbr', 64, 128, -32768, 32767);
+        form.Radios("Used as", 'clus',
+                    {{'pict', "Picture"},
+                     {'icon', "Icon"},
+                     {'sicn', "Small icon"},
+                     {'patt', "Pattern"},
+                     {'popu', "Popup menu"},
+                     {'str#', "String list"},
+                     {'txts', "Text style"}},
+                    180);
+    });
 }
 
 std::unique_ptr<TView> FindResults(CViewTexts& texts) {

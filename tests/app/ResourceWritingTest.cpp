@@ -13,6 +13,12 @@ namespace {
 
 using files_test::TempFolder;
 
+CStr255_AC ResourceNameOf(Handle h) {
+    Str255 name;
+    GetResInfo(h, nullptr, nullptr, name);
+    return CStr255_AC::FromPascal(name);
+}
+
 std::vector<UInt8> BytesOf(Handle h) {
     const UInt8* p = reinterpret_cast<const UInt8*>(*h);
     return std::vector<UInt8>(p, p + GetHandleSize(h));
@@ -77,9 +83,7 @@ TEST_F(TwoFiles, WriteHandleReplacesAnExistingResourceWithACopy) {
     Handle written = Get(1, 'TEXT', 128);
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(BytesOf(written), (std::vector<UInt8>{7, 8, 9}));
-    Str255 name;
-    GetResInfo(written, nullptr, nullptr, name);
-    EXPECT_EQ(CStr255_AC::FromPascal(name), "new");
+    EXPECT_EQ(ResourceNameOf(written), "new");
     DisposeHandle(mine);
 }
 
@@ -91,9 +95,7 @@ TEST_F(TwoFiles, WritingTheHandleAFileAlreadyHoldsChangesNothing) {
     WriteRsrcHandleToFile(fRefNums[0], held, 'TEXT', 130, "other", 0);
     EXPECT_EQ(Get(0, 'TEXT', 130), held);
     EXPECT_EQ(HomeResFile(held), fRefNums[0]);
-    Str255 name;
-    GetResInfo(held, nullptr, nullptr, name);
-    EXPECT_EQ(CStr255_AC::FromPascal(name), "kept");
+    EXPECT_EQ(ResourceNameOf(held), "kept");
     EXPECT_EQ(GetResAttrs(held) & resPurgeable, resPurgeable);
 }
 
@@ -107,9 +109,7 @@ TEST_F(TwoFiles, CopyResourceKeepsNameAndAttributesAndLeavesTheSourceWithout) {
     Handle copied = Get(1, 'View', 200);
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(BytesOf(copied), (std::vector<UInt8>{0x03, 0x00, 0xAA}));
-    Str255 name;
-    GetResInfo(copied, nullptr, nullptr, name);
-    EXPECT_EQ(CStr255_AC::FromPascal(name), "Main Window");
+    EXPECT_EQ(ResourceNameOf(copied), "Main Window");
     EXPECT_EQ(GetResAttrs(copied) & (resPurgeable | resProtected), resPurgeable | resProtected);
     // The source file keeps its resource on disk; only the handle moved.
     Reopen(0);

@@ -13,6 +13,7 @@
 #include "framework/views/DialogView.h"
 #include "framework/windows/WindowManager.h"
 #include "streams/ViewServer.h"
+#include "tests/framework/dialogs/DialogItemBytes.h"
 
 namespace {
 
@@ -33,19 +34,8 @@ void AddBytes(const std::vector<UInt8>& bytes, ResType type, ResID id) {
     AddResource(h, type, id, nullptr);
 }
 
-void Word(std::vector<UInt8>& b, SInt16 w) {
-    b.push_back(UInt8(UInt16(w) >> 8));
-    b.push_back(UInt8(w));
-}
-
-void Item(std::vector<UInt8>& b, Rect r, UInt8 type, const std::string& text) {
-    b.insert(b.end(), {0, 0, 0, 0});
-    Word(b, r.top), Word(b, r.left), Word(b, r.bottom), Word(b, r.right);
-    b.push_back(type);
-    b.push_back(UInt8(text.size()));
-    b.insert(b.end(), text.begin(), text.end());
-    if (text.size() & 1) b.push_back(0);
-}
+using ditlbytes::Item;
+using ditlbytes::Word;
 
 TView* CreateViews(TDocument* document, ResID id) {
     TView* root = ViewServer().DoCreateViews(document, nullptr, id, {});

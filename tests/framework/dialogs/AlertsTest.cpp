@@ -8,24 +8,14 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Window.h"
+#include "tests/framework/dialogs/DialogItemBytes.h"
 
 namespace {
 
 using Bytes = std::vector<UInt8>;
 
-void Word(Bytes& b, SInt16 w) {
-    b.push_back(UInt8(UInt16(w) >> 8));
-    b.push_back(UInt8(w));
-}
-
-void Item(Bytes& b, Rect r, UInt8 type, const std::string& text) {
-    b.insert(b.end(), {0, 0, 0, 0});
-    Word(b, r.top), Word(b, r.left), Word(b, r.bottom), Word(b, r.right);
-    b.push_back(type);
-    b.push_back(UInt8(text.size()));
-    b.insert(b.end(), text.begin(), text.end());
-    if (text.size() & 1) b.push_back(0);
-}
+using ditlbytes::Item;
+using ditlbytes::Word;
 
 // OK, Cancel, and a text with all four parameters.
 Bytes QuestionItems() {

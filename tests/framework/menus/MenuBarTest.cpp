@@ -7,6 +7,7 @@
 #include "framework/application/TestDriver.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
+#include "tests/framework/menus/MenuTestSupport.h"
 
 namespace {
 
@@ -114,13 +115,7 @@ TEST(MenuBar, ItemsShowTheCommandStatesOfTheChain) {
 TEST(MenuBar, APopupMenuTracksFromTheItemShown) {
     CTestDriver driver;
     TMenuBar& bar = *driver.GetApplication().GetMenuBar();
-    Menu popup;
-    popup.id = 241;
-    for (const char* text : {"One", "Two", "Three"}) {
-        MenuItem item;
-        item.text = CStr255_AC(text);
-        popup.items.push_back(item);
-    }
+    Menu popup = MenuOfTexts(241, {"One", "Two", "Three"});
     bar.InsertHiddenMenu(popup);
     EXPECT_TRUE(bar.GetMenus().empty());
     // Pressed on the popup at (200, 100) showing item 2; released one item further down.

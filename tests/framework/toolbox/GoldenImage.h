@@ -1,4 +1,5 @@
-// Pixel-for-pixel comparison of a port with a committed PNG in tests/framework/toolbox/golden/.
+// Pixel-for-pixel comparison of a port or a picture with a committed PNG in <folder>/golden/ under
+// tests/ (tests/framework/toolbox/golden/ unless a test names its own folder).
 // Regenerate every golden with:  VANTIX_UPDATE_GOLDEN=1 ctest --test-dir build/release
 // A mismatch leaves the drawn image beside the build as <name>.actual.png for a look.
 #pragma once
@@ -10,20 +11,22 @@
 
 #include "framework/toolbox/QuickDraw.h"
 
-inline std::string GoldenPath(const std::string& name) {
-    return std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/golden/" + name + ".png";
+inline constexpr const char* kToolboxGoldenFolder = "framework/toolbox";
+
+inline std::string GoldenPath(const std::string& name, const std::string& folder = kToolboxGoldenFolder) {
+    return std::string(VANTIX_TESTS_DIR) + "/" + folder + "/golden/" + name + ".png";
 }
 
-inline void ExpectMatchesGolden(GrafPtr port, const std::string& name) {
-    PixelImage actual = ReadPortPixels(port);
+inline void ExpectImageMatchesGolden(const PixelImage& actual, const std::string& name,
+                                     const std::string& folder = kToolboxGoldenFolder) {
     const char* update = std::getenv("VANTIX_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        ASSERT_TRUE(SavePixelImagePNG(actual, GoldenPath(name))) << "cannot write " << GoldenPath(name);
+        ASSERT_TRUE(SavePixelImagePNG(actual, GoldenPath(name, folder))) << "cannot write " << GoldenPath(name, folder);
         return;
     }
-    PixelImage golden = LoadPixelImagePNG(GoldenPath(name));
+    PixelImage golden = LoadPixelImagePNG(GoldenPath(name, folder));
     std::string actualPath = std::string(VANTIX_BINARY_DIR) + "/" + name + ".actual.png";
-    ASSERT_FALSE(golden.IsEmpty()) << "no golden " << GoldenPath(name) << "; run with VANTIX_UPDATE_GOLDEN=1";
+    ASSERT_FALSE(golden.IsEmpty()) << "no golden " << GoldenPath(name, folder) << "; run with VANTIX_UPDATE_GOLDEN=1";
     ASSERT_EQ(golden.width, actual.width) << name;
     ASSERT_EQ(golden.height, actual.height) << name;
     size_t differing = 0;
@@ -37,4 +40,8 @@ inline void ExpectMatchesGolden(GrafPtr port, const std::string& name) {
     if (differing) SavePixelImagePNG(actual, actualPath);
     EXPECT_EQ(differing, 0u) << name << ": first difference at (" << firstX << ", " << firstY << "); drawn image in "
                              << actualPath;
+}
+
+inline void ExpectMatchesGolden(GrafPtr port, const std::string& name, const std::string& folder = kToolboxGoldenFolder) {
+    ExpectImageMatchesGolden(ReadPortPixels(port), name, folder);
 }

@@ -32,42 +32,14 @@
 #include "framework/views/StaticText.h"
 #include "framework/views/UpDownControl.h"
 #include "framework/views/Window.h"
+#include "tests/framework/menus/MenuTestSupport.h"
+#include "tests/framework/toolbox/GoldenImage.h"
 
 namespace {
 
-std::string GoldenPath(const std::string& name) {
-    return std::string(VANTIX_TESTS_DIR) + "/framework/views/golden/" + name + ".png";
-}
+constexpr const char* kGoldenFolder = "framework/views";
 
-void ExpectImageMatchesGolden(const PixelImage& actual, const std::string& name) {
-    const char* update = std::getenv("VANTIX_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(SavePixelImagePNG(actual, GoldenPath(name)));
-        return;
-    }
-    PixelImage golden = LoadPixelImagePNG(GoldenPath(name));
-    ASSERT_FALSE(golden.IsEmpty()) << "no golden " << GoldenPath(name) << "; run with VANTIX_UPDATE_GOLDEN=1";
-    ASSERT_EQ(golden.width, actual.width);
-    ASSERT_EQ(golden.height, actual.height);
-    size_t differing = 0;
-    for (SInt32 y = 0; y < actual.height; ++y)
-        for (SInt32 x = 0; x < actual.width; ++x) differing += actual.At(x, y) != golden.At(x, y);
-    if (differing) SavePixelImagePNG(actual, std::string(VANTIX_BINARY_DIR) + "/" + name + ".actual.png");
-    EXPECT_EQ(differing, 0u) << name;
-}
-
-void ExpectMatchesGolden(GrafPtr port, const std::string& name) { ExpectImageMatchesGolden(ReadPortPixels(port), name); }
-
-Menu SizesMenu() {
-    Menu menu;
-    menu.id = 300;
-    for (const char* text : {"Small", "Medium", "Large"}) {
-        MenuItem item;
-        item.text = CStr255_AC(text);
-        menu.items.push_back(item);
-    }
-    return menu;
-}
+Menu SizesMenu() { return MenuOfTexts(300, {"Small", "Medium", "Large"}); }
 
 struct Row {
     const char* what;
@@ -199,7 +171,7 @@ TEST(ControlDrawing, EveryControlInEveryLookMatchesTheGolden) {
         }
         top = SInt16(top + row.height + kMargin);
     }
-    ExpectMatchesGolden(&port, "control-set");
+    ExpectMatchesGolden(&port, "control-set", kGoldenFolder);
     SetPort(nullptr);
 }
 
@@ -259,7 +231,7 @@ TEST(ControlDrawing, LiveControlsInTheirWindowsMatchTheGolden) {
     driver.RunUntilIdle();
     ASSERT_TRUE(front->IsWindowActive());
     ASSERT_FALSE(back->IsWindowActive());
-    ExpectImageMatchesGolden(driver.ReadScreen(), "control-windows");
+    ExpectImageMatchesGolden(driver.ReadScreen(), "control-windows", kGoldenFolder);
 }
 
 // Each row: what an icon control is told to show, whether it draws, and a pixel it leaves.

@@ -33,6 +33,7 @@
 #include "framework/views/TargetBorderView.h"
 #include "framework/views/UpDownControl.h"
 #include "framework/views/Window.h"
+#include "tests/framework/menus/MenuTestSupport.h"
 
 namespace {
 
@@ -61,16 +62,7 @@ T* Place(T* control, CLongPoint_AC location, CLongPoint_AC size, IdentifierType 
     return control;
 }
 
-Menu ColoursMenu() {
-    Menu menu;
-    menu.id = 310;
-    for (const char* text : {"Red", "Green", "Blue"}) {
-        MenuItem item;
-        item.text = CStr255_AC(text);
-        menu.items.push_back(item);
-    }
-    return menu;
-}
+Menu ColoursMenu() { return MenuOfTexts(310, {"Red", "Green", "Blue"}); }
 
 struct ControlWindow : ::testing::Test {
     CTestDriver driver;
