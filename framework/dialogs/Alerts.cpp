@@ -22,32 +22,6 @@ namespace {
 CStr255_AC pParams[4];
 AlertResponder pAlertResponder;
 
-struct Reader {
-    std::span<const UInt8> data;
-    size_t at = 0;
-    bool ok = true;
-    UInt8 Byte() {
-        if (at >= data.size()) {
-            ok = false;
-            return 0;
-        }
-        return data[at++];
-    }
-    SInt16 Word() {
-        // Two statements: the operands of | may be evaluated in either order.
-        UInt16 high = Byte();
-        return SInt16((high << 8) | Byte());
-    }
-    Rect ReadRect() {
-        Rect r;
-        r.top = Word();
-        r.left = Word();
-        r.bottom = Word();
-        r.right = Word();
-        return r;
-    }
-};
-
 Str255 pText;
 ConstStr255Param P(const CStr255_AC& s) {
     std::copy(s.Pascal(), s.Pascal() + 1 + s.Length(), pText);
@@ -346,19 +320,18 @@ TWindow* GetNewCenteredDialog(SInt16 dialogID) {
     Handle h = GetResource('DLOG', dialogID);
     if (!h) return nullptr;
     std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
-    Reader r{data};
+    ImageByteReader r(data);
     Rect bounds = r.ReadRect();
-    SInt16 procID = r.Word();
-    bool visible = r.Byte();
-    r.Byte();
-    bool closeBox = r.Byte();
-    r.Byte();
-    r.Word();  // refCon
-    r.Word();
-    SInt16 itemsID = r.Word();
-    UInt8 titleLength = r.Byte();
-    if (!r.ok || r.at + titleLength > data.size()) return nullptr;
-    CStr255_AC title(std::string_view(reinterpret_cast<const char*>(data.data() + r.at), titleLength));
+    SInt16 procID = r.S16();
+    bool visible = r.U8();
+    r.U8();
+    bool closeBox = r.U8();
+    r.U8();
+    r.S32();  // refCon
+    SInt16 itemsID = r.S16();
+    std::span<const UInt8> titleBytes = r.Bytes(r.U8());
+    if (r.Failed()) return nullptr;
+    CStr255_AC title(std::string_view(reinterpret_cast<const char*>(titleBytes.data()), titleBytes.size()));
     Handle itemsHandle = GetResource('DITL', itemsID);
     if (!itemsHandle) return nullptr;
     std::span<const UInt8> itemData(reinterpret_cast<const UInt8*>(*itemsHandle), size_t(GetHandleSize(itemsHandle)));

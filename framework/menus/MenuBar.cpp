@@ -7,6 +7,7 @@
 #include "framework/events/Input.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/windows/WindowManager.h"
@@ -21,56 +22,35 @@ constexpr SInt16 kTitleLeft = 10;
 constexpr SInt16 kTitleGap = 16;
 constexpr RGBColor kDisabledGray{0x8888, 0x8888, 0x8888};
 
-// A reader that refuses to go past the end of the data.
-struct Reader {
-    std::span<const UInt8> data;
-    size_t at = 0;
-    bool ok = true;
-    UInt8 Byte() {
-        if (at >= data.size()) {
-            ok = false;
-            return 0;
-        }
-        return data[at++];
-    }
-    SInt16 Word() { return SInt16((UInt16(Byte()) << 8) | Byte()); }
-    SInt32 Long() { return SInt32((UInt32(UInt16(Word())) << 16) | UInt16(Word())); }
-    CStr255_AC PString() {
-        UInt8 length = Byte();
-        if (at + length > data.size()) {
-            ok = false;
-            return {};
-        }
-        CStr255_AC s(std::string_view(reinterpret_cast<const char*>(data.data() + at), length));
-        at += length;
-        return s;
-    }
-};
+CStr255_AC ReadPString(ImageByteReader& r) {
+    std::span<const UInt8> text = r.Bytes(r.U8());
+    return CStr255_AC(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+}
 
 std::optional<Menu> Decode(std::span<const UInt8> data, bool withCommands) {
-    Reader r{data};
+    ImageByteReader r(data);
     Menu menu;
-    menu.id = r.Word();
-    r.Word();  // width and height: computed here
-    r.Word();
-    menu.definitionID = r.Word();
-    r.Word();
-    UInt32 enableFlags = UInt32(r.Long());
-    menu.title = r.PString();
-    if (!r.ok) return std::nullopt;
+    menu.id = r.S16();
+    r.S16();  // width and height: computed here
+    r.S16();
+    menu.definitionID = r.S16();
+    r.S16();
+    UInt32 enableFlags = UInt32(r.S32());
+    menu.title = ReadPString(r);
+    if (r.Failed()) return std::nullopt;
     menu.enabled = enableFlags & 1;
     for (SInt16 index = 1;; ++index) {
-        if (r.at >= data.size()) return std::nullopt;  // the list must end with an empty text
-        if (data[r.at] == 0) break;
+        if (r.Offset() >= data.size()) return std::nullopt;  // the list must end with an empty text
+        if (data[r.Offset()] == 0) break;
         MenuItem item;
-        item.text = r.PString();
-        item.icon = r.Byte();
-        item.keyEquivalent = r.Byte();
-        item.mark = r.Byte();
-        item.style = r.Byte();
-        if (withCommands && r.at % 2) r.Byte();
-        item.command = withCommands ? r.Long() : CommandFromMenuItem(menu.id, index);
-        if (!r.ok) return std::nullopt;
+        item.text = ReadPString(r);
+        item.icon = r.U8();
+        item.keyEquivalent = r.U8();
+        item.mark = r.U8();
+        item.style = r.U8();
+        if (withCommands && r.Offset() % 2) r.U8();
+        item.command = withCommands ? r.S32() : CommandFromMenuItem(menu.id, index);
+        if (r.Failed()) return std::nullopt;
         item.enabled = index >= 32 || (enableFlags >> index) & 1;
         if (index > 1000) return std::nullopt;
         menu.items.push_back(item);
@@ -152,11 +132,11 @@ bool TMenuBar::LoadMenuBar(SInt16 mbarID) {
     Handle h = GetResource('MBAR', mbarID);
     if (!h || GetHandleSize(h) < 2) return false;
     std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
-    Reader r{data};
-    SInt16 count = r.Word();
-    for (SInt16 i = 0; i < count && r.ok; ++i) {
-        SInt16 id = r.Word();
-        if (r.ok) LoadMenu(id);
+    ImageByteReader r(data);
+    SInt16 count = r.S16();
+    for (SInt16 i = 0; i < count && !r.Failed(); ++i) {
+        SInt16 id = r.S16();
+        if (!r.Failed()) LoadMenu(id);
     }
     return true;
 }
