@@ -60,15 +60,16 @@ bool DismissDialog(TView* within, IdentifierType item, bool validate) {
     return true;
 }
 
+IdentifierType DialogItemForKey(UInt8 charCode, bool command, IdentifierType defaultItem, IdentifierType cancelItem) {
+    if (command) return charCode == '.' ? cancelItem : kNoIdentifier;
+    if (charCode == kCharReturn || charCode == kCharEnter) return defaultItem;
+    if (charCode == kCharEscape) return cancelItem;
+    return kNoIdentifier;
+}
+
 bool HandleDialogKey(TView* within, UInt8 charCode, bool command, IdentifierType defaultItem,
                      IdentifierType cancelItem) {
-    IdentifierType item = kNoIdentifier;
-    if (command)
-        item = charCode == '.' ? cancelItem : kNoIdentifier;
-    else if (charCode == kCharReturn || charCode == kCharEnter)
-        item = defaultItem;
-    else if (charCode == kCharEscape)
-        item = cancelItem;
+    IdentifierType item = DialogItemForKey(charCode, command, defaultItem, cancelItem);
     if (item == kNoIdentifier) return false;
     PressDialogItem(within, item);
     return true;

@@ -37,6 +37,10 @@ private:
     IdentifierType fCancelItem = kNoIdentifier;
 };
 
+// The item a key presses: Return and Enter the default item, Escape (and Command-period) the
+// cancel item; kNoIdentifier for any other key.
+IdentifierType DialogItemForKey(UInt8 charCode, bool command, IdentifierType defaultItem, IdentifierType cancelItem);
+
 // Presses an item of the dialog that `within` belongs to, as a click would: it flashes and sends
 // its message. False (with a beep) when the item is missing, hidden or dimmed.
 bool PressDialogItem(TView* within, IdentifierType item);

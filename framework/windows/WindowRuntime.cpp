@@ -240,10 +240,7 @@ void TWindow::DoKeyEvent(TToolboxEvent* event) {
             if (defaultItem == kNoIdentifier) defaultItem = dialog->GetDefaultItem();
             if (cancelItem == kNoIdentifier) cancelItem = dialog->GetCancelItem();
         }
-    UInt8 c = event->GetCharCode();
-    IdentifierType item = kNoIdentifier;
-    if (c == kCharReturn || c == kCharEnter) item = defaultItem;
-    else if (c == kCharEscape) item = cancelItem;
+    IdentifierType item = DialogItemForKey(event->GetCharCode(), false, defaultItem, cancelItem);
     if (item != kNoIdentifier && fPosingModally) {
         DismissModal(item);
         return;
