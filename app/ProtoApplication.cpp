@@ -171,7 +171,9 @@ void TProtoApplication::DoInitialState() {
 void TProtoApplication::Close() {
     delete gProtoViewServer;
     fPrefs->ClosePrefsFiles();
-    if (gSymbolTable) gSymbolTable->DeleteTable();
+    // The preferences are written here, where a failure can still be reported; their
+    // destructor only lets go.
+    fPrefs->WritePrefsIfChanged();
     for (TWindow** window : {&gStandardPalette, &gMeasureWindow}) {
         if (!*window) continue;
         if ((*window)->IsOpen()) (*window)->Close();

@@ -39,16 +39,20 @@ private:
     std::optional<std::string> fOld;
 };
 
-// The temporary-items folder lives in a folder of the test's own.
+// The temporary-items folder and the preferences folder live in a folder of the test's own, so
+// that no test reads or writes the user's preferences.
 class ScopedTemporaryItems {
 public:
-    ScopedTemporaryItems() : fEnv("TMPDIR", fRoot.Path()) {}
+    ScopedTemporaryItems() : fEnv("TMPDIR", fRoot.Path()), fConfig("XDG_CONFIG_HOME", fRoot.Path() + "/config") {}
     // The temporary-items folder itself (made when missing).
     std::string Path() const { return TProtoApplication::GetTemporaryFolder(); }
+    // Where the preferences folder ("vantix") is looked for.
+    std::string ConfigPath() const { return fRoot.Path() + "/config"; }
 
 private:
     files_test::TempFolder fRoot;
     ScopedEnv fEnv;
+    ScopedEnv fConfig;
 };
 
 // The application made and started on the offscreen screen (initial state included), with the

@@ -135,10 +135,10 @@ TEST_F(ApplicationStart, SetsTheEditorsGlobalsAndMakesWhatItOwns) {
     ASSERT_NE(App().GetPrefs(), nullptr);
     // The streams read the preference through the pointer, which follows the preferences' flag.
     EXPECT_EQ(gAllowExtraDataPref, &App().GetPrefs()->fAllowExtraData);
-    EXPECT_FALSE(AllowExtraData());
-    App().GetPrefs()->fAllowExtraData = true;
+    // Without a preferences file the option keeps its default, on.
     EXPECT_TRUE(AllowExtraData());
     App().GetPrefs()->fAllowExtraData = false;
+    EXPECT_FALSE(AllowExtraData());
     ASSERT_NE(App().GetIDToNameTable(), nullptr);
     EXPECT_GT(App().GetIDToNameTable()->GetSize(), 0);
     ASSERT_NE(App().GetTemplates(), nullptr);

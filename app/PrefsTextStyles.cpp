@@ -1,0 +1,238 @@
+// The preferences' part in text styles: finding or making the 'TxSt' resource of a style, and
+// listing the 'TxSt' resources of the shared style files and of a document in a menu.
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Prefs.h"
+#include "app/ProtoApplication.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/menus/MenuBar.h"
+#include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
+
+namespace {
+
+constexpr ResType kTxStType = 'TxSt';
+// 128 to 130 stand for the built-in styles and are never written.
+constexpr SInt16 kFirstFreeStyleID = 131;
+constexpr int kMaxIDDraws = 100000;
+
+bool IsReservedStyleID(SInt32 id) { return id >= kSystemStyleID && id <= kApplicationStyleID; }
+
+std::string FaceWord(UInt8 face) {
+    switch (face) {
+        case 0: return ", plain";
+        case kBoldFace: return ", bold";
+        case kItalicFace: return ", italic";
+        case kUnderlineFace: return ", underline";
+        case kShadowFace: return ", shadow";
+        case kCondenseFace: return ", condense";
+        case kExtendFace: return ", extend";
+        default: return ", multi-styled";
+    }
+}
+
+// The ID at the front of a menu item ("  131  Geneva 9, plain"): its first five characters as a
+// decimal number; -1 when the text is shorter or those characters are not a number.
+SInt32 ItemResourceID(const CStr255_AC& text) {
+    if (text.Length() < 5) return -1;
+    std::string_view head = text.View().substr(0, 5);
+    size_t start = head.find_first_not_of(' ');
+    if (start == std::string_view::npos) return -1;
+    head.remove_prefix(start);
+    if (head.front() == '-') head.remove_prefix(1);
+    if (head.empty() || !std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+    return std::atoi(std::string(text.View().substr(0, 5)).c_str());
+}
+
+bool IsFileOf(const std::vector<tVXFileSpec>& files, SInt16 refNum) {
+    return std::any_of(files.begin(), files.end(), [&](const tVXFileSpec& f) { return f.IsOpen() && f.refNum == refNum; });
+}
+
+void InsertStyleItem(Menu& menu, const CStr255_AC& text, SInt16* position) {
+    size_t at = size_t(std::clamp<SInt32>(*position, 0, SInt32(menu.items.size())));
+    menu.items.insert(menu.items.begin() + at, MenuItem());
+    menu.items[at].text = text;
+    for (size_t i = 0; i < menu.items.size(); ++i)
+        if (menu.items[i].command <= 0) menu.items[i].command = CommandFromMenuItem(menu.id, SInt16(i + 1));
+    ++*position;
+}
+
+// Without the attribute panels' builder: the fixed items stay, and above them the shared styles
+// and those of the current resource file (when it is a document's), each group followed by a
+// line.
+void DefaultUpdateTextStylesMenu(CPrefs& prefs) {
+    Menu* menu = GetPrefsMenu(kTextStylesMenuID);
+    ThrowIfNULLResource_AC(menu);
+    if (menu->items.size() > size_t(kFixedTextStyleItems))
+        menu->items.erase(menu->items.begin(), menu->items.end() - kFixedTextStyleItems);
+    if (!menu->items.empty()) menu->items.back().enabled = true;
+    prefs.ClearStyleIDList();
+    SInt16 position = 0;
+    prefs.AddSharedTxStToMenu(menu, &position);
+    const SInt16 current = CurResFile();
+    const bool isDocument = current != gApplicationRefNum && !IsFileOf(prefs.fSharedStyleFiles, current) &&
+                            !(prefs.fSharedTextFile.IsOpen() && prefs.fSharedTextFile.refNum == current);
+    if (isDocument) {
+        const SInt16 shared = position;
+        if (shared > 0) InsertStyleItem(*menu, CStr255_AC("-"), &position);
+        const SInt16 before = position;
+        prefs.AddTxStToMenu(current, menu, &position);
+        // The line between the groups goes again when the document adds nothing.
+        if (position == before && shared > 0) {
+            menu->items.erase(menu->items.begin() + shared);
+            position = shared;
+        }
+    }
+    if (position > 0) InsertStyleItem(*menu, CStr255_AC("-"), &position);
+    if (!menu->items.empty()) menu->items.back().enabled = false;
+}
+
+void UpdateTextStylesMenu(CPrefs& prefs, TFileBasedDocument* document) {
+    if (gUpdateTextStylesMenu)
+        gUpdateTextStylesMenu(document);
+    else
+        DefaultUpdateTextStylesMenu(prefs);
+}
+
+}  // namespace
+
+SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* document) {
+    if (style == CTextStyle_AC::kSystemStyle) return kSystemStyleID;
+    if (style == CTextStyle_AC::kApplicationStyle) return kApplicationStyleID;
+    if (style == CTextStyle_AC::kApplicationSmallStyle) return kApplicationSmallStyleID;
+
+    UpdateTextStylesMenu(*this, document);
+    if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
+        const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
+        for (SInt32 i = 0; i < searched; ++i) {
+            const SInt32 id = ItemResourceID(menu->items[size_t(i)].text);
+            if (id == -1) continue;
+            if (MAGetTextStyle(SInt16(id)) == style) return SInt16(id);
+        }
+    }
+
+    SInt16 id = 0;
+    {
+        CSaveResFile_AC saved;
+        if (fUseSharedTextFile && fSharedTextFile.IsOpen()) UseResFile(fSharedTextFile.refNum);
+
+        // Numbers decide which font is the system's and which the application's: the
+        // application font has the name of a font of its own (Geneva), which stays itself.
+        std::string fontName;
+        std::string displayName;
+        if (style.fTextFont == systemFont || GetFontNameString(style.fTextFont).empty()) {
+            displayName = "System";
+        } else if (style.fTextFont == applFont) {
+            fontName = "a";
+            displayName = "Application";
+        } else {
+            fontName = GetFontNameString(style.fTextFont);
+            displayName = fontName;
+        }
+        fontName.resize(std::min<size_t>(fontName.size(), 255));
+        std::vector<UInt8> data;
+        data.push_back(style.fTextFace);
+        data.push_back(0);
+        AppendBigEndian16(data, UInt16(style.fTextSize));
+        AppendBigEndian16(data, style.fTextColor.red);
+        AppendBigEndian16(data, style.fTextColor.green);
+        AppendBigEndian16(data, style.fTextColor.blue);
+        data.push_back(UInt8(fontName.size()));
+        data.insert(data.end(), fontName.begin(), fontName.end());
+
+        std::string name = displayName + " " + std::to_string(style.fTextSize) + FaceWord(style.fTextFace);
+        const CRGBColor_AC& c = style.fTextColor;
+        if (c.red || c.green || c.blue)
+            name += ", { " + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + " }";
+
+        for (int draws = 0; draws < kMaxIDDraws && id < kFirstFreeStyleID; ++draws) {
+            id = UniqueID(kTxStType);
+            ThrowIfResError_AC();
+        }
+        if (id < kFirstFreeStyleID) ThrowException_AC(addResFailed, "no free text style ID above 130");
+
+        Handle h = NewHandle(Size(data.size()));
+        ThrowIfNULLResource_AC(h);
+        std::copy(data.begin(), data.end(), reinterpret_cast<UInt8*>(*h));
+        AddResource(h, kTxStType, id, CStr255_AC(name).Pascal());
+        if (ResError() != noErr) {
+            DisposeHandle(h);
+            ThrowIfResError_AC();
+        }
+        WriteResource(h);
+        ThrowIfResError_AC();
+        ReleaseResource(h);
+        ThrowIfResError_AC();
+    }
+    if (gProtoApplication) gProtoApplication->Changed(kTextStyleMadeChange, this);
+    UpdateTextStylesMenu(*this, document);
+    return id;
+}
+
+CStr255_AC CPrefs::GetTxStName(Handle txst) const {
+    const Size size = txst ? GetHandleSize(txst) : 0;
+    const UInt8* bytes = txst ? reinterpret_cast<const UInt8*>(*txst) : nullptr;
+    // A resource too short for its fields names nothing rather than being read past its end.
+    if (!bytes || size < 11 || size < 11 + Size(bytes[10])) return CStr255_AC();
+    const CStr255_AC font = CStr255_AC::FromPascal(bytes + 10);
+    std::string name = font.IsEmpty() ? "System"
+                       : (font.Length() == 1 && (font[1] == 'A' || font[1] == 'a')) ? "Application"
+                                                                                    : font.ToString();
+    const SInt16 points = SInt16(GetBigEndian16(bytes + 2));
+    name += " " + std::to_string(points > 0 ? points : 12) + FaceWord(bytes[0]);
+    return CStr255_AC(name);
+}
+
+void CPrefs::AddTxStToMenu(SInt16 refNum, Menu* menu, SInt16* position) {
+    if (!menu || !position) return;
+    CSaveResFile_AC saved(refNum);
+    ThrowIfResError_AC();
+    const SInt16 count = Count1Resources(kTxStType);
+    for (SInt16 index = 1; index <= count; ++index) {
+        Handle h = Get1IndResource(kTxStType, index);
+        ThrowIfNULLResource_AC(h);
+        ResID id = 0;
+        ResType type = 0;
+        Str255 rawName = {0};
+        GetResInfo(h, &id, &type, rawName);
+        ThrowIfResError_AC();
+        CStr255_AC name = CStr255_AC::FromPascal(rawName);
+        if (IDNotRepeat(id, name)) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%5d", int(id));
+            InsertStyleItem(*menu, CStr255_AC(number) + std::string_view("  ") + (name.IsEmpty() ? GetTxStName(h) : name),
+                            position);
+        }
+        ReleaseResource(h);
+    }
+}
+
+void CPrefs::AddSharedTxStToMenu(Menu* menu, SInt16* position) {
+    for (const tVXFileSpec& record : fSharedStyleFiles)
+        if (record.IsOpen()) AddTxStToMenu(record.refNum, menu, position);
+    // New styles go to the shared text file; unlisted, each request for one would make another.
+    if (fUseSharedTextFile && fSharedTextFile.IsOpen() && !IsFileOf(fSharedStyleFiles, fSharedTextFile.refNum))
+        AddTxStToMenu(fSharedTextFile.refNum, menu, position);
+}
+
+bool CPrefs::IDNotRepeat(SInt16 id, const CStr255_AC& name) {
+    if (IsReservedStyleID(id)) return false;
+    if (fStyleIDList.count(id)) {
+        if (fWarnDuplicateStyles) {
+            CSaveResFile_AC saved(gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile());
+            ParamText(CStr255_AC("There is a duplicate Text Style, ") + name.View() + std::string_view(", ID number = ") +
+                      std::string_view(std::to_string(id)));
+            Alert(kStandardAlertID);
+        }
+        return false;
+    }
+    fStyleIDList.insert(id);
+    return true;
+}
