@@ -24,6 +24,7 @@ constexpr UInt16 kFileFlagsMask = 0x1FF;  // flags 0 to 8; 9 and 10 have fields 
 constexpr UInt8 kLeftQuote = 0xD2;
 constexpr UInt8 kRightQuote = 0xD3;
 constexpr UInt8 kEllipsis = 0xC9;
+constexpr size_t kAlertTextLength = CStr255_AC::kMaxLength;
 
 SInt16 ApplicationFile() { return gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile(); }
 
@@ -36,20 +37,19 @@ CStr255_AC WarningText(SInt16 item) {
     return CStr255_AC::FromPascal(text);
 }
 
-// The standard alert shows its four parameters one after the other, so a long message is spread
-// over them; what does not fit in all four is cut with an ellipsis.
-void ShowMessage(std::string text) {
-    constexpr size_t kParam = CStr255_AC::kMaxLength;
-    if (text.size() > 4 * kParam) {
-        text.resize(4 * kParam - 1);
+}  // namespace
+
+void ShowPrefsMessage(std::string text) {
+    if (text.size() > kAlertTextLength) {
+        text.resize(kAlertTextLength - 1);
         text.push_back(char(kEllipsis));
     }
-    CStr255_AC params[4];
-    for (size_t i = 0; i < 4 && i * kParam < text.size(); ++i) params[i] = std::string_view(text).substr(i * kParam, kParam);
     CSaveResFile_AC saved(ApplicationFile());
-    ParamText(params[0], params[1], params[2], params[3]);
+    ParamText(CStr255_AC(text));
     Alert(kStandardAlertID);
 }
+
+namespace {
 
 std::string Quoted(const std::string& diskPath) {
     return std::string(1, char(kLeftQuote)) + UTF8ToMacRoman(diskPath) + char(kRightQuote);
@@ -116,12 +116,19 @@ void FSWarnUser(tVXFileSpec* file) {
 
 void FSWarnUserOfMissing(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
+    const std::string warning = " " + WarningText(kMissingFileWarning).ToString();
+    // The paths give way to the warning when they do not all fit.
+    const size_t room = kAlertTextLength - warning.size() - 1;
     std::string text;
     for (const std::string& path : paths) {
-        if (!text.empty()) text += ", ";
-        text += Quoted(path);
+        std::string item = (text.empty() ? "" : ", ") + Quoted(path);
+        if (text.size() + item.size() > room) {
+            text += char(kEllipsis);
+            break;
+        }
+        text += item;
     }
-    ShowMessage(text + " " + WarningText(kMissingFileWarning).ToString());
+    ShowPrefsMessage(text + warning);
 }
 
 Menu* GetPrefsMenu(SInt16 menuID) {
@@ -418,7 +425,7 @@ bool CPrefs::MayWriteSharedTexts(ResID id, const CStr255_AC& owner) const {
         holder = CStr255_AC::FromPascal(name);
     }
     if (holder.IsEmpty() || holder == owner) return true;
-    ShowMessage(WarningText(kSharedListTakenWarning).ToString() + " (ID " + std::to_string(id) + ", " +
+    ShowPrefsMessage(WarningText(kSharedListTakenWarning).ToString() + " (ID " + std::to_string(id) + ", " +
                 std::string(1, char(kLeftQuote)) + holder.ToString() + char(kRightQuote) + ")");
     return false;
 }

@@ -40,6 +40,9 @@ bool IsStorablePath(const std::string& path);
 bool MakeRealFSSpec(tVXFileSpec* file);
 // Tells that a shared file was not found.
 void FSWarnUser(tVXFileSpec* file);
+// A message in the standard alert (Mac Roman); one longer than the alert's 255 characters is cut
+// with an ellipsis.
+void ShowPrefsMessage(std::string text);
 // One alert for all the shared files that were not found, listing them.
 void FSWarnUserOfMissing(const std::vector<std::string>& paths);
 

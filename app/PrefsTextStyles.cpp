@@ -226,10 +226,7 @@ bool CPrefs::IDNotRepeat(SInt16 id, const CStr255_AC& name) {
     if (IsReservedStyleID(id)) return false;
     if (fStyleIDList.count(id)) {
         if (fWarnDuplicateStyles) {
-            CSaveResFile_AC saved(gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile());
-            ParamText(CStr255_AC("There is a duplicate Text Style, ") + name.View() + std::string_view(", ID number = ") +
-                      std::string_view(std::to_string(id)));
-            Alert(kStandardAlertID);
+            ShowPrefsMessage("There is a duplicate Text Style, " + name.ToString() + ", ID number = " + std::to_string(id));
         }
         return false;
     }

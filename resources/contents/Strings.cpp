@@ -65,6 +65,8 @@ std::vector<StringListSource> ApplicationStringLists() {
                      "shared text file. The document’s list is left as it is.",
             /* 19 */ "The Rez text is too long to show in full. It has been cut short.",
             /* 20 */ "View resources in the ISO format can’t be cut, copied or duplicated.",
+            /* 21 */ "The shared text file’s string list with this ID belongs to another view resource. It is left "
+                     "as it is, and this view resource’s texts stay with the document.",
         }},
         {kMiscStringsID, "Texts", {
             // Item 1 fills the empty view list: characters 1-8 go in the type column, 9-14 in
