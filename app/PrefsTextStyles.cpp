@@ -51,6 +51,16 @@ SInt32 ItemResourceID(const CStr255_AC& text) {
     return std::atoi(std::string(text.View().substr(0, 5)).c_str());
 }
 
+// Equal as written: a style in a font named as the application font is found again in the
+// resource that stores it as the application font, so that asking twice makes one resource.
+bool SameStyle(const CTextStyle_AC& listed, const CTextStyle_AC& wanted) {
+    if (listed.fTextFace != wanted.fTextFace || listed.fTextSize != wanted.fTextSize ||
+        !(listed.fTextColor == wanted.fTextColor))
+        return false;
+    return listed.fTextFont == wanted.fTextFont ||
+           GetFontNameString(listed.fTextFont) == GetFontNameString(wanted.fTextFont);
+}
+
 bool IsFileOf(const std::vector<tVXFileSpec>& files, SInt16 refNum) {
     return std::any_of(files.begin(), files.end(), [&](const tVXFileSpec& f) { return f.IsOpen() && f.refNum == refNum; });
 }
@@ -114,7 +124,7 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
         for (SInt32 i = 0; i < searched; ++i) {
             const SInt32 id = ItemResourceID(menu->items[size_t(i)].text);
             if (id == -1) continue;
-            if (MAGetTextStyle(SInt16(id)) == style) return SInt16(id);
+            if (SameStyle(MAGetTextStyle(SInt16(id)), style)) return SInt16(id);
         }
     }
 
@@ -123,17 +133,17 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
         CSaveResFile_AC saved;
         if (fUseSharedTextFile && fSharedTextFile.IsOpen()) UseResFile(fSharedTextFile.refNum);
 
-        // Numbers decide which font is the system's and which the application's: the
-        // application font has the name of a font of its own (Geneva), which stays itself.
-        std::string fontName;
+        // Fonts are told by name, as the reader of the resource tells them: a font named as
+        // the application font (Geneva, which is also font 3) is written as the application font.
+        std::string fontName = GetFontNameString(style.fTextFont);
         std::string displayName;
-        if (style.fTextFont == systemFont || GetFontNameString(style.fTextFont).empty()) {
+        if (fontName.empty() || fontName == GetFontNameString(systemFont)) {
+            fontName.clear();
             displayName = "System";
-        } else if (style.fTextFont == applFont) {
+        } else if (fontName == GetFontNameString(applFont)) {
             fontName = "a";
             displayName = "Application";
         } else {
-            fontName = GetFontNameString(style.fTextFont);
             displayName = fontName;
         }
         fontName.resize(std::min<size_t>(fontName.size(), 255));
