@@ -202,7 +202,9 @@ TEST_F(Rsrcdump, ShowsTheApplicationsResourcesReadably) {
     EXPECT_NE(menu.out.find("\"Paste\"  command 105  key Cmd-V"), std::string::npos) << menu.out;
     ToolRun strings = Tool({"--show", file, "'STR#'", "5002"});
     EXPECT_EQ(strings.status, 0) << strings.err;
-    EXPECT_EQ(strings.out.rfind("20 strings\n", 0), 0u) << strings.out;
+    // The list grows as the application gains warnings; its form is what is checked.
+    EXPECT_EQ(strings.out.find(" strings\n"), 2u) << strings.out;
+    EXPECT_NE(strings.out.find("\n  1. \"Another view in this window"), std::string::npos) << strings.out;
     // A type without a description comes out as a hex dump.
     ToolRun view = Tool({"--show", file, "View", "2346"});
     EXPECT_EQ(view.status, 0) << view.err;
