@@ -1,6 +1,7 @@
 #include "app/Prefs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
 
 #include "app/PrefsFile.h"
@@ -82,19 +83,24 @@ void WriteFileRecord(TPrefsFile& file, const tVXFileSpec& record) {
     file.DoWriteString(CStr255_AC(record.IsNone() || !IsStorablePath(record.path) ? kNoFileSelected : record.path));
 }
 
-// A 'MENU' item inserted the way the menu bar inserts one: items without a command of their
-// own keep standing for their place.
-void InsertItemAfter(Menu& menu, const CStr255_AC& text, SInt16 after) {
+}  // namespace
+
+void InsertMenuItemAfter(Menu& menu, const CStr255_AC& text, SInt16 after) {
     size_t at = size_t(std::clamp<SInt32>(after, 0, SInt32(menu.items.size())));
     MenuItem item;
+    item.command = -1;
     menu.items.insert(menu.items.begin() + at, item);
     // The text is set once the item is in, so that nothing in it is taken as a metacharacter.
     menu.items[at].text = text;
     for (size_t i = 0; i < menu.items.size(); ++i)
-        if (menu.items[i].command <= 0) menu.items[i].command = CommandFromMenuItem(menu.id, SInt16(i + 1));
+        if (menu.items[i].command < 0) menu.items[i].command = CommandFromMenuItem(menu.id, SInt16(i + 1));
 }
 
-}  // namespace
+CStr255_AC ResourceMenuItemText(ResID id, const CStr255_AC& name) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%5d", int(id));
+    return CStr255_AC(number) + std::string_view("  ") + name;
+}
 
 bool IsStorablePath(const std::string& path) {
     return path.size() <= CStr255_AC::kMaxLength && path.find('\r') == std::string::npos;
@@ -118,7 +124,7 @@ void FSWarnUserOfMissing(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
     const std::string warning = " " + WarningText(kMissingFileWarning).ToString();
     // The paths give way to the warning when they do not all fit.
-    const size_t room = kAlertTextLength - warning.size() - 1;
+    const size_t room = kAlertTextLength - std::min(warning.size() + 1, kAlertTextLength);
     std::string text;
     for (const std::string& path : paths) {
         std::string item = (text.empty() ? "" : ", ") + Quoted(path);
@@ -363,10 +369,8 @@ void CPrefs::RebuildLabelsMenu() {
             Str255 name = {0};
             GetResInfo(h, &id, &type, name);
             if (menu) {
-                char number[16];
-                std::snprintf(number, sizeof number, "%5d", int(id));
-                InsertItemAfter(*menu, CStr255_AC(number) + std::string_view("  ") + CStr255_AC::FromPascal(name),
-                                SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
+                InsertMenuItemAfter(*menu, ResourceMenuItemText(id, CStr255_AC::FromPascal(name)),
+                                    SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
                 listed = true;
             }
             // A list whose count promises more than it holds gives no labels.
@@ -376,7 +380,7 @@ void CPrefs::RebuildLabelsMenu() {
             }
             ReleaseResource(h);
         }
-        if (listed) InsertItemAfter(*menu, CStr255_AC("-"), SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
+        if (listed) InsertMenuItemAfter(*menu, CStr255_AC("-"), SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
     }
     if (menu && !menu->items.empty()) menu->items.back().enabled = false;
 }

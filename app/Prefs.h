@@ -207,6 +207,11 @@ private:
 // the shared styles and those of the current resource file are listed.
 using TextStylesMenuUpdater = void (*)(TFileBasedDocument* document);
 inline TextStylesMenuUpdater gUpdateTextStylesMenu = nullptr;
+// A menu item put after item `after` (0: first) the way the menu bar inserts one: items without a
+// command of their own keep standing for their place.
+void InsertMenuItemAfter(Menu& menu, const CStr255_AC& text, SInt16 after);
+// "  131  Name": the ID right-aligned in five characters, two blanks, the name.
+CStr255_AC ResourceMenuItemText(ResID id, const CStr255_AC& name);
 // The menu by ID from the menu bar, loaded from the application's resources as a hidden menu
 // when the bar lacks it; nullptr without a menu bar or a resource.
 Menu* GetPrefsMenu(SInt16 menuID);

@@ -66,11 +66,7 @@ bool IsFileOf(const std::vector<tVXFileSpec>& files, SInt16 refNum) {
 }
 
 void InsertStyleItem(Menu& menu, const CStr255_AC& text, SInt16* position) {
-    size_t at = size_t(std::clamp<SInt32>(*position, 0, SInt32(menu.items.size())));
-    menu.items.insert(menu.items.begin() + at, MenuItem());
-    menu.items[at].text = text;
-    for (size_t i = 0; i < menu.items.size(); ++i)
-        if (menu.items[i].command <= 0) menu.items[i].command = CommandFromMenuItem(menu.id, SInt16(i + 1));
+    InsertMenuItemAfter(menu, text, *position);
     ++*position;
 }
 
@@ -214,12 +210,7 @@ void CPrefs::AddTxStToMenu(SInt16 refNum, Menu* menu, SInt16* position) {
         GetResInfo(h, &id, &type, rawName);
         ThrowIfResError_AC();
         CStr255_AC name = CStr255_AC::FromPascal(rawName);
-        if (IDNotRepeat(id, name)) {
-            char number[16];
-            std::snprintf(number, sizeof number, "%5d", int(id));
-            InsertStyleItem(*menu, CStr255_AC(number) + std::string_view("  ") + (name.IsEmpty() ? GetTxStName(h) : name),
-                            position);
-        }
+        if (IDNotRepeat(id, name)) InsertStyleItem(*menu, ResourceMenuItemText(id, name.IsEmpty() ? GetTxStName(h) : name), position);
         ReleaseResource(h);
     }
 }
