@@ -8,7 +8,6 @@
 
 void InitDirectEditText() {}
 void InitUMeasWnd() {}
-void InitUPalettes() { gStandardPalette = nullptr; }
 void InitUDecompose() {}
 void InitUDisplayWnd() {}
 void InitUWSWnd() {}
