@@ -35,5 +35,5 @@ void WarnUser(SInt16 n) {
     Str255 text = {0};
     GetIndString(text, kWarningListID, n);
     ParamText(CStr255_AC::FromPascal(text));
-    Alert(kMessageAlert);
+    StdAlert(kMessageAlert);
 }
