@@ -5,6 +5,7 @@
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
 #include "framework/views/Window.h"
+#include "framework/windows/WindowManager.h"
 
 void CenterWindowOnScreen(TWindow* window) {
     if (!window) return;
@@ -14,4 +15,16 @@ void CenterWindowOnScreen(TWindow* window) {
     const SInt32 h = std::max<SInt32>(0, (screen.right - screen.left - size.h) / 2);
     const SInt32 v = std::max<SInt32>(kMenuBarHeight + 30, (screen.bottom - screen.top - size.v) / 3);
     window->Locate(CLongPoint_AC(h, v), false);
+}
+
+void PlaceWindowAtTopLeftOfDesk(TWindow* window) {
+    if (!window) return;
+    constexpr SInt32 kDeskMargin = 4;
+    SInt32 frameLeft = 1, frameTop = 16;
+    if (CWindowManager* wm = CWindowManager::Get()) {
+        const Rect structure = wm->GetStructureRect(window), content = wm->GetContentRect(window);
+        frameLeft = content.left - structure.left;
+        frameTop = content.top - structure.top;
+    }
+    window->Locate(CLongPoint_AC(kDeskMargin + frameLeft, kMenuBarHeight + kDeskMargin + frameTop), false);
 }

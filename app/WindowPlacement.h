@@ -5,3 +5,6 @@
 class TWindow;
 
 void CenterWindowOnScreen(TWindow* window);
+// A floating window's place when it has none remembered: the top left of the desktop, its title
+// bar just under the menu bar.
+void PlaceWindowAtTopLeftOfDesk(TWindow* window);

@@ -17,6 +17,12 @@ void InitUHierWnd();
 // those three characters; any other name is left as it is.
 void GetRealClassNameHack(CStr255_AC& className);
 
+class TView;
+
+// The framework class name of a view, given its registered class name: the class of its standard
+// signature when that differs, then without an ending "_VX". A null view is the bad-alloc error.
+void GetMAName(TView* view, CStr255_AC& className);
+
 // Item n of the application's warning list shown in the message alert (the application's
 // resource file current meanwhile).
 inline constexpr SInt16 kMessageAlert = 2001;

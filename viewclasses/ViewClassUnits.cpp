@@ -8,7 +8,6 @@ void InitUProtoExtensions() {
     InitR13ExtensionClasses();
 }
 
-void FreeViewHelpersList() {}
 void InitUCIconButton() {}
 
 void InitUEditText_VX() {}

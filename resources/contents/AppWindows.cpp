@@ -70,6 +70,7 @@ void RegisterApplicationWindowClasses() {
     if (!CClassRegistration_AC::GetClassDescFromClassName("TProgressIndicator")) InitUNewControls();
     if (!CClassRegistration_AC::GetClassDescFromClassName("TAboutBoxDialog"))
         CClassRegistration_AC::RegisterClass_AC<TAboutBoxDialogStandIn>("TAboutBoxDialog");
+    RegisterToolPaletteStandIns();
 }
 
 std::vector<ViewResourceSource> ApplicationWindowViewResources() {

@@ -92,6 +92,10 @@ std::vector<TextStyleSource> ApplicationTextStyles();
 // the resource name.
 std::string TextStyleMenuItemText(const TextStyleSource& style);
 std::vector<IconSource> ApplicationIcons();
+// The tool palette's 'cicn' icons (part of ApplicationIcons).
+std::vector<IconSource> ToolIcons();
+// The colours the application's icons are drawn with.
+const GridPalette& IconPalette();
 std::vector<CursorSource> ApplicationCursors();
 std::vector<PatternListSource> ApplicationPatternLists();
 // Built only with the classes registered and a view server current (see CResourceGeneration).
@@ -112,6 +116,8 @@ std::vector<ViewResourceSource> ApplicationWindowViewResources();
 // Registers what those windows name that the framework's start-up registrations do not (called
 // with the stand-ins, see CResourceGeneration).
 void RegisterApplicationWindowClasses();
+// The tool palette's classes, where the editor's are missing (part of the above).
+void RegisterToolPaletteStandIns();
 
 // Everything above, encoded into the builder.
 void AddApplicationResources(CResourceFileBuilder& file);

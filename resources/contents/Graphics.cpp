@@ -3,8 +3,6 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/contents/ApplicationResources.h"
 
-namespace {
-
 // K black, W white, G light grey, g grey, B blue, Y yellow; grey and black are ink in the
 // one-bit forms.
 const GridPalette& IconPalette() {
@@ -18,6 +16,8 @@ const GridPalette& IconPalette() {
     }};
     return palette;
 }
+
+namespace {
 
 // A window with a selected view and a button: what the application edits.
 const CPixelGrid& ApplicationIcon() {
@@ -272,11 +272,13 @@ const CPixelGrid& SizingPattern() {
 }  // namespace
 
 std::vector<IconSource> ApplicationIcons() {
-    return {
+    std::vector<IconSource> icons = {
         {kApplicationIconID, "Vantix", &ApplicationIcon(), &SmallApplicationIcon(), true, true, true, false},
         {kPlaceHolderRsrcID, "Placeholder", &PlaceholderIcon(), &SmallPlaceholderIcon(), true, true, true, true},
         {kCautionIconID, "Caution", &CautionIcon(), nullptr, false, true, true, false},
     };
+    for (const IconSource& tool : ToolIcons()) icons.push_back(tool);
+    return icons;
 }
 
 std::vector<CursorSource> ApplicationCursors() {

@@ -3,6 +3,7 @@
 // class is named first, and is used as soon as it is registered).
 #include <functional>
 
+#include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Pattern.h"
@@ -13,6 +14,7 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
+#include "streams/ClassRegistration_AC.h"
 
 namespace {
 
@@ -384,22 +386,59 @@ std::unique_ptr<TView> SpreadEvenlyDialog(CViewTexts& texts) {
 // --- Tools, the proto view, the resource picker and source control ---------------------------
 
 // The tool palette: the grids of creation and edit tools register themselves with the palette;
-// 'tool' names the tool chosen.
+// 'tool' names the tool chosen. Laid out in icon mode with the 21 standard tools: the palette
+// fits its height to the creation grid when it opens.
+
+// Stream as their framework bases under the palette's class names, for as long as the editor's
+// classes are not registered (the resource generator does not link the editor).
+class TStandardPaletteStandIn : public TFloatWindow {};
+class TStdToolGridStandIn : public TGridView {};
+class TEditToolGridStandIn : public TGridView {};
+class TInfoTextStandIn : public TStaticText {};
+
+template <class T>
+void RegisterIfMissing(const char* name) {
+    if (!CClassRegistration_AC::GetClassDescFromClassName(name)) CClassRegistration_AC::RegisterClass_AC<T>(name);
+}
+
+constexpr SInt32 kPaletteEditTools = 3;
+constexpr SInt32 kPaletteCell = 21;
+constexpr SInt32 kPaletteWidth = 4 * kPaletteCell;
+constexpr SInt32 kPaletteToolRows = 6;  // the 21 standard tools, four a row
+constexpr SInt32 kPaletteGridTop = kPaletteCell + 1;
+constexpr SInt32 kPaletteNameGap = 3;
+constexpr SInt32 kPaletteNameHeight = 16;
+
+std::unique_ptr<TView> ToolGrid(const char* className, SInt32 rows, SInt32 columns) {
+    std::unique_ptr<TView> view = NewSystemViewBase(className, "TGridView");
+    auto* grid = dynamic_cast<TGridView*>(view.get());
+    if (!grid) ThrowException_AC(paramErr, std::string(className) + " is no grid");
+    grid->InsRowFirst(rows, kPaletteCell);
+    grid->InsColFirst(columns, kPaletteCell);
+    grid->SetSingleSelection(true);
+    return view;
+}
+
 std::unique_ptr<TView> ToolPalette(CViewTexts& texts) {
-    const SInt32 width = 96, height = 300;
-    std::unique_ptr<TWindow> window = NewLayoutWindow("TStandardPalette", "TFloatWindow", texts, "Tools", width, height);
+    const SInt32 gridHeight = kPaletteToolRows * kPaletteCell;
+    const SInt32 nameTop = kPaletteGridTop + gridHeight + kPaletteNameGap;
+    const SInt32 height = nameTop + kPaletteNameHeight + 4;
+    std::unique_ptr<TWindow> window =
+        NewLayoutWindow("TStandardPalette", "TFloatWindow", texts, "Tools", kPaletteWidth, height);
     window->SetProcID(kFloatingProc);
     window->SetFloats(true);
     window->SetResizable(false);
     window->SetCloseBox(true);
-    std::unique_ptr<TView> editTools = NewSystemViewBase("TEditToolGrid", "TGridView");
-    PlaceView(*editTools, 0, 0, width, 32, 'ETLS');
+    std::unique_ptr<TView> editTools = ToolGrid("TEditToolGrid", 1, kPaletteEditTools);
+    const SInt32 editWidth = kPaletteEditTools * kPaletteCell;
+    PlaceView(*editTools, (kPaletteWidth - editWidth) / 2, 0, editWidth, kPaletteCell, 'ETLS');
     AddSubView(*window, std::move(editTools));
-    std::unique_ptr<TView> tools = NewSystemViewBase("TStdToolGrid", "TGridView");
-    PlaceView(*tools, 0, 32, width, height - 32 - 20, 'STLS');
+    std::unique_ptr<TView> tools = ToolGrid("TStdToolGrid", kPaletteToolRows, 4);
+    PlaceView(*tools, 0, kPaletteGridTop, kPaletteWidth, gridHeight, 'STLS');
     AddSubView(*window, std::move(tools));
-    // Becomes a TInfoText.
-    AddStaticText(*window, texts, {2, height - 18, width - 4, kTextHeight}, 'tool', "", 1);
+    std::unique_ptr<TView> name = NewSystemViewBase("TInfoText", "TStaticText");
+    PlaceView(*name, 2, nameTop, kPaletteWidth - 4, kPaletteNameHeight, 'tool');
+    AddSubView(*window, std::move(name));
     return window;
 }
 
@@ -647,4 +686,11 @@ std::vector<ViewResourceSource> WindowViewResources() {
         {kGeneralPrefsViewID, "Preferences", nullptr, GeneralPrefs},
         {kRez2PrefsViewID, "Rez 2.0 Format", nullptr, Rez2Prefs},
     };
+}
+
+void RegisterToolPaletteStandIns() {
+    RegisterIfMissing<TStandardPaletteStandIn>("TStandardPalette");
+    RegisterIfMissing<TStdToolGridStandIn>("TStdToolGrid");
+    RegisterIfMissing<TEditToolGridStandIn>("TEditToolGrid");
+    RegisterIfMissing<TInfoTextStandIn>("TInfoText");
 }

@@ -4,7 +4,11 @@
 
 #include "app/StartUp.h"
 #include "editor/EditorUnits.h"
+#include "framework/application/TestDriver.h"
 #include "framework/dialogs/Alerts.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/View.h"
+#include "streams/FrameworkRegistrations.h"
 #include "framework/toolbox/Resources.h"
 #include "streams/EditorSettings.h"
 
@@ -47,6 +51,75 @@ TEST(WarnUser, ShowsTheListItemInTheMessageAlertWithTheApplicationFileCurrent) {
     ASSERT_FALSE(shown.texts.empty());
     EXPECT_NE(shown.texts.front().find("Another view in this window already has that identifier"), std::string::npos);
     CloseApplicationResourceFile();  // with the resource handles it gave out
+}
+
+}  // namespace
+
+namespace {
+
+struct MANameCase { const char* what; OSType signature; const char* given; const char* expected; };
+const MANameCase kMANames[] = {
+    {"an edit-mode class names its framework class", 'etxt', "TEditText_VX", "TEditText"},
+    {"a framework class stays", 'etxt', "TEditText", "TEditText"},
+    {"a user class of a framework signature is the framework's", 'butn', "TMyButton", "TButton"},
+    {"an empty name stays empty", 'butn', "", ""},
+};
+
+// A view answering the signature given, as the editor's classes answer their framework class's.
+class TSignatureView : public TView {
+public:
+    explicit TSignatureView(OSType signature) : fSignature(signature) {}
+    OSType GetStandardSignature() const override { return fSignature; }
+
+private:
+    OSType fSignature;
+};
+
+TEST(GetMAName, GivesTheFrameworkClassOfTheViewsSignature) {
+    RegisterAllFrameworkClassesForTools();
+    for (const MANameCase& c : kMANames) {
+        SCOPED_TRACE(c.what);
+        TSignatureView view(c.signature);
+        CStr255_AC name(c.given);
+        GetMAName(&view, name);
+        EXPECT_EQ(name, CStr255_AC(c.expected));
+    }
+    CStr255_AC name("TView");
+    EXPECT_THROW(GetMAName(nullptr, name), CException_AC);
+}
+
+TEST(WarnUser, AMissingItemShowsAnEmptyTextAndTheFileComesBackWhenTheAlertFails) {
+    InitUMacApp(125);
+    AlertShown shown;
+    SetAlertResponder([&](const AlertShown& alert) {
+        shown = alert;
+        return SInt16(1);
+    });
+    WarnUser(999);
+    ASSERT_FALSE(shown.texts.empty());
+    EXPECT_EQ(shown.texts.front(), "");
+
+    const SInt16 other = OpenResFileFromMemory({}, true, "other");
+    SetAlertResponder([](const AlertShown&) -> SInt16 { ThrowException_AC(memFullErr, "no memory for the alert"); });
+    EXPECT_THROW(WarnUser(1), CException_AC);
+    SetAlertResponder({});
+    EXPECT_EQ(CurResFile(), other);
+    CloseResFile(other);
+    CloseApplicationResourceFile();
+}
+
+TEST(WarnUser, TheAlertShowsTheWarningOnScreen) {
+    InitUMacApp(125);
+    CTestDriver driver;
+    bool seen = false;
+    driver.AnswerModals([&](TWindow*) {
+        seen = driver.SavePNG(std::string(VANTIX_BINARY_DIR) + "/warning_16.png");
+        return IdentifierType(1);
+    });
+    WarnUser(16);
+    EXPECT_TRUE(seen);
+    driver.AnswerModals({});
+    CloseApplicationResourceFile();
 }
 
 }  // namespace

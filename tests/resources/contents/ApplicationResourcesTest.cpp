@@ -145,7 +145,10 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'ics4', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'ics8', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'ICON', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
-        {'cicn', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
+        {'cicn', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID,
+                  // The tool palette: the edit tools, then one creation tool per standard class.
+                  1100, 1101, 1102, 4000, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011,
+                  4012, 4013, 4014, 4015, 4016, 4017, 4018, 4019, 4020}},
         {'SICN', {kPlaceHolderRsrcID}},
     };
     std::vector<Expected> all(std::begin(expected), std::end(expected));

@@ -1,0 +1,27 @@
+#include "viewclasses/ViewHelper.h"
+
+#include <vector>
+
+#include "viewclasses/ViewClassUnits.h"
+
+namespace {
+
+std::vector<std::unique_ptr<CViewHelper>>& ViewHelpers() {
+    static std::vector<std::unique_ptr<CViewHelper>> helpers;
+    return helpers;
+}
+
+}  // namespace
+
+SInt16 GetNumberOfViewHelpers() { return SInt16(ViewHelpers().size()); }
+
+CViewHelper* GetIndexedViewHelper(SInt16 n) {
+    if (n < 1 || n > GetNumberOfViewHelpers()) return nullptr;
+    return ViewHelpers()[size_t(n - 1)].get();
+}
+
+void RegisterViewHelper(std::unique_ptr<CViewHelper> helper) {
+    if (helper) ViewHelpers().push_back(std::move(helper));
+}
+
+void FreeViewHelpersList() { ViewHelpers().clear(); }
