@@ -9,6 +9,9 @@ void InitUProtoExtensions() {
 }
 
 void FreeViewHelpersList() {}
+short GetNumberOfViewHelpers() {
+    return 0;  // no helper registry yet
+}
 void InitUCIconButton() {}
 
 void InitUEditText_VX() {}

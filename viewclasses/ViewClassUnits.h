@@ -7,6 +7,8 @@
 void InitUProtoExtensions();
 // Frees the view helpers registered by InitUProtoExtensions.
 void FreeViewHelpersList();
+// How many view helpers are registered; each has a creation tool of its own.
+short GetNumberOfViewHelpers();
 void InitUCIconButton();
 
 void InitUEditText_VX();
