@@ -39,15 +39,9 @@ std::optional<Menu> ConvertCMNUBytes(std::span<const UInt8> data) {
     menu.title = ReadText(r);
     if (r.Failed()) return std::nullopt;
     while (r.Remaining() > 0 && data[r.Offset()] != 0) {
-        MenuItem item;
-        // Set as a whole text, so that no character acts as a menu metacharacter.
-        item.text = ReadText(r);
-        item.icon = r.U8();
-        item.keyEquivalent = r.U8();
-        item.mark = r.U8();
-        item.style = r.U8();
-        if (r.Offset() % 2) r.U8();
-        r.S32();  // the command number
+        // The text is taken whole, so that no character acts as a menu metacharacter.
+        MenuItem item = ReadMenuItem(r, true);
+        item.command = 0;  // command numbers belong to the edited application
         if (r.Failed()) return std::nullopt;
         menu.items.push_back(item);
     }
