@@ -12,7 +12,7 @@
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/MacTypes.h"
 
-class CClassDesc_AC;
+struct CClassDesc_AC;
 class TDocument;
 
 // The palette tool in force (gActiveTool).
