@@ -115,7 +115,9 @@ OSErr CLongString::Copy(std::unique_ptr<CLongString>& out, SInt32 offset, SInt32
     out.reset();
     if (count <= 0 || offset < 0) return kLongStringBadArgErr;
     if (SInt64(offset) + count > TextLength()) return kLongStringRangeErr;
-    out = CharsHdlToLongString(CopyBytesToHandle(TextBytes() + offset, count));
+    OwnedHandle bytes(CopyBytesToHandle(TextBytes() + offset, count));
+    out = CharsHdlToLongString(bytes.get());
+    bytes.release();  // the new long string owns it
     return noErr;
 }
 

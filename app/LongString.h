@@ -24,7 +24,8 @@ inline constexpr OSErr kLongStringRangeErr = -20006;   // a range beyond the end
 
 class CLongString : public CHandleStream_AC {
 public:
-    // Takes the handle over (nullptr: a new empty one).
+    // Takes the handle over (nullptr: a new one) with an empty text: its bytes are room to
+    // write into. CharsHdlToLongString takes a handle's bytes as the text.
     explicit CLongString(Handle text);
     ~CLongString() override;
     CLongString(const CLongString&) = delete;
