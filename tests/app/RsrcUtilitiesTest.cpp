@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/StrListRsrc_VX.h"
 #include "editor/EditorGlobals.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Folders.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/app/ResourceTestSupport.h"
 
 namespace {
@@ -219,6 +223,31 @@ TEST(TemplateStepping, AStringIsCountedToAtMost255Characters) {
     const UInt8* p = base;
     EXPECT_TRUE(OffsetPtrWStr(p, 256, base + 400));
     EXPECT_EQ(p - base, 256);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpecialFolders, FoundAndMadeWhenMissingOrUnknown) {
+    app_test::ScopedTemporaryItems temporary;
+    FSSpec folder;
+    ASSERT_TRUE(IsSpecialFolderThere(kTemporaryFolderType, &folder));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path()));
+    EXPECT_FALSE(IsSpecialFolderThere('zzzz', &folder));
+}
+
+TEST(FilePaths, AWidePathLosesItsMiddle) {
+    const std::string longPath = "Macintosh HD:Projects:Vantix:Resources:Windows:Main Window.rsrc";
+    CStr255_AC path(longPath);
+    ShortenFilePath(path, 32767);
+    EXPECT_EQ(path.ToString(), longPath);
+    ShortenFilePath(path, 120);
+    EXPECT_LE(StringWidth(path.Pascal()), 120);
+    EXPECT_LT(path.Length(), longPath.size());
+    EXPECT_EQ(path[1], 'M');                      // the start stays
+    EXPECT_EQ(path[path.Length()], 'c');          // and the end
+    EXPECT_NE(path.View().find('\xC9'), std::string_view::npos);  // with an ellipsis between
 }
 
 }  // namespace
