@@ -42,14 +42,8 @@ std::optional<Menu> Decode(std::span<const UInt8> data, bool withCommands) {
     for (SInt16 index = 1;; ++index) {
         if (r.Offset() >= data.size()) return std::nullopt;  // the list must end with an empty text
         if (data[r.Offset()] == 0) break;
-        MenuItem item;
-        item.text = ReadPString(r);
-        item.icon = r.U8();
-        item.keyEquivalent = r.U8();
-        item.mark = r.U8();
-        item.style = r.U8();
-        if (withCommands && r.Offset() % 2) r.U8();
-        item.command = withCommands ? r.S32() : CommandFromMenuItem(menu.id, index);
+        MenuItem item = ReadMenuItem(r, withCommands);
+        if (!withCommands) item.command = CommandFromMenuItem(menu.id, index);
         if (r.Failed()) return std::nullopt;
         item.enabled = index >= 32 || (enableFlags >> index) & 1;
         if (index > 1000) return std::nullopt;
@@ -78,6 +72,20 @@ CStr255_AC KeyText(UInt8 key) {
 }
 
 }  // namespace
+
+MenuItem ReadMenuItem(ImageByteReader& r, bool withCommand) {
+    MenuItem item;
+    item.text = ReadPString(r);
+    item.icon = r.U8();
+    item.keyEquivalent = r.U8();
+    item.mark = r.U8();
+    item.style = r.U8();
+    if (withCommand) {
+        if (r.Offset() % 2) r.U8();
+        item.command = r.S32();
+    }
+    return item;
+}
 
 std::optional<Menu> DecodeMENU(std::span<const UInt8> data) { return Decode(data, false); }
 std::optional<Menu> DecodeCMNU(std::span<const UInt8> data) { return Decode(data, true); }

@@ -11,6 +11,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/QuickDraw.h"
 
+class ImageByteReader;
 class Screen;
 
 inline constexpr UInt8 kCheckMark = 0x12;  // the mark of a checked item
@@ -43,6 +44,10 @@ constexpr CommandNumber CommandFromMenuItem(SInt16 menuID, SInt16 item) {
 // Decoding; nullopt for data that do not hold a whole menu (short, a string past the end, no
 // empty text ending the item list). A 'CMNU' item's command number starts at an even offset.
 std::optional<Menu> DecodeMENU(std::span<const UInt8> data);
+// One item at the reader: its text, icon, key, mark and style, and with `withCommand` the command
+// number at the next even offset (else no command). The reader fails when the item runs past
+// its end.
+MenuItem ReadMenuItem(ImageByteReader& r, bool withCommand);
 std::optional<Menu> DecodeCMNU(std::span<const UInt8> data);
 
 class TMenuBar {

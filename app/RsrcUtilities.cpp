@@ -1,0 +1,186 @@
+#include "app/RsrcUtilities.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "app/StrListRsrc_VX.h"
+#include "editor/EditorGlobals.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/foundation/TextUtils_AC.h"
+#include "framework/toolbox/Folders.h"
+#include "framework/toolbox/ImageBytes.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/toolbox/TextDrawing.h"
+#include "framework/views/TextStyleMetrics.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/ProtoViewServer.h"
+#include "viewclasses/ViewHelper.h"
+
+namespace {
+
+constexpr SInt16 kLastStandardCreationTool = 4021;
+constexpr SInt16 kFirstHelperTool = 4024;
+constexpr UInt8 kNonBreakingSpace = 0xCA;
+constexpr UInt8 kEllipsis = 0xC9;
+constexpr size_t kPictHeaderSize = 10;  // size word and frame
+
+// Get1Resource without loading: whether the file alone holds the resource.
+bool FileHolds(SInt16 refNum, ResType type, SInt16 id) {
+    if (refNum == 0) return false;
+    CSaveResFile_AC saved(refNum);
+    if (CurResFile() != refNum) return false;  // the file is not open
+    bool load = GetResLoad();
+    SetResLoad(false);
+    Handle h = Get1Resource(type, id);
+    SetResLoad(load);
+    return h != nullptr;
+}
+
+const UInt8* EvenAddress(const UInt8* p) {
+    return (reinterpret_cast<uintptr_t>(p) & 1) ? p + 1 : p;
+}
+
+}  // namespace
+
+bool ArrowToolSelected() {
+    return gActiveTool == kArrowTool;
+}
+
+bool MarqueeToolSelected() {
+    return gActiveTool == kMarqueeTool;
+}
+
+bool TextToolSelected() {
+    return gActiveTool == kTextTool;
+}
+
+bool IsCreationTool(SInt16 tool, SInt16 numberOfViewHelpers) {
+    if (tool >= kFirstCreationTool && tool <= kLastStandardCreationTool) return true;
+    return tool >= kFirstHelperTool && SInt32(tool) <= kFirstHelperTool - 1 + SInt32(numberOfViewHelpers);
+}
+
+bool CreationToolSelected() {
+    return IsCreationTool(gActiveTool, GetNumberOfViewHelpers());
+}
+
+bool IsRsrcAvailable(ResType type, SInt16 id, TDocument* document) {
+    if (!document && gProtoViewServer) document = gProtoViewServer->GetDocument();
+    if (!document) return true;
+    if (!gDocumentRsrcRefNumHook) ThrowBadCast_AC();  // no document class that keeps resources
+    return gDocumentRsrcRefNumHook(document, type, id) != 0;
+}
+
+bool IsRsrcAvailable(ResType type, SInt16 id, SInt16 scratchRefNum, SInt16 fileRefNum) {
+    return FileHolds(scratchRefNum, type, id) || FileHolds(fileRefNum, type, id);
+}
+
+bool IsIconType(ResType type) {
+    return type == 'ICON' || type == 'cicn';
+}
+
+bool IsPatternType(ResType type) {
+    return type == 'PAT ' || type == 'ppat';
+}
+
+SInt16 GetStrCount(ResType type, SInt16 id) {
+    Handle h = GetResource(type, id);
+    ThrowIfNULLResource_AC(h);
+    ImageByteReader reader(HandleBytes(h));
+    SInt16 count = reader.S16();
+    // A count that the strings do not bear out would send callers past the list's end.
+    bool valid = !reader.Failed() && count >= 0 && (type != kStrListType || ParseStringList(h));
+    if (!valid) ThrowException_AC(kMalformedStrListErr, "the string list's count does not match its strings");
+    return count;
+}
+
+void IDTypeToString(OSType code, CStr255_AC& text) {
+    text = CStr255_AC::FromOSType(code);
+}
+
+IdentifierType BlankPadViewID(CStr255_AC& text) {
+    while (text.Length() < 4) text += ' ';
+    return text.ToULong();
+}
+
+void SetStringLength(CStr255_AC& text, SInt16 n) {
+    size_t length = size_t(std::clamp<SInt16>(n, 0, 255));
+    if (text.Length() < length) {
+        while (text.Length() < length) text += char(kNonBreakingSpace);
+    } else if (text.Length() > length) {
+        text.SetLength(length);
+        if (length > 0) text[length] = kEllipsis;
+    }
+}
+
+SInt32 MenuItemToRsrcID(CStr255_AC& itemText) {
+    if (itemText.Length() < 5) return -1;
+    itemText.SetLength(5);
+    return StringToNum(itemText);
+}
+
+void MenuItemToName(CStr255_AC& name, const CStr255_AC& itemText) {
+    name = itemText.Length() > 7 ? itemText.Copy(8, 255) : CStr255_AC("No Name");
+}
+
+void ShortenFilePath(CStr255_AC& path, SInt16 width) {
+    if (StringWidth(path.Pascal()) > width) TruncString(width, path.Pascal(), smTruncMiddle);
+}
+
+SInt16 GetFontHt(const CTextStyle_AC& style) {
+    CSavePort saved(GetWorkPort());
+    return MeasureTextStyle(style).GetLineHeight();
+}
+
+bool IsSpecialFolderThere(OSType folderType, FSSpec* folder) {
+    FSSpec found;
+    if (FindFolderSpec(folderType, true, &found) != noErr) return false;
+    if (folder) *folder = found;
+    return true;
+}
+
+const CClassDesc_AC* GetClassDesc_VX(std::string_view className) {
+    return CClassRegistration_AC::GetClassDescFromClassName(className);
+}
+
+const CClassDesc_AC* GetClassDesc_VX(OSType signature) {
+    return CClassRegistration_AC::GetClassDescFromSignature(signature);
+}
+
+void OffsetPtr(const UInt8*& p, SInt32 n, const UInt8* end) {
+    n = std::max<SInt32>(n, 0);
+    p = n >= end - p ? end : std::min(EvenAddress(p + n), end);
+}
+
+bool OffsetPtrWStr(const UInt8*& p, SInt32 n, const UInt8* end) {
+    SInt32 skip = n - 256;
+    if (skip < 0 || skip >= end - p) {
+        p = end;
+        return false;
+    }
+    const UInt8* text = p + skip;
+    size_t limit = std::min<size_t>(255, size_t(end - text));
+    const void* nul = std::memchr(text, 0, limit);
+    if (!nul && limit < 255) {
+        p = end;
+        return false;
+    }
+    size_t length = nul ? size_t(static_cast<const UInt8*>(nul) - text) : 255;
+    OffsetPtr(p, SInt32(skip + length + 1), end);
+    return true;
+}
+
+void GetPictNativeSize(CLongPoint_AC& size, SInt16 id) {
+    size = CLongPoint_AC(0, 0);
+    Handle h = GetResource('PICT', id);
+    if (!h) return;
+    ImageByteReader reader(HandleBytes(h));
+    if (!reader.Has(kPictHeaderSize)) return;
+    reader.Skip(2);
+    Rect frame = reader.ReadRect();
+    SInt32 height = SInt32(frame.bottom) - frame.top, width = SInt32(frame.right) - frame.left;
+    if (height < 0 || width < 0) return;
+    size = CLongPoint_AC(width, height);
+}

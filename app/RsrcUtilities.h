@@ -1,0 +1,77 @@
+// Free functions that the managers, the editing windows, the panels and the Rez writers share:
+// the palette tool in force, resource availability and counts, view identifiers, menu-item
+// texts, path shortening, picture sizes and stepping through 2.0 'view' templates.
+#pragma once
+
+#include <string_view>
+
+#include "framework/foundation/Geometry_AC.h"
+#include "framework/foundation/List_AC.h"
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/foundation/TextStyle_AC.h"
+#include "framework/toolbox/FileSpec.h"
+#include "framework/toolbox/MacTypes.h"
+
+struct CClassDesc_AC;
+class TDocument;
+
+// The palette tool in force (gActiveTool).
+bool ArrowToolSelected();
+bool MarqueeToolSelected();
+bool TextToolSelected();
+// The standard creation tools 4000 to 4021 and one tool from 4024 on per registered view helper.
+bool CreationToolSelected();
+bool IsCreationTool(SInt16 tool, SInt16 numberOfViewHelpers);
+
+// Where the edited document keeps a resource: its scratch file or its own file (0 when
+// neither holds it). Set by the document class, which the views' lookups cannot name.
+using DocumentRsrcRefNumHook = SInt16 (*)(TDocument* document, ResType type, SInt16 id);
+inline DocumentRsrcRefNumHook gDocumentRsrcRefNumHook = nullptr;
+
+// Whether the edited document (by default the one the view server is reading for) holds the
+// resource in its scratch file or its own file; true when there is no document at all.
+bool IsRsrcAvailable(ResType type, SInt16 id, TDocument* document = nullptr);
+// The same question put to two open resource files directly (0: no such file).
+bool IsRsrcAvailable(ResType type, SInt16 id, SInt16 scratchRefNum, SInt16 fileRefNum);
+
+template <class T>
+bool ObjectInList(const T* object, const TemplateList_AC<T>& list) {
+    return list.Contains(object);
+}
+
+bool IsIconType(ResType type);
+bool IsPatternType(ResType type);
+// The count word of a string-list resource found through the resource chain; a missing resource
+// raises the missing-resource failure, a malformed one kMalformedStrListErr.
+SInt16 GetStrCount(ResType type, SInt16 id);
+
+void IDTypeToString(OSType code, CStr255_AC& text);
+// Pads the text with blanks to four characters and answers its first four as a code.
+IdentifierType BlankPadViewID(CStr255_AC& text);
+// Pads with non-breaking spaces, or cuts and ends with an ellipsis, to exactly n characters.
+void SetStringLength(CStr255_AC& text, SInt16 n);
+// Menu items of resource pickers read "IIIII  name": the first five characters are the ID.
+// -1 for a text of fewer than five characters; otherwise the text is cut to those five.
+SInt32 MenuItemToRsrcID(CStr255_AC& itemText);
+void MenuItemToName(CStr255_AC& name, const CStr255_AC& itemText);
+
+// Shortens a path wider than `width` (in the current port's font) in the middle.
+void ShortenFilePath(CStr255_AC& path, SInt16 width);
+// Ascent, descent and leading of the style, measured in the work port.
+SInt16 GetFontHt(const CTextStyle_AC& style);
+// Whether the system finds (making it when missing) a special folder.
+bool IsSpecialFolderThere(OSType folderType, FSSpec* folder);
+
+const CClassDesc_AC* GetClassDesc_VX(std::string_view className);
+const CClassDesc_AC* GetClassDesc_VX(OSType signature);
+
+// 2.0 'view' templates keep their fields at even offsets. OffsetPtr steps n bytes and then to
+// an even address; OffsetPtrWStr steps over the NUL-terminated string at p + (n - 256) (at most
+// 255 characters counted) the same way. Neither goes past `end`; OffsetPtrWStr answers false,
+// leaving p at `end`, when the data end before the string does.
+void OffsetPtr(const UInt8*& p, SInt32 n, const UInt8* end);
+bool OffsetPtrWStr(const UInt8*& p, SInt32 n, const UInt8* end);
+
+// The frame size (h width, v height) of 'PICT' id through the resource chain; (0, 0) when it is
+// missing, shorter than a picture header or its frame is upside down.
+void GetPictNativeSize(CLongPoint_AC& size, SInt16 id);

@@ -1,0 +1,176 @@
+#include "app/ViewUtilities.h"
+
+#include <algorithm>
+
+#include "app/RsrcUtilities.h"
+#include "framework/views/Button.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/DateTimeControls.h"
+#include "framework/views/EditText.h"
+#include "framework/views/Icon.h"
+#include "framework/views/Pattern.h"
+#include "framework/views/Picture.h"
+#include "framework/views/Popup.h"
+#include "framework/views/Radio.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
+#include "framework/views/StaticText.h"
+#include "framework/views/TextStyleMetrics.h"
+
+namespace {
+
+template <class T>
+const T* As(const TView* view) {
+    return dynamic_cast<const T*>(view);
+}
+
+template <class... T>
+bool IsOneOf(const TView* view) {
+    return (... || (As<T>(view) != nullptr));
+}
+
+constexpr SInt32 kScrollBarThickness = 16;
+constexpr SInt16 kNoStrList = -1;
+
+}  // namespace
+
+bool HasRefToRsrcID(const TView* view) {
+    return IsOneOf<TPicture, TPattern, TPopup, TIcon, TSmallIcon>(view);
+}
+
+bool HasRefToString(const TView* view) {
+    return IsOneOf<TStaticText, TCtlMgr>(view);
+}
+
+SInt16 GetStrListID(const TView* view) {
+    if (auto* text = As<TStaticText>(view)) return text->GetTextRef().fID;
+    if (auto* button = As<TButton>(view)) return button->GetTitleRef().fID;
+    if (auto* checkBox = As<TCheckBox>(view)) return checkBox->GetTitleRef().fID;
+    if (auto* date = As<TDateControl>(view)) return date->GetTextRsrcID();
+    if (auto* popup = As<TPopup>(view)) return popup->GetLabelRef().fID;
+    if (auto* radio = As<TRadio>(view)) return radio->GetTitleRef().fID;
+    if (auto* time = As<TTimeControl>(view)) return time->GetTextRsrcID();
+    return kNoStrList;
+}
+
+bool HasStrListID(const TView* view) {
+    return GetStrListID(view) != kNoStrList;
+}
+
+SInt16 GetOldRsrcID(const TView* view, ResType& type) {
+    if (auto* icon = As<TIcon>(view)) {
+        type = icon->IsColor() ? 'cicn' : 'ICON';
+        return icon->GetIconRsrcID();
+    }
+    if (auto* smallIcon = As<TSmallIcon>(view)) {
+        type = 'SICN';
+        return smallIcon->GetIconRsrcID();
+    }
+    if (auto* picture = As<TPicture>(view)) {
+        type = 'PICT';
+        return picture->GetRsrcID();
+    }
+    if (auto* popup = As<TPopup>(view)) {
+        type = 'MENU';
+        return popup->GetMenuID();
+    }
+    if (auto* pattern = As<TPattern>(view)) {
+        type = pattern->IsColor() ? 'ppat' : 'PAT ';
+        return pattern->GetPatternRsrcID();
+    }
+    type = kNoIdentifier;
+    return 0;
+}
+
+bool CanHaveDefaultSize(const TView* view) {
+    return IsOneOf<TCheckBox, TRadio, TButton, TScrollBar, TPopup, TStaticText, TPicture, TSmallIcon, TIcon>(view);
+}
+
+OSErr GetTheText(const TView* view, CStr255_AC& text) {
+    if (auto* staticText = As<TStaticText>(view)) {
+        text = staticText->GetText();
+        return noErr;
+    }
+    if (auto* cluster = As<TCluster>(view)) {
+        text = cluster->GetLabel();
+        return noErr;
+    }
+    if (auto* control = As<TCtlMgr>(view)) {
+        text = control->GetTitle();
+        return noErr;
+    }
+    text.Clear();
+    return kViewHasNoTextErr;
+}
+
+bool IsEnabledDismisser(const TView* view) {
+    if (!view) return false;
+    auto* control = As<TControl>(view);
+    if (control && control->IsEnabled() && control->GetMessage() == kDismissMessage) return true;
+    return HasEnabledDismisser(view);
+}
+
+bool HasEnabledDismisser(const TView* view) {
+    if (!view) return false;
+    for (SInt32 i = 0; i < view->CountSubViews(); ++i)
+        if (IsEnabledDismisser(view->GetSubView(i))) return true;
+    return false;
+}
+
+void GetDefaultSize(CLongPoint_AC& size, const TView* view) {
+    if (!view) return;
+    size = view->GetSize();
+    if (As<TIcon>(view)) {
+        size = CLongPoint_AC(32, 32);
+    } else if (As<TSmallIcon>(view)) {
+        size = CLongPoint_AC(16, 16);
+    } else if (auto* picture = As<TPicture>(view)) {
+        CLongPoint_AC frame;
+        GetPictNativeSize(frame, picture->GetRsrcID());
+        if (frame.h != 0 && frame.v != 0) size = frame;
+    } else if (auto* popup = As<TPopup>(view)) {
+        const CLongRect_AC& inset = popup->GetInset();
+        size.v = MeasureTextStyle(popup->GetTextStyle()).GetLineHeight() + inset.top + inset.bottom + 3;
+    } else if (As<TScrollBar>(view)) {
+        if (size.v >= size.h)
+            size.h = kScrollBarThickness;
+        else
+            size.v = kScrollBarThickness;
+    } else if (auto* control = As<TCtlMgr>(view)) {
+        size.v = GetFontHt(control->GetTextStyle()) + (IsOneOf<TButton, TEditText>(view) ? 4 : 0);
+    }
+}
+
+void MatchPopupToRsrcID(SInt16 id, TPopup* popup) {
+    if (!popup) return;
+    SInt16 count = popup->GetNumberOfItems();
+    SInt16 chosen = count;
+    if (id > 0) {
+        const Menu* menu = popup->GetMenuHandle();
+        SInt16 last = std::max<SInt16>(SInt16(count - 2), 1);
+        for (SInt16 item = 1; item <= last && item <= count; ++item) {
+            CStr255_AC text = menu->items[size_t(item - 1)].text;
+            if (MenuItemToRsrcID(text) == id) {
+                chosen = item;
+                break;
+            }
+        }
+    }
+    popup->SetCurrentItem(chosen, true);
+}
+
+void MatchScrollbars(TScroller* scroller) {
+    if (!scroller) return;
+    IdentifierType base = scroller->GetIdentifier() & 0xFFFFFF00;
+    IdentifierType vertical = scroller->GetVertScrollBarID(), horizontal = scroller->GetHorzScrollBarID();
+    if (TScrollerScrollBar* bar = scroller->GetScrollBar(kVSB)) {
+        vertical = base | 'v';
+        bar->SetIdentifier(vertical);
+    }
+    if (TScrollerScrollBar* bar = scroller->GetScrollBar(kHSB)) {
+        horizontal = base | 'h';
+        bar->SetIdentifier(horizontal);
+    }
+    scroller->SetScrollBarIDs(vertical, horizontal);
+}

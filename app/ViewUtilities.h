@@ -1,0 +1,39 @@
+// Tests and lookups on the views of an edited resource: which resource or string list a view
+// refers to, its text, the size the default-size command gives it, dismissing buttons, and the
+// identifiers of a scroller's bars. Each takes a view that may be none.
+#pragma once
+
+#include "framework/foundation/Geometry_AC.h"
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+
+class TPopup;
+class TScroller;
+class TView;
+
+// What GetTheText answers for a view that has no text.
+inline constexpr OSErr kViewHasNoTextErr = -22534;
+inline constexpr CommandNumber kDismissMessage = 34;  // mDismiss
+
+// Pictures, patterns, popups and icons name a resource of the document.
+bool HasRefToRsrcID(const TView* view);
+bool HasRefToString(const TView* view);
+// The 'STR#' ID of the view's text reference, or -1 for a view without one.
+SInt16 GetStrListID(const TView* view);
+bool HasStrListID(const TView* view);
+// The resource the view refers to, with its type; 0 and '    ' for any other view.
+SInt16 GetOldRsrcID(const TView* view, ResType& type);
+bool CanHaveDefaultSize(const TView* view);
+// noErr and the view's text, title or label; kViewHasNoTextErr and "" for any other view.
+OSErr GetTheText(const TView* view, CStr255_AC& text);
+// An enabled control that dismisses its window, itself or among its subviews at any depth.
+bool IsEnabledDismisser(const TView* view);
+bool HasEnabledDismisser(const TView* view);  // among the subviews only
+
+// The size the default-size command gives the view, from its current size.
+void GetDefaultSize(CLongPoint_AC& size, const TView* view);
+// Selects the item of the popup whose text starts with the ID (see MenuItemToRsrcID), else the
+// last item, which such menus keep for "other".
+void MatchPopupToRsrcID(SInt16 id, TPopup* popup);
+// Names the scroller's bars after it, with 'v' and 'h' for the fourth character.
+void MatchScrollbars(TScroller* scroller);
