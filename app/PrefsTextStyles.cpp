@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Prefs.h"
+#include "app/RsrcUtilities.h"
 #include "app/ProtoApplication.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -36,19 +37,6 @@ std::string FaceWord(UInt8 face) {
         case kExtendFace: return ", extend";
         default: return ", multi-styled";
     }
-}
-
-// The ID at the front of a menu item ("  131  Geneva 9, plain"): its first five characters as a
-// decimal number; -1 when the text is shorter or those characters are not a number.
-SInt32 ItemResourceID(const CStr255_AC& text) {
-    if (text.Length() < 5) return -1;
-    std::string_view head = text.View().substr(0, 5);
-    size_t start = head.find_first_not_of(' ');
-    if (start == std::string_view::npos) return -1;
-    head.remove_prefix(start);
-    if (head.front() == '-') head.remove_prefix(1);
-    if (head.empty() || !std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-    return std::atoi(std::string(text.View().substr(0, 5)).c_str());
 }
 
 // Equal as written: a style in a font named as the application font is found again in the
@@ -118,7 +106,8 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
     if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
         const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
         for (SInt32 i = 0; i < searched; ++i) {
-            const SInt32 id = ItemResourceID(menu->items[size_t(i)].text);
+            CStr255_AC itemText = menu->items[size_t(i)].text;
+            const SInt32 id = MenuItemToRsrcID(itemText);
             if (id == -1) continue;
             if (SameStyle(MAGetTextStyle(SInt16(id)), style)) return SInt16(id);
         }

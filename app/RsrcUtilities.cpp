@@ -118,6 +118,11 @@ void SetStringLength(CStr255_AC& text, SInt16 n) {
 SInt32 MenuItemToRsrcID(CStr255_AC& itemText) {
     if (itemText.Length() < 5) return -1;
     itemText.SetLength(5);
+    // Blanks, then a number: anything else (a blank field, a word) names no resource.
+    std::string_view head = itemText.View();
+    head.remove_prefix(std::min(head.size(), head.find_first_not_of(' ')));
+    if (!head.empty() && head.front() == '-') head.remove_prefix(1);
+    if (head.empty() || !std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
     return StringToNum(itemText);
 }
 

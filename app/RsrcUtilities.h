@@ -51,7 +51,8 @@ IdentifierType BlankPadViewID(CStr255_AC& text);
 // Pads with non-breaking spaces, or cuts and ends with an ellipsis, to exactly n characters.
 void SetStringLength(CStr255_AC& text, SInt16 n);
 // Menu items of resource pickers read "IIIII  name": the first five characters are the ID.
-// -1 for a text of fewer than five characters; otherwise the text is cut to those five.
+// -1 for a text of fewer than five characters or whose five are not a number (blanks before it);
+// the text is cut to those five.
 SInt32 MenuItemToRsrcID(CStr255_AC& itemText);
 void MenuItemToName(CStr255_AC& name, const CStr255_AC& itemText);
 

@@ -94,6 +94,8 @@ TEST(StringHelpers, MenuItemsGiveTheirIDAndName) {
         {"  128ab", 128, "  128", "No Name"},  // exactly seven characters
         {"  128  c", 128, "  128", "c"},
         {"", -1, "", "No Name"},
+        {"       Other", -1, "     ", "Other"},  // five blanks name no resource
+        {"Other  Styles", -1, "Other", "Styles"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.item);
