@@ -326,7 +326,10 @@ void TApplication::Launch() {
     if (fLaunched) return;
     fLaunched = true;
     if (fLaunchFiles.empty()) {
-        PerformAsEvent([this] { DoInitialState(); });
+        PerformAsEvent([this] {
+            DoInitialState();
+            OpenNew(cNew);
+        });
         return;
     }
     std::vector<FSSpec> files;
@@ -370,6 +373,22 @@ void TApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& fil
             ReportError(error);
         }
     }
+}
+
+void TApplication::OpenNew(CommandNumber command) {
+    std::unique_ptr<TDocument> document(DoMakeDocument(command, nullptr));
+    if (!document) return;
+    AddDocument(document.get());
+    try {
+        document->DoInitialState();
+        document->DoMakeViews(false);
+        for (TWindow* window : document->GetWindows())
+            if (!window->IsOpen()) window->Open();
+    } catch (...) {
+        ForgetDocument(document.get());
+        throw;
+    }
+    document.release();
 }
 
 bool TApplication::CanOpenDocument(CommandNumber, const FSSpec& file) {
@@ -456,6 +475,7 @@ void TApplication::DoMenuCommand(CommandNumber command) {
             Quit();
             break;
         case cAboutApp: DoAboutBox(); break;
+        case cNew: OpenNew(command); break;
         case cOpen: {
             FSSpec file;
             if (GetFile(GetFileTypeList(), &file)) OpenOld(cOpen, {file});
@@ -475,5 +495,6 @@ void TApplication::DoSetupMenus() {
     Enable(cQuit, true);
     Enable(cAboutApp, true);
     Enable(cOpen, fMainFileType != kUnknownType);
+    Enable(cNew, fMainFileType != kUnknownType);
     if (!GetActiveWindow()) GetUndoHandler()->SetupMenus();
 }

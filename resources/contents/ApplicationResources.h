@@ -109,8 +109,8 @@ std::vector<HelperListEntry> AdornerHelpers();
 std::vector<HelperListEntry> TemplateItemHelpers();
 // The about box (1050) and the progress window (1070), among ApplicationViewResources.
 std::vector<ViewResourceSource> ApplicationWindowViewResources();
-// Registers what those windows name that the framework's start-up registrations do not (called
-// with the stand-ins, see CResourceGeneration).
+// Registers what those windows and the view list name that the framework's start-up
+// registrations do not (called with the stand-ins, see CResourceGeneration).
 void RegisterApplicationWindowClasses();
 
 // Everything above, encoded into the builder.

@@ -15,6 +15,7 @@
 #include "resources/ApplicationResourceFile.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewContracts.h"
+#include "resources/contents/ApplicationResources.h"
 #include "streams/FrameworkRegistrations.h"
 #include "streams/ViewServer.h"
 
@@ -129,6 +130,8 @@ TEST_F(RuntimeRendering, StandardAlertFitsItsLongestMessages) {
 // bar, and is drawn there (view_<ID>.png).
 TEST_F(RuntimeRendering, WindowsOpenOnASmallScreen) {
     RegisterAllFrameworkClassesForTools();
+    // The windows that name classes of the application read as those classes' stand-ins here.
+    RegisterApplicationWindowClasses();
     std::unique_ptr<TViewServer> ownServer;
     if (!TViewServer::GetViewServer()) ownServer = std::make_unique<TViewServer>();
     for (const ViewResourceContract& contract : ApplicationViewContracts()) {
