@@ -336,7 +336,8 @@ void TApplication::Launch() {
     for (const std::string& path : fLaunchFiles) {
         FSSpec spec;
         OSErr err = FSMakeFSSpecFromPath(path, &spec);
-        if (err != noErr) {
+        // A missing file goes on to OpenOld, which says which one it is as it says for others.
+        if (err != noErr && err != fnfErr) {
             // The name itself is unusable: that file is reported, the others open.
             PerformAsEvent([&] { ThrowException_AC(err, "cannot open \"" + path + "\""); });
             continue;
