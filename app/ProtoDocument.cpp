@@ -165,6 +165,11 @@ void TProtoDocument::DoMakeViews(bool) {
     if (fViewList->GetSize() > 0) window->GetListView()->SelectCell(CLongPoint_AC(1, 1), false, true, true);
 }
 
+TViewWindow* TProtoDocument::GetViewWindow() const {
+    const std::vector<TWindow*> windows = GetWindows();
+    return std::find(windows.begin(), windows.end(), fViewWindow) != windows.end() ? fViewWindow : nullptr;
+}
+
 // ---- Lifecycle -------------------------------------------------------------------------------
 
 void TProtoDocument::CloseManagers() {
@@ -173,14 +178,12 @@ void TProtoDocument::CloseManagers() {
 
 bool TProtoDocument::Close() {
     CloseManagers();
-    const bool closed = TFileBasedDocument::Close();
-    if (closed) fViewWindow = nullptr;
-    return closed;
+    return TFileBasedDocument::Close();
 }
 
 void TProtoDocument::FreeData() {
     CloseManagers();
-    if (fViewWindow) fViewWindow->GetListView()->DeleteAllRows();
+    if (TViewWindow* window = GetViewWindow()) window->GetListView()->DeleteAllRows();
     fViewList->FreeAll();
     FreeScratchFile();
     CloseDocumentResFile();
@@ -189,7 +192,7 @@ void TProtoDocument::FreeData() {
 
 void TProtoDocument::RevertDocument() {
     TFileBasedDocument::RevertDocument();
-    if (fViewWindow) fViewWindow->GetListView()->UpdateRows();
+    if (TViewWindow* window = GetViewWindow()) window->GetListView()->UpdateRows();
 }
 
 void TProtoDocument::CloseDocumentResFile() {
@@ -284,8 +287,8 @@ void TProtoDocument::SetViewViewerSorting(bool byName) {
     if (byName == GetSortByName()) return;
     fViewList->SetSortByName(byName);
     fViewList->Sort();
-    if (fViewWindow) {
-        TVVTextListView* list = fViewWindow->GetListView();
+    if (TViewWindow* window = GetViewWindow()) {
+        TVVTextListView* list = window->GetListView();
         list->SetEmptySelection(true);
         list->ForceRedraw();
     }

@@ -56,7 +56,8 @@ public:
     bool GetSortByName() const { return fViewList->GetSortByName(); }
     // A new order re-sorts the list, empties the view list's selection and redraws it.
     void SetViewViewerSorting(bool byName);
-    TViewWindow* GetViewWindow() const { return fViewWindow; }
+    // The view-list window while it is one of the document's windows; none once it has closed.
+    TViewWindow* GetViewWindow() const;
     UInt32 GetViewListTime() const { return fViewListTime; }
     bool IsReadOnly() const { return fReadOnly; }
 
