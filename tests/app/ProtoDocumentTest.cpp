@@ -3,7 +3,10 @@
 // the class templates' base data.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,9 @@
 #include "app/ViewWindow.h"
 #include "bedorners/CLSSMgr.h"
 #include "framework/dialogs/Alerts.h"
+#include "framework/documents/FileDialogs.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Window.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
@@ -327,6 +333,59 @@ TEST_F(ProtoDocumentTest, FilesThatCannotBeOpenedAreNamedAndTheOthersOpen) {
     EXPECT_NE(alerts[0].find("Missing.rsrc"), std::string::npos);
     EXPECT_NE(alerts[1].find("Empty"), std::string::npos);
     EXPECT_NE(alerts[1].find("no resources"), std::string::npos);
+}
+
+// A locked file opens read-only.
+TEST_F(ProtoDocumentTest, LockedFilesOpenReadOnly) {
+    const FSSpec file = MakeFile("Locked.rsrc", {{'View', 128, "v", kPlainView}});
+    std::filesystem::permissions(file.Path(), std::filesystem::perms::owner_read);
+    if (::access(file.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "this user can write to any file";
+    TProtoDocument* document = Open(file);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->IsReadOnly());
+}
+
+// A document opened read-only: Save is off and named for it; save as makes it writable. In run
+// mode the save and revert commands only beep.
+TEST_F(ProtoDocumentTest, ReadOnlyDocumentsAreSavedAsAndRunModeRefusesSaving) {
+    const FSSpec file = MakeFile("ReadOnly.rsrc", {{'View', 128, "v", kPlainView}});
+    App().SetOpenReadOnly(true);
+    TProtoDocument* document = Open(file);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->IsReadOnly());
+    document->SetChangeCount(3);
+    EXPECT_FALSE(document->IsChanged());
+    App().SetupTheMenus();
+    EXPECT_FALSE(GetCommandStates().IsEnabled(cSave));
+    ASSERT_NE(GetCommandStates().Find(cSave), nullptr);
+    EXPECT_EQ(GetCommandStates().Find(cSave)->name.ToString(), "Save (Read Only)");
+
+    gEditMode = false;
+    const UInt32 beeps = GetSysBeepCount();
+    App().PerformAsEvent([&] { document->DoMenuCommand(cSaveAs); });
+    gEditMode = true;
+    EXPECT_EQ(GetSysBeepCount(), beeps + 1);
+    EXPECT_TRUE(document->IsReadOnly());
+
+    SetModalResponder([&](TWindow*) -> IdentifierType {
+        CFileDialogState* dialog = GetPosedFileDialog();
+        if (!dialog) return kNoIdentifier;
+        dialog->folder = fFiles.Path();
+        dialog->name = CStr255_AC("Copy.rsrc");
+        return IdentifierType(kFileDialogOK);
+    });
+    App().PerformAsEvent([&] { document->DoMenuCommand(cSaveAs); });
+    SetModalResponder({});
+    EXPECT_FALSE(document->IsReadOnly());
+    EXPECT_EQ(document->GetTitle().ToString(), "Copy.rsrc");
+    // What was saved holds the document's view resource.
+    const SInt16 saved = OpenResFile(fFiles.Path() + "/Copy.rsrc", fsRdPerm);
+    ASSERT_NE(saved, kResFileNotOpened);
+    {
+        CSaveResFile_AC use(saved);
+        EXPECT_NE(Get1Resource('View', 128), nullptr);
+    }
+    CloseResFile(saved);
 }
 
 // The real views fixture: 18 'View' rows, each with its name.
