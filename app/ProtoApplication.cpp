@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/FileIterator.h"
 #include "app/Prefs.h"
+#include "app/ProtoDocument.h"
 #include "app/ProtoUnits.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
@@ -16,6 +17,10 @@
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/ResourceFork.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
@@ -186,6 +191,86 @@ void TProtoApplication::Close() {
 void TProtoApplication::Terminate() { FreeViewHelpersList(); }
 
 void TProtoApplication::DoAboutBox() { ShowAboutBox(); }
+
+// ---- Opening files as documents ----------------------------------------------------------------
+
+namespace {
+
+constexpr SInt16 kNoResourcesItem = 6;  // of 'STR#' 3010
+
+// Alert 2001 with the message and the file it is about.
+void AlertAboutFile(const CStr255_AC& message, const FSSpec& file) {
+    ParamText(message, CStr255_AC(" (\xD2" + file.name + "\xD3)"));
+    Alert(kStandardAlertID);
+}
+
+CStr255_AC ApplicationString(ResID listID, SInt16 index) {
+    Str255 text;
+    CSaveResFile_AC saved(gApplicationRefNum);
+    GetIndString(text, listID, index);
+    return CStr255_AC::FromPascal(text);
+}
+
+}  // namespace
+
+bool TProtoApplication::HasResourceFork(const FSSpec& file) {
+    MacFileImage image;
+    std::string why;
+    if (OSErr err = ReadMacFile(file.Path(), &image, &why); err != noErr) {
+        AlertAboutFile(CStr255_AC(why.empty() ? std::string("The file could not be read.") : why), file);
+        return false;
+    }
+    ResourceForkMap map;
+    if (!image.rsrcFork.empty() || (!image.dataFork.empty() && ParseResourceFork(image.dataFork, &map) == noErr))
+        return true;
+    AlertAboutFile(ApplicationString(kMiscStringsID, kNoResourcesItem), file);
+    return false;
+}
+
+void TProtoApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& files) {
+    for (const FSSpec& file : files) {
+        if (!FindDocument(file)) {
+            if (!FSpExists(file)) {
+                AlertAboutFile(CStr255_AC("The file could not be found."), file);
+                continue;
+            }
+            if (!HasResourceFork(file)) continue;
+        }
+        fOpeningFile = &file;
+        try {
+            TApplication::OpenOld(command, {file});
+        } catch (...) {
+            fOpeningFile = nullptr;
+            throw;
+        }
+        fOpeningFile = nullptr;
+    }
+}
+
+void TProtoApplication::ReportError(const CException_AC& error) {
+    TApplication::ReportError(error);
+    if (fOpeningFile && !error.IsSilent())
+        AlertAboutFile(CStr255_AC("The file could not be opened: " + error.GetMessage()), *fOpeningFile);
+}
+
+std::vector<OSType> TProtoApplication::GetFileTypeList() const {
+    return {kProtoFileType, 'APPL', 'rsrc', 'SF20', 'aLib'};
+}
+
+bool TProtoApplication::CanOpenDocument(CommandNumber command, const FSSpec& file) {
+    if (command == cOpen) return true;
+    FInfo info;
+    if (FSpGetFInfo(file, &info) != noErr) return false;
+    const std::vector<OSType> types = GetFileTypeList();
+    if (std::find(types.begin(), types.end(), info.fdType) != types.end()) return true;
+    return info.fdType == 0 && HasResourceFork(file);
+}
+
+TDocument* TProtoApplication::DoMakeDocument(CommandNumber, const FSSpec* file) {
+    const bool readOnly = file && fOpenReadOnly;
+    fOpenReadOnly = false;
+    return new TProtoDocument(file, kProtoFileType, fPrefs.get(), fIDToName.get(), readOnly);
+}
 
 // ---- Temporary files ---------------------------------------------------------------------------
 

@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/application/Application.h"
 #include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/MacTypes.h"
 
@@ -46,6 +48,21 @@ public:
 
     void DoAboutBox() override;
 
+    // Opening files as documents. Each file is checked first: a missing one, or one without
+    // resources, is refused with an alert that names it; the others still open, each on its
+    // own, and a file that fails to read is reported with an alert naming it.
+    void OpenOld(CommandNumber command, const std::vector<FSSpec>& files) override;
+    // The open dialog takes every file; otherwise a file of the listed types, or a file without
+    // a type that has resources.
+    bool CanOpenDocument(CommandNumber command, const FSSpec& file) override;
+    // A TProtoDocument, read-only when the user chose so for this file; none is left chosen.
+    TDocument* DoMakeDocument(CommandNumber command, const FSSpec* file) override;
+    std::vector<OSType> GetFileTypeList() const override;
+    // Whether the file has resources, in its resource fork or its data fork; when it has none
+    // (or cannot be read), an alert says so and names it.
+    bool HasResourceFork(const FSSpec& file);
+    void ReportError(const CException_AC& error) override;
+
     // Temporary files.
     void CreateTempClipFile();
     // Removes every resource of the temporary clipboard file.
@@ -74,6 +91,7 @@ private:
     std::unique_ptr<CMapIDToString> fIDToName;
     bool fOpenReadOnly = false;
     bool fInitialStateDone = false;
+    const FSSpec* fOpeningFile = nullptr;  // not owned: the file being opened, for its alert
     std::unique_ptr<CTempResFile> fTempClipFile;
     std::unique_ptr<CLSSMgr> fTemplates;
 };

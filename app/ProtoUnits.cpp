@@ -1,7 +1,8 @@
 #include "app/ProtoUnits.h"
 
+#include "app/ViewerWindow.h"
 #include "viewclasses/IncludeView_VX.h"
 
-void InitUProtoDoc() {}
+void InitUProtoDoc() { RegisterViewerClasses(); }
 
 void InitUVBCMgr() { InitUIncludeViews(); }

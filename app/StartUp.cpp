@@ -1,9 +1,12 @@
 #include "app/StartUp.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "app/ProtoApplication.h"
+#include "framework/application/TestDriver.h"
 #include "framework/backend/Screen.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -85,4 +88,49 @@ int RunApplication(Screen& screen, EventSource& input, const std::vector<std::st
     application.reset();
     CloseApplicationResourceFile();
     return 0;
+}
+
+int RunHeadless(const std::string& scriptPath, const std::vector<std::string>& files) {
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "vantix: cannot read the script %s\n", scriptPath.c_str());
+        return CTestScript::kBadScript;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    CTestScript script;
+    std::string error;
+    if (!script.Parse(text.str(), &error)) {
+        std::fprintf(stderr, "vantix: %s: %s\n", scriptPath.c_str(), error.c_str());
+        return CTestScript::kBadScript;
+    }
+    auto log = [](const std::string& message) { std::fprintf(stderr, "vantix: %s\n", message.c_str()); };
+    int status = CTestScript::kDone;
+    try {
+        InitUMacApp(125);
+        InitFrameworkUnits();
+        CTestDriver driver(std::make_unique<TProtoApplication>(), 1024, 768);
+        auto& application = static_cast<TProtoApplication&>(driver.GetApplication());
+        try {
+            // The start-up's alerts (a file that cannot be opened) are answered as the script's.
+            application.DoInitialState();
+            application.SetLaunchFiles(files);
+            status = script.Run(driver, log, [&] { application.Launch(); });
+            application.Close();
+            application.Terminate();
+        } catch (const CException_AC& failure) {
+            log(failure.what());
+            try {
+                application.Close();
+            } catch (const CException_AC&) {
+                // The first failure is the one reported; what Close leaves, the next start removes.
+            }
+            status = CTestScript::kFailed;
+        }
+    } catch (const CException_AC& failure) {
+        log(failure.what());
+        status = CTestScript::kFailed;
+    }
+    CloseApplicationResourceFile();
+    return status;
 }

@@ -29,3 +29,9 @@ ResID ChooseSplashDialog(bool hasColorQuickDraw, SInt16 pixelDepth);
 // files given opened as documents, the event loop, and the ending. A failure to start is
 // reported on stderr (status 1).
 int RunApplication(Screen& screen, EventSource& input, const std::vector<std::string>& files);
+
+// Runs the application without a display: the same start-up on an offscreen screen, the files
+// given opened as documents, then the script's lines played (CTestScript), and the same ending.
+// Answers the script's status: 0, 1 when a step or the start failed, 2 for a script that cannot
+// be read or has a line it does not know (nothing runs then). Messages go to stderr.
+int RunHeadless(const std::string& scriptPath, const std::vector<std::string>& files);

@@ -1,5 +1,7 @@
-// The desktop program: the application in an SDL window, given the files to open.
+// The desktop program: the application in an SDL window, given the files to open; or, with
+// --headless --script S, the application on an offscreen screen driven by the script S.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -7,12 +9,19 @@
 #include "framework/backend/sdl/SDLScreen.h"
 
 int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == "--headless") {
+        if (arguments.size() < 3 || arguments[1] != "--script") {
+            std::fprintf(stderr, "usage: vantix --headless --script SCRIPT [FILE...]\n");
+            return 2;
+        }
+        return RunHeadless(arguments[2], std::vector<std::string>(arguments.begin() + 3, arguments.end()));
+    }
     std::string error;
     std::unique_ptr<SDLScreen> screen = SDLScreen::Create(1024, 768, "Vantix", &error);
     if (!screen) {
         std::fprintf(stderr, "vantix: %s\n", error.c_str());
         return 1;
     }
-    std::vector<std::string> files(argv + 1, argv + argc);
-    return RunApplication(*screen, *screen, files);
+    return RunApplication(*screen, *screen, arguments);
 }

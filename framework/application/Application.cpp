@@ -326,14 +326,18 @@ void TApplication::Launch() {
     if (fLaunched) return;
     fLaunched = true;
     if (fLaunchFiles.empty()) {
-        PerformAsEvent([this] { DoInitialState(); });
+        PerformAsEvent([this] {
+            DoInitialState();
+            OpenNew(cNew);
+        });
         return;
     }
     std::vector<FSSpec> files;
     for (const std::string& path : fLaunchFiles) {
         FSSpec spec;
         OSErr err = FSMakeFSSpecFromPath(path, &spec);
-        if (err != noErr) {
+        // A missing file goes on to OpenOld, which says which one it is as it says for others.
+        if (err != noErr && err != fnfErr) {
             // The name itself is unusable: that file is reported, the others open.
             PerformAsEvent([&] { ThrowException_AC(err, "cannot open \"" + path + "\""); });
             continue;
@@ -370,6 +374,22 @@ void TApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& fil
             ReportError(error);
         }
     }
+}
+
+void TApplication::OpenNew(CommandNumber command) {
+    std::unique_ptr<TDocument> document(DoMakeDocument(command, nullptr));
+    if (!document) return;
+    AddDocument(document.get());
+    try {
+        document->DoInitialState();
+        document->DoMakeViews(false);
+        for (TWindow* window : document->GetWindows())
+            if (!window->IsOpen()) window->Open();
+    } catch (...) {
+        ForgetDocument(document.get());
+        throw;
+    }
+    document.release();
 }
 
 bool TApplication::CanOpenDocument(CommandNumber, const FSSpec& file) {
@@ -456,6 +476,7 @@ void TApplication::DoMenuCommand(CommandNumber command) {
             Quit();
             break;
         case cAboutApp: DoAboutBox(); break;
+        case cNew: OpenNew(command); break;
         case cOpen: {
             FSSpec file;
             if (GetFile(GetFileTypeList(), &file)) OpenOld(cOpen, {file});
@@ -475,5 +496,6 @@ void TApplication::DoSetupMenus() {
     Enable(cQuit, true);
     Enable(cAboutApp, true);
     Enable(cOpen, fMainFileType != kUnknownType);
+    Enable(cNew, fMainFileType != kUnknownType);
     if (!GetActiveWindow()) GetUndoHandler()->SetupMenus();
 }

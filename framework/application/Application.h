@@ -84,7 +84,7 @@ public:
     void UpdateAllWindows();
 
     // Opening documents. The files named on the command line are opened by Launch (Run's first
-    // step); without any, DoInitialState runs. Each file is opened on its own: one that cannot
+    // step); without any, DoInitialState runs and then OpenNew makes a new document. Each file is opened on its own: one that cannot
     // be opened (missing, of a type the application does not take, malformed) is reported
     // through ReportError, leaves no document behind, and the others still open.
     void SetLaunchFiles(const std::vector<std::string>& paths) { fLaunchFiles = paths; }
@@ -92,6 +92,10 @@ public:
     void Launch();
     virtual void DoInitialState() {}
     virtual void OpenOld(CommandNumber command, const std::vector<FSSpec>& files);
+    // A new, untitled document (DoMakeDocument without a file), its initial state and its
+    // windows, opened; nothing for an application that makes no documents. A failure leaves no
+    // document behind and is raised.
+    virtual void OpenNew(CommandNumber command);
     // Whether the file is one of the application's: its main file type, or any file when the
     // application has none.
     virtual bool CanOpenDocument(CommandNumber command, const FSSpec& file);

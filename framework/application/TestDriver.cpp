@@ -1,6 +1,14 @@
 #include "framework/application/TestDriver.h"
 
+#include <filesystem>
+#include <sstream>
+
+#include "framework/backend/KeyCodes.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/documents/FileDialogs.h"
+#include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
+#include "framework/toolbox/MacRoman.h"
 #include "framework/views/View.h"
 #include "framework/windows/WindowManager.h"
 
@@ -94,3 +102,158 @@ PixelImage CTestDriver::ReadScreen(const Rect* area) const {
 }
 
 bool CTestDriver::SavePNG(const std::string& path) const { return fScreen.SavePNG(path); }
+
+// ---- Scripts -----------------------------------------------------------------------------------
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    UInt8 charCode;
+    UInt8 keyCode;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"return", 13, kKeyReturn},          {"enter", kCharEnter, kKeyEnter},      {"tab", kCharTab, kKeyTab},
+    {"escape", 27, kKeyEscape},          {"delete", kCharBackspace, kKeyDelete}, {"left", 28, kKeyLeftArrow},
+    {"right", 29, kKeyRightArrow},       {"up", 30, kKeyUpArrow},               {"down", 31, kKeyDownArrow},
+};
+
+const NamedKey* FindKey(const std::string& name) {
+    for (const NamedKey& key : kNamedKeys)
+        if (name == key.name) return &key;
+    return nullptr;
+}
+
+bool ParseNumber(const std::string& text, SInt32* value) {
+    std::istringstream in(text);
+    long long number = 0;
+    if (!(in >> number) || !(in >> std::ws).eof() || number < -0x7FFFFFFFLL || number > 0x7FFFFFFFLL) return false;
+    *value = SInt32(number);
+    return true;
+}
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+bool CTestScript::Parse(const std::string& text, std::string* error) {
+    fSteps.clear();
+    std::istringstream lines(text);
+    std::string raw;
+    for (int number = 1; std::getline(lines, raw); ++number) {
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        Step step;
+        step.line = number;
+        const size_t space = line.find_first_of(" \t");
+        step.verb = line.substr(0, space);
+        step.argument = space == std::string::npos ? std::string() : Trim(line.substr(space));
+        bool ok = true;
+        if (step.verb == "menu" || step.verb == "answer") {
+            ok = ParseNumber(step.argument, &step.numbers[0]);
+        } else if (step.verb == "click") {
+            std::istringstream in(step.argument);
+            std::string x, y, rest;
+            ok = bool(in >> x >> y) && !(in >> rest) && ParseNumber(x, &step.numbers[0]) &&
+                 ParseNumber(y, &step.numbers[1]);
+        } else if (step.verb == "key") {
+            ok = FindKey(step.argument) || step.argument.size() == 1;
+        } else if (step.verb == "type" || step.verb == "put-file" || step.verb == "get-file" || step.verb == "shot") {
+            ok = !step.argument.empty();
+        } else if (step.verb == "wait-idle" || step.verb == "quit") {
+            ok = step.argument.empty();
+        } else {
+            if (error) *error = "line " + std::to_string(number) + ": unknown command \"" + line + "\"";
+            return false;
+        }
+        if (!ok) {
+            if (error) *error = "line " + std::to_string(number) + ": bad arguments in \"" + line + "\"";
+            return false;
+        }
+        fSteps.push_back(std::move(step));
+    }
+    return true;
+}
+
+int CTestScript::Run(CTestDriver& driver, const std::function<void(const std::string&)>& log,
+                     const std::function<void()>& start) {
+    auto tell = [&](const std::string& message) {
+        if (log) log(message);
+    };
+    SetAlertResponder([&](const AlertShown& alert) -> SInt16 {
+        std::string shown = "alert " + std::to_string(alert.alertID) + ":";
+        for (const std::string& text : alert.texts) shown += " " + MacRomanToUTF8(text);
+        tell(shown);
+        if (!fAnswers.empty()) {
+            const SInt16 answer = fAnswers.front();
+            fAnswers.pop_front();
+            return answer;
+        }
+        return alert.buttons.size() <= 1 ? 1 : 2;
+    });
+    driver.AnswerModals([&](TWindow* window) -> IdentifierType {
+        if (CFileDialogState* dialog = GetPosedFileDialog()) {
+            if (fFileAnswers.empty()) return IdentifierType(kFileDialogCancel);
+            const FileAnswer answer = fFileAnswers.front();
+            fFileAnswers.pop_front();
+            const std::filesystem::path path = std::filesystem::absolute(answer.path);
+            dialog->folder = path.parent_path().string();
+            dialog->ReadListing();
+            dialog->name = CStr255_AC(DiskNameToMacName(path.filename().string()));
+            return IdentifierType(kFileDialogOK);
+        }
+        if (!fAnswers.empty()) {
+            const SInt16 answer = fAnswers.front();
+            fAnswers.pop_front();
+            return IdentifierType(answer);
+        }
+        return window->GetCancelItemID();
+    });
+    if (start) {
+        start();
+        driver.RunUntilIdle();
+    }
+    int status = kDone;
+    for (const Step& step : fSteps) {
+        if (!RunStep(driver, step, tell)) status = kFailed;
+        if (fQuitted) break;
+    }
+    driver.AnswerModals({});
+    SetAlertResponder({});
+    return status;
+}
+
+bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::function<void(const std::string&)>& log) {
+    const std::string where = "line " + std::to_string(step.line) + ": ";
+    if (step.verb == "menu") {
+        if (!driver.ChooseMenuCommand(step.numbers[0])) log(where + "command " + step.argument + " is not enabled");
+    } else if (step.verb == "click") {
+        driver.Click(Point{SInt16(step.numbers[1]), SInt16(step.numbers[0])});
+    } else if (step.verb == "key") {
+        if (const NamedKey* key = FindKey(step.argument))
+            driver.PressKey(key->charCode, key->keyCode);
+        else
+            driver.PressKey(UInt8(UTF8ToMacRoman(step.argument)[0]));
+    } else if (step.verb == "type") {
+        driver.TypeText(UTF8ToMacRoman(step.argument));
+    } else if (step.verb == "answer") {
+        fAnswers.push_back(SInt16(step.numbers[0]));
+    } else if (step.verb == "put-file" || step.verb == "get-file") {
+        fFileAnswers.push_back({step.verb == "put-file", step.argument});
+    } else if (step.verb == "shot") {
+        if (!driver.SavePNG(step.argument)) {
+            log(where + "cannot write " + step.argument);
+            return false;
+        }
+    } else if (step.verb == "wait-idle") {
+        driver.RunUntilIdle();
+    } else if (step.verb == "quit") {
+        driver.ChooseMenuCommand(cQuit);
+        fQuitted = true;
+    }
+    return true;
+}

@@ -3,8 +3,11 @@
 // through the menu bar), modal windows answered by a script, and the screen read back.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/application/Application.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
@@ -53,4 +56,48 @@ private:
     OffscreenScreen fScreen;
     ScriptedEventSource fInput;
     std::unique_ptr<TApplication> fApplication;
+};
+
+// A script of gestures for a driver, one a line: "menu N", "click X Y", "key NAME" (return,
+// enter, tab, escape, delete, left, right, up, down, or one character), "type TEXT" (UTF-8),
+// "answer N" (the item that answers the next alert or modal dialog), "put-file PATH" and
+// "get-file PATH" (the answer of the next save or open dialog), "shot PATH.png", "wait-idle" and
+// "quit". Blank lines and lines starting with '#' are passed over. The whole script is read
+// before anything runs, so that a line it does not know stops it before it starts.
+class CTestScript {
+public:
+    // Exit statuses of a run.
+    static constexpr int kDone = 0;
+    static constexpr int kFailed = 1;      // a step could not be done (a shot not written)
+    static constexpr int kBadScript = 2;   // a line the script does not know
+
+    // false, with *error naming the line, for a line it does not know.
+    bool Parse(const std::string& text, std::string* error);
+    // Plays the lines on the driver until the last or "quit". While it runs, an alert or modal
+    // dialog takes the next queued answer; without one an alert with one button is answered
+    // with it and any other with item 2 (Cancel in the application's alerts), a file dialog is
+    // cancelled, and another modal dialog with its cancel item. Every alert shown and every
+    // step that fails is told to the log. `start`, when given, runs first under the same
+    // answers (the application's launch, whose alerts the script answers too).
+    int Run(CTestDriver& driver, const std::function<void(const std::string&)>& log,
+            const std::function<void()>& start = {});
+    bool Quitted() const { return fQuitted; }
+
+private:
+    struct Step {
+        int line = 0;
+        std::string verb;
+        std::string argument;
+        SInt32 numbers[2] = {0, 0};
+    };
+    struct FileAnswer {
+        bool put = false;
+        std::string path;
+    };
+    bool RunStep(CTestDriver& driver, const Step& step, const std::function<void(const std::string&)>& log);
+
+    std::vector<Step> fSteps;
+    std::deque<SInt16> fAnswers;
+    std::deque<FileAnswer> fFileAnswers;
+    bool fQuitted = false;
 };

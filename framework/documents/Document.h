@@ -19,7 +19,7 @@ public:
 
     SInt32 GetChangeCount() const { return fChangeCount; }
     virtual void SetChangeCount(SInt32 count) { fChangeCount = count; }
-    bool IsChanged() const { return fChangeCount != 0; }
+    virtual bool IsChanged() const { return fChangeCount != 0; }
     // Tells the dependents; every change but a view's own announcement (1000) counts once.
     void Changed(ChangeID_AC changeCode, void* changeData = nullptr) override;
 

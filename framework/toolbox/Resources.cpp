@@ -52,6 +52,7 @@ struct ResFile {
     UInt16 attrs = 0;      // without mapChanged, which `changed` stands for
     bool changed = false;  // the map differs from `fork`
     std::vector<ResTypeList> types;
+    ResFileOwner owner = kNoResFileOwner;  // not owned; kNoResFileOwner: seen by every search
 };
 
 std::vector<std::unique_ptr<ResFile>> gFiles;  // in opening order, the newest last
@@ -100,13 +101,20 @@ ResFile* OpenFileOrError(SInt16 refNum) {
     return f;
 }
 
-// The chain: the current file, then every file opened before it, newest first.
+// The chain: the current file, then every file opened before it, newest first. A search made
+// from a file that belongs to an owner passes over the files of every other owner, so that one
+// document never finds another's resources; files of no owner are seen from everywhere, and a
+// search from a file of no owner sees the whole chain as it always did.
 template <typename Visit>
 void WalkChain(Visit&& visit) {
     if (!gCurrent) return;
+    const ResFileOwner searcher = gCurrent->owner;
     auto it = std::find_if(gFiles.rbegin(), gFiles.rend(), [](auto& f) { return f.get() == gCurrent; });
-    for (; it != gFiles.rend(); ++it)
-        if (!visit(*it->get())) return;
+    for (; it != gFiles.rend(); ++it) {
+        ResFile& f = *it->get();
+        if (searcher != kNoResFileOwner && f.owner != kNoResFileOwner && f.owner != searcher) continue;
+        if (!visit(f)) return;
+    }
 }
 
 ResTypeList* TypeListOf(ResFile& f, ResType type) {
@@ -526,6 +534,17 @@ void UseResFile(SInt16 refNum) {
 
 SInt16 CurResFile() {
     return gCurrent ? gCurrent->refNum : kResFileNotOpened;
+}
+
+void SetResFileOwner(SInt16 refNum, ResFileOwner owner) {
+    ClearError();
+    if (ResFile* f = OpenFileOrError(refNum)) f->owner = owner;
+}
+
+ResFileOwner GetResFileOwner(SInt16 refNum) {
+    ClearError();
+    ResFile* f = OpenFileOrError(refNum);
+    return f ? f->owner : kNoResFileOwner;
 }
 
 SInt16 FindOpenResFile(const std::string& path) {

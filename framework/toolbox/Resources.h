@@ -55,6 +55,17 @@ void CreateResFile(const std::string& path, ForkContainer form);
 void CloseResFile(SInt16 refNum);
 void UseResFile(SInt16 refNum);
 SInt16 CurResFile();
+
+// Who a file belongs to (a document, by its address): a search of the chain (GetResource,
+// CountResources, UniqueID, …) made while a file of one owner is current passes over the files
+// of every other owner, so each owner has a chain of its own files and the files that belong to
+// nobody (the default: the application's resources, shared files); a search from a file of no
+// owner sees the whole chain. Answered and set by reference number; resFNotFound for a file that
+// is not open.
+using ResFileOwner = const void*;
+inline constexpr ResFileOwner kNoResFileOwner = nullptr;
+void SetResFileOwner(SInt16 refNum, ResFileOwner owner);
+ResFileOwner GetResFileOwner(SInt16 refNum);
 SInt16 FindOpenResFile(const std::string& path);    // kResFileNotOpened when not open
 std::vector<UInt8> GetResFileBytes(SInt16 refNum);  // the fork as UpdateResFile would write it
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "framework/views/DialogView.h"
+#include "framework/views/GridView.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/Window.h"
@@ -21,6 +22,12 @@ namespace {
 // Streams as a dialog view under the about box's class name, for as long as the application's
 // class is not registered (the resource generator does not link the application).
 class TAboutBoxDialogStandIn : public TDialogView {};
+
+// The view list's window, grid and palette stream as their framework bases; recorded under their
+// own names, the application reads them as its own classes.
+class TViewWindowStandIn : public TWindow {};
+class TVVTextListViewStandIn : public TTextGridView {};
+class TViewerPaletteStandIn : public TView {};
 
 
 std::unique_ptr<TWindow> NewWindow(CViewTexts& texts, const char* title, SInt16 procID, SInt32 width,
@@ -68,8 +75,10 @@ void RegisterApplicationWindowClasses() {
     // The progress bar is one of the newer controls, registered with them (the application
     // registers them before it reads the window).
     if (!CClassRegistration_AC::GetClassDescFromClassName("TProgressIndicator")) InitUNewControls();
-    if (!CClassRegistration_AC::GetClassDescFromClassName("TAboutBoxDialog"))
-        CClassRegistration_AC::RegisterClass_AC<TAboutBoxDialogStandIn>("TAboutBoxDialog");
+    RegisterUnlessThere<TAboutBoxDialogStandIn>("TAboutBoxDialog");
+    RegisterUnlessThere<TViewWindowStandIn>("TViewWindow");
+    RegisterUnlessThere<TVVTextListViewStandIn>("TVVTextListView");
+    RegisterUnlessThere<TViewerPaletteStandIn>("TViewerPalette");
     RegisterToolPaletteStandIns();
 }
 

@@ -15,6 +15,7 @@
 #include "resources/ResourceFileBuilder.h"
 #include "resources/TextStyleResources.h"
 #include "resources/ViewBuilder.h"
+#include "streams/ClassRegistration_AC.h"
 
 class CFormLayout;
 
@@ -113,9 +114,17 @@ std::vector<HelperListEntry> AdornerHelpers();
 std::vector<HelperListEntry> TemplateItemHelpers();
 // The about box (1050) and the progress window (1070), among ApplicationViewResources.
 std::vector<ViewResourceSource> ApplicationWindowViewResources();
-// Registers what those windows name that the framework's start-up registrations do not (called
-// with the stand-ins, see CResourceGeneration).
+// Registers what those windows and the view list name that the framework's start-up
+// registrations do not (called with the stand-ins, see CResourceGeneration).
 void RegisterApplicationWindowClasses();
+// Registers a stand-in class under a class name of the application's that is not registered: it
+// streams as its framework base under that name (the resource generator does not link the
+// application, whose own classes are registered first when it runs).
+template <class T>
+void RegisterUnlessThere(const char* className) {
+    if (!CClassRegistration_AC::GetClassDescFromClassName(className))
+        CClassRegistration_AC::RegisterClass_AC<T>(className);
+}
 // The tool palette's classes, where the editor's are missing (part of the above).
 void RegisterToolPaletteStandIns();
 

@@ -70,8 +70,8 @@ std::vector<StringListSource> ApplicationStringLists() {
         }},
         {kMiscStringsID, "Texts", {
             // Item 1 fills the empty view list: characters 1-8 go in the type column, 9-14 in
-            // the ID column and the rest in the name column.
-            /* 1 */ "              No view resources. Choose New View… to make one.",
+            // the ID column and the rest in the name column, which is 137 pixels wide.
+            /* 1 */ "              No view resources.",
             /* 2 */ "No Tool",
             /* 3 */ "Type the alert’s message here.",
             /* 4 */ "Save (Read Only)",

@@ -396,11 +396,6 @@ class TStdToolGridStandIn : public TGridView {};
 class TEditToolGridStandIn : public TGridView {};
 class TInfoTextStandIn : public TStaticText {};
 
-template <class T>
-void RegisterIfMissing(const char* name) {
-    if (!CClassRegistration_AC::GetClassDescFromClassName(name)) CClassRegistration_AC::RegisterClass_AC<T>(name);
-}
-
 constexpr SInt32 kPaletteEditTools = 3;
 constexpr SInt32 kPaletteCell = 21;
 constexpr SInt32 kPaletteWidth = 4 * kPaletteCell;
@@ -689,8 +684,8 @@ std::vector<ViewResourceSource> WindowViewResources() {
 }
 
 void RegisterToolPaletteStandIns() {
-    RegisterIfMissing<TStandardPaletteStandIn>("TStandardPalette");
-    RegisterIfMissing<TStdToolGridStandIn>("TStdToolGrid");
-    RegisterIfMissing<TEditToolGridStandIn>("TEditToolGrid");
-    RegisterIfMissing<TInfoTextStandIn>("TInfoText");
+    RegisterUnlessThere<TStandardPaletteStandIn>("TStandardPalette");
+    RegisterUnlessThere<TStdToolGridStandIn>("TStdToolGrid");
+    RegisterUnlessThere<TEditToolGridStandIn>("TEditToolGrid");
+    RegisterUnlessThere<TInfoTextStandIn>("TInfoText");
 }

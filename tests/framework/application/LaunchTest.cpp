@@ -132,6 +132,20 @@ TEST(Launch, WithoutFilesTheInitialStateRuns) {
     EXPECT_EQ(initial->fCalls, 1);
 }
 
+// As the framework starts: one new, untitled document with its window.
+TEST_F(LaunchFixture, WithoutFilesANewUntitledDocumentOpens) {
+    app->Launch();
+    ASSERT_EQ(app->GetDocuments().size(), 1u);
+    auto* note = static_cast<TNote*>(app->GetDocuments()[0]);
+    EXPECT_FALSE(note->HasFile());
+    ASSERT_EQ(note->CountWindows(), 1);
+    EXPECT_TRUE(note->GetWindows()[0]->IsOpen());
+    EXPECT_EQ(note->GetWindows()[0]->GetTitle().ToString(), "untitled");
+    // New makes another.
+    EXPECT_TRUE(driver.ChooseMenuCommand(cNew));
+    EXPECT_EQ(app->GetDocuments().size(), 2u);
+}
+
 TEST_F(LaunchFixture, CloseAndQuitRequestsAskBeforeLosingChanges) {
     app->SetLaunchFiles({MakeFile("One", "first"), MakeFile("Two", "second"), MakeFile("Three", "third")});
     app->Launch();

@@ -253,6 +253,51 @@ TEST(Resources, ChainSearchesTheCurrentFileAndOlderOnes) {
     EXPECT_EQ(CountResources('TEST'), 2);
 }
 
+// Two owners' files interleaved in the chain, with shared files below and between them: each
+// owner's search sees its own files and the shared ones, never the other owner's.
+TEST(Resources, ASearchPassesOverTheFilesOfOtherOwners) {
+    int ownerA = 0, ownerB = 0;
+    MemoryFile shared({}, false, "shared");
+    AddResource(NewData("shared"), 'PICT', 128, nullptr);
+    AddResource(NewData("shared 5"), 'PICT', 5, nullptr);
+    MemoryFile fileA({}, false, "A");
+    AddResource(NewData("A"), 'PICT', 128, nullptr);
+    SetResFileOwner(fileA.Ref(), &ownerA);
+    MemoryFile fileB({}, false, "B");
+    AddResource(NewData("B"), 'PICT', 129, nullptr);
+    SetResFileOwner(fileB.Ref(), &ownerB);
+    MemoryFile scratchA({}, false, "A's scratch");
+    AddResource(NewData("A scratch"), 'PICT', 130, nullptr);
+    SetResFileOwner(scratchA.Ref(), &ownerA);
+    MemoryFile unowned({}, false, "opened last");
+    EXPECT_EQ(GetResFileOwner(fileB.Ref()), &ownerB);
+    EXPECT_EQ(GetResFileOwner(unowned.Ref()), kNoResFileOwner);
+
+    // A's chain: its scratch file, its file, the shared file; B's file is passed over.
+    UseResFile(scratchA.Ref());
+    EXPECT_EQ(DataOf(GetResource('PICT', 128)), "A");
+    EXPECT_EQ(DataOf(GetResource('PICT', 130)), "A scratch");
+    EXPECT_EQ(GetResource('PICT', 129), nullptr);
+    EXPECT_EQ(CountResources('PICT'), 4);
+    for (int i = 0; i < 200; ++i) EXPECT_NE(UniqueID('PICT'), 128);
+    // B's chain: its file and the shared one; A's file is passed over, so 128 is the shared one.
+    UseResFile(fileB.Ref());
+    EXPECT_EQ(DataOf(GetResource('PICT', 129)), "B");
+    EXPECT_EQ(DataOf(GetResource('PICT', 128)), "shared");
+    EXPECT_EQ(CountResources('PICT'), 3);
+    // From a file of no owner everything older is seen, as before owners existed.
+    UseResFile(unowned.Ref());
+    EXPECT_EQ(DataOf(GetResource('PICT', 130)), "A scratch");
+    EXPECT_EQ(DataOf(GetResource('PICT', 129)), "B");
+    EXPECT_EQ(CountResources('PICT'), 5);
+    // An owner given back makes the file shared again.
+    SetResFileOwner(fileA.Ref(), kNoResFileOwner);
+    UseResFile(fileB.Ref());
+    EXPECT_EQ(DataOf(GetResource('PICT', 128)), "A");
+    SetResFileOwner(-1, &ownerA);
+    EXPECT_EQ(ResError(), resFNotFound);
+}
+
 TEST(Resources, ClosingTheCurrentFileMakesTheOneBeforeItCurrent) {
     MemoryFile first({});
     SInt16 second = OpenResFileFromMemory({}, false, "second");

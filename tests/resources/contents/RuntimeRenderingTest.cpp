@@ -130,6 +130,7 @@ TEST_F(RuntimeRendering, StandardAlertFitsItsLongestMessages) {
 // bar, and is drawn there (view_<ID>.png).
 TEST_F(RuntimeRendering, WindowsOpenOnASmallScreen) {
     RegisterAllFrameworkClassesForTools();
+    // The windows that name classes of the application read as those classes' stand-ins here.
     RegisterApplicationWindowClasses();
     std::unique_ptr<TViewServer> ownServer;
     if (!TViewServer::GetViewServer()) ownServer = std::make_unique<TViewServer>();

@@ -1,0 +1,397 @@
+#include "app/ProtoDocument.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/ProtoApplication.h"
+#include "app/ResourceWriting.h"
+#include "app/TempResFile.h"
+#include "app/ViewWindow.h"
+#include "bedorners/CLSSMgr.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/events/Input.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/foundation/TextUtils_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/ResourceFork.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/toolbox/SysBeep.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
+#include "streams/ViewServer.h"
+
+namespace {
+
+constexpr ResType kClassTemplateType = 'CLSS';
+constexpr SInt16 kReadOnlySaveItem = 4;  // items of 'STR#' 3010 naming the Save command
+constexpr SInt16 kSaveItem = 5;
+
+// The resources of a file image: its resource fork, or its data fork when the resources live
+// there. Empty when neither holds a resource map.
+const std::vector<UInt8>* ResourceBytesOf(const MacFileImage& image) {
+    if (!image.rsrcFork.empty()) return &image.rsrcFork;
+    ResourceForkMap map;
+    if (!image.dataFork.empty() && ParseResourceFork(image.dataFork, &map) == noErr) return &image.dataFork;
+    return nullptr;
+}
+
+bool IsOpen(SInt16 refNum) { return refNum != kResFileNotOpened; }
+
+}  // namespace
+
+ResID GetUniqueID(ResType type) {
+    auto allowed = [](ResID id) { return id >= 128 && id != 200 && id != 202; };
+    // The Resource Manager draws at random; with few IDs free it may keep answering one that is
+    // not allowed, so after a while the allowed IDs are tried in turn.
+    for (int draw = 0; draw < 1000; ++draw) {
+        const ResID id = UniqueID(type);
+        ThrowIfResError_AC();
+        if (allowed(id)) return id;
+    }
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    for (SInt32 id = 128; id <= 0x7FFF; ++id) {
+        if (!allowed(ResID(id)) || GetResource(type, ResID(id))) continue;
+        SetResLoad(load);
+        return ResID(id);
+    }
+    SetResLoad(load);
+    ThrowException_AC(addResFailed, "every resource ID of the type from 128 on is in use");
+}
+
+TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* prefs, CMapIDToString* idToName,
+                               bool readOnly)
+    : TFileBasedDocument(fileType, kProtoCreator, file),
+      fPrefs(prefs),
+      fViewList(std::make_unique<CViewRsrcSortedList>()),
+      fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)),
+      fIDToName(idToName),
+      fTemplates(std::make_unique<CLSSMgr>()) {}
+
+TProtoDocument::~TProtoDocument() {
+    fViewList.reset();
+    fTemplates.reset();
+    try {
+        FreeScratchFile();
+    } catch (const CException_AC&) {
+        // A destructor cannot report; the scratch file stays and the next start removes it.
+    }
+    fScratchFile.reset();
+    CloseDocumentResFile();
+}
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+void TProtoDocument::DoRead(const MacFileImage& file, bool forPrinting) {
+    const std::vector<UInt8>* resources = ResourceBytesOf(file);
+    if (!resources)
+        ThrowException_AC(eofErr, "\"" + GetTitle().ToString() + "\" has no resources");
+    CloseDocumentResFile();
+    {
+        // Opening makes the file current; the file current before stays so.
+        CSaveResFile_AC saved;
+        const SInt16 refNum = OpenResFileFromMemory(*resources, true, GetTitle().ToString());
+        ThrowIfResError_AC();
+        fDocumentRefNum = refNum;
+        SetResFileOwner(refNum, this);
+        ListViewResources(kViewResourceType);
+        ListViewResources(kOldViewResourceType);
+        fTemplates->ReadCLSSInfo();
+    }
+    TFileBasedDocument::DoRead(file, forPrinting);
+}
+
+void TProtoDocument::ListViewResources(ResType type) {
+    const SInt16 count = Count1Resources(type);
+    ThrowIfResError_AC();
+    for (SInt16 index = 1; index <= count; ++index) {
+        Handle h = Get1IndResource(type, index);
+        ThrowIfResError_AC();
+        ThrowIfNULLResource_AC(h);
+        ResID id = 0;
+        ResType resType = 0;
+        Str255 name;
+        GetResInfo(h, &id, &resType, name);
+        ThrowIfResError_AC();
+        CStr255_AC listedName = CStr255_AC::FromPascal(name);
+        bool isISO = false;
+        if (type == kViewResourceType) {
+            CStr255_AC isoName;
+            isISO = IsISOView(h, isoName);
+            // Shorter than its version word, a resource holds no ISO name either: it is listed
+            // (never to be opened) under its own.
+            if (isISO && GetHandleSize(h) >= 2) listedName = isoName;
+        }
+        AddNewView(listedName, id, type, isISO);
+        ReleaseResource(h);
+    }
+}
+
+void TProtoDocument::ReadDocument(bool forPrinting) {
+    TFileBasedDocument::ReadDocument(forPrinting);
+    fFileType = GetFileImage().FileType();
+    fCreator = GetFileImage().Creator();
+    CreateScratchFile();
+}
+
+void TProtoDocument::DoInitialState() {
+    TFileBasedDocument::DoInitialState();
+    CreateScratchFile();
+}
+
+void TProtoDocument::DoMakeViews(bool) {
+    std::unique_ptr<TView> root;
+    {
+        CSaveResFile_AC saved(gApplicationRefNum);
+        TViewServer* server = TViewServer::GetViewServer();
+        ThrowIfBadAlloc_AC(server);
+        root.reset(server->DoCreateViews(this, nullptr, kViewListViewID, CLongPoint_AC()));
+    }
+    auto* window = dynamic_cast<TViewWindow*>(root.get());
+    ThrowIfBadCast_AC(window);
+    root.release();
+    AddWindow(window);
+    fViewWindow = window;
+    window->SetTitle(GetTitle());
+    // Each new list a little lower and further right than the one before, below the menu bar.
+    const SInt32 stagger = 20 * (TWindow::gStandardWindowStaggerCount++ % 8);
+    window->Locate(CLongPoint_AC(12 + stagger, kMenuBarHeight + 32 + stagger), false);
+    window->SetViewRsrcList(fViewList.get());
+    fViewListTime = TickCount();
+    if (fViewList->GetSize() > 0) window->GetListView()->SelectCell(CLongPoint_AC(1, 1), false, true, true);
+}
+
+TViewWindow* TProtoDocument::GetViewWindow() const {
+    const std::vector<TWindow*> windows = GetWindows();
+    return std::find(windows.begin(), windows.end(), fViewWindow) != windows.end() ? fViewWindow : nullptr;
+}
+
+// ---- Lifecycle -------------------------------------------------------------------------------
+
+void TProtoDocument::CloseManagers() {
+    for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i) fViewList->At(i)->Close();
+}
+
+bool TProtoDocument::Close() {
+    CloseManagers();
+    return TFileBasedDocument::Close();
+}
+
+void TProtoDocument::FreeData() {
+    CloseManagers();
+    if (TViewWindow* window = GetViewWindow()) window->GetListView()->DeleteAllRows();
+    fViewList->FreeAll();
+    FreeScratchFile();
+    CloseDocumentResFile();
+    TFileBasedDocument::FreeData();
+}
+
+void TProtoDocument::RevertDocument() {
+    TFileBasedDocument::RevertDocument();
+    if (TViewWindow* window = GetViewWindow()) window->GetListView()->UpdateRows();
+}
+
+void TProtoDocument::CloseDocumentResFile() {
+    if (!IsOpen(fDocumentRefNum)) return;
+    CloseResFile(fDocumentRefNum);
+    fDocumentRefNum = kResFileNotOpened;
+}
+
+bool TProtoDocument::IsChanged() const { return !fReadOnly && TFileBasedDocument::IsChanged(); }
+
+void TProtoDocument::DoWrite(MacFileImage& file, bool) {
+    // The document's resources with the scratch file's over them: until the managers write
+    // their trees back, the scratch file holds every edit there is.
+    std::vector<UInt8> documentBytes;
+    if (IsOpen(fDocumentRefNum)) documentBytes = GetResFileBytes(fDocumentRefNum);
+    ThrowIfResError_AC();
+    std::vector<UInt8> scratchBytes;
+    if (IsOpen(GetScratchRefNum())) scratchBytes = GetResFileBytes(GetScratchRefNum());
+    ThrowIfResError_AC();
+    ResourceForkMap merged;
+    ResourceForkMap scratch;
+    std::string why;
+    if (!documentBytes.empty()) ThrowIfError_AC(ParseResourceFork(documentBytes, &merged, &why), why);
+    if (!scratchBytes.empty()) ThrowIfError_AC(ParseResourceFork(scratchBytes, &scratch, &why), why);
+    for (const ResourceForkType& type : scratch.types) {
+        auto into = std::find_if(merged.types.begin(), merged.types.end(),
+                                 [&](const ResourceForkType& t) { return t.type == type.type; });
+        if (into == merged.types.end()) {
+            merged.types.push_back(type);
+            continue;
+        }
+        for (const ResourceForkEntry& entry : type.resources) {
+            auto same = std::find_if(into->resources.begin(), into->resources.end(),
+                                     [&](const ResourceForkEntry& e) { return e.id == entry.id; });
+            if (same != into->resources.end())
+                *same = entry;
+            else
+                into->resources.push_back(entry);
+        }
+    }
+    merged.attributes = 0;
+    ThrowIfError_AC(WriteResourceFork(merged, &file.rsrcFork, &why), why);
+    file.dataFork = GetFileImage().dataFork;
+}
+
+// ---- Commands and menus ----------------------------------------------------------------------
+
+void TProtoDocument::DoMenuCommand(CommandNumber command) {
+    switch (command) {
+        case cSortByID:
+        case cSortByName: SetViewViewerSorting(command == cSortByName); break;
+        case cSave:
+        case cSaveAs:
+        case cSaveCopy:
+        case cRevert:
+            if (!gEditMode) {
+                SysBeep(10);
+                break;
+            }
+            TFileBasedDocument::DoMenuCommand(command);
+            if (command == cSaveAs) fReadOnly = false;
+            break;
+        default: TFileBasedDocument::DoMenuCommand(command); break;
+    }
+}
+
+void TProtoDocument::DoSetupMenus() {
+    TFileBasedDocument::DoSetupMenus();
+    if (fViewList->GetSize() > 0) {
+        EnableCheck(cSortByID, true, !GetSortByName());
+        EnableCheck(cSortByName, true, GetSortByName());
+    }
+    Enable(cRevert, !fReadOnly && HasFile() && (!gEditMode || TFileBasedDocument::IsChanged()));
+    Str255 saveName;
+    {
+        CSaveResFile_AC saved(gApplicationRefNum);
+        GetIndString(saveName, kMiscStringsID, fReadOnly ? kReadOnlySaveItem : kSaveItem);
+    }
+    if (saveName[0]) GetCommandStates().SetName(cSave, CStr255_AC::FromPascal(saveName));
+    if (fReadOnly) Enable(cSave, false);
+}
+
+// ---- The view-resource list ------------------------------------------------------------------
+
+CVBCManager* TProtoDocument::AddNewView(const CStr255_AC& name, ResID id, ResType type, bool isISO) {
+    auto manager = std::make_unique<CVBCManager>(this, id, name, type, isISO);
+    fViewList->InsertElementInOrder(manager.get());
+    return manager.release();
+}
+
+void TProtoDocument::SetViewViewerSorting(bool byName) {
+    if (byName == GetSortByName()) return;
+    fViewList->SetSortByName(byName);
+    fViewList->Sort();
+    if (TViewWindow* window = GetViewWindow()) {
+        TVVTextListView* list = window->GetListView();
+        list->SetEmptySelection(true);
+        list->ForceRedraw();
+    }
+}
+
+// ---- Resource lookup -------------------------------------------------------------------------
+
+SInt16 TProtoDocument::GetScratchRefNum() const {
+    return fScratchFile ? fScratchFile->GetRefNum() : kResFileNotOpened;
+}
+
+Handle TProtoDocument::Get1ResourceFrom(SInt16 refNum, ResType type, ResID id) {
+    if (!IsOpen(refNum)) return nullptr;
+    CSaveResFile_AC saved(refNum);
+    if (ResError() != noErr || CurResFile() != refNum) return nullptr;
+    return Get1Resource(type, id);
+}
+
+Handle TProtoDocument::GetSDResource(ResType type, ResID id) const {
+    if (Handle h = Get1ResourceFrom(GetScratchRefNum(), type, id)) return h;
+    return Get1ResourceFrom(fDocumentRefNum, type, id);
+}
+
+Handle TProtoDocument::GetSDAResource(ResType type, ResID id) const {
+    if (Handle h = GetSDResource(type, id)) return h;
+    return Get1ResourceFrom(gApplicationRefNum, type, id);
+}
+
+SInt16 TProtoDocument::GetSDRsrcRefNum(ResType type, ResID id) const {
+    if (Get1ResourceFrom(GetScratchRefNum(), type, id)) return GetScratchRefNum();
+    if (Get1ResourceFrom(fDocumentRefNum, type, id)) return fDocumentRefNum;
+    return 0;
+}
+
+SInt16 TProtoDocument::GetSDARsrcRefNum(ResType type, ResID id) const {
+    if (SInt16 refNum = GetSDRsrcRefNum(type, id)) return refNum;
+    if (Get1ResourceFrom(gApplicationRefNum, type, id)) return gApplicationRefNum;
+    return 0;
+}
+
+void TProtoDocument::AddHandleToScratchAsResource(Handle h, ResType type, ResID id, const CStr255_AC& name) {
+    if (!h) return;
+    if (IsEmptyHandle(h)) {
+        // Only a purged resource can be loaded again; an empty handle that is no resource has
+        // nothing to write.
+        LoadResource(h);
+        if (GetResAttrs(h) < 0) return;
+    }
+    ThrowIfNULL_AC(fScratchFile.get(), fnfErr);
+    WriteHandleToFile(GetScratchRefNum(), h, type, id, name);
+}
+
+// ---- Scratch file ----------------------------------------------------------------------------
+
+void TProtoDocument::CreateScratchFile() {
+    const CStr255_AC prefix = TProtoApplication::GetTempFilePrefix(kScratchFilePrefixID);
+    CSaveResFile_AC saved;
+    std::unique_ptr<CTempResFile> scratch =
+        CTempResFile::Create(TProtoApplication::GetTemporaryFolder(), prefix, kScratchFileType, kScratchCreator);
+    SetResFileOwner(scratch->GetRefNum(), this);
+    fScratchFile = std::move(scratch);
+}
+
+void TProtoDocument::FreeScratchFile() {
+    if (!fScratchFile) return;
+    fScratchFile->Delete();
+    fScratchFile.reset();
+}
+
+// ---- Class templates -------------------------------------------------------------------------
+
+SInt32 TProtoDocument::FindCLSSTemplate(const CStr255_AC& className, bool& fromApplication) const {
+    fromApplication = false;
+    if (className.IsEmpty()) return 0;
+    if (SInt32 position = fTemplates->FindCLSSTemplate(className)) return position;
+    CLSSMgr* shared = gProtoApplication ? gProtoApplication->GetTemplates() : nullptr;
+    SInt32 position = shared ? shared->FindCLSSTemplate(className) : 0;
+    fromApplication = position != 0;
+    return position;
+}
+
+CLSSData* TProtoDocument::GetCLSSTemplate(SInt32 position, bool fromApplication) const {
+    if (!fromApplication) return fTemplates->GetCLSSTemplate(position);
+    CLSSMgr* shared = gProtoApplication ? gProtoApplication->GetTemplates() : nullptr;
+    return shared ? shared->GetCLSSTemplate(position) : nullptr;
+}
+
+void TProtoDocument::ReadBaseData(const CLSSData& tmpl, CLSSData& into) const {
+    // Each class once, by name: the template given may be a copy of one held here.
+    auto key = [](const CStr255_AC& name) {
+        CStr255_AC upper = name;
+        UprMAName(upper);
+        return upper;
+    };
+    std::vector<CStr255_AC> visited{key(tmpl.fName)};
+    const CLSSData* current = &tmpl;
+    for (;;) {
+        bool fromApplication = false;
+        const SInt32 position = FindCLSSTemplate(current->fBaseClassName, fromApplication);
+        const CLSSData* base = position ? GetCLSSTemplate(position, fromApplication) : nullptr;
+        if (!base || std::find(visited.begin(), visited.end(), key(base->fName)) != visited.end()) return;
+        visited.push_back(key(base->fName));
+        into.AppendData(*base);
+        current = base;
+    }
+}

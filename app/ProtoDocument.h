@@ -1,0 +1,115 @@
+// One open resource file as a document: one manager per view resource in a sorted list, the
+// file's class templates, a scratch file that receives every edited resource until the document
+// is saved, and the view-list window. Resources are looked for in the scratch file first, then in
+// the document's file, then in the application's own resources; the document's two files belong
+// to it in the Resource Manager, so no search made from them sees another document's files.
+#pragma once
+
+#include <memory>
+
+#include "app/ViewRsrcSortedList.h"
+#include "framework/documents/FileBasedDocument.h"
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+
+class CLSSData;
+class CLSSMgr;
+class CMapIDToString;
+class CPrefs;
+class CTempResFile;
+class TViewWindow;
+
+inline constexpr CommandNumber cSortByID = 8001;
+inline constexpr CommandNumber cSortByName = 8002;
+inline constexpr CommandNumber cClassTemplates = 6100;
+
+class TProtoDocument : public TFileBasedDocument {
+public:
+    // Without a file the document is new and untitled. A locked file makes it read-only.
+    TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* prefs, CMapIDToString* idToName, bool readOnly);
+    ~TProtoDocument() override;
+
+    // --- The framework's document cycle ---
+    // Opens the file's resources for the document, lists its view resources ('View' first, then
+    // 'view') and reads its class templates; then the framework's reading, which reaches
+    // ReadDocument. A file without resources is raised, naming the file.
+    void DoRead(const MacFileImage& file, bool forPrinting) override;
+    // The file's type and creator become the document's; the scratch file is made.
+    void ReadDocument(bool forPrinting) override;
+    // A new document: the scratch file.
+    void DoInitialState() override;
+    // The view-list window, with row 1 selected when there are rows.
+    void DoMakeViews(bool forPrinting) override;
+    bool Close() override;
+    void FreeData() override;
+    void RevertDocument() override;
+    void DoWrite(MacFileImage& file, bool makingCopy) override;
+    bool IsChanged() const override;
+
+    void DoMenuCommand(CommandNumber command) override;
+    void DoSetupMenus() override;
+
+    // --- The view-resource list ---
+    CVBCManager* AddNewView(const CStr255_AC& name, ResID id, ResType type, bool isISO);
+    CVBCManager* VBCManagerAt(ArrayIndex_AC index) const { return fViewList->At(index); }
+    CViewRsrcSortedList* GetViewRsrcList() const { return fViewList.get(); }
+    bool GetSortByName() const { return fViewList->GetSortByName(); }
+    // A new order re-sorts the list, empties the view list's selection and redraws it.
+    void SetViewViewerSorting(bool byName);
+    // The view-list window while it is one of the document's windows; none once it has closed.
+    TViewWindow* GetViewWindow() const;
+    UInt32 GetViewListTime() const { return fViewListTime; }
+    bool IsReadOnly() const { return fReadOnly; }
+
+    // --- Resource lookup ---
+    // Each makes the file it reads current only for the read and makes the file current before
+    // current again on every path. A file that is not open counts as absent; a resource that no
+    // file holds is none (or 0), never an error.
+    SInt16 GetScratchRefNum() const;
+    SInt16 GetDocumentRefNum() const { return fDocumentRefNum; }
+    Handle GetSDResource(ResType type, ResID id) const;   // scratch file, then document file
+    Handle GetSDAResource(ResType type, ResID id) const;  // then the application's resources
+    SInt16 GetSDRsrcRefNum(ResType type, ResID id) const;
+    SInt16 GetSDARsrcRefNum(ResType type, ResID id) const;
+    // A copy of the handle into the scratch file as (type, id, name). An empty (purged) resource
+    // handle is loaded first; when it turns out to be no resource, nothing is written.
+    void AddHandleToScratchAsResource(Handle h, ResType type, ResID id, const CStr255_AC& name);
+
+    // --- Scratch file ---
+    void CreateScratchFile();
+    // Deletes the scratch file from disk (errors raised) and forgets it.
+    void FreeScratchFile();
+
+    // --- Class templates: the document's first, then the application's ---
+    // The 1-based position of the class's template and where it was found; 0 for none.
+    SInt32 FindCLSSTemplate(const CStr255_AC& className, bool& fromApplication) const;
+    CLSSData* GetCLSSTemplate(SInt32 position, bool fromApplication) const;
+    // Puts the items of the template's bases in front of into's items, the root-most base's
+    // first. A base met before (a cycle of base names) ends the walk.
+    void ReadBaseData(const CLSSData& tmpl, CLSSData& into) const;
+    CLSSMgr* GetTemplates() const { return fTemplates.get(); }
+
+    CPrefs* GetPrefs() const { return fPrefs; }
+    CMapIDToString* GetIDToNameTable() const { return fIDToName; }
+
+private:
+    void ListViewResources(ResType type);
+    void CloseManagers();
+    void CloseDocumentResFile();
+    // The lookup in one open file alone, with that file current for the read.
+    static Handle Get1ResourceFrom(SInt16 refNum, ResType type, ResID id);
+
+    CPrefs* fPrefs;                // not owned: the application's
+    std::unique_ptr<CViewRsrcSortedList> fViewList;
+    TViewWindow* fViewWindow = nullptr;  // not owned: a window of the document
+    bool fReadOnly = false;
+    std::unique_ptr<CTempResFile> fScratchFile;
+    UInt32 fViewListTime = 0;
+    CMapIDToString* fIDToName;     // not owned: the application's
+    std::unique_ptr<CLSSMgr> fTemplates;
+    SInt16 fDocumentRefNum = kResFileNotOpened;  // the file's resources, open read-only for us
+};
+
+// A resource ID that the current resource chain does not use, at least 128 and neither 200 nor
+// 202 (the IDs the framework keeps for itself).
+ResID GetUniqueID(ResType type);

@@ -1,0 +1,44 @@
+// The view list of a document: one row per view resource (type, ID, name) in the order of the
+// document's sorted list. Rows of 2.0 'view' resources are shown but cannot be selected.
+#pragma once
+
+#include "app/ViewerWindow.h"
+
+class CViewRsrcSortedList;
+class TVVTextListView;
+
+class TViewWindow : public TViewerWindow {
+public:
+    TViewWindow() = default;
+
+    void DoPostCreate(TDocument* document) override;
+    // The document's list, which the window shows from now on (not owned).
+    void SetViewRsrcList(CViewRsrcSortedList* list);
+    CViewRsrcSortedList* GetViewRsrcList() const { return fViewRsrcList; }
+    TVVTextListView* GetListView() const { return fListView; }
+    bool IsListEmpty() const override;
+
+private:
+    TVVTextListView* fListView = nullptr;             // not owned: the grid
+    CViewRsrcSortedList* fViewRsrcList = nullptr;     // not owned: the document's
+};
+
+class TVVTextListView : public TViewerGridView {
+public:
+    TVVTextListView() = default;
+
+    void SetViewRsrcList(CViewRsrcSortedList* list);
+    // One row per view resource; one (the note's) for an empty list.
+    void UpdateRows();
+    // A row of a 2.0 'view' resource cannot be selected.
+    bool CanSelectCell(const CLongPoint_AC& cell) const override;
+    // A cell of the last row that cannot be selected selects the lowest row that can.
+    void SelectCell(const CLongPoint_AC& cell, bool extend, bool highlight, bool select) override;
+    // The row's type text, its ID and its name after a blank.
+    CStr255_AC GetText(const CLongPoint_AC& cell) const override;
+
+private:
+    bool IsEmptyList() const;
+
+    CViewRsrcSortedList* fViewRsrcList = nullptr;  // not owned: the document's
+};

@@ -1,0 +1,93 @@
+#include "app/ViewerWindow.h"
+
+#include "app/ViewWindow.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/events/ToolboxEvent.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
+#include "streams/ClassRegistration_AC.h"
+
+namespace {
+
+constexpr SInt32 kTypeColumnWidth = 50;
+constexpr SInt32 kIDColumnWidth = 45;
+constexpr SInt32 kNameColumnWidth = 137;
+constexpr SInt16 kColumnInset = 4;
+constexpr SInt16 kJustLeft = 0;
+constexpr SInt16 kJustRight = -1;
+constexpr SInt16 kEmptyListNoteItem = 1;
+
+}  // namespace
+
+void TViewerWindow::DoPostCreate(TDocument* document) {
+    TWindow::DoPostCreate(document);
+    fGridView = dynamic_cast<TViewerGridView*>(SearchSubView(kViewerGridID));
+    fPalette = dynamic_cast<TViewerPalette*>(SearchSubView(kViewerPaletteID));
+    ThrowIfBadAlloc_AC(fGridView);
+    ThrowIfBadAlloc_AC(fPalette);
+    const SInt32 width = GetSize().h;
+    SetResizeLimits(CLongPoint_AC(width, 96), CLongPoint_AC(width + 120, 32766));
+    ShowMode();
+}
+
+void TViewerWindow::ShowMode() {
+    fModeShown = gEditMode;
+    // The marker lies on the palette, whose buttons the commands refuse in run mode anyway.
+    if (TView* runMode = SearchSubView(kViewerRunModeID)) runMode->Show(!gEditMode, true);
+}
+
+void TViewerGridView::DoPostCreate(TDocument* document) {
+    TJustGridView::DoPostCreate(document);
+    if (GetNumberOfCols() > 0) DelColAt(1, GetNumberOfCols());
+    InsColBefore(1, 1, kTypeColumnWidth, kJustLeft);
+    InsColBefore(2, 1, kIDColumnWidth, kJustRight);
+    InsColBefore(3, 1, kNameColumnWidth, kJustLeft);
+    // The grid lies a pixel left of its window's edge; the texts keep clear of it.
+    SetInsets(GetRowInset(), kColumnInset);
+}
+
+SInt32 TViewerGridView::RowHeight() const {
+    const SInt32 line = GetLineHeight();
+    return line > 0 ? line + GetRowInset() : 16;
+}
+
+void TViewerGridView::DeleteAllRows() {
+    if (GetNumberOfRows() > 0) DelRowAt(1, GetNumberOfRows());
+}
+
+void TViewerGridView::SelectCell(const CLongPoint_AC& cell, bool extend, bool highlight, bool select) {
+    if (CanSelectCell(cell)) SelectRow(cell.v, extend, highlight, select);
+}
+
+void TViewerGridView::SelectRow(SInt32 row, bool extend, bool highlight, bool select) {
+    TGridViewDesignator cells;
+    cells.AppendCellRect(CLongRect_AC(1, row, GetNumberOfCols() + 1, row + 1));
+    SetSelection(cells, extend, highlight, select);
+    ScrollSelectionIntoView(true);
+    HandleEvent(mSelectionChanged, this, nullptr);
+}
+
+CStr255_AC TViewerGridView::GetText(const CLongPoint_AC& cell) const {
+    Str255 note;
+    {
+        CSaveResFile_AC saved(gApplicationRefNum);
+        GetIndString(note, kMiscStringsID, kEmptyListNoteItem);
+    }
+    const CStr255_AC text = CStr255_AC::FromPascal(note);
+    switch (cell.h) {
+        case 1: return text.Copy(1, 8);
+        case 2: return text.Copy(9, 6);
+        case 3: return text.Copy(15, 255);
+        default: return {};
+    }
+}
+
+void RegisterViewerClasses() {
+    CClassRegistration_AC::RegisterClass_AC<TViewerWindow>("TViewerWindow");
+    CClassRegistration_AC::RegisterClass_AC<TViewerGridView>("TViewerGridView");
+    CClassRegistration_AC::RegisterClass_AC<TViewerPalette>("TViewerPalette");
+    CClassRegistration_AC::RegisterClass_AC<TViewWindow>("TViewWindow");
+    CClassRegistration_AC::RegisterClass_AC<TVVTextListView>("TVVTextListView");
+}

@@ -1,0 +1,81 @@
+// The program itself, driven headless by a script: it opens the real views fixture, shows its
+// view list, writes a screenshot and quits; a script line it does not know stops it with status 2.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/framework/toolbox/FilesTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+// Runs the program with the script and the files, its temporary items in `temporary`.
+RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files) {
+    const std::string command = "TMPDIR='" + temporary + "' '" + std::string(VANTIX_BINARY_DIR) +
+                                "/vantix' --headless --script '" + script + "' " + files + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 256> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class HeadlessFront : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
+            GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
+    }
+    std::string WriteScript(const std::string& text) {
+        const std::string path = fFolder.Path() + "/script.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+    files_test::TempFolder fFolder;
+};
+
+TEST_F(HeadlessFront, OpensTheRealViewsFixtureShowsItsListAndQuits) {
+    const std::string shot = fFolder.Path() + "/view-list.png";
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    const RunResult run = RunProgram(fFolder.Path(), WriteScript("wait-idle\nshot " + shot + "\nquit\n"),
+                                     "'" + fixture + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 1000u);
+    // No scratch file is left behind.
+    for (const auto& entry : fs::recursive_directory_iterator(fFolder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find("Scratch"), std::string::npos) << entry.path();
+}
+
+TEST_F(HeadlessFront, AMissingFileIsNamedAndTheOthersOpen) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    const RunResult run = RunProgram(fFolder.Path(), WriteScript("quit\n"),
+                                     "'" + fFolder.Path() + "/Missing.rsrc' '" + fixture + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Missing.rsrc"), std::string::npos) << run.output;
+}
+
+TEST_F(HeadlessFront, AnUnknownScriptLineStopsWithStatusTwo) {
+    const RunResult run = RunProgram(fFolder.Path(), WriteScript("wait-idle\nshot x.png\nfrobnicate 3\n"), "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("line 3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("frobnicate"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists("x.png"));
+}
+
+}  // namespace
