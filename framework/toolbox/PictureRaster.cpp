@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/toolbox/ImageBytes.h"
+#include "framework/toolbox/QuickDraw.h"
 
 namespace pictraster {
 
@@ -298,6 +299,39 @@ void PaintMask(PixelCanvas& canvas, const Mask& mask, const PaintSource& source,
             dst = Transfer(mode, bit, oneBit, src, dst, source.fg, source.bg) & 0xFFFFFF;
         }
     }
+}
+
+Mask TextMask(std::span<const UInt8> text, SInt16 font, UInt8 face, SInt16 size, SInt32 x, SInt32 y,
+              const IRect& limit) {
+    if (text.empty() || limit.Empty()) return Mask();
+    CSavePort saved(GetWorkPort());
+    TextFont(font);
+    TextFace(face);
+    TextSize(size);
+    FontInfo info;
+    GetFontInfo(&info);
+    // Room around the advance widths for what faces and slanted letters add beyond them.
+    const SInt32 pad = std::max<SInt32>(info.ascent + info.descent, 4);
+    const SInt32 width = TextWidth(text.data(), 0, SInt16(text.size())) + 2 * pad;
+    const SInt32 height = info.ascent + info.descent + 2 * pad;
+    const IRect box = IRect{x - pad, y - info.ascent - pad, x - pad + width, y - info.ascent - pad + height}.Intersect(limit);
+    if (box.Empty()) return Mask();
+    CGrafPort port(width, height);
+    SetPort(&port);
+    TextFont(font);
+    TextFace(face);
+    TextSize(size);
+    TextMode(srcOr);
+    MoveTo(SInt16(pad), SInt16(pad + info.ascent));
+    DrawText(text.data(), 0, SInt16(text.size()));
+    const PixelImage drawn = ReadPortPixels(&port);
+    Mask mask(box);
+    const SInt32 left = x - pad;
+    const SInt32 top = y - info.ascent - pad;
+    for (SInt32 row = box.top; row < box.bottom; ++row)
+        for (SInt32 column = box.left; column < box.right; ++column)
+            if (drawn.At(column - left, row - top) != 0xFFFFFF) mask.Set(column, row);
+    return mask;
 }
 
 }  // namespace pictraster
