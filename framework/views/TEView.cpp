@@ -311,7 +311,12 @@ void TTEView::SetJustification(SInt16 justification, bool redraw) {
     if (redraw) ForceRedraw();
 }
 
-void TTEView::SetOneStyle(SInt32, SInt32, SInt16 mode, const CTextStyle_AC& style, bool redraw) {
+void TTEView::SetOneStyle(SInt32 start, SInt32 end, SInt16 mode, const CTextStyle_AC& style, bool redraw) {
+    if (fStyled) {
+        GetTextEdit().SetStyle(start, end, mode, TEStyleOf(style));
+        if (redraw) ForceRedraw();
+        return;
+    }
     CTextStyle_AC s = fTextStyle;
     if (mode & 1) s.fTextFont = style.fTextFont;
     if (mode & 2) s.fTextFace = style.fTextFace;
