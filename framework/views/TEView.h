@@ -104,7 +104,7 @@ public:
     // Takes a copy of the handle's bytes as the text; a null handle empties it.
     void StuffText(Handle text);
     void ChangeWrap(bool autoWrap, bool redraw);
-    // The style of a range of the text; mode bits: 1 font, 2 face, 4 size, 8 colour (15 all).
+    // The style of a range of the text; mode: doFont, doFace, doSize, doColor or doAll.
     // A styled view (withStyle) keeps runs of styles, one for each range set; an unstyled one
     // has one style, so any range restyles the whole text. An empty range of a styled view
     // sets the style of what is typed there next.
