@@ -137,6 +137,15 @@ TEST(PictureText, HostileTextIsBoundedAndCutShortCleanly) {
     AddText(huge, 0x0028, {0, 20, 0, 4}, "x");
     EXPECT_EQ(InkedPixels(DrawnFromThePicture(huge.End())), 0u);
 
+    // Letters as large as drawn at all, far more of them than the canvas holds, starting far off
+    // it: only the part on the canvas is drawn.
+    PictBuilder wide(2, kWidth, kHeight);
+    wide.Op(0x000D).w.U16(1000);
+    AddText(wide, 0x0028, {0, 50, 0x8A, 0xD0}, std::string(255, 'W'));  // h -30000
+    PictureDrawResult wideResult;
+    RenderPicture(wide.End(), &wideResult);
+    EXPECT_TRUE(wideResult.complete) << wideResult.message;
+
     PictBuilder cut(2, kWidth, kHeight);
     cut.Op(0x0028).w.Pt(20, 4).U8(200).Append(Bytes("short"));
     std::vector<UInt8> bytes = cut.w.bytes;
