@@ -130,8 +130,10 @@ SInt16 TPopup::GetNumberOfItems() {
 }
 
 void TPopup::SetPopup(const Menu& menu, SInt16 currentItem, bool redraw) {
-    fMenu = std::make_unique<Menu>(menu);
-    fMenuID = menu.id;
+    // Copied before the old menu goes: the menu given may be the popup's own.
+    auto copy = std::make_unique<Menu>(menu);
+    fMenuID = copy->id;
+    fMenu = std::move(copy);
     SInt16 count = GetNumberOfItems();
     fMinimum = count > 0 ? 1 : 0;
     fMaximum = count;
