@@ -7,6 +7,7 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/SysBeep.h"
@@ -14,6 +15,7 @@
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
 #include "framework/views/EditText.h"
+#include "framework/views/ScrollBar.h"
 #include "framework/views/Tabber.h"
 #include "framework/views/Window.h"
 #include "framework/windows/WindowManager.h"
@@ -33,6 +35,20 @@ DialogItem Item(SInt16 top, SInt16 left, SInt16 bottom, SInt16 right, UInt8 type
     return item;
 }
 
+class TFileListView;
+
+// The list's scroll bar: its value is the first row shown.
+class TFileListScrollBar : public TScrollBar {
+public:
+    TFileListScrollBar(const CLongPoint_AC& location, const CLongPoint_AC& size, TFileListView& list)
+        : TScrollBar(location, size, sizeFixed, sizeFixed, kVerticalScrollBar, 0, 0, 0), fList(list) {}
+    void DoChoice(ControlPartCode part) override;
+    SInt32 GetPageStep() const override { return std::max<SInt32>(1, GetSize().v / kRowHeight - 1); }
+
+private:
+    TFileListView& fList;  // not owned: a view beside us in the dialog
+};
+
 // The folder's contents: its folders first, then its files (shown dimmed where they cannot be
 // chosen). A click selects, a double click opens a folder or chooses a file, the arrows move
 // the selection, typing goes to the first name that starts with what was typed.
@@ -51,7 +67,24 @@ public:
         fTyped.clear();
         for (size_t i = 0; i < Count(); ++i)
             if (Name(SInt32(i)) == fState.name.ToString() && Choosable(SInt32(i))) Select(SInt32(i));
+        UpdateScrollBar();
         ForceRedraw();
+    }
+    void SetScrollBar(TScrollBar* scrollBar) {
+        fScrollBar = scrollBar;
+        UpdateScrollBar();
+    }
+    SInt32 VisibleRows() const { return std::max<SInt32>(1, (fSize.v - 2) / kRowHeight); }
+    SInt32 GetTop() const { return fTop; }
+    void ScrollTo(SInt32 top) {
+        top = std::clamp<SInt32>(top, 0, std::max<SInt32>(0, SInt32(Count()) - VisibleRows()));
+        if (top == fTop) return;
+        fTop = top;
+        UpdateScrollBar();
+        ForceRedraw();
+    }
+    void UpdateScrollBar() {
+        if (fScrollBar) fScrollBar->SetValues(fTop, 0, std::max<SInt32>(0, SInt32(Count()) - VisibleRows()), true);
     }
     size_t Count() const {
         return fState.folders.size() + (fState.kind == FileDialogKind::kChooseFolder ? 0 : fState.listed.size());
@@ -68,9 +101,10 @@ public:
         fSelected = row;
         // The put-file name stays what the user typed; the others name what is selected.
         if (fState.kind != FileDialogKind::kPutFile) fState.name = CStr255_AC(Name(row));
-        SInt32 visible = std::max<SInt32>(1, fSize.v / kRowHeight);
+        SInt32 visible = VisibleRows();
         if (row < fTop) fTop = row;
         if (row >= fTop + visible) fTop = row - visible + 1;
+        UpdateScrollBar();
         ForceRedraw();
     }
 
@@ -170,7 +204,24 @@ private:
     SInt32 fSelected = -1;
     SInt32 fTop = 0;
     std::string fTyped;
+    TScrollBar* fScrollBar = nullptr;  // not owned: a view beside us in the dialog
 };
+
+void TFileListScrollBar::DoChoice(ControlPartCode part) {
+    fList.ScrollTo(GetValue());
+    TScrollBar::DoChoice(part);
+}
+
+// The name the folder has in its own folder (the path's last part), as the Finder names it.
+std::string FolderName(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(folder, error);
+    if (error) path = folder;
+    path = path.lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+    std::string name = path.filename().string();
+    return name.empty() ? path.string() : DiskNameToMacName(name);
+}
 
 // The folder a dialog shows, as a line over its list.
 class TFolderLine : public TView {
@@ -182,8 +233,7 @@ public:
         EraseRect(&r);
         TextFont(systemFont);
         TextSize(12);
-        std::string shown = TruncateText(std::filesystem::path(fState.folder).lexically_normal().string(),
-                                         SInt16(r.right - r.left), smTruncMiddle);
+        std::string shown = TruncateText(FolderName(fState.folder), SInt16(r.right - r.left), smTruncMiddle);
         MoveTo(r.left, SInt16(r.bottom - 5));
         DrawText(shown.data(), 0, SInt16(shown.size()));
     }
@@ -220,8 +270,14 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
     window->SetModal(true);
     window->AddBehavior(new TTabber);
     window->AddSubView(new TFolderLine(CLongPoint_AC(10, 30), CLongPoint_AC(320, 18), state));
-    auto* list = new TFileListView(CLongPoint_AC(10, 52), CLongPoint_AC(320, 8 * kRowHeight + 2), state);
+    const CLongPoint_AC listSize(320 - kScrollBarWidth + 1, 8 * kRowHeight + 2);
+    auto* list = new TFileListView(CLongPoint_AC(10, 52), listSize, state);
     window->AddSubView(list);
+    // One pixel over the list's frame, so that the two frames make one line.
+    auto* scrollBar =
+        new TFileListScrollBar(CLongPoint_AC(10 + listSize.h - 1, 52), CLongPoint_AC(kScrollBarWidth, listSize.v), *list);
+    window->AddSubView(scrollBar);
+    list->SetScrollBar(scrollBar);
     TEventHandler* first = list;
     if (put) {
         auto* field = new TFileNameField(state);
@@ -286,6 +342,8 @@ void CFileDialogState::ReadListing() {
     for (SInt32 i = 1; i <= listing.Count(); ++i) {
         CatalogItem item;
         if (listing.GetIndItem(i, &item) != noErr) continue;
+        // Names starting with a dot are the host's hidden files, as the Finder hides them.
+        if (item.spec.name.empty() || item.spec.name[0] == '.') continue;
         if (item.isFolder) {
             folders.push_back(item.spec.name);
             continue;

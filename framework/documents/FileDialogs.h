@@ -1,6 +1,7 @@
 // The standard file dialogs: choose a file (of a list of types, through a filter), choose a
-// folder, and put a file (a name typed into a field). Each shows the folder it is in as a list
-// of its folders and files; a double click or Return on a folder opens it, the Parent button
+// folder, and put a file (a name typed into a field). Each names the folder it is in and lists
+// its folders and files (not those whose names start with a dot, which the host hides) in a
+// list with a scroll bar; a double click or Return on a folder opens it, the Parent button
 // (or Command-Up) goes up a level. While one is posed, GetPosedFileDialog answers its state, so
 // that a modal responder (tests, scripts) can choose the folder, the name or the file before
 // answering item 1 (Save / Open / Choose) or 2 (Cancel).

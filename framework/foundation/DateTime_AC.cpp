@@ -1,6 +1,8 @@
 #include "framework/foundation/DateTime_AC.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -119,3 +121,24 @@ std::string TimeText_AC(LongDateTime time, bool withSeconds) {
         std::snprintf(text, sizeof text, "%02d:%02d", int(rec.fHour), int(rec.fMinute));
     return text;
 }
+
+namespace {
+std::optional<LongDateTime> pPinnedMoment;
+}  // namespace
+
+LongDateTime CurrentDateTime_AC() {
+    if (pPinnedMoment) return *pPinnedMoment;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return 0;
+    CLongDateRec_AC rec;
+    rec.fYear = local.tm_year + 1900;
+    rec.fMonth = local.tm_mon + 1;
+    rec.fDay = local.tm_mday;
+    rec.fHour = local.tm_hour;
+    rec.fMinute = local.tm_min;
+    rec.fSecond = std::min(local.tm_sec, 59);  // a leap second shows as the one before
+    return rec.IsValid() ? rec.ToSeconds() : 0;
+}
+
+void SetCurrentDateTimeForTesting_AC(std::optional<LongDateTime> moment) { pPinnedMoment = moment; }

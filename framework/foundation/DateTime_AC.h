@@ -8,6 +8,7 @@
 // Nothing else is accepted: no blanks, no signs, no other separators, no missing leading zeros.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ SInt32 DaysInMonth_AC(SInt32 year, SInt32 month);  // 0 for a month outside 1 to
 bool ParseDateText_AC(std::string_view text, LongDateTime* date);
 // Seconds after midnight of the time the text names; false (time untouched) when it is not one.
 bool ParseTimeText_AC(std::string_view text, LongDateTime* time);
+
+// The moment on the host's clock, in its local time; tests pin it with the second call (nullopt
+// lets the host's clock answer again).
+LongDateTime CurrentDateTime_AC();
+void SetCurrentDateTimeForTesting_AC(std::optional<LongDateTime> moment);
 
 // The texts the parsers read back. A date outside years 1 to 9999 has no text (empty).
 std::string DateText_AC(LongDateTime date);

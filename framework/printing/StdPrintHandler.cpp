@@ -1,12 +1,13 @@
 #include "framework/printing/StdPrintHandler.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/documents/FileDialogs.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/toolbox/FileSpec.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/PrintPort.h"
 #include "framework/toolbox/QuickDraw.h"
@@ -27,12 +28,6 @@ constexpr size_t kMaxPages = 10000;
 
 SInt16 Pin16(SInt64 v) { return SInt16(std::clamp<SInt64>(v, -32767, 32767)); }
 
-CLongRect_AC Intersection(const CLongRect_AC& a, const CLongRect_AC& b) {
-    CLongRect_AC r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                   std::min(a.bottom, b.bottom));
-    if (r.right <= r.left || r.bottom <= r.top) return {};
-    return r;
-}
 }  // namespace
 
 void SetPrintFileHook(PrintFileHook hook) { Hook() = std::move(hook); }
@@ -84,22 +79,6 @@ CLongRect_AC TStdPrintHandler::GetPageArea(SInt32 pageNumber) const {
                         fVBreaks[size_t(row) + 1]);
 }
 
-void TStdPrintHandler::DrawViewArea(TView* view, const CLongRect_AC& area, const CLongPoint_AC& offset) {
-    // `offset`: where the view's (0,0) lies on the paper.
-    SetOrigin(Pin16(-SInt64(offset.h)), Pin16(-SInt64(offset.v)));
-    Rect clip{Pin16(area.top), Pin16(area.left), Pin16(area.bottom), Pin16(area.right)};
-    ClipRect(&clip);
-    view->Draw(area);
-    for (SInt32 i = 0; i < view->CountSubViews(); ++i) {
-        TView* sub = view->GetSubView(i);
-        if (!sub->IsShown()) continue;
-        CLongRect_AC subArea = Intersection(area, sub->GetFrame());
-        if (subArea.IsEmpty()) continue;
-        subArea.Offset(-sub->GetLocation().h, -sub->GetLocation().v);
-        DrawViewArea(sub, subArea, offset + sub->GetLocation());
-    }
-}
-
 void TStdPrintHandler::AdornPage() {
     CStr255_AC number(std::to_string(fPageNumber));
     TextFont(3);
@@ -122,8 +101,9 @@ void TStdPrintHandler::Print(const std::string& path) {
             CLongRect_AC area = GetPageArea(fPageNumber);
             SetPageOffset(CLongPoint_AC(area.left, area.top));
             CGrafPort page{SInt32(width), SInt32(height)};
+            // The view's (0, 0) lies where the page's area starts on the ink.
+            fView->DrawIntoPort(&page, area, CLongPoint_AC(fInk.left - area.left, fInk.top - area.top));
             SetPort(&page);
-            DrawViewArea(fView, area, CLongPoint_AC(fInk.left - area.left, fInk.top - area.top));
             SetOrigin(0, 0);
             Rect all{0, 0, Pin16(height), Pin16(width)};
             ClipRect(&all);
@@ -132,28 +112,21 @@ void TStdPrintHandler::Print(const std::string& path) {
             cairo_t* cr = port.GetContext();
             cairo_surface_flush(page.GetSurface());
             cairo_set_source_surface(cr, page.GetSurface(), 0, 0);
+            // Pixels stay square when the page is enlarged, as on the screen.
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
             cairo_paint(cr);
             port.EndPage();
         }
         fPageNumber = 0;
     }
     if (!port.EndDocument()) ThrowIfError_AC(ioErr, "cannot finish the PDF");
-    // A new file beside the target, renamed over it only once all of it is written.
-    const std::vector<UInt8>& bytes = port.GetDocumentBytes();
-    std::string temporary = path + ".printing";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(temporary.c_str());
-            ThrowIfError_AC(ioErr, "cannot write " + path);
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        ThrowIfError_AC(ioErr, "cannot write " + path);
-    }
+    // Staged beside the target and renamed over it only once all of it is written: a failed
+    // print leaves an earlier PDF of the name as it was.
+    HostFileBatch batch;
+    std::string why;
+    OSErr error = batch.StageFile(path, port.GetDocumentBytes(), &why);
+    if (error == noErr) error = batch.Commit(&why);
+    if (error != noErr) ThrowIfError_AC(ioErr, "cannot write " + path + (why.empty() ? "" : ": " + why));
 }
 
 void TStdPrintHandler::DoSetupMenus() {
@@ -167,8 +140,12 @@ void TStdPrintHandler::DoMenuCommand(CommandNumber command) {
         TBehavior::DoMenuCommand(command);
         return;
     }
-    const PrintFileHook& hook = Hook();
-    std::string path = hook ? hook("Untitled.pdf") : std::string();
+    const std::string suggested = "Untitled.pdf";
+    std::string path;
+    if (const PrintFileHook& hook = Hook())
+        path = hook(suggested);
+    else if (FSSpec reply; PutFile(CStr255_AC("Save the printed pages as:"), CStr255_AC(suggested), &reply))
+        path = reply.Path();
     if (path.empty()) return;  // cancelled
     Print(path);
 }

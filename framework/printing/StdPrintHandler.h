@@ -1,5 +1,6 @@
 // Printing a view: the view's extent is cut into pages at page breaks, each page is drawn
-// through the view drawing into a PDF page with its number in the bottom margin. The print
+// through the full view drawing (drawing environments, adorners, behaviors, subviews) into a
+// PDF page with its number in the bottom margin. The print
 // commands (177 print one, 178 print) ask the user for the PDF's name through the put-file hook.
 #pragma once
 
@@ -15,7 +16,7 @@ class TDocument;
 class TView;
 
 // The put-file answer for a print: the path of the PDF, or empty when the user cancelled.
-// Unset, printing is cancelled.
+// Unset, the print commands pose the put-file dialog.
 using PrintFileHook = std::function<std::string(const std::string& suggestedName)>;
 void SetPrintFileHook(PrintFileHook hook);
 
@@ -55,8 +56,6 @@ public:
     void DoMenuCommand(CommandNumber command) override;
 
 private:
-    void DrawViewArea(TView* view, const CLongRect_AC& area, const CLongPoint_AC& offset);
-
     TDocument* fDocument = nullptr;  // not owned
     TView* fView = nullptr;          // not owned: our owner
     bool fHFixedSize = false;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/toolbox/ImageBytes.h"
+#include "framework/toolbox/QuickDraw.h"
 
 namespace pictraster {
 
@@ -298,6 +299,42 @@ void PaintMask(PixelCanvas& canvas, const Mask& mask, const PaintSource& source,
             dst = Transfer(mode, bit, oneBit, src, dst, source.fg, source.bg) & 0xFFFFFF;
         }
     }
+}
+
+Mask TextMask(std::span<const UInt8> text, SInt16 font, UInt8 face, SInt16 size, SInt32 x, SInt32 y,
+              const IRect& limit) {
+    if (text.empty() || limit.Empty()) return Mask();
+    CSavePort saved(GetWorkPort());
+    TextFont(font);
+    TextFace(face);
+    TextSize(size);
+    FontInfo info;
+    GetFontInfo(&info);
+    // Measured a character at a time, so that no sum wraps however wide the letters are.
+    SInt32 advance = 0;
+    for (UInt8 c : text) advance += std::max<SInt32>(0, CharWidth(char(c)));
+    // Room around the advance widths for what faces and slanted letters add beyond them.
+    const SInt32 pad = std::max<SInt32>(info.ascent + info.descent, 4);
+    const SInt32 top = y - info.ascent - pad;
+    const SInt32 left = x - pad;
+    // Only the part on the canvas is drawn, in a port no larger than it.
+    const IRect box = IRect{left, top, x + advance + pad, y + info.descent + pad}.Intersect(limit);
+    // The pen's place in the port is 16 bits: text starting that far off the canvas is not drawn.
+    if (box.Empty() || std::abs(x - box.left) > 32767 || std::abs(y - box.top) > 32767) return Mask();
+    CGrafPort port(box.right - box.left, box.bottom - box.top);
+    SetPort(&port);
+    TextFont(font);
+    TextFace(face);
+    TextSize(size);
+    TextMode(srcOr);
+    MoveTo(SInt16(x - box.left), SInt16(y - box.top));
+    DrawText(text.data(), 0, SInt16(text.size()));
+    const PixelImage drawn = ReadPortPixels(&port);
+    Mask mask(box);
+    for (SInt32 row = box.top; row < box.bottom; ++row)
+        for (SInt32 column = box.left; column < box.right; ++column)
+            if (drawn.At(column - box.left, row - box.top) != 0xFFFFFF) mask.Set(column, row);
+    return mask;
 }
 
 }  // namespace pictraster

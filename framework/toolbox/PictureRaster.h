@@ -77,6 +77,12 @@ std::optional<Region> ParseRegion(std::span<const UInt8> bytes, size_t& consumed
 // points of the line are those a Bresenham walk visits; big pens sweep their rectangle).
 void StampLine(Mask& mask, SInt32 x0, SInt32 y0, SInt32 x1, SInt32 y1, SInt32 pw, SInt32 ph);
 
+// The pixels a line of text covers, drawn with the port's text drawing (so fonts and faces
+// look as they do on screen): Mac Roman bytes in font, face and pixel size, the baseline's left
+// end at canvas pixel (x, y).
+Mask TextMask(std::span<const UInt8> text, SInt16 font, UInt8 face, SInt16 size, SInt32 x, SInt32 y,
+              const IRect& limit);
+
 // Maps picture coordinates onto the canvas: the picture's frame onto the destination rectangle.
 struct Transform {
     SInt32 srcLeft = 0, srcTop = 0, srcWidth = 1, srcHeight = 1;

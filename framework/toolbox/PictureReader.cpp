@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "framework/toolbox/ColorTables.h"
+#include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/PackBits.h"
 #include "framework/toolbox/PictureRaster.h"
@@ -27,6 +28,10 @@ constexpr SInt32 kMaxOffset = 1 << 24;
 
 SInt32 Bounded(SInt64 v) { return SInt32(std::clamp<SInt64>(v, -kMaxOffset, kMaxOffset)); }
 constexpr int kPatXor = 10;
+constexpr int kPatOr = 9;
+// Text taller than this many pixels is not drawn: one letter would outweigh any real picture.
+constexpr SInt64 kMaxTextSize = 1024;
+constexpr size_t kMaxFontNames = 256;
 
 enum Verb { kFrame, kPaint, kErase, kInvert, kFill };
 
@@ -164,7 +169,8 @@ private:
     bool SkipData(size_t count) { return fReader.Skip(count) || Truncated(); }
     bool SkipWordLength() { return SkipData(fReader.U16()); }
     bool SkipLongLength() { return SkipData(fReader.U32()); }
-    bool SkipText(size_t before);
+    bool Text();      // the count and characters after a text opcode's position
+    bool FontName();  // maps the picture's number for a font to ours by the font's name
 
     bool ReadRegion(Region& region);
     bool ReadPolygon();
@@ -206,6 +212,12 @@ private:
     std::vector<Point> fLastPolygon;
     Rect fLastPolygonBox;
     Region fLastRegion;
+    SInt16 fTextFont = 0;  // the system font
+    UInt8 fTextFace = 0;
+    SInt16 fTextMode = 1;  // srcOr
+    SInt16 fTextSize = 0;
+    SInt32 fTextH = 0, fTextV = 0;  // where the last text started, picture coordinates
+    std::vector<std::pair<SInt16, SInt16>> fFontNumbers;  // picture's font number, ours
 };
 
 PictureDrawResult Interpreter::Run() {
@@ -253,9 +265,50 @@ PictureDrawResult Interpreter::Run() {
     return fResult;
 }
 
-bool Interpreter::SkipText(size_t before) {
-    if (!fReader.Skip(before)) return Truncated();
-    return SkipData(fReader.U8());
+bool Interpreter::Text() {
+    const size_t count = fReader.U8();
+    auto text = fReader.Bytes(count);
+    if (fReader.Failed()) return Truncated();
+    // A font the picture named that is here under another number is drawn in that one.
+    SInt16 font = fTextFont;
+    for (const auto& [pictureFont, localFont] : fFontNumbers)
+        if (pictureFont == fTextFont) font = localFont;
+    // Sizes scale with the picture; size 0 is the font's default size.
+    const SInt64 pictureSize = fTextSize > 0 ? fTextSize : GetDefFontSize();
+    const SInt64 size = pictureSize * fTransform.dstHeight / fTransform.srcHeight;
+    if (size <= 0 || size > kMaxTextSize) return true;  // nothing legible to draw
+    Mask mask = TextMask(text, font, fTextFace, SInt16(size), fTransform.X(fTextH), fTransform.Y(fTextV), fLimit);
+    if (mask.Empty()) return true;
+    if (fClip) mask.Intersect(*fClip);
+    if (!AddWork(mask.Area())) return false;
+    PaintSource source;
+    source.bits = kBlackPattern;
+    source.fg = fForeColor;
+    source.bg = fBackColor;
+    // The text modes act as the pattern modes of their kind; srcCopy draws the letters only,
+    // as the picture's own background was drawn by its shapes.
+    int mode = fTextMode;
+    if (mode >= 0 && mode <= 7) mode = mode == 0 ? kPatOr : mode + 8;
+    PaintMask(fCanvas, mask, source, mode);
+    return true;
+}
+
+bool Interpreter::FontName() {
+    ImageByteReader& r = fReader;
+    const size_t length = r.U16();
+    auto data = r.Bytes(length);
+    if (r.Failed()) return Truncated();
+    ImageByteReader fields(data);
+    const SInt16 pictureFont = fields.S16();
+    const size_t nameLength = fields.U8();
+    auto name = fields.Bytes(nameLength);
+    if (fields.Failed()) return true;  // a name cut short names nothing; the opcode's length held
+    const SInt16 localFont = GetFontNumber(std::string(name.begin(), name.end()));
+    // Our answer for a name we do not have is the system font: the picture's number is a
+    // better guess then.
+    if ((localFont != 0 || pictureFont == 0) && fFontNumbers.size() < kMaxFontNames)
+        fFontNumbers.emplace_back(pictureFont, localFont);
+    return true;
 }
 
 bool Interpreter::Do(UInt16 op) {
@@ -275,9 +328,9 @@ bool Interpreter::Do(UInt16 op) {
             fBackPixPat.reset();
             return true;
         }
-        case 0x0003: return SkipData(2);  // text font
-        case 0x0004: return SkipData(1);  // text face
-        case 0x0005: return SkipData(2);  // text mode
+        case 0x0003: fTextFont = r.S16(); return !r.Failed() || Truncated();
+        case 0x0004: fTextFace = r.U8(); return !r.Failed() || Truncated();
+        case 0x0005: fTextMode = r.S16(); return !r.Failed() || Truncated();
         case 0x0006: return SkipData(4);  // space extra
         case 0x0007: {
             Point p = r.ReadPoint();
@@ -310,7 +363,7 @@ bool Interpreter::Do(UInt16 op) {
             fTransform.originV = Bounded(SInt64(fTransform.originV) + dv);
             return true;
         }
-        case 0x000D: return SkipData(2);  // text size
+        case 0x000D: fTextSize = r.S16(); return !r.Failed() || Truncated();
         case 0x000E: fForeColor = OldColor(r.S32()); return !r.Failed() || Truncated();
         case 0x000F: fBackColor = OldColor(r.S32()); return !r.Failed() || Truncated();
         case 0x0010: return SkipData(8);  // text ratio
@@ -350,11 +403,31 @@ bool Interpreter::Do(UInt16 op) {
             if (r.Failed()) return Truncated();
             return Line(fPenH, fPenV, Bounded(SInt64(fPenH) + dh), Bounded(SInt64(fPenV) + dv));
         }
-        case 0x0028: return SkipText(4);  // long text: location, count, characters
-        case 0x0029: return SkipText(1);  // DH text
-        case 0x002A: return SkipText(1);  // DV text
-        case 0x002B: return SkipText(2);  // DHDV text
-        case 0x002C: case 0x002D: case 0x002E: case 0x002F: return SkipWordLength();  // font name, justification, glyph state
+        case 0x0028: {
+            Point at = r.ReadPoint();
+            if (r.Failed()) return Truncated();
+            fTextH = at.h;
+            fTextV = at.v;
+            return Text();
+        }
+        case 0x0029:
+        case 0x002A: {
+            // The offset is from where the text before started, not from where it ended.
+            UInt8 delta = r.U8();
+            if (r.Failed()) return Truncated();
+            (op == 0x0029 ? fTextH : fTextV) = Bounded(SInt64(op == 0x0029 ? fTextH : fTextV) + delta);
+            return Text();
+        }
+        case 0x002B: {
+            UInt8 dh = r.U8();
+            UInt8 dv = r.U8();
+            if (r.Failed()) return Truncated();
+            fTextH = Bounded(SInt64(fTextH) + dh);
+            fTextV = Bounded(SInt64(fTextV) + dv);
+            return Text();
+        }
+        case 0x002C: return FontName();
+        case 0x002D: case 0x002E: case 0x002F: return SkipWordLength();  // justification, glyph state
         case 0x0090: case 0x0091: case 0x0098: case 0x0099: case 0x009A: case 0x009B: return DoBits(op);
         case 0x00A0: return SkipData(2);  // short comment
         case 0x00A1: r.U16(); return SkipWordLength();  // long comment: kind, size, data

@@ -3,8 +3,8 @@
 //
 // A picture is outside input. Every length and count in it is checked; an opcode the reader
 // does not draw is skipped by the length the format gives it; when no length can be known or
-// the data runs out, drawing stops where it is and the result says why. Text opcodes are read
-// and skipped (they draw nothing here).
+// the data runs out, drawing stops where it is and the result says why. Text is drawn in the
+// fonts of the screen, a font the picture names found by its name.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "framework/backend/KeyCodes.h"
 #include "framework/toolbox/Regions.h"
@@ -24,8 +25,125 @@ struct CStyleScope {
 SInt16 Pin16(SInt32 v) { return SInt16(std::clamp<SInt32>(v, -32767, 32767)); }
 
 constexpr UInt32 kCaretBlinkTicks = 30;
+// Styles no character uses any more are dropped once the table grows past this.
+constexpr size_t kStylesBeforeCompacting = 256;
+
+TEStyle Applied(TEStyle base, SInt16 mode, const TEStyle& style) {
+    if (mode & doFont) base.font = style.font;
+    if (mode & doFace) base.face = style.face;
+    if (mode & doSize) base.size = style.size;
+    if (mode & doColor) base.color = style.color;
+    return base;
+}
+
+SInt32 TextWidthOf(const std::string& text, SInt32 from, SInt32 to) {
+    SInt32 w = 0;
+    for (SInt32 k = from; k < to; k += 16000) w += TextWidth(text.data() + k, 0, SInt16(std::min<SInt32>(16000, to - k)));
+    return w;
+}
 
 }  // namespace
+
+template <class F>
+void CTextEdit::ForEachStyleStretch(SInt32 from, SInt32 to, F&& f) const {
+    SInt32 k = std::max<SInt32>(from, 0);
+    to = std::min<SInt32>(to, GetTextLength());
+    while (k < to) {
+        const UInt16 index = fCharStyles[size_t(k)];
+        SInt32 end = k + 1;
+        while (end < to && fCharStyles[size_t(end)] == index) ++end;
+        CStyleScope scope(fStyles[index]);
+        if (!f(k, end, fStyles[index])) return;
+        k = end;
+    }
+}
+
+UInt16 CTextEdit::StyleIndex(const TEStyle& style) {
+    for (size_t i = 0; i < fStyles.size(); ++i)
+        if (fStyles[i] == style) return UInt16(i);
+    // Every character could have a style of its own only in a text this long; past that the
+    // record's style stands in.
+    if (fStyles.size() >= 0xFFFF) return 0;
+    fStyles.push_back(style);
+    return UInt16(fStyles.size() - 1);
+}
+
+void CTextEdit::CompactStyles() {
+    std::vector<UInt16> newIndex(fStyles.size(), 0xFFFF);
+    std::vector<TEStyle> kept{fStyles[0]};
+    newIndex[0] = 0;
+    auto keep = [&](UInt16 index) {
+        if (newIndex[index] == 0xFFFF) {
+            newIndex[index] = UInt16(kept.size());
+            kept.push_back(fStyles[index]);
+        }
+        return newIndex[index];
+    };
+    for (UInt16& index : fCharStyles) index = keep(index);
+    if (fTypingStyle >= 0) fTypingStyle = keep(UInt16(fTypingStyle));
+    fStyles = std::move(kept);
+}
+
+void CTextEdit::SetStyle(SInt32 start, SInt32 end, SInt16 mode, const TEStyle& style) {
+    const SInt32 n = GetTextLength();
+    start = std::clamp<SInt32>(start, 0, n);
+    end = std::clamp<SInt32>(end, 0, n);
+    if (start > end) std::swap(start, end);
+    if (fStyles.size() >= kStylesBeforeCompacting) CompactStyles();
+    if (start == end) {
+        const TEStyle base = fTypingStyle >= 0 ? fStyles[size_t(fTypingStyle)] : GetStyleAt(start > 0 ? start - 1 : start);
+        fTypingStyle = StyleIndex(Applied(base, mode, style));
+        return;
+    }
+    // Each old style maps to one new one: the table is searched once per style, not per character.
+    std::vector<std::pair<UInt16, UInt16>> mapped;
+    for (SInt32 k = start; k < end; ++k) {
+        const UInt16 old = fCharStyles[size_t(k)];
+        auto it = std::find_if(mapped.begin(), mapped.end(), [old](const auto& m) { return m.first == old; });
+        if (it == mapped.end()) {
+            const TEStyle changed = Applied(fStyles[old], mode, style);
+            mapped.emplace_back(old, StyleIndex(changed));
+            it = mapped.end() - 1;
+        }
+        fCharStyles[size_t(k)] = it->second;
+    }
+    Recalc();
+}
+
+TEStyle CTextEdit::GetStyleAt(SInt32 offset) const {
+    if (fText.empty()) return fStyle;
+    offset = std::clamp<SInt32>(offset, 0, GetTextLength() - 1);
+    return fStyles[fCharStyles[size_t(offset)]];
+}
+
+std::vector<TEStyleRun> CTextEdit::GetStyleRuns() const {
+    std::vector<TEStyleRun> runs;
+    for (SInt32 k = 0; k < GetTextLength(); ++k)
+        if (runs.empty() || !(runs.back().style == fStyles[fCharStyles[size_t(k)]]))
+            runs.push_back({k, fStyles[fCharStyles[size_t(k)]]});
+    if (runs.empty()) runs.push_back({0, fStyle});
+    return runs;
+}
+
+bool CTextEdit::IsStyled() const {
+    return std::adjacent_find(fCharStyles.begin(), fCharStyles.end(), std::not_equal_to<>()) != fCharStyles.end();
+}
+
+bool CTextEdit::SetStyleRuns(const std::vector<TEStyleRun>& runs) {
+    const SInt32 n = GetTextLength();
+    if (runs.empty() || runs[0].start != 0) return false;
+    for (size_t i = 1; i < runs.size(); ++i)
+        if (runs[i].start <= runs[i - 1].start || runs[i].start >= n) return false;
+    CompactStyles();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const SInt32 end = i + 1 < runs.size() ? runs[i + 1].start : n;
+        const UInt16 index = StyleIndex(runs[i].style);
+        std::fill(fCharStyles.begin() + runs[i].start, fCharStyles.begin() + end, index);
+    }
+    CompactStyles();
+    Recalc();
+    return true;
+}
 
 CTextEdit::CTextEdit(const Rect& destRect, const Rect& viewRect) : fDestRect(destRect), fViewRect(viewRect) {
     Recalc();
@@ -33,12 +151,19 @@ CTextEdit::CTextEdit(const Rect& destRect, const Rect& viewRect) : fDestRect(des
 
 void CTextEdit::SetText(std::string_view text) {
     fText.assign(text.substr(0, size_t(std::min<SInt32>(fMaxLength, SInt32(std::min<size_t>(text.size(), 0x7FFFFFFF))))));
+    // A new text is all in the record's style.
+    fStyles.assign(1, fStyle);
+    fCharStyles.assign(fText.size(), 0);
+    fTypingStyle = -1;
     Recalc();
     SetSelect(GetTextLength(), GetTextLength());
 }
 
 void CTextEdit::SetStyle(const TEStyle& style) {
     fStyle = style;
+    fStyles.assign(1, fStyle);
+    fCharStyles.assign(fText.size(), 0);
+    fTypingStyle = -1;
     Recalc();
 }
 
@@ -55,14 +180,31 @@ void CTextEdit::SetRects(const Rect& destRect, const Rect& viewRect) {
 }
 
 void CTextEdit::Recalc() {
-    CStyleScope scope(fStyle);
-    FontInfo info;
-    GetFontInfo(&info);
-    fAscent = info.ascent;
-    fLineHeight = std::max<SInt16>(1, Pin16(SInt32(info.ascent) + info.descent + info.leading));
+    // Every line is as tall as the tallest style in the text needs, so lines stay evenly spaced.
+    SInt32 ascent = 0, descent = 0, leading = 0;
+    auto measure = [&](const TEStyle& style) {
+        CStyleScope scope(style);
+        FontInfo info;
+        GetFontInfo(&info);
+        ascent = std::max<SInt32>(ascent, info.ascent);
+        descent = std::max<SInt32>(descent, info.descent);
+        leading = std::max<SInt32>(leading, info.leading);
+    };
+    std::vector<bool> used(fStyles.size(), false);
+    used[0] = fText.empty();
+    for (UInt16 index : fCharStyles) used[index] = true;
+    for (size_t i = 0; i < fStyles.size(); ++i)
+        if (used[i]) measure(fStyles[i]);
+    fAscent = Pin16(ascent);
+    fLineHeight = std::max<SInt16>(1, Pin16(ascent + descent + leading));
     fLineStarts.assign(1, 0);
     const SInt32 width = SInt32(fDestRect.right) - fDestRect.left;
     const SInt32 n = GetTextLength();
+    std::vector<SInt16> widths(size_t(n), 0);
+    ForEachStyleStretch(0, n, [&](SInt32 from, SInt32 to, const TEStyle&) {
+        for (SInt32 k = from; k < to; ++k) widths[size_t(k)] = CharWidth(fText[size_t(k)]);
+        return true;
+    });
     SInt32 i = 0;
     while (i < n) {
         SInt32 j = i, w = 0, lastBreak = -1, next = -1;
@@ -72,7 +214,7 @@ void CTextEdit::Recalc() {
                 next = j + 1;
                 break;
             }
-            SInt32 cw = CharWidth(char(c));
+            SInt32 cw = widths[size_t(j)];
             // Blanks may hang past the edge; a word wider than the line is cut, a character at least a line.
             if (fAutoWrap && c != ' ' && w + cw > width && j > i) {
                 next = lastBreak > i ? lastBreak : j;
@@ -111,10 +253,11 @@ SInt32 CTextEdit::LineEnd(SInt32 line, bool withBreak) const {
 }
 
 SInt16 CTextEdit::WidthOf(SInt32 from, SInt32 to) const {
-    CStyleScope scope(fStyle);
     SInt32 w = 0;
-    for (SInt32 k = from; k < to; k += 16000)
-        w += TextWidth(fText.data() + k, 0, SInt16(std::min<SInt32>(16000, to - k)));
+    ForEachStyleStretch(from, to, [&](SInt32 a, SInt32 b, const TEStyle&) {
+        w += TextWidthOf(fText, a, b);
+        return true;
+    });
     return Pin16(w);
 }
 
@@ -136,17 +279,23 @@ Point CTextEdit::GetPoint(SInt32 offset) const {
 }
 
 SInt32 CTextEdit::OffsetInLine(SInt32 line, SInt16 h) const {
-    CStyleScope scope(fStyle);
     SInt32 start = GetLineStart(line), end = LineEnd(line, false);
     // A click past the end of a wrapped line stays on that line, before the blank it broke at.
     if (line + 1 < CountLines() && end == GetLineStart(line + 1) && end > start && fText[size_t(end - 1)] == ' ') --end;
     SInt32 x = LineLeft(line);
-    for (SInt32 k = start; k < end; ++k) {
-        SInt32 cw = CharWidth(fText[size_t(k)]);
-        if (h < x + cw / 2) return k;
-        x += cw;
-    }
-    return end;
+    SInt32 found = end;
+    ForEachStyleStretch(start, end, [&](SInt32 a, SInt32 b, const TEStyle&) {
+        for (SInt32 k = a; k < b; ++k) {
+            SInt32 cw = CharWidth(fText[size_t(k)]);
+            if (h < x + cw / 2) {
+                found = k;
+                return false;
+            }
+            x += cw;
+        }
+        return true;
+    });
+    return found;
 }
 
 SInt32 CTextEdit::GetOffset(Point pt) const {
@@ -166,6 +315,7 @@ void CTextEdit::SetSelect(SInt32 start, SInt32 end) {
     fAnchorStart = fAnchorEnd = start;
     fActiveEnd = end;
     fWordDrag = false;
+    fTypingStyle = -1;
     Touched();
 }
 
@@ -182,7 +332,18 @@ bool CTextEdit::Insert(std::string_view text) {
     if (text.empty() && fSelStart == fSelEnd) return false;
     SInt64 newLength = SInt64(GetTextLength()) - (fSelEnd - fSelStart) + SInt64(text.size());
     if (newLength > fMaxLength) return false;
+    // What is inserted takes the style set for typing, else that of the character before it
+    // (of the first one replaced, at the start of the text).
+    UInt16 style = 0;
+    if (fTypingStyle >= 0)
+        style = UInt16(fTypingStyle);
+    else if (fSelStart > 0)
+        style = fCharStyles[size_t(fSelStart - 1)];
+    else if (fSelStart < GetTextLength())
+        style = fCharStyles[size_t(fSelStart)];
     fText.replace(size_t(fSelStart), size_t(fSelEnd - fSelStart), text);
+    fCharStyles.erase(fCharStyles.begin() + fSelStart, fCharStyles.begin() + fSelEnd);
+    fCharStyles.insert(fCharStyles.begin() + fSelStart, text.size(), style);
     SInt32 caret = fSelStart + SInt32(text.size());
     Recalc();
     SetSelect(caret, caret);
@@ -368,7 +529,7 @@ Rect CTextEdit::GetSelectionBounds() const {
 void CTextEdit::Draw(const Rect& area) const {
     Rect r;
     if (!SectRect(&area, &fViewRect, &r)) return;
-    CStyleScope scope(fStyle);
+    CStyleScope scope(fStyle);  // the caret and selection, and the port put back afterwards
     OwnedRgn savedClip = NewOwnedRgn();
     GetClip(savedClip.get());
     OwnedRgn clip = NewOwnedRgn();
@@ -376,14 +537,19 @@ void CTextEdit::Draw(const Rect& area) const {
     SectRgn(clip.get(), savedClip.get(), clip.get());
     SetClip(clip.get());
     EraseRect(&r);
-    RGBForeColor(&fStyle.color);
     SInt32 first = std::max<SInt32>(0, (SInt32(r.top) - fDestRect.top) / fLineHeight);
     SInt32 last = std::min<SInt32>(CountLines() - 1, (SInt32(r.bottom) - fDestRect.top) / fLineHeight);
     for (SInt32 line = first; line <= last; ++line) {
         SInt32 start = GetLineStart(line), end = LineEnd(line, false);
-        MoveTo(LineLeft(line), Pin16(SInt32(fDestRect.top) + line * fLineHeight + fAscent));
-        for (SInt32 k = start; k < end; k += 16000)
-            DrawText(fText.data() + k, 0, SInt16(std::min<SInt32>(16000, end - k)));
+        SInt32 h = LineLeft(line);
+        const SInt16 baseline = Pin16(SInt32(fDestRect.top) + line * fLineHeight + fAscent);
+        ForEachStyleStretch(start, end, [&](SInt32 a, SInt32 b, const TEStyle& style) {
+            RGBForeColor(&style.color);
+            MoveTo(Pin16(h), baseline);
+            for (SInt32 k = a; k < b; k += 16000) DrawText(fText.data() + k, 0, SInt16(std::min<SInt32>(16000, b - k)));
+            h += TextWidthOf(fText, a, b);
+            return true;
+        });
     }
     if (fActive && fSelStart != fSelEnd) {
         SInt32 startLine = LineOf(fSelStart), endLine = LineOf(fSelEnd);

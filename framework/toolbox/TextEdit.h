@@ -11,7 +11,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/QuickDraw.h"
 
-// The one style a record draws its text in.
+// A style the record draws text in.
 struct TEStyle {
     SInt16 font = 0;  // systemFont
     Style face = normal;
@@ -21,6 +21,20 @@ struct TEStyle {
 };
 
 inline constexpr SInt32 kTENoLimit = 0x7FFFFFFF;
+
+// Which parts of a style SetStyle changes (the rest of each character's style stays).
+inline constexpr SInt16 doFont = 1;
+inline constexpr SInt16 doFace = 2;
+inline constexpr SInt16 doSize = 4;
+inline constexpr SInt16 doColor = 8;
+inline constexpr SInt16 doAll = 15;
+
+// A run of text in one style: from `start` to the next run's start (or the text's end).
+struct TEStyleRun {
+    SInt32 start = 0;
+    TEStyle style;
+    friend bool operator==(const TEStyleRun&, const TEStyleRun&) = default;
+};
 
 class CTextEdit {
 public:
@@ -35,9 +49,24 @@ public:
     SInt32 GetMaxLength() const { return fMaxLength; }
     void SetMaxLength(SInt32 maxLength) { fMaxLength = maxLength < 0 ? 0 : maxLength; }
 
-    // --- Layout ---
+    // --- Styles ---
+    // The record's style: the whole text takes it (runs go), and so does text typed into an
+    // empty record.
     const TEStyle& GetStyle() const { return fStyle; }
     void SetStyle(const TEStyle& style);
+    // Styled text: the parts of `style` that mode names (doFont … doAll) go to the characters
+    // from start to end; an empty range changes the style of what is typed there next.
+    void SetStyle(SInt32 start, SInt32 end, SInt16 mode, const TEStyle& style);
+    // The style of the character at an offset (of the last one at the text's end; the record's
+    // style for an empty text). Inserted text takes the style of the character before it.
+    TEStyle GetStyleAt(SInt32 offset) const;
+    // The runs, first at 0, neighbours always of different styles.
+    std::vector<TEStyleRun> GetStyleRuns() const;
+    // Runs out of order, or starting past the text, are refused (false; nothing changes).
+    bool SetStyleRuns(const std::vector<TEStyleRun>& runs);
+    bool IsStyled() const;  // more than one run
+
+    // --- Layout ---
     SInt16 GetJust() const { return fJust; }  // teFlushDefault, teCenter, teFlushRight, teFlushLeft
     void SetJust(SInt16 just) { fJust = just; }
     // Without word wrap lines break only at returns.
@@ -111,6 +140,12 @@ private:
     SInt16 WidthOf(SInt32 from, SInt32 to) const;
     SInt32 OffsetInLine(SInt32 line, SInt16 h) const;
     SInt32 WordStart(SInt32 offset) const;
+    UInt16 StyleIndex(const TEStyle& style);
+    void CompactStyles();
+    // Calls f(from, to, style) for each stretch of one style between the offsets, with the port
+    // set to that style.
+    template <class F>
+    void ForEachStyleStretch(SInt32 from, SInt32 to, F&& f) const;
     SInt32 WordEnd(SInt32 offset) const;
     void SelectFromAnchor(SInt32 offset);
     void MoveCaret(SInt32 offset, bool extend);
@@ -119,6 +154,10 @@ private:
     std::string fText;
     SInt32 fMaxLength = kTENoLimit;
     TEStyle fStyle;
+    // Each character's style, as an index into fStyles (fStyles[0] is fStyle).
+    std::vector<UInt16> fCharStyles;
+    std::vector<TEStyle> fStyles{TEStyle{}};
+    SInt32 fTypingStyle = -1;  // an index into fStyles: the style set on an empty selection
     SInt16 fJust = 0;
     bool fAutoWrap = true;
     Rect fDestRect;

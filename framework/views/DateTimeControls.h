@@ -1,6 +1,15 @@
 // Clock controls that show and edit a date or a time. Their initial text lives in an 'STR#'
 // item, in the fixed format of DateTime_AC.h.
+//
+// A click on a field of the text (year, month, day; hour, minute, second) makes the control the
+// target with that field selected; digits typed replace the field's value, the up and down
+// arrows step it (wrapping at its limits), the left and right arrows and Tab move between the
+// fields. A display-only clock takes no clicks. A live clock shows the host's clock and ticks
+// while the application idles; it is not edited, as its next tick would undo the edit.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "framework/foundation/DateTime_AC.h"
 #include "framework/views/Control.h"
@@ -16,7 +25,68 @@ inline constexpr SInt16 kClockTimeSecondsType = 1;
 inline constexpr SInt16 kClockDateType = 2;
 inline constexpr SInt16 kClockMonthYearType = 3;
 
-class TDateControl : public TCtlMgr {
+// What the date and time controls share: the 'STR#' reference, the clock flags and the editing
+// of the fields of their text.
+class TClockControl : public TCtlMgr {
+public:
+    TClockControl() = default;
+    ~TClockControl() override;
+
+    // The 'STR#' item that holds the initial text; list ID -1: none.
+    SInt16 GetTextRsrcID() const { return fTextRsrcID; }
+    SInt16 GetTextIndex() const { return fTextIndex; }
+    void SetStrItems(SInt16 listID, SInt16 index) {
+        fTextRsrcID = listID;
+        fTextIndex = index;
+    }
+    SInt16 GetClockFlags() const { return fClockFlags; }  // kClockIsDisplayOnly, kClockIsLive
+    void SetClockFlags(SInt16 flags) { fClockFlags = flags; }
+    bool IsLive() const { return (fClockFlags & kClockIsLive) != 0; }
+    bool IsEditable() const { return !(fClockFlags & (kClockIsDisplayOnly | kClockIsLive)); }
+
+    // The moment the control shows: the date control's date, the time control's time.
+    virtual LongDateTime GetMoment() const = 0;
+    virtual void SetMoment(LongDateTime moment, bool redraw) = 0;
+
+    // The selected field (0-based, in the order of the text); -1 when none is.
+    SInt16 GetSelectedField() const { return fSelectedField; }
+    SInt16 CountFields() const { return SInt16(Fields().size()); }
+    void SelectField(SInt16 field, bool redraw);
+    // A live clock takes the host's moment; true when that changed what it shows.
+    bool Tick();
+
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    void DoKeyEvent(TToolboxEvent* event) override;
+    bool ResignTarget() override;
+
+protected:
+    enum class FieldKind { kYear, kMonth, kDay, kHour, kMinute, kSecond };
+    struct Field {
+        FieldKind kind;
+        size_t start;   // in the text
+        size_t length;  // digits
+    };
+    virtual std::string ClockText() const = 0;
+    virtual std::vector<Field> Fields() const = 0;
+
+    SInt16 fTextRsrcID = kNoResource;
+    SInt16 fTextIndex = kNoResource;
+    SInt16 fClockFlags = 0;
+
+private:
+    void StepField(SInt32 delta);
+    void TypeDigit(SInt32 digit);
+    void SetFieldValue(SInt32 value);
+    SInt16 FieldAt(SInt32 qdH) const;
+
+    SInt16 fSelectedField = -1;   // run time
+    SInt32 fTyped = 0;            // the digits typed into the selected field so far
+    SInt32 fTypedCount = 0;
+    std::vector<SInt16> fFieldEdges;  // run time: QuickDraw h of each field's start and end, as last drawn
+};
+
+class TDateControl : public TClockControl {
 public:
     TDateControl() = default;
     OSType GetStandardSignature() const override { return 'date'; }
@@ -26,15 +96,6 @@ public:
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
 
-    // The 'STR#' item that holds the initial text; list ID -1: none.
-    SInt16 GetTextRsrcID() const { return fTextRsrcID; }
-    SInt16 GetTextIndex() const { return fTextIndex; }
-    void SetStrItems(SInt16 listID, SInt16 index) {
-        fTextRsrcID = listID;
-        fTextIndex = index;
-    }
-    SInt16 GetClockFlags() const { return fClockFlags; }  // kClockIsDisplayOnly, kClockIsLive
-    void SetClockFlags(SInt16 flags) { fClockFlags = flags; }
     LongDateTime GetDate() const { return fDate; }
     void SetDate(LongDateTime date) { fDate = date; }
     bool GetShowDays() const { return fShowDays; }
@@ -44,17 +105,18 @@ public:
         fDate = date;
         RedrawNow(redraw);
     }
-    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    LongDateTime GetMoment() const override { return fDate; }
+    void SetMoment(LongDateTime moment, bool redraw) override { SetDate(moment, redraw); }
 
 protected:
-    SInt16 fTextRsrcID = kNoResource;
-    SInt16 fTextIndex = kNoResource;
-    SInt16 fClockFlags = 0;
+    std::string ClockText() const override { return DateText_AC(fDate); }
+    std::vector<Field> Fields() const override;
+
     LongDateTime fDate = 0;
     bool fShowDays = true;
 };
 
-class TTimeControl : public TCtlMgr {
+class TTimeControl : public TClockControl {
 public:
     TTimeControl() = default;
     OSType GetStandardSignature() const override { return 'time'; }
@@ -63,15 +125,6 @@ public:
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
 
-    // The 'STR#' item that holds the initial text; list ID -1: none.
-    SInt16 GetTextRsrcID() const { return fTextRsrcID; }
-    SInt16 GetTextIndex() const { return fTextIndex; }
-    void SetStrItems(SInt16 listID, SInt16 index) {
-        fTextRsrcID = listID;
-        fTextIndex = index;
-    }
-    SInt16 GetClockFlags() const { return fClockFlags; }  // kClockIsDisplayOnly, kClockIsLive
-    void SetClockFlags(SInt16 flags) { fClockFlags = flags; }
     LongDateTime GetTime() const { return fTime; }
     void SetTime(LongDateTime time) { fTime = time; }
     bool GetShowSeconds() const { return fShowSeconds; }
@@ -81,12 +134,13 @@ public:
         fTime = time;
         RedrawNow(redraw);
     }
-    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    LongDateTime GetMoment() const override { return fTime; }
+    void SetMoment(LongDateTime moment, bool redraw) override { SetTime(moment, redraw); }
 
 protected:
-    SInt16 fTextRsrcID = kNoResource;
-    SInt16 fTextIndex = kNoResource;
-    SInt16 fClockFlags = 0;
+    std::string ClockText() const override { return TimeText_AC(fTime, fShowSeconds); }
+    std::vector<Field> Fields() const override;
+
     LongDateTime fTime = 0;
     bool fShowSeconds = false;
 };

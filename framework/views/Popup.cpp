@@ -1,8 +1,11 @@
 #include "framework/views/Popup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/QuickDraw.h"
@@ -24,6 +27,12 @@ std::optional<Menu> MenuResource(SInt16 menuID) {
     return std::nullopt;
 }
 
+bool EqualNames(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(UInt8(x)) == std::tolower(UInt8(y));
+           });
+}
+
 SInt16 PinItem(SInt16 item, SInt16 count) {
     if (count <= 0) return 0;
     return std::clamp<SInt16>(item, 1, count);
@@ -31,7 +40,53 @@ SInt16 PinItem(SInt16 item, SInt16 count) {
 
 }  // namespace
 
+void AppendResMenu(Menu& menu, ResType type) {
+    std::vector<std::string> names;
+    {
+        // Only the names are wanted: nothing is read into memory for them.
+        const bool loading = GetResLoad();
+        SetResLoad(false);
+        const SInt16 count = CountResources(type);
+        for (SInt16 index = 1; index <= count; ++index) {
+            Handle h = GetIndResource(type, index);
+            if (!h) continue;
+            Str255 name{};
+            ResID id = 0;
+            ResType itsType = 0;
+            GetResInfo(h, &id, &itsType, name);
+            std::string text(reinterpret_cast<const char*>(name + 1), name[0]);
+            if (!text.empty() && text[0] != '.' && text[0] != '%') names.push_back(std::move(text));
+        }
+        SetResLoad(loading);
+    }
+    // Stable: of two names that differ only in case, the one the chain finds first stays.
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(UInt8(x)) < std::tolower(UInt8(y));
+        });
+    });
+    for (std::string& name : names) {
+        // One item a name: a name the menu has already (from another file, or added before) is skipped.
+        bool listed = std::any_of(menu.items.begin(), menu.items.end(),
+                                  [&](const MenuItem& item) { return EqualNames(item.text.ToString(), name); });
+        if (listed || menu.items.size() >= 32767) continue;
+        MenuItem item;
+        item.text = CStr255_AC(name);
+        item.command = CommandFromMenuItem(menu.id, SInt16(menu.items.size() + 1));
+        menu.items.push_back(std::move(item));
+    }
+}
+
 TPopup::~TPopup() = default;
+
+void TPopup::AddResourceItems() {
+    // Four blanks (or nothing) name no type: the flag alone adds nothing.
+    if (!fMenu || !fUseResourceMenu || fResourceMenuType == kNoIdentifier || fResourceMenuType == '    ') return;
+    AppendResMenu(*fMenu, fResourceMenuType);
+    SInt16 count = GetNumberOfItems();
+    fMinimum = count > 0 ? 1 : 0;
+    fMaximum = count;
+}
 
 SInt16 TPopup::UniqueMenuID() {
     TMenuBar* bar = TMenuBar::Get();
@@ -55,11 +110,16 @@ Menu* TPopup::GetMenuHandle() {
     if (TMenuBar* bar = TMenuBar::Get())
         if (Menu* listed = bar->GetMenu(fMenuID)) found = *listed;
     if (!found && fMenuID != kNoResource) found = MenuResource(fMenuID);
-    if (!found) return CreateMenu();
+    if (!found) {
+        CreateMenu();
+        AddResourceItems();
+        return fMenu.get();
+    }
     fMenu = std::make_unique<Menu>(std::move(*found));
     SInt16 count = GetNumberOfItems();
     fMinimum = count > 0 ? 1 : 0;
     fMaximum = count;
+    AddResourceItems();
     // The current item stays as read: an item the menu lacks shows no text until one is set.
     return fMenu.get();
 }
@@ -70,11 +130,14 @@ SInt16 TPopup::GetNumberOfItems() {
 }
 
 void TPopup::SetPopup(const Menu& menu, SInt16 currentItem, bool redraw) {
-    fMenu = std::make_unique<Menu>(menu);
-    fMenuID = menu.id;
+    // Copied before the old menu goes: the menu given may be the popup's own.
+    auto copy = std::make_unique<Menu>(menu);
+    fMenuID = copy->id;
+    fMenu = std::move(copy);
     SInt16 count = GetNumberOfItems();
     fMinimum = count > 0 ? 1 : 0;
     fMaximum = count;
+    AddResourceItems();
     fCurrentItem = -1;  // so that the item below is always taken
     SetCurrentItem(currentItem, redraw);
 }

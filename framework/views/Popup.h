@@ -7,6 +7,11 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Control.h"
 
+// Appends the names of the resources of a type in the open resource files, sorted and each
+// once, leaving out nameless ones and names starting with '.' or '%' (kept out of menus by
+// convention); a name the menu has already is not added again.
+void AppendResMenu(Menu& menu, ResType type);
+
 // A popup menu with a title beside it. The menu ID and current item are written from
 // GetMenuID and GetCurrentItem, so a subclass that shows another menu for a while still
 // writes the one it names; reading stores them as they are.
@@ -66,7 +71,8 @@ public:
     // 0 system direction, 1 centre, -1 right, -2 left.
     SInt16 GetTitleJustification() const { return fTitleJustification; }
     void SetTitleJustification(SInt16 justification) { fTitleJustification = justification; }
-    // A resource menu lists the resources of one type instead of the items of a 'MENU'.
+    // With the resource-menu flag, the names of the resources of the type (AppendResMenu) follow
+    // the menu's own items, whenever the popup gets its menu.
     bool GetUseResourceMenu() const { return fUseResourceMenu; }
     void SetUseResourceMenu(bool use) { fUseResourceMenu = use; }
     ResType GetResourceMenuType() const { return fResourceMenuType; }
@@ -77,6 +83,8 @@ public:
     void SetLabelRef(const CStrListRef& ref) { fLabelRef = ref; }
 
 protected:
+    void AddResourceItems();
+
     SInt16 fMenuID = kNoResource;
     SInt16 fCurrentItem = 0;
     SInt16 fTitleWidth = 0;

@@ -311,12 +311,17 @@ void TTEView::SetJustification(SInt16 justification, bool redraw) {
     if (redraw) ForceRedraw();
 }
 
-void TTEView::SetOneStyle(SInt32, SInt32, SInt16 mode, const CTextStyle_AC& style, bool redraw) {
+void TTEView::SetOneStyle(SInt32 start, SInt32 end, SInt16 mode, const CTextStyle_AC& style, bool redraw) {
+    if (fStyled) {
+        GetTextEdit().SetStyle(start, end, mode, TEStyleOf(style));
+        if (redraw) ForceRedraw();
+        return;
+    }
     CTextStyle_AC s = fTextStyle;
-    if (mode & 1) s.fTextFont = style.fTextFont;
-    if (mode & 2) s.fTextFace = style.fTextFace;
-    if (mode & 4) s.fTextSize = style.fTextSize;
-    if (mode & 8) s.fTextColor = style.fTextColor;
+    if (mode & doFont) s.fTextFont = style.fTextFont;
+    if (mode & doFace) s.fTextFace = style.fTextFace;
+    if (mode & doSize) s.fTextSize = style.fTextSize;
+    if (mode & doColor) s.fTextColor = style.fTextColor;
     SetTextStyle(fTextStyleID, s);
     if (redraw) ForceRedraw();
 }

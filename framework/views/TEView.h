@@ -67,7 +67,7 @@ public:
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
 
-    bool IsStyled() const { return fStyled; }  // withStyle: runs of styles, not one style
+    bool IsStyled() const { return fStyled; }  // withStyle: runs of styles (SetOneStyle), not one style
     void SetStyled(bool styled) { fStyled = styled; }
     bool GetAutoWrap() const { return fAutoWrap; }  // false: lines break only at returns
     void SetAutoWrap(bool autoWrap) { ChangeWrap(autoWrap, false); }
@@ -104,8 +104,10 @@ public:
     // Takes a copy of the handle's bytes as the text; a null handle empties it.
     void StuffText(Handle text);
     void ChangeWrap(bool autoWrap, bool redraw);
-    // The style of the text. The record carries one style, so any range restyles the whole
-    // text; mode bits: 1 font, 2 face, 4 size, 8 colour (15 all).
+    // The style of a range of the text; mode: doFont, doFace, doSize, doColor or doAll.
+    // A styled view (withStyle) keeps runs of styles, one for each range set; an unstyled one
+    // has one style, so any range restyles the whole text. An empty range of a styled view
+    // sets the style of what is typed there next.
     void SetOneStyle(SInt32 start, SInt32 end, SInt16 mode, const CTextStyle_AC& style, bool redraw);
     void SetSelection(SInt32 start, SInt32 end, bool redraw);
     SInt32 GetSelStart() { return GetTextEdit().GetSelStart(); }

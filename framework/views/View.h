@@ -11,6 +11,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/EventHandler.h"
 
+class CGrafPort;
 class TAdorner;
 class TAdornerList;
 class TDocument;
@@ -202,6 +203,13 @@ public:
     void ValidateRect(const CLongRect_AC& area);
     // Redraws the damaged part of the view's window now.
     void Update();
+    // The drawing pass of HandleDraw into `port` instead of the view's window, with the view's
+    // (0, 0) at `portLocation` (local coordinates of the port): for pictures and printed pages
+    // of views that need not be in any window. Only `area` (view coordinates) is drawn.
+    void DrawIntoPort(CGrafPort* port, const CLongRect_AC& area, const CLongPoint_AC& portLocation);
+    // True while WriteToDeskScrap records the view's picture, for views that draw something
+    // other than their content on screen only.
+    static inline bool gDrawingPictScrap = false;
 
     // Run time: mouse and cursor -------------------------------------------------------------
     // The deepest shown view under the point (local coordinates), front-most subview first; this
@@ -216,7 +224,9 @@ public:
     bool HandleCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn);
     bool DoSetCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn) override;
 
-    // Clipboard hooks for a view that serves as a clip view.
+    // Clipboard hooks for a view that serves as a clip view. WriteToDeskScrap puts the view's
+    // drawing on the desk scrap as a "PICT" picture of its extent; the clipboard has zeroed the
+    // scrap before, and subclasses add their own flavors after calling it.
     virtual bool ContainsClipType(ResType type) const;
     virtual void WriteToDeskScrap();
 

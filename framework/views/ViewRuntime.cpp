@@ -1,9 +1,13 @@
 // The run-time part of views: coordinates, focusing, the drawing pass, damage, hit testing and
 // the size determiners.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "framework/clipboard/Scrap.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Pictures.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Adorner.h"
@@ -17,6 +21,19 @@
 namespace {
 
 const TView* pFocusedView = nullptr;  // not owned
+
+// While DrawIntoPort runs: the port it draws into and the view drawn, whose (0, 0) lies at
+// `location` in the port. Views inside that view focus on the port instead of their window.
+struct PortDrawing {
+    GrafPtr port = nullptr;        // not owned
+    const TView* root = nullptr;   // not owned
+    CLongPoint_AC location;
+    CLongRect_AC area;             // the root's part drawn, root coordinates
+};
+const PortDrawing* pPortDrawing = nullptr;  // not owned: DrawIntoPort's own
+
+constexpr SInt32 kMaxPictureSide = 0x7FFF;
+constexpr SInt64 kMaxPicturePixels = SInt64(1) << 26;  // 256 MB of pixels, twice over while recorded
 
 SInt16 Pin16(SInt64 value) { return SInt16(std::clamp<SInt64>(value, -32767, 32767)); }
 
@@ -238,7 +255,53 @@ TView* TView::FindSubView(IdentifierType identifier) const {
 
 const TView* TView::GetFocusedView() { return pFocusedView; }
 
+// Where the view's (0, 0) lies in the coordinates of `root`, and the part of the view that
+// `root`'s area leaves visible (view coordinates); nullopt when the view is not inside `root` or
+// it or a superview up to `root` is hidden.
+std::optional<std::pair<CLongPoint_AC, CLongRect_AC>> PlaceInRoot(const TView* view, const TView* root,
+                                                                  const CLongRect_AC& rootArea) {
+    CLongPoint_AC offset;
+    const TView* v = view;
+    for (; v != root; v = v->GetSuperView()) {
+        if (!v || !v->IsShown()) return std::nullopt;
+        if (!v->GetSuperView()) return std::nullopt;
+        offset += v->GetLocation() - v->GetSuperView()->GetTranslation();
+    }
+    if (!root->IsShown()) return std::nullopt;
+    CLongRect_AC visible = rootArea;
+    for (v = view; v != root; v = v->GetSuperView()) {
+        // Cut by each view's extent on the way up, in root coordinates.
+        CLongPoint_AC at;
+        for (const TView* w = v; w != root; w = w->GetSuperView())
+            at += w->GetLocation() - w->GetSuperView()->GetTranslation();
+        CLongRect_AC extent = v->GetExtent();
+        extent.Offset(at.h, at.v);
+        visible = Intersection(visible, extent);
+    }
+    visible.Offset(-offset.h, -offset.v);
+    return std::make_pair(offset, visible);
+}
+
+bool FocusOnPort(const TView* view, const PortDrawing& drawing) {
+    auto place = PlaceInRoot(view, drawing.root, drawing.area);
+    if (!place) return false;
+    const auto& [offset, visible] = *place;
+    SetPort(drawing.port);
+    const SInt64 h = SInt64(offset.h) + drawing.location.h;
+    const SInt64 v = SInt64(offset.v) + drawing.location.v;
+    SetOrigin(Pin16(-h), Pin16(-v));
+    Rect clipRect{Pin16(visible.top), Pin16(visible.left), Pin16(visible.bottom), Pin16(visible.right)};
+    if (visible.IsEmpty()) clipRect = Rect{};
+    ClipRect(&clipRect);
+    return true;
+}
+
 bool TView::Focus() const {
+    if (pPortDrawing && IsAncestorOrSelf(pPortDrawing->root)) {
+        if (!FocusOnPort(this, *pPortDrawing)) return false;
+        pFocusedView = this;
+        return true;
+    }
     TWindow* window = GetWindow();
     GrafPtr port = window ? window->GetGrafPort() : nullptr;
     if (!port || !IsVisible()) return false;
@@ -304,6 +367,23 @@ void TView::HandleDraw(const CLongRect_AC& area) {
 }
 
 void TView::Draw(const CLongRect_AC&) {}
+
+void TView::DrawIntoPort(CGrafPort* port, const CLongRect_AC& area, const CLongPoint_AC& portLocation) {
+    ThrowIfNULL_AC(port, paramErr);
+    PortDrawing drawing{port, this, portLocation, Intersection(area, GetExtent())};
+    // Put back on the way out, exceptions included: a drawing may be nested in another's.
+    struct Restore {
+        const PortDrawing* drawing = pPortDrawing;
+        const TView* focused = pFocusedView;
+        ~Restore() {
+            pPortDrawing = drawing;
+            pFocusedView = focused;
+        }
+    } restore;
+    CSavePort saved;
+    pPortDrawing = &drawing;
+    HandleDraw(drawing.area);
+}
 
 void TView::InvalidateRect(const CLongRect_AC& area) {
     TWindow* window = GetWindow();
@@ -375,4 +455,25 @@ bool TView::DoSetCursor(const CLongPoint_AC&, RgnHandle) {
 }
 
 bool TView::ContainsClipType(ResType) const { return false; }
-void TView::WriteToDeskScrap() {}
+void TView::WriteToDeskScrap() {
+    const CLongPoint_AC size = GetSize();
+    // A picture's frame is 16 bits a side; a view too large for one (or empty) puts no picture.
+    if (size.h <= 0 || size.v <= 0 || size.h > kMaxPictureSide || size.v > kMaxPictureSide ||
+        SInt64(size.h) * size.v > kMaxPicturePixels)
+        return;
+    CGrafPort port(size.h, size.v);
+    {
+        struct Reset {
+            ~Reset() { gDrawingPictScrap = false; }
+        } reset;
+        gDrawingPictScrap = true;
+        DrawIntoPort(&port, GetExtent(), CLongPoint_AC());
+    }
+    {
+        CSavePort onPicture(&port);
+        SetOrigin(0, 0);
+    }
+    std::optional<std::vector<UInt8>> picture = RecordPicture(ReadPortPixels(&port));
+    if (!picture) return;
+    ThrowIfError_AC(GetDeskScrap().Put('PICT', picture->data(), Size(picture->size())), "cannot put the view's picture on the desk scrap");
+}

@@ -1,6 +1,7 @@
 // A view taller than a page prints as several PDF pages, each adorned with its number; the
 // print commands write the PDF the put-file answer names and nothing when it is cancelled.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,11 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/application/TestDriver.h"
+#include "framework/documents/FileDialogs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Adorners.h"
+#include "framework/views/DrawingEnvironment.h"
 #include "framework/views/View.h"
 
 namespace {
@@ -155,6 +161,90 @@ TEST_F(PrintFixture, BreaksThatGoBackwardsStillMoveOn) {
     handler->RecomputeBreaks();
     EXPECT_EQ(handler->MaxPageNumber(), 11);
     EXPECT_EQ(handler->GetPageArea(2), CLongRect_AC(0, 990, 400, 991));
+}
+
+// Draws an oval, the behaviors' share of a page.
+struct TOvalBehavior : TBehavior {
+    void Draw(const CLongRect_AC& area) override {
+        ++fDraws;
+        Rect r{20, 20, 60, 100};
+        PaintOval(&r);
+        TBehavior::Draw(area);
+    }
+    int fDraws = 0;
+};
+
+// The first page as poppler draws it at 72 dpi, kept beside the build for a look; empty when
+// the machine has no pdftoppm.
+PixelImage RasterizeFirstPage(const fs::path& pdf) {
+    if (!fs::exists("/usr/bin/pdftoppm")) return {};
+    fs::path png = fs::path(VANTIX_BINARY_DIR) / pdf.filename();
+    png.replace_extension();
+    std::string command = "pdftoppm -png -r 72 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + png.string() + "'";
+    if (std::system(command.c_str()) != 0) return {};
+    return LoadPixelImagePNG(png.string() + ".png");
+}
+
+TEST_F(PrintFixture, PagesGoThroughTheWholeDrawingOfTheView) {
+    TView page(CLongPoint_AC(0, 0), CLongPoint_AC(300, 200));
+    auto* environment = new TDrawingEnvironment;
+    environment->fForeColor = CRGBColor_AC(0xFFFF, 0, 0);
+    page.SetDrawingEnvironment(environment);
+    page.AddAdorner(new TFrameAdorner, kAdornAfter);
+    auto* oval = new TOvalBehavior;
+    page.AddBehavior(oval);
+    auto* stripes = new TStripesView;
+    stripes->Resize(CLongPoint_AC(100, 100), false);
+    stripes->Locate(CLongPoint_AC(150, 50), false);
+    page.AddSubView(stripes);
+    auto* handler = new TStdPrintHandler(nullptr, &page, false, false);
+    fs::path pdf = dir / "whole.pdf";
+    handler->Print(pdf.string());
+    EXPECT_EQ(oval->fDraws, 1);
+    EXPECT_EQ(stripes->fDrawn.size(), 1u);
+
+    PixelImage image = RasterizeFirstPage(pdf);
+    if (image.IsEmpty()) return;  // no rasterizer here: the drawing calls above are the check
+    ASSERT_EQ(image.width, 612);
+    // The ink starts half an inch in: the view's (0, 0) is the paper's (36, 36). The reader may
+    // smooth the page's pixels a little, so colours are told apart, not matched exactly.
+    auto red = [&](SInt32 x, SInt32 y) {
+        UInt32 p = image.At(x, y);
+        const SInt32 r = SInt32(p >> 16), g = SInt32((p >> 8) & 0xFF), b = SInt32(p & 0xFF);
+        return r > 0xC0 && r - g > 0x40 && r - b > 0x40;
+    };
+    auto gray = [&](SInt32 x, SInt32 y) { return image.At(x, y) & 0xFF; };
+    EXPECT_TRUE(red(36 + 60, 36 + 40));    // the behavior's oval, in the environment's red
+    EXPECT_TRUE(red(36, 36 + 100));        // the frame adorner's left edge
+    EXPECT_TRUE(red(36 + 299, 36 + 100));  // and its right edge
+    EXPECT_LT(gray(36 + 200, 36 + 55), 0x40u);  // the subview's own stripes, in black
+    EXPECT_GT(gray(36 + 200, 36 + 65), 0xC0u);
+    EXPECT_GT(gray(20, 20), 0xC0u);             // the margin stays white
+}
+
+TEST_F(PrintFixture, WithoutAnAnswerSetThePrintCommandPosesThePutFileDialog) {
+    CTestDriver driver;
+    auto* handler = new TStdPrintHandler(nullptr, &view, false, false);
+    std::string prompt;
+    int posed = 0;
+    driver.AnswerModals([&](TWindow*) {
+        ++posed;
+        CFileDialogState* state = GetPosedFileDialog();
+        state->folder = dir.string();
+        state->name = CStr255_AC("posed.pdf");
+        return IdentifierType(kFileDialogOK);
+    });
+    view.HandleMenuCommand(cPrint);
+    EXPECT_EQ(posed, 1);
+    EXPECT_EQ(CountPdfPages(ReadAll(dir / "posed.pdf")), 2);
+    // Only the PDF: its temporary went with the rename.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    driver.AnswerModals([&](TWindow*) { return IdentifierType(kFileDialogCancel); });
+    fs::remove(dir / "posed.pdf");
+    view.HandleMenuCommand(cPrint);
+    EXPECT_FALSE(fs::exists(dir / "posed.pdf"));
+    (void)handler;
 }
 
 }  // namespace
