@@ -3,6 +3,7 @@
 // popup menus, key equivalents (Command is the Ctrl key), and edits of menus by ID at run time.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,6 +45,45 @@ constexpr CommandNumber CommandFromMenuItem(SInt16 menuID, SInt16 item) {
 // empty text ending the item list). A 'CMNU' item's command number starts at an even offset.
 std::optional<Menu> DecodeMENU(std::span<const UInt8> data);
 std::optional<Menu> DecodeCMNU(std::span<const UInt8> data);
+
+// The Menu Manager's edits of a menu the caller holds (a popup's, one being built). Items are
+// 1-based; an item the menu lacks, or a null menu, is left alone.
+using MenuRef = Menu*;
+// A new empty menu whose items may show icons; the caller owns it. The definition ID picks
+// the menu definition (0 the standard one).
+std::unique_ptr<Menu> MANewIconMenu(SInt16 menuID, const CStr255_AC& title, SInt16 definitionID);
+// Appends an item with the text taken literally (no metacharacters); answers its number.
+SInt16 AppendMenuItemText(MenuRef menu, const CStr255_AC& text);
+void SetMenuItemText(MenuRef menu, SInt16 item, const CStr255_AC& text);
+// The icon number (the item shows 'ICON' or 'cicn' 256 + number; 0 none), the Command-key
+// character (0 none), the mark character (0 none) and the text face.
+void SetItemIcon(MenuRef menu, SInt16 item, SInt16 iconIndex);
+void SetItemCmd(MenuRef menu, SInt16 item, SInt16 cmdChar);
+void SetItemMark(MenuRef menu, SInt16 item, SInt16 markChar);
+void SetItemStyle(MenuRef menu, SInt16 item, SInt16 chStyle);
+
+// One entry of the menu colour table: the colours of a menu bar (ID 0, item 0), of a menu
+// title (item 0) or of an item. A 'mctb' resource holds a 16-bit count and these, 30 bytes
+// each, big-endian.
+struct MCEntry {
+    SInt16 mctID = 0;
+    SInt16 mctItem = 0;
+    RGBColor mctRGB1{};  // mark, or title colour
+    RGBColor mctRGB2{};  // text
+    RGBColor mctRGB3{};  // key equivalent, or the menu's background
+    RGBColor mctRGB4{};  // background
+    SInt16 mctReserved = 0;
+};
+inline constexpr size_t kMCEntryBytes = 30;
+// The entries of 'mctb' data: as many whole entries as both the count and the data hold.
+std::vector<MCEntry> DecodeMenuColorTable(std::span<const UInt8> data);
+// Puts the entries into the application's menu colour table; an entry for a menu and item
+// that already has one replaces it. A negative count counts as none.
+void SetMCEntries(SInt16 numEntries, const MCEntry* entries);
+// The table's entry for a menu and item; nullptr when none.
+const MCEntry* GetMCEntry(SInt16 menuID, SInt16 item);
+// Empties the table (a new application, a test).
+void ClearMCEntries();
 
 class TMenuBar {
 public:
