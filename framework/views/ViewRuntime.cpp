@@ -96,32 +96,56 @@ SInt32 ApplyDeterminer(SizeDeterminer determiner, SInt32 current, SInt32 oldSupe
 
 void TView::Locate(const CLongPoint_AC& location, bool invalidate) {
     if (location == fLocation) return;
+    CLongRect_AC oldFrame = GetFrame();
     if (invalidate) InvalidateFrame(this);
     fLocation = location;
     if (invalidate) InvalidateFrame(this);
+    FrameChanged(oldFrame, invalidate);
 }
 
 void TView::Resize(const CLongPoint_AC& size, bool invalidate) {
     CLongPoint_AC newSize(std::max<SInt32>(size.h, 0), std::max<SInt32>(size.v, 0));
     if (newSize == fSize) return;
+    CLongRect_AC oldFrame = GetFrame();
     if (invalidate) InvalidateFrame(this);
-    CLongPoint_AC oldSize = fSize;
     fSize = newSize;
-    for (auto& subView : fSubViews) {
-        TView* sub = subView.get();
-        CLongPoint_AC subSize(ApplyDeterminer(sub->fHorizontalDeterminer, sub->fSize.h, oldSize.h, newSize.h),
-                              ApplyDeterminer(sub->fVerticalDeterminer, sub->fSize.v, oldSize.v, newSize.v));
-        sub->Resize(subSize, false);
-    }
     if (invalidate) InvalidateFrame(this);
+    FrameChanged(oldFrame, invalidate);
+}
+
+void TView::FrameChanged(const CLongRect_AC& oldFrame, bool invalidate) {
+    CLongRect_AC newFrame = GetFrame();
+    // By index: a subview may add views beside it while it follows.
+    for (size_t i = 0; i < fSubViews.size(); ++i)
+        fSubViews[i]->SuperViewChangedFrame(oldFrame, newFrame, invalidate);
+    if (fSuperView) fSuperView->SubViewChangedFrame(this, oldFrame, newFrame, invalidate);
+}
+
+void TView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate) {
+    CLongPoint_AC oldSuper = oldFrame.GetSize(), newSuper = newFrame.GetSize();
+    if (oldSuper == newSuper) return;  // a superview that only moved carries us along
+    CLongRect_AC frame = GetFrame();
+    frame.right = frame.left + ApplyDeterminer(fHorizontalDeterminer, fSize.h, oldSuper.h, newSuper.h);
+    frame.bottom = frame.top + ApplyDeterminer(fVerticalDeterminer, fSize.v, oldSuper.v, newSuper.v);
+    ComputeFrame(frame);
+    if (!(frame == GetFrame())) SetFrame(frame, invalidate);
+}
+
+void TView::SubViewChangedFrame(TView*, const CLongRect_AC&, const CLongRect_AC&, bool) {
+    // A plain view does not follow its subviews: it neither grows with them nor redraws for
+    // them beyond the damage they did themselves.
+}
+
+void TView::ComputeFrame(CLongRect_AC& newFrame) {
+    if (!fSuperView) return;
+    if ((fHorizontalDeterminer & 0x0F) == sizeSuperView) newFrame.right = newFrame.left + fSuperView->fSize.h;
+    if ((fVerticalDeterminer & 0x0F) == sizeSuperView) newFrame.bottom = newFrame.top + fSuperView->fSize.v;
 }
 
 void TView::AdjustFrame() {
-    if (!fSuperView) return;
-    CLongPoint_AC size = fSize;
-    if ((fHorizontalDeterminer & 0x0F) == sizeSuperView) size.h = fSuperView->fSize.h;
-    if ((fVerticalDeterminer & 0x0F) == sizeSuperView) size.v = fSuperView->fSize.v;
-    Resize(size, false);
+    CLongRect_AC frame = GetFrame();
+    ComputeFrame(frame);
+    if (!(frame == GetFrame())) SetFrame(frame, false);
 }
 
 void TView::SetFrame(const CLongRect_AC& frame, bool invalidate) {
@@ -175,6 +199,8 @@ TWindow* TView::GetWindow() const {
 }
 
 TDocument* TView::GetDocument() const {
+    for (const TView* v = this; v; v = v->fSuperView)
+        if (v->fDocument) return v->fDocument;
     TWindow* window = GetWindow();
     return window && window != this ? window->GetDocument() : nullptr;
 }
