@@ -8,21 +8,11 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Popup.h"
+#include "tests/framework/menus/MenuTestSupport.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
-
-Menu MenuWith(SInt16 id, std::vector<const char*> texts) {
-    Menu menu;
-    menu.id = id;
-    for (const char* t : texts) {
-        MenuItem item;
-        item.text = CStr255_AC(t);
-        menu.items.push_back(item);
-    }
-    return menu;
-}
 
 struct TLogPopup : TPopup {
     explicit TLogPopup(Log* log) : fLog(log) {}
@@ -41,11 +31,11 @@ struct TLogPopup : TPopup {
 TEST(PopupAttachMenuRef, AnotherMenuRemakesTheControlWithItAndSelectsTheFirstItem) {
     Log log;
     TLogPopup popup(&log);
-    popup.SetPopup(MenuWith(300, {"a", "b", "c"}), 3, false);
+    popup.SetPopup(MenuOfTexts(300, {"a", "b", "c"}), 3, false);
     popup.CreateControl();
     log.clear();
 
-    Menu other = MenuWith(301, {"x", "y"});
+    Menu other = MenuOfTexts(301, {"x", "y"});
     popup.AttachMenuRef(&other);
     EXPECT_EQ(log, (Log{"delete", "make 301"}));
     EXPECT_EQ(popup.GetMenuID(), 301);
@@ -69,7 +59,7 @@ TEST(PopupAttachMenuRef, AnotherMenuRemakesTheControlWithItAndSelectsTheFirstIte
 TEST(PopupAttachMenuRef, WithoutAControlNoneIsMade) {
     Log log;
     TLogPopup popup(&log);
-    Menu menu = MenuWith(302, {"only"});
+    Menu menu = MenuOfTexts(302, {"only"});
     popup.AttachMenuRef(&menu);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(popup.HasControl());
@@ -80,15 +70,15 @@ TEST(PopupAttachMenuRef, WithoutAControlNoneIsMade) {
 TEST(PopupDynamicMenus, FreeMenuAndTheControlsDisposalLetGoOfThem) {
     Log log;
     TLogPopup popup(&log);
-    Menu* kept = popup.AddDynamicMenu(std::make_unique<Menu>(MenuWith(64, {"placeholder"})));
+    Menu* kept = popup.AddDynamicMenu(std::make_unique<Menu>(MenuOfTexts(64, {"placeholder"})));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->id, 64);
-    popup.AddDynamicMenu(std::make_unique<Menu>(MenuWith(65, {})));
+    popup.AddDynamicMenu(std::make_unique<Menu>(MenuOfTexts(65, {})));
     EXPECT_EQ(popup.CountDynamicMenus(), 2);
     popup.FreeMenu();
     EXPECT_EQ(popup.CountDynamicMenus(), 0);
 
-    popup.AddDynamicMenu(std::make_unique<Menu>(MenuWith(66, {})));
+    popup.AddDynamicMenu(std::make_unique<Menu>(MenuOfTexts(66, {})));
     popup.CreateControl();
     popup.DeleteControl();
     EXPECT_EQ(popup.CountDynamicMenus(), 0);
