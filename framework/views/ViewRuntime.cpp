@@ -1,6 +1,7 @@
 // The run-time part of views: coordinates, focusing, the drawing pass, damage, hit testing and
 // the size determiners.
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -82,6 +83,17 @@ void InvalidateFrame(TView* view) {
         view->ForceRedraw();
 }
 
+// A frame from a location and size anywhere in 32 bits (a hostile stream may hold any): the
+// far edges are pinned rather than wrapped.
+SInt32 Edge(SInt32 from, SInt32 length) { return SInt32(std::clamp<SInt64>(SInt64(from) + length, INT32_MIN, INT32_MAX)); }
+CLongRect_AC FrameOf(const CLongPoint_AC& location, const CLongPoint_AC& size) {
+    return CLongRect_AC(location.h, location.v, Edge(location.h, size.h), Edge(location.v, size.v));
+}
+CLongPoint_AC SizeOf(const CLongRect_AC& r) {
+    auto length = [](SInt32 from, SInt32 to) { return SInt32(std::clamp<SInt64>(SInt64(to) - from, 0, INT32_MAX)); };
+    return {length(r.left, r.right), length(r.top, r.bottom)};
+}
+
 SInt32 ApplyDeterminer(SizeDeterminer determiner, SInt32 current, SInt32 oldSuper, SInt32 newSuper) {
     switch (determiner & 0x0F) {
         case sizeSuperView: return newSuper;
@@ -96,7 +108,7 @@ SInt32 ApplyDeterminer(SizeDeterminer determiner, SInt32 current, SInt32 oldSupe
 
 void TView::Locate(const CLongPoint_AC& location, bool invalidate) {
     if (location == fLocation) return;
-    CLongRect_AC oldFrame = GetFrame();
+    CLongRect_AC oldFrame = FrameOf(fLocation, fSize);
     if (invalidate) InvalidateFrame(this);
     fLocation = location;
     if (invalidate) InvalidateFrame(this);
@@ -106,7 +118,7 @@ void TView::Locate(const CLongPoint_AC& location, bool invalidate) {
 void TView::Resize(const CLongPoint_AC& size, bool invalidate) {
     CLongPoint_AC newSize(std::max<SInt32>(size.h, 0), std::max<SInt32>(size.v, 0));
     if (newSize == fSize) return;
-    CLongRect_AC oldFrame = GetFrame();
+    CLongRect_AC oldFrame = FrameOf(fLocation, fSize);
     if (invalidate) InvalidateFrame(this);
     fSize = newSize;
     if (invalidate) InvalidateFrame(this);
@@ -114,7 +126,7 @@ void TView::Resize(const CLongPoint_AC& size, bool invalidate) {
 }
 
 void TView::FrameChanged(const CLongRect_AC& oldFrame, bool invalidate) {
-    CLongRect_AC newFrame = GetFrame();
+    CLongRect_AC newFrame = FrameOf(fLocation, fSize);
     // By index: a subview may add views beside it while it follows.
     for (size_t i = 0; i < fSubViews.size(); ++i)
         fSubViews[i]->SuperViewChangedFrame(oldFrame, newFrame, invalidate);
@@ -122,13 +134,16 @@ void TView::FrameChanged(const CLongRect_AC& oldFrame, bool invalidate) {
 }
 
 void TView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate) {
-    CLongPoint_AC oldSuper = oldFrame.GetSize(), newSuper = newFrame.GetSize();
+    CLongPoint_AC oldSuper = SizeOf(oldFrame), newSuper = SizeOf(newFrame);
     if (oldSuper == newSuper) return;  // a superview that only moved carries us along
-    CLongRect_AC frame = GetFrame();
-    frame.right = frame.left + ApplyDeterminer(fHorizontalDeterminer, fSize.h, oldSuper.h, newSuper.h);
-    frame.bottom = frame.top + ApplyDeterminer(fVerticalDeterminer, fSize.v, oldSuper.v, newSuper.v);
+    CLongRect_AC frame =
+        FrameOf(fLocation, CLongPoint_AC(ApplyDeterminer(fHorizontalDeterminer, fSize.h, oldSuper.h, newSuper.h),
+                                         ApplyDeterminer(fVerticalDeterminer, fSize.v, oldSuper.v, newSuper.v)));
     ComputeFrame(frame);
-    if (!(frame == GetFrame())) SetFrame(frame, invalidate);
+    if (!(frame == FrameOf(fLocation, fSize))) {
+        Locate(frame.TopLeft(), invalidate);
+        Resize(SizeOf(frame), invalidate);
+    }
 }
 
 void TView::SubViewChangedFrame(TView*, const CLongRect_AC&, const CLongRect_AC&, bool) {
@@ -138,14 +153,17 @@ void TView::SubViewChangedFrame(TView*, const CLongRect_AC&, const CLongRect_AC&
 
 void TView::ComputeFrame(CLongRect_AC& newFrame) {
     if (!fSuperView) return;
-    if ((fHorizontalDeterminer & 0x0F) == sizeSuperView) newFrame.right = newFrame.left + fSuperView->fSize.h;
-    if ((fVerticalDeterminer & 0x0F) == sizeSuperView) newFrame.bottom = newFrame.top + fSuperView->fSize.v;
+    if ((fHorizontalDeterminer & 0x0F) == sizeSuperView) newFrame.right = Edge(newFrame.left, fSuperView->fSize.h);
+    if ((fVerticalDeterminer & 0x0F) == sizeSuperView) newFrame.bottom = Edge(newFrame.top, fSuperView->fSize.v);
 }
 
 void TView::AdjustFrame() {
-    CLongRect_AC frame = GetFrame();
+    CLongRect_AC frame = FrameOf(fLocation, fSize);
     ComputeFrame(frame);
-    if (!(frame == GetFrame())) SetFrame(frame, false);
+    if (!(frame == FrameOf(fLocation, fSize))) {
+        Locate(frame.TopLeft(), false);
+        Resize(SizeOf(frame), false);
+    }
 }
 
 void TView::SetFrame(const CLongRect_AC& frame, bool invalidate) {
