@@ -3,6 +3,17 @@
 #include "framework/commands/Command.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
+#include "framework/toolbox/Resources.h"
+
+namespace {
+
+CStr255_AC UndoWord(SInt16 index, const char* english) {
+    Str255 word;
+    GetIndString(word, kUndoWordsRsrcID, index);
+    return word[0] ? CStr255_AC::FromPascal(word) : CStr255_AC(english);
+}
+
+}  // namespace
 
 TUndoHandler::~TUndoHandler() { ClearActionHistory(); }
 
@@ -38,7 +49,7 @@ bool TUndoHandler::RemoveCommand(const TCommand* command) {
 }
 
 CStr255_AC TUndoHandler::MenuText(bool redo, const CStr255_AC& commandName) {
-    CStr255_AC text(redo ? "Redo" : "Undo");
+    CStr255_AC text = redo ? UndoWord(kRedoWordIndex, "Redo") : UndoWord(kUndoWordIndex, "Undo");
     if (!commandName.IsEmpty()) {
         text += CStr255_AC(" ");
         text += commandName;
@@ -50,7 +61,7 @@ void TUndoHandler::SetupMenus() {
     if (!fLastCommand) {
         Enable(cUndo, false);
         Enable(cRedo, false);
-        SetCmdName(cUndo, CStr255_AC("Can't Undo"));
+        SetCmdName(cUndo, UndoWord(kCantUndoIndex, "Can't Undo"));
         return;
     }
     CStr255_AC name = fLastCommand->GetCommandName();

@@ -9,6 +9,14 @@
 
 class TCommand;
 
+// The application's 'STR#' with the Undo item's words: "Undo", "Redo", and the item's text when
+// nothing can be undone. Without it (a tool or test that runs without the application's file)
+// the English words stand.
+inline constexpr ResID kUndoWordsRsrcID = 100;
+inline constexpr SInt16 kUndoWordIndex = 1;
+inline constexpr SInt16 kRedoWordIndex = 2;
+inline constexpr SInt16 kCantUndoIndex = 3;
+
 class TUndoHandler {
 public:
     TUndoHandler() = default;
@@ -31,7 +39,8 @@ public:
     // Takes the command out without committing or freeing it.
     bool RemoveCommand(const TCommand* command);
 
-    // The Undo item's text and state, set up for the menus.
+    // The Undo item's text and state, set up for the menus; the words come from the resource
+    // chain each time, so a localised application file is honoured.
     void SetupMenus();
     static CStr255_AC MenuText(bool redo, const CStr255_AC& commandName);
 

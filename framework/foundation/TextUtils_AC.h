@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/TextUtils.h"
 
@@ -76,4 +77,13 @@ SInt32 StringToNum(const CPascalStr_AC<N>& theString) {
 template <size_t N>
 void StringToNum(const CPascalStr_AC<N>& theString, SInt32* theNum) {
     if (theNum) *theNum = StringToNum(theString.View());
+}
+
+// Draws the text in the current port's text state, erasing the box and breaking lines at word
+// boundaries to fit its width (justification teFlushLeft, teCenter, teFlushRight, or
+// teFlushDefault for the system direction); nothing is drawn outside the box.
+void TextBox_AC(std::string_view text, const CRect_AC& box, SInt16 justification);
+template <size_t N>
+void TextBox_AC(const CPascalStr_AC<N>& text, const CRect_AC& box, SInt16 justification) {
+    TextBox_AC(text.View(), box, justification);
 }

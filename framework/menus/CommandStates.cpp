@@ -26,6 +26,17 @@ void CCommandStates::ClearName(CommandNumber command) {
     if (it != fStates.end()) it->second.named = false;
 }
 
+void CCommandStates::SetStyle(CommandNumber command, Style style) {
+    CommandState& state = fStates[command];
+    state.styled = true;
+    state.style = style;
+}
+
+void CCommandStates::ClearStyle(CommandNumber command) {
+    auto it = fStates.find(command);
+    if (it != fStates.end()) it->second.styled = false;
+}
+
 bool CCommandStates::IsEnabled(CommandNumber command) const {
     const CommandState* state = Find(command);
     return state && state->enabled;
@@ -49,3 +60,4 @@ CCommandStates& GetCommandStates() {
 void Enable(CommandNumber command, bool enable) { GetCommandStates().Enable(command, enable); }
 void EnableCheck(CommandNumber command, bool enable, bool check) { GetCommandStates().EnableCheck(command, enable, check); }
 void SetCmdName(CommandNumber command, const CStr255_AC& name) { GetCommandStates().SetName(command, name); }
+void SetCmdStyle(CommandNumber command, Style style) { GetCommandStates().SetStyle(command, style); }

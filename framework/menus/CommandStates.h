@@ -7,6 +7,7 @@
 
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/QuickDraw.h"
 
 // Command numbers the framework itself handles.
 inline constexpr CommandNumber cNoCommand = 0;
@@ -35,6 +36,8 @@ struct CommandState {
     bool checked = false;
     bool named = false;  // `name` replaces the item's text
     CStr255_AC name;
+    bool styled = false;  // `style` replaces the item's style
+    Style style = 0;
 };
 
 class CCommandStates {
@@ -45,6 +48,10 @@ public:
     void EnableCheck(CommandNumber command, bool enable, bool check);
     void SetName(CommandNumber command, const CStr255_AC& name);
     void ClearName(CommandNumber command);
+    // The face the command's item shows (a text-style menu shows each face in itself); kept,
+    // as a name is, until cleared.
+    void SetStyle(CommandNumber command, Style style);
+    void ClearStyle(CommandNumber command);
     bool IsEnabled(CommandNumber command) const;
     bool IsChecked(CommandNumber command) const;
     const CommandState* Find(CommandNumber command) const;
@@ -60,3 +67,4 @@ CCommandStates& GetCommandStates();
 void Enable(CommandNumber command, bool enable);
 void EnableCheck(CommandNumber command, bool enable, bool check);
 void SetCmdName(CommandNumber command, const CStr255_AC& name);
+void SetCmdStyle(CommandNumber command, Style style);

@@ -251,6 +251,7 @@ void TMenuBar::ApplyCommandStates() {
                 item.enabled = state && state->enabled;
                 item.mark = state && state->checked ? kCheckMark : kNoMark;
                 if (state && state->named) item.text = state->name;
+                if (state && state->styled) item.style = state->style;
             }
 }
 
@@ -344,6 +345,8 @@ void TMenuBar::DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem) 
         if (hilited) {
             PaintRect(&itemRect);
             RGBForeColor(&white);
+        } else if (const MCEntry* colors = enabled ? GetMCEntry(menu.id, i) : nullptr) {
+            RGBForeColor(&colors->mctRGB2);  // the item's text colour from the menu colour table
         } else {
             RGBForeColor(enabled ? &black : &kDisabledGray);
         }
@@ -441,3 +444,52 @@ CStr255_AC CommandItemText(CommandNumber command) {
     MenuItem* item = bar->FindItem(command);
     return item ? item->text : CStr255_AC();
 }
+
+// ---- The Menu Manager's edits of a held menu, and the menu colour table -----------------------
+
+namespace {
+
+MenuItem* ItemOf(MenuRef menu, SInt16 item) {
+    if (!menu || item < 1 || size_t(item) > menu->items.size()) return nullptr;
+    return &menu->items[size_t(item) - 1];
+}
+
+}  // namespace
+
+std::unique_ptr<Menu> MANewIconMenu(SInt16 menuID, const CStr255_AC& title, SInt16 definitionID) {
+    auto menu = std::make_unique<Menu>();
+    menu->id = menuID;
+    menu->title = title;
+    menu->definitionID = definitionID;
+    return menu;
+}
+
+SInt16 AppendMenuItemText(MenuRef menu, const CStr255_AC& text) {
+    ThrowIfNULL_AC(menu, paramErr);
+    MenuItem item;
+    item.text = text;
+    item.command = CommandFromMenuItem(menu->id, SInt16(menu->items.size() + 1));
+    menu->items.push_back(item);
+    return SInt16(menu->items.size());
+}
+
+void SetMenuItemText(MenuRef menu, SInt16 item, const CStr255_AC& text) {
+    if (MenuItem* i = ItemOf(menu, item)) i->text = text;
+}
+
+void SetItemIcon(MenuRef menu, SInt16 item, SInt16 iconIndex) {
+    if (MenuItem* i = ItemOf(menu, item)) i->icon = UInt8(iconIndex);
+}
+
+void SetItemCmd(MenuRef menu, SInt16 item, SInt16 cmdChar) {
+    if (MenuItem* i = ItemOf(menu, item)) i->keyEquivalent = UInt8(cmdChar);
+}
+
+void SetItemMark(MenuRef menu, SInt16 item, SInt16 markChar) {
+    if (MenuItem* i = ItemOf(menu, item)) i->mark = UInt8(markChar);
+}
+
+void SetItemStyle(MenuRef menu, SInt16 item, SInt16 chStyle) {
+    if (MenuItem* i = ItemOf(menu, item)) i->style = Style(chStyle);
+}
+

@@ -3,10 +3,12 @@
 // popup menus, key equivalents (Command is the Ctrl key), and edits of menus by ID at run time.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "framework/menus/MenuColors.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/QuickDraw.h"
@@ -49,6 +51,23 @@ std::optional<Menu> DecodeMENU(std::span<const UInt8> data);
 // its end.
 MenuItem ReadMenuItem(ImageByteReader& r, bool withCommand);
 std::optional<Menu> DecodeCMNU(std::span<const UInt8> data);
+
+// The Menu Manager's edits of a menu the caller holds (a popup's, one being built). Items are
+// 1-based; an item the menu lacks, or a null menu, is left alone.
+using MenuRef = Menu*;
+// A new empty menu whose items may show icons; the caller owns it. The definition ID picks
+// the menu definition (0 the standard one).
+std::unique_ptr<Menu> MANewIconMenu(SInt16 menuID, const CStr255_AC& title, SInt16 definitionID);
+// Appends an item with the text taken literally (no metacharacters); answers its number.
+SInt16 AppendMenuItemText(MenuRef menu, const CStr255_AC& text);
+void SetMenuItemText(MenuRef menu, SInt16 item, const CStr255_AC& text);
+// The icon number (the item shows 'ICON' or 'cicn' 256 + number; 0 none), the Command-key
+// character (0 none), the mark character (0 none) and the text face.
+void SetItemIcon(MenuRef menu, SInt16 item, SInt16 iconIndex);
+void SetItemCmd(MenuRef menu, SInt16 item, SInt16 cmdChar);
+void SetItemMark(MenuRef menu, SInt16 item, SInt16 markChar);
+void SetItemStyle(MenuRef menu, SInt16 item, SInt16 chStyle);
+
 
 class TMenuBar {
 public:

@@ -45,6 +45,11 @@ void SetMCEntries(std::span<const MCEntry> entries) {
     }
 }
 
+void SetMCEntries(SInt16 numEntries, const MCEntry* entries) {
+    if (!entries || numEntries <= 0) return;
+    SetMCEntries(std::span<const MCEntry>(entries, size_t(numEntries)));
+}
+
 const MCEntry* GetMCEntry(SInt16 menuID, SInt16 item) {
     for (const MCEntry& e : Table())
         if (e.mctID == menuID && e.mctItem == item) return &e;
@@ -54,3 +59,5 @@ const MCEntry* GetMCEntry(SInt16 menuID, SInt16 item) {
 void DeleteMCEntries(SInt16 menuID, SInt16 item) {
     std::erase_if(Table(), [&](const MCEntry& e) { return e.mctID == menuID && e.mctItem == item; });
 }
+
+void ClearMCEntries() { Table().clear(); }

@@ -22,5 +22,9 @@ std::vector<MCEntry> DecodeMenuColorTable(std::span<const UInt8> data);
 
 // Adds the entries to the table; one for the same menu and item replaces the earlier one.
 void SetMCEntries(std::span<const MCEntry> entries);
+// The toolbox's form: `numEntries` entries from `entries`; a negative count or no entries is none.
+void SetMCEntries(SInt16 numEntries, const MCEntry* entries);
 const MCEntry* GetMCEntry(SInt16 menuID, SInt16 item);  // nullptr when none
 void DeleteMCEntries(SInt16 menuID, SInt16 item);
+// Empties the table (a new application, a test).
+void ClearMCEntries();

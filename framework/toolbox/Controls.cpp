@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/TextDrawing.h"
 
 namespace {
@@ -104,6 +105,11 @@ SInt16 CenteredBaseline(const Rect& r) {
     FontInfo info;
     GetFontInfo(&info);
     return SInt16(r.top + (Height(r) - (info.ascent + info.descent)) / 2 + info.ascent);
+}
+
+OSStatus CallNextEventHandler(EventHandlerCallRef callRef, const CControlEvent_AC& event) {
+    if (!callRef || !callRef->fNext) return eventNotHandledErr;
+    return callRef->fNext(event);
 }
 
 void DrawControlText(std::string_view text, const Rect& r, SInt16 justification, const RGBColor& color) {

@@ -5,6 +5,8 @@
 // given and leaves the port's pen, colours and text state as it found them.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,46 @@ inline constexpr ControlPartCode kControlDownButtonPart = 21;
 inline constexpr ControlPartCode kControlPageUpPart = 22;
 inline constexpr ControlPartCode kControlPageDownPart = 23;
 inline constexpr ControlPartCode kControlIndicatorPart = 129;  // a scroll bar's thumb
+
+// What an icon control shows (its content type): nothing but its title, or a resource.
+inline constexpr SInt16 kControlContentTextOnly = 0;
+inline constexpr SInt16 kControlContentIconSuiteRes = 1;  // 'ics#' family
+inline constexpr SInt16 kControlContentCIconRes = 2;      // 'cicn'
+inline constexpr SInt16 kControlContentPictRes = 3;       // 'PICT'
+inline constexpr SInt16 kControlContentICONRes = 4;       // 'ICON'
+
+struct ControlButtonContentInfo {
+    SInt16 contentType = kControlContentTextOnly;
+    SInt16 resID = -1;  // -1: none
+    friend bool operator==(const ControlButtonContentInfo&, const ControlButtonContentInfo&) = default;
+};
+
+// A toolbox control: what it was made with. The view that made it owns it.
+struct ControlRecord {
+    Rect bounds{};
+    std::string title;  // Mac Roman
+    bool visible = true;
+    bool active = true;
+    ControlButtonContentInfo content;
+};
+
+// The Carbon events a control receives (class 'cntl') and the one event record they travel in.
+inline constexpr UInt32 kEventControlHit = 1;
+inline constexpr UInt32 kEventControlDraw = 4;
+struct CControlEvent_AC {
+    UInt32 fKind = kEventControlDraw;
+    Rect fBounds{};     // the control's rectangle in the focused port
+    ControlLook fLook;  // how a draw event draws it
+};
+
+// Where a handler stands in its chain: what the handlers behind it (at the end, the toolbox's
+// own handling) do with the event.
+struct OpaqueEventHandlerCallRef {
+    std::function<OSStatus(const CControlEvent_AC&)> fNext;
+};
+using EventHandlerCallRef = OpaqueEventHandlerCallRef*;
+// Passes the event on to the rest of the chain; eventNotHandledErr when nothing is behind.
+OSStatus CallNextEventHandler(EventHandlerCallRef callRef, const CControlEvent_AC& event);
 
 // The colours the looks use, as 16-bit RGB.
 RGBColor ControlTextColor(const ControlLook& look);

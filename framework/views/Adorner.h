@@ -39,7 +39,10 @@ public:
     // frames, lines, oval, rounded rectangle, shadow, focus, background and border); an adorner
     // of any other class draws nothing.
     virtual void Draw(TView* itsView, const CLongRect_AC& area);
-    // Told when a view's adorner list lets go of the adorner.
+    // Told by the view once the adorner is in its list (TView::AddAdorner), and before the
+    // view takes it out (TView::RemoveAdorner, RemoveAllAdorners). The base adorners only draw:
+    // they keep nothing of the view.
+    virtual void AddedToView(TView*) {}
     virtual void RemovedFromView(TView*) {}
 
     static TAdorner* const fgDimAdorner;

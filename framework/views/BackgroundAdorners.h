@@ -15,9 +15,13 @@ public:
     TModalBackgroundAdorner() : TAdorner('mbad') {}
 };
 
+// Gives the view it adorns a theme white drawing environment that keeps the pen and colours of
+// the one it had; taken off, it leaves the view without a drawing environment.
 class TWhiteBackgroundAdorner : public TAdorner {
 public:
     TWhiteBackgroundAdorner() : TAdorner('wgad') {}
+    void AddedToView(TView* view) override;
+    void RemovedFromView(TView* view) override;
 };
 
 class TNotchedWhiteBackgroundAdorner : public TAdorner {

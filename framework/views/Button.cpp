@@ -33,7 +33,7 @@ void TakeOffRings(TView& view) {
         if (TButton::IsRoundRectAdorner(e.fAdorner) &&
             std::find(rings.begin(), rings.end(), e.fAdorner) == rings.end())
             rings.push_back(e.fAdorner);
-    for (TAdorner* ring : rings) adorners->RemoveAdorner(ring);
+    for (TAdorner* ring : rings) view.RemoveAdorner(ring);
 }
 
 }  // namespace
@@ -71,7 +71,13 @@ void TButton::SetDefaultState(bool isDefault, bool redraw) {
 void TIconButton::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
+    if (fControl) fControl->content = ControlButtonContentInfo{contentType, rsrcID};
     RedrawNow(true);
+}
+
+void TIconButton::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
+    if (content) *content = ControlButtonContentInfo{fContentType, fIconRsrcID};
+    hasContent = true;
 }
 
 void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) {
@@ -80,7 +86,10 @@ void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) 
     RGBColor face{0xEEEE, 0xEEEE, 0xEEEE};
     RGBForeColor(&face);
     PaintRect(&controlRect);
-    DrawControlContent(GetContentType(), GetRsrcID(), controlRect);
+    // What the toolbox control was given, which a subclass may have put in place of the
+    // values it reports.
+    ControlButtonContentInfo content = fControl ? fControl->content : ControlButtonContentInfo{fContentType, fIconRsrcID};
+    DrawControlContent(content.contentType, content.resID, controlRect);
     RGBColor frame = ControlFrameColor(look);
     RGBForeColor(&frame);
     FrameRect(&controlRect);

@@ -48,9 +48,12 @@ public:
 
     virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
     virtual SInt16 GetContentType() const { return fContentType; }
+    // Stores both and gives a toolbox control that exists the new content at once.
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
 
-    // A square bevel with the content in its middle, inverted while pressed.
+    // The content type and resource ID fields, as they are when the control is made.
+    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
+    // A square bevel with the toolbox control's content in its middle, inverted while pressed.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
     bool HitTest(const CLongPoint_AC& localPoint) const override { return TControl::HitTest(localPoint); }
 

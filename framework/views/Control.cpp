@@ -5,6 +5,7 @@
 #include "framework/events/Input.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
@@ -48,8 +49,8 @@ void TControl::SetActiveState(bool state, bool redraw) {
     TView::SetActiveState(state, false);
     if (!state)
         AddAdorner(TAdorner::fgDimAdorner, kControlDimPriority);
-    else if (TAdornerList* adorners = GetAdornerList())
-        adorners->RemoveAdorner(TAdorner::fgDimAdorner);
+    else
+        RemoveAdorner(TAdorner::fgDimAdorner);
     RedrawNow(redraw);
 }
 
@@ -207,12 +208,34 @@ void TCtlMgr::SetValues(SInt32 value, SInt32 minimum, SInt32 maximum, bool redra
     SetValue(value, redraw);
 }
 
-void TCtlMgr::CreateControl() { fHasControl = true; }
+void TCtlMgr::CreateControl() {
+    if (fControl) return;
+    fControl = DoMakeUnicodeControl(GetWindow(), ViewToQDRect(GetControlRect()), IsShown(), IsActive(), fTitle);
+}
 
-void TCtlMgr::DeleteControl() { fHasControl = false; }
+ControlRecord TCtlMgr::DoMakeUnicodeControl(TWindow*, const CRect_AC& bounds, bool visible, bool active,
+                                            const CStr255_AC& title) {
+    ControlRecord control;
+    control.bounds = bounds;
+    control.title = std::string(title.View());
+    control.visible = visible;
+    control.active = active;
+    bool hasContent = false;
+    ControlButtonContentInfo content;
+    GetCreateParameters(&content, hasContent);
+    if (hasContent) control.content = content;
+    return control;
+}
+
+void TCtlMgr::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
+    if (content) *content = ControlButtonContentInfo{};
+    hasContent = false;
+}
+
+void TCtlMgr::DeleteControl() { fControl.reset(); }
 
 void TCtlMgr::Draw(const CLongRect_AC&) {
-    if (!fHasControl) CreateControl();
+    if (!fControl) CreateControl();
     CSavePort save;
     UseTextStyle();
     switch (fControlFont) {
@@ -223,7 +246,25 @@ void TCtlMgr::Draw(const CLongRect_AC&) {
     case kControlFontMiniSystemFont: TextFont(applFont); TextFace(normal); TextSize(9); break;
     default: break;
     }
-    DrawControl(ViewToQDRect(GetControlRect()), GetLook());
+    CControlEvent_AC event{kEventControlDraw, ViewToQDRect(GetControlRect()), GetLook()};
+    OpaqueEventHandlerCallRef toolbox{[this](const CControlEvent_AC& e) { return ToolboxHandleControlEvent(e); }};
+    HandleControlEvent(&toolbox, event);
 }
 
 void TCtlMgr::DrawControl(const Rect&, const ControlLook&) {}
+
+OSStatus TCtlMgr::HandleControlEvent(EventHandlerCallRef callRef, const CControlEvent_AC& event) {
+    return CallNextEventHandler(callRef, event);
+}
+
+OSStatus TCtlMgr::ToolboxHandleControlEvent(const CControlEvent_AC& event) {
+    if (event.fKind != kEventControlDraw) return eventNotHandledErr;
+    DrawControl(event.fBounds, event.fLook);
+    return noErr;
+}
+
+void DeleteControls(TView* root) {
+    if (!root) return;
+    if (auto* control = dynamic_cast<TCtlMgr*>(root); control && control->HasControl()) control->DeleteControl();
+    for (SInt32 i = 0; i < root->CountSubViews(); ++i) DeleteControls(root->GetSubView(i));
+}

@@ -1,6 +1,8 @@
 // Controls: views that take clicks and hold a value, most of them drawn by a toolbox control.
 #pragma once
 
+#include <optional>
+
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
@@ -30,12 +32,6 @@ inline constexpr SInt16 kControlFontSmallSystemFont = -2;
 inline constexpr SInt16 kControlFontSmallBoldSystemFont = -3;
 inline constexpr SInt16 kControlFontViewSystemFont = -4;
 inline constexpr SInt16 kControlFontMiniSystemFont = -5;
-
-// What an icon control shows (its content type); not streamed, 1 for a control read from a stream.
-inline constexpr SInt16 kControlContentIconSuiteRes = 1;  // 'ics#' family
-inline constexpr SInt16 kControlContentCIconRes = 2;      // 'cicn'
-inline constexpr SInt16 kControlContentPictRes = 3;       // 'PICT'
-inline constexpr SInt16 kControlContentICONRes = 4;       // 'ICON'
 
 // The framework's event numbers that controls send when the user hits them (with those of
 // ToolboxEvent.h).
@@ -187,17 +183,29 @@ public:
     // The limits first, then the value within them.
     void SetValues(SInt32 value, SInt32 minimum, SInt32 maximum, bool redraw);
 
-    // The toolbox control's life: made on first drawing, disposed of by DeleteControl; a later
-    // drawing makes it again.
-    bool HasControl() const { return fHasControl; }
+    // The toolbox control's life: made on first drawing, disposed of by DeleteControl (also
+    // when its window closes or lets go of its system window); a later drawing makes it again.
+    // CreateControl makes it through DoMakeUnicodeControl, once; that asks GetCreateParameters
+    // for the content, once, and builds the control from the view's fields.
+    bool HasControl() const { return fControl.has_value(); }
+    const ControlRecord* GetControl() const { return fControl ? &*fControl : nullptr; }
     virtual void CreateControl();
     virtual void DeleteControl();
+    virtual ControlRecord DoMakeUnicodeControl(TWindow* window, const CRect_AC& bounds, bool visible, bool active,
+                                               const CStr255_AC& title);
+    // What the control shows besides its title; the base shows its title only (hasContent
+    // false). Icon and picture views name their resource.
+    virtual void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent);
     virtual void UpdateCoordinates() const {}
 
-    // The Control Manager's drawing of the control: makes the control when needed and draws it
-    // in its look. Subclasses draw their kind in DrawControl.
+    // The Control Manager's drawing of the control: makes the control when needed and sends
+    // it the draw event (HandleControlEvent), whose end of the chain draws it in its look.
+    // Subclasses draw their kind in DrawControl.
     void Draw(const CLongRect_AC& area) override;
     virtual void DrawControl(const Rect& controlRect, const ControlLook& look);
+    // The control's Carbon events pass here first; the base passes each on along the chain
+    // (CallNextEventHandler), at whose end the toolbox draws on a draw event.
+    virtual OSStatus HandleControlEvent(EventHandlerCallRef callRef, const CControlEvent_AC& event);
 
 protected:
     SInt32 PinnedValue(SInt32 value) const;
@@ -207,8 +215,15 @@ protected:
     SInt32 fValue = 0;
     SInt32 fMinimum = 0;
     SInt32 fMaximum = 0;
-    bool fHasControl = false;  // run time only
+    std::optional<ControlRecord> fControl;  // run time only: the toolbox control
+
+private:
+    // The toolbox's own handling of a control event, behind every handler.
+    OSStatus ToolboxHandleControlEvent(const CControlEvent_AC& event);
 };
+
+// Disposes of the toolbox controls of a view tree, each through its DeleteControl.
+void DeleteControls(TView* root);
 
 // A control whose drawing its subclass does itself; it streams as any control.
 class TCustomControl : public TCtlMgr {

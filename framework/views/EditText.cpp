@@ -6,7 +6,10 @@
 
 #include "framework/events/Input.h"
 #include "framework/events/ToolboxEvent.h"
+#include "framework/commands/Tracker.h"
+#include "framework/menus/CommandStates.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/views/Drag.h"
 #include "framework/views/Window.h"
 
 namespace {
@@ -86,8 +89,33 @@ bool TEditText::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CP
     if (!IsActive()) return false;  // a dimmed field takes no clicks
     // Another field that holds an invalid value keeps the target: the click changes nothing.
     if (!IsTarget() && !BecomeTarget()) return true;
-    ClickTextEdit(*this, GetTextEdit(), theMouse, event);
+    CTextEdit& te = GetTextEdit();
+    if (IsDraggable() && te.GetSelStart() < te.GetSelEnd()) {
+        SInt32 offset = te.GetOffset(ViewToQDPt(theMouse));
+        if (offset >= te.GetSelStart() && offset < te.GetSelEnd())
+            if (TTracker* tracker = DoMakeDragTracker(cNoCommand, theMouse, event)) {
+                tracker->TrackAndPerform();  // frees the tracker
+                return true;
+            }
+    }
+    ClickTextEdit(*this, te, theMouse, event);
     return true;
+}
+
+void TEditText::DoReceiveDrop(CDragItemIterator& items, const CLongPoint_AC& where) {
+    std::string text;
+    for (items.Reset(); items.More(); items.Advance())
+        if (const CDragFlavor* flavor = items.Current().FindFlavor(kTextFlavor)) text += flavor->fData;
+    if (text.empty() || !IsActive()) return;
+    CTextEdit& te = GetTextEdit();
+    SInt32 offset = te.GetOffset(ViewToQDPt(where));
+    te.SetSelect(offset, offset);
+    if (!te.Insert(text)) {
+        SysBeep(1);
+        return;
+    }
+    CommitEditCommand();
+    TextEditChanged(false);
 }
 
 void TEditText::DoKeyEvent(TToolboxEvent* event) {

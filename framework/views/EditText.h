@@ -48,7 +48,11 @@ public:
     void TextEditChanged(bool byCommand) override;
 
     void Draw(const CLongRect_AC& area) override;
+    // A press inside the selection of a draggable field drags the text (DoMakeDragTracker).
     bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    // The 'TEXT' of the items goes in where they were dropped, as typing would put it (a text
+    // that would grow too long is refused with a beep).
+    void DoReceiveDrop(CDragItemIterator& items, const CLongPoint_AC& where) override;
     // Characters are typed; control characters that the field does not accept (Return, Enter,
     // Tab, Escape by default) go on along the chain.
     void DoKeyEvent(TToolboxEvent* event) override;

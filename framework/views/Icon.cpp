@@ -63,6 +63,8 @@ bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r) {
 
 void TIcon::SetIconRsrcID(SInt16 id, bool redraw) {
     fIconRsrcID = id;
+    // The toolbox control lets go of the icon it had and takes the new one.
+    if (fControl) fControl->content.resID = id;
     RedrawNow(redraw);
 }
 
@@ -71,10 +73,17 @@ void TIcon::SetPreferColor(bool preferColor) {
     fColor = preferColor;
 }
 
+void TIcon::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
+    if (content)
+        *content = ControlButtonContentInfo{fColor ? kControlContentCIconRes : kControlContentICONRes, fIconRsrcID};
+    hasContent = true;
+}
+
 void TIcon::DrawControl(const Rect& controlRect, const ControlLook&) {
-    SInt16 id = GetIconRsrcID();
+    SInt16 id = fControl ? fControl->content.resID : fIconRsrcID;
+    bool color = fControl ? fControl->content.contentType == kControlContentCIconRes : fColor;
     if (id == kNoResource) return;
-    if (fColor)
+    if (color)
         if (std::optional<ColorIcon> icon = GetColorIcon(id)) {
             DrawCentered(icon->color, controlRect);
             return;
@@ -96,6 +105,6 @@ void TSmallIcon::CreateControl() {
 
 void TSmallIcon::DrawControl(const Rect& controlRect, const ControlLook&) {
     if (!fLoaded) return;
-    std::vector<PixelImage> icons = GetSmallIconList(GetIconRsrcID());
+    std::vector<PixelImage> icons = GetSmallIconList(fIconRsrcID);
     if (!icons.empty()) DrawCentered(icons.front(), controlRect);
 }

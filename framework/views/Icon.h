@@ -27,7 +27,10 @@ public:
     void SetPreferColor(bool preferColor);
     bool IsColor() const { return fColor; }
 
-    // A missing resource shows nothing and raises no error.
+    // The icon the resource-ID field names: a 'cicn' while colour is in force, else an 'ICON'.
+    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
+    // The toolbox control's icon (a missing 'cicn' falls back to the 'ICON' of its ID); a
+    // missing resource shows nothing and raises no error.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
     bool TakesFont() const override { return false; }
 
@@ -54,7 +57,8 @@ public:
     virtual SInt16 GetIconRsrcID() const { return fIconRsrcID; }  // the 'SICN' ID
     // Takes the ID and loads its 'SICN' through the resource chain. A missing one is no error
     // (the ID is kept and nothing is drawn), as a stream may name one the files lack. -1 names
-    // none.
+    // none. Making the control calls it with GetIconRsrcID, so a subclass may show another
+    // icon than the one it reports; drawing shows the one set here.
     virtual void SetSmallIcon(SInt16 id, bool redraw);
     virtual void ReleaseSmallIcon() { fLoaded = false; }
     bool HasSmallIcon() const { return fLoaded; }

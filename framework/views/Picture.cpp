@@ -9,11 +9,17 @@
 
 void TPicture::SetPictureRsrcID(SInt16 id, bool redraw) {
     fPictureRsrcID = id;
+    if (fControl) fControl->content = ControlButtonContentInfo{kControlContentPictRes, id};
     RedrawNow(redraw);
 }
 
+void TPicture::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
+    if (content) *content = ControlButtonContentInfo{kControlContentPictRes, fPictureRsrcID};
+    hasContent = true;
+}
+
 void TPicture::DrawControl(const Rect& controlRect, const ControlLook&) {
-    SInt16 id = GetRsrcID();
+    SInt16 id = fControl ? fControl->content.resID : fPictureRsrcID;
     if (id == kNoResource) return;
     Handle h = GetResource('PICT', id);
     if (!h) return;

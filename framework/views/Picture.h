@@ -16,7 +16,9 @@ public:
     // Takes the ID; a 'PICT' missing from the resource chain is no error: nothing is drawn.
     virtual void SetPictureRsrcID(SInt16 id, bool redraw);
 
-    // The picture scaled into the control rectangle; a missing or damaged one shows nothing
+    // The 'PICT' the resource-ID field names.
+    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
+    // The toolbox control's picture scaled into the control rectangle; a missing or damaged one shows nothing
     // or what could be drawn of it.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
     bool TakesFont() const override { return false; }

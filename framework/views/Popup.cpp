@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
@@ -144,6 +145,32 @@ void TPopup::SetPopup(const Menu& menu, SInt16 currentItem, bool redraw) {
 
 void TPopup::FreeMenu() {
     fMenu.reset();
+    fDynamicMenus.clear();
+}
+
+void TPopup::AttachMenuRef(MenuRef menu) {
+    if (!menu) return;
+    if (!fMenu || fMenu.get() != menu) {
+        // A copy first: the menu may be one that FreeMenu is about to dispose of.
+        auto attached = std::make_unique<Menu>(*menu);
+        FreeMenu();
+        fMenuID = attached->id;
+        bool hadControl = HasControl();
+        if (hadControl) DeleteControl();
+        fMenu = std::move(attached);
+        if (hadControl) CreateControl();
+    }
+    SInt16 count = GetNumberOfItems();
+    fMinimum = count > 0 ? 1 : 0;
+    fMaximum = count;
+    fCurrentItem = -1;  // so that the first item is always taken
+    SetCurrentItem(1, false);
+}
+
+Menu* TPopup::AddDynamicMenu(std::unique_ptr<Menu> menu) {
+    ThrowIfNULL_AC(menu.get(), paramErr);
+    fDynamicMenus.push_back(std::move(menu));
+    return fDynamicMenus.back().get();
 }
 
 void TPopup::SetCurrentItem(SInt16 item, bool redraw) {
@@ -248,4 +275,10 @@ bool TPopup::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent*, CPoint_AC) 
 void TIconPopup::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
+    if (fControl) fControl->content = ControlButtonContentInfo{contentType, rsrcID};
+}
+
+void TIconPopup::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
+    if (content) *content = ControlButtonContentInfo{fContentType, fIconRsrcID};
+    hasContent = true;
 }

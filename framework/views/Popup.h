@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacTypes.h"
@@ -46,8 +47,16 @@ public:
     virtual Menu* CreateMenu();
     // Installs a copy of the menu, takes its ID and selects the item (pinned as above).
     void SetPopup(const Menu& menu, SInt16 currentItem, bool redraw);
-    // Lets go of the menu; the next need finds it again.
+    // Lets go of the menu and of the dynamic menus; the next need finds the menu again.
     virtual void FreeMenu();
+    // Makes a copy of the menu the popup's, under the menu's ID, when it is another menu than
+    // the popup's (the menu it had is freed and a toolbox control that exists is made again
+    // with the new one); the first item becomes current. A null menu changes nothing.
+    virtual void AttachMenuRef(MenuRef menu);
+    // Keeps a menu made for the popup at run time (a placeholder, a converted one) until
+    // FreeMenu disposes of it; answers it.
+    Menu* AddDynamicMenu(std::unique_ptr<Menu> menu);
+    SInt32 CountDynamicMenus() const { return SInt32(fDynamicMenus.size()); }
     SInt16 GetNumberOfItems();
     const CStr255_AC& GetMenuLabel() const { return GetTitle(); }
     // The first menu ID from 64 up that no menu of the menu bar's list uses.
@@ -94,6 +103,7 @@ protected:
     ResType fResourceMenuType = kNoIdentifier;
     CStrListRef fLabelRef;
     std::unique_ptr<Menu> fMenu;
+    std::vector<std::unique_ptr<Menu>> fDynamicMenus;
 };
 
 class TIconPopup : public TPopup {
@@ -106,7 +116,10 @@ public:
 
     virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
     virtual SInt16 GetContentType() const { return fContentType; }
+    // Stores both and gives a toolbox control that exists the new content at once.
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
+    // The content type and resource ID fields, as they are when the control is made.
+    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
 
 protected:
     SInt16 fIconRsrcID = kNoResource;

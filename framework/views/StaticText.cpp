@@ -2,6 +2,7 @@
 
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/TextDrawing.h"
+#include "framework/views/Drag.h"
 
 void TStaticText::SetText(const CStr255_AC& text, bool redraw) {
     fText = text;
@@ -41,4 +42,8 @@ void TStaticText::DrawControl(const Rect& controlRect, const ControlLook& look) 
         DrawControlText(text.substr(line.start, line.length), lineRect, fJustification, color);
         v = SInt16(v + lineHeight);
     }
+}
+
+void TStaticText::DoAddDragContent() {
+    if (CDrag* drag = CDrag::GetCurrent()) drag->AddFlavor(drag->CountItems() + 1, kTextFlavor, GetText().View());
 }

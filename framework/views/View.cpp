@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/Drag.h"
+#include "framework/views/DragTracker.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/DrawingEnvironment.h"
 
@@ -15,7 +18,8 @@ TView::TView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeter
 
 TView::~TView() {
     fSubViews.clear();
-    RemoveAllAdorners();
+    // Not told: an adorner has nothing to undo on a view that is going away.
+    fAdornerList = CRefPtr_AC<TAdornerList>();
     if (fTemplateUnknownData) DisposeHandle(fTemplateUnknownData);
 }
 
@@ -58,11 +62,26 @@ void TView::SetAdornerList(TAdornerList* adornerList) {
 
 bool TView::AddAdorner(TAdorner* adorner, SInt8 priority) {
     if (!fAdornerList) fAdornerList = CRefPtr_AC<TAdornerList>(new TAdornerList);
-    return fAdornerList->AddAdorner(adorner, priority);
+    if (!fAdornerList->AddAdorner(adorner, priority)) return false;
+    adorner->AddedToView(this);
+    return true;
+}
+
+bool TView::RemoveAdorner(TAdorner* adorner) {
+    if (!fAdornerList || !adorner) return false;
+    const auto& entries = fAdornerList->Entries();
+    if (std::none_of(entries.begin(), entries.end(), [adorner](const AdornerElement& e) { return e.fAdorner == adorner; }))
+        return false;
+    // Told while the list still holds it: the list may destroy it when it lets go.
+    adorner->RemovedFromView(this);
+    return fAdornerList->RemoveAdorner(adorner);
 }
 
 void TView::RemoveAllAdorners() {
     if (!fAdornerList) return;
+    // A copy: an adorner may change the view's adorners while it is told.
+    std::vector<AdornerElement> entries = fAdornerList->Entries();
+    for (const AdornerElement& e : entries) e.fAdorner->RemovedFromView(this);
     if (fAdornerList->GetRefCount() > 1)
         fAdornerList = CRefPtr_AC<TAdornerList>();  // the other views keep theirs
     else
@@ -72,6 +91,19 @@ void TView::RemoveAllAdorners() {
 void TView::SetTemplateUnknownData(Handle data) {
     if (fTemplateUnknownData && fTemplateUnknownData != data) DisposeHandle(fTemplateUnknownData);
     fTemplateUnknownData = data;
+}
+
+TTracker* TView::DoMakeDragTracker(CommandNumber itsCommandNumber, const CLongPoint_AC& mouse, const TToolboxEvent*) {
+    if (!IsDraggable()) return nullptr;
+    return new TDragTracker(itsCommandNumber, this, mouse);
+}
+
+bool TView::WillAcceptDrop(CDragItemIterator& items) { return IsDroppable() && items.CountItems() > 0; }
+
+void TView::BeInDocument(TDocument* document) {
+    fDocument = document;
+    // By index: a view may add views beside it when it joins a document.
+    for (size_t i = 0; i < fSubViews.size(); ++i) fSubViews[i]->BeInDocument(document);
 }
 
 void TView::HandlePostCreate(TDocument* document) {

@@ -12,11 +12,14 @@
 #include "framework/views/EventHandler.h"
 
 class CGrafPort;
+class CDragItemIterator;
 class TAdorner;
 class TAdornerList;
 class TDocument;
 class TDrawingEnvironment;
 class TScroller;
+class TToolboxEvent;
+class TTracker;
 class TWindow;
 
 // How a view's height or width follows its superview (the low four bits of a determiner byte).
@@ -103,6 +106,16 @@ public:
     void SetMoveMode(SInt16 moveMode) { fMoveMode = moveMode; }
     IdentifierType GetDragContext() const { return fDragContext; }
     void SetDragContext(IdentifierType context) { fDragContext = context; }
+    // A press on the content of a draggable view asks for the tracker that drags it (nullptr:
+    // no drag; the base makes one for a draggable view). When the drag starts the view adds its
+    // content to the current drag (DoAddDragContent; a plain view has none); a view under the
+    // release takes it through DoReceiveDrop once it answered WillAcceptDrop (the base: when
+    // droppable and there are items).
+    virtual TTracker* DoMakeDragTracker(CommandNumber itsCommandNumber, const CLongPoint_AC& mouse,
+                                        const TToolboxEvent* event);
+    virtual void DoAddDragContent() {}
+    virtual bool WillAcceptDrop(CDragItemIterator& items);
+    virtual void DoReceiveDrop(CDragItemIterator&, const CLongPoint_AC&) {}
 
     // The hierarchy. The view owns its subviews, front to back.
     TView* GetSuperView() const { return fSuperView; }
@@ -121,9 +134,14 @@ public:
     void SetDrawingEnvironment(TDrawingEnvironment* environment);
     TAdornerList* GetAdornerList() const { return fAdornerList.get(); }
     void SetAdornerList(TAdornerList* adornerList);
-    // Adds to the adorner list, making one when there is none; false for a duplicate entry.
+    // Adds to the adorner list, making one when there is none, and tells the adorner
+    // (AddedToView); false, with nothing told, for a duplicate entry.
     bool AddAdorner(TAdorner* adorner, SInt8 priority);
-    // Empties the view's adorner list; a list that other views share is let go of instead.
+    // Takes every entry of the adorner out, telling it once (RemovedFromView) before the list
+    // lets go of it; false when the view had none.
+    bool RemoveAdorner(TAdorner* adorner);
+    // Empties the view's adorner list, telling each adorner in list order; a list that other
+    // views share is let go of instead.
     void RemoveAllAdorners();
 
     // The bytes that followed the known fields of an R13 view when it was read; owned.
@@ -133,8 +151,22 @@ public:
     // Completes a hierarchy just made: DoPostCreate on this view and then on every subview.
     void HandlePostCreate(TDocument* document);
     virtual void DoPostCreate(TDocument*) {}
-    // Brings the frame in line with the size determiners (the drawing runtime fills this in).
+    // Brings the frame in line with ComputeFrame.
     virtual void AdjustFrame();
+    // The frame the view should have, worked out from the frame passed in: the base gives a
+    // view whose determiner is sizeSuperView its superview's width or height. A view that
+    // fits itself to its contents adjusts it further.
+    virtual void ComputeFrame(CLongRect_AC& newFrame);
+    // Told after the superview's frame changed (moved or resized): the base applies the size
+    // determiners to the change and then ComputeFrame.
+    virtual void SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate);
+    // Told after a subview's frame changed; the base asks nothing more of the view.
+    virtual void SubViewChangedFrame(TView* subView, const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame,
+                                     bool invalidate);
+    // Makes the view and every subview (each through its own BeInDocument) belong to the
+    // document; nullptr takes them out of it. A view that was given no document belongs to
+    // its superview's, or to its window's.
+    virtual void BeInDocument(TDocument* document);
 
     // Run time: geometry and coordinates -----------------------------------------------------
     // View coordinates are 32-bit: a view's extent is (0, 0) to its size; its frame is the
@@ -256,11 +288,14 @@ protected:
     CLongPoint_AC fTranslation;  // run time
 
 private:
+    // Tells the subviews and the superview that the frame was oldFrame before.
+    void FrameChanged(const CLongRect_AC& oldFrame, bool invalidate);
     CLongPoint_AC SuperTranslation() const { return fSuperView ? fSuperView->fTranslation : CLongPoint_AC(); }
     CRefPtr_AC<TDrawingEnvironment> fDrawingEnvironment;
     CRefPtr_AC<TAdornerList> fAdornerList;
     Handle fTemplateUnknownData = nullptr;  // owned
     std::vector<std::unique_ptr<TView>> fSubViews;
     TView* fSuperView = nullptr;  // not owned: the superview owns us
+    TDocument* fDocument = nullptr;  // not owned: set by BeInDocument
     bool fActive = true;          // run time only
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <cstdint>
 
 #include "framework/clipboard/Scrap.h"
 #include "framework/events/ToolboxEvent.h"
@@ -99,6 +100,17 @@ void InvalidateFrame(TView* view) {
         view->ForceRedraw();
 }
 
+// A frame from a location and size anywhere in 32 bits (a hostile stream may hold any): the
+// far edges are pinned rather than wrapped.
+SInt32 Edge(SInt32 from, SInt32 length) { return SInt32(std::clamp<SInt64>(SInt64(from) + length, INT32_MIN, INT32_MAX)); }
+CLongRect_AC FrameOf(const CLongPoint_AC& location, const CLongPoint_AC& size) {
+    return CLongRect_AC(location.h, location.v, Edge(location.h, size.h), Edge(location.v, size.v));
+}
+CLongPoint_AC SizeOf(const CLongRect_AC& r) {
+    auto length = [](SInt32 from, SInt32 to) { return SInt32(std::clamp<SInt64>(SInt64(to) - from, 0, INT32_MAX)); };
+    return {length(r.left, r.right), length(r.top, r.bottom)};
+}
+
 SInt32 ApplyDeterminer(SizeDeterminer determiner, SInt32 current, SInt32 oldSuper, SInt32 newSuper) {
     switch (determiner & 0x0F) {
         case sizeSuperView: return newSuper;
@@ -113,32 +125,62 @@ SInt32 ApplyDeterminer(SizeDeterminer determiner, SInt32 current, SInt32 oldSupe
 
 void TView::Locate(const CLongPoint_AC& location, bool invalidate) {
     if (location == fLocation) return;
+    CLongRect_AC oldFrame = FrameOf(fLocation, fSize);
     if (invalidate) InvalidateFrame(this);
     fLocation = location;
     if (invalidate) InvalidateFrame(this);
+    FrameChanged(oldFrame, invalidate);
 }
 
 void TView::Resize(const CLongPoint_AC& size, bool invalidate) {
     CLongPoint_AC newSize(std::max<SInt32>(size.h, 0), std::max<SInt32>(size.v, 0));
     if (newSize == fSize) return;
+    CLongRect_AC oldFrame = FrameOf(fLocation, fSize);
     if (invalidate) InvalidateFrame(this);
-    CLongPoint_AC oldSize = fSize;
     fSize = newSize;
-    for (auto& subView : fSubViews) {
-        TView* sub = subView.get();
-        CLongPoint_AC subSize(ApplyDeterminer(sub->fHorizontalDeterminer, sub->fSize.h, oldSize.h, newSize.h),
-                              ApplyDeterminer(sub->fVerticalDeterminer, sub->fSize.v, oldSize.v, newSize.v));
-        sub->Resize(subSize, false);
-    }
     if (invalidate) InvalidateFrame(this);
+    FrameChanged(oldFrame, invalidate);
+}
+
+void TView::FrameChanged(const CLongRect_AC& oldFrame, bool invalidate) {
+    CLongRect_AC newFrame = FrameOf(fLocation, fSize);
+    // By index: a subview may add views beside it while it follows.
+    for (size_t i = 0; i < fSubViews.size(); ++i)
+        fSubViews[i]->SuperViewChangedFrame(oldFrame, newFrame, invalidate);
+    if (fSuperView) fSuperView->SubViewChangedFrame(this, oldFrame, newFrame, invalidate);
+}
+
+void TView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate) {
+    CLongPoint_AC oldSuper = SizeOf(oldFrame), newSuper = SizeOf(newFrame);
+    if (oldSuper == newSuper) return;  // a superview that only moved carries us along
+    CLongRect_AC frame =
+        FrameOf(fLocation, CLongPoint_AC(ApplyDeterminer(fHorizontalDeterminer, fSize.h, oldSuper.h, newSuper.h),
+                                         ApplyDeterminer(fVerticalDeterminer, fSize.v, oldSuper.v, newSuper.v)));
+    ComputeFrame(frame);
+    if (!(frame == FrameOf(fLocation, fSize))) {
+        Locate(frame.TopLeft(), invalidate);
+        Resize(SizeOf(frame), invalidate);
+    }
+}
+
+void TView::SubViewChangedFrame(TView*, const CLongRect_AC&, const CLongRect_AC&, bool) {
+    // A plain view does not follow its subviews: it neither grows with them nor redraws for
+    // them beyond the damage they did themselves.
+}
+
+void TView::ComputeFrame(CLongRect_AC& newFrame) {
+    if (!fSuperView) return;
+    if ((fHorizontalDeterminer & 0x0F) == sizeSuperView) newFrame.right = Edge(newFrame.left, fSuperView->fSize.h);
+    if ((fVerticalDeterminer & 0x0F) == sizeSuperView) newFrame.bottom = Edge(newFrame.top, fSuperView->fSize.v);
 }
 
 void TView::AdjustFrame() {
-    if (!fSuperView) return;
-    CLongPoint_AC size = fSize;
-    if ((fHorizontalDeterminer & 0x0F) == sizeSuperView) size.h = fSuperView->fSize.h;
-    if ((fVerticalDeterminer & 0x0F) == sizeSuperView) size.v = fSuperView->fSize.v;
-    Resize(size, false);
+    CLongRect_AC frame = FrameOf(fLocation, fSize);
+    ComputeFrame(frame);
+    if (!(frame == FrameOf(fLocation, fSize))) {
+        Locate(frame.TopLeft(), false);
+        Resize(SizeOf(frame), false);
+    }
 }
 
 void TView::SetFrame(const CLongRect_AC& frame, bool invalidate) {
@@ -192,6 +234,8 @@ TWindow* TView::GetWindow() const {
 }
 
 TDocument* TView::GetDocument() const {
+    for (const TView* v = this; v; v = v->fSuperView)
+        if (v->fDocument) return v->fDocument;
     TWindow* window = GetWindow();
     return window && window != this ? window->GetDocument() : nullptr;
 }

@@ -55,6 +55,9 @@ public:
     // on free, so the window gets rid of what it made.
     CToolboxWindowData* GetToolboxWindow() const { return fToolboxWindow.get(); }
     void CreateToolboxWindow();
+    // Lets go of the toolbox window and of the toolbox controls made in it (each control's
+    // DeleteControl), as a document does while it saves; drawing later makes new controls.
+    void FreeIfWMgrWindow();
     // The default and cancel items that a dialog view hands its window once it is made.
     void SetDialogItems(IdentifierType defaultItem, IdentifierType cancelItem);
     IdentifierType GetDefaultItemID() const { return fDefaultItemID; }

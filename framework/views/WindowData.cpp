@@ -6,6 +6,7 @@
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/Control.h"
 #include "framework/views/Window.h"
 
 namespace {
@@ -76,6 +77,11 @@ void TWindow::CreateToolboxWindow() {
     fToolboxWindow = std::move(window);
     // A window that made its toolbox window also gets rid of it.
     fWindowFlags.fDisposeOnFree = true;
+}
+
+void TWindow::FreeIfWMgrWindow() {
+    DeleteControls(this);
+    fToolboxWindow.reset();
 }
 
 void TWindow::SetDialogItems(IdentifierType defaultItem, IdentifierType cancelItem) {

@@ -10,6 +10,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/views/DialogBehavior.h"
+#include "framework/views/Control.h"
 #include "framework/views/Window.h"
 #include "framework/windows/WindowManager.h"
 
@@ -23,6 +24,8 @@ Rect Pinned(const CLongRect_AC& r) {
 }  // namespace
 
 TWindow::~TWindow() {
+    // While the views are whole: a control's DeleteControl may be a subclass's.
+    DeleteControls(this);
     delete fUndoHandler;
     if (CWindowManager* wm = CWindowManager::Get()) wm->RemoveWindow(this);
     if (fDocument) fDocument->DeleteWindow(this);
@@ -71,6 +74,7 @@ void TWindow::Close() {
     if (CWindowManager* wm = CWindowManager::Get()) wm->RemoveWindow(this);
     if (fDocument) fDocument->DeleteWindow(this);
     fDocument = nullptr;
+    DeleteControls(this);
     if (gApplication) gApplication->WindowClosed(this);
 }
 

@@ -1,6 +1,10 @@
 // The application's texts: string lists and single strings, in the system's voice.
+#include "framework/commands/UndoHandler.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/contents/ApplicationResources.h"
+
+// The framework reads the Undo item's words from this list.
+static_assert(kUndoWordsID == kUndoWordsRsrcID);
 
 namespace {
 
