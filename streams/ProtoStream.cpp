@@ -306,7 +306,14 @@ void CProtoStream::ReadCLSSData(MStreamable_AC* object) {
 void CProtoStream::ConfirmViewAlignmentForRead(TView* view) {
     SInt32 count = DetectCLSSData(view);
     if (count == 0) {
-        if (!AllowExtraData()) return;
+        // A view made in place of the class its record names did not read that class's own
+        // fields: they are kept whatever the preference says, or the record, which still names
+        // the class, would be written back without them.
+        const CExtraInfo* record = ObjectDictionary().GetInfoForOwner(view);
+        const bool standIn = fServer->GetEditorMode() && record && !record->GetClassName().IsEmpty() &&
+                             CClassRegistration_AC::GetSignatureFromClassName(record->GetClassName().View()) !=
+                                 view->GetStandardSignature();
+        if (!AllowExtraData() && !standIn) return;
         count = DetectExtraData();
     }
     if (count <= 0) return;

@@ -1,4 +1,5 @@
-// Lists, copies and dumps the resources of a resource file, through the Resource Manager.
+// Lists, copies and dumps the resources of a resource file. It reads the container and its map
+// itself, each file once, and links only the file formats and the resource decoders.
 //
 //   rsrcdump FILE                       the container form, the Finder type and creator, then one
 //                                       line per resource in the file's own order
@@ -7,18 +8,21 @@
 //   rsrcdump --show FILE 'TYPE' ID      one resource as readable text: strings, menus, dialogs,
 //                                       alerts, text styles, patterns and helper lists decoded,
 //                                       anything else as a hex dump
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/MacRoman.h"
-#include "framework/toolbox/Resources.h"
+#include "framework/toolbox/ResourceFork.h"
+#include "framework/toolbox/Resources.h"  // the attribute bits
 #include "resources/ResourceDescriptions.h"
 
 namespace {
@@ -32,146 +36,116 @@ int Usage() {
     return 2;
 }
 
-int Fail(const std::string& file, OSErr err, const std::string& message) {
-    std::fprintf(stderr, "rsrcdump: %s: %s (error %d)\n", file.c_str(),
-                 message.empty() ? "cannot be read" : message.c_str(), int(err));
+// message names the file it is about.
+int Fail(const std::string& message, OSErr err) {
+    std::fprintf(stderr, "rsrcdump: %s (error %d)\n", message.c_str(), int(err));
     return 1;
 }
 
-int FailRes(const std::string& file) {
-    return Fail(file, ResError(), ResErrorMessage());
-}
-
-std::string CodeText(OSType code) {
-    return MacRomanToUTF8(FourCCBytes(code));
-}
-
-// Keeps the current resource file as it was found and closes what was opened, on every path out.
-class ResFileScope {
-public:
-    ResFileScope() : fSaved(CurResFile()) {}
-    ~ResFileScope() {
-        for (auto it = fOpened.rbegin(); it != fOpened.rend(); ++it) CloseResFile(*it);
-        if (fSaved != kResFileNotOpened) UseResFile(fSaved);
-    }
-    void Opened(SInt16 refNum) { fOpened.push_back(refNum); }
-    void Closed(SInt16 refNum) { std::erase(fOpened, refNum); }
-
-private:
-    SInt16 fSaved;
-    std::vector<SInt16> fOpened;
+// A resource file read once: its container, and the map of its resource fork, which points into
+// the container's bytes.
+struct ResourceFile {
+    MacFileImage image;
+    ResourceForkMap map;
 };
 
-int List(const std::string& path) {
-    MacFileImage image;
+// 0, or the exit status after saying what is wrong. A file without a resource fork has an empty map.
+int Read(const std::string& path, ResourceFile* file) {
     std::string why;
-    if (OSErr err = ReadMacFile(path, &image, &why); err != noErr) return Fail(path, err, why);
+    if (OSErr err = ReadMacFileResources(path, &file->image, &why); err != noErr)
+        return Fail(why.empty() ? path + ": cannot be read" : why, err);
+    if (file->image.rsrcFork.empty()) return 0;
+    if (OSErr err = ParseResourceFork(file->image.rsrcFork, &file->map, &why); err != noErr)
+        return Fail(path + ": " + why, err);
+    return 0;
+}
 
-    std::string out = std::string("form: ") + ForkContainerName(image.form) + "\n";
-    out += "type: " + CodeText(image.FileType()) + " creator: " + CodeText(image.Creator()) + "\n";
-    size_t count = 0;
-    ResFileScope scope;
-    SInt16 ref = OpenResFile(path, fsRdPerm);
-    // A file without a resource fork lists no resources.
-    if (ref == kResFileNotOpened && ResError() != eofErr) return FailRes(path);
-    if (ref != kResFileNotOpened) {
-        scope.Opened(ref);
-        UseResFile(ref);
-        SetResLoad(false);
-        for (SInt16 t = 1, types = Count1Types(); t <= types; ++t) {
-            ResType type = 0;
-            Get1IndType(&type, t);
-            for (SInt16 i = 1, n = Count1Resources(type); i <= n; ++i) {
-                Handle h = Get1IndResource(type, i);
-                if (!h) {
-                    SetResLoad(true);
-                    return FailRes(path);
-                }
-                ResID id = 0;
-                Str255 name;
-                GetResInfo(h, &id, nullptr, name);
-                char line[64];
-                std::snprintf(line, sizeof line, "\" attrs=0x%02x size=%ld\n",
-                              unsigned(GetResAttrs(h) & 0xFF), long(GetResourceSizeOnDisk(h)));
-                out += "'" + CodeText(type) + "' " + std::to_string(id) + " \"" +
-                       MacRomanToUTF8(std::string(reinterpret_cast<const char*>(name + 1), name[0])) + line;
-                ++count;
-            }
+void AppendMacRoman(std::string& out, std::string_view bytes) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return UInt8(c) < 0x80; });
+    if (ascii)
+        out.append(bytes);
+    else
+        out += MacRomanToUTF8(bytes);
+}
+
+void AppendCode(std::string& out, OSType code) {
+    const char bytes[4] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code)};
+    AppendMacRoman(out, std::string_view(bytes, 4));
+}
+
+void AppendNumber(std::string& out, long long value) {
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, end);
+}
+
+int List(const std::string& path) {
+    ResourceFile file;
+    if (int status = Read(path, &file)) return status;
+    std::string out;
+    out.reserve(64 + file.map.CountResources() * 48);
+    out += "form: ";
+    out += ForkContainerName(file.image.form);
+    out += "\ntype: ";
+    AppendCode(out, file.image.FileType());
+    out += " creator: ";
+    AppendCode(out, file.image.Creator());
+    out += '\n';
+    static const char kHex[] = "0123456789abcdef";
+    for (const ResourceForkType& type : file.map.types)
+        for (const ResourceForkEntry& r : type.resources) {
+            out += '\'';
+            AppendCode(out, type.type);
+            out += "' ";
+            AppendNumber(out, r.id);
+            out += " \"";
+            AppendMacRoman(out, r.name);
+            out += "\" attrs=0x";
+            out += kHex[r.attributes >> 4];
+            out += kHex[r.attributes & 0xF];
+            out += " size=";
+            AppendNumber(out, SInt64(r.data.size()));
+            out += '\n';
         }
-        SetResLoad(true);
-    }
-    out += "resources: " + std::to_string(count) + "\n";
+    out += "resources: ";
+    AppendNumber(out, SInt64(file.map.CountResources()));
+    out += '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }
 
+// The copy is made in memory and appears under its name only complete: a failure leaves no file.
 int Copy(const std::string& path, const std::string& outPath, const std::string& formName) {
-    MacFileImage source;
-    std::string why;
-    if (OSErr err = ReadMacFile(path, &source, &why); err != noErr) return Fail(path, err, why);
-    ForkContainer form = source.form == ForkContainer::Empty ? ForkContainer::AppleDouble : source.form;
+    ForkContainer form = ForkContainer::AppleDouble;
     if (!formName.empty() && !ParseForkContainerName(formName, &form)) {
         std::fprintf(stderr, "rsrcdump: unknown form %s\n", formName.c_str());
         return 2;
     }
-
-    if (std::filesystem::exists(outPath)) {
+    ResourceFile source;
+    if (int status = Read(path, &source)) return status;
+    if (formName.empty() && source.image.form != ForkContainer::Empty) form = source.image.form;
+    if (GetHostItemKind(outPath) != HostItemKind::Missing) {
         std::fprintf(stderr, "rsrcdump: %s exists already; the copy goes into a new file\n", outPath.c_str());
         return 1;
     }
 
-    ResFileScope scope;
-    SInt16 in = OpenResFile(path, fsRdPerm);
-    if (in == kResFileNotOpened && ResError() != eofErr) return FailRes(path);
-    if (in != kResFileNotOpened) scope.Opened(in);
-
-    CreateResFile(outPath, form);
-    if (ResError() != noErr) return FailRes(outPath);
+    // A new resource file: no header data or map attributes of the source, no change pending.
+    ResourceForkMap& map = source.map;
+    map.headerArea = {};
+    map.attributes = 0;
+    for (ResourceForkType& type : map.types)
+        for (ResourceForkEntry& r : type.resources) r.attributes &= UInt8(~resChanged);
+    MacFileImage copy;
+    copy.form = form;
     // The copy carries the Finder's type and creator along with the resources.
-    if (!IsDefaultFinderInfo(source.finderInfo)) {
-        MacFileImage info;
-        info.form = form;
-        info.finderInfo = source.finderInfo;
-        if (OSErr err = UpdateMacFile(outPath, info, kMacFileFinderInfo, &why); err != noErr)
-            return Fail(outPath, err, why);
-    }
-
-    SInt16 out = OpenResFile(outPath, fsRdWrPerm);
-    if (out == kResFileNotOpened) return FailRes(outPath);
-    scope.Opened(out);
-
-    if (in != kResFileNotOpened) {
-        UseResFile(in);
-        for (SInt16 t = 1, types = Count1Types(); t <= types; ++t) {
-            ResType type = 0;
-            UseResFile(in);
-            Get1IndType(&type, t);
-            for (SInt16 i = 1, n = Count1Resources(type); i <= n; ++i) {
-                UseResFile(in);
-                Handle h = Get1IndResource(type, i);
-                if (!h) return FailRes(path);
-                ResID id = 0;
-                Str255 name;
-                GetResInfo(h, &id, nullptr, name);
-                const SInt16 attrs = GetResAttrs(h);
-                Handle copy = h;
-                if (HandToHand(&copy) != noErr) return Fail(path, MemError(), "out of memory");
-                ReleaseResource(h);
-                UseResFile(out);
-                AddResource(copy, type, id, name);
-                if (ResError() != noErr) {
-                    DisposeHandle(copy);
-                    return FailRes(outPath);
-                }
-                SetResAttrs(copy, SInt16(attrs & ~resChanged));
-            }
-        }
-    }
-    UpdateResFile(out);
-    if (ResError() != noErr) return FailRes(outPath);
-    CloseResFile(out);
-    scope.Closed(out);
-    if (ResError() != noErr) return FailRes(outPath);
+    copy.finderInfo = source.image.finderInfo;
+    std::string why;
+    if (OSErr err = WriteResourceFork(map, &copy.rsrcFork, &why); err != noErr)
+        return Fail(outPath + ": " + why, err);
+    // The source is no longer needed: let it go before the container is built.
+    source = ResourceFile{};
+    if (OSErr err = WriteMacFile(outPath, copy, &why); err != noErr)
+        return Fail(why.empty() ? outPath + ": cannot be written" : why, err);
     return 0;
 }
 
@@ -198,18 +172,20 @@ int Dump(const std::string& path, const std::string& typeText, const std::string
         std::fprintf(stderr, "rsrcdump: not a resource ID: %s\n", idText.c_str());
         return 2;
     }
-    ResFileScope scope;
-    SInt16 ref = OpenResFile(path, fsRdPerm);
-    if (ref == kResFileNotOpened) return FailRes(path);
-    scope.Opened(ref);
-    UseResFile(ref);
-    Handle h = Get1Resource(type, ResID(id));
-    if (!h) return FailRes(path);
+    ResourceFile file;
+    if (int status = Read(path, &file)) return status;
+    const ResourceForkEntry* found = nullptr;
+    for (const ResourceForkType& t : file.map.types)
+        if (t.type == type)
+            for (const ResourceForkEntry& r : t.resources)
+                if (r.id == id) found = &r;
+    if (!found)
+        return Fail(path + ": no resource " + ResourceTypeText(type) + " " + std::to_string(id), resNotFound);
+    const std::span<const UInt8> bytes = found->data;
     if (!readable) {
-        std::fwrite(*h, 1, size_t(GetHandleSize(h)), stdout);
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         return 0;
     }
-    const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
     const std::string text = DescribeResource(type, bytes).value_or(HexDump(bytes));
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;

@@ -27,6 +27,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacRoman.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Adorner.h"
@@ -52,6 +53,13 @@ int Usage() {
 
 int Fail(const std::string& what, const std::string& message) {
     std::fprintf(stderr, "viewdump: %s: %s\n", what.c_str(), message.c_str());
+    return 1;
+}
+
+// A file the Resource Manager could not open; its message names the file.
+int FailOpen(const std::string& path) {
+    if (ResErrorMessage().empty()) return Fail(path, "cannot be opened");
+    std::fprintf(stderr, "viewdump: %s (error %d)\n", ResErrorMessage().c_str(), int(ResError()));
     return 1;
 }
 
@@ -125,11 +133,13 @@ bool ReadBytes(const std::string& path, std::vector<UInt8>& bytes) {
     return !in.bad();
 }
 
-bool WriteBytes(const std::string& path, Handle h) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    if (GetHandleSize(h) > 0) out.write(*h, GetHandleSize(h));
-    return bool(out);
+// The file appears under its name only complete; a failed write says why and leaves no file.
+bool WriteBytes(const std::string& path, Handle h, std::string* why) {
+    HostFileBatch batch;
+    const Size size = GetHandleSize(h);
+    if (batch.StageFile(path, size > 0 ? reinterpret_cast<const UInt8*>(*h) : nullptr, size_t(size), why) != noErr)
+        return false;
+    return batch.Commit(why) == noErr;
 }
 
 // What the application registers before it reads a document's views, and the editor-mode
@@ -171,6 +181,17 @@ private:
     std::vector<SInt16> fOpened;
 };
 
+// False after saying that the class templates of the file at path cannot be read.
+bool UseTemplates(CEditorSetUp& setUp, SInt16 refNum, const std::string& path) {
+    try {
+        setUp.UseTemplatesOf(refNum);
+        return true;
+    } catch (const CException_AC& e) {
+        Fail(path, "its class templates cannot be read: " + Describe(e));
+        return false;
+    }
+}
+
 int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
     setUp.Server().SetSkippedCount(0);
     std::unique_ptr<TView> root(setUp.Server().ReadViewsFromHandle(nullptr, image, {}));
@@ -194,8 +215,8 @@ int Run(int argc, char** argv) {
     CEditorSetUp setUp;
     if (!templatesPath.empty()) {
         SInt16 refNum = setUp.Open(templatesPath);
-        if (refNum == kResFileNotOpened) return Fail(templatesPath, ResErrorMessage().empty() ? "cannot be opened" : ResErrorMessage());
-        setUp.UseTemplatesOf(refNum);
+        if (refNum == kResFileNotOpened) return FailOpen(templatesPath);
+        if (!UseTemplates(setUp, refNum, templatesPath)) return 1;
     }
 
     if (args.size() == 2 && args[0] != "--image" && args[0] != "--roundtrip") {
@@ -204,21 +225,30 @@ int Run(int argc, char** argv) {
         long id = std::strtol(args[1].c_str(), &end, 10);
         if (!end || *end || id < -32768 || id > 32767) return Usage();
         SInt16 refNum = setUp.Open(path);
-        if (refNum == kResFileNotOpened) return Fail(path, ResErrorMessage().empty() ? "cannot be opened" : ResErrorMessage());
-        setUp.UseTemplatesOf(refNum);
+        if (refNum == kResFileNotOpened) return FailOpen(path);
+        if (!UseTemplates(setUp, refNum, path)) return 1;
         Handle resource = Get1Resource(kViewResourceType, ResID(id));
         if (!resource) return Fail(path, "has no 'View' resource " + std::to_string(id));
         // A copy: reading must not touch the file's resource.
         OwnedHandle copy(NewHandle(GetHandleSize(resource)));
         if (GetHandleSize(resource) > 0) std::memcpy(*copy, *resource, size_t(GetHandleSize(resource)));
-        return Dump(setUp, path + " 'View' " + std::to_string(id), copy.get());
+        const std::string what = path + " 'View' " + std::to_string(id);
+        try {
+            return Dump(setUp, what, copy.get());
+        } catch (const CException_AC& e) {
+            return Fail(what, "cannot be read: " + Describe(e));
+        }
     }
     if (args.size() == 2 && args[0] == "--image") {
         std::vector<UInt8> bytes;
         if (!ReadBytes(args[1], bytes)) return Fail(args[1], "cannot be read");
         OwnedHandle image(NewHandle(Size(bytes.size())));
         if (!bytes.empty()) std::memcpy(*image, bytes.data(), bytes.size());
-        return Dump(setUp, args[1], image.get());
+        try {
+            return Dump(setUp, args[1], image.get());
+        } catch (const CException_AC& e) {
+            return Fail(args[1], "cannot be read: " + Describe(e));
+        }
     }
     if (args.size() == 3 && args[0] == "--roundtrip") {
         std::vector<UInt8> bytes;
@@ -238,7 +268,11 @@ int Run(int argc, char** argv) {
         } catch (const CException_AC& e) {
             return Fail(args[1], "cannot be written back: " + Describe(e));
         }
-        if (!WriteBytes(args[2], written.get())) return Fail(args[2], "cannot be written");
+        std::string why;
+        if (!WriteBytes(args[2], written.get(), &why)) {
+            std::fprintf(stderr, "viewdump: %s\n", why.c_str());
+            return 1;
+        }
         return 0;
     }
     return Usage();

@@ -107,6 +107,10 @@ void TApplication::DispatchScreenEvent(const ScreenEvent& screenEvent) {
                 case ScreenEventKind::kAutoKey: DispatchKey(event); break;
                 case ScreenEventKind::kQuit: MenuCommand(cQuit); break;
                 case ScreenEventKind::kCloseWindow: DoAEClose(); break;
+                // Another program may paste what was copied here last.
+                case ScreenEventKind::kSuspend:
+                    if (fClipboardMgr) fClipboardMgr->Suspend();
+                    break;
                 case ScreenEventKind::kNull: Idle(); break;
                 default: break;
             }

@@ -17,8 +17,11 @@
 inline constexpr SInt16 kMenuBarHeight = 20;
 
 // kQuit and kCloseWindow are the window system's requests: quit the application, close the
-// front window (as its close box would).
-enum class ScreenEventKind { kNull, kMouseDown, kMouseUp, kMouseMoved, kKeyDown, kKeyUp, kAutoKey, kQuit, kCloseWindow };
+// front window (as its close box would). kSuspend: the application's window lost the focus to
+// another program.
+enum class ScreenEventKind {
+    kNull, kMouseDown, kMouseUp, kMouseMoved, kKeyDown, kKeyUp, kAutoKey, kQuit, kCloseWindow, kSuspend
+};
 
 struct ScreenEvent {
     ScreenEventKind kind = ScreenEventKind::kNull;

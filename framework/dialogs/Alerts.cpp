@@ -145,6 +145,8 @@ std::vector<DialogItem> FallbackItems() {
     return {ok, text};
 }
 
+SInt16 PoseAlert(SInt16 alertID, const Rect& alertBounds, std::vector<DialogItem> items, SInt16 iconID);
+
 SInt16 RunAlert(SInt16 alertID, SInt16 iconID) {
     AlertTemplate alert{Rect{0, 0, 116, 340}, alertID, 0};
     std::vector<DialogItem> items;
@@ -160,6 +162,10 @@ SInt16 RunAlert(SInt16 alertID, SInt16 iconID) {
         items = FallbackItems();
         alert.bounds = Rect{0, 0, 116, 340};
     }
+    return PoseAlert(alertID, alert.bounds, std::move(items), iconID);
+}
+
+SInt16 PoseAlert(SInt16 alertID, const Rect& alertBounds, std::vector<DialogItem> items, SInt16 iconID) {
     if (iconID >= 0) items.push_back(DialogItem{Rect{10, 20, 42, 52}, kIconDialogItem, false, {}, iconID});
     AlertShown shown;
     shown.alertID = alertID;
@@ -173,7 +179,7 @@ SInt16 RunAlert(SInt16 alertID, SInt16 iconID) {
         // Nobody could see it: the first item, as if the user had pressed Return.
         return 1;
     }
-    Rect bounds = alert.bounds;
+    Rect bounds = alertBounds;
     OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
     TWindow* window = NewItemsWindow(bounds, items, dBoxProc);
     window->SetModal(true);
@@ -209,74 +215,6 @@ CStr255_AC ReplaceParams(const CStr255_AC& text) {
         }
     }
     return CStr255_AC(out);
-}
-
-std::optional<AlertTemplate> DecodeALRT(std::span<const UInt8> data) {
-    ImageByteReader reader(data);
-    AlertTemplate alert;
-    alert.bounds = reader.ReadRect();
-    alert.itemsID = reader.S16();
-    alert.stages = reader.U16();
-    if (reader.Failed() || alert.bounds.bottom <= alert.bounds.top || alert.bounds.right <= alert.bounds.left)
-        return std::nullopt;
-    if (reader.Has(2)) alert.position = reader.U16();
-    return alert;
-}
-
-namespace {
-
-bool IsKnownItemType(UInt8 type) {
-    switch (type) {
-        case kUserDialogItem:
-        case kButtonDialogItem:
-        case kCheckBoxDialogItem:
-        case kRadioButtonDialogItem:
-        case kResourceControlDialogItem:
-        case kStaticTextDialogItem:
-        case kEditTextDialogItem:
-        case kIconDialogItem:
-        case kPictureDialogItem:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool NamesResource(UInt8 type) {
-    return type == kIconDialogItem || type == kPictureDialogItem || type == kResourceControlDialogItem;
-}
-
-}  // namespace
-
-std::optional<std::vector<DialogItem>> DecodeDITL(std::span<const UInt8> data) {
-    ImageByteReader reader(data);
-    const SInt32 count = SInt32(reader.S16()) + 1;
-    // Each item takes at least 14 bytes, so a count the data cannot hold is refused before any
-    // memory is set aside for it.
-    if (reader.Failed() || count < 0 || size_t(count) * 14 > data.size()) return std::nullopt;
-    std::vector<DialogItem> items;
-    items.reserve(size_t(count));
-    for (SInt32 i = 0; i < count; ++i) {
-        reader.Skip(4);  // the handle or procedure slot
-        DialogItem item;
-        item.bounds = reader.ReadRect();
-        const UInt8 type = reader.U8();
-        item.type = type & UInt8(~kItemDisableBit);
-        item.enabled = !(type & kItemDisableBit);
-        const UInt8 length = reader.U8();
-        std::span<const UInt8> payload = reader.Bytes(length);
-        if (reader.Failed() || !IsKnownItemType(item.type)) return std::nullopt;
-        if (NamesResource(item.type)) {
-            if (length != 2) return std::nullopt;
-            item.resourceID = SInt16((UInt16(payload[0]) << 8) | payload[1]);
-        } else {
-            item.data.assign(payload.begin(), payload.end());
-        }
-        // The pad to an even offset; some editors leave it off the last item.
-        if (reader.Offset() % 2 && reader.Remaining() > 0) reader.Skip(1);
-        items.push_back(std::move(item));
-    }
-    return items;
 }
 
 TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items, SInt16 procID) {
@@ -351,5 +289,8 @@ SInt16 Alert(SInt16 alertID) { return RunAlert(alertID, -1); }
 SInt16 StopAlert(SInt16 alertID) { return RunAlert(alertID, 0); }
 SInt16 NoteAlert(SInt16 alertID) { return RunAlert(alertID, 1); }
 SInt16 CautionAlert(SInt16 alertID) { return RunAlert(alertID, 2); }
+SInt16 CautionAlertOfItems(SInt16 alertID, const Rect& bounds, const std::vector<DialogItem>& items) {
+    return PoseAlert(alertID, bounds, items, 2);
+}
 SInt16 StdAlert(SInt16 alertID) { return RunAlert(alertID, -1); }
 SInt16 MacAppAlert(SInt16 alertID) { return RunAlert(alertID, -1); }

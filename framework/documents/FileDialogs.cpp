@@ -255,6 +255,19 @@ private:
     CFileDialogState& fState;
 };
 
+// True when the put-file name is free, or names a file the user agrees to replace.
+bool ConfirmReplace(const CFileDialogState& state) {
+    FSSpec spec;
+    if (FSMakeFSSpec(state.folder, state.name.ToString(), &spec) != noErr || FSpIsFolder(spec)) return true;
+    const std::vector<DialogItem> items = {
+        {Rect{86, 262, 106, 330}, kButtonDialogItem, true, "Replace", 0},
+        {Rect{86, 172, 106, 240}, kButtonDialogItem, true, "Cancel", 0},
+        {Rect{10, 64, 74, 330}, kStaticTextDialogItem, false, "Replace existing \xD2^0\xD3?", 0},
+    };
+    ParamText(state.name);
+    return CautionAlertOfItems(kReplaceFileAlertID, Rect{0, 0, 116, 340}, items) == kReplaceFileReplace;
+}
+
 // Poses the dialog over the state; true for OK. Parent and folder opening keep it posed.
 bool Pose(CFileDialogState& state, const std::string& okText, const std::string& prompt) {
     // Nobody could answer it: cancelled.
@@ -319,6 +332,8 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
                 refused = now;
                 continue;
             }
+            // Saving over another file replaces it: only when the user says so.
+            if (put && !ConfirmReplace(state)) continue;
             ok = true;
             break;
         }

@@ -23,6 +23,12 @@ inline constexpr SInt16 kFileDialogParent = 3;
 inline constexpr IdentifierType kFileDialogList = 'list';
 inline constexpr IdentifierType kFileDialogName = 'name';
 
+// The caution alert a put-file dialog poses before a name replaces an existing file: item 1
+// replaces it, item 2 (Cancel) leaves the dialog up and the file untouched.
+inline constexpr SInt16 kReplaceFileAlertID = -3996;
+inline constexpr SInt16 kReplaceFileReplace = 1;
+inline constexpr SInt16 kReplaceFileCancel = 2;
+
 // Whether a file of the listing is shown (true) in a get-file dialog.
 using FileFilter = std::function<bool(const CatalogItem& item)>;
 

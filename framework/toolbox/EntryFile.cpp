@@ -186,8 +186,9 @@ OSErr BuildEntryFile(const MacFileImage& image, const EntryFileFormat& format, s
             pieces.push_back({id, &bytes, nullptr, 0});
         }
     }
-    bool infoIsZero = std::all_of(info.begin(), info.end(), [](UInt8 b) { return b == 0; });
-    if (!haveInfo && !infoIsZero) pieces.push_back({kFinderInfoEntry, nullptr, info.data(), info.size()});
+    // A file without the entry reads as the default Finder info, so only other info needs one.
+    if (!haveInfo && !IsDefaultFinderInfo(info))
+        pieces.push_back({kFinderInfoEntry, nullptr, info.data(), info.size()});
     if (!haveRsrc && (!format.holdsDataFork || !image.rsrcFork.empty())) {
         pieces.push_back({kResourceForkEntry, &image.rsrcFork, nullptr, 0});
     }

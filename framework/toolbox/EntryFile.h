@@ -25,7 +25,7 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
                      std::string* why);
 // The file for image. Entries are laid out one after the other in the order of otherEntries,
 // forks and Finder info in place of their markers; a missing Finder-info entry is added unless
-// the Finder info is all zeros, a missing resource-fork entry for AppleDouble always and for
+// the Finder info is the default (IsDefaultFinderInfo), a missing resource-fork entry for AppleDouble always and for
 // AppleSingle when the fork has bytes, a missing data-fork entry when the data fork has bytes.
 OSErr BuildEntryFile(const MacFileImage& image, const EntryFileFormat& format, std::vector<UInt8>* out,
                      std::string* why);

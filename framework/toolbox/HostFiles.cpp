@@ -1,6 +1,8 @@
 #include "framework/toolbox/HostFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,8 +172,28 @@ HostFileBatch::~HostFileBatch() {
     }
 }
 
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const size_t prefixLength = std::strlen(kTemporaryFilePrefix);
+    const pid_t self = getpid();
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strncmp(name, kTemporaryFilePrefix, prefixLength) != 0) continue;
+        // The writer's process ID follows the prefix; the files of a writer still running are its own.
+        char* end = nullptr;
+        const long pid = std::strtol(name + prefixLength, &end, 10);
+        if (end == name + prefixLength || *end != '-' || pid <= 0 || pid == self) continue;
+        if (kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        // Best effort: a leftover that cannot be removed now is tried again by the next write.
+        (void)unlinkat(dirfd(dir), name, 0);
+    }
+    closedir(dir);
+}
+
 OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why) {
     std::string target = ResolveForWriting(path);
+    RemoveStaleTemporaryFiles(FolderOfPath(target));
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

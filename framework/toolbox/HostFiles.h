@@ -25,6 +25,10 @@ std::string NameOfPath(const std::string& path);
 // Temporary and backup files of a batch start with this, so that folder listings can leave them out.
 inline constexpr const char* kTemporaryFilePrefix = ".vantix-tmp-";
 
+// Removes the temporary and backup files that writers no longer running left in folder (a write
+// that was killed). Every staged file does this for its folder first.
+void RemoveStaleTemporaryFiles(const std::string& folder);
+
 // Files replaced (or removed) together. Stage writes each new file to a temporary beside its
 // target and flushes it; Commit renames them over their targets in order. When a rename fails,
 // the targets already replaced get their previous contents back (kept as hard links meanwhile),

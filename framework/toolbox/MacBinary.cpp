@@ -56,7 +56,11 @@ UInt16 MacBinaryCRC(const UInt8* bytes, size_t size) {
 
 bool LooksLikeMacBinary(const UInt8* bytes, size_t size) {
     if (size < kMacBinaryHeaderSize) return false;
-    const UInt8* h = bytes;
+    return LooksLikeMacBinaryHeader(bytes, size);
+}
+
+bool LooksLikeMacBinaryHeader(const UInt8* header, UInt64 size) {
+    const UInt8* h = header;
     if (h[kOldVersion] != 0 || h[kZero74] != 0 || h[kZero82] != 0) return false;
     if (h[kNameLength] == 0 || h[kNameLength] > kMaxNameLength) return false;
     if (h[kVersion] == kVersionII || h[kVersion] == kVersionIII) return true;

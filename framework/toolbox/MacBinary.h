@@ -17,6 +17,9 @@ UInt16 MacBinaryCRC(const UInt8* bytes, size_t size);
 // checked by the parser, so a damaged one is reported rather than taken for plain data), or a
 // version I header with zeros where I has no fields and fork lengths that account for the size.
 bool LooksLikeMacBinary(const UInt8* bytes, size_t size);
+// The same test from the first kMacBinaryHeaderSize bytes of a file of fileSize bytes, so that a
+// file need not be read whole to learn that it is no MacBinary file.
+bool LooksLikeMacBinaryHeader(const UInt8* header, UInt64 fileSize);
 
 // Reads a MacBinary file's bytes into image (all but the form): the forks, the Finder info, the
 // header (and secondary header) for writing back, the Get Info comment as a kCommentEntry.

@@ -10,12 +10,18 @@
 #include "framework/toolbox/MacBinary.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacRoman.h"
+#include "framework/toolbox/ResourceFork.h"
 
 namespace {
 
 constexpr size_t kResourceHeaderSize = 16;
 constexpr size_t kMapHeaderSize =
     28;  // the header copy, next-map handle, file reference, attributes, two offsets
+
+bool HasFinderInfoEntry(const MacFileImage& image) {
+    return std::any_of(image.otherEntries.begin(), image.otherEntries.end(),
+                       [](const auto& entry) { return entry.first == kFinderInfoEntry; });
+}
 
 struct ReadResult {
     bool dataLoaded = true;  // false: an appledouble data file that was only measured
@@ -26,8 +32,31 @@ void SetWhy(std::string* why, std::string text) {
     if (why) *why = std::move(text);
 }
 
+// A header in the layout every resource-fork writer uses (data at 256, the map right after it)
+// claims to be a resource fork even where its map does not fit or hold together.
+bool ClaimsResourceFork(const UInt8* bytes, size_t size) {
+    if (size < kResourceHeaderSize) return false;
+    UInt64 dataOffset = GetBigEndian32(bytes), mapOffset = GetBigEndian32(bytes + 4);
+    UInt64 dataLength = GetBigEndian32(bytes + 8), mapLength = GetBigEndian32(bytes + 12);
+    return dataOffset == kResourceForkDataStart && mapOffset == dataOffset + dataLength &&
+           mapLength >= kMapHeaderSize + 2;
+}
+
+// Whether the first bytes of a file of fileSize bytes may begin a container; only then is the
+// file read whole to find its form.
+bool MayBeContainer(const std::vector<UInt8>& head, UInt64 fileSize) {
+    if (head.size() >= 4 && GetBigEndian32(head.data()) == kAppleSingleMagic) return true;
+    if (head.size() >= kMacBinaryHeaderSize && LooksLikeMacBinaryHeader(head.data(), fileSize)) return true;
+    if (ClaimsResourceFork(head.data(), head.size())) return true;
+    if (head.size() < kResourceHeaderSize) return false;
+    UInt64 dataOffset = GetBigEndian32(head.data()), mapOffset = GetBigEndian32(head.data() + 4);
+    UInt64 dataLength = GetBigEndian32(head.data() + 8), mapLength = GetBigEndian32(head.data() + 12);
+    return dataOffset + dataLength <= fileSize && mapOffset + mapLength <= fileSize;
+}
+
 // Reads the file at path as the detection order in MacFiles.h says. With loadSeparateData false,
-// the data file of an appledouble pair whose sidecar holds the resource fork is only measured.
+// a data fork that is a file of its own (the data file of an appledouble pair, a plain file) is
+// only measured, and a plain file is read no further than its first bytes.
 OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, bool loadSeparateData,
                 ReadResult* result) {
     SInt64 size = 0;
@@ -49,6 +78,7 @@ OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, 
             return err;
         }
         sidecar.form = ForkContainer::AppleDouble;
+        if (!HasFinderInfoEntry(sidecar)) sidecar.finderInfo = DefaultFinderInfo();
     }
     result->dataSize = size;
     if (hasSidecar && !sidecar.rsrcFork.empty()) {
@@ -60,6 +90,17 @@ OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, 
         return err;
     }
     std::vector<UInt8> bytes;
+    if (!loadSeparateData) {
+        if (OSErr err = ReadFileHead(path, kMacBinaryHeaderSize, &bytes, why); err != noErr) return err;
+        if (!MayBeContainer(bytes, UInt64(size))) {
+            // A plain file: its bytes are its data fork, which the caller does not want.
+            *image = hasSidecar ? std::move(sidecar) : MacFileImage{};
+            if (!hasSidecar) image->finderInfo = DefaultFinderInfo();
+            image->dataFork.clear();
+            result->dataLoaded = false;
+            return noErr;
+        }
+    }
     if (OSErr err = ReadWholeFile(path, &bytes, why); err != noErr) return err;
     result->dataSize = SInt64(bytes.size());
     MacFileImage found;
@@ -67,6 +108,7 @@ OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, 
     if (bytes.size() >= 4 && GetBigEndian32(bytes.data()) == kAppleSingleMagic) {
         err = ParseAppleSingle(bytes.data(), bytes.size(), &found, &sentence);
         found.form = ForkContainer::AppleSingle;
+        if (err == noErr && !HasFinderInfoEntry(found)) found.finderInfo = DefaultFinderInfo();
         result->dataSize = SInt64(found.dataFork.size());
     } else if (LooksLikeMacBinary(bytes.data(), bytes.size())) {
         err = ParseMacBinary(bytes.data(), bytes.size(), &found, &sentence);
@@ -82,6 +124,14 @@ OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, 
         found.rsrcFork = std::move(bytes);
         found.dataFork.clear();
         result->dataSize = 0;
+    } else if (ClaimsResourceFork(bytes.data(), bytes.size())) {
+        // A resource file that does not hold together is damaged, not a plain file that happens
+        // to have no resources.
+        ResourceForkMap map;
+        if (ParseResourceFork(bytes, &map, &sentence) == noErr)
+            sentence = "the resource map's type list or name list lies outside the map";
+        sentence = "a damaged resource file: " + sentence;
+        err = mapReadErr;
     } else if (hasSidecar) {
         found = std::move(sidecar);
         found.dataFork = std::move(bytes);
@@ -264,6 +314,11 @@ OSErr ReadMacFile(const std::string& path, MacFileImage* image, std::string* why
     return ReadImage(path, image, why, true, &result);
 }
 
+OSErr ReadMacFileResources(const std::string& path, MacFileImage* image, std::string* why) {
+    ReadResult result;
+    return ReadImage(path, image, why, false, &result);
+}
+
 OSErr DetectMacFileForm(const std::string& path, ForkContainer* form, std::string* why) {
     MacFileImage image;
     ReadResult result;
@@ -305,6 +360,11 @@ OSErr UpdateMacFile(const std::string& path, const MacFileImage& image, UInt32 p
         current.form = image.form;
         current.finderInfo = DefaultFinderInfo();
     }
+    // A plain file's form after the write depends on its data fork: read it now.
+    if (!missing && !result.dataLoaded && current.form == ForkContainer::Empty) {
+        if (OSErr e = ReadWholeFile(path, &current.dataFork, why); e != noErr) return e;
+        result.dataLoaded = true;
+    }
     ForkContainer before = EffectiveForm(current);
     MacFileImage merged = std::move(current);
     if (merged.form == ForkContainer::Empty) merged.form = image.form;
@@ -318,10 +378,8 @@ OSErr UpdateMacFile(const std::string& path, const MacFileImage& image, UInt32 p
         writeSidecar = (parts & (kMacFileResourceFork | kMacFileFinderInfo)) != 0;
     }
     if (writeMain && !result.dataLoaded && !(parts & kMacFileDataFork)) {
-        // An appledouble pair stays one, so its data file is never rewritten from the unread buffer;
-        // this guards that reasoning rather than any case that can happen.
-        SetWhy(why, path + ": the data fork was not read");
-        return paramErr;
+        // A plain file that gains a sidecar is written again whole: its data fork is read now.
+        if (OSErr e = ReadWholeFile(path, &merged.dataFork, why); e != noErr) return e;
     }
     merged.form = after;
     return CommitImage(path, merged, after, writeMain, writeSidecar, why);

@@ -11,6 +11,7 @@
 //                fork lengths that account for the file's size exactly, give or take the padding
 //   applesingle  AppleSingle version 2 (version 1 read too)
 //   empty        a plain file with no sidecar: empty resource fork, type and creator '????'
+// A container without a Finder-info entry reads as type and creator '????' too.
 //
 // How a file's form is found, first match wins:
 //   1. "._name" exists beside it: the sidecar is read (a malformed one is an error). When it holds
@@ -20,7 +21,9 @@
 //   3. The file's first 128 bytes are a MacBinary header: macbinary (same). A header that claims
 //      MacBinary II or III but fails its CRC is an error, not a plain file.
 //   4. The file's first bytes are a resource-fork header whose offsets and lengths fit the file
-//      (LooksLikeResourceFork): datafork, with the sidecar's Finder info when there is one.
+//      (LooksLikeResourceFork): datafork, with the sidecar's Finder info when there is one. A
+//      header in the usual layout (data at 256, the map right after it) whose map does not fit
+//      or hold together is an error naming the damage.
 //   5. A sidecar without a resource fork: appledouble. No sidecar: empty.
 // A file that holds an AppleDouble header itself (a lone "._name", or unar's "name.rsrc") is a
 // plain file: only a sidecar beside its data file is taken as one.
@@ -95,6 +98,10 @@ std::array<UInt8, 32> DefaultFinderInfo();
 // Reads the file at path (and its sidecar). noErr, fnfErr for a missing file, ioErr for a
 // read failure, or eofErr/paramErr for a malformed container with *why saying what and where.
 OSErr ReadMacFile(const std::string& path, MacFileImage* image, std::string* why = nullptr);
+// As ReadMacFile, without a data fork that is a file of its own (the data file of an appledouble
+// pair, a plain file): image.dataFork is then empty, and a plain file is read only as far as
+// telling that it is one takes.
+OSErr ReadMacFileResources(const std::string& path, MacFileImage* image, std::string* why = nullptr);
 // Writes image in image.form, atomically. A failure leaves the original file untouched.
 // An empty-form image with a resource fork or Finder info is written as appledouble, a datafork
 // image with a data fork too as appledouble (its resources in the sidecar), so that nothing is

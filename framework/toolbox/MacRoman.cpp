@@ -1,5 +1,6 @@
 #include "framework/toolbox/MacRoman.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -104,4 +105,20 @@ std::string UTF8ToMacRoman(std::string_view utf8, char replacement) {
         i += length;
     }
     return out;
+}
+
+std::string MacTextToDesktop(std::string_view macRoman) {
+    std::string utf8 = MacRomanToUTF8(macRoman);
+    std::replace(utf8.begin(), utf8.end(), '\r', '\n');
+    return utf8;
+}
+
+std::string DesktopTextToMac(std::string_view utf8) {
+    std::string lines;
+    lines.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;  // the LF ends it
+        lines += utf8[i] == '\n' ? '\r' : utf8[i];
+    }
+    return UTF8ToMacRoman(lines);
 }

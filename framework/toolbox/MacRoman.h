@@ -15,3 +15,8 @@ bool UnicodeToMacRoman(char32_t u, UInt8* c);
 std::string MacRomanToUTF8(std::string_view macRoman);
 // Characters Mac Roman cannot hold become `replacement`; malformed UTF-8 bytes too.
 std::string UTF8ToMacRoman(std::string_view utf8, char replacement = '?');
+
+// Text as it crosses to and from the desktop's clipboard: UTF-8 with line feeds outside, Mac
+// Roman with carriage returns inside. A CR LF pair from the desktop is one line end.
+std::string MacTextToDesktop(std::string_view macRoman);
+std::string DesktopTextToMac(std::string_view utf8);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 
 #include "framework/toolbox/MacErrors.h"
@@ -169,8 +170,19 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
     std::sort(lists.begin(), lists.end(),
               [](const ListSpan& a, const ListSpan& b) { return a.start < b.start; });
     auto listName = [&](const ListSpan& s) {
+        if (s.type > typeCount) return std::string("the map header");
         return s.type == typeCount ? std::string("the type list")
                                    : "the reference list of " + ResourceTypeText(map.types[s.type].type);
+    };
+    // The map header and the lists are no place for names.
+    const ListSpan header{0, kMapHeaderSize, typeCount + 1};
+    auto ListAt = [&](UInt64 start, UInt64 end) -> const ListSpan* {
+        if (start < header.end) return &header;
+        auto after = std::upper_bound(lists.begin(), lists.end(), start,
+                                      [](UInt64 at, const ListSpan& s) { return at < s.start; });
+        if (after != lists.end() && after->start < end) return &*after;
+        if (after != lists.begin() && std::prev(after)->end > start) return &*std::prev(after);
+        return nullptr;
     };
     for (size_t i = 1; i < lists.size(); ++i)
         if (lists[i].start < lists[i - 1].end)
@@ -203,6 +215,10 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
                     return Fail(why, mapReadErr,
                                 "the name of " + what() + " at map offset " + Hex(at) +
                                     " runs past the end of the " + Num(mapLength) + "-byte resource map");
+                if (const ListSpan* list = ListAt(at, at + 1 + m[at]))
+                    return Fail(why, mapReadErr,
+                                "the name of " + what() + " at map offset " + Hex(at) + " lies in " +
+                                    listName(*list));
                 entry.hasName = true;
                 entry.name.assign(reinterpret_cast<const char*>(m + at + 1), m[at]);
             }

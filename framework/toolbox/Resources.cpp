@@ -283,7 +283,7 @@ ResourceForkMap MapToWrite(const ResFile& f) {
 
 bool ReadContainer(const std::string& path, MacFileImage* image) {
     std::string why;
-    OSErr err = ReadMacFile(path, image, &why);
+    OSErr err = ReadMacFileResources(path, image, &why);
     if (err != noErr) {
         if (why.empty()) why = path + (err == fnfErr ? ": no such file" : ": cannot be read");
         SetError(err, why);

@@ -92,6 +92,50 @@ TEST_F(EditorModeConversion, ADateControlIsAControlNamedInThe3OhFormAndADateAgai
     EXPECT_EQ(again->GetClockFlags(), 2);
 }
 
+// The bytes a stand-in class does not read belong to the class the record names: they are kept
+// and written back in place whatever the extra-data preference says, or the next reader of the
+// record, which still names that class, would take the subview list for its fields.
+TEST_F(EditorModeConversion, AControlNamedForAnotherClassKeepsItsOwnFieldsWithTheExtraDataOptionOff) {
+    TView root;
+    auto* date = new TDateControl;
+    date->SetIdentifier('date');
+    date->SetStrItems(-1, 3);
+    date->SetShowDays(false);
+    date->SetClockFlags(2);
+    root.AddSubView(date);
+    auto* after = new TView;
+    after->SetIdentifier('aftr');
+    date->AddSubView(new TView);
+    root.AddSubView(after);
+    SetVersions(root, kViewVersion3);
+    Bytes threeOh = EditorWrite(&root, kConvertTo3Oh);
+
+    std::vector<Bytes> rewritten;
+    for (bool allow : {false, true}) {
+        SCOPED_TRACE(allow ? "extra data allowed" : "extra data not allowed");
+        fAllowExtraData = allow;
+        std::unique_ptr<TView> read = EditorRead(threeOh);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->CountSubViews(), 2);
+        TView* control = read->GetSubView(0);
+        EXPECT_EQ(RecordedName(control).View(), "TDateControl");
+        EXPECT_EQ(KeptBytes(control).size(), 7u);
+        EXPECT_EQ(control->CountSubViews(), 1);
+        EXPECT_EQ(read->GetSubView(1)->GetIdentifier(), OSType('aftr'));
+        // Written back, the record reads again as it did: the stand-in keeps its bytes in place.
+        rewritten.push_back(EditorWrite(read.get()));
+        std::unique_ptr<TView> again = EditorRead(rewritten.back());
+        ASSERT_TRUE(again);
+        ASSERT_EQ(again->CountSubViews(), 2);
+        EXPECT_EQ(KeptBytes(again->GetSubView(0)), KeptBytes(control));
+        EXPECT_EQ(again->GetSubView(0)->CountSubViews(), 1);
+        EXPECT_EQ(EditorWrite(again.get()), rewritten.back());
+    }
+    // The preference changes nothing for such a record.
+    ASSERT_EQ(rewritten.size(), 2u);
+    EXPECT_EQ(rewritten[0], rewritten[1]);
+}
+
 TEST_F(EditorModeConversion, SlidersAreNamedByWhetherTheyBoreAName) {
     TView root;
     auto* slider = new TSlider;

@@ -169,6 +169,10 @@ TEST_F(Rsrcdump, FailuresSayWhyAndExitNonZero) {
     Make("bad map", ForkContainer::AppleDouble,
          ReadBytes(std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/malformed/name-past-map.rsrc"));
     Make("good", ForkContainer::AppleDouble, SampleFork());
+    {
+        const auto whole = ReadBytes(FixturePath("testfile.rsrc"));
+        std::ofstream(Path("cut.rsrc"), std::ios::binary).write(reinterpret_cast<const char*>(whole.data()), 400);
+    }
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -181,6 +185,9 @@ TEST_F(Rsrcdump, FailuresSayWhyAndExitNonZero) {
         {"missing resource", {"--dump", Path("good"), "View", "999"}, 1, "'View' 999"},
         {"copy of a malformed map", {"--copy", Path("bad map"), Path("copy")}, 1, "runs past the end"},
         {"copy onto a file", {"--copy", Path("good"), Path("good")}, 1, "exists already"},
+        {"cut-short data-fork file", {Path("cut.rsrc")}, 1, "damaged resource file"},
+        {"dump from a cut-short file", {"--dump", Path("cut.rsrc"), "STR ", "128"}, 1, "damaged resource file"},
+        {"copy into a missing folder", {"--copy", Path("good"), Path("no folder/copy")}, 1, "No such file or directory"},
         {"unknown form", {"--copy", Path("good"), Path("other"), "--form", "zip"}, 2, "unknown form"},
         {"type of three characters", {"--dump", Path("good"), "abc", "1"}, 2, "four characters"},
         {"no arguments", {}, 2, "usage"},
@@ -191,8 +198,13 @@ TEST_F(Rsrcdump, FailuresSayWhyAndExitNonZero) {
         EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.out.empty()) << run.out;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        // A message names its file once.
+        if (const size_t at = run.err.find(fDir.string()); at != std::string::npos) {
+            EXPECT_EQ(run.err.find(fDir.string(), at + 1), std::string::npos) << run.err;
+        }
     }
     EXPECT_FALSE(fs::exists(Path("copy")));
+    EXPECT_FALSE(fs::exists(Path("no folder")));
 }
 
 TEST_F(Rsrcdump, ShowsTheApplicationsResourcesReadably) {
@@ -209,4 +221,21 @@ TEST_F(Rsrcdump, ShowsTheApplicationsResourcesReadably) {
     ToolRun view = Tool({"--show", file, "View", "2346"});
     EXPECT_EQ(view.status, 0) << view.err;
     EXPECT_EQ(view.out.rfind("00000000  03 00 00 03", 0), 0u) << view.out;
+}
+
+// The copy is made whole before it appears: the folder holds no temporary afterwards, and a
+// temporary a killed copy left is gone after the next one.
+TEST_F(Rsrcdump, ACopyAppearsOnlyWholeAndClearsWhatAKilledCopyLeft) {
+    const std::string stale = Path(".vantix-tmp-999999999-1-1-copy");
+    {
+        std::ofstream(stale) << "half a copy";
+    }
+    for (ForkContainer form : kForms) {
+        const std::string name = ForkContainerName(form);
+        SCOPED_TRACE(name);
+        const ToolRun copy = Tool({"--copy", FixturePath("testfile.rsrc"), Path("copy-" + name), "--form", name});
+        ASSERT_EQ(copy.status, 0) << copy.err;
+    }
+    for (const auto& entry : fs::directory_iterator(fDir))
+        EXPECT_NE(entry.path().filename().string().rfind(".vantix-tmp-", 0), 0u) << entry.path();
 }

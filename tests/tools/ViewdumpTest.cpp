@@ -166,4 +166,23 @@ TEST_F(Viewdump, SaysClearlyWhatCannotBeRead) {
     run = Tool({"--image", Path("missing.bin")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Tool({}).status, 2);
+
+    // The file that is bad is the one blamed, whatever comes after it on the command line.
+    const std::string templates = WriteResourceFile(
+        "templates.rsrc", {{kCLSSResourceType, 1000, "TUserView", TemplateImage("TView", kCLSSShort)}});
+    run = Tool({"--image", garbage, "--templates", templates});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("viewdump: " + garbage + ": cannot be read", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find("templates.rsrc"), std::string::npos) << run.err;
+
+    // A write that cannot be made says why and leaves no file.
+    const std::string in = WriteFile("in.bin", UserImage());
+    run = Tool({"--roundtrip", in, Path("no folder/out.bin"), "--templates", templates});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no folder/out.bin"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    run = Tool({"--roundtrip", in, Path("out.bin"), "--templates", templates});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const auto& entry : fs::directory_iterator(Path("")))
+        EXPECT_NE(entry.path().filename().string().rfind(".vantix-tmp-", 0), 0u) << entry.path();
 }

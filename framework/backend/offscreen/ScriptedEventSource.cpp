@@ -95,6 +95,12 @@ void ScriptedEventSource::CloseFrontWindow() {
     Queue(StepKind::kEvent, e);
 }
 
+void ScriptedEventSource::Suspend() {
+    ScreenEvent e;
+    e.kind = ScreenEventKind::kSuspend;
+    Queue(StepKind::kEvent, e);
+}
+
 void ScriptedEventSource::Play(const Step& step) {
     if (step.event.when > fNow) fNow = step.event.when;
     switch (step.kind) {

@@ -29,6 +29,7 @@ public:
     void Wait(UInt32 ticks);
     void Quit();
     void CloseFrontWindow();  // the window system's request to close the front window
+    void Suspend();           // another program takes the focus
 
     size_t PendingSteps() const { return fSteps.size(); }
     UInt32 GetScriptTime() const { return fScriptTime; }

@@ -196,6 +196,10 @@ bool SDLScreen::Translate(const SDL_Event& sdl, ScreenEvent& event) {
     switch (sdl.type) {
         case SDL_QUIT: event.kind = ScreenEventKind::kQuit; return true;
         case SDL_WINDOWEVENT:
+            if (sdl.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                event.kind = ScreenEventKind::kSuspend;
+                return true;
+            }
             if (sdl.window.event == SDL_WINDOWEVENT_EXPOSED || sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 Draw();
                 SDL_RenderPresent(fRenderer);
@@ -305,9 +309,9 @@ UInt16 SDLScreen::GetModifiers() { return ModifiersFrom(SDL_GetModState()); }
 
 std::string SDLScreen::GetClipboardText() {
     char* text = SDL_GetClipboardText();
-    std::string macRoman = text ? UTF8ToMacRoman(text) : std::string();
+    std::string macRoman = text ? DesktopTextToMac(text) : std::string();
     SDL_free(text);
     return macRoman;
 }
 
-void SDLScreen::SetClipboardText(const std::string& macRoman) { SDL_SetClipboardText(MacRomanToUTF8(macRoman).c_str()); }
+void SDLScreen::SetClipboardText(const std::string& macRoman) { SDL_SetClipboardText(MacTextToDesktop(macRoman).c_str()); }

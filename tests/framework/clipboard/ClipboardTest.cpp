@@ -60,10 +60,10 @@ std::string ScrapText() {
     return text;
 }
 
-// A desktop clipboard that keeps UTF-8, as the SDL screen's does.
+// A desktop clipboard that keeps UTF-8 with line feeds, as the SDL screen's does.
 struct TUTF8Desktop : ScriptedEventSource {
-    std::string GetClipboardText() override { return UTF8ToMacRoman(fUTF8); }
-    void SetClipboardText(const std::string& macRoman) override { fUTF8 = MacRomanToUTF8(macRoman); }
+    std::string GetClipboardText() override { return DesktopTextToMac(fUTF8); }
+    void SetClipboardText(const std::string& macRoman) override { fUTF8 = MacTextToDesktop(macRoman); }
     std::string fUTF8;
 };
 
@@ -105,6 +105,33 @@ TEST(Scrap, GetScrapCopiesIntoTheHandleOrAnswersNoTypeErr) {
     EXPECT_EQ(GetScrap(nullptr, 'TEXT'), 5);  // the size alone
     DisposeHandle(h);
     ZeroScrap();
+}
+
+TEST(DesktopText, CrossesWithTheDesktopsLineEndsAndEncoding) {
+    struct {
+        const char* what;
+        std::string mac, desktop;
+    } kCases[] = {
+        {"lines", "one\rtwo\r", "one\ntwo\n"},
+        {"Mac Roman", "Caf\x8E\r\xA5", "Caf\xC3\xA9\n\xE2\x80\xA2"},
+        {"empty lines", "\r\r", "\n\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MacTextToDesktop(c.mac), c.desktop);
+        EXPECT_EQ(DesktopTextToMac(c.desktop), c.mac);
+    }
+    // A pasted CR LF is one line end; a lone CR stays one.
+    EXPECT_EQ(DesktopTextToMac("a\r\nb\rc\r\n\r\n"), "a\rb\rc\r\r");
+}
+
+TEST_F(ClipboardFixture, WhatWasCopiedGoesToTheDesktopWhenAnotherProgramTakesTheFocus) {
+    gClipboardMgr->ClaimClipboard(new TTextClipView("mine"));
+    ASSERT_EQ(driver.GetInput().GetClipboardText(), "mine");
+    driver.GetInput().SetClipboardText("");  // the desktop lost it meanwhile
+    driver.GetInput().Suspend();
+    driver.RunUntilIdle();
+    EXPECT_EQ(driver.GetInput().GetClipboardText(), "mine");
 }
 
 TEST_F(ClipboardFixture, UndoGivesBackThePreviousClipViewAndRedoClaimsAgain) {

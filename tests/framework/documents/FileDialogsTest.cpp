@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/application/TestDriver.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/views/Window.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -31,6 +32,7 @@ struct FileDialogsFixture : ::testing::Test {
         std::filesystem::create_directory(folder / "Another");
     }
     void TearDown() override {
+        SetAlertResponder({});
         SetModalResponder({});
         SetDefaultFileFolder(savedDefault);
     }
@@ -149,6 +151,45 @@ TEST_F(FileDialogsFixture, PuttingAFileTakesTheTypedNameInTheFolderTheUserWentTo
         EXPECT_EQ(In(reply.Path()), In(folder / c.path));
         EXPECT_EQ(In(GetDefaultFileFolder()), In(std::filesystem::path(folder / c.path).parent_path().string()));
     }
+}
+
+TEST_F(FileDialogsFixture, SavingUnderTheNameOfAnExistingFileAsksBeforeReplacingIt) {
+    struct {
+        const char* what;
+        SInt16 answer;
+        std::vector<std::string> poses;
+        const char* path;
+        size_t asked;
+    } kCases[] = {
+        {"a new name asks nothing", kReplaceFileCancel, {"gamma\r"}, "gamma", 0},
+        {"Replace takes the name", kReplaceFileReplace, {"alpha\r"}, "alpha", 1},
+        {"Cancel keeps the dialog up for another name", kReplaceFileCancel, {"alpha\r", "2\r"}, "alpha2", 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<AlertShown> asked;
+        SetAlertResponder([&](const AlertShown& alert) {
+            asked.push_back(alert);
+            return c.answer;
+        });
+        Answer(c.poses);
+        SetDefaultFileFolder(folder.Path());
+        FSSpec reply;
+        ASSERT_TRUE(PutFile(CStr255_AC("Save as:"), CStr255_AC(""), &reply));
+        EXPECT_EQ(In(reply.Path()), In(folder / c.path));
+        ASSERT_EQ(asked.size(), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(asked[0].alertID, kReplaceFileAlertID);
+            EXPECT_EQ(asked[0].texts, std::vector<std::string>{"Replace existing \xD2" "alpha\xD3?"});
+            EXPECT_EQ(asked[0].buttons, (std::vector<std::string>{"Replace", "Cancel"}));
+        }
+        EXPECT_EQ(ReadBytes(folder / "alpha"), Bytes("a"));  // asking touches nothing
+    }
+    // Every pose cancelled: the answer is Cancel, whatever was asked.
+    SetAlertResponder([](const AlertShown&) { return kReplaceFileCancel; });
+    Answer({"alpha\r"});
+    FSSpec reply;
+    EXPECT_FALSE(PutFile(CStr255_AC("Save as:"), CStr255_AC(""), &reply));
 }
 
 TEST_F(FileDialogsFixture, ChoosingAFolderTakesTheSelectedOneOrTheOneShown) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -377,6 +378,120 @@ TEST(MacFiles, ResourceForkHeadersAreToldFromOtherData) {
     for (const char* name : {"empty.rsrc", "testfile.rsrc", "unicode.textClipping.rsrc"}) {
         EXPECT_TRUE(LooksLikeResourceFork(ReadBytes(SharedForksDir() + "/" + name))) << name;
     }
+}
+
+// A file whose header claims the usual resource-fork layout is a resource file: when its map
+// does not fit or hold together the read fails and says what is damaged. Only a file with no
+// sign of a map is plain.
+TEST(MacFiles, ADamagedResourceFileIsAnErrorNotAPlainFile) {
+    TempFolder folder;
+    const std::vector<UInt8> good = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    struct Case {
+        const char* what;
+        std::vector<UInt8> bytes;
+        const char* message;  // nullptr: a plain file
+    };
+    std::vector<UInt8> badTypeList = good;
+    const size_t map = (size_t(good[4]) << 24) | (size_t(good[5]) << 16) | (size_t(good[6]) << 8) | good[7];
+    badTypeList[map + 24] = 0xFF;  // the type list offset far outside the map
+    const Case cases[] = {
+        {"cut short in the data", std::vector<UInt8>(good.begin(), good.begin() + 300), "runs past the end"},
+        {"cut short in the map", std::vector<UInt8>(good.begin(), good.end() - 10), "runs past the end"},
+        {"type list outside the map", badTypeList, "type list offset"},
+        {"text", Bytes("This is no resource fork, only text that goes on."), nullptr},
+        {"zeros", std::vector<UInt8>(600, 0), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder / "f.rsrc";
+        WriteBytes(path, c.bytes);
+        MacFileImage image;
+        std::string why;
+        const OSErr err = ReadMacFile(path, &image, &why);
+        MacFileImage resourcesOnly;
+        EXPECT_EQ(ReadMacFileResources(path, &resourcesOnly), err);
+        if (!c.message) {
+            EXPECT_EQ(err, noErr);
+            EXPECT_EQ(image.form, ForkContainer::Empty);
+            continue;
+        }
+        EXPECT_EQ(err, mapReadErr);
+        EXPECT_NE(why.find("damaged resource file"), std::string::npos) << why;
+        EXPECT_NE(why.find(c.message), std::string::npos) << why;
+        EXPECT_EQ(why.find(path), 0u) << why;
+        EXPECT_EQ(why.find(path, 1), std::string::npos) << "the path is named once: " << why;
+    }
+}
+
+TEST(MacFiles, ReadingResourcesLeavesASeparateDataForkUnread) {
+    TempFolder folder;
+    const std::string plain = folder / "plain";
+    WriteBytes(plain, std::vector<UInt8>(100000, 'x'));
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFileResources(plain, &image), noErr);
+    EXPECT_EQ(image.form, ForkContainer::Empty);
+    EXPECT_TRUE(image.dataFork.empty());
+    EXPECT_TRUE(image.rsrcFork.empty());
+    EXPECT_EQ(FourCCBytes(image.FileType()), "????");
+    ASSERT_EQ(ReadMacFileResources(FixturePath("appledouble/testfile"), &image), noErr);
+    EXPECT_EQ(image.form, ForkContainer::AppleDouble);
+    EXPECT_TRUE(image.dataFork.empty());
+    EXPECT_EQ(image.rsrcFork.size(), 558u);
+    // A plain file that gains resources keeps its data fork, read when it is written.
+    MacFileImage resources;
+    resources.form = ForkContainer::AppleDouble;
+    resources.rsrcFork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    ASSERT_EQ(UpdateMacFile(plain, resources, kMacFileResourceFork), noErr);
+    ASSERT_EQ(ReadMacFile(plain, &image), noErr);
+    EXPECT_EQ(image.form, ForkContainer::AppleDouble);
+    EXPECT_EQ(image.dataFork, std::vector<UInt8>(100000, 'x'));
+    EXPECT_EQ(image.rsrcFork, resources.rsrcFork);
+}
+
+// Without a Finder-info entry a container has the Finder info of a file that has none, and
+// writing that back adds no entry.
+TEST(MacFiles, AContainerWithoutFinderInfoHasUnknownTypeAndCreator) {
+    TempFolder folder;
+    for (ForkContainer form : {ForkContainer::AppleSingle, ForkContainer::AppleDouble}) {
+        SCOPED_TRACE(ForkContainerName(form));
+        const std::string path = folder / ForkContainerName(form);
+        MacFileImage image;
+        image.form = form;
+        image.rsrcFork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+        image.finderInfo = {};
+        ASSERT_EQ(WriteMacFile(path, image), noErr);
+        MacFileImage read;
+        ASSERT_EQ(ReadMacFile(path, &read), noErr);
+        EXPECT_EQ(FourCCBytes(read.FileType()), "????");
+        EXPECT_EQ(FourCCBytes(read.Creator()), "????");
+        const std::string file = form == ForkContainer::AppleSingle ? path : SidecarPath(path);
+        const std::vector<UInt8> before = ReadBytes(file);
+        ASSERT_EQ(WriteMacFile(path, read), noErr);
+        EXPECT_EQ(ReadBytes(file), before);
+    }
+}
+
+// A write killed halfway leaves its temporary behind; the next write into the folder removes
+// it, but not the temporaries of a writer that is still running.
+TEST(MacFiles, TemporariesOfAKilledWriteAreRemovedByTheNextWrite) {
+    TempFolder folder;
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(dead, &status, 0), dead);
+    const std::string stale = folder / (std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-1-7-doc");
+    const std::string live =
+        folder / (std::string(kTemporaryFilePrefix) + std::to_string(getppid()) + "-1-7-other");
+    WriteBytes(stale, Bytes("half"));
+    WriteBytes(live, Bytes("busy"));
+    MacFileImage image;
+    image.form = ForkContainer::DataFork;
+    image.rsrcFork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    ASSERT_EQ(WriteMacFile(folder / "doc", image), noErr);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(folder / "doc"));
 }
 
 // Every step of a write that can fail, for a pair (data file and sidecar) and for one file.

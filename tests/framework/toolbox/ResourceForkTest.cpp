@@ -251,6 +251,10 @@ const MalformedCase kMalformed[] = {
     {"name offset past the map", [](auto& f) { Put16(f, RefOf(f, 0, 0) + 2, 0x4000); },
      "the name of 'View' 128"},
     {"name length past the map", [](auto& f) { f[LayoutOf(f).names + 5] = 200; }, "the name of 'STR#' 128"},
+    {"name list over the type list",
+     [](auto& f) { Put16(f, LayoutOf(f).map + 26, UInt16(LayoutOf(f).typeList - LayoutOf(f).map)); },
+     "lies in the type list"},
+    {"name list in the map header", [](auto& f) { Put16(f, LayoutOf(f).map + 26, 0); }, "lies in the map header"},
     {"data offset past the data area",
      [](auto& f) {
          const size_t ref = RefOf(f, 1, 0);
