@@ -7,6 +7,8 @@
 //   rsrcdump --show FILE 'TYPE' ID      one resource as readable text: strings, menus, dialogs,
 //                                       alerts, text styles, patterns and helper lists decoded,
 //                                       anything else as a hex dump
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,13 +25,14 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr,
+// Asked for (--help): on standard output, status 0; after a wrong command line: standard error, 2.
+int Usage(bool asked = false) {
+    std::fprintf(asked ? stdout : stderr,
                  "usage: rsrcdump FILE\n"
                  "       rsrcdump --copy FILE OUT [--form appledouble|datafork|macbinary|applesingle]\n"
                  "       rsrcdump --dump FILE 'TYPE' ID\n"
                  "       rsrcdump --show FILE 'TYPE' ID\n");
-    return 2;
+    return asked ? 0 : 2;
 }
 
 int Fail(const std::string& file, OSErr err, const std::string& message) {
@@ -210,6 +213,10 @@ int Dump(const std::string& path, const std::string& typeText, const std::string
         return 0;
     }
     const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+    if (IsCompressedResource(bytes)) {
+        std::fprintf(stderr, "rsrcdump: %s: %s", path.c_str(), DescribeResource(type, bytes)->c_str());
+        return 1;
+    }
     const std::string text = DescribeResource(type, bytes).value_or(HexDump(bytes));
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
@@ -219,6 +226,13 @@ int Dump(const std::string& path, const std::string& typeText, const std::string
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return Usage(true);
+    const char* const kFlags[] = {"--copy", "--dump", "--show", "--form"};
+    for (const std::string& arg : args)
+        if (arg.size() > 1 && arg[0] == '-' && !std::isdigit(UInt8(arg[1])) && std::find(std::begin(kFlags), std::end(kFlags), arg) == std::end(kFlags)) {
+            std::fprintf(stderr, "rsrcdump: unknown option %s\n", arg.c_str());
+            return Usage();
+        }
     if (args.size() == 1 && args[0].rfind("--", 0) != 0) return List(args[0]);
     if (!args.empty() && args[0] == "--copy") {
         if (args.size() == 3) return Copy(args[1], args[2], {});

@@ -228,6 +228,7 @@ namespace {
 bool IsKnownItemType(UInt8 type) {
     switch (type) {
         case kUserDialogItem:
+        case kHelpDialogItem:
         case kButtonDialogItem:
         case kCheckBoxDialogItem:
         case kRadioButtonDialogItem:
@@ -269,6 +270,14 @@ std::optional<std::vector<DialogItem>> DecodeDITL(std::span<const UInt8> data) {
         if (NamesResource(item.type)) {
             if (length != 2) return std::nullopt;
             item.resourceID = SInt16((UInt16(payload[0]) << 8) | payload[1]);
+        } else if (item.type == kHelpDialogItem) {
+            if (length < 4) return std::nullopt;
+            item.helpType = UInt16((UInt16(payload[0]) << 8) | payload[1]);
+            item.resourceID = SInt16((UInt16(payload[2]) << 8) | payload[3]);
+            const bool appended = item.helpType == kHelpScanAppendHdlg;
+            if (length != (appended ? 6 : 4) || (!appended && item.helpType != kHelpScanHdlg && item.helpType != kHelpScanHrct))
+                return std::nullopt;
+            if (appended) item.helpItem = SInt16((UInt16(payload[4]) << 8) | payload[5]);
         } else {
             item.data.assign(payload.begin(), payload.end());
         }
@@ -286,7 +295,10 @@ TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items
     window->SetResizable(false);
     window->Resize(CLongPoint_AC(bounds.right - bounds.left, bounds.bottom - bounds.top), false);
     Rect screen{0, 0, 480, 640};
-    if (gApplication && gApplication->GetScreen()) screen = gApplication->GetScreen()->GetBounds();
+    if (gApplication && gApplication->GetScreen())
+        screen = gApplication->GetScreen()->GetBounds();
+    else if (CWindowManager* wm = CWindowManager::Get())  // a splash, before the application exists
+        screen = wm->GetScreen().GetBounds();
     SInt32 width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
     window->Locate(CLongPoint_AC((screen.right - width) / 2, std::max<SInt32>(kMenuBarHeight + 30, (screen.bottom - height) / 3)),
                    false);
