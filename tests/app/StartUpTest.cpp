@@ -187,17 +187,27 @@ TEST_F(ApplicationStart, CloseDeletesTheClipboardFileAndLeavesNoScratchFile) {
 
 TEST_F(ApplicationStart, AboutBoxShowsTheVersion) {
     std::string shown;
-    bool wasModal = false;
+    bool wasModal = false, labelled = false;
     fDriver->AnswerModals([&](TWindow* window) {
         wasModal = window->IsPosingModally();
-        if (auto* version = dynamic_cast<TStaticText*>(window->SearchSubView('snum')))
+        if (auto* version = dynamic_cast<TStaticText*>(window->SearchSubView('snum'))) {
             shown = version->GetText().ToString();
+            const TView* line = version->GetSuperView();
+            for (SInt32 i = 0; i < line->CountSubViews(); ++i) {
+                auto* label = dynamic_cast<const TStaticText*>(line->GetSubView(i));
+                labelled |= label && label->GetText().ToString() == "Version" &&
+                            label->GetLocation().v == version->GetLocation().v &&
+                            label->GetLocation().h < version->GetLocation().h;
+            }
+        }
         fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/about_box.png");
         return IdentifierType('ok  ');
     });
     EXPECT_TRUE(fDriver->ChooseMenuCommand(cAboutApp));
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(shown, VANTIX_VERSION);
+    // The version is named, left of the number on its line.
+    EXPECT_TRUE(labelled) << "no \"Version\" before the version text";
     // Dismissed, the window is gone.
     for (TWindow* window : App().GetWindows()) EXPECT_EQ(window->SearchSubView('snum'), nullptr);
 }
