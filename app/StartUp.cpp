@@ -12,6 +12,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Window.h"
+#include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceFile.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
@@ -23,8 +24,13 @@ void InitUMacApp(SInt16) {
         ThrowIfResError_AC();
         gApplicationRefNum = refNum;
     }
+    // The registry lasts as long as the process. Registering again would bind the framework's
+    // signatures anew, over the editor's classes that took them over later in the start-up.
+    static bool registered = false;
+    if (registered) return;
     InitUClipboardMgr();
     RegisterCommonViews();
+    registered = true;
 }
 
 void CloseApplicationResourceFile() {
@@ -41,15 +47,33 @@ ResID ChooseSplashDialog(bool hasColorQuickDraw, SInt16 pixelDepth) {
 
 namespace {
 
-// Shows the splash at once; none when it cannot be made (start-up goes on without).
-std::unique_ptr<TWindow> ShowSplash(Screen& screen) {
-    std::unique_ptr<TWindow> splash(GetNewCenteredDialog(ChooseSplashDialog(true, screen.GetDepth())));
-    if (!splash) return nullptr;
-    splash->Open();
-    splash->UpdateNow();
-    screen.PresentAll();
-    return splash;
-}
+// The splash comes before the application object and its window manager, so it has a desktop of
+// its own. Its pixels stay on the screen after it is disposed of, until the application's first
+// update draws the desktop over them.
+class CSplash {
+public:
+    explicit CSplash(Screen& screen) : fDesk(std::make_unique<CWindowManager>(screen)) {
+        fWindow.reset(GetNewCenteredDialog(ChooseSplashDialog(true, screen.GetDepth())));
+        if (!fWindow) return;  // start-up goes on without
+        fWindow->Open();
+        fDesk->UpdateAll();
+        fWindow->UpdateNow();
+        screen.PresentAll();
+    }
+    CSplash(const CSplash&) = delete;
+    CSplash& operator=(const CSplash&) = delete;
+    ~CSplash() { Dispose(); }
+    // Before the application makes its own window manager, which would stack on this one.
+    void Dispose() {
+        if (fWindow && fWindow->IsOpen()) fWindow->Close();
+        fWindow.reset();
+        fDesk.reset();
+    }
+
+private:
+    std::unique_ptr<CWindowManager> fDesk;
+    std::unique_ptr<TWindow> fWindow;
+};
 
 }  // namespace
 
@@ -57,16 +81,13 @@ int RunApplication(Screen& screen, EventSource& input, const std::vector<std::st
     std::unique_ptr<TProtoApplication> application;
     try {
         InitUMacApp(125);
-        InitFrameworkUnits();
-        application = std::make_unique<TProtoApplication>();
-        application->InitScreen(screen, input);
         {
-            // The window manager belongs to the application, so the splash shows once there is
-            // one, and goes before the first event is read.
-            std::unique_ptr<TWindow> splash = ShowSplash(screen);
-            application->DoInitialState();
-            if (splash && splash->IsOpen()) splash->Close();
+            CSplash splash(screen);
+            InitFrameworkUnits();
+            application = std::make_unique<TProtoApplication>();
         }
+        application->InitScreen(screen, input);
+        application->DoInitialState();
         application->SetLaunchFiles(files);
         application->UpdateAllWindows();
         application->Run();

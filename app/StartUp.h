@@ -11,7 +11,7 @@ class EventSource;
 class Screen;
 
 // The framework's core set-up: the application's resource file is opened (once) and becomes
-// gApplicationRefNum, then the clipboard unit and the common views register. The argument is
+// gApplicationRefNum, then the clipboard unit and the common views register (once a process). The argument is
 // the classic memory set-up's, kept for its meaning only.
 void InitUMacApp(SInt16 masterPointers);
 // Closes the application's resource file, releasing every resource handle it gave out.

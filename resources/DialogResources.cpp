@@ -39,6 +39,12 @@ std::vector<UInt8> EncodeDITL(const std::vector<DialogItemSpec>& items) {
         } else if (HasResourceID(item.kind)) {
             out.push_back(2);
             AppendBigEndian16(out, UInt16(item.resourceID));
+        } else if (item.kind == DialogItemKind::help) {
+            const bool appended = item.helpType == kHelpScanAppendHdlg;
+            out.push_back(appended ? 6 : 4);
+            AppendBigEndian16(out, item.helpType);
+            AppendBigEndian16(out, UInt16(item.resourceID));
+            if (appended) AppendBigEndian16(out, UInt16(item.helpItem));
         } else {
             out.push_back(0);
         }
@@ -85,6 +91,8 @@ std::optional<std::vector<DialogItemSpec>> DecodeDITLSpec(std::span<const UInt8>
         // A user item's data mean nothing to the Dialog Manager, and the sources write none.
         if (HasText(spec.kind)) spec.text = std::move(item.data);
         spec.resourceID = item.resourceID;
+        spec.helpType = item.helpType;
+        spec.helpItem = item.helpItem;
         items.push_back(std::move(spec));
     }
     return items;

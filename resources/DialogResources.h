@@ -4,7 +4,8 @@
 // (top, left, bottom, right), a type byte (the kind, plus 128 when the item is disabled) and its
 // data: a length byte and a text for buttons, check boxes, radio buttons and texts, a length
 // byte of 2 and a resource ID for icons, pictures and resource controls, a length byte of 0 for
-// user items; each item ends on an even offset.
+// user items, and for help items a length byte of 4 (or 6), the kind of help resource, its ID
+// (and the item an appended list follows); each item ends on an even offset.
 // 'ALRT': the window rectangle, the item list's ID, the four stages (a nibble each, first alert
 // in the low nibble) and the position word. 'DLOG': the window rectangle, the window definition
 // ID, visible and close-box flags (a byte each, each followed by a filler), the reference
@@ -20,6 +21,7 @@
 
 enum class DialogItemKind : UInt8 {
     user = 0,
+    help = 1,
     button = 4,
     checkBox = 5,
     radioButton = 6,
@@ -35,8 +37,10 @@ struct DialogItemSpec {
     DialogItemKind kind = DialogItemKind::user;
     Rect bounds;
     std::string text;       // buttons, check boxes, radio buttons, texts (UTF-8 in the sources)
-    ResID resourceID = 0;   // icons, pictures, resource controls
+    ResID resourceID = 0;   // icons, pictures, resource controls, help items
     bool enabled = true;
+    UInt16 helpType = 0;    // help items: kHelpScanHdlg, kHelpScanHrct or kHelpScanAppendHdlg
+    SInt16 helpItem = 0;    // an appended 'hdlg': the item it follows
 
     friend bool operator==(const DialogItemSpec&, const DialogItemSpec&) = default;
 };

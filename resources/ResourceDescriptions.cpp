@@ -1,7 +1,9 @@
 #include "resources/ResourceDescriptions.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/MacRoman.h"
 #include "resources/DialogResources.h"
 #include "resources/HelperListResources.h"
@@ -59,6 +61,7 @@ std::string DescribeMenu(const MenuSpec& menu, bool withCommands) {
 const char* KindName(DialogItemKind kind) {
     switch (kind) {
         case DialogItemKind::user: return "user item";
+        case DialogItemKind::help: return "help item";
         case DialogItemKind::button: return "button";
         case DialogItemKind::checkBox: return "check box";
         case DialogItemKind::radioButton: return "radio button";
@@ -75,7 +78,19 @@ std::string Undecodable(ResType type) { return "'" + FourCCBytes(type) + "' data
 
 }  // namespace
 
+bool IsCompressedResource(std::span<const UInt8> data) {
+    static constexpr UInt8 kSignature[] = {0xA8, 0x9F, 0x65, 0x72};
+    return data.size() >= 18 && std::equal(std::begin(kSignature), std::end(kSignature), data.begin()) &&
+           data[4] == 0 && data[5] == 18 && (data[6] == 8 || data[6] == 9);
+}
+
 std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8> data) {
+    if (IsCompressedResource(data)) {
+        // The decompressor's ID sits at another place in each header version.
+        const size_t at = data[6] == 8 ? 14 : 12;
+        return "'" + FourCCBytes(type) + "' data compressed with 'dcmp' " +
+               std::to_string(SInt16((UInt16(data[at]) << 8) | data[at + 1])) + ", which cannot be decompressed here\n";
+    }
     switch (type) {
         case 'STR ': {
             auto text = DecodeStringResource(data);
@@ -120,6 +135,10 @@ std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8>
                 if (item.kind == DialogItemKind::icon || item.kind == DialogItemKind::picture ||
                     item.kind == DialogItemKind::resourceControl)
                     out += " ID " + std::to_string(item.resourceID);
+                else if (item.kind == DialogItemKind::help)
+                    out += std::string(item.helpType == kHelpScanHrct ? " 'hrct'" : " 'hdlg'") + " ID " +
+                           std::to_string(item.resourceID) +
+                           (item.helpType == kHelpScanAppendHdlg ? ", after item " + std::to_string(item.helpItem) : "");
                 else if (item.kind != DialogItemKind::user)
                     out += " " + Quoted(item.text);
                 out += item.enabled ? "\n" : " (disabled)\n";

@@ -101,6 +101,8 @@ namespace {
 void FrameTheField(TEditText& field) {
     // Owned by the field's adorner list from here on.
     field.AddAdorner(new TFrameAdorner, kAdornAfter);
+    // The text keeps clear of the frame line, a little more across than down.
+    field.SetInset(CLongRect_AC(3, 1, 3, 1), false);
 }
 
 }  // namespace
@@ -140,7 +142,13 @@ TButton& AddButton(TView& superView, CViewTexts& texts, ViewFrame frame, Identif
     std::unique_ptr<TButton> view = NewSystemView<TButton>(systemClass);
     view->SetTitleRef(TextRef(texts, title));
     view->SetTitle(MacRomanText(title), false);
-    if (isDefault) view->SetDefaultState(true, false);
+    if (isDefault) {
+        view->SetDefaultState(true, false);
+        // The ring stands around the button, not inside it: the frame takes it in, so the body
+        // is where a plain button's would be.
+        frame = ViewFrame{frame.left - kDefaultRingWidth, frame.top - kDefaultRingWidth,
+                          frame.width + 2 * kDefaultRingWidth, frame.height + 2 * kDefaultRingWidth};
+    }
     return Place(superView, std::move(view), frame, identifier);
 }
 

@@ -50,6 +50,7 @@ inline constexpr SInt32 kCheckBoxHeight = 18;     // check boxes and radio butto
 inline constexpr SInt32 kRowSpacing = 8;          // between rows of controls
 inline constexpr SInt32 kLabelGap = 6;            // a label to its field
 inline constexpr SInt32 kPopupHeight = 20;
+inline constexpr SInt32 kDefaultRingWidth = 4;    // around a default button, outside its body
 inline constexpr SInt32 kClusterInset = 10;       // a cluster's frame to its buttons
 inline constexpr SInt32 kClusterTitleHeight = 18;  // the cluster label above its first button
 
@@ -94,6 +95,7 @@ TNumberText& AddNumberText(TView& superView, ViewFrame frame, IdentifierType ide
                            SInt32 minimum, SInt32 maximum, std::string_view systemClass = "TNumberText");
 TCheckBox& AddCheckBox(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                        std::string_view title, bool on = false);
+// A default button's frame is the one given grown by its ring on every side.
 TButton& AddButton(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                    std::string_view title, bool isDefault = false, std::string_view systemClass = "TButton");
 TCluster& AddCluster(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,

@@ -9,6 +9,7 @@
 //                                       alerts, text styles, patterns and helper lists decoded,
 //                                       anything else as a hex dump
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -27,13 +28,14 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr,
+// Asked for (--help): on standard output, status 0; after a wrong command line: standard error, 2.
+int Usage(bool asked = false) {
+    std::fprintf(asked ? stdout : stderr,
                  "usage: rsrcdump FILE\n"
                  "       rsrcdump --copy FILE OUT [--form appledouble|datafork|macbinary|applesingle]\n"
                  "       rsrcdump --dump FILE 'TYPE' ID\n"
                  "       rsrcdump --show FILE 'TYPE' ID\n");
-    return 2;
+    return asked ? 0 : 2;
 }
 
 // message names the file it is about.
@@ -186,6 +188,10 @@ int Dump(const std::string& path, const std::string& typeText, const std::string
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         return 0;
     }
+    if (IsCompressedResource(bytes)) {
+        std::fprintf(stderr, "rsrcdump: %s: %s", path.c_str(), DescribeResource(type, bytes)->c_str());
+        return 1;
+    }
     const std::string text = DescribeResource(type, bytes).value_or(HexDump(bytes));
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
@@ -195,6 +201,13 @@ int Dump(const std::string& path, const std::string& typeText, const std::string
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return Usage(true);
+    const char* const kFlags[] = {"--copy", "--dump", "--show", "--form"};
+    for (const std::string& arg : args)
+        if (arg.size() > 1 && arg[0] == '-' && !std::isdigit(UInt8(arg[1])) && std::find(std::begin(kFlags), std::end(kFlags), arg) == std::end(kFlags)) {
+            std::fprintf(stderr, "rsrcdump: unknown option %s\n", arg.c_str());
+            return Usage();
+        }
     if (args.size() == 1 && args[0].rfind("--", 0) != 0) return List(args[0]);
     if (!args.empty() && args[0] == "--copy") {
         if (args.size() == 3) return Copy(args[1], args[2], {});

@@ -224,7 +224,10 @@ TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items
     window->SetResizable(false);
     window->Resize(CLongPoint_AC(bounds.right - bounds.left, bounds.bottom - bounds.top), false);
     Rect screen{0, 0, 480, 640};
-    if (gApplication && gApplication->GetScreen()) screen = gApplication->GetScreen()->GetBounds();
+    if (gApplication && gApplication->GetScreen())
+        screen = gApplication->GetScreen()->GetBounds();
+    else if (CWindowManager* wm = CWindowManager::Get())  // a splash, before the application exists
+        screen = wm->GetScreen().GetBounds();
     SInt32 width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
     window->Locate(CLongPoint_AC((screen.right - width) / 2, std::max<SInt32>(kMenuBarHeight + 30, (screen.bottom - height) / 3)),
                    false);

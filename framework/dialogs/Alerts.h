@@ -22,6 +22,11 @@ CStr255_AC ReplaceParams(const CStr255_AC& text);
 
 // Item types of a 'DITL'.
 inline constexpr UInt8 kUserDialogItem = 0;
+// A help item shows nothing: it names the help resource of the dialog ('hdlg', or 'hrct').
+inline constexpr UInt8 kHelpDialogItem = 1;
+inline constexpr UInt16 kHelpScanHdlg = 1;
+inline constexpr UInt16 kHelpScanHrct = 2;
+inline constexpr UInt16 kHelpScanAppendHdlg = 8;  // also names the item the list is appended after
 inline constexpr UInt8 kButtonDialogItem = 4;
 inline constexpr UInt8 kCheckBoxDialogItem = 5;
 inline constexpr UInt8 kRadioButtonDialogItem = 6;
@@ -37,7 +42,10 @@ struct DialogItem {
     UInt8 type = 0;  // without the disable bit
     bool enabled = true;
     std::string data;  // the text of buttons and texts (Mac Roman); items naming a resource: empty
-    SInt16 resourceID = 0;  // icons, pictures and resource controls
+    SInt16 resourceID = 0;  // icons, pictures, resource controls and help items
+    // Help items: which kind of help resource, and for an appended 'hdlg' the item after which.
+    UInt16 helpType = 0;
+    SInt16 helpItem = 0;
 };
 
 struct AlertTemplate {

@@ -21,6 +21,7 @@ namespace {
 bool IsKnownItemType(UInt8 type) {
     switch (type) {
         case kUserDialogItem:
+        case kHelpDialogItem:
         case kButtonDialogItem:
         case kCheckBoxDialogItem:
         case kRadioButtonDialogItem:
@@ -62,6 +63,14 @@ std::optional<std::vector<DialogItem>> DecodeDITL(std::span<const UInt8> data) {
         if (NamesResource(item.type)) {
             if (length != 2) return std::nullopt;
             item.resourceID = SInt16((UInt16(payload[0]) << 8) | payload[1]);
+        } else if (item.type == kHelpDialogItem) {
+            if (length < 4) return std::nullopt;
+            item.helpType = UInt16((UInt16(payload[0]) << 8) | payload[1]);
+            item.resourceID = SInt16((UInt16(payload[2]) << 8) | payload[3]);
+            const bool appended = item.helpType == kHelpScanAppendHdlg;
+            if (length != (appended ? 6 : 4) || (!appended && item.helpType != kHelpScanHdlg && item.helpType != kHelpScanHrct))
+                return std::nullopt;
+            if (appended) item.helpItem = SInt16((UInt16(payload[4]) << 8) | payload[5]);
         } else {
             item.data.assign(payload.begin(), payload.end());
         }

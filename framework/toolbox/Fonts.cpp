@@ -62,11 +62,14 @@ std::string BitmapFile(Family family, bool isBold, bool isItalic, int size) {
         break;
     case Family::kCourier: stem = "cour"; break;
     }
-    std::string variant = isBold ? "B" : "";
+    // Built by appending only: GCC 12 at -O3 takes an assignment or insert here for an
+    // overlapping copy (-Wrestrict).
+    std::string variant;
+    if (isBold) variant += 'B';
     if (isItalic) variant += slant;
-    if (variant.empty()) variant = "R";
+    if (variant.empty()) variant += 'R';
     std::string sizeText = std::to_string(size);
-    if (sizeText.size() < 2) sizeText.insert(0, "0");
+    if (sizeText.size() < 2) sizeText = '0' + sizeText;
     return std::string(kBitmapDir) + stem + variant + sizeText + ".pcf.gz";
 }
 

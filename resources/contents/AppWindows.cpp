@@ -48,7 +48,11 @@ std::unique_ptr<TView> BuildAboutWindow(CViewTexts& texts) {
     PlaceView(*dialog, 0, 0, kWidth, kHeight, 'dlog');
     constexpr SInt32 kMargin = 20, kTextWidth = kWidth - 2 * kMargin;
     AddStaticText(*dialog, texts, {kMargin, 20, kTextWidth, 18}, kNoIdentifier, "Vantix");
-    AddStaticText(*dialog, texts, {kMargin, 44, kTextWidth, 16}, 'snum', "Version " VANTIX_VERSION);
+    // 'snum' gets the bare version text, so the label that names it stands on its own.
+    const char* const kLabel = "Version";
+    const SInt32 labelWidth = SystemTextWidth(kLabel) + 4;
+    AddStaticText(*dialog, texts, {kMargin, 44, labelWidth, 16}, kNoIdentifier, kLabel);
+    AddStaticText(*dialog, texts, {kMargin + labelWidth, 44, kTextWidth - labelWidth, 16}, 'snum', VANTIX_VERSION);
     AddStaticText(*dialog, texts, {kMargin, 70, kTextWidth, 32}, kNoIdentifier,
                   "An editor for the View resources of MacApp applications.");
     AddStaticText(*dialog, texts, {kMargin, 106, kTextWidth, 16}, kNoIdentifier, "Click to close.");

@@ -1,6 +1,7 @@
 // The editor's windows and dialogs. Where the system's own class of a window or of one of its
 // views is not there yet, the framework class it derives from stands in its place (the system's
 // class is named first, and is used as soon as it is registered).
+#include <algorithm>
 #include <functional>
 
 #include "framework/foundation/Exceptions_AC.h"
@@ -47,7 +48,17 @@ std::unique_ptr<TWindow> DialogWindow(CViewTexts& texts, std::string_view title,
     return window;
 }
 
-// Gives a window (and the views spanning it) the height its rows came to.
+void NoteFrames(TView& view, std::vector<std::pair<TView*, CLongPoint_AC>>& sizes) {
+    for (SInt32 i = 0; i < view.CountSubViews(); ++i) {
+        TView* sub = view.GetSubView(i);
+        sizes.emplace_back(sub, sub->GetSize());
+        NoteFrames(*sub, sizes);
+    }
+}
+
+// Gives a window (and the views spanning it) the height its rows came to. Everything else keeps
+// the size it was laid out with: a list sized relative to the dialog would otherwise shrink by
+// what the window lost, to nothing.
 void FitHeight(TWindow& window, SInt32 height) {
     const CLongPoint_AC before = window.GetSize();
     std::vector<TView*> spanning;
@@ -55,9 +66,13 @@ void FitHeight(TWindow& window, SInt32 height) {
         TView* sub = window.GetSubView(i);
         if (sub->GetLocation() == CLongPoint_AC(0, 0) && sub->GetSize() == before) spanning.push_back(sub);
     }
+    std::vector<std::pair<TView*, CLongPoint_AC>> sizes;
+    NoteFrames(window, sizes);
     window.Resize(CLongPoint_AC(before.h, height), false);
     // Whether or not the window's resize carried them along, they end at its size.
     for (TView* sub : spanning) sub->Resize(CLongPoint_AC(before.h, height), false);
+    for (const auto& [view, size] : sizes)
+        if (std::find(spanning.begin(), spanning.end(), view) == spanning.end()) view->Resize(size, false);
 }
 
 // A list (or grid) of the class inside a scroller with a vertical bar, filling the frame.
@@ -304,7 +319,8 @@ std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowTex
     } else {
         AddStaticText(header, texts, {8, 6, panelWidth - kScrollBarWidth - 16, kTextHeight}, 'SPCL', "");
     }
-    TView& none = AddAreaView(area, {0, 0, panelWidth - kScrollBarWidth + 1, 40}, 'NOBD');
+    // The note that nothing is chosen goes below the header, which stays up beside it.
+    TView& none = AddAreaView(area, {0, header.GetSize().v, panelWidth - kScrollBarWidth + 1, 40}, 'NOBD');
     AddStaticText(none, texts, {8, 12, panelWidth - kScrollBarWidth - 16, kTextHeight}, kNoIdentifier,
                   text.nothingSelected, 1);
 
@@ -589,10 +605,12 @@ std::unique_ptr<TView> RezPrefs(CViewTexts& texts, std::string_view title, std::
     top += kRowSpacing;
     CFormLayout form(dialog, texts, kWindowMargin, top, 96);
     form.Number("Line length:", 'chct', 48, 80, 40, 999);
-    form.Check('MRPB', "Purgeable");
+    // The check boxes line up with the flags above, clear of the sample on the right.
+    CFormLayout checks(dialog, texts, kWindowMargin - kLabelGap, form.Top(), 0);
+    checks.Check('MRPB', "Purgeable");
     if (threeOh) {
-        form.Check('cb00', "Warn of duplicate styles");
-        form.Check('cb01', "Class names in capitals");
+        checks.Check('cb00', "Warn of duplicate styles");
+        checks.Check('cb01', "Class names in capitals");
     }
     const SInt32 sampleLeft = kWindowMargin + column + kRowSpacing;
     AddStaticText(dialog, texts, {sampleLeft, kWindowMargin, 200, kTextHeight}, kNoIdentifier, "Sample:");

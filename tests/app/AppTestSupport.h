@@ -1,5 +1,5 @@
-// Helpers for the application's tests: the start-up's registrations done once, before any test
-// of the program runs (so that class IDs come out in the start-up's order), a private
+// Helpers for the application's tests: the program's real start-up run once, before any test
+// (so that class IDs are the ones the start-up hands out), a private
 // temporary-items folder, and an application on the offscreen screen.
 #pragma once
 

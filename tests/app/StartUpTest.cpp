@@ -15,6 +15,7 @@
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/PixelImageCairo.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
@@ -37,41 +38,46 @@ SInt32 ClassIDOf(const char* name) {
     return desc ? desc->fClassID : -1;
 }
 
-// Classes of each stage of start-up, in the order the stages run; within the list every class
-// must have a higher ID than the one before it.
-const char* const kRegistrationOrder[] = {
-    "TDeskScrapView",          // the framework's set-up: the clipboard unit
-    "TView",                   // the common views
-    "TTEView",                 // then the framework's units, in main
-    "TDialogView",
-    "TTextGridView",
-    "TFloatWindow",
-    "TOSADispatcher",          // the dispatcher, as the application object is made
-    "TAboutBox",               // the application's own classes, by name
-    "TAboutBoxDialog",
-    "TAdorner",
-    "TBehavior",
-    "TUpDownKeyBehavior",
-    "TProgressIndicator",      // the R13 extensions
-    "TIncludeView_VX",         // the view-resource managers' unit
-    "TInterAction",            // the responders
-    "TBackgroundAdorner",      // the behavior and adorner unit
-    "TJustGridView",
-    "TMLTEView",               // and the two registrations that close it
-    "TCustomView",
+// Classes of each stage of the program's start-up (which the test environment ran) and the IDs
+// the registry gave them: the order of the stages and of the registrations within them fixes
+// each one.
+struct RegisteredClass {
+    const char* name;
+    SInt32 id;
+};
+const RegisteredClass kRegistrationOrder[] = {
+    {"TDeskScrapView", 1},        // the framework's set-up: the clipboard unit
+    {"TView", 4},                 // the common views
+    {"TTEView", 28},              // then the framework's units, in main
+    {"TDialogView", 48},
+    {"TTextGridView", 54},
+    {"TFloatWindow", 56},
+    {"TOSADispatcher", 57},       // the dispatcher, as the application object is made
+    {"TAboutBox", 58},            // the application's own classes, by name
+    {"TAboutBoxDialog", 59},
+    {"TAdorner", 60},
+    {"TBehavior", 61},
+    {"TUpDownKeyBehavior", 62},
+    {"TStandardPalette", 63},     // the editing windows' units: the tool palette
+    {"TChasingArrows", 68},       // the R13 extensions
+    {"TProgressIndicator", 72},
+    {"TViewDragger", 92},
+    {"TViewerWindow", 93},        // the documents' unit: the view list
+    {"TIncludeView_VX", 98},      // the view-resource managers' unit
+    {"TInterAction", 100},         // the responders
+    {"TBackgroundAdorner", 102},   // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 125},
+    {"TJustGridView", 126},
+    {"TMLTEView", 127},           // and the two registrations that close it
+    {"TCustomView", 128},
 };
 
-TEST(StartUpRegistration, ClassIDsFollowTheFixedOrder) {
-    SInt32 previous = 0;
-    for (const char* name : kRegistrationOrder) {
-        SCOPED_TRACE(name);
-        SInt32 id = ClassIDOf(name);
-        ASSERT_GT(id, 0) << "not registered";
-        EXPECT_GT(id, previous);
-        previous = id;
+TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
+    for (const RegisteredClass& c : kRegistrationOrder) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    // Nothing registers between the two closing registrations.
-    EXPECT_EQ(ClassIDOf("TCustomView"), ClassIDOf("TMLTEView") + 1);
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 128);
 }
 
 // The signature a later unit binds again yields that unit's class.
@@ -183,17 +189,27 @@ TEST_F(ApplicationStart, CloseDeletesTheClipboardFileAndLeavesNoScratchFile) {
 
 TEST_F(ApplicationStart, AboutBoxShowsTheVersion) {
     std::string shown;
-    bool wasModal = false;
+    bool wasModal = false, labelled = false;
     fDriver->AnswerModals([&](TWindow* window) {
         wasModal = window->IsPosingModally();
-        if (auto* version = dynamic_cast<TStaticText*>(window->SearchSubView('snum')))
+        if (auto* version = dynamic_cast<TStaticText*>(window->SearchSubView('snum'))) {
             shown = version->GetText().ToString();
+            const TView* line = version->GetSuperView();
+            for (SInt32 i = 0; i < line->CountSubViews(); ++i) {
+                auto* label = dynamic_cast<const TStaticText*>(line->GetSubView(i));
+                labelled |= label && label->GetText().ToString() == "Version" &&
+                            label->GetLocation().v == version->GetLocation().v &&
+                            label->GetLocation().h < version->GetLocation().h;
+            }
+        }
         fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/about_box.png");
         return IdentifierType('ok  ');
     });
     EXPECT_TRUE(fDriver->ChooseMenuCommand(cAboutApp));
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(shown, VANTIX_VERSION);
+    // The version is named, left of the number on its line.
+    EXPECT_TRUE(labelled) << "no \"Version\" before the version text";
     // Dismissed, the window is gone.
     for (TWindow* window : App().GetWindows()) EXPECT_EQ(window->SearchSubView('snum'), nullptr);
 }
@@ -236,6 +252,52 @@ TEST(ApplicationConstruction, AMalformedNameTableUnwindsAndLeavesNoGlobalDanglin
     EXPECT_EQ(gProtoApplication, nullptr);
     EXPECT_EQ(gAllowExtraDataPref, extraData);
     EXPECT_EQ(gApplication, nullptr);
+}
+
+// Notes at each present whether the application object exists yet and whether the screen shows
+// something other than the empty desktop: before the application, only the splash can.
+class CSplashWatch : public OffscreenScreen {
+public:
+    CSplashWatch() : OffscreenScreen(800, 600), fEmpty(ReadPixels(kMiddle)) {}
+    void Present(const Rect& area) override {
+        OffscreenScreen::Present(area);
+        fPresents.push_back({gProtoApplication != nullptr, ReadPixels(kMiddle).pixels != fEmpty.pixels});
+        if (!gProtoApplication) fBeforeApplication = ReadPixels(kMiddle);
+    }
+    PixelImage fBeforeApplication;  // the last picture presented before the application was made
+    PixelImage fEmpty;
+    struct Seen {
+        bool application;
+        bool splash;
+    };
+    std::vector<Seen> fPresents;
+
+private:
+    static constexpr Rect kMiddle{0, 0, 600, 800};
+};
+
+// The splash is on the screen before start-up's work and stays there while the application
+// object is made.
+TEST(ApplicationRun, PresentsTheSplashBeforeTheApplicationIsMade) {
+    ScopedTemporaryItems temporary;
+    CSplashWatch screen;
+    ScriptedEventSource input;
+    input.Quit();
+    EXPECT_EQ(RunApplication(screen, input, {}), 0);
+    ASSERT_FALSE(screen.fPresents.empty());
+    EXPECT_FALSE(screen.fPresents.front().application) << "the first thing shown came after the application";
+    EXPECT_TRUE(screen.fPresents.front().splash);
+    // Drawn, and centred across this screen (a third down, as dialogs stand): the last picture
+    // before the application differs from the desktop there.
+    WritePixelImagePNG(screen.fBeforeApplication, std::string(VANTIX_BINARY_DIR) + "/splash.png");
+    bool centred = false;
+    for (SInt32 y = 200; y < 240; ++y)
+        for (SInt32 x = 390; x < 410; ++x) centred |= screen.fBeforeApplication.At(x, y) != screen.fEmpty.At(x, y);
+    EXPECT_TRUE(centred) << "nothing drawn in the middle of the screen";
+    for (const CSplashWatch::Seen& seen : screen.fPresents)
+        if (!seen.application) {
+            EXPECT_TRUE(seen.splash) << "the empty desktop was shown while starting";
+        }
 }
 
 TEST(ApplicationRun, StartsShowsTheMenuBarAndQuitsCleanly) {

@@ -1,6 +1,7 @@
 // The readable text rsrcdump --show prints.
 #include <gtest/gtest.h>
 
+#include "framework/dialogs/Alerts.h"
 #include "resources/DialogResources.h"
 #include "resources/HelperListResources.h"
 #include "resources/MenuResources.h"
@@ -21,6 +22,37 @@ TEST(ResourceDescriptions, DescribesTheFormatsItKnows) {
               "1 items\n  1. icon {1, 2, 3, 4} ID 2001 (disabled)\n");
     EXPECT_EQ(DescribeResource('ABDL', EncodeHelperListEntry({"TAdornerHelper", 6200, "TDrawAdorner", "Draw"})),
               "helper \"TAdornerHelper\", panel 6200, makes \"TDrawAdorner\", shown as \"Draw\"\n");
+}
+
+// Help items name the dialog's help resource; lists holding one used to print as undecodable.
+TEST(ResourceDescriptions, DescribesHelpItems) {
+    DialogItemSpec help{DialogItemKind::help, {0, 0, 0, 0}, "", 2000, false};
+    help.helpType = kHelpScanHdlg;
+    DialogItemSpec appended = help;
+    appended.helpType = kHelpScanAppendHdlg;
+    appended.resourceID = 2001;
+    appended.helpItem = 3;
+    const std::vector<DialogItemSpec> items = {{DialogItemKind::button, {10, 20, 30, 80}, "OK", 0, true}, help, appended};
+    const std::vector<UInt8> data = EncodeDITL(items);
+    EXPECT_EQ(DecodeDITLSpec(data), items);
+    EXPECT_EQ(DescribeResource('DITL', data),
+              "3 items\n  1. button {10, 20, 30, 80} \"OK\"\n  2. help item {0, 0, 0, 0} 'hdlg' ID 2000 (disabled)\n"
+              "  3. help item {0, 0, 0, 0} 'hdlg' ID 2001, after item 3 (disabled)\n");
+    // A help item of an unknown kind, or whose length does not fit its kind, is malformed.
+    for (const std::vector<UInt8>& bad : {std::vector<UInt8>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 0, 5, 0, 1},
+                                          std::vector<UInt8>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 0, 8, 0, 1}}) {
+        EXPECT_EQ(DescribeResource('DITL', bad), "'DITL' data that cannot be decoded\n");
+    }
+}
+
+// Compressed data are named as such, whatever the type, not decoded as garbage or dumped.
+TEST(ResourceDescriptions, SaysThatCompressedDataCannotBeDecompressed) {
+    std::vector<UInt8> version8 = {0xA8, 0x9F, 0x65, 0x72, 0, 18, 8, 1, 0, 0, 1, 0, 0x40, 0x10, 0, 0, 0, 0, 0xAA, 0xBB};
+    std::vector<UInt8> version9 = {0xA8, 0x9F, 0x65, 0x72, 0, 18, 9, 1, 0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0xAA, 0xBB};
+    EXPECT_EQ(DescribeResource('DITL', version8), "'DITL' data compressed with 'dcmp' 0, which cannot be decompressed here\n");
+    EXPECT_EQ(DescribeResource('snd ', version9), "'snd ' data compressed with 'dcmp' 2, which cannot be decompressed here\n");
+    version9[6] = 7;  // no header version of the form
+    EXPECT_FALSE(DescribeResource('snd ', version9));
 }
 
 TEST(ResourceDescriptions, SaysWhenDataCannotBeDecoded) {

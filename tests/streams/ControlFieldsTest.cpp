@@ -436,7 +436,7 @@ TEST_F(ControlFields, EveryControlSurvivesAWriteAndAReadInBothForms) {
 }
 
 TEST_F(ControlFields, ATreeOfEveryControlKeepsItsSharedAdornersAndBehaviors) {
-    if (!FramingStreamsAttachments()) GTEST_SKIP() << "the view framing streams no attachments yet";
+    ASSERT_TRUE(FramingStreamsAttachments()) << "the view framing lost adorner lists, behaviors or subviews";
     for (UInt16 version : {kViewVersion3, kViewVersionR13}) {
         SCOPED_TRACE(version);
         TView root;
@@ -790,7 +790,7 @@ TEST_F(ControlFields, ADimmedControlWritesItsStateAsTheFlagAndKeepsItsDimAdorner
 }
 
 TEST_F(ControlFields, ADimmedControlReadBackHasOneDimAdornerAtItsPriority) {
-    if (!FramingStreamsAttachments()) GTEST_SKIP() << "the view framing streams no adorner lists yet";
+    ASSERT_TRUE(FramingStreamsAttachments()) << "the view framing lost adorner lists, behaviors or subviews";
     TControl control;
     control.AddAdorner(TAdorner::fgDrawAdorner, kDrawView);
     control.SetActiveState(false, false);
@@ -877,7 +877,7 @@ TEST_F(ControlFields, ARingMadeForOneWriteIsNeverReferredBackTo) {
 }
 
 TEST_F(ControlFields, TwoDefaultButtonsInOneResourceEachGetTheirOwnRing) {
-    if (!FramingStreamsAttachments()) GTEST_SKIP() << "the view framing streams no adorner lists yet";
+    ASSERT_TRUE(FramingStreamsAttachments()) << "the view framing lost adorner lists, behaviors or subviews";
     TView root;
     for (int i = 0; i < 2; ++i) {
         auto* button = new TButton;
@@ -938,7 +938,7 @@ TEST_F(ControlFields, A30ClusterLeavesItsClusterBehaviorOutOfTheStream) {
 }
 
 TEST_F(ControlFields, AClusterReadBackHasItsBehaviorOnlyInTheR13Form) {
-    if (!FramingStreamsAttachments()) GTEST_SKIP() << "the view framing streams no behaviors yet";
+    ASSERT_TRUE(FramingStreamsAttachments()) << "the view framing lost adorner lists, behaviors or subviews";
     for (UInt16 version : {kViewVersion3, kViewVersionR13}) {
         SCOPED_TRACE(version);
         TCluster cluster;

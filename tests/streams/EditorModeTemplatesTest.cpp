@@ -149,7 +149,8 @@ TEST_F(EditorModeTemplates, ABackReferenceIsFollowedByTheNextEntryNotByTemplateD
     ASSERT_TRUE(list);
     ASSERT_EQ(list->GetSize(), 2);
     EXPECT_EQ(list->At(0).fAdorner, read->GetSubView(0)->GetAdornerList()->At(0).fAdorner);
-    EXPECT_EQ(typeid(*list->At(1).fAdorner), typeid(TFrameAdorner));
+    const TAdorner& secondAdorner = *list->At(1).fAdorner;
+    EXPECT_EQ(typeid(secondAdorner), typeid(TFrameAdorner));
     EXPECT_EQ(EditorWrite(read.get()), image);
 }
 

@@ -13,7 +13,7 @@
 #include "tests/streams/StreamTestSupport.h"
 
 TEST(FrameworkRegistrations, ClassIDsFollowTheStartUpOrder) {
-    if (CClassRegistration_AC::GetRegisteredClassesSize() != 0) GTEST_SKIP() << "registry already in use";
+    ASSERT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 0) << "the registry is not empty at the start";
     RegisterFrameworkClasses();
     struct { const char* name; UInt16 id; } kIDs[] = {
         {"TDeskScrapView", 1}, {"TView", 4}, {"TAdornerList", 11}, {"TTEView", 28},
@@ -41,7 +41,7 @@ TEST(FrameworkRegistrations, SignaturesResolveToTheirClasses) {
 // Every registration at start-up and in the extension units, in its order, with the signature
 // bound to the class at the end (0: registered by name only).
 TEST(FrameworkRegistrations, EveryClassIsRegisteredInItsPlaceUnderItsSignature) {
-    if (CClassRegistration_AC::GetRegisteredClassesSize() != 0) GTEST_SKIP() << "registry already in use";
+    ASSERT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 0) << "the registry is not empty at the start";
     RegisterAllFrameworkClassesForTools();
     struct Registration {
         const char* name;

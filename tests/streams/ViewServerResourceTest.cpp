@@ -48,8 +48,7 @@ protected:
         });
         ASSERT_FALSE(fork.empty());
         fRefNum = OpenResFileFromMemory(fork, false, "views.rsrc");
-        if (fRefNum == kResFileNotOpened)
-            GTEST_SKIP() << "the Resource Manager cannot open files from memory yet";
+        ASSERT_NE(fRefNum, kResFileNotOpened);
         UseResFile(fRefNum);
     }
     void TearDown() override {

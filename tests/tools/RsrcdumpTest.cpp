@@ -239,3 +239,33 @@ TEST_F(Rsrcdump, ACopyAppearsOnlyWholeAndClearsWhatAKilledCopyLeft) {
     for (const auto& entry : fs::directory_iterator(fDir))
         EXPECT_NE(entry.path().filename().string().rfind(".vantix-tmp-", 0), 0u) << entry.path();
 }
+
+// --help is an answer, not a mistake; a flag it does not know is named.
+TEST_F(Rsrcdump, HelpAnswersAndAnUnknownFlagIsNamed) {
+    const ToolRun help = Tool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: rsrcdump FILE\n", 0), 0u) << help.out;
+    EXPECT_TRUE(help.err.empty()) << help.err;
+    const ToolRun unknown = Tool({"--shwo", Path("good"), "DITL", "1"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown option --shwo"), std::string::npos) << unknown.err;
+}
+
+// A dialog-item list with a help item is decoded; compressed data are said to be so, and fail.
+TEST_F(Rsrcdump, ShowDecodesHelpItemsAndNamesCompressedData) {
+    const std::vector<UInt8> items = {0, 1,  0, 0, 0, 0, 0, 10, 0, 20, 0, 30, 0, 80, 4, 2, 'O', 'K',
+                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 | 128, 4, 0, 1, 0x07, 0xD0};
+    const std::vector<UInt8> compressed = {0xA8, 0x9F, 0x65, 0x72, 0, 18, 9, 1, 0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0xAA};
+    ResourceForkMap map;
+    map.types = {{'DITL', {{128, 0, true, "", items}, {129, 0, true, "", compressed}}}};
+    std::vector<UInt8> fork;
+    ASSERT_EQ(WriteResourceFork(map, &fork), noErr);
+    const std::string file = Make("help", ForkContainer::DataFork, fork);
+    const ToolRun help = Tool({"--show", file, "DITL", "128"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out, "2 items\n  1. button {10, 20, 30, 80} \"OK\"\n  2. help item {0, 0, 0, 0} 'hdlg' ID 2000 (disabled)\n");
+    const ToolRun packed = Tool({"--show", file, "DITL", "129"});
+    EXPECT_EQ(packed.status, 1);
+    EXPECT_TRUE(packed.out.empty()) << packed.out;
+    EXPECT_EQ(packed.err, "rsrcdump: " + file + ": 'DITL' data compressed with 'dcmp' 2, which cannot be decompressed here\n");
+}

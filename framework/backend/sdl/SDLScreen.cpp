@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "framework/toolbox/MacRoman.h"
@@ -48,12 +49,35 @@ bool SpecialKey(SDL_Keycode sym, UInt8* key, UInt8* character) {
     return false;
 }
 
+constexpr const char* kNoDisplay = "cannot open a display (set DISPLAY, or run with --headless)";
+
+// SDL falls back to drivers that show nothing when no display answers; a window there is one
+// nobody sees, so only a caller who named such a driver gets it.
+bool ShowsNothing(const char* driver) {
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || std::strcmp(asked, driver) != 0;
+}
+
+// Tries only the displays the environment names (unless SDL_VIDEODRIVER chooses): SDL's own
+// search through every driver adds its drivers' complaints to ours.
+bool InitVideo() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return SDL_Init(SDL_INIT_VIDEO) == 0;
+    for (const char* driver : {"wayland", "x11"}) {
+        if (!SDL_getenv(std::strcmp(driver, "x11") == 0 ? "DISPLAY" : "WAYLAND_DISPLAY")) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SDLScreen> SDLScreen::Create(SInt32 width, SInt32 height, const std::string& title,
                                              std::string* error) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = SDL_GetError();
+    if (!InitVideo() || ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        if (error) *error = kNoDisplay;
+        SDL_Quit();
         return nullptr;
     }
     std::unique_ptr<SDLScreen> screen(new SDLScreen);
@@ -67,7 +91,7 @@ std::unique_ptr<SDLScreen> SDLScreen::Create(SInt32 width, SInt32 height, const 
         screen->fRenderer = SDL_CreateRenderer(screen->fWindow, -1, SDL_RENDERER_SOFTWARE);
     if (screen->fRenderer) {
         SDL_RenderSetLogicalSize(screen->fRenderer, width, height);
-        SDL_RenderSetIntegerScale(screen->fRenderer, SDL_TRUE);
+        screen->FitToWindow();
         // cairo's RGB24 is 32-bit xRGB in native order, SDL's RGB888.
         screen->fTexture =
             SDL_CreateTexture(screen->fRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -108,6 +132,15 @@ void SDLScreen::Present(const Rect& area) {
     }
     Draw();
     SDL_RenderPresent(fRenderer);
+}
+
+void SDLScreen::FitToWindow() {
+    // Whole-pixel scaling cannot go below one, and would crop a smaller window's top (the menu
+    // bar) away; there the whole screen is scaled down to fit.
+    int w = 0, h = 0, logicalW = 0, logicalH = 0;
+    SDL_GetRendererOutputSize(fRenderer, &w, &h);
+    SDL_RenderGetLogicalSize(fRenderer, &logicalW, &logicalH);
+    SDL_RenderSetIntegerScale(fRenderer, w >= logicalW && h >= logicalH ? SDL_TRUE : SDL_FALSE);
 }
 
 void SDLScreen::Draw() {
@@ -201,6 +234,7 @@ bool SDLScreen::Translate(const SDL_Event& sdl, ScreenEvent& event) {
                 return true;
             }
             if (sdl.window.event == SDL_WINDOWEVENT_EXPOSED || sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitToWindow();
                 Draw();
                 SDL_RenderPresent(fRenderer);
             }

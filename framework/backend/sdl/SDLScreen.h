@@ -13,7 +13,8 @@
 
 class SDLScreen : public Screen, public EventSource {
 public:
-    // nullptr with `error` set when SDL cannot open a window.
+    // nullptr with `error` set when SDL cannot open a window; with no display to show it on, the
+    // error says so and how to go on.
     static std::unique_ptr<SDLScreen> Create(SInt32 width, SInt32 height, const std::string& title, std::string* error);
     ~SDLScreen() override;
 
@@ -39,6 +40,7 @@ protected:
 
 private:
     SDLScreen() = default;
+    void FitToWindow();
     void Draw();
     bool Translate(const SDL_Event& sdl, ScreenEvent& event);
     Point ToScreen(SInt32 windowX, SInt32 windowY) const;

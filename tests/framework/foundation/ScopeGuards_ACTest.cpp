@@ -75,8 +75,8 @@ TEST(ScopeGuards, ForgottenHandleMayBeDisposedInsideTheScope) {
 TEST(ScopeGuards, CurrentResourceFileComesBack) {
     SInt16 first = OpenResFileFromMemory(EmptyFork(), true, "first");
     SInt16 second = OpenResFileFromMemory(EmptyFork(), true, "second");
-    if (first == kResFileNotOpened || second == kResFileNotOpened)
-        GTEST_SKIP() << "the Resource Manager cannot open files yet";
+    ASSERT_NE(first, kResFileNotOpened);
+    ASSERT_NE(second, kResFileNotOpened);
 
     UseResFile(first);
     try {

@@ -369,8 +369,10 @@ TEST(ResourceFork, CommittedSamplesAreWhatTheWriterMakes) {
     }
     for (const auto& [what, file] : kMalformedFiles) {
         SCOPED_TRACE(file);
+        // clang 14 cannot capture a structured binding.
+        const std::string wanted(what);
         auto it = std::find_if(std::begin(kMalformed), std::end(kMalformed),
-                               [&](const MalformedCase& c) { return std::string(c.what) == what; });
+                               [&](const MalformedCase& c) { return std::string(c.what) == wanted; });
         ASSERT_NE(it, std::end(kMalformed));
         auto fork = SampleFork();
         it->damage(fork);

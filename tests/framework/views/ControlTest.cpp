@@ -36,16 +36,6 @@ SInt8 PriorityOf(const TView& view, const TAdorner* adorner) {
     return -1;
 }
 
-// Sets a compatibility adorner's adornment where the class offers a setter; false where not.
-template <class A>
-bool SetAdornmentOf(A& adorner, SInt8 adornment) {
-    if constexpr (requires { adorner.SetAdornment(adornment); }) {
-        adorner.SetAdornment(adornment);
-        return true;
-    } else {
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -173,7 +163,7 @@ TEST(Button, SetDefaultOutlineTakesEveryRingOffAndSetsTheFlag) {
     button.AddAdorner(ring, kAdornLast);
     button.AddAdorner(frame, kAdornAfter);
     auto* compatibility = new TCompatibilityAdorner;
-    bool compatibilityIsRing = SetAdornmentOf(*compatibility, SInt8(0x40 | 0x0F));
+    compatibility->SetAdornment(SInt8(0x40 | 0x0F));
     button.AddAdorner(compatibility, kAdornBefore);
     EXPECT_TRUE(button.HasRoundRectAdorner());
 
@@ -181,7 +171,7 @@ TEST(Button, SetDefaultOutlineTakesEveryRingOffAndSetsTheFlag) {
     EXPECT_TRUE(button.GetDefaultState());
     EXPECT_FALSE(button.HasRoundRectAdorner());
     EXPECT_EQ(CountEntries(button, frame), 1);
-    EXPECT_EQ(CountEntries(button, compatibility), compatibilityIsRing ? 0 : 1);
+    EXPECT_EQ(CountEntries(button, compatibility), 0);
 
     button.AddAdorner(new TRRectAdorner, kAdornAfter);
     button.SetDefaultState(false, false);
@@ -191,10 +181,9 @@ TEST(Button, SetDefaultOutlineTakesEveryRingOffAndSetsTheFlag) {
 
 TEST(Button, OnlyTheRoundRectBitMakesACompatibilityAdornerARing) {
     TCompatibilityAdorner compatibility;
-    if (!SetAdornmentOf(compatibility, SInt8(0x80 | 0x20 | 0x0F)))
-        GTEST_SKIP() << "the compatibility adorner has no adornment to set";
+    compatibility.SetAdornment(SInt8(0x80 | 0x20 | 0x0F));
     EXPECT_FALSE(TButton::IsRoundRectAdorner(&compatibility));
-    SetAdornmentOf(compatibility, SInt8(0x40));
+    compatibility.SetAdornment(SInt8(0x40));
     EXPECT_TRUE(TButton::IsRoundRectAdorner(&compatibility));
     TFrameAdorner frame;
     EXPECT_FALSE(TButton::IsRoundRectAdorner(&frame));

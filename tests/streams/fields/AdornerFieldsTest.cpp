@@ -174,7 +174,8 @@ TEST_F(AdornerFields, EachAdornerWritesItsIdentifierAndFreeFlag) {
         EXPECT_EQ(WriteRecord(adorner.get()), c.record);
         std::unique_ptr<TAdorner> read = ReadRecord<TAdorner>(c.record);
         ASSERT_TRUE(read);
-        EXPECT_EQ(typeid(*read), typeid(*adorner));
+        const TAdorner &readBack = *read, &written = *adorner;
+        EXPECT_EQ(typeid(readBack), typeid(written));
         EXPECT_EQ(read->GetIdentifier(), adorner->GetIdentifier());
         EXPECT_EQ(read->GetFreeOnDeletion(), adorner->GetFreeOnDeletion());
         EXPECT_EQ(WriteRecord(read.get()), c.record);

@@ -120,7 +120,8 @@ TEST_F(BehaviorFields, EachBehaviorWritesItsFieldsAfterTheBehaviorFields) {
 
         std::unique_ptr<TBehavior> read = ReadRecord<TBehavior>(record);
         ASSERT_TRUE(read);
-        EXPECT_EQ(typeid(*read), typeid(*behavior));
+        const TBehavior &readBack = *read, &written = *behavior;
+        EXPECT_EQ(typeid(readBack), typeid(written));
         EXPECT_EQ(read->GetIdentifier(), OSType('bhvr'));
         EXPECT_FALSE(read->IsEnabled());
         EXPECT_EQ(read->GetIdleFreq(), 30);

@@ -16,8 +16,7 @@ protected:
         Bytes fork = BuildResourceFork({{'DATA', 1, "", {1}}});
         ASSERT_FALSE(fork.empty());
         fRefNum = OpenResFileFromMemory(fork, false, "include.rsrc");
-        if (fRefNum == kResFileNotOpened)
-            GTEST_SKIP() << "the Resource Manager cannot open files from memory";
+        ASSERT_NE(fRefNum, kResFileNotOpened);
         UseResFile(fRefNum);
     }
     void TearDown() override {

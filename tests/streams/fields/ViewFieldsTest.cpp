@@ -499,7 +499,8 @@ TEST_F(ViewFields, DfltReadsAsAViewAndDragAsADragDropBehavior) {
     spec.behaviors = {drag};
     std::unique_ptr<TView> read = ReadRecord<TView>(SignatureRecord('dflt', "", ViewBody(spec)));
     ASSERT_TRUE(read);
-    EXPECT_EQ(typeid(*read), typeid(TView));
+    const TView& readView = *read;
+    EXPECT_EQ(typeid(readView), typeid(TView));
     ASSERT_TRUE(dynamic_cast<TDragDropBehavior*>(read->GetFirstBehavior()));
     EXPECT_TRUE(read->IsDroppable());
     EXPECT_EQ(read->GetMoveMode(), kMoveWithinView);
