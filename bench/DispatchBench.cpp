@@ -155,9 +155,14 @@ void BM_DispatchFullUpdate2000Views(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchFullUpdate2000Views)->Unit(benchmark::kMillisecond);
 
-// Seconds per key typed into the target of a window of `viewCount` views, the best of a few
-// rounds of `keys` keys.
+// Seconds per key typed into the target of the window, the best of a few rounds of `keys` keys.
 double SecondsPerKey(BenchWindow& bench, int keys, const char* countedAs = nullptr) {
+    // The mouse rests over the middle of the window, among the views, as it does while one types.
+    Point middle;
+    middle.h = kWidth / 2;
+    middle.v = kHeight / 2;
+    bench.driver.GetInput().MoveMouse(middle);
+    bench.driver.RunUntilIdle();
     double best = 1e9;
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < keys; ++i) bench.driver.GetInput().PressKey(UInt8('a' + i % 26), kKeyUnknown);
