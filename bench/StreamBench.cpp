@@ -7,6 +7,8 @@
 //
 // BM_EditorRoundTrip writes the tree in editor mode and reads it back, as a document's save and
 // open do; under tools/bench --count it gives the instructions per view of that round trip.
+#include <malloc.h>
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -137,22 +139,32 @@ void BM_EditorReadViewImage(benchmark::State& state) { ReadViewImage(state, "BM_
 // What a document's save and open cost together: the editor-mode image written, then read back.
 void BM_EditorRoundTrip(benchmark::State& state) {
     try {
+        Server();
+        const size_t heapBeforeTree = mallinfo2().uordblks;
         std::unique_ptr<TView> tree = MakeTree();
         const double views = double(CountViews(*tree));
+        // The tree as made, for comparison: what its views take without any stream's records.
+        state.counters["tree_heap_bytes_per_view"] = (double(mallinfo2().uordblks) - double(heapBeforeTree)) / views;
         state.counters["views"] = views;
         size_t bytes = 0;
+        double heapPerView = 0;
         auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
             std::unique_ptr<TView> root;
             {
                 // The tree read is destroyed outside the count: closing a document is no stream work.
                 bench::CCountedRegion counted("BM_EditorRoundTrip", views);
+                const size_t heapBefore = mallinfo2().uordblks;
                 OwnedHandle image(WriteImage(tree.get(), true));
                 bytes = size_t(GetHandleSize(image.get()));
                 root = ReadImage(image.get(), true);
+                // What the round trip holds at its end: the image and the tree read, with its
+                // dictionary records and edit-mode behaviors.
+                heapPerView = (double(mallinfo2().uordblks) - double(heapBefore)) / views;
             }
             benchmark::DoNotOptimize(root.get());
         }
+        state.counters["heap_bytes_per_view"] = heapPerView;
         std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         Report(state, "BM_EditorRoundTrip", bytes, elapsed.count());
     } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
