@@ -192,28 +192,11 @@ inline void FilterIn(CDataFilter_AC& filter, T& value) {
 }
 }  // namespace streams_detail
 
-namespace streams_detail {
-// A value in big-endian order, as the big-endian filter leaves it.
-template <class T>
-inline T BigEndian(T value) {
-    if constexpr (sizeof(T) == 1 || std::endian::native == std::endian::big) {
-        return value;
-    } else if constexpr (sizeof(T) == 2) {
-        return std::bit_cast<T>(__builtin_bswap16(std::bit_cast<UInt16>(value)));
-    } else if constexpr (sizeof(T) == 4) {
-        return std::bit_cast<T>(__builtin_bswap32(std::bit_cast<UInt32>(value)));
-    } else {
-        static_assert(sizeof(T) == 8);
-        return std::bit_cast<T>(__builtin_bswap64(std::bit_cast<UInt64>(value)));
-    }
-}
-}  // namespace streams_detail
-
 template <StreamValue_AC T>
 inline void WriteStreamData_AC(T value, CStream_AC& stream) {
     if (CHandleBytes_AC* bytes = stream.BigEndianHandleBytes();
         bytes && bytes->fPosition >= 0 && bytes->fSize - bytes->fPosition >= SInt32(sizeof value)) {
-        value = streams_detail::BigEndian(value);
+        value = InByteOrder_AC<std::endian::big>(value);
         std::memcpy(*bytes->fHandle + bytes->fPosition, &value, sizeof value);
         bytes->fPosition += SInt32(sizeof value);
         return;
@@ -228,7 +211,7 @@ inline void ReadStreamData_AC(T& value, CStream_AC& stream) {
     if (CHandleBytes_AC* bytes = stream.BigEndianHandleBytes();
         bytes && bytes->fPosition >= 0 && bytes->fSize - bytes->fPosition >= SInt32(sizeof value)) {
         std::memcpy(&value, *bytes->fHandle + bytes->fPosition, sizeof value);
-        value = streams_detail::BigEndian(value);
+        value = InByteOrder_AC<std::endian::big>(value);
         bytes->fPosition += SInt32(sizeof value);
         return;
     }
