@@ -7,6 +7,8 @@
 // frame takes than the cairo fills of BM_CairoFill2000Rects, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchReport.h"
+
 #include <cairo.h>
 
 #include <chrono>
@@ -187,7 +189,10 @@ void BM_CairoFill2000Rects(benchmark::State& state) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(s);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    for (auto _ : state) CairoFill(cr, views);
+    for (auto _ : state) {
+        bench::CCountedRegion counted("BM_CairoFill2000Rects", 1);
+        CairoFill(cr, views);
+    }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     cairo_destroy(cr);
     cairo_surface_destroy(s);
@@ -202,10 +207,13 @@ void BM_WorksheetScene(benchmark::State& state) {
     DrawScene(views, icon);  // warm up: fonts and glyphs loaded
     double cairoSeconds = CairoSecondsPerFrame(views);
     auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) DrawScene(views, icon);
+    for (auto _ : state) {
+        bench::CCountedRegion counted("BM_WorksheetScene", 1);
+        DrawScene(views, icon);
+    }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["x_cairo_fill"] = seconds / double(state.iterations()) / cairoSeconds;
+    bench::ReportRatio(state, "BM_WorksheetScene", "cairo_fill", seconds / double(state.iterations()) / cairoSeconds);
 }
 BENCHMARK(BM_WorksheetScene)->Unit(benchmark::kMillisecond);
 

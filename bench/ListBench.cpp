@@ -8,6 +8,8 @@
 // the key redraws only what it changed.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchReport.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -72,8 +74,8 @@ struct ListScene {
     }
 };
 
-void Report(benchmark::State& state, double seconds, double baseline) {
-    state.counters["x_full_redraw"] = seconds / baseline;
+void Report(benchmark::State& state, const char* name, double seconds, double baseline) {
+    bench::ReportRatio(state, name, "full_redraw", seconds / baseline);
 }
 
 void BM_TextListFullRedraw(benchmark::State& state) {
@@ -94,7 +96,7 @@ void BM_TextListArrowKeyInView(benchmark::State& state) {
         down = !down;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Report(state, seconds / double(state.iterations()), baseline);
+    Report(state, "BM_TextListArrowKeyInView", seconds / double(state.iterations()), baseline);
 }
 BENCHMARK(BM_TextListArrowKeyInView)->Unit(benchmark::kMicrosecond);
 
@@ -115,7 +117,7 @@ void BM_TextListArrowKeyScrolling(benchmark::State& state) {
         scene.driver.PressKey(kCharDownArrow);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    Report(state, seconds / double(state.iterations()), baseline);
+    Report(state, "BM_TextListArrowKeyScrolling", seconds / double(state.iterations()), baseline);
 }
 BENCHMARK(BM_TextListArrowKeyScrolling)->Unit(benchmark::kMicrosecond);
 

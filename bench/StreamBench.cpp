@@ -1,6 +1,14 @@
 // Writing and reading a 'View' image of 10,000 views of every registered framework class, with
 // behaviors, adorners (shared and their own) and drawing environments (some shared), in the
-// 3.0 and the R13 form, in MB/s and as a multiple of the time memcpy takes for the same bytes.
+// 3.0 and the R13 form, through the framework's view stream and through the editor-mode stream
+// that documents use, in MB/s and as a multiple of the time memcpy takes for the same bytes.
+//
+//   tools/bench --benchmark_filter=ViewImage
+//
+// BM_EditorRoundTrip writes the tree in editor mode and reads it back, as a document's save and
+// open do; under tools/bench --count it gives the instructions per view of that round trip.
+#include <malloc.h>
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -8,22 +16,35 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchReport.h"
+#include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Resources.h"
 #include "streams/FrameworkRegistrations.h"
-#include "streams/ViewServer.h"
+#include "streams/ObjectDictionary.h"
+#include "streams/ProtoViewServer.h"
 #include "tests/streams/fields/FrameworkTree.h"
+#include "viewclasses/IncludeView_VX.h"
 
 namespace {
 
 constexpr int kChildren = 100;
 constexpr int kGrandchildren = 99;  // 1 + 100 + 100 * 99 = 10,001 views
 
-TViewServer& Server() {
-    static TViewServer* server = [] {
+// The system's view server as the application sets it up before it reads a document's views.
+TProtoViewServer& Server() {
+    static TProtoViewServer* server = [] {
         RegisterAllFrameworkClassesForTools();
         CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
         CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
-        return new TViewServer;
+        InitUIncludeViews();
+        InitUResponders();
+        InitUObjectDictionary();
+        // Readers look text styles up through the current resource file, as a document's are.
+        SInt16 refNum = OpenResFileFromMemory({}, false, "document.rsrc");
+        if (refNum == kResFileNotOpened) ThrowException_AC(resFNotFound, "no resource file for the benchmark");
+        UseResFile(refNum);
+        return new TProtoViewServer;
     }();
     return *server;
 }
@@ -52,44 +73,100 @@ double MemcpySeconds(size_t bytes) {
     return best;
 }
 
-void Report(benchmark::State& state, size_t bytes, double seconds) {
+void Report(benchmark::State& state, const char* name, size_t bytes, double seconds) {
     double perIteration = seconds / double(state.iterations());
     state.SetBytesProcessed(int64_t(bytes) * state.iterations());
     state.counters["MB/s"] = double(bytes) / perIteration / 1e6;
-    state.counters["x_memcpy"] = perIteration / MemcpySeconds(bytes);
     state.counters["image_bytes"] = double(bytes);
+    bench::ReportRatio(state, name, "memcpy", perIteration / MemcpySeconds(bytes));
 }
 
-void BM_WriteViewImage(benchmark::State& state) {
+Handle WriteImage(const TView* root, bool editorMode) {
+    CEditorModeScope mode(Server(), editorMode);
+    return Server().WriteViewsToHandle(root);
+}
+
+std::unique_ptr<TView> ReadImage(Handle image, bool editorMode) {
+    CEditorModeScope mode(Server(), editorMode);
+    return std::unique_ptr<TView>(Server().ReadViewsFromHandle(nullptr, image, {}));
+}
+
+void WriteViewImage(benchmark::State& state, const char* name, bool editorMode) {
     try {
         std::unique_ptr<TView> tree = MakeTree();
-        state.counters["views"] = double(CountViews(*tree));
+        const double views = double(CountViews(*tree));
+        state.counters["views"] = views;
         size_t bytes = 0;
         auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
-            OwnedHandle h(Server().WriteViewsToHandle(tree.get()));
+            bench::CCountedRegion counted(name, views);
+            OwnedHandle h(WriteImage(tree.get(), editorMode));
             bytes = size_t(GetHandleSize(h.get()));
             benchmark::DoNotOptimize(*h);
         }
         std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        Report(state, bytes, elapsed.count());
+        Report(state, name, bytes, elapsed.count());
     } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
 }
 
-void BM_ReadViewImage(benchmark::State& state) {
+void ReadViewImage(benchmark::State& state, const char* name, bool editorMode) {
     try {
-        OwnedHandle image(Server().WriteViewsToHandle(MakeTree().get()));
+        std::unique_ptr<TView> tree = MakeTree();
+        const double views = double(CountViews(*tree));
+        OwnedHandle image(WriteImage(tree.get(), editorMode));
+        tree.reset();
         size_t bytes = size_t(GetHandleSize(image.get()));
         auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
-            std::unique_ptr<CHandleStream_AC> stream = Server().DoMakeViewStream(-1, image.get());
-            (void)ReadStreamValue_AC<SInt16>(*stream);
-            std::unique_ptr<TView> root(Server().ReadViewsFrom(*stream, nullptr, {}));
-            stream->SetPosition(stream->GetSize());  // leave the image whole for the next round
+            std::unique_ptr<TView> root;
+            {
+                bench::CCountedRegion counted(name, views);  // the tree's destruction is not counted
+                root = ReadImage(image.get(), editorMode);
+            }
             benchmark::DoNotOptimize(root.get());
         }
         std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        Report(state, bytes, elapsed.count());
+        if (size_t(GetHandleSize(image.get())) != bytes) ThrowException_AC(paramErr, "the read cut the image");
+        Report(state, name, bytes, elapsed.count());
+    } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
+}
+
+void BM_WriteViewImage(benchmark::State& state) { WriteViewImage(state, "BM_WriteViewImage", false); }
+void BM_ReadViewImage(benchmark::State& state) { ReadViewImage(state, "BM_ReadViewImage", false); }
+void BM_EditorWriteViewImage(benchmark::State& state) { WriteViewImage(state, "BM_EditorWriteViewImage", true); }
+void BM_EditorReadViewImage(benchmark::State& state) { ReadViewImage(state, "BM_EditorReadViewImage", true); }
+
+// What a document's save and open cost together: the editor-mode image written, then read back.
+void BM_EditorRoundTrip(benchmark::State& state) {
+    try {
+        Server();
+        const size_t heapBeforeTree = mallinfo2().uordblks;
+        std::unique_ptr<TView> tree = MakeTree();
+        const double views = double(CountViews(*tree));
+        // The tree as made, for comparison: what its views take without any stream's records.
+        state.counters["tree_heap_bytes_per_view"] = (double(mallinfo2().uordblks) - double(heapBeforeTree)) / views;
+        state.counters["views"] = views;
+        size_t bytes = 0;
+        double heapPerView = 0;
+        auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            std::unique_ptr<TView> root;
+            {
+                // The tree read is destroyed outside the count: closing a document is no stream work.
+                bench::CCountedRegion counted("BM_EditorRoundTrip", views);
+                const size_t heapBefore = mallinfo2().uordblks;
+                OwnedHandle image(WriteImage(tree.get(), true));
+                bytes = size_t(GetHandleSize(image.get()));
+                root = ReadImage(image.get(), true);
+                // What the round trip holds at its end: the image and the tree read, with its
+                // dictionary records and edit-mode behaviors.
+                heapPerView = (double(mallinfo2().uordblks) - double(heapBefore)) / views;
+            }
+            benchmark::DoNotOptimize(root.get());
+        }
+        state.counters["heap_bytes_per_view"] = heapPerView;
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        Report(state, "BM_EditorRoundTrip", bytes, elapsed.count());
     } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
 }
 
@@ -99,16 +176,20 @@ void BM_WriteLongs(benchmark::State& state) {
     OwnedHandle h(NewHandle(kCount * 4));
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        bench::CCountedRegion counted("BM_WriteLongs", kCount);
         CHandleStream_AC stream(h.get(), 4, true);
         stream.AddFilter(new CBigEndianFilter_AC);
         for (SInt32 i = 0; i < kCount; ++i) WriteStreamData_AC(i, stream);
     }
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    Report(state, size_t(kCount) * 4, elapsed.count());
+    Report(state, "BM_WriteLongs", size_t(kCount) * 4, elapsed.count());
 }
 
 }  // namespace
 
 BENCHMARK(BM_WriteViewImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadViewImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorWriteViewImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorReadViewImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLongs)->Unit(benchmark::kMillisecond);

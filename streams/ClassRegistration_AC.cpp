@@ -13,6 +13,10 @@ namespace {
 struct Registry {
     std::deque<CClassDesc_AC> entries;  // a deque keeps the descriptions in place as it grows
     std::map<std::string_view, UInt16, CCaseInsensitiveStringCompare_AC> byName;
+    // The registered names as registered: a stream names a class as it was registered nearly
+    // always, so a hash of the exact text answers first and the case-blind map only after a miss.
+    // Only first registrations are here, so an exact hit is the entry the case-blind map gives.
+    std::unordered_map<std::string_view, UInt16> byExactName;
     std::map<OSType, UInt16> bySignature;
     std::unordered_map<std::type_index, const char*> nameOfType;
     // Every object written asks for its class: remember the last few answers by the address of
@@ -81,6 +85,7 @@ void CClassRegistration_AC::RegisterClass_AC(const char* className, StreamableFa
     UInt16 id = UInt16(r.entries.size() + 1);
     r.entries.push_back(CClassDesc_AC{className, factory, id});
     r.byName.emplace(className, id);
+    r.byExactName.emplace(className, id);
     r.nameOfType.emplace(std::type_index(type), className);
     r.signaturesStale = true;
 }
@@ -96,6 +101,8 @@ void CClassRegistration_AC::RegisterSignature(const char* className, OSType sign
 
 const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromClassName(std::string_view className) {
     Registry& r = TheRegistry();
+    if (auto exact = r.byExactName.find(className); exact != r.byExactName.end())
+        return &r.entries[exact->second - 1];
     auto it = r.byName.find(className);
     return it == r.byName.end() ? nullptr : &r.entries[it->second - 1];
 }

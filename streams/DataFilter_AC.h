@@ -52,6 +52,21 @@ private:
     CDataFilter_AC* fNext = nullptr;  // not owned: the stream owns every filter of its chain
 };
 
+// A value converted between the host's byte order and the given one (its own inverse).
+template <std::endian kOrder, class T>
+inline T InByteOrder_AC(T value) {
+    if constexpr (sizeof(T) == 1 || std::endian::native == kOrder) {
+        return value;
+    } else if constexpr (sizeof(T) == 2) {
+        return std::bit_cast<T>(__builtin_bswap16(std::bit_cast<UInt16>(value)));
+    } else if constexpr (sizeof(T) == 4) {
+        return std::bit_cast<T>(__builtin_bswap32(std::bit_cast<UInt32>(value)));
+    } else {
+        static_assert(sizeof(T) == 8);
+        return std::bit_cast<T>(__builtin_bswap64(std::bit_cast<UInt64>(value)));
+    }
+}
+
 // Values in one fixed byte order on the stream whatever the host. Each conversion is its own
 // inverse, so reading uses the same one as writing.
 template <std::endian kStreamOrder>
@@ -81,16 +96,7 @@ public:
 protected:
     template <class T>
     static T InStreamOrder(T value) {
-        if constexpr (std::endian::native == kStreamOrder) {
-            return value;
-        } else if constexpr (sizeof(T) == 2) {
-            return std::bit_cast<T>(__builtin_bswap16(std::bit_cast<UInt16>(value)));
-        } else if constexpr (sizeof(T) == 4) {
-            return std::bit_cast<T>(__builtin_bswap32(std::bit_cast<UInt32>(value)));
-        } else {
-            static_assert(sizeof(T) == 8);
-            return std::bit_cast<T>(__builtin_bswap64(std::bit_cast<UInt64>(value)));
-        }
+        return InByteOrder_AC<kStreamOrder>(value);
     }
 };
 

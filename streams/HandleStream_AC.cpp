@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
@@ -20,21 +21,26 @@ inline void CopyBytes(void* to, const void* from, SInt32 count) {
 }  // namespace
 
 CHandleStreamRep_AC::CHandleStreamRep_AC(Handle h, SInt32 growthSize, bool keepSize)
-    : fHandle(h), fGrowthSize(growthSize), fKeepSize(keepSize) {
+    : fBytes{h, 0, 0}, fGrowthSize(growthSize), fKeepSize(keepSize) {
     if (!h) return;
     if (GetHandleResourceLink(h)) {
         LoadResource(h);
         ThrowIfResError_AC();
     }
-    fSize = GetHandleSize(h);
+    fBytes.fSize = GetHandleSize(h);
     fSavedState = HGetState(h);
     HNoPurge(h);
 }
 
 CHandleStreamRep_AC::~CHandleStreamRep_AC() {
-    if (!fHandle) return;
-    if (!fKeepSize) SetHandleSize(fHandle, fPosition);  // shrinking cannot fail
-    HSetState(fHandle, fSavedState);
+    if (!fBytes.fHandle) return;
+    if (!fKeepSize) SetHandleSize(fBytes.fHandle, fBytes.fPosition);  // shrinking cannot fail
+    HSetState(fBytes.fHandle, fSavedState);
+}
+
+CHandleBytes_AC* CHandleStreamRep_AC::DirectBytes() {
+    // A representation of another class may do more with its bytes than keep them.
+    return typeid(*this) == typeid(CHandleStreamRep_AC) ? &fBytes : nullptr;
 }
 
 SInt32 CHandleStreamRep_AC::GrowthSize(SInt32 bytesNeeded) const {
@@ -44,59 +50,64 @@ SInt32 CHandleStreamRep_AC::GrowthSize(SInt32 bytesNeeded) const {
 void CHandleStreamRep_AC::WriteBytes(const void* buffer, SInt32 count) {
     if (count < 0) ThrowException_AC(paramErr, "negative byte count");
     if (count == 0) return;
-    if (count > fSize - fPosition) {
-        SInt32 growth = GrowthSize(count - (fSize - fPosition));
-        if (fProportionalGrowth) growth = std::max(growth, fSize / 2);
-        SInt64 grown = SInt64(fSize) + growth;
+    if (count > fBytes.fSize - fBytes.fPosition) {
+        SInt32 growth = GrowthSize(count - (fBytes.fSize - fBytes.fPosition));
+        if (fProportionalGrowth) growth = std::max(growth, fBytes.fSize / 2);
+        SInt64 grown = SInt64(fBytes.fSize) + growth;
         if (grown > 0x7FFFFFFF) ThrowException_AC(memFullErr, "stream larger than 2 GB");
         SetSize(SInt32(grown));
     }
-    CopyBytes(*fHandle + fPosition, buffer, count);
-    fPosition += count;
-    fSize = std::max(fSize, fPosition);
+    CopyBytes(*fBytes.fHandle + fBytes.fPosition, buffer, count);
+    fBytes.fPosition += count;
+    fBytes.fSize = std::max(fBytes.fSize, fBytes.fPosition);
 }
 
 void CHandleStreamRep_AC::ReadBytes(void* buffer, SInt32 count) {
     if (count < 0) ThrowException_AC(paramErr, "negative byte count");
     if (count == 0) return;
-    SInt32 available = std::clamp(fSize - fPosition, 0, count);
-    if (available > 0) CopyBytes(buffer, *fHandle + fPosition, available);
-    fPosition += available;
+    SInt32 available = std::clamp(fBytes.fSize - fBytes.fPosition, 0, count);
+    if (available > 0) CopyBytes(buffer, *fBytes.fHandle + fBytes.fPosition, available);
+    fBytes.fPosition += available;
     if (available < count) ThrowException_AC(eofErr, "read past the end of the stream");
 }
 
 void CHandleStreamRep_AC::SetPosition(SInt32 position) {
     if (position < 0) ThrowException_AC(posErr, "negative stream position");
-    if (position > fSize) {
-        fPosition = fSize;
+    if (position > fBytes.fSize) {
+        fBytes.fPosition = fBytes.fSize;
         ThrowException_AC(eofErr, "position past the end of the stream");
     }
-    fPosition = position;
+    fBytes.fPosition = position;
 }
 
 void CHandleStreamRep_AC::SetSize(SInt32 size) {
     if (size < 0) ThrowException_AC(paramErr, "negative stream size");
     // The stream never owns its handle, so it has none of its own to grow into.
-    if (!fHandle) ThrowException_AC(nilHandleErr, "stream without a handle");
-    SetHandleSize(fHandle, size);
+    if (!fBytes.fHandle) ThrowException_AC(nilHandleErr, "stream without a handle");
+    SetHandleSize(fBytes.fHandle, size);
     ThrowIfMemError_AC();
-    fPosition = std::min(fPosition, size);
-    fSize = size;
+    fBytes.fPosition = std::min(fBytes.fPosition, size);
+    fBytes.fSize = size;
 }
 
 void CHandleStreamRep_AC::SetHandle(Handle h) {
-    if (h == fHandle) return;
-    if (fHandle) HSetState(fHandle, fSavedState);
-    fHandle = h;
+    if (h == fBytes.fHandle) return;
+    if (fBytes.fHandle) HSetState(fBytes.fHandle, fSavedState);
+    fBytes.fHandle = h;
     if (h) {
         fSavedState = HGetState(h);
         HNoPurge(h);
     }
     // The position and size stay, except that they never reach past the new handle's bytes.
     SInt32 available = h ? GetHandleSize(h) : 0;
-    fSize = std::min(fSize, available);
-    fPosition = std::min(fPosition, fSize);
+    fBytes.fSize = std::min(fBytes.fSize, available);
+    fBytes.fPosition = std::min(fBytes.fPosition, fBytes.fSize);
 }
 
 CHandleStream_AC::CHandleStream_AC(Handle h, SInt32 growthSize, bool keepSize)
     : CRandomAccessStream_AC(new CHandleStreamRep_AC(h, growthSize, keepSize)) {}
+
+bool CHandleStream_AC::BytesGoStraightToTheRep() const {
+    // A subclass may read or write its bytes its own way.
+    return typeid(*this) == typeid(CHandleStream_AC);
+}

@@ -16,13 +16,14 @@ public:
 
     void WriteBytes(const void* buffer, SInt32 count) override;
     void ReadBytes(void* buffer, SInt32 count) override;
-    SInt32 GetPosition() override { return fPosition; }
+    CHandleBytes_AC* DirectBytes() override;
+    SInt32 GetPosition() override { return fBytes.fPosition; }
     void SetPosition(SInt32 position) override;  // < 0: posErr; past the end: eofErr at the end
-    SInt32 GetSize() override { return fSize; }
+    SInt32 GetSize() override { return fBytes.fSize; }
     void SetSize(SInt32 size) override;
     virtual SInt32 GrowthSize(SInt32 bytesNeeded) const;
 
-    Handle GetHandle() const { return fHandle; }
+    Handle GetHandle() const { return fBytes.fHandle; }
     void SetHandle(Handle h);  // keeps the position and the size, within the new handle
     bool GetKeepSize() const { return fKeepSize; }
     void SetKeepSize(bool keepSize) { fKeepSize = keepSize; }
@@ -32,9 +33,7 @@ public:
     void SetProportionalGrowth(bool proportional) { fProportionalGrowth = proportional; }
 
 private:
-    Handle fHandle = nullptr;  // not owned
-    SInt32 fPosition = 0;
-    SInt32 fSize = 0;
+    CHandleBytes_AC fBytes;  // the handle (not owned), the position and the size
     SInt32 fGrowthSize = 0;
     SInt8 fSavedState = 0;
     bool fKeepSize = false;
@@ -45,6 +44,10 @@ class CHandleStream_AC : public CRandomAccessStream_AC {
 public:
     CHandleStream_AC(Handle h, SInt32 growthSize = 0, bool keepSize = false);
 
+protected:
+    bool BytesGoStraightToTheRep() const override;
+
+public:
     virtual SInt32 GrowthSize(SInt32 bytesNeeded) const { return HandleRep()->GrowthSize(bytesNeeded); }
     Handle GetHandle() const { return HandleRep()->GetHandle(); }
     void SetHandle(Handle h) { HandleRep()->SetHandle(h); }

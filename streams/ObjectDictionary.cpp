@@ -10,6 +10,7 @@
 #include "framework/views/Scroller.h"
 #include "framework/views/View.h"
 #include "streams/ClassRegistration_AC.h"
+#include "streams/ObjectKind.h"
 
 namespace {
 const char kMissingOwner[] = "Missing Owner";
@@ -28,10 +29,13 @@ const TView* FindScrollBar(const TScroller& scroller, IdentifierType identifier)
 }
 }  // namespace
 
+std::string_view RegisteredClassNameView(const MStreamable_AC* object) {
+    const char* name = object ? CClassRegistration_AC::GetClassNameFromTypeID(*object) : nullptr;
+    return name ? std::string_view(name) : std::string_view();
+}
+
 CStr255_AC RegisteredClassNameOf(const MStreamable_AC* object) {
-    if (!object) return {};
-    const char* name = CClassRegistration_AC::GetClassNameFromTypeID(*object);
-    return name ? CStr255_AC(name) : CStr255_AC();
+    return CStr255_AC(RegisteredClassNameView(object));
 }
 
 // --- CExtraInfo
@@ -41,10 +45,11 @@ CExtraInfo::~CExtraInfo() {
 }
 
 void CExtraInfo::SetNameIfDifferent(const CStr255_AC& className) {
-    if (fOwner && CompareText(className, RegisteredClassNameOf(fOwner)) == 0)
-        fClassName.Clear();
+    // The system's text comparison finds two names equal only when they are the same bytes.
+    if (fOwner && className.View() == RegisteredClassNameView(fOwner))
+        fClassName.clear();
     else
-        fClassName = className;
+        fClassName = className.View();
 }
 
 void CExtraInfo::SetData(Handle data) {
@@ -79,7 +84,7 @@ CExtraInfo* CObjectDictionary::MakeNewExtraInfo(const MStreamable_AC* owner, con
     info->SetNameIfDifferent(className);
     if (!add) return info.release();  // the caller's
     CExtraInfo* added = info.get();
-    fRecords[owner] = std::move(info);
+    fRecords.insert_or_assign(owner, std::move(info));
     return added;
 }
 
@@ -98,9 +103,9 @@ void CObjectDictionary::GetOwnerClassName(const MStreamable_AC* owner, CStr255_A
     className.Clear();
     if (!owner) return;
     if (const CExtraInfo* info = GetInfoForOwner(owner)) {
-        className = info->GetClassName();
+        className = info->ClassNameView();
         if (strict || !className.IsEmpty()) return;
-        const auto* view = dynamic_cast<const TView*>(owner);
+        const auto* view = IsKind(owner, kKindView) ? static_cast<const TView*>(owner) : nullptr;
         if (view && view->GetIdentifier() == kProtoViewID) {
             if (gProtoWindowClassNameHook) className = gProtoWindowClassNameHook(view);
             return;
@@ -123,7 +128,7 @@ void CObjectDictionary::GetOwnerExtraData(const MStreamable_AC* owner, Handle& d
 }
 
 void CObjectDictionary::DeleteOwner(const MStreamable_AC* owner) {
-    if (owner) fRecords.erase(owner);
+    if (owner && !fRecords.empty()) fRecords.erase(owner);
 }
 
 void CObjectDictionary::RemoveViewFromDictionary(const TView* view) {

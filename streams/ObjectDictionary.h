@@ -5,7 +5,9 @@
 // its record, so a later object at the same address never inherits it.
 #pragma once
 
-#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <memory>
 
 #include "framework/foundation/PascalString_AC.h"
@@ -39,7 +41,8 @@ public:
     void SetData(Handle data);
 
     const MStreamable_AC* GetOwner() const { return fOwner; }
-    const CStr255_AC& GetClassName() const { return fClassName; }
+    CStr255_AC GetClassName() const { return CStr255_AC(fClassName); }
+    std::string_view ClassNameView() const { return fClassName; }
     SInt32 GetSize() const { return fSize; }
     Handle GetData() const { return fData; }
 
@@ -47,7 +50,9 @@ private:
     const MStreamable_AC* fOwner;  // not owned; may be none
     // Empty stands for the owner's registered class name. Names are kept whole (a stream's
     // names run to 255 characters), so a long class name is written back as it was read.
-    CStr255_AC fClassName;
+    // Kept as a short string: nearly every record's name is empty, and a dictionary holds
+    // several records for every view of the open documents.
+    std::string fClassName;
     SInt32 fSize = 0;
     Handle fData = nullptr;  // owned
 };
@@ -87,7 +92,8 @@ public:
 private:
     static void ObjectDestroyed(const MStreamable_AC* object);
 
-    std::map<const MStreamable_AC*, std::unique_ptr<CExtraInfo>> fRecords;  // by owner address
+    // By owner address; only looked up, never walked, so no order is needed.
+    std::unordered_map<const MStreamable_AC*, std::unique_ptr<CExtraInfo>> fRecords;
 };
 
 // The one dictionary; made by InitUObjectDictionary.
@@ -100,3 +106,5 @@ CObjectDictionary& ObjectDictionary();
 
 // The registered class name of an object; empty for an object of an unregistered class.
 CStr255_AC RegisteredClassNameOf(const MStreamable_AC* object);
+// The same without a copy: the registry's own text, empty for an unregistered class.
+std::string_view RegisteredClassNameView(const MStreamable_AC* object);

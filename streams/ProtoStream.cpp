@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/SysBeep.h"
@@ -14,6 +15,7 @@
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ObjectHeader_AC.h"
+#include "streams/ObjectKind.h"
 #include "streams/ProtoViewServer.h"
 #include "framework/views/ReadingObject.h"
 
@@ -23,18 +25,19 @@ namespace {
 constexpr SInt32 kSharedAdornerCount = 7;
 constexpr SInt16 kBeepTicks = 10;
 
-bool SameName(const CStr255_AC& a, const CStr255_AC& b) {
-    return CompareText(a, b) == 0;
+// The system's text comparison orders any two different texts apart, so two names are the same
+// exactly when their bytes are: no need to weigh them by the collation.
+bool SameName(std::string_view a, std::string_view b) {
+    return a == b;
 }
 
 // Objects whose unread bytes sit at the end of their own record, where they are written back.
 bool KeepsTrailingBytes(const MStreamable_AC* object) {
-    return dynamic_cast<const TBehavior*>(object) || dynamic_cast<const TAdorner*>(object) ||
-           dynamic_cast<const TDrawingEnvironment*>(object);
+    return IsKind(object, kKindBehavior | kKindAdorner | kKindDrawingEnvironment);
 }
 
 bool IsBehaviorOrAdorner(const MStreamable_AC* object) {
-    return dynamic_cast<const TBehavior*>(object) || dynamic_cast<const TAdorner*>(object);
+    return IsKind(object, kKindBehavior | kKindAdorner);
 }
 
 // The object's record, made (with an empty name) when it has none.
@@ -158,6 +161,11 @@ CProtoStream::CProtoStream(Handle h, TProtoViewServer* server)
     HandleRep()->SetProportionalGrowth(true);
 }
 
+bool CProtoStream::BytesGoStraightToTheRep() const {
+    // Framing is this class's own, its bytes are a handle stream's; a subclass may differ.
+    return typeid(*this) == typeid(CProtoStream);
+}
+
 // --- reading
 
 MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
@@ -250,7 +258,7 @@ MStreamable_AC* CProtoStream::ReadObject(bool& found) {
         return nullptr;
     }
     found = true;
-    if (fServer->GetEditorMode() && !name.IsEmpty() && !SameName(RegisteredClassNameOf(object), name)) {
+    if (fServer->GetEditorMode() && !name.IsEmpty() && !SameName(RegisteredClassNameView(object), name.View())) {
         try {
             ObjectDictionary().MakeNewExtraInfo(object, name, true);
         } catch (...) {
@@ -287,7 +295,7 @@ MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
     found = true;
     if (editorMode) {
         try {
-            fServer->AddABehavior(object, SameName(name, nameAsRead) ? CStr255_AC() : nameAsRead);
+            fServer->AddABehavior(object, SameName(name.View(), nameAsRead.View()) ? CStr255_AC() : nameAsRead);
         } catch (...) {
             delete object;
             throw;
@@ -321,6 +329,8 @@ void CProtoStream::ConfirmViewAlignmentForRead(TView* view) {
 }
 
 SInt32 CProtoStream::DetectCLSSData(const MStreamable_AC* object) {
+    // Without class templates nothing is template data: spare every object the name lookup.
+    if (!fServer->GetTemplates()) return 0;
     CStr255_AC name;
     ObjectDictionary().GetOwnerClassName(object, name, true);
     return name.IsEmpty() ? 0 : DetectCLSSData(name);
@@ -405,7 +415,7 @@ bool CProtoStream::SubViewSizesDontCheckOut(SInt16 count) {
 
 void CProtoStream::WriteStreamObject(const MStreamable_AC* object, bool standard) {
     // The edit-mode behavior stays out of the stream; afterwards it is the view's last behavior.
-    TView* view = const_cast<TView*>(dynamic_cast<const TView*>(object));
+    TView* view = IsKind(object, kKindView) ? const_cast<TView*>(static_cast<const TView*>(object)) : nullptr;
     TBehavior* interaction = nullptr;
     for (TBehavior* b = view ? view->GetFirstBehavior() : nullptr; b && !interaction; b = b->GetNextBehavior())
         if (b->GetIdentifier() == kInterActionID) interaction = b;
@@ -467,7 +477,7 @@ void CProtoStream::WriteObject(const MStreamable_AC* object, SInt32& sizePositio
 
     CStr255_AC recorded;
     ObjectDictionary().GetOwnerClassName(object, recorded, false);
-    if (!SameName(recorded, name)) {
+    if (!SameName(recorded.View(), name.View())) {
         name = recorded;
         auto substitute = fSubstituteClassIDs.find(name);
         if (substitute == fSubstituteClassIDs.end()) {
@@ -492,22 +502,22 @@ void CProtoStream::WriteObject(const MStreamable_AC* object, SInt32& sizePositio
 
 void CProtoStream::WriteStdObject(const MStreamable_AC* object, SInt32& sizePosition) {
     OSType signature = object ? object->GetStandardSignature() : kNoIdentifier;
-    CStr255_AC name = RegisteredClassNameOf(object);
-    CStr255_AC recorded;
-    ObjectDictionary().GetOwnerClassName(object, recorded, false);
-    if (!SameName(recorded, name)) name = recorded;
+    // The dictionary's name where it differs from the registered one, which is what it gives
+    // otherwise.
+    CStr255_AC name;
+    ObjectDictionary().GetOwnerClassName(object, name, false);
     if (name.IsEmpty() && signature == kNoIdentifier)
         ThrowException_AC(kUnregisteredClassErr_AC, "object of an unregistered class written");
 
     if (signature != kNoIdentifier) {
         const CClassDesc_AC* bound = CClassRegistration_AC::GetClassDescFromSignature(signature);
-        if (bound && SameName(CStr255_AC(bound->fClassName), name)) name.Clear();
+        if (bound && SameName(bound->fClassName, name.View())) name.Clear();
         if (name.IsEmpty())
             for (const auto& named : kNamedAdorners)
                 if (named.signature == signature) name = named.name;
     }
 
-    const auto* view = dynamic_cast<const TView*>(object);
+    const TView* view = IsKind(object, kKindView) ? static_cast<const TView*>(object) : nullptr;
     if (fServer->GetConversionMode() == kConvertToR13) {
         OSType before = signature;
         Make4OhView(signature, name);
@@ -556,7 +566,7 @@ void CProtoStream::Make3OhView(OSType& signature, CStr255_AC& className) {
 
 void CProtoStream::Make4OhView(OSType& signature, CStr255_AC& className) {
     for (const SignatureRename& form : kR13Forms) {
-        if (form.from != signature || !SameName(className, CStr255_AC(form.name))) continue;
+        if (form.from != signature || !SameName(className.View(), form.name)) continue;
         signature = form.to;
         className.Clear();
         return;
@@ -564,7 +574,7 @@ void CProtoStream::Make4OhView(OSType& signature, CStr255_AC& className) {
 }
 
 void CProtoStream::TransferExtraData(const MStreamable_AC* object) {
-    auto* view = const_cast<TView*>(dynamic_cast<const TView*>(object));
+    auto* view = IsKind(object, kKindView) ? const_cast<TView*>(static_cast<const TView*>(object)) : nullptr;
     CExtraInfo* record = view ? ObjectDictionary().GetInfoForOwner(view) : nullptr;
     if (!record || !record->GetData()) return;
     Handle copy = record->GetData();

@@ -59,6 +59,9 @@ public:
 
     TProtoViewServer* GetServer() const { return fServer; }
 
+protected:
+    bool BytesGoStraightToTheRep() const override;
+
 private:
     void StoreUnreadBytes(const MStreamable_AC* object, SInt32 end);
 

@@ -18,6 +18,7 @@
 #include "streams/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
+#include "streams/ObjectKind.h"
 #include "streams/ProgramReport_AC.h"
 #include "streams/ProtoStream.h"
 
@@ -151,8 +152,9 @@ TView* TProtoViewServer::CreateIncludeView(TDocument* document, TView* superView
 }
 
 void TProtoViewServer::AddABehavior(MStreamable_AC* object, const CStr255_AC& className) {
-    auto* view = dynamic_cast<TView*>(object);
-    if (view && !dynamic_cast<TScrollerScrollBar*>(view) && !dynamic_cast<TWindow*>(view) && gMakeInterActionHook) {
+    const UInt8 kind = KindOf(object);
+    auto* view = kind & kKindView ? static_cast<TView*>(object) : nullptr;
+    if (view && !(kind & (kKindScrollerScrollBar | kKindWindow)) && gMakeInterActionHook) {
         std::unique_ptr<TBehavior> interaction(gMakeInterActionHook(view, className));
         ThrowIfNULL_AC(interaction.get());
         view->AddBehavior(interaction.get());
@@ -192,7 +194,7 @@ OSType TProtoViewServer::ReMapClass(OSType signature, CStr255_AC& className) {
 OSType TProtoViewServer::RemapR13ClassNames(OSType signature, const CStr255_AC& className) const {
     if (signature != kNoIdentifier) return signature;
     for (const auto& adorner : kR13AdornerNames)
-        if (CompareText(className, adorner.name) == 0) return adorner.signature;
+        if (className.View() == adorner.name) return adorner.signature;  // the same text, byte for byte
     return kNoIdentifier;
 }
 

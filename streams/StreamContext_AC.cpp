@@ -64,7 +64,15 @@ void CStreamContext_AC::Rehash(size_t slotCount) {
         if (index != 0) SetIndex(fObjects[size_t(index - 1)], index);
 }
 
+void CStreamContext_AC::CatchUp() {
+    // In the order they were appended, so a later entry of an address wins as it did when
+    // each was indexed on arrival.
+    for (; fIndexedCount < fObjects.size(); ++fIndexedCount)
+        if (fObjects[fIndexedCount]) SetIndex(fObjects[fIndexedCount], SInt32(fIndexedCount + 1));
+}
+
 SInt32 CStreamContext_AC::Add(const MStreamable_AC* object, bool force, bool& added) {
+    CatchUp();
     if (SInt32 index = IndexOf(object)) {
         added = force;
         return index;
@@ -73,6 +81,7 @@ SInt32 CStreamContext_AC::Add(const MStreamable_AC* object, bool force, bool& ad
     fObjects.push_back(const_cast<MStreamable_AC*>(object));
     SInt32 index = GetCount();
     SetIndex(object, index);
+    fIndexedCount = fObjects.size();
     added = true;
     return index;
 }
@@ -84,12 +93,11 @@ MStreamable_AC* CStreamContext_AC::Find(SInt32 index) const {
 
 SInt32 CStreamContext_AC::AppendNew(MStreamable_AC* object) {
     fObjects.push_back(object);
-    SInt32 index = GetCount();
-    SetIndex(object, index);
-    return index;
+    return GetCount();
 }
 
 void CStreamContext_AC::ForgetFrom(SInt32 index) {
+    CatchUp();
     for (SInt32 i = std::max<SInt32>(index, 1); i <= GetCount(); ++i) {
         MStreamable_AC*& entry = fObjects[size_t(i - 1)];
         if (!entry) continue;
@@ -99,6 +107,7 @@ void CStreamContext_AC::ForgetFrom(SInt32 index) {
 }
 
 void CStreamContext_AC::Forget(const MStreamable_AC* object) {
+    CatchUp();
     SInt32 index = object ? IndexOf(object) : 0;
     if (index == 0) return;
     EraseIndex(object);  // while the entry still names the object, which the probing needs
@@ -117,6 +126,7 @@ void CStreamContext_AC::Reindex() {
     fSlots.clear();
     fUsedSlots = 0;
     fSlotShift = 64;
+    fIndexedCount = fObjects.size();
     // The first entry of an object keeps the index, as Add would have given it.
     for (size_t i = fObjects.size(); i-- > 0;)
         if (fObjects[i]) SetIndex(fObjects[i], SInt32(i + 1));

@@ -44,9 +44,13 @@ private:
     size_t SlotOf(const MStreamable_AC* object) const;
     void Rehash(size_t slotCount);
     void Reindex();
+    // Indexes the entries appended by AppendNew since the last lookup. A reader only appends
+    // and finds by index, so it never pays for the table.
+    void CatchUp();
 
     std::vector<MStreamable_AC*> fObjects;  // not owned
     std::vector<SInt32> fSlots;             // a power of two in size, at most half full
     size_t fUsedSlots = 0;
     int fSlotShift = 64;  // 64 - log2(fSlots.size())
+    size_t fIndexedCount = 0;  // the leading entries that the table holds
 };

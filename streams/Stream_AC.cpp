@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
@@ -39,14 +40,41 @@ CStream_AC::~CStream_AC() {
 
 void CStream_AC::SetStreamRep(CStreamRep_AC* rep) {
     if (rep != fRep.get()) fRep = CRefPtr_AC<CStreamRep_AC>(rep);
+    fDirectState = kDirectUnknown;
 }
 
+void CStream_AC::DecideDirectBytes() {
+    fDirectState = kDirectDecided;
+    fDirectBytes = nullptr;
+    if (!BytesGoStraightToTheRep()) return;
+    if (!fFirstFilter || fFirstFilter->GetNext() || typeid(*fFirstFilter) != typeid(CBigEndianFilter_AC)) return;
+    fDirectBytes = fRep->DirectBytes();
+}
+
+namespace {
+// Whether a run of bytes fits between the position and the size of handle bytes.
+bool Fits(const CHandleBytes_AC* bytes, SInt32 count) {
+    return bytes && count > 0 && bytes->fPosition >= 0 && bytes->fSize - bytes->fPosition >= count;
+}
+}  // namespace
+
 void CStream_AC::WriteBytes(const void* buffer, SInt32 count) {
+    // The big-endian filter passes byte runs as they are.
+    if (CHandleBytes_AC* bytes = BigEndianHandleBytes(); Fits(bytes, count)) {
+        std::memcpy(*bytes->fHandle + bytes->fPosition, buffer, size_t(count));
+        bytes->fPosition += count;
+        return;
+    }
     for (CDataFilter_AC* f = fFirstFilter; f; f = f->GetNext()) buffer = f->FilterOutputBytes(buffer, count);
     fRep->WriteBytes(buffer, count);
 }
 
 void CStream_AC::ReadBytes(void* buffer, SInt32 count) {
+    if (CHandleBytes_AC* bytes = BigEndianHandleBytes(); Fits(bytes, count)) {
+        std::memcpy(buffer, *bytes->fHandle + bytes->fPosition, size_t(count));
+        bytes->fPosition += count;
+        return;
+    }
     fRep->ReadBytes(buffer, count);
     for (CDataFilter_AC* f = fFirstFilter; f; f = f->GetNext()) f->FilterInputBytes(buffer, count);
 }
@@ -70,6 +98,7 @@ SInt32 CStream_AC::GetReadPosition() {
 void CStream_AC::AddFilter(CDataFilter_AC* filter) {
     ThrowIfNULL_AC(filter, paramErr);
     filter->SetNext(nullptr);
+    fDirectState = kDirectUnknown;
     if (!fFirstFilter) {
         fFirstFilter = filter;
         return;
@@ -103,12 +132,18 @@ void CStream_AC::RereadFrom(SInt32 position) {
 // --- primitive values
 
 void CStream_AC::WriteBoolean(bool value) {
+    if (CHandleBytes_AC* bytes = BigEndianHandleBytes(); Fits(bytes, 1)) {
+        (*bytes->fHandle)[bytes->fPosition++] = value ? 1 : 0;
+        return;
+    }
     for (CDataFilter_AC* f = fFirstFilter; f; f = f->GetNext()) f->FilterOutputBoolean(value);
     UInt8 byte = value ? 1 : 0;
     WriteBytes(&byte, 1);
 }
 
 bool CStream_AC::ReadBoolean() {
+    if (CHandleBytes_AC* bytes = BigEndianHandleBytes(); Fits(bytes, 1))
+        return (*bytes->fHandle)[bytes->fPosition++] != 0;
     UInt8 byte = 0;
     ReadBytes(&byte, 1);
     bool value = byte != 0;

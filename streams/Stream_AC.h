@@ -3,7 +3,9 @@
 // class-ID object, signature object) with a per-stream class-ID table and object context.
 #pragma once
 
+#include <bit>
 #include <concepts>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -80,6 +82,15 @@ public:
     void AddFilter(CDataFilter_AC* filter);
     CDataFilter_AC* GetFirstFilter() const { return fFirstFilter; }
 
+    // The handle bytes under the stream when a value may take the short way to them: the one
+    // filter is the big-endian one and neither the stream nor its representation does anything
+    // else with the bytes. The short way writes the same bytes as the filters and the
+    // representation would; nullptr when it is not open.
+    CHandleBytes_AC* BigEndianHandleBytes() {
+        if (fDirectState == kDirectUnknown) DecideDirectBytes();
+        return fDirectBytes;
+    }
+
     // The object context; the stream owns it. A stream without one writes no back-references.
     CStreamContext_AC* GetContext() const { return fContext.get(); }
     void SetContext(std::unique_ptr<CStreamContext_AC> context);
@@ -122,6 +133,10 @@ public:
     void RereadFrom(SInt32 position);
 
 protected:
+    // Whether this class's own reading and writing of bytes are those of CStream_AC (a class
+    // that reads or writes its bytes its own way answers false, as CStream_AC does).
+    virtual bool BytesGoStraightToTheRep() const { return false; }
+
     // Writes the record of an object whose tag and context index are decided: nothing more for
     // nil, the index for a back-reference, else the header, the fields and the patched size.
     void WriteTaggedObject(const MStreamable_AC* object, SInt16 tag, SInt32 index);
@@ -138,6 +153,9 @@ private:
     std::unordered_map<SInt32, SInt32> fClassIDLookup;  // first value of each key
     SInt16 fClassIDCount = 0;
     CRefPtr_AC<CStreamRep_AC> fRep;
+    enum : UInt8 { kDirectUnknown, kDirectDecided } fDirectState = kDirectUnknown;
+    CHandleBytes_AC* fDirectBytes = nullptr;  // the representation's, when the short way is open
+    void DecideDirectBytes();
 
     SInt32 fReadDepth = 0;
     SInt64 fRereadBytes = 0;
@@ -176,6 +194,13 @@ inline void FilterIn(CDataFilter_AC& filter, T& value) {
 
 template <StreamValue_AC T>
 inline void WriteStreamData_AC(T value, CStream_AC& stream) {
+    if (CHandleBytes_AC* bytes = stream.BigEndianHandleBytes();
+        bytes && bytes->fPosition >= 0 && bytes->fSize - bytes->fPosition >= SInt32(sizeof value)) {
+        value = InByteOrder_AC<std::endian::big>(value);
+        std::memcpy(*bytes->fHandle + bytes->fPosition, &value, sizeof value);
+        bytes->fPosition += SInt32(sizeof value);
+        return;
+    }
     for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext())
         streams_detail::FilterOut(*f, value);
     stream.WriteBytes(&value, SInt32(sizeof value));
@@ -183,6 +208,13 @@ inline void WriteStreamData_AC(T value, CStream_AC& stream) {
 
 template <StreamValue_AC T>
 inline void ReadStreamData_AC(T& value, CStream_AC& stream) {
+    if (CHandleBytes_AC* bytes = stream.BigEndianHandleBytes();
+        bytes && bytes->fPosition >= 0 && bytes->fSize - bytes->fPosition >= SInt32(sizeof value)) {
+        std::memcpy(&value, *bytes->fHandle + bytes->fPosition, sizeof value);
+        value = InByteOrder_AC<std::endian::big>(value);
+        bytes->fPosition += SInt32(sizeof value);
+        return;
+    }
     stream.ReadBytes(&value, SInt32(sizeof value));
     for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext())
         streams_detail::FilterIn(*f, value);

@@ -97,8 +97,15 @@ void TApplication::RunUntilIdle(SInt32 maxSteps) {
 void TApplication::DispatchScreenEvent(const ScreenEvent& screenEvent) {
     TToolboxEvent event(screenEvent);
     if (screenEvent.kind != ScreenEventKind::kKeyDown && screenEvent.kind != ScreenEventKind::kKeyUp &&
-        screenEvent.kind != ScreenEventKind::kAutoKey && screenEvent.kind != ScreenEventKind::kNull)
+        screenEvent.kind != ScreenEventKind::kAutoKey && screenEvent.kind != ScreenEventKind::kNull) {
         fLastMouse = screenEvent.where;
+        fCursorStale = true;
+    }
+    // A view may show another cursor while a modifier key is held.
+    if (screenEvent.modifiers != fCursorModifiers) {
+        fCursorModifiers = screenEvent.modifiers;
+        fCursorStale = true;
+    }
     PerformAsEvent(
         [&] {
             switch (screenEvent.kind) {
@@ -125,16 +132,26 @@ void TApplication::PerformAsEvent(const std::function<void()>& action, const TTo
     fCurrentEvent = event ? event : &nullEvent;
     try {
         action();
+        // A command may change what the cursor shows without drawing anything.
+        if (HasPostedCommands()) fCursorStale = true;
         RunPostedCommands();
     } catch (const CException_AC& error) {
         // The event's handling ends here, and with it the commands it posted.
+        fCursorStale = true;
         DiscardPostedCommands();
         ReportError(error);
     }
     fCurrentEvent = outer;
     if (!outer) FreeClosed();
+    // Whatever is redrawn may have moved, shown or hidden the views under the mouse; an event
+    // that moved nothing and drew nothing (most keys typed) leaves the cursor as it was, and
+    // spares the hit-test through every view of the window.
+    if (fWindowManager && fWindowManager->NeedsUpdate()) fCursorStale = true;
     UpdateAllWindows();
-    AdjustCursor();
+    if (fCursorStale) {
+        fCursorStale = false;
+        AdjustCursor();
+    }
 }
 
 void TApplication::ReportError(const CException_AC& error) {
@@ -217,8 +234,10 @@ void TApplication::DispatchMouseDown(TToolboxEvent& event) {
 void TApplication::DispatchKey(TToolboxEvent& event) {
     TEventHandler* target = GetTarget();
     if (!target) target = this;
-    if (event.IsCommandKeyPressed())
+    if (event.IsCommandKeyPressed()) {
+        fCursorStale = true;  // a menu command may follow
         target->HandleCommandKeyEvent(&event);
+    }
     else
         target->HandleKeyEvent(&event);
 }

@@ -160,6 +160,9 @@ private:
     bool fLaunched = false;
     std::vector<std::string> fLaunchFiles;  // paths on disk
     Point fLastMouse;  // global, from the last mouse event
+    // The mouse moved, or what lies under it may have changed, since the cursor was chosen.
+    bool fCursorStale = true;
+    UInt16 fCursorModifiers = 0;  // of the last event, since a modifier may change the cursor
     OSErr fLastError = noErr;
 };
 

@@ -5,17 +5,20 @@
 #include FT_DRIVER_H
 #include FT_MODULE_H
 #include FT_SYSTEM_H
+#include FT_GZIP_H
 #include <cairo-ft.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "framework/toolbox/FontsInternal.h"
 #include "framework/toolbox/MacRoman.h"
@@ -91,13 +94,17 @@ void* FTAlloc(FT_Memory, long size) { return std::malloc(size_t(size)); }
 void FTFree(FT_Memory, void* block) { std::free(block); }
 void* FTRealloc(FT_Memory, long, long newSize, void* block) { return std::realloc(block, size_t(newSize)); }
 
+FT_Memory Memory() {
+    static FT_MemoryRec_ memory{nullptr, FTAlloc, FTFree, FTRealloc};
+    return &memory;
+}
+
 FT_Library Library() {
     static FT_Library library = [] {
         // Built by hand rather than with FT_Init_FreeType, which would apply the
         // FREETYPE_PROPERTIES of the environment.
-        static FT_MemoryRec_ memory{nullptr, FTAlloc, FTFree, FTRealloc};
         FT_Library lib = nullptr;
-        if (FT_New_Library(&memory, &lib) != 0) return FT_Library(nullptr);
+        if (FT_New_Library(Memory(), &lib) != 0) return FT_Library(nullptr);
         FT_Add_Default_Modules(lib);
         // The classic bytecode interpreter: the crispest one-bit hinting, and no dependence on
         // how this FreeType was configured by default.
@@ -106,6 +113,38 @@ FT_Library Library() {
         return lib;
     }();
     return library;
+}
+
+// The bytes of a gzip-compressed face file, inflated once. FreeType would read the file through
+// a gzip stream that inflates again from the start whenever it seeks backwards, which it does
+// for every glyph of a face too large for it to keep inflated. Empty when the file is missing or
+// damaged (the caller then lets FreeType open the file itself).
+std::vector<FT_Byte> InflatedFaceFile(const std::string& path) {
+    std::vector<FT_Byte> compressed;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        FT_Byte buffer[16384];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            compressed.insert(compressed.end(), buffer, buffer + n);
+        std::fclose(file);
+    }
+    // The gzip trailer ends with the inflated size (modulo 2^32); a face file is far smaller.
+    constexpr FT_ULong kLargestFace = 64 * 1024 * 1024;
+    if (compressed.size() < 18) return {};
+    const FT_Byte* trailer = compressed.data() + compressed.size() - 4;
+    FT_ULong size = FT_ULong(trailer[0]) | FT_ULong(trailer[1]) << 8 | FT_ULong(trailer[2]) << 16 |
+                    FT_ULong(trailer[3]) << 24;
+    if (size == 0 || size > kLargestFace) return {};
+    std::vector<FT_Byte> inflated(size);
+    FT_ULong produced = size;
+    if (FT_Gzip_Uncompress(Memory(), inflated.data(), &produced, compressed.data(), FT_ULong(compressed.size())) != 0 ||
+        produced != size)
+        return {};
+    return inflated;
+}
+
+bool EndsWith(const std::string& text, const char* suffix) {
+    size_t n = std::strlen(suffix);
+    return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
 }  // namespace
@@ -121,7 +160,11 @@ public:
     // Strikes live as long as the process: nothing frees them.
     bool Load() {
         FT_Library lib = Library();
-        if (!lib || FT_New_Face(lib, fPath.c_str(), 0, &fFace) != 0) {
+        if (EndsWith(fPath, ".gz")) fFaceFile = InflatedFaceFile(fPath);
+        FT_Error opened = !lib                ? FT_Err_Invalid_Library_Handle
+                          : fFaceFile.empty() ? FT_New_Face(lib, fPath.c_str(), 0, &fFace)
+                                              : FT_New_Memory_Face(lib, fFaceFile.data(), FT_Long(fFaceFile.size()), 0, &fFace);
+        if (opened != 0) {
             fFace = nullptr;
             return false;
         }
@@ -213,6 +256,7 @@ private:
 
     std::string fPath;
     int fPixelSize = 12;
+    std::vector<FT_Byte> fFaceFile;  // an inflated face file, which the face reads from while it lives
     FT_Face fFace = nullptr;
     cairo_font_face_t* fCairoFace = nullptr;
     cairo_scaled_font_t* fScaled = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <numbers>
 #include <set>
 
@@ -239,6 +240,13 @@ bool OneBitOps(SInt16 mode, const qd::Colors& c, BitOps* ops) {
     return true;
 }
 
+// Fills a run of pixels with one value. The C library's wide-character fill is its vectorised
+// 32-bit fill; a plain loop is not vectorised at our optimisation level.
+void FillPixels(UInt32* pixels, int count, UInt32 value) {
+    static_assert(sizeof(wchar_t) == sizeof(UInt32));
+    if (count > 0) std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), size_t(count));
+}
+
 void PatternOverRect(CGrafPort& port, const Pixels& px, const cairo_rectangle_int_t& r, const Pattern& pat,
                      SInt16 mode, const qd::Colors& c) {
     const Rect& b = port.GetBounds();
@@ -255,7 +263,7 @@ void PatternOverRect(CGrafPort& port, const Pixels& px, const cairo_rectangle_in
             int k = bits ? 1 : 0;
             UInt32 a = ops.andMask[k], x = ops.xorMask[k];
             if (a == 0)
-                std::fill(row + r.x, row + r.x + r.width, x);
+                FillPixels(row + r.x, r.width, x);
             else
                 for (int i = r.x; i < r.x + r.width; ++i) row[i] = (row[i] & a) ^ x;
             continue;
@@ -748,6 +756,25 @@ void PaintMask(const Mask& mask, SInt16 mode) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             const UInt8* m = mask.bits.data() + size_t(y - oy) * size_t(mask.width);
             UInt32* row = px.Row(y);
+            if (simple && !boxModes) {
+                // Text in the usual modes: every set pixel takes the one pen operation.
+                const UInt32 a = ops.andMask[1], x = ops.xorMask[1];
+                const int end = r.x + r.width;
+                for (int i = r.x; i < end;) {
+                    // Most of a text's mask is clear: pass over eight clear pixels at a time.
+                    if (end - i >= 8) {
+                        UInt64 eight;
+                        std::memcpy(&eight, m + (i - ox), sizeof eight);
+                        if (eight == 0) {
+                            i += 8;
+                            continue;
+                        }
+                    }
+                    if (m[i - ox]) row[i] = (row[i] & a) ^ x;
+                    ++i;
+                }
+                continue;
+            }
             for (int i = r.x; i < r.x + r.width; ++i) {
                 if (!m[i - ox] || inBox(i, y)) continue;
                 if (simple)

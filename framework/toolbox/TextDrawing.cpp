@@ -111,13 +111,23 @@ void DrawBytes(const UInt8* text, size_t count) {
     x = 0;
     for (size_t i = 0; i < count; ++i) {
         const fonts::Glyph& g = fonts::GlyphFor(f, text[i]);
-        for (SInt32 gy = 0; gy < g.height; ++gy)
-            for (SInt32 gx = 0; gx < g.width; ++gx) {
-                if (!g.bits[size_t(gy) * size_t(g.width) + size_t(gx)]) continue;
-                SInt32 px = originX + x + g.left + gx, py = baseline + g.top + gy;
-                Set(m, px, py);
-                if (f.smearBold) Set(m, px + 1, py);
+        const SInt32 smear = f.smearBold ? 1 : 0;
+        for (SInt32 gy = 0; gy < g.height; ++gy) {
+            const UInt8* bits = g.bits.data() + size_t(gy) * size_t(g.width);
+            SInt32 px0 = originX + x + g.left, py = baseline + g.top + gy;
+            if (py >= 0 && py < m.height && px0 >= 0 && px0 + g.width + smear <= m.width) {
+                // The whole row of the glyph lies inside the mask: no test per pixel.
+                UInt8* out = m.bits.data() + size_t(py) * size_t(m.width) + size_t(px0);
+                for (SInt32 gx = 0; gx < g.width; ++gx)
+                    if (bits[gx]) out[gx] = out[gx + smear] = 1;
+                continue;
             }
+            for (SInt32 gx = 0; gx < g.width; ++gx) {
+                if (!bits[gx]) continue;
+                Set(m, px0 + gx, py);
+                if (smear) Set(m, px0 + gx + 1, py);
+            }
+        }
         x += Advance(t, text[i]);
     }
     if (t.face & (outline | shadow)) MakeOutline(m, (t.face & shadow) != 0);
