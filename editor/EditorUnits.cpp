@@ -12,7 +12,6 @@
 void InitDirectEditText() {}
 void InitUMeasWnd() {}
 void InitUDecompose() {}
-void InitUDisplayWnd() {}
 void InitUWSWnd() {}
 void InitUHierWnd() {}
 

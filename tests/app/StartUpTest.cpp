@@ -63,13 +63,13 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TProgressIndicator", 72},
     {"TViewDragger", 92},
     {"TViewerWindow", 93},        // the documents' unit: the view list
-    {"TIncludeView_VX", 98},      // the view-resource managers' unit
-    {"TInterAction", 100},         // the responders
-    {"TBackgroundAdorner", 102},   // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 125},
-    {"TJustGridView", 126},
-    {"TMLTEView", 127},           // and the two registrations that close it
-    {"TCustomView", 128},
+    {"TIncludeView_VX", 99},      // the view-resource managers' unit
+    {"TInterAction", 101},         // the responders
+    {"TBackgroundAdorner", 103},   // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 126},
+    {"TJustGridView", 127},
+    {"TMLTEView", 128},           // and the two registrations that close it
+    {"TCustomView", 129},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -77,7 +77,7 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 128);
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 129);
 }
 
 // The signature a later unit binds again yields that unit's class.

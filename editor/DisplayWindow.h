@@ -1,0 +1,103 @@
+// The base of every window of one view resource (attributes, hierarchy, Rez source, worksheet,
+// behaviors, adorners, class-template data): it belongs to the resource's manager, is titled after
+// the resource, tells the manager when it closes or moves, and has the hooks through which the
+// manager tells every open window of the resource about a change.
+#pragma once
+
+#include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/MacTypes.h"
+#include "framework/views/Window.h"
+
+class CVBCManager;
+
+// The window kinds; the same numbers are the commands that open them and the senders of the
+// manager's refresh operations.
+inline constexpr SInt32 kAttributesWindowKind = 6001;
+inline constexpr SInt32 kHierarchyWindowKind = 6002;
+inline constexpr SInt32 kRezWindowKind = 6003;
+inline constexpr SInt32 kWorksheetWindowKind = 6004;
+inline constexpr SInt32 kBehaviorsWindowKind = 6005;
+inline constexpr SInt32 kAdornersWindowKind = 6008;
+inline constexpr SInt32 kTemplateDataWindowKind = 6009;
+// A refresh sent by no window: it reaches every open window of the resource.
+inline constexpr SInt32 kNoWindowSender = 6020;
+
+// The code an alignment command carries (5 and 6 are swapped against the menu order).
+enum Alignment : SInt16 {
+    kAlignLeft = 1,
+    kAlignRight = 2,
+    kAlignTop = 3,
+    kAlignBottom = 4,
+    kAlignHorizontalCentres = 5,
+    kAlignVerticalCentres = 6,
+    kAlignSameSize = 7,
+    kAlignSnapToEnclosure = 8,
+    kSpreadHorizontally = 9,
+    kSpreadVertically = 10,
+    kSpreadBoth = 11,
+    kSpreadByDialog = 12,
+    kAlignDefaultSize = 13,
+};
+
+// The print command a 'PRNT' HICommand sends to the window's print target.
+inline constexpr CommandNumber cPrintCommand = 178;
+
+// The framework's command event (mCommandEvent) carrying a Carbon HICommand. A control's command
+// event without one carries the control's identifier as its command.
+class THICommandEvent : public TEvent {
+public:
+    explicit THICommandEvent(OSType commandID) : fCommandID(commandID) {}
+    OSType GetCommandID() const { return fCommandID; }
+
+private:
+    OSType fCommandID;
+};
+
+class TDisplayWindow : public TWindow {
+public:
+    TDisplayWindow() = default;
+
+    // Called once by each subclass's initialiser: the manager, the kind and the title made from
+    // the resource's name and ID and the window's own title as base name.
+    void IDisplayWindow(CVBCManager* manager, SInt32 kind);
+    CVBCManager* GetManager() const { return fManager; }
+    SInt32 GetKind() const { return fKind; }
+    TView* GetPrintTarget() const { return fPrintTarget; }
+    void SetPrintTarget(TView* target) { fPrintTarget = target; }
+    bool HasChangesPending() const { return fChangesPending; }
+    void SetChangesPending(bool pending) { fChangesPending = pending; }
+
+    // name, the bullet (0xA5), the ID in decimal, the bullet, the base name; baseName becomes it.
+    void SetWindowTitle(const CStr255_AC& name, SInt16 id, CStr255_AC& baseName);
+    // The base name behind the last occurrence of the ID's digits in the title (less the
+    // separator before it); the whole title when the digits are not in it.
+    void ExtractWindowName(CStr255_AC& out, SInt16 id) const;
+    // After a rename or renumbering: the title again from the manager's name and ID.
+    void UpdateWindowTitle(SInt16 oldID);
+
+    // The manager's notices; the bool asks for a redraw at once. The base does nothing.
+    virtual void UpdateView(bool redraw);
+    virtual void UpdateStructure(bool redraw);
+    virtual void UpdateAttributes(bool redraw);
+    virtual void UpdateType(bool redraw);
+    virtual void UpdateBedorners(bool redraw);
+    // Commits what the window holds unapplied; the base only clears the changes-pending flag.
+    virtual void ApplyChanges();
+
+    void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
+    void DoCommandKeyEvent(TToolboxEvent* event) override;
+    // Clears the undo history, closes, then tells the manager which kind closed.
+    void Close() override;
+    // Where a shown window is, the manager remembers for its kind.
+    void Locate(const CLongPoint_AC& location, bool invalidate) override;
+    void Resize(const CLongPoint_AC& size, bool invalidate) override;
+
+private:
+    void FrameChanged();
+
+    CVBCManager* fManager = nullptr;  // not owned: the manager owns the tree the window shows
+    SInt32 fKind = 0;
+    TView* fPrintTarget = nullptr;    // not owned: a view of the window
+    bool fChangesPending = false;
+};
