@@ -131,16 +131,7 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
         } else {
             displayName = fontName;
         }
-        fontName.resize(std::min<size_t>(fontName.size(), 255));
-        std::vector<UInt8> data;
-        data.push_back(style.fTextFace);
-        data.push_back(0);
-        AppendBigEndian16(data, UInt16(style.fTextSize));
-        AppendBigEndian16(data, style.fTextColor.red);
-        AppendBigEndian16(data, style.fTextColor.green);
-        AppendBigEndian16(data, style.fTextColor.blue);
-        data.push_back(UInt8(fontName.size()));
-        data.insert(data.end(), fontName.begin(), fontName.end());
+        const std::vector<UInt8> data = EncodeTextStyleResource(style, fontName);
 
         std::string name = displayName + " " + std::to_string(style.fTextSize) + FaceWord(style.fTextFace);
         const CRGBColor_AC& c = style.fTextColor;

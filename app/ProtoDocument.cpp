@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr ResType kClassTemplateType = 'CLSS';
 constexpr SInt16 kReadOnlySaveItem = 4;  // items of 'STR#' 3010 naming the Save command
 constexpr SInt16 kSaveItem = 5;
 

@@ -47,7 +47,7 @@ public:
     void SelectRow(SInt32 row, bool extend, bool highlight, bool select);
     // Item 1 of 'STR#' 3010, its characters 1 to 8, 9 to 14 and 15 on in the three columns.
     CStr255_AC GetText(const CLongPoint_AC& cell) const override;
-    bool ContainsClipType(ResType type) const { return type == 'View'; }
+    bool ContainsClipType(ResType type) const override { return type == 'View'; }
 
     // Takes every row away.
     void DeleteAllRows();

@@ -20,11 +20,15 @@ void TDisplayWindow::IDisplayWindow(CVBCManager* manager, SInt32 kind) {
     fPrintTarget = nullptr;
     fManager = manager;
     CStr255_AC baseName = GetTitle();
-    if (!manager) return;
+    TitleAfterResource(baseName);
+}
+
+void TDisplayWindow::TitleAfterResource(CStr255_AC& baseName) {
+    if (!fManager) return;
     ResID id = 0;
     CStr255_AC name;
     ResType type = 0;
-    manager->GetProtoRsrcInfo(id, name, type);
+    fManager->GetProtoRsrcInfo(id, name, type);
     SetWindowTitle(name, id, baseName);
 }
 
@@ -56,12 +60,7 @@ void TDisplayWindow::ExtractWindowName(CStr255_AC& out, SInt16 id) const {
 void TDisplayWindow::UpdateWindowTitle(SInt16 oldID) {
     CStr255_AC baseName;
     ExtractWindowName(baseName, oldID);
-    if (!fManager) return;
-    ResID id = 0;
-    CStr255_AC name;
-    ResType type = 0;
-    fManager->GetProtoRsrcInfo(id, name, type);
-    SetWindowTitle(name, id, baseName);
+    TitleAfterResource(baseName);
 }
 
 void TDisplayWindow::UpdateView(bool) {}

@@ -94,6 +94,8 @@ public:
     void Resize(const CLongPoint_AC& size, bool invalidate) override;
 
 private:
+    // The title from the manager's resource name and ID and the base name given.
+    void TitleAfterResource(CStr255_AC& baseName);
     void FrameChanged();
 
     CVBCManager* fManager = nullptr;  // not owned: the manager owns the tree the window shows

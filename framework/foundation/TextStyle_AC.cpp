@@ -1,6 +1,7 @@
 #include "framework/foundation/TextStyle_AC.h"
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextUtils.h"
@@ -8,6 +9,21 @@
 const CTextStyle_AC CTextStyle_AC::kSystemStyle{systemFont, 0, 12};
 const CTextStyle_AC CTextStyle_AC::kApplicationSmallStyle{applFont, 0, 9};
 const CTextStyle_AC CTextStyle_AC::kApplicationStyle{applFont, 0, 12};
+
+std::vector<UInt8> EncodeTextStyleResource(const CTextStyle_AC& style, std::string_view fontName) {
+    fontName = fontName.substr(0, 255);
+    std::vector<UInt8> data;
+    data.reserve(11 + fontName.size());
+    data.push_back(style.fTextFace);
+    data.push_back(0);
+    AppendBigEndian16(data, UInt16(style.fTextSize));
+    AppendBigEndian16(data, style.fTextColor.red);
+    AppendBigEndian16(data, style.fTextColor.green);
+    AppendBigEndian16(data, style.fTextColor.blue);
+    data.push_back(UInt8(fontName.size()));
+    data.insert(data.end(), fontName.begin(), fontName.end());
+    return data;
+}
 
 bool DecodeTextStyleResource(const UInt8* bytes, Size size, CTextStyle_AC* style) {
     if (!bytes || size < 11 || size < 11 + Size(bytes[10])) return false;

@@ -2,6 +2,9 @@
 // resources into one.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
@@ -41,6 +44,8 @@ struct CTextStyle_AC {
 // font name at offset 10 (empty: system font; "A" in either case: application font). False when
 // the bytes are too short to hold the fields and the name their length byte claims.
 bool DecodeTextStyleResource(const UInt8* bytes, Size size, CTextStyle_AC* style);
+// A 'TxSt' image: face, a filler byte, size, colour and the font name (Mac Roman, cut to 255).
+std::vector<UInt8> EncodeTextStyleResource(const CTextStyle_AC& style, std::string_view fontName);
 
 // The style of 'TxSt' `id` through the current resource chain. A missing resource gives the
 // system style, except that 128, 129 and 130 give the styles they stand for; a malformed
