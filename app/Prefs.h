@@ -35,7 +35,7 @@ struct tVXFileSpec {
 inline constexpr const char* kNoFileSelected = "No File Selected";
 // A path the preferences file can hold: 255 bytes at most and no carriage return.
 bool IsStorablePath(const std::string& path);
-// True when the record's path names an existing file; its specification is then made from the
+// True when the record's path names an existing file; its file spec is then made from the
 // path (volume 0, directory 0). False leaves the record as it was.
 bool MakeRealFSSpec(tVXFileSpec* file);
 // Tells that a shared file was not found.

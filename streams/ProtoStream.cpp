@@ -317,8 +317,11 @@ void CProtoStream::ConfirmViewAlignmentForRead(TView* view) {
         // A view made in place of the class its record names did not read that class's own
         // fields: they are kept whatever the preference says, or the record, which still names
         // the class, would be written back without them.
+        // Only a class this program knows says where its fields end; an unknown name leaves the
+        // boundary a guess, which the preference decides as for any other view.
         const CExtraInfo* record = ObjectDictionary().GetInfoForOwner(view);
         const bool standIn = fServer->GetEditorMode() && record && !record->GetClassName().IsEmpty() &&
+                             CClassRegistration_AC::GetClassDescFromClassName(record->GetClassName().View()) &&
                              CClassRegistration_AC::GetSignatureFromClassName(record->GetClassName().View()) !=
                                  view->GetStandardSignature();
         if (!AllowExtraData() && !standIn) return;

@@ -32,6 +32,16 @@ protected:
         CClassRegistration_AC::RegisterClass_AC<TTestLabelsSlider>("TTestLabelsSlider");
         CClassRegistration_AC::RegisterClass_AC<TFailingView>("TFailingView");
     }
+    // A date control that shows no days, its texts in item 3 of no list, clock flags 2.
+    static TDateControl* AddDateControl(TView& root) {
+        auto* date = new TDateControl;
+        date->SetIdentifier('date');
+        date->SetStrItems(-1, 3);
+        date->SetShowDays(false);
+        date->SetClockFlags(2);
+        root.AddSubView(date);
+        return date;
+    }
     // The signature and name of the signature record whose object starts with the identifier:
     // tag 3, signature, size, name, then the identifier.
     static std::pair<OSType, std::string> HeaderOf(const Bytes& image, OSType identifier) {
@@ -54,12 +64,7 @@ protected:
 
 TEST_F(EditorModeConversion, ADateControlIsAControlNamedInThe3OhFormAndADateAgainInTheR13Form) {
     TView root;
-    auto* date = new TDateControl;
-    date->SetIdentifier('date');
-    date->SetStrItems(-1, 3);
-    date->SetShowDays(false);
-    date->SetClockFlags(2);
-    root.AddSubView(date);
+    AddDateControl(root);
     root.AddSubView(new TView);
     SetVersions(root, kViewVersion3);
 
@@ -97,12 +102,7 @@ TEST_F(EditorModeConversion, ADateControlIsAControlNamedInThe3OhFormAndADateAgai
 // record, which still names that class, would take the subview list for its fields.
 TEST_F(EditorModeConversion, AControlNamedForAnotherClassKeepsItsOwnFieldsWithTheExtraDataOptionOff) {
     TView root;
-    auto* date = new TDateControl;
-    date->SetIdentifier('date');
-    date->SetStrItems(-1, 3);
-    date->SetShowDays(false);
-    date->SetClockFlags(2);
-    root.AddSubView(date);
+    TDateControl* date = AddDateControl(root);
     auto* after = new TView;
     after->SetIdentifier('aftr');
     date->AddSubView(new TView);
