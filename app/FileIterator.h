@@ -28,7 +28,7 @@ public:
 private:
     FolderListing fListing;
     bool fForward = true;
-    SInt32 fIndex = 0;  // 1-based
+    SInt32 fIndex = 0;                      // 1-based
     const CatalogItem* fCurrent = nullptr;  // &fItem or none
     CatalogItem fItem;
 };

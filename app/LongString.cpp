@@ -55,9 +55,7 @@ OSErr CLongString::pGrowIfNecessary(SInt32 count) {
     return noErr;
 }
 
-void CLongString::ClearText() {
-    SetSize(0);
-}
+void CLongString::ClearText() { SetSize(0); }
 
 OSErr CLongString::AppendChar(char c) {
     if (OSErr err = pGrowIfNecessary(1)) return err;
@@ -71,17 +69,11 @@ OSErr CLongString::AppendString(const CStr255_AC& text) {
     return noErr;
 }
 
-void CLongString::WriteChar(char c) {
-    ThrowIfRefused(AppendChar(c));
-}
+void CLongString::WriteChar(char c) { ThrowIfRefused(AppendChar(c)); }
 
-void CLongString::WriteString(const CStr255_AC& text) {
-    ThrowIfRefused(AppendString(text));
-}
+void CLongString::WriteString(const CStr255_AC& text) { ThrowIfRefused(AppendString(text)); }
 
-void CLongString::WriteNumber(SInt32 number) {
-    WriteString(CStr255_AC(NumToString(number)));
-}
+void CLongString::WriteNumber(SInt32 number) { WriteString(CStr255_AC(NumToString(number))); }
 
 void CLongString::WriteLn(const CStr255_AC& text) {
     WriteString(text);
@@ -103,9 +95,7 @@ void CLongString::ShrinkToMin() {
     if (TextLength() < GetSize()) SetSize(TextLength());
 }
 
-SInt16 CLongString::ReturnLength() {
-    return SInt16(TextLength());
-}
+SInt16 CLongString::ReturnLength() { return SInt16(TextLength()); }
 
 void CLongString::ReturnInitialStr(CStr255_AC& text) {
     text.Assign(TextBytes(), size_t(std::min<SInt32>(TextLength(), 255)));
@@ -159,13 +149,9 @@ OSErr CLongString::AppendLongString(CLongString& other) {
     return AppendCharsHdl(text.get());
 }
 
-OSErr CLongString::SearchFirst(const CStr255_AC&, SInt32&) {
-    return noErr;
-}
+OSErr CLongString::SearchFirst(const CStr255_AC&, SInt32&) { return noErr; }
 
-OSErr CLongString::SearchNext(const CStr255_AC&, SInt32, SInt32&) {
-    return noErr;
-}
+OSErr CLongString::SearchNext(const CStr255_AC&, SInt32, SInt32&) { return noErr; }
 
 Handle LongStringToCharsHdl(std::unique_ptr<CLongString>& longString) {
     Handle text = longString->ReturnText();

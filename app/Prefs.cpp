@@ -144,7 +144,8 @@ Menu* GetPrefsMenu(SInt16 menuID) {
     CSaveResFile_AC saved(ApplicationFile());
     Handle h = Get1Resource('MENU', menuID);
     if (!h) return nullptr;
-    std::optional<Menu> menu = DecodeMENU(std::span<const UInt8>(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))));
+    std::optional<Menu> menu =
+        DecodeMENU(std::span<const UInt8>(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))));
     if (!menu) return nullptr;
     menu->id = menuID;
     bar->InsertHiddenMenu(*menu);
@@ -158,24 +159,14 @@ CPrefs::CPrefs() { gTopSharedFileRefNum = gApplicationRefNum; }
 CPrefs::~CPrefs() = default;
 
 CPrefs::CPrefs(const CPrefs& other)
-    : fMakePurgeableTwoOh(other.fMakePurgeableTwoOh),
-      fMakePurgeableThreeOh(other.fMakePurgeableThreeOh),
-      fMaxLineLengthTwoOh(other.fMaxLineLengthTwoOh),
-      fMaxLineLengthThreeOh(other.fMaxLineLengthThreeOh),
-      fRezOptions(other.fRezOptions),
-      fPrefsChanged(other.fPrefsChanged),
-      fGeneralOption1(other.fGeneralOption1),
-      fGeneralOption2(other.fGeneralOption2),
-      fGeneralOption3(other.fGeneralOption3),
-      fNewViewsTwoOh(other.fNewViewsTwoOh),
-      fAllowExtraData(other.fAllowExtraData),
-      fKeepTexts(other.fKeepTexts),
-      fWarnDuplicateStyles(other.fWarnDuplicateStyles),
-      fUpperCaseClassNames(other.fUpperCaseClassNames),
-      fSharedStyleFiles(other.fSharedStyleFiles),
-      fUseSharedTextFile(other.fUseSharedTextFile),
-      fSharedTextFile(other.fSharedTextFile),
-      fPrefsFile(other.fPrefsFile ? other.fPrefsFile->Clone() : nullptr),
+    : fMakePurgeableTwoOh(other.fMakePurgeableTwoOh), fMakePurgeableThreeOh(other.fMakePurgeableThreeOh),
+      fMaxLineLengthTwoOh(other.fMaxLineLengthTwoOh), fMaxLineLengthThreeOh(other.fMaxLineLengthThreeOh),
+      fRezOptions(other.fRezOptions), fPrefsChanged(other.fPrefsChanged), fGeneralOption1(other.fGeneralOption1),
+      fGeneralOption2(other.fGeneralOption2), fGeneralOption3(other.fGeneralOption3),
+      fNewViewsTwoOh(other.fNewViewsTwoOh), fAllowExtraData(other.fAllowExtraData), fKeepTexts(other.fKeepTexts),
+      fWarnDuplicateStyles(other.fWarnDuplicateStyles), fUpperCaseClassNames(other.fUpperCaseClassNames),
+      fSharedStyleFiles(other.fSharedStyleFiles), fUseSharedTextFile(other.fUseSharedTextFile),
+      fSharedTextFile(other.fSharedTextFile), fPrefsFile(other.fPrefsFile ? other.fPrefsFile->Clone() : nullptr),
       fStyleIDList(other.fStyleIDList) {}
 
 std::unique_ptr<CPrefs> CPrefs::Clone() const { return std::unique_ptr<CPrefs>(new CPrefs(*this)); }
@@ -201,9 +192,7 @@ void CPrefs::Set_RezFormatToDefaults() {
 
 long CPrefs::RezBoolsAsBitArray(unsigned short options) const { return long(options & kFileFlagsMask); }
 
-void CPrefs::BitArrayToRezPrefs(long bits) {
-    fRezOptions = UInt16(std::clamp<long>(bits, 0, 0xFFFF) & kFileFlagsMask);
-}
+void CPrefs::BitArrayToRezPrefs(long bits) { fRezOptions = UInt16(std::clamp<long>(bits, 0, 0xFFFF) & kFileFlagsMask); }
 
 // ---- The preferences file ----------------------------------------------------------------------
 
@@ -380,7 +369,8 @@ void CPrefs::RebuildLabelsMenu() {
             }
             ReleaseResource(h);
         }
-        if (listed) InsertMenuItemAfter(*menu, CStr255_AC("-"), SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
+        if (listed)
+            InsertMenuItemAfter(*menu, CStr255_AC("-"), SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
     }
     if (menu && !menu->items.empty()) menu->items.back().enabled = false;
 }
@@ -430,6 +420,6 @@ bool CPrefs::MayWriteSharedTexts(ResID id, const CStr255_AC& owner) const {
     }
     if (holder.IsEmpty() || holder == owner) return true;
     ShowPrefsMessage(WarningText(kSharedListTakenWarning).ToString() + " (ID " + std::to_string(id) + ", " +
-                std::string(1, char(kLeftQuote)) + holder.ToString() + char(kRightQuote) + ")");
+                     std::string(1, char(kLeftQuote)) + holder.ToString() + char(kRightQuote) + ")");
     return false;
 }

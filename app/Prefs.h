@@ -22,10 +22,10 @@ struct Menu;
 // One shared file: where it is, and its resource file while it is open.
 struct tVXFileSpec {
     SInt16 vRefNum = 0;
-    SInt32 parID = 0;       // kept as the preferences file holds it; paths name the file here
-    FSSpec spec;            // the file the path names, once it was found
+    SInt32 parID = 0;  // kept as the preferences file holds it; paths name the file here
+    FSSpec spec;       // the file the path names, once it was found
     SInt16 refNum = kResFileNotOpened;
-    std::string path;       // the full path on disk; empty when no file is chosen
+    std::string path;  // the full path on disk; empty when no file is chosen
 
     bool IsNone() const { return path.empty(); }
     bool IsOpen() const { return refNum != kResFileNotOpened; }
@@ -83,7 +83,9 @@ public:
 
     // --- Rez layout ---
     SInt16 Get_MaxLineLength(bool twoOh) const { return twoOh ? fMaxLineLengthTwoOh : fMaxLineLengthThreeOh; }
-    void Set_MaxLineLength(long length, bool twoOh) { (twoOh ? fMaxLineLengthTwoOh : fMaxLineLengthThreeOh) = SInt16(length); }
+    void Set_MaxLineLength(long length, bool twoOh) {
+        (twoOh ? fMaxLineLengthTwoOh : fMaxLineLengthThreeOh) = SInt16(length);
+    }
     bool Get_MakePurgeable(bool twoOh) const { return twoOh ? fMakePurgeableTwoOh : fMakePurgeableThreeOh; }
     void Set_MakePurgeable(bool value, bool twoOh) { (twoOh ? fMakePurgeableTwoOh : fMakePurgeableThreeOh) = value; }
 

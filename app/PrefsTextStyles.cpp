@@ -50,7 +50,8 @@ bool SameStyle(const CTextStyle_AC& listed, const CTextStyle_AC& wanted) {
 }
 
 bool IsFileOf(const std::vector<tVXFileSpec>& files, SInt16 refNum) {
-    return std::any_of(files.begin(), files.end(), [&](const tVXFileSpec& f) { return f.IsOpen() && f.refNum == refNum; });
+    return std::any_of(files.begin(), files.end(),
+                       [&](const tVXFileSpec& f) { return f.IsOpen() && f.refNum == refNum; });
 }
 
 void InsertStyleItem(Menu& menu, const CStr255_AC& text, SInt16* position) {
@@ -136,7 +137,8 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
         std::string name = displayName + " " + std::to_string(style.fTextSize) + FaceWord(style.fTextFace);
         const CRGBColor_AC& c = style.fTextColor;
         if (c.red || c.green || c.blue)
-            name += ", { " + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + " }";
+            name +=
+                ", { " + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + " }";
 
         for (int draws = 0; draws < kMaxIDDraws && id < kFirstFreeStyleID; ++draws) {
             id = UniqueID(kTxStType);
@@ -168,7 +170,7 @@ CStr255_AC CPrefs::GetTxStName(Handle txst) const {
     // A resource too short for its fields names nothing rather than being read past its end.
     if (!bytes || size < 11 || size < 11 + Size(bytes[10])) return CStr255_AC();
     const CStr255_AC font = CStr255_AC::FromPascal(bytes + 10);
-    std::string name = font.IsEmpty() ? "System"
+    std::string name = font.IsEmpty()                                               ? "System"
                        : (font.Length() == 1 && (font[1] == 'A' || font[1] == 'a')) ? "Application"
                                                                                     : font.ToString();
     const SInt16 points = SInt16(GetBigEndian16(bytes + 2));
@@ -190,7 +192,8 @@ void CPrefs::AddTxStToMenu(SInt16 refNum, Menu* menu, SInt16* position) {
         GetResInfo(h, &id, &type, rawName);
         ThrowIfResError_AC();
         CStr255_AC name = CStr255_AC::FromPascal(rawName);
-        if (IDNotRepeat(id, name)) InsertStyleItem(*menu, ResourceMenuItemText(id, name.IsEmpty() ? GetTxStName(h) : name), position);
+        if (IDNotRepeat(id, name))
+            InsertStyleItem(*menu, ResourceMenuItemText(id, name.IsEmpty() ? GetTxStName(h) : name), position);
         ReleaseResource(h);
     }
 }
@@ -207,7 +210,8 @@ bool CPrefs::IDNotRepeat(SInt16 id, const CStr255_AC& name) {
     if (IsReservedStyleID(id)) return false;
     if (fStyleIDList.count(id)) {
         if (fWarnDuplicateStyles) {
-            ShowPrefsMessage("There is a duplicate Text Style, " + name.ToString() + ", ID number = " + std::to_string(id));
+            ShowPrefsMessage("There is a duplicate Text Style, " + name.ToString() +
+                             ", ID number = " + std::to_string(id));
         }
         return false;
     }

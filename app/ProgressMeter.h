@@ -32,9 +32,9 @@ public:
     TWindow* GetWindow() const { return fWindow; }
 
 protected:
-    TWindow* fWindow = nullptr;              // owned
-    TStaticText* fStatus = nullptr;          // not owned: a view of the window
-    TProgressIndicator* fProgress = nullptr; // not owned: a view of the window
+    TWindow* fWindow = nullptr;               // owned
+    TStaticText* fStatus = nullptr;           // not owned: a view of the window
+    TProgressIndicator* fProgress = nullptr;  // not owned: a view of the window
 };
 
 // A meter counting steps towards a maximum: the bar moves only forwards, in whole percents, so

@@ -40,7 +40,9 @@
 namespace {
 
 template <class T>
-void Register(const char* className) { CClassRegistration_AC::RegisterClass_AC<T>(className); }
+void Register(const char* className) {
+    CClassRegistration_AC::RegisterClass_AC<T>(className);
+}
 
 // The classes the application registers by name only, before the units'. Classes of units that
 // are not there yet are left out until they are.

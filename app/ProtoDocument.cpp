@@ -64,11 +64,9 @@ ResID GetUniqueID(ResType type) {
 
 TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* prefs, CMapIDToString* idToName,
                                bool readOnly)
-    : TFileBasedDocument(fileType, kProtoCreator, file),
-      fPrefs(prefs),
+    : TFileBasedDocument(fileType, kProtoCreator, file), fPrefs(prefs),
       fViewList(std::make_unique<CViewRsrcSortedList>()),
-      fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)),
-      fIDToName(idToName),
+      fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)), fIDToName(idToName),
       fTemplates(std::make_unique<CLSSMgr>()) {}
 
 TProtoDocument::~TProtoDocument() {
@@ -87,8 +85,7 @@ TProtoDocument::~TProtoDocument() {
 
 void TProtoDocument::DoRead(const MacFileImage& file, bool forPrinting) {
     const std::vector<UInt8>* resources = ResourceBytesOf(file);
-    if (!resources)
-        ThrowException_AC(eofErr, "\"" + GetTitle().ToString() + "\" has no resources");
+    if (!resources) ThrowException_AC(eofErr, "\"" + GetTitle().ToString() + "\" has no resources");
     CloseDocumentResFile();
     {
         // Opening makes the file current; the file current before stays so.
@@ -295,9 +292,7 @@ void TProtoDocument::SetViewViewerSorting(bool byName) {
 
 // ---- Resource lookup -------------------------------------------------------------------------
 
-SInt16 TProtoDocument::GetScratchRefNum() const {
-    return fScratchFile ? fScratchFile->GetRefNum() : kResFileNotOpened;
-}
+SInt16 TProtoDocument::GetScratchRefNum() const { return fScratchFile ? fScratchFile->GetRefNum() : kResFileNotOpened; }
 
 Handle TProtoDocument::Get1ResourceFrom(SInt16 refNum, ResType type, ResID id) {
     if (!IsOpen(refNum)) return nullptr;

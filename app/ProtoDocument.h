@@ -99,13 +99,13 @@ private:
     // The lookup in one open file alone, with that file current for the read.
     static Handle Get1ResourceFrom(SInt16 refNum, ResType type, ResID id);
 
-    CPrefs* fPrefs;                // not owned: the application's
+    CPrefs* fPrefs;  // not owned: the application's
     std::unique_ptr<CViewRsrcSortedList> fViewList;
     TViewWindow* fViewWindow = nullptr;  // not owned: a window of the document
     bool fReadOnly = false;
     std::unique_ptr<CTempResFile> fScratchFile;
     UInt32 fViewListTime = 0;
-    CMapIDToString* fIDToName;     // not owned: the application's
+    CMapIDToString* fIDToName;  // not owned: the application's
     std::unique_ptr<CLSSMgr> fTemplates;
     SInt16 fDocumentRefNum = kResFileNotOpened;  // the file's resources, open read-only for us
 };

@@ -49,8 +49,7 @@ void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CS
     ThrowIfResError_AC();
 }
 
-void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name,
-                           SInt16 attributes) {
+void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes) {
     ThrowIfNULL_AC(h, nilHandleErr);
     CSaveResFile_AC saved(refNum);
     ThrowIfResError_AC();

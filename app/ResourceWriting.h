@@ -12,8 +12,7 @@ void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CS
 // The resource handle itself moves to the file as (type, id, name) with the attributes; it no
 // longer belongs to its source file afterwards. Nothing happens when the file already holds
 // (type, id) as this very handle.
-void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name,
-                           SInt16 attributes);
+void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes);
 // (type, id) of the source file alone, with its name and attributes, into the destination. A
 // missing resource is the out-of-memory error.
 void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefNum);

@@ -7,8 +7,7 @@
 CRsrcInfo::CRsrcInfo(Handle data, SInt16 rsrcID, const CStr255_AC& name, ResType rsrcType)
     : fData(data), fRsrcID(rsrcID), fName(name), fRsrcType(rsrcType) {}
 
-CRsrcInfo::CRsrcInfo(const CRsrcInfo& other)
-    : fRsrcID(other.fRsrcID), fName(other.fName), fRsrcType(other.fRsrcType) {
+CRsrcInfo::CRsrcInfo(const CRsrcInfo& other) : fRsrcID(other.fRsrcID), fName(other.fName), fRsrcType(other.fRsrcType) {
     if (!other.fData || !*other.fData) return;
     Handle copy = other.fData;
     ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource data");

@@ -39,32 +39,22 @@ bool FileHolds(SInt16 refNum, ResType type, SInt16 id) {
     return h != nullptr;
 }
 
-const UInt8* EvenAddress(const UInt8* p) {
-    return (reinterpret_cast<uintptr_t>(p) & 1) ? p + 1 : p;
-}
+const UInt8* EvenAddress(const UInt8* p) { return (reinterpret_cast<uintptr_t>(p) & 1) ? p + 1 : p; }
 
 }  // namespace
 
-bool ArrowToolSelected() {
-    return gActiveTool == kArrowTool;
-}
+bool ArrowToolSelected() { return gActiveTool == kArrowTool; }
 
-bool MarqueeToolSelected() {
-    return gActiveTool == kMarqueeTool;
-}
+bool MarqueeToolSelected() { return gActiveTool == kMarqueeTool; }
 
-bool TextToolSelected() {
-    return gActiveTool == kTextTool;
-}
+bool TextToolSelected() { return gActiveTool == kTextTool; }
 
 bool IsCreationTool(SInt16 tool, SInt16 numberOfViewHelpers) {
     if (tool >= kFirstCreationTool && tool <= kLastStandardCreationTool) return true;
     return tool >= kFirstHelperTool && SInt32(tool) <= kFirstHelperTool - 1 + SInt32(numberOfViewHelpers);
 }
 
-bool CreationToolSelected() {
-    return IsCreationTool(gActiveTool, GetNumberOfViewHelpers());
-}
+bool CreationToolSelected() { return IsCreationTool(gActiveTool, GetNumberOfViewHelpers()); }
 
 bool IsRsrcAvailable(ResType type, SInt16 id, TDocument* document) {
     if (!document && gProtoViewServer) document = gProtoViewServer->GetDocument();
@@ -77,13 +67,9 @@ bool IsRsrcAvailable(ResType type, SInt16 id, SInt16 scratchRefNum, SInt16 fileR
     return FileHolds(scratchRefNum, type, id) || FileHolds(fileRefNum, type, id);
 }
 
-bool IsIconType(ResType type) {
-    return type == 'ICON' || type == 'cicn';
-}
+bool IsIconType(ResType type) { return type == 'ICON' || type == 'cicn'; }
 
-bool IsPatternType(ResType type) {
-    return type == 'PAT ' || type == 'ppat';
-}
+bool IsPatternType(ResType type) { return type == 'PAT ' || type == 'ppat'; }
 
 SInt16 GetStrCount(ResType type, SInt16 id) {
     Handle h = GetResource(type, id);
@@ -96,9 +82,7 @@ SInt16 GetStrCount(ResType type, SInt16 id) {
     return count;
 }
 
-void IDTypeToString(OSType code, CStr255_AC& text) {
-    text = CStr255_AC::FromOSType(code);
-}
+void IDTypeToString(OSType code, CStr255_AC& text) { text = CStr255_AC::FromOSType(code); }
 
 IdentifierType BlankPadViewID(CStr255_AC& text) {
     while (text.Length() < 4) text += ' ';

@@ -5,8 +5,9 @@
 #include "framework/toolbox/TextUtils.h"
 
 CSymbolTable_VX::CSymbolTable_VX(UInt32 buckets)
-    : CHashTable_VX<CRsrcStrListItem*>(SInt32(std::max<UInt32>(buckets, 1)),
-                                       [this](CRsrcStrListItem* const& item) { return SymbolHashProc(item); }, true),
+    : CHashTable_VX<CRsrcStrListItem*>(
+          SInt32(std::max<UInt32>(buckets, 1)), [this](CRsrcStrListItem* const& item) { return SymbolHashProc(item); },
+          true),
       fBucketCount(std::max<UInt32>(buckets, 1)) {}
 
 bool CSymbolTable_VX::Compare(CRsrcStrListItem* const& a, CRsrcStrListItem* const& b) const {

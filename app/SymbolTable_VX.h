@@ -37,7 +37,6 @@ public:
     // Whether the text is there; when it is, its list ID and index.
     bool StringExists(const CStr255_AC& text, SInt16* id, SInt16* index);
 
-
 private:
     UInt32 fBucketCount;
 };

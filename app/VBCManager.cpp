@@ -7,11 +7,8 @@
 #include "streams/ViewServer.h"
 
 CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_AC& name, ResType type, bool isISO)
-    : fDocument(dynamic_cast<TProtoDocument*>(document)),
-      fRsrcID(id),
-      fRsrcName(name.View().substr(0, CStr63_AC::kMaxLength)),
-      fRsrcType(type),
-      fIsISO(isISO) {
+    : fDocument(dynamic_cast<TProtoDocument*>(document)), fRsrcID(id),
+      fRsrcName(name.View().substr(0, CStr63_AC::kMaxLength)), fRsrcType(type), fIsISO(isISO) {
     ThrowIfBadCast_AC(fDocument);
 }
 
@@ -34,11 +31,11 @@ CStr255_AC CVBCManager::GetRsrcTypeStr() const {
 namespace {
 
 // The order in which the open windows hear of a change.
-constexpr SInt32 kRefreshOrder[] = {kHierarchyWindowKind, kWorksheetWindowKind, kAttributesWindowKind, kRezWindowKind,
-                                    kBehaviorsWindowKind, kAdornersWindowKind, kTemplateDataWindowKind};
+constexpr SInt32 kRefreshOrder[] = {kHierarchyWindowKind, kWorksheetWindowKind, kAttributesWindowKind,  kRezWindowKind,
+                                    kBehaviorsWindowKind, kAdornersWindowKind,  kTemplateDataWindowKind};
 // The order in which they title themselves anew.
-constexpr SInt32 kTitleOrder[] = {kWorksheetWindowKind, kAttributesWindowKind, kHierarchyWindowKind, kRezWindowKind,
-                                  kBehaviorsWindowKind, kAdornersWindowKind, kTemplateDataWindowKind};
+constexpr SInt32 kTitleOrder[] = {kWorksheetWindowKind, kAttributesWindowKind, kHierarchyWindowKind,   kRezWindowKind,
+                                  kBehaviorsWindowKind, kAdornersWindowKind,   kTemplateDataWindowKind};
 constexpr SInt16 kISOViewWarning = 17;
 
 }  // namespace

@@ -35,13 +35,9 @@ constexpr SInt16 kNoStrList = -1;
 
 }  // namespace
 
-bool HasRefToRsrcID(const TView* view) {
-    return IsOneOf<TPicture, TPattern, TPopup, TIcon, TSmallIcon>(view);
-}
+bool HasRefToRsrcID(const TView* view) { return IsOneOf<TPicture, TPattern, TPopup, TIcon, TSmallIcon>(view); }
 
-bool HasRefToString(const TView* view) {
-    return IsOneOf<TStaticText, TCtlMgr>(view);
-}
+bool HasRefToString(const TView* view) { return IsOneOf<TStaticText, TCtlMgr>(view); }
 
 SInt16 GetStrListID(const TView* view) {
     if (auto* text = As<TStaticText>(view)) return text->GetTextRef().fID;
@@ -54,9 +50,7 @@ SInt16 GetStrListID(const TView* view) {
     return kNoStrList;
 }
 
-bool HasStrListID(const TView* view) {
-    return GetStrListID(view) != kNoStrList;
-}
+bool HasStrListID(const TView* view) { return GetStrListID(view) != kNoStrList; }
 
 SInt16 GetOldRsrcID(const TView* view, ResType& type) {
     if (auto* icon = As<TIcon>(view)) {

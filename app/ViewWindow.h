@@ -19,8 +19,8 @@ public:
     bool IsListEmpty() const override;
 
 private:
-    TVVTextListView* fListView = nullptr;             // not owned: the grid
-    CViewRsrcSortedList* fViewRsrcList = nullptr;     // not owned: the document's
+    TVVTextListView* fListView = nullptr;          // not owned: the grid
+    CViewRsrcSortedList* fViewRsrcList = nullptr;  // not owned: the document's
 };
 
 class TVVTextListView : public TViewerGridView {

@@ -11,13 +11,11 @@
 #include "streams/HandleStream_AC.h"
 
 const char* const kTemplateNames[kCLSSTypeCount] = {
-    "TBoolTemplate",  "TByteTemplate",   "TCharTemplate",  "TIDTypeTemplate", "TShortTemplate",
-    "TLongTemplate",  "TStringTemplate", "TFixedTemplate", "TFloatTemplate",  "TDoubleTemplate",
+    "TBoolTemplate", "TByteTemplate",   "TCharTemplate",  "TIDTypeTemplate", "TShortTemplate",
+    "TLongTemplate", "TStringTemplate", "TFixedTemplate", "TFloatTemplate",  "TDoubleTemplate",
 };
 
-CLSSMgr::~CLSSMgr() {
-    fTemplates.FreeAll();
-}
+CLSSMgr::~CLSSMgr() { fTemplates.FreeAll(); }
 
 void CLSSMgr::ReadCLSSInfo() {
     SInt16 count = Count1Resources(kCLSSResourceType);
@@ -39,8 +37,8 @@ void CLSSMgr::ReadCLSSInfo() {
             stream.AddFilter(new CBigEndianFilter_AC);
             tmpl->ReadFrom(&stream);
         } catch (const CException_AC& e) {
-            ThrowException_AC(e.GetError(), "the class template 'CLSS' " + std::to_string(id) +
-                                                " is damaged: " + e.GetMessage());
+            ThrowException_AC(e.GetError(),
+                              "the class template 'CLSS' " + std::to_string(id) + " is damaged: " + e.GetMessage());
         }
         tmpl->fName = CStr255_AC::FromPascal(name);
         tmpl->fRsrcID = id;
@@ -76,9 +74,7 @@ SInt32 CLSSMgr::FindCLSSTemplate(const CStr255_AC& className) const {
     return fTemplates.FindByName(className);
 }
 
-CLSSData* CLSSMgr::GetCLSSTemplate(SInt32 position) const {
-    return fTemplates.At(position);
-}
+CLSSData* CLSSMgr::GetCLSSTemplate(SInt32 position) const { return fTemplates.At(position); }
 
 void CLSSMgr::AddCLSSTemplate(std::unique_ptr<CLSSData> tmpl) {
     ThrowIfNULL_AC(tmpl.get(), paramErr);

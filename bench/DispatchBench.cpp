@@ -101,7 +101,8 @@ struct BenchWindow {
         window->Resize(CLongPoint_AC(kWidth, kHeight - kMenuBarHeight - 20), false);
         frames = MakeFrames(SInt16(kWidth), SInt16(kHeight - kMenuBarHeight - 20), viewCount);
         for (const Rect& r : frames) {
-            auto* view = new TBenchView(CLongPoint_AC(r.left, r.top), CLongPoint_AC(r.right - r.left, r.bottom - r.top));
+            auto* view =
+                new TBenchView(CLongPoint_AC(r.left, r.top), CLongPoint_AC(r.right - r.left, r.bottom - r.top));
             window->AddSubView(view);
             views.push_back(view);
         }
@@ -135,8 +136,10 @@ void BM_Dispatch100000Events(benchmark::State& state) {
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["events_per_s"] = benchmark::Counter(double(state.iterations()) * kEvents, benchmark::Counter::kIsRate);
-    bench::ReportRatio(state, "BM_Dispatch100000Events", "cairo_fill", seconds / double(state.iterations()) / cairoSeconds);
+    state.counters["events_per_s"] =
+        benchmark::Counter(double(state.iterations()) * kEvents, benchmark::Counter::kIsRate);
+    bench::ReportRatio(state, "BM_Dispatch100000Events", "cairo_fill",
+                       seconds / double(state.iterations()) / cairoSeconds);
 }
 BENCHMARK(BM_Dispatch100000Events)->Unit(benchmark::kMillisecond);
 
@@ -151,7 +154,8 @@ void BM_DispatchFullUpdate2000Views(benchmark::State& state) {
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    bench::ReportRatio(state, "BM_DispatchFullUpdate2000Views", "cairo_fill", seconds / double(state.iterations()) / cairoSeconds);
+    bench::ReportRatio(state, "BM_DispatchFullUpdate2000Views", "cairo_fill",
+                       seconds / double(state.iterations()) / cairoSeconds);
 }
 BENCHMARK(BM_DispatchFullUpdate2000Views)->Unit(benchmark::kMillisecond);
 

@@ -81,44 +81,44 @@ void DrawView(const View& v, const PixelImage& icon) {
     BackColor(whiteColor);
     Str255 text;
     switch (v.kind) {
-    case Kind::kContainer: EraseRect(&extent); break;
-    case Kind::kStaticText: {
-        TextFont(applFont);
-        TextSize(9);
-        TextFace(normal);
-        const char* s = "Static text that wraps inside its view";
-        TextBox(s, SInt32(std::strlen(s)), &extent, teFlushLeft);
-        break;
-    }
-    case Kind::kButton: {
-        EraseRoundRect(&extent, 10, 10);
-        FrameRoundRect(&extent, 10, 10);
-        TextFont(systemFont);
-        TextSize(12);
-        TextFace(normal);
-        PStr("OK", text);
-        MoveTo(SInt16((w - StringWidth(text)) / 2), SInt16(h / 2 + 4));
-        DrawString(text);
-        break;
-    }
-    case Kind::kIcon: {
-        Rect src{0, 0, 32, 32};
-        CopyBits(icon, &src, &extent, srcCopy);
-        break;
-    }
-    case Kind::kPattern: FillRect(&extent, &kLightGrayPattern); break;
-    case Kind::kCheckBox: {
-        Rect box{SInt16(h / 2 - 6), 2, SInt16(h / 2 + 6), 14};
-        EraseRect(&extent);
-        FrameRect(&box);
-        TextFont(kFontIDGeneva);
-        TextSize(12);
-        TextFace(normal);
-        PStr("Check box", text);
-        MoveTo(18, SInt16(h / 2 + 4));
-        DrawString(text);
-        break;
-    }
+        case Kind::kContainer: EraseRect(&extent); break;
+        case Kind::kStaticText: {
+            TextFont(applFont);
+            TextSize(9);
+            TextFace(normal);
+            const char* s = "Static text that wraps inside its view";
+            TextBox(s, SInt32(std::strlen(s)), &extent, teFlushLeft);
+            break;
+        }
+        case Kind::kButton: {
+            EraseRoundRect(&extent, 10, 10);
+            FrameRoundRect(&extent, 10, 10);
+            TextFont(systemFont);
+            TextSize(12);
+            TextFace(normal);
+            PStr("OK", text);
+            MoveTo(SInt16((w - StringWidth(text)) / 2), SInt16(h / 2 + 4));
+            DrawString(text);
+            break;
+        }
+        case Kind::kIcon: {
+            Rect src{0, 0, 32, 32};
+            CopyBits(icon, &src, &extent, srcCopy);
+            break;
+        }
+        case Kind::kPattern: FillRect(&extent, &kLightGrayPattern); break;
+        case Kind::kCheckBox: {
+            Rect box{SInt16(h / 2 - 6), 2, SInt16(h / 2 + 6), 14};
+            EraseRect(&extent);
+            FrameRect(&box);
+            TextFont(kFontIDGeneva);
+            TextSize(12);
+            TextFace(normal);
+            PStr("Check box", text);
+            MoveTo(18, SInt16(h / 2 + 4));
+            DrawString(text);
+            break;
+        }
     }
     // The edit-mode outline and class name, then the selection frame.
     RGBColor outline{15000, 26500, 57300};

@@ -81,11 +81,11 @@ void TDisplayWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, TEv
             if (fPrintTarget) fPrintTarget->DoMenuCommand(cPrintCommand);
         } else if (gEditMode && fManager) {
             switch (command) {
-            case 'ARBT': fManager->OpenAttributesWindow(); break;
-            case 'HIER': fManager->OpenHierarchyWindow(); break;
-            case 'NewW': fManager->OpenWorksheetWindow(); break;
-            case 'REZW': fManager->OpenDotRWindow(); break;
-            default: break;
+                case 'ARBT': fManager->OpenAttributesWindow(); break;
+                case 'HIER': fManager->OpenHierarchyWindow(); break;
+                case 'NewW': fManager->OpenWorksheetWindow(); break;
+                case 'REZW': fManager->OpenDotRWindow(); break;
+                default: break;
             }
         }
     }

@@ -100,6 +100,6 @@ private:
 
     CVBCManager* fManager = nullptr;  // not owned: the manager owns the tree the window shows
     SInt32 fKind = 0;
-    TView* fPrintTarget = nullptr;    // not owned: a view of the window
+    TView* fPrintTarget = nullptr;  // not owned: a view of the window
     bool fChangesPending = false;
 };

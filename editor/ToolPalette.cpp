@@ -195,7 +195,8 @@ SInt16 TStdToolGrid::ToolOfCell(const CLongPoint_AC& cell) const {
     if (!IsValidCell(cell)) return 0;
     const SInt16 index = ToolIndexOfCell(cell);
     if (index < 1 || index > GetNumberOfToolObjects()) return 0;
-    return SInt16(index <= kStandardToolCount ? kFirstCreationTool - 1 + index : index + kHelperToolBase - kStandardToolCount);
+    return SInt16(index <= kStandardToolCount ? kFirstCreationTool - 1 + index
+                                              : index + kHelperToolBase - kStandardToolCount);
 }
 
 CLongPoint_AC TStdToolGrid::CellOfTool(SInt16 tool) const {

@@ -157,7 +157,7 @@ public:
     void FitToToolGrid(SInt32 gridHeight);
 
 private:
-    TStdToolGrid* fStdTools = nullptr;   // not owned: subviews of the palette
+    TStdToolGrid* fStdTools = nullptr;  // not owned: subviews of the palette
     TEditToolGrid* fEditTools = nullptr;
     TInfoText* fToolName = nullptr;
     bool fKeepTool = false;

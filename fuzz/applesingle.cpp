@@ -12,8 +12,7 @@ namespace {
 std::vector<std::pair<UInt32, std::vector<UInt8>>> OwnEntries(const MacFileImage& image) {
     std::vector<std::pair<UInt32, std::vector<UInt8>>> own;
     for (const auto& entry : image.otherEntries) {
-        if (entry.first != kDataForkEntry && entry.first != kResourceForkEntry &&
-            entry.first != kFinderInfoEntry) {
+        if (entry.first != kDataForkEntry && entry.first != kResourceForkEntry && entry.first != kFinderInfoEntry) {
             own.push_back(entry);
         }
     }
@@ -34,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (BuildAppleSingle(image, &built) != noErr) return 0;
     MacFileImage again;
     if (ParseAppleSingle(built.data(), built.size(), &again, &why) != noErr) __builtin_trap();
-    if (again.dataFork != image.dataFork || again.rsrcFork != image.rsrcFork ||
-        again.finderInfo != image.finderInfo) {
+    if (again.dataFork != image.dataFork || again.rsrcFork != image.rsrcFork || again.finderInfo != image.finderInfo) {
         __builtin_trap();
     }
     if (OwnEntries(again) != OwnEntries(image)) __builtin_trap();

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (BuildMacBinary(image, "fuzz", &built) != noErr) return 0;
     MacFileImage again;
     if (ParseMacBinary(built.data(), built.size(), &again, &why) != noErr) __builtin_trap();
-    if (again.dataFork != image.dataFork || again.rsrcFork != image.rsrcFork ||
-        again.finderInfo != image.finderInfo || again.otherEntries != image.otherEntries) {
+    if (again.dataFork != image.dataFork || again.rsrcFork != image.rsrcFork || again.finderInfo != image.finderInfo ||
+        again.otherEntries != image.otherEntries) {
         __builtin_trap();
     }
     std::vector<UInt8> rebuilt;

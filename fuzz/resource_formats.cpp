@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             }
             break;
         case 'ALRT':
-            if (auto alert = DecodeALRTSpec(data)) RoundTrip(*alert, EncodeALRT, [](const auto& b) { return DecodeALRTSpec(b); });
+            if (auto alert = DecodeALRTSpec(data))
+                RoundTrip(*alert, EncodeALRT, [](const auto& b) { return DecodeALRTSpec(b); });
             break;
         case 'DLOG':
             if (auto dialog = DecodeDLOG(data)) {

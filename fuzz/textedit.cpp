@@ -34,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         UInt8 op = next();
         switch (op % 8) {
             case 0: te.Key(next(), UInt16(next()) << 8); break;
-            case 1: te.Click(Point{SInt16(SInt8(next()) * 2), SInt16(SInt8(next()) * 2)}, op & 0x10, SInt16(op >> 5)); break;
+            case 1:
+                te.Click(Point{SInt16(SInt8(next()) * 2), SInt16(SInt8(next()) * 2)}, op & 0x10, SInt16(op >> 5));
+                break;
             case 2: te.DragTo(Point{SInt16(SInt8(next()) * 3), SInt16(SInt8(next()) * 3)}); break;
             case 3: {
                 size_t length = next() % 40;
@@ -51,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 6: te.SetMaxLength(SInt32(SInt8(next()))); break;
             case 7:
-                if (op & 0x10) te.SelView(); else te.SetAutoWrap(op & 0x20);
+                if (op & 0x10)
+                    te.SelView();
+                else
+                    te.SetAutoWrap(op & 0x20);
                 te.Draw(Rect{0, 0, 60, 120});
                 break;
         }

@@ -55,14 +55,12 @@ void ReadAsResource(const uint8_t* data, size_t size) {
     if (refNum == kResFileNotOpened) return;
     UseResFile(refNum);
     try {
-        std::unique_ptr<TView> root(
-            Server().ReadViewsFromResource(nullptr, nullptr, 128, CLongPoint_AC(20, 10)));
+        std::unique_ptr<TView> root(Server().ReadViewsFromResource(nullptr, nullptr, 128, CLongPoint_AC(20, 10)));
     } catch (const CException_AC&) {
         // Malformed input: a clean error is the expected outcome.
     }
     Handle resource = Get1Resource(kViewResourceType, 128);
-    if (!resource || GetHandleSize(resource) != Size(size) ||
-        (size && std::memcmp(*resource, data, size) != 0))
+    if (!resource || GetHandleSize(resource) != Size(size) || (size && std::memcmp(*resource, data, size) != 0))
         std::abort();  // reading changed the resource
     CloseResFile(refNum);
 }

@@ -5,7 +5,7 @@
 #include "framework/toolbox/MacTypes.h"
 
 // Menus.
-inline constexpr ResID kMenuBarID = 128;  // 'MBAR'
+inline constexpr ResID kMenuBarID = 128;        // 'MBAR'
 inline constexpr ResID kApplicationMenuID = 1;  // 'CMNU' of the menu bar, in bar order below
 inline constexpr ResID kFileMenuID = 2;
 inline constexpr ResID kEditMenuID = 3;
@@ -36,21 +36,21 @@ inline constexpr SInt16 kReservedTextStyles = 12;  // the separator and the fixe
 inline constexpr SInt16 kFixedTextStyleItems = 11;
 
 // Alerts and dialogs.
-inline constexpr ResID kStandardAlertID = 2001;  // 'ALRT', four parameters ^0 to ^3
-inline constexpr ResID kCautionIconID = 2001;    // 'ICON' and 'cicn' of the standard alert
+inline constexpr ResID kStandardAlertID = 2001;       // 'ALRT', four parameters ^0 to ^3
+inline constexpr ResID kCautionIconID = 2001;         // 'ICON' and 'cicn' of the standard alert
 inline constexpr ResID kSplashColorDialogID = 13500;  // 'DLOG' on screens deeper than 2 bits
 inline constexpr ResID kSplashDialogID = 13501;
 inline constexpr ResID kApplicationIconID = 128;
 
 // Texts.
-inline constexpr ResID kUndoWordsID = 100;           // 'STR#': "Undo", "Redo", the item when nothing can be undone
-inline constexpr ResID kIDToNameStringsID = 5000;    // 'STR#': identifier and 2.0 view-type keyword pairs
-inline constexpr ResID kClipNoteStringsID = 5001;    // 'STR#': the clip view's note on further resources
-inline constexpr ResID kWarningStringsID = 5002;     // 'STR#': the warnings of WarnUser
-inline constexpr ResID kMiscStringsID = 3010;        // 'STR#'
-inline constexpr ResID kProgressTitlesID = 5009;     // 'STR#'
-inline constexpr ResID kScratchFilePrefixID = 5005;  // 'STR '
-inline constexpr ResID kPrefsFileNameID = 5007;      // 'STR '
+inline constexpr ResID kUndoWordsID = 100;             // 'STR#': "Undo", "Redo", the item when nothing can be undone
+inline constexpr ResID kIDToNameStringsID = 5000;      // 'STR#': identifier and 2.0 view-type keyword pairs
+inline constexpr ResID kClipNoteStringsID = 5001;      // 'STR#': the clip view's note on further resources
+inline constexpr ResID kWarningStringsID = 5002;       // 'STR#': the warnings of WarnUser
+inline constexpr ResID kMiscStringsID = 3010;          // 'STR#'
+inline constexpr ResID kProgressTitlesID = 5009;       // 'STR#'
+inline constexpr ResID kScratchFilePrefixID = 5005;    // 'STR '
+inline constexpr ResID kPrefsFileNameID = 5007;        // 'STR '
 inline constexpr ResID kClipboardFilePrefixID = 5008;  // 'STR '
 
 // Drawing.
@@ -70,7 +70,7 @@ inline constexpr ResID kClipViewID = 2346;
 
 // Panels of the helpers the behaviors, adorners and class-template data windows offer ('View'
 // and, for their texts, 'STR#'); named by the helper lists 'BBDL', 'ABDL' and 'CBDL'.
-inline constexpr ResID kBehaviorPanelID = 6100;           // every behavior without fields of its own
+inline constexpr ResID kBehaviorPanelID = 6100;  // every behavior without fields of its own
 inline constexpr ResID kDialogBehaviorPanelID = 6101;
 inline constexpr ResID kTabberPanelID = 6102;
 inline constexpr ResID kDragDropPanelID = 6103;
@@ -80,10 +80,10 @@ inline constexpr ResID kGridFillResponderPanelID = 6112;
 inline constexpr ResID kOpenWindowResponderPanelID = 6113;
 inline constexpr ResID kShowHideResponderPanelID = 6114;
 inline constexpr ResID kBeepResponderPanelID = 6115;
-inline constexpr ResID kSpecSizerPanelID = 6120;          // bottom and right sizers
+inline constexpr ResID kSpecSizerPanelID = 6120;  // bottom and right sizers
 inline constexpr ResID kSizerPanelID = 6121;
 inline constexpr ResID kMultiSizerPanelID = 6122;
-inline constexpr ResID kAdornerPanelID = 6200;            // every adorner without fields of its own
+inline constexpr ResID kAdornerPanelID = 6200;  // every adorner without fields of its own
 inline constexpr ResID kCompatibilityAdornerPanelID = 6201;
 inline constexpr ResID kBooleanItemPanelID = 6250;
 inline constexpr ResID kNumberItemPanelID = 6251;
@@ -125,6 +125,6 @@ inline constexpr ResID kFindByResourceIDViewID = 6004;
 inline constexpr ResID kRez3PrefsViewID = 1447;
 inline constexpr ResID kGeneralPrefsViewID = 1448;
 inline constexpr ResID kRez2PrefsViewID = 1449;
-inline constexpr ResID kRezSampleViewID = 4444;  // named "Sample"; the Rez preferences preview it
+inline constexpr ResID kRezSampleViewID = 4444;   // named "Sample"; the Rez preferences preview it
 inline constexpr ResID kAboutWindowID = 1050;     // static text 'snum' shows the version
 inline constexpr ResID kProgressWindowID = 1070;  // static text 'stat', progress bar 'prog'

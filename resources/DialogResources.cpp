@@ -13,10 +13,8 @@ bool HasText(DialogItemKind kind) {
         case DialogItemKind::checkBox:
         case DialogItemKind::radioButton:
         case DialogItemKind::staticText:
-        case DialogItemKind::editText:
-            return true;
-        default:
-            return false;
+        case DialogItemKind::editText: return true;
+        default: return false;
     }
 }
 

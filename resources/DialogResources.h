@@ -36,11 +36,11 @@ inline constexpr UInt8 kDialogItemDisabled = 128;
 struct DialogItemSpec {
     DialogItemKind kind = DialogItemKind::user;
     Rect bounds;
-    std::string text;       // buttons, check boxes, radio buttons, texts (UTF-8 in the sources)
-    ResID resourceID = 0;   // icons, pictures, resource controls, help items
+    std::string text;      // buttons, check boxes, radio buttons, texts (UTF-8 in the sources)
+    ResID resourceID = 0;  // icons, pictures, resource controls, help items
     bool enabled = true;
-    UInt16 helpType = 0;    // help items: kHelpScanHdlg, kHelpScanHrct or kHelpScanAppendHdlg
-    SInt16 helpItem = 0;    // an appended 'hdlg': the item it follows
+    UInt16 helpType = 0;  // help items: kHelpScanHdlg, kHelpScanHrct or kHelpScanAppendHdlg
+    SInt16 helpItem = 0;  // an appended 'hdlg': the item it follows
 
     friend bool operator==(const DialogItemSpec&, const DialogItemSpec&) = default;
 };
@@ -54,9 +54,7 @@ inline constexpr UInt16 kWindowAlertPositionMainScreen = 0x300A;
 inline constexpr UInt8 AlertStage(bool secondButtonDefault, bool drawn, UInt8 beeps) {
     return UInt8((secondButtonDefault ? 8 : 0) | (drawn ? 4 : 0) | (beeps & 3));
 }
-inline constexpr UInt16 AlertStages(UInt8 stage) {
-    return UInt16(stage | (stage << 4) | (stage << 8) | (stage << 12));
-}
+inline constexpr UInt16 AlertStages(UInt8 stage) { return UInt16(stage | (stage << 4) | (stage << 8) | (stage << 12)); }
 
 struct AlertSpec {
     Rect bounds;

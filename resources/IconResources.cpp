@@ -13,7 +13,10 @@ constexpr UInt32 kWhite = 0xFFFFFF;
 constexpr SInt32 kMaxColorIconSide = 256;
 
 UInt32 SquaredDistance(UInt32 a, UInt32 b) {
-    auto d = [](UInt32 x, UInt32 y) { SInt32 v = SInt32(x & 0xFF) - SInt32(y & 0xFF); return UInt32(v * v); };
+    auto d = [](UInt32 x, UInt32 y) {
+        SInt32 v = SInt32(x & 0xFF) - SInt32(y & 0xFF);
+        return UInt32(v * v);
+    };
     return d(a >> 16, b >> 16) + d(a >> 8, b >> 8) + d(a, b);
 }
 
@@ -75,10 +78,22 @@ std::vector<UInt8> EncodeIconFamilyColorMember(ResType type, const CPixelGrid& g
     int depth = 0;
     SInt32 size = 0;
     switch (type) {
-        case 'icl4': depth = 4; size = kLargeIconSize; break;
-        case 'icl8': depth = 8; size = kLargeIconSize; break;
-        case 'ics4': depth = 4; size = kSmallIconSize; break;
-        case 'ics8': depth = 8; size = kSmallIconSize; break;
+        case 'icl4':
+            depth = 4;
+            size = kLargeIconSize;
+            break;
+        case 'icl8':
+            depth = 8;
+            size = kLargeIconSize;
+            break;
+        case 'ics4':
+            depth = 4;
+            size = kSmallIconSize;
+            break;
+        case 'ics8':
+            depth = 8;
+            size = kSmallIconSize;
+            break;
         default: ThrowException_AC(paramErr, "no colour icon-family member of type " + FourCCBytes(type));
     }
     RequireSized(grid, size);
@@ -114,12 +129,12 @@ std::vector<UInt8> EncodeColorIcon(const CPixelGrid& grid) {
     AppendBigEndian32(out, 0);           // packSize
     AppendBigEndian32(out, 0x00480000);  // 72 dpi
     AppendBigEndian32(out, 0x00480000);
-    AppendBigEndian16(out, 0);           // pixelType: indexed
+    AppendBigEndian16(out, 0);  // pixelType: indexed
     AppendBigEndian16(out, UInt16(depth));
-    AppendBigEndian16(out, 1);           // cmpCount
+    AppendBigEndian16(out, 1);  // cmpCount
     AppendBigEndian16(out, UInt16(depth));
-    AppendBigEndian32(out, 0);           // planeBytes
-    AppendBigEndian32(out, 0);           // pmTable: the table follows the bitmaps
+    AppendBigEndian32(out, 0);  // planeBytes
+    AppendBigEndian32(out, 0);  // pmTable: the table follows the bitmaps
     AppendBigEndian32(out, 0);
     // The mask and the one-bit image.
     for (int i = 0; i < 2; ++i) {
@@ -157,12 +172,9 @@ std::vector<UInt8> EncodeColorIcon(const CPixelGrid& grid) {
 
 std::vector<IconFamilyMember> EncodeIconFamily(const CPixelGrid& large, const CPixelGrid& small) {
     return {
-        {'ICN#', EncodeIconAndMask(large, kLargeIconSize)},
-        {'icl4', EncodeIconFamilyColorMember('icl4', large)},
-        {'icl8', EncodeIconFamilyColorMember('icl8', large)},
-        {'ics#', EncodeIconAndMask(small, kSmallIconSize)},
-        {'ics4', EncodeIconFamilyColorMember('ics4', small)},
-        {'ics8', EncodeIconFamilyColorMember('ics8', small)},
+        {'ICN#', EncodeIconAndMask(large, kLargeIconSize)},   {'icl4', EncodeIconFamilyColorMember('icl4', large)},
+        {'icl8', EncodeIconFamilyColorMember('icl8', large)}, {'ics#', EncodeIconAndMask(small, kSmallIconSize)},
+        {'ics4', EncodeIconFamilyColorMember('ics4', small)}, {'ics8', EncodeIconFamilyColorMember('ics8', small)},
     };
 }
 

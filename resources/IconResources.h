@@ -12,7 +12,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "resources/PixelGrid.h"
 
-std::vector<UInt8> EncodeICON(const CPixelGrid& grid);                        // 32x32
+std::vector<UInt8> EncodeICON(const CPixelGrid& grid);                       // 32x32
 std::vector<UInt8> EncodeSICN(const std::vector<const CPixelGrid*>& grids);  // 16x16 each
 // 'ICN#' (32x32) or 'ics#' (16x16): the one-bit icon, then the mask.
 std::vector<UInt8> EncodeIconAndMask(const CPixelGrid& grid, SInt32 size);

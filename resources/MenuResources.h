@@ -21,12 +21,12 @@ inline constexpr CommandNumber kNoCommand = 0;
 inline constexpr const char* kMenuSeparator = "-";
 
 struct MenuItemSpec {
-    std::string text;  // UTF-8 in the sources, Mac Roman once decoded; "-" draws a dividing line
+    std::string text;                    // UTF-8 in the sources, Mac Roman once decoded; "-" draws a dividing line
     CommandNumber command = kNoCommand;  // 'CMNU' only
-    char key = 0;      // the key equivalent, an upper-case letter or another ASCII character
+    char key = 0;                        // the key equivalent, an upper-case letter or another ASCII character
     UInt8 mark = kNoMark;
-    UInt8 style = 0;   // text face bits (bold 1, italic 2, underline 4, …)
-    UInt8 icon = 0;    // icon number, 0 for none
+    UInt8 style = 0;  // text face bits (bold 1, italic 2, underline 4, …)
+    UInt8 icon = 0;   // icon number, 0 for none
     bool enabled = true;
 
     bool IsSeparator() const { return text == kMenuSeparator; }

@@ -7,8 +7,8 @@
 #include "framework/toolbox/MacTypes.h"
 
 struct NeededStringItem {
-    ResID listID = 0;   // 'STR#'
-    SInt16 index = 0;   // 1-based
+    ResID listID = 0;  // 'STR#'
+    SInt16 index = 0;  // 1-based
     const char* use = "";
 };
 

@@ -30,7 +30,8 @@ CPixelGrid::CPixelGrid(std::string_view name, std::span<const std::string_view> 
             auto it = std::find_if(palette.colors.begin(), palette.colors.end(),
                                    [c](const GridColor& color) { return color.key == c; });
             if (it == palette.colors.end())
-                ThrowException_AC(paramErr, "grid " + fName + " uses '" + std::string(1, c) + "', which its palette lacks");
+                ThrowException_AC(paramErr,
+                                  "grid " + fName + " uses '" + std::string(1, c) + "', which its palette lacks");
             fColors.push_back(it->rgb);
             fDrawn.push_back(1);
             fInk.push_back(it->ink ? 1 : 0);
@@ -72,7 +73,9 @@ std::vector<UInt8> FlagsToBits(const std::vector<UInt8>& flags, SInt32 width, SI
 }  // namespace
 
 std::vector<UInt8> CPixelGrid::InkBits(SInt32 rowBytes) const { return FlagsToBits(fInk, fWidth, fHeight, rowBytes); }
-std::vector<UInt8> CPixelGrid::MaskBits(SInt32 rowBytes) const { return FlagsToBits(fDrawn, fWidth, fHeight, rowBytes); }
+std::vector<UInt8> CPixelGrid::MaskBits(SInt32 rowBytes) const {
+    return FlagsToBits(fDrawn, fWidth, fHeight, rowBytes);
+}
 
 void CPixelGrid::RequireSize(SInt32 width, SInt32 height) const {
     if (fWidth != width || fHeight != height)

@@ -14,8 +14,8 @@
 
 struct GridColor {
     char key = '#';
-    UInt32 rgb = 0;    // 0x00RRGGBB
-    bool ink = true;   // black in the one-bit forms, white otherwise
+    UInt32 rgb = 0;   // 0x00RRGGBB
+    bool ink = true;  // black in the one-bit forms, white otherwise
 };
 
 struct GridPalette {

@@ -37,7 +37,8 @@ std::string CommandText(CommandNumber command) {
 }
 
 std::string DescribeMenu(const MenuSpec& menu, bool withCommands) {
-    std::string out = "menu " + std::to_string(menu.id) + " " + Quoted(menu.title) + (menu.enabled ? "" : " (disabled)") + "\n";
+    std::string out =
+        "menu " + std::to_string(menu.id) + " " + Quoted(menu.title) + (menu.enabled ? "" : " (disabled)") + "\n";
     for (size_t i = 0; i < menu.items.size(); ++i) {
         const MenuItemSpec& item = menu.items[i];
         std::string line = "  " + std::to_string(i + 1) + ". ";
@@ -47,8 +48,10 @@ std::string DescribeMenu(const MenuSpec& menu, bool withCommands) {
             line += Quoted(item.text);
             if (withCommands) line += "  command " + CommandText(item.command);
             if (item.key) line += "  key Cmd-" + MacRomanToUTF8(std::string(1, item.key));
-            if (item.mark == kCheckMark) line += "  checked";
-            else if (item.mark) line += "  mark " + Hex(item.mark, 2);
+            if (item.mark == kCheckMark)
+                line += "  checked";
+            else if (item.mark)
+                line += "  mark " + Hex(item.mark, 2);
             if (item.style) line += "  style " + Hex(item.style, 2);
             if (item.icon) line += "  icon " + std::to_string(item.icon);
             if (!item.enabled) line += "  (disabled)";
@@ -100,7 +103,8 @@ std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8>
             auto items = DecodeStringList(data);
             if (!items) return Undecodable(type);
             std::string out = std::to_string(items->size()) + " strings\n";
-            for (size_t i = 0; i < items->size(); ++i) out += "  " + std::to_string(i + 1) + ". " + Quoted((*items)[i]) + "\n";
+            for (size_t i = 0; i < items->size(); ++i)
+                out += "  " + std::to_string(i + 1) + ". " + Quoted((*items)[i]) + "\n";
             return out;
         }
         case 'MENU':
@@ -118,7 +122,7 @@ std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8>
         case 'TxSt': {
             auto style = DecodeTxSt(data);
             if (!style) return Undecodable(type);
-            const std::string font = style->fontName.empty() ? "system font"
+            const std::string font = style->fontName.empty()                   ? "system font"
                                      : style->fontName == kApplicationFontName ? "application font"
                                                                                : Quoted(style->fontName);
             return font + ", " + std::to_string(style->size) + " point, face " + Hex(style->face, 2) + ", colour {" +
@@ -136,9 +140,10 @@ std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8>
                     item.kind == DialogItemKind::resourceControl)
                     out += " ID " + std::to_string(item.resourceID);
                 else if (item.kind == DialogItemKind::help)
-                    out += std::string(item.helpType == kHelpScanHrct ? " 'hrct'" : " 'hdlg'") + " ID " +
-                           std::to_string(item.resourceID) +
-                           (item.helpType == kHelpScanAppendHdlg ? ", after item " + std::to_string(item.helpItem) : "");
+                    out +=
+                        std::string(item.helpType == kHelpScanHrct ? " 'hrct'" : " 'hdlg'") + " ID " +
+                        std::to_string(item.resourceID) +
+                        (item.helpType == kHelpScanAppendHdlg ? ", after item " + std::to_string(item.helpItem) : "");
                 else if (item.kind != DialogItemKind::user)
                     out += " " + Quoted(item.text);
                 out += item.enabled ? "\n" : " (disabled)\n";
@@ -155,8 +160,8 @@ std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8>
             auto dialog = DecodeDLOG(data);
             if (!dialog) return Undecodable(type);
             return "window " + RectText(dialog->bounds) + ", definition " + std::to_string(dialog->windowDefinitionID) +
-                   (dialog->visible ? ", visible" : ", hidden") + (dialog->closeBox ? ", close box" : "") +
-                   ", items " + std::to_string(dialog->itemsID) + ", title " + Quoted(dialog->title) + ", position " +
+                   (dialog->visible ? ", visible" : ", hidden") + (dialog->closeBox ? ", close box" : "") + ", items " +
+                   std::to_string(dialog->itemsID) + ", title " + Quoted(dialog->title) + ", position " +
                    Hex(dialog->position, 4) + "\n";
         }
         case 'PAT#': {
@@ -179,8 +184,7 @@ std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8>
             return "helper " + Quoted(entry->helperClass) + ", panel " + std::to_string(entry->panelID) + ", makes " +
                    Quoted(entry->bedornerClass) + ", shown as " + Quoted(entry->displayName) + "\n";
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

@@ -32,9 +32,9 @@ std::optional<TextStyleSpec> DecodeTxSt(std::span<const UInt8> data) {
 }
 
 std::string TextStyleResourceName(const TextStyleSpec& style) {
-    std::string name = style.fontName.empty()        ? "System"
+    std::string name = style.fontName.empty()                   ? "System"
                        : style.fontName == kApplicationFontName ? "Application"
-                                                               : MacRomanFromSource(style.fontName);
+                                                                : MacRomanFromSource(style.fontName);
     name += " " + std::to_string(style.size);
     switch (style.face) {
         case normal: name += ", plain"; break;

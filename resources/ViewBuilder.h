@@ -17,7 +17,8 @@
 std::unique_ptr<TView> NewViewOfClass(std::string_view className);
 
 // The frame in the superview's coordinates, and the identifier the code finds the view by.
-void PlaceView(TView& view, SInt32 left, SInt32 top, SInt32 width, SInt32 height, IdentifierType identifier = kNoIdentifier);
+void PlaceView(TView& view, SInt32 left, SInt32 top, SInt32 width, SInt32 height,
+               IdentifierType identifier = kNoIdentifier);
 
 // Takes ownership of `view` as the last subview and answers it.
 template <class T>

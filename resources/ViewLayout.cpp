@@ -117,8 +117,8 @@ TEditText& AddEditText(TView& superView, CViewTexts& texts, ViewFrame frame, Ide
     return Place(superView, std::move(view), frame, identifier);
 }
 
-TNumberText& AddNumberText(TView& superView, ViewFrame frame, IdentifierType identifier, SInt32 value,
-                           SInt32 minimum, SInt32 maximum, std::string_view systemClass) {
+TNumberText& AddNumberText(TView& superView, ViewFrame frame, IdentifierType identifier, SInt32 value, SInt32 minimum,
+                           SInt32 maximum, std::string_view systemClass) {
     std::unique_ptr<TNumberText> view = NewSystemView<TNumberText>(systemClass);
     view->SetMinimum(minimum, false);
     view->SetMaximum(maximum, false);
@@ -160,8 +160,8 @@ TCluster& AddCluster(TView& superView, CViewTexts& texts, ViewFrame frame, Ident
     return Place(superView, std::move(view), frame, identifier);
 }
 
-TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
-                 std::string_view title, bool on) {
+TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierType identifier, std::string_view title,
+                 bool on) {
     auto view = std::make_unique<TRadio>();
     view->SetTitleRef(TextRef(texts, title));
     view->SetTitle(MacRomanText(title), false);
@@ -247,8 +247,7 @@ TNumberText& CFormLayout::Number(std::string_view label, IdentifierType identifi
     return field;
 }
 
-TStaticText& CFormLayout::Text(std::string_view label, IdentifierType identifier, SInt32 width,
-                               std::string_view text) {
+TStaticText& CFormLayout::Text(std::string_view label, IdentifierType identifier, SInt32 width, std::string_view text) {
     Label(label, fTop, kTextHeight);
     TStaticText& field = AddStaticText(fView, fTexts, {FieldLeft(), fTop, width, kTextHeight}, identifier, text);
     fTop += kTextHeight + kRowSpacing;
@@ -256,8 +255,8 @@ TStaticText& CFormLayout::Text(std::string_view label, IdentifierType identifier
 }
 
 TCheckBox& CFormLayout::Check(IdentifierType identifier, std::string_view title, bool on) {
-    TCheckBox& box = AddCheckBox(fView, fTexts, {FieldLeft(), fTop, CheckBoxWidth(title), kCheckBoxHeight}, identifier,
-                                 title, on);
+    TCheckBox& box =
+        AddCheckBox(fView, fTexts, {FieldLeft(), fTop, CheckBoxWidth(title), kCheckBoxHeight}, identifier, title, on);
     fTop += kCheckBoxHeight + kRowSpacing / 2;
     return box;
 }
@@ -268,8 +267,8 @@ TNumberText& CFormLayout::CheckedNumber(IdentifierType checkIdentifier, std::str
     const SInt32 boxWidth = CheckBoxWidth(title);
     AddCheckBox(fView, fTexts, {FieldLeft(), fTop, boxWidth, kCheckBoxHeight}, checkIdentifier, title);
     const SInt32 fieldLeft = FieldLeft() + boxWidth + kLabelGap;
-    TNumberText& field = AddNumberText(fView, {fieldLeft, fTop + 1, width, kTextHeight}, numberIdentifier, value,
-                                       minimum, maximum);
+    TNumberText& field =
+        AddNumberText(fView, {fieldLeft, fTop + 1, width, kTextHeight}, numberIdentifier, value, minimum, maximum);
     if (!unit.empty())
         AddStaticText(fView, fTexts, {fieldLeft + width + kLabelGap, fTop + 1, SystemTextWidth(unit) + 4, kTextHeight},
                       kNoIdentifier, unit);
@@ -277,8 +276,8 @@ TNumberText& CFormLayout::CheckedNumber(IdentifierType checkIdentifier, std::str
     return field;
 }
 
-TCluster& CFormLayout::Radios(std::string_view label, IdentifierType identifier,
-                              const std::vector<ButtonSpec>& radios, SInt32 width) {
+TCluster& CFormLayout::Radios(std::string_view label, IdentifierType identifier, const std::vector<ButtonSpec>& radios,
+                              SInt32 width) {
     const SInt32 height = kClusterTitleHeight + SInt32(radios.size()) * kCheckBoxHeight + kClusterInset / 2;
     TCluster& cluster = AddCluster(fView, fTexts, {FieldLeft(), fTop, width, height}, identifier, label);
     SInt32 top = kClusterTitleHeight;
@@ -298,8 +297,8 @@ TButton& CFormLayout::Button(IdentifierType identifier, std::string_view title, 
     return button;
 }
 
-TView& CFormLayout::Area(std::string_view label, std::unique_ptr<TView> view, IdentifierType identifier,
-                         SInt32 width, SInt32 height) {
+TView& CFormLayout::Area(std::string_view label, std::unique_ptr<TView> view, IdentifierType identifier, SInt32 width,
+                         SInt32 height) {
     Label(label, fTop, kTextHeight);
     PlaceView(*view, FieldLeft(), fTop, width, height, identifier);
     TView& placed = AddSubView(fView, std::move(view));

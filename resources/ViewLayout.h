@@ -41,17 +41,17 @@ private:
 };
 
 // The measures of the layouts (pixels), after the classic Mac guidelines.
-inline constexpr SInt32 kWindowMargin = 12;       // content edge to the nearest control
+inline constexpr SInt32 kWindowMargin = 12;  // content edge to the nearest control
 inline constexpr SInt32 kButtonHeight = 20;
 inline constexpr SInt32 kMinButtonWidth = 68;
-inline constexpr SInt32 kButtonSpacing = 12;      // between buttons side by side
-inline constexpr SInt32 kTextHeight = 16;         // static and edit texts, one line
-inline constexpr SInt32 kCheckBoxHeight = 18;     // check boxes and radio buttons
-inline constexpr SInt32 kRowSpacing = 8;          // between rows of controls
-inline constexpr SInt32 kLabelGap = 6;            // a label to its field
+inline constexpr SInt32 kButtonSpacing = 12;   // between buttons side by side
+inline constexpr SInt32 kTextHeight = 16;      // static and edit texts, one line
+inline constexpr SInt32 kCheckBoxHeight = 18;  // check boxes and radio buttons
+inline constexpr SInt32 kRowSpacing = 8;       // between rows of controls
+inline constexpr SInt32 kLabelGap = 6;         // a label to its field
 inline constexpr SInt32 kPopupHeight = 20;
-inline constexpr SInt32 kDefaultRingWidth = 4;    // around a default button, outside its body
-inline constexpr SInt32 kClusterInset = 10;       // a cluster's frame to its buttons
+inline constexpr SInt32 kDefaultRingWidth = 4;     // around a default button, outside its body
+inline constexpr SInt32 kClusterInset = 10;        // a cluster's frame to its buttons
 inline constexpr SInt32 kClusterTitleHeight = 18;  // the cluster label above its first button
 
 // The width of the text in the system font; how a layout makes room for a title.
@@ -91,8 +91,8 @@ TStaticText& AddStaticText(TView& superView, CViewTexts& texts, ViewFrame frame,
 // Edit texts carry a frame adorner ('fram'), which code may take off to make them read as text.
 TEditText& AddEditText(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                        std::string_view text = "", SInt16 maxChars = 255);
-TNumberText& AddNumberText(TView& superView, ViewFrame frame, IdentifierType identifier, SInt32 value,
-                           SInt32 minimum, SInt32 maximum, std::string_view systemClass = "TNumberText");
+TNumberText& AddNumberText(TView& superView, ViewFrame frame, IdentifierType identifier, SInt32 value, SInt32 minimum,
+                           SInt32 maximum, std::string_view systemClass = "TNumberText");
 TCheckBox& AddCheckBox(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                        std::string_view title, bool on = false);
 // A default button's frame is the one given grown by its ring on every side.
@@ -100,8 +100,8 @@ TButton& AddButton(TView& superView, CViewTexts& texts, ViewFrame frame, Identif
                    std::string_view title, bool isDefault = false, std::string_view systemClass = "TButton");
 TCluster& AddCluster(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                      std::string_view label);
-TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
-                 std::string_view title, bool on = false);
+TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierType identifier, std::string_view title,
+                 bool on = false);
 TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                  std::string_view label, SInt16 menuID, SInt16 labelWidth);
 // A scroller with a vertical and, when asked, a horizontal scroll bar, together filling the
@@ -109,8 +109,8 @@ TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, Identifie
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
                        IdentifierType horizontalBar = kNoIdentifier);
 // A plain view (or one of the system's class) grouping controls or marking an area.
-TView& AddAreaView(TView& superView, ViewFrame frame, IdentifierType identifier,
-                   std::string_view systemClass = "TView", std::string_view frameworkClass = "TView");
+TView& AddAreaView(TView& superView, ViewFrame frame, IdentifierType identifier, std::string_view systemClass = "TView",
+                   std::string_view frameworkClass = "TView");
 
 // Buttons in a row ending at the right margin above the bottom margin, the last the default
 // one when `lastIsDefault`; answers the left edge of the row.
@@ -128,14 +128,13 @@ public:
     CFormLayout(TView& view, CViewTexts& texts, SInt32 left, SInt32 top, SInt32 labelWidth);
 
     TEditText& Edit(std::string_view label, IdentifierType identifier, SInt32 width, SInt16 maxChars = 255);
-    TNumberText& Number(std::string_view label, IdentifierType identifier, SInt32 width, SInt32 value,
-                        SInt32 minimum, SInt32 maximum, std::string_view systemClass = "TNumberText");
+    TNumberText& Number(std::string_view label, IdentifierType identifier, SInt32 width, SInt32 value, SInt32 minimum,
+                        SInt32 maximum, std::string_view systemClass = "TNumberText");
     TStaticText& Text(std::string_view label, IdentifierType identifier, SInt32 width, std::string_view text);
     TCheckBox& Check(IdentifierType identifier, std::string_view title, bool on = false);
     // A check box followed on its row by a number and the unit after it.
-    TNumberText& CheckedNumber(IdentifierType checkIdentifier, std::string_view title,
-                               IdentifierType numberIdentifier, SInt32 width, SInt32 value, SInt32 minimum,
-                               SInt32 maximum, std::string_view unit);
+    TNumberText& CheckedNumber(IdentifierType checkIdentifier, std::string_view title, IdentifierType numberIdentifier,
+                               SInt32 width, SInt32 value, SInt32 minimum, SInt32 maximum, std::string_view unit);
     // A cluster of radio buttons one under another in the field column, the first on.
     TCluster& Radios(std::string_view label, IdentifierType identifier, const std::vector<ButtonSpec>& radios,
                      SInt32 width);

@@ -22,62 +22,40 @@ bool CLSSItem::AtEnd(CStream_AC* stream) {
 
 SInt32 CLSSItem::ReadFields(CStream_AC* stream) {
     switch (fType) {
-        case kCLSSBool:
-            fBits = stream->ReadBoolean() ? 1 : 0;
-            return 1;
+        case kCLSSBool: fBits = stream->ReadBoolean() ? 1 : 0; return 1;
         case kCLSSByte:
-        case kCLSSChar:
-            fBits = ReadStreamValue_AC<UInt8>(*stream);
-            return 1;
-        case kCLSSShort:
-            fBits = ReadStreamValue_AC<UInt16>(*stream);
-            return 2;
+        case kCLSSChar: fBits = ReadStreamValue_AC<UInt8>(*stream); return 1;
+        case kCLSSShort: fBits = ReadStreamValue_AC<UInt16>(*stream); return 2;
         case kCLSSIDType:
         case kCLSSLong:
         case kCLSSFixed:
-        case kCLSSFloat:
-            fBits = ReadStreamValue_AC<UInt32>(*stream);
-            return 4;
+        case kCLSSFloat: fBits = ReadStreamValue_AC<UInt32>(*stream); return 4;
         case kCLSSDouble: {
             UInt64 high = ReadStreamValue_AC<UInt32>(*stream);
             fBits = (high << 32) | ReadStreamValue_AC<UInt32>(*stream);
             return 8;
         }
-        case kCLSSString:
-            fString = stream->ReadString(256);
-            return fString.Length();
-        default:
-            return 0;
+        case kCLSSString: fString = stream->ReadString(256); return fString.Length();
+        default: return 0;
     }
 }
 
 void CLSSItem::WriteFields(CStream_AC* stream) const {
     switch (fType) {
-        case kCLSSBool:
-            stream->WriteBoolean(fBits != 0);
-            break;
+        case kCLSSBool: stream->WriteBoolean(fBits != 0); break;
         case kCLSSByte:
-        case kCLSSChar:
-            WriteStreamData_AC(UInt8(fBits), *stream);
-            break;
-        case kCLSSShort:
-            WriteStreamData_AC(UInt16(fBits), *stream);
-            break;
+        case kCLSSChar: WriteStreamData_AC(UInt8(fBits), *stream); break;
+        case kCLSSShort: WriteStreamData_AC(UInt16(fBits), *stream); break;
         case kCLSSIDType:
         case kCLSSLong:
         case kCLSSFixed:
-        case kCLSSFloat:
-            WriteStreamData_AC(UInt32(fBits), *stream);
-            break;
+        case kCLSSFloat: WriteStreamData_AC(UInt32(fBits), *stream); break;
         case kCLSSDouble:
             WriteStreamData_AC(UInt32(fBits >> 32), *stream);
             WriteStreamData_AC(UInt32(fBits), *stream);
             break;
-        case kCLSSString:
-            stream->WriteString(fString);
-            break;
-        default:
-            break;
+        case kCLSSString: stream->WriteString(fString); break;
+        default: break;
     }
 }
 
@@ -120,15 +98,9 @@ void CLSSItem::SetReal(double value) {
 // --- CLSSData
 
 CLSSData::CLSSData(const CLSSData& other)
-    : fName(other.fName),
-      fRsrcID(other.fRsrcID),
-      fClassSignature(other.fClassSignature),
-      fBaseSignature(other.fBaseSignature),
-      fDataSize(other.fDataSize),
-      fTotalSize(other.fTotalSize),
-      fReserved(other.fReserved),
-      fBaseClassName(other.fBaseClassName),
-      fItemCount(other.fItemCount) {
+    : fName(other.fName), fRsrcID(other.fRsrcID), fClassSignature(other.fClassSignature),
+      fBaseSignature(other.fBaseSignature), fDataSize(other.fDataSize), fTotalSize(other.fTotalSize),
+      fReserved(other.fReserved), fBaseClassName(other.fBaseClassName), fItemCount(other.fItemCount) {
     fItems.reserve(other.fItems.size());
     for (const auto& item : other.fItems) fItems.push_back(std::make_unique<CLSSItem>(*item));
 }

@@ -15,16 +15,16 @@
 class CStream_AC;
 
 // The ten value types of an item, in the order of their helpers' names (kTemplateNames).
-inline constexpr SInt16 kCLSSBool = 0;      // 1 byte, 0 or 1
-inline constexpr SInt16 kCLSSByte = 1;      // unsigned 8-bit
-inline constexpr SInt16 kCLSSChar = 2;      // signed 8-bit
-inline constexpr SInt16 kCLSSIDType = 3;    // four-character code
-inline constexpr SInt16 kCLSSShort = 4;     // signed 16-bit
-inline constexpr SInt16 kCLSSLong = 5;      // signed 32-bit
-inline constexpr SInt16 kCLSSString = 6;    // length byte and characters
-inline constexpr SInt16 kCLSSFixed = 7;     // 16.16 fixed point
-inline constexpr SInt16 kCLSSFloat = 8;     // IEEE single
-inline constexpr SInt16 kCLSSDouble = 9;    // IEEE double
+inline constexpr SInt16 kCLSSBool = 0;    // 1 byte, 0 or 1
+inline constexpr SInt16 kCLSSByte = 1;    // unsigned 8-bit
+inline constexpr SInt16 kCLSSChar = 2;    // signed 8-bit
+inline constexpr SInt16 kCLSSIDType = 3;  // four-character code
+inline constexpr SInt16 kCLSSShort = 4;   // signed 16-bit
+inline constexpr SInt16 kCLSSLong = 5;    // signed 32-bit
+inline constexpr SInt16 kCLSSString = 6;  // length byte and characters
+inline constexpr SInt16 kCLSSFixed = 7;   // 16.16 fixed point
+inline constexpr SInt16 kCLSSFloat = 8;   // IEEE single
+inline constexpr SInt16 kCLSSDouble = 9;  // IEEE double
 inline constexpr SInt16 kCLSSTypeCount = 10;
 
 // Template signatures of a new template: none yet.
@@ -103,15 +103,15 @@ public:
     SInt32 CountItems() const { return SInt32(fItems.size()); }
     CLSSItem* GetItem(SInt32 index) const;  // 1-based; nullptr outside the list
 
-    CStr255_AC fName;                          // the class name; the resource's name
-    SInt32 fRsrcID = 0;                        // the resource's ID
+    CStr255_AC fName;    // the class name; the resource's name
+    SInt32 fRsrcID = 0;  // the resource's ID
     OSType fClassSignature = kBlankCLSSSignature;
     OSType fBaseSignature = kBlankCLSSSignature;  // the framework class a view of the class is made as
-    SInt32 fDataSize = 0;                      // the bytes the template's own items count
-    SInt32 fTotalSize = 0;                     // with the base templates' (set by the template manager)
-    SInt32 fReserved = 0;                      // kept as read
+    SInt32 fDataSize = 0;                         // the bytes the template's own items count
+    SInt32 fTotalSize = 0;                        // with the base templates' (set by the template manager)
+    SInt32 fReserved = 0;                         // kept as read
     CStr255_AC fBaseClassName;
-    SInt16 fItemCount = 0;                     // the items read or added
+    SInt16 fItemCount = 0;  // the items read or added
 
 private:
     std::vector<std::unique_ptr<CLSSItem>> fItems;

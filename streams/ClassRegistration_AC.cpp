@@ -59,9 +59,7 @@ OSType StandardSignatureOf(const MStreamable_AC& object) {
     return desc ? SignatureOfClassID(desc->fClassID) : kNoIdentifier;
 }
 
-char ToUpper(char c) {
-    return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
-}
+char ToUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c; }
 
 }  // namespace
 
@@ -101,8 +99,7 @@ void CClassRegistration_AC::RegisterSignature(const char* className, OSType sign
 
 const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromClassName(std::string_view className) {
     Registry& r = TheRegistry();
-    if (auto exact = r.byExactName.find(className); exact != r.byExactName.end())
-        return &r.entries[exact->second - 1];
+    if (auto exact = r.byExactName.find(className); exact != r.byExactName.end()) return &r.entries[exact->second - 1];
     auto it = r.byName.find(className);
     return it == r.byName.end() ? nullptr : &r.entries[it->second - 1];
 }
@@ -152,9 +149,7 @@ OSType CClassRegistration_AC::GetSignatureFromClassName(std::string_view classNa
     return desc ? SignatureOfClassID(desc->fClassID) : kNoIdentifier;
 }
 
-SInt32 CClassRegistration_AC::GetRegisteredClassesSize() {
-    return SInt32(TheRegistry().entries.size());
-}
+SInt32 CClassRegistration_AC::GetRegisteredClassesSize() { return SInt32(TheRegistry().entries.size()); }
 
 MStreamable_AC* CClassRegistration_AC::NewByClassName(std::string_view className) {
     const CClassDesc_AC* desc = GetClassDescFromClassName(className);

@@ -30,8 +30,7 @@ class CClassRegistration_AC {
 public:
     // Registers a class; the first registration of a name (case-insensitively) wins. The type is
     // the dynamic type of the class's objects, which identifies an object's class when written.
-    static void RegisterClass_AC(const char* className, StreamableFactory_AC factory,
-                                 const std::type_info& type);
+    static void RegisterClass_AC(const char* className, StreamableFactory_AC factory, const std::type_info& type);
     template <class T>
     static void RegisterClass_AC(const char* className) {
         RegisterClass_AC(

@@ -14,9 +14,7 @@ inline bool gEditMode = true;
 // known fields as extra data, and do not beep for records that read short. The preferences
 // point this at their flag; without preferences the option is off.
 inline const bool* gAllowExtraDataPref = nullptr;
-inline bool AllowExtraData() {
-    return gAllowExtraDataPref && *gAllowExtraDataPref;
-}
+inline bool AllowExtraData() { return gAllowExtraDataPref && *gAllowExtraDataPref; }
 
 // The application's own resource file, where its alerts and other resources are found; the
 // application sets it when it opens the file.

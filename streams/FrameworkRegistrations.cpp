@@ -50,7 +50,9 @@
 namespace {
 
 template <class T>
-void Register(const char* className) { CClassRegistration_AC::RegisterClass_AC<T>(className); }
+void Register(const char* className) {
+    CClassRegistration_AC::RegisterClass_AC<T>(className);
+}
 void Bind(const char* className, OSType signature) { CClassRegistration_AC::RegisterSignature(className, signature); }
 // A class together with the signature that makes it, the usual pair.
 template <class T>
@@ -99,9 +101,7 @@ void InitUAdorners() {
     Register<TShadowedFrameAdorner>("TShadowedFrameAdorner", 'sfra');
 }
 
-void InitUTEView() {
-    Register<TTEView>("TTEView", 'tevw');
-}
+void InitUTEView() { Register<TTEView>("TTEView", 'tevw'); }
 
 void InitUDialog() {
     Register<TControl>("TControl", 'cntl');
@@ -120,27 +120,17 @@ void InitUDialog() {
     InitUDialogView();
 }
 
-void InitUButton() {
-    Register<TButton>("TButton", 'butn');
-}
+void InitUButton() { Register<TButton>("TButton", 'butn'); }
 
-void InitUCheckbox() {
-    Register<TCheckBox>("TCheckBox", 'chkb');
-}
+void InitUCheckbox() { Register<TCheckBox>("TCheckBox", 'chkb'); }
 
-void InitURadio() {
-    Register<TRadio>("TRadio", 'radb');
-}
+void InitURadio() { Register<TRadio>("TRadio", 'radb'); }
 
 void InitUCluster(bool primary, bool secondary) {
     Register<TCluster>("TCluster", 'clus');
     Register<TClusterBehavior>("TClusterBehavior", 'club');
-    if (primary) {
-        Register<TPrimaryCluster>("TPrimaryCluster", 'clsp');
-    }
-    if (secondary) {
-        Register<TSecondaryCluster>("TSecondaryCluster", 'clss');
-    }
+    if (primary) { Register<TPrimaryCluster>("TPrimaryCluster", 'clsp'); }
+    if (secondary) { Register<TSecondaryCluster>("TSecondaryCluster", 'clss'); }
 }
 
 void InitUIcon(bool suiteAndSmall) {
@@ -149,33 +139,19 @@ void InitUIcon(bool suiteAndSmall) {
     if (suiteAndSmall) InitUSmallIcon();
 }
 
-void InitUIconSuite() {
-    Register<TIconSuite>("TIconSuite", 'iste');
-}
+void InitUIconSuite() { Register<TIconSuite>("TIconSuite", 'iste'); }
 
-void InitUSmallIcon() {
-    Register<TSmallIcon>("TSmallIcon", 'sicn');
-}
+void InitUSmallIcon() { Register<TSmallIcon>("TSmallIcon", 'sicn'); }
 
-void InitUPicture() {
-    Register<TPicture>("TPicture", 'pict');
-}
+void InitUPicture() { Register<TPicture>("TPicture", 'pict'); }
 
-void InitUPopup() {
-    Register<TPopup>("TPopup", 'popp');
-}
+void InitUPopup() { Register<TPopup>("TPopup", 'popp'); }
 
-void InitUPattern() {
-    Register<TPattern>("TPattern", 'patn');
-}
+void InitUPattern() { Register<TPattern>("TPattern", 'patn'); }
 
-void InitUTargetBorderView() {
-    Register<TTargetBorderView>("TTargetBorderView", 'tbor');
-}
+void InitUTargetBorderView() { Register<TTargetBorderView>("TTargetBorderView", 'tbor'); }
 
-void InitUStaticText() {
-    Register<TStaticText>("TStaticText", 'stat');
-}
+void InitUStaticText() { Register<TStaticText>("TStaticText", 'stat'); }
 
 void InitUEditText() {
     Register<TEditText>("TEditText", 'edit');
@@ -204,17 +180,11 @@ void InitUGridView() {
     Register<TTextListView>("TTextListView", 'lstg');
 }
 
-void InitUFloatWindow() {
-    Register<TFloatWindow>("TFloatWindow", 'fwnd');
-}
+void InitUFloatWindow() { Register<TFloatWindow>("TFloatWindow", 'fwnd'); }
 
-void InitUDragManager() {
-    Bind("TDragDropBehavior", 'drag');
-}
+void InitUDragManager() { Bind("TDragDropBehavior", 'drag'); }
 
-void InitUScripting() {
-    Register<TOSADispatcher>("TOSADispatcher");
-}
+void InitUScripting() { Register<TOSADispatcher>("TOSADispatcher"); }
 
 void InitUNewControls() {
     InitUChasingArrows();
@@ -227,29 +197,17 @@ void InitUNewControls() {
     InitUIconButton();
 }
 
-void InitUChasingArrows() {
-    Register<TChasingArrows>("TChasingArrows", 'carw');
-}
+void InitUChasingArrows() { Register<TChasingArrows>("TChasingArrows", 'carw'); }
 
-void InitUSlider() {
-    Register<TSlider>("TSlider", 'slid');
-}
+void InitUSlider() { Register<TSlider>("TSlider", 'slid'); }
 
-void InitUUpDownControl() {
-    Register<TUpDownControl>("TUpDownControl", 'updn');
-}
+void InitUUpDownControl() { Register<TUpDownControl>("TUpDownControl", 'updn'); }
 
-void InitUDisclosureTriangle() {
-    Register<TDisclosureTriangle>("TDisclosureTriangle", 'tria');
-}
+void InitUDisclosureTriangle() { Register<TDisclosureTriangle>("TDisclosureTriangle", 'tria'); }
 
-void InitUProgressIndicator() {
-    Register<TProgressIndicator>("TProgressIndicator", 'prog');
-}
+void InitUProgressIndicator() { Register<TProgressIndicator>("TProgressIndicator", 'prog'); }
 
-void InitUSeparator() {
-    Register<TSeparator>("TSeparator", 'sepr');
-}
+void InitUSeparator() { Register<TSeparator>("TSeparator", 'sepr'); }
 
 void InitUTabbedView() {
     Register<TTabbedView>("TTabbedView", 'tabs');
@@ -281,21 +239,13 @@ void InitUScrollBarProportional() {
     Register<TScrollerScrollBarProportional>("TScrollerScrollBarProportional", 'sspr');
 }
 
-void InitDateControl() {
-    Register<TDateControl>("TDateControl", 'date');
-}
+void InitDateControl() { Register<TDateControl>("TDateControl", 'date'); }
 
-void InitTimeControl() {
-    Register<TTimeControl>("TTimeControl", 'time');
-}
+void InitTimeControl() { Register<TTimeControl>("TTimeControl", 'time'); }
 
-void InitUIconPushButton() {
-    Register<TIconPushButton>("TIconPushButton", 'ipbn');
-}
+void InitUIconPushButton() { Register<TIconPushButton>("TIconPushButton", 'ipbn'); }
 
-void InitUViewDragger() {
-    Register<TViewDragger>("TViewDragger");
-}
+void InitUViewDragger() { Register<TViewDragger>("TViewDragger"); }
 
 void InitUBackgroundAdorner() {
     Register<TBackgroundAdorner>("TBackgroundAdorner", 'bgad');
@@ -331,13 +281,9 @@ void InitUThemeEnvironment() {
     Register<TThemeWhiteEnvironment>("TThemeWhiteEnvironment");
 }
 
-void RegisterMLTEView() {
-    Register<TMLTEView>("TMLTEView");
-}
+void RegisterMLTEView() { Register<TMLTEView>("TMLTEView"); }
 
-void RegisterCustomView() {
-    Register<TCustomView>("TCustomView");
-}
+void RegisterCustomView() { Register<TCustomView>("TCustomView"); }
 
 void InitFrameworkUnitClasses() {
     InitUTEView();

@@ -11,11 +11,11 @@ namespace {
 // Most runs are one primitive value: copies of a known size compile to a single move.
 inline void CopyBytes(void* to, const void* from, SInt32 count) {
     switch (count) {
-    case 1: std::memcpy(to, from, 1); break;
-    case 2: std::memcpy(to, from, 2); break;
-    case 4: std::memcpy(to, from, 4); break;
-    case 8: std::memcpy(to, from, 8); break;
-    default: std::memcpy(to, from, size_t(count)); break;
+        case 1: std::memcpy(to, from, 1); break;
+        case 2: std::memcpy(to, from, 2); break;
+        case 4: std::memcpy(to, from, 4); break;
+        case 8: std::memcpy(to, from, 8); break;
+        default: std::memcpy(to, from, size_t(count)); break;
     }
 }
 }  // namespace
@@ -43,9 +43,7 @@ CHandleBytes_AC* CHandleStreamRep_AC::DirectBytes() {
     return typeid(*this) == typeid(CHandleStreamRep_AC) ? &fBytes : nullptr;
 }
 
-SInt32 CHandleStreamRep_AC::GrowthSize(SInt32 bytesNeeded) const {
-    return std::max(bytesNeeded, fGrowthSize);
-}
+SInt32 CHandleStreamRep_AC::GrowthSize(SInt32 bytesNeeded) const { return std::max(bytesNeeded, fGrowthSize); }
 
 void CHandleStreamRep_AC::WriteBytes(const void* buffer, SInt32 count) {
     if (count < 0) ThrowException_AC(paramErr, "negative byte count");

@@ -18,7 +18,8 @@ const char kMissingOwner[] = "Missing Owner";
 // A scroller knows its scroll bars by identifier; they sit beside it or inside it.
 const TView* FindScrollBar(const TScroller& scroller, IdentifierType identifier) {
     if (identifier == kNoIdentifier) return nullptr;
-    for (const TView* holder : {static_cast<const TView*>(scroller.GetSuperView()), static_cast<const TView*>(&scroller)}) {
+    for (const TView* holder :
+         {static_cast<const TView*>(scroller.GetSuperView()), static_cast<const TView*>(&scroller)}) {
         for (SInt32 i = 0; holder && i < holder->CountSubViews(); ++i) {
             const TView* candidate = holder->GetSubView(i);
             if (dynamic_cast<const TScrollBar*>(candidate) && candidate->GetIdentifier() == identifier)
@@ -34,9 +35,7 @@ std::string_view RegisteredClassNameView(const MStreamable_AC* object) {
     return name ? std::string_view(name) : std::string_view();
 }
 
-CStr255_AC RegisteredClassNameOf(const MStreamable_AC* object) {
-    return CStr255_AC(RegisteredClassNameView(object));
-}
+CStr255_AC RegisteredClassNameOf(const MStreamable_AC* object) { return CStr255_AC(RegisteredClassNameView(object)); }
 
 // --- CExtraInfo
 
@@ -60,9 +59,7 @@ void CExtraInfo::SetData(Handle data) {
 
 // --- CObjectDictionary
 
-CObjectDictionary::CObjectDictionary() {
-    gStreamableDestroyedHook_AC = &CObjectDictionary::ObjectDestroyed;
-}
+CObjectDictionary::CObjectDictionary() { gStreamableDestroyedHook_AC = &CObjectDictionary::ObjectDestroyed; }
 
 CObjectDictionary::~CObjectDictionary() {
     if (gObjectDictionary == this) gObjectDictionary = nullptr;
@@ -74,8 +71,7 @@ void CObjectDictionary::ObjectDestroyed(const MStreamable_AC* object) {
     if (gObjectDictionary) gObjectDictionary->DeleteOwner(object);
 }
 
-CExtraInfo* CObjectDictionary::MakeNewExtraInfo(const MStreamable_AC* owner, const CStr255_AC& className,
-                                                bool add) {
+CExtraInfo* CObjectDictionary::MakeNewExtraInfo(const MStreamable_AC* owner, const CStr255_AC& className, bool add) {
     if (CExtraInfo* existing = GetInfoForOwner(owner)) {
         existing->SetNameIfDifferent(className);
         return existing;
@@ -98,8 +94,7 @@ void CObjectDictionary::SetOwnerClassName(const MStreamable_AC* owner, const CSt
     if (CExtraInfo* info = GetInfoForOwner(owner)) info->SetNameIfDifferent(className);
 }
 
-void CObjectDictionary::GetOwnerClassName(const MStreamable_AC* owner, CStr255_AC& className,
-                                          bool strict) const {
+void CObjectDictionary::GetOwnerClassName(const MStreamable_AC* owner, CStr255_AC& className, bool strict) const {
     className.Clear();
     if (!owner) return;
     if (const CExtraInfo* info = GetInfoForOwner(owner)) {
@@ -166,9 +161,12 @@ void InitUObjectDictionary() {
         TAdorner* adorner;
         const char* name;
     } kShared[] = {
-        {TAdorner::fgDimAdorner, "TDimAdorner"},     {TAdorner::fgDrawAdorner, "TDrawAdorner"},
-        {TAdorner::fgEraseAdorner, "TEraseAdorner"}, {TAdorner::fgHiliteAdorner, "THiliteAdorner"},
-        {TAdorner::fgPrintAdorner, "TPrintAdorner"}, {TAdorner::fgResizeIconAdorner, "TResizeIconAdorner"},
+        {TAdorner::fgDimAdorner, "TDimAdorner"},
+        {TAdorner::fgDrawAdorner, "TDrawAdorner"},
+        {TAdorner::fgEraseAdorner, "TEraseAdorner"},
+        {TAdorner::fgHiliteAdorner, "THiliteAdorner"},
+        {TAdorner::fgPrintAdorner, "TPrintAdorner"},
+        {TAdorner::fgResizeIconAdorner, "TResizeIconAdorner"},
         {TAdorner::fgSelectionAdorner, "TSelectionAdorner"},
     };
     for (const auto& shared : kShared) gObjectDictionary->MakeNewExtraInfo(shared.adorner, shared.name, true);

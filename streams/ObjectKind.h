@@ -19,6 +19,4 @@ enum ObjectKind : UInt8 {
 // The kinds the object's class belongs to (0 for none, or no object).
 UInt8 KindOf(const MStreamable_AC* object);
 
-inline bool IsKind(const MStreamable_AC* object, UInt8 kinds) {
-    return (KindOf(object) & kinds) != 0;
-}
+inline bool IsKind(const MStreamable_AC* object, UInt8 kinds) { return (KindOf(object) & kinds) != 0; }

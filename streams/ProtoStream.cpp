@@ -27,18 +27,14 @@ constexpr SInt16 kBeepTicks = 10;
 
 // The system's text comparison orders any two different texts apart, so two names are the same
 // exactly when their bytes are: no need to weigh them by the collation.
-bool SameName(std::string_view a, std::string_view b) {
-    return a == b;
-}
+bool SameName(std::string_view a, std::string_view b) { return a == b; }
 
 // Objects whose unread bytes sit at the end of their own record, where they are written back.
 bool KeepsTrailingBytes(const MStreamable_AC* object) {
     return IsKind(object, kKindBehavior | kKindAdorner | kKindDrawingEnvironment);
 }
 
-bool IsBehaviorOrAdorner(const MStreamable_AC* object) {
-    return IsKind(object, kKindBehavior | kKindAdorner);
-}
+bool IsBehaviorOrAdorner(const MStreamable_AC* object) { return IsKind(object, kKindBehavior | kKindAdorner); }
 
 // The object's record, made (with an empty name) when it has none.
 CExtraInfo& RecordOf(const MStreamable_AC* object) {
@@ -128,8 +124,10 @@ const struct {
     OSType signature;
     const char* name;
 } kNamedAdorners[] = {
-    {'bfad', "TBorderFrameAdorner"},    {'bgad', "TBackgroundAdorner"},
-    {'mbad', "TModalBackgroundAdorner"}, {'nbad', "TNotchedBorderFrameAdorner"},
+    {'bfad', "TBorderFrameAdorner"},
+    {'bgad', "TBackgroundAdorner"},
+    {'mbad', "TModalBackgroundAdorner"},
+    {'nbad', "TNotchedBorderFrameAdorner"},
     {'ngad', "TNotchedWhiteBackgroundAdorner"},
 };
 
@@ -189,8 +187,8 @@ MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
         // The object's header promised its record ends here; a record that cannot end there is
         // no record at all.
         if (recordEnd < headerEnd || recordEnd > GetSize())
-            ThrowException_AC(kMalformedStreamErr_AC, "object size at offset " + std::to_string(start + 6) +
-                                                          " points outside the stream");
+            ThrowException_AC(kMalformedStreamErr_AC,
+                              "object size at offset " + std::to_string(start + 6) + " points outside the stream");
         const SInt32 end = SInt32(recordEnd);
         // Template data follow the fields of an adorner or behavior inside its record. Only a
         // record that made an object has them: a back-reference is followed by the next entry.
@@ -281,10 +279,10 @@ MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
     if (!object && name.IsEmpty() && !nameAsRead.IsEmpty())
         object = CClassRegistration_AC::NewByClassName(nameAsRead.View());
     if (!object) {
-        const char* generic = gReadingObject == kReadingAdorners            ? "TAdorner"
-                              : gReadingObject == kReadingBehaviors           ? "TBehavior"
+        const char* generic = gReadingObject == kReadingAdorners             ? "TAdorner"
+                              : gReadingObject == kReadingBehaviors          ? "TBehavior"
                               : gReadingObject == kReadingDrawingEnvironment ? "TDrawingEnvironment"
-                                                                              : nullptr;
+                                                                             : nullptr;
         if (!generic) fServer->AddSkipped();
         object = generic ? CClassRegistration_AC::NewByClassName(generic) : nullptr;
         if (!object) {
@@ -545,9 +543,7 @@ void CProtoStream::WriteStdObject(const MStreamable_AC* object, SInt32& sizePosi
     WriteString(name);
 }
 
-void CProtoStream::ConfirmViewAlignmentForWrite(const TView* view) {
-    WriteCLSSData(view);
-}
+void CProtoStream::ConfirmViewAlignmentForWrite(const TView* view) { WriteCLSSData(view); }
 
 void CProtoStream::WriteCLSSData(const MStreamable_AC* object) {
     Handle data = nullptr;

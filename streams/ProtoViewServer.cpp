@@ -40,16 +40,14 @@ const struct {
     const char* name;
     OSType signature;
 } kR13AdornerNames[] = {
-    {"TBackgroundAdorner", 'bgad'},          {"TModalBackgroundAdorner", 'mbad'},
-    {"TWhiteBackgroundAdorner", 'wgad'},     {"TNotchedWhiteBackgroundAdorner", 'ngad'},
-    {"TBorderFrameAdorner", 'bfad'},         {"TNotchedBorderFrameAdorner", 'nbad'},
+    {"TBackgroundAdorner", 'bgad'},      {"TModalBackgroundAdorner", 'mbad'},
+    {"TWhiteBackgroundAdorner", 'wgad'}, {"TNotchedWhiteBackgroundAdorner", 'ngad'},
+    {"TBorderFrameAdorner", 'bfad'},     {"TNotchedBorderFrameAdorner", 'nbad'},
 };
 
 }  // namespace
 
-TProtoViewServer::TProtoViewServer() {
-    gProtoViewServer = this;
-}
+TProtoViewServer::TProtoViewServer() { gProtoViewServer = this; }
 
 TProtoViewServer::~TProtoViewServer() {
     if (gProtoViewServer == this) gProtoViewServer = nullptr;

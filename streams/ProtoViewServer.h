@@ -51,8 +51,7 @@ public:
     // The resource of that ID, or in run mode a placeholder when neither a readable 'View' nor
     // a 'view' of the ID exists. Objects skipped along the way are reported after a read that
     // succeeded.
-    TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id,
-                                 const CLongPoint_AC& offset) override;
+    TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) override;
     // In editor mode: a CProtoStream over the handle, or over the 'View' resource of that ID, or,
     // when that is missing or an ISO view, over the 'view' resource of the ID.
     std::unique_ptr<CHandleStream_AC> DoMakeViewStream(ResID id, Handle h) override;
@@ -111,8 +110,7 @@ inline TProtoViewServer* gProtoViewServer = nullptr;
 // Editor mode for a scope, set back to what it was when the scope ends (also by an exception).
 class CEditorModeScope {
 public:
-    CEditorModeScope(TProtoViewServer& server, bool editorMode)
-        : fServer(server), fSaved(server.GetEditorMode()) {
+    CEditorModeScope(TProtoViewServer& server, bool editorMode) : fServer(server), fSaved(server.GetEditorMode()) {
         server.SetEditorMode(editorMode);
     }
     ~CEditorModeScope() { fServer.SetEditorMode(fSaved); }
@@ -127,9 +125,7 @@ private:
 // A conversion mode for a scope, set back to none when the scope ends (also by an exception).
 class CConversionModeScope {
 public:
-    CConversionModeScope(TProtoViewServer& server, UInt16 mode) : fServer(server) {
-        server.SetConversionMode(mode);
-    }
+    CConversionModeScope(TProtoViewServer& server, UInt16 mode) : fServer(server) { server.SetConversionMode(mode); }
     ~CConversionModeScope() { fServer.SetConversionMode(kNoConversion); }
     CConversionModeScope(const CConversionModeScope&) = delete;
     CConversionModeScope& operator=(const CConversionModeScope&) = delete;

@@ -12,15 +12,7 @@ void CRandomAccessStream_AC::SetStreamRep(CStreamRep_AC* rep) {
     fRandomAccessRep = randomAccess;
 }
 
-SInt32 CRandomAccessStream_AC::GetPosition() {
-    return fRandomAccessRep->GetPosition();
-}
-void CRandomAccessStream_AC::SetPosition(SInt32 position) {
-    fRandomAccessRep->SetPosition(position);
-}
-SInt32 CRandomAccessStream_AC::GetSize() {
-    return fRandomAccessRep->GetSize();
-}
-void CRandomAccessStream_AC::SetSize(SInt32 size) {
-    fRandomAccessRep->SetSize(size);
-}
+SInt32 CRandomAccessStream_AC::GetPosition() { return fRandomAccessRep->GetPosition(); }
+void CRandomAccessStream_AC::SetPosition(SInt32 position) { fRandomAccessRep->SetPosition(position); }
+SInt32 CRandomAccessStream_AC::GetSize() { return fRandomAccessRep->GetSize(); }
+void CRandomAccessStream_AC::SetSize(SInt32 size) { fRandomAccessRep->SetSize(size); }

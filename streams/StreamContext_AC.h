@@ -51,6 +51,6 @@ private:
     std::vector<MStreamable_AC*> fObjects;  // not owned
     std::vector<SInt32> fSlots;             // a power of two in size, at most half full
     size_t fUsedSlots = 0;
-    int fSlotShift = 64;  // 64 - log2(fSlots.size())
+    int fSlotShift = 64;       // 64 - log2(fSlots.size())
     size_t fIndexedCount = 0;  // the leading entries that the table holds
 };

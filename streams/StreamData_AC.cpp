@@ -14,21 +14,13 @@ CStream_AC& ReadFields(CStream_AC& stream, T&... fields) {
 }
 }  // namespace
 
-CStream_AC& operator<<(CStream_AC& stream, const CPoint_AC& point) {
-    return WriteFields(stream, point.v, point.h);
-}
+CStream_AC& operator<<(CStream_AC& stream, const CPoint_AC& point) { return WriteFields(stream, point.v, point.h); }
 
-CStream_AC& operator>>(CStream_AC& stream, CPoint_AC& point) {
-    return ReadFields(stream, point.v, point.h);
-}
+CStream_AC& operator>>(CStream_AC& stream, CPoint_AC& point) { return ReadFields(stream, point.v, point.h); }
 
-CStream_AC& operator<<(CStream_AC& stream, const CLongPoint_AC& point) {
-    return WriteFields(stream, point.v, point.h);
-}
+CStream_AC& operator<<(CStream_AC& stream, const CLongPoint_AC& point) { return WriteFields(stream, point.v, point.h); }
 
-CStream_AC& operator>>(CStream_AC& stream, CLongPoint_AC& point) {
-    return ReadFields(stream, point.v, point.h);
-}
+CStream_AC& operator>>(CStream_AC& stream, CLongPoint_AC& point) { return ReadFields(stream, point.v, point.h); }
 
 CStream_AC& operator<<(CStream_AC& stream, const CLongRect_AC& rect) {
     return WriteFields(stream, rect.top, rect.left, rect.bottom, rect.right);

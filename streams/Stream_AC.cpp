@@ -24,9 +24,7 @@ struct CStream_AC::ReadDepthGuard {
     SInt32& fDepth;
 };
 
-CStream_AC::CStream_AC(CStreamRep_AC* rep) : fRep(rep) {
-    ThrowIfNULL_AC(rep, paramErr);
-}
+CStream_AC::CStream_AC(CStreamRep_AC* rep) : fRep(rep) { ThrowIfNULL_AC(rep, paramErr); }
 
 CStream_AC::~CStream_AC() {
     while (CDataFilter_AC* filter = fFirstFilter) {
@@ -79,21 +77,11 @@ void CStream_AC::ReadBytes(void* buffer, SInt32 count) {
     for (CDataFilter_AC* f = fFirstFilter; f; f = f->GetNext()) f->FilterInputBytes(buffer, count);
 }
 
-void CStream_AC::Flush() {
-    fRep->Flush();
-}
-SInt32 CStream_AC::GetWritePosition() {
-    return fRep->GetWritePosition();
-}
-void CStream_AC::SetWritePosition(SInt32 position) {
-    fRep->SetWritePosition(position);
-}
-void CStream_AC::SetReadPosition(SInt32 position) {
-    fRep->SetReadPosition(position);
-}
-SInt32 CStream_AC::GetReadPosition() {
-    return fRep->GetReadPosition();
-}
+void CStream_AC::Flush() { fRep->Flush(); }
+SInt32 CStream_AC::GetWritePosition() { return fRep->GetWritePosition(); }
+void CStream_AC::SetWritePosition(SInt32 position) { fRep->SetWritePosition(position); }
+void CStream_AC::SetReadPosition(SInt32 position) { fRep->SetReadPosition(position); }
+SInt32 CStream_AC::GetReadPosition() { return fRep->GetReadPosition(); }
 
 void CStream_AC::AddFilter(CDataFilter_AC* filter) {
     ThrowIfNULL_AC(filter, paramErr);
@@ -236,9 +224,7 @@ SInt32 CStream_AC::LookupClassID(SInt32 key) const {
     return it == fClassIDLookup.end() ? 0 : it->second;
 }
 
-void CStream_AC::SetContext(std::unique_ptr<CStreamContext_AC> context) {
-    fContext = std::move(context);
-}
+void CStream_AC::SetContext(std::unique_ptr<CStreamContext_AC> context) { fContext = std::move(context); }
 
 void CStream_AC::ResetContext() {
     if (!fContext) return;
@@ -292,8 +278,8 @@ namespace {
 const CClassDesc_AC& RegisteredClassOf(const MStreamable_AC& object) {
     const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromTypeID(object);
     if (!desc)
-        ThrowException_AC(kUnregisteredClassErr_AC, std::string("object of an unregistered class (") +
-                                                        typeid(object).name() + ") written");
+        ThrowException_AC(kUnregisteredClassErr_AC,
+                          std::string("object of an unregistered class (") + typeid(object).name() + ") written");
     return *desc;
 }
 }  // namespace
@@ -397,8 +383,7 @@ void CStream_AC::SkipObject(SInt32 sizePosition, SInt32 size) {
     SInt32 position = GetReadPosition();
     if (size < 5 || end < position || (remaining >= 0 && end > SInt64(position) + remaining))
         ThrowException_AC(kMalformedStreamErr_AC, "object size " + std::to_string(size) + " at offset " +
-                                                      std::to_string(sizePosition) +
-                                                      " points outside its record");
+                                                      std::to_string(sizePosition) + " points outside its record");
     SetReadPosition(SInt32(end));
 }
 

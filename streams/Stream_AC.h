@@ -166,9 +166,9 @@ private:
 
 // The values that travel on a stream one at a time. "long" is the 32-bit SInt32/UInt32.
 template <class T>
-concept StreamValue_AC = std::same_as<T, char> || std::same_as<T, signed char> ||
-    std::same_as<T, unsigned char> || std::same_as<T, SInt16> || std::same_as<T, UInt16> ||
-    std::same_as<T, SInt32> || std::same_as<T, UInt32> || std::same_as<T, float> || std::same_as<T, double>;
+concept StreamValue_AC = std::same_as<T, char> || std::same_as<T, signed char> || std::same_as<T, unsigned char> ||
+    std::same_as<T, SInt16> || std::same_as<T, UInt16> || std::same_as<T, SInt32> || std::same_as<T, UInt32> ||
+    std::same_as<T, float> || std::same_as<T, double>;
 
 namespace streams_detail {
 // A signed char has no conversion of its own: it passes through the char conversion.
@@ -201,8 +201,7 @@ inline void WriteStreamData_AC(T value, CStream_AC& stream) {
         bytes->fPosition += SInt32(sizeof value);
         return;
     }
-    for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext())
-        streams_detail::FilterOut(*f, value);
+    for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext()) streams_detail::FilterOut(*f, value);
     stream.WriteBytes(&value, SInt32(sizeof value));
 }
 
@@ -216,8 +215,7 @@ inline void ReadStreamData_AC(T& value, CStream_AC& stream) {
         return;
     }
     stream.ReadBytes(&value, SInt32(sizeof value));
-    for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext())
-        streams_detail::FilterIn(*f, value);
+    for (CDataFilter_AC* f = stream.GetFirstFilter(); f; f = f->GetNext()) streams_detail::FilterIn(*f, value);
 }
 
 // Reads a value of a type named at the call: ReadStreamValue_AC<SInt16>(stream).

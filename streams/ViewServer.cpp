@@ -13,9 +13,9 @@ TViewServer* TViewServer::fgViewServer = nullptr;
 
 std::unique_ptr<CStreamContext_AC> NewViewStreamContext() {
     auto context = std::make_unique<CStreamContext_AC>();
-    for (TAdorner* shared : {TAdorner::fgDimAdorner, TAdorner::fgDrawAdorner, TAdorner::fgEraseAdorner,
-                             TAdorner::fgHiliteAdorner, TAdorner::fgPrintAdorner,
-                             TAdorner::fgResizeIconAdorner, TAdorner::fgSelectionAdorner})
+    for (TAdorner* shared :
+         {TAdorner::fgDimAdorner, TAdorner::fgDrawAdorner, TAdorner::fgEraseAdorner, TAdorner::fgHiliteAdorner,
+          TAdorner::fgPrintAdorner, TAdorner::fgResizeIconAdorner, TAdorner::fgSelectionAdorner})
         context->AppendNew(shared);
     return context;
 }
@@ -61,8 +61,7 @@ std::unique_ptr<CHandleStream_AC> NewViewStream(Handle h) {
     return stream;
 }
 
-TView* TViewServer::ReadViewsFromResource(TDocument*, TView* superView, ResID id,
-                                          const CLongPoint_AC& offset) {
+TView* TViewServer::ReadViewsFromResource(TDocument*, TView* superView, ResID id, const CLongPoint_AC& offset) {
     std::unique_ptr<CHandleStream_AC> stream = DoMakeViewStream(id, nullptr);
     CKeepWholeOnExit keepWhole(*stream);
     SInt16 version = ReadStreamValue_AC<SInt16>(*stream);
@@ -95,8 +94,7 @@ TView* TViewServer::ReadViewsFrom(CStream_AC& stream, TView* superView, const CL
     return root;
 }
 
-TView* TViewServer::DoCreateViews(TDocument* document, TView* superView, ResID id,
-                                  const CLongPoint_AC& offset) {
+TView* TViewServer::DoCreateViews(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) {
     TView* root = ReadViewsFromResource(document, superView, id, offset);
     if (root) {
         root->HandlePostCreate(document);
@@ -116,8 +114,7 @@ Handle TViewServer::WriteViewsToHandle(const TView* view) {
     return h.release();
 }
 
-void TViewServer::WriteViewsToResource(const TView* view, ResID id, const CStr255_AC& name,
-                                       SInt16 attributes) {
+void TViewServer::WriteViewsToResource(const TView* view, ResID id, const CStr255_AC& name, SInt16 attributes) {
     OwnedHandle h(WriteViewsToHandle(view));
     ThrowIfNULL_AC(h.get(), memFullErr);
 

@@ -27,12 +27,10 @@ public:
     TViewServer& operator=(const TViewServer&) = delete;
 
     // Reads the 'View' resource and completes the new hierarchy (HandlePostCreate, AdjustFrame).
-    virtual TView* DoCreateViews(TDocument* document, TView* superView, ResID id,
-                                 const CLongPoint_AC& offset);
+    virtual TView* DoCreateViews(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset);
     // The root of the 'View' resource of that ID, or none (an incompatible version is reported
     // to the programmer, not the user). The resource's bytes are left whole on every path.
-    virtual TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id,
-                                         const CLongPoint_AC& offset);
+    virtual TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset);
     // The root read from a stream positioned after the version word, or none. The caller owns
     // the root unless it was added to the superview.
     virtual TView* ReadViewsFrom(CStream_AC& stream, TView* superView, const CLongPoint_AC& offset);

@@ -30,7 +30,8 @@ std::string DescribeDemo(TDemoApplication& app) {
     if (TDemoBox* alpha = document->FindBox('box1')) {
         out += "box1.label=" + alpha->GetLabel().ToString() + "\n";
         out += "box1.color=" + std::to_string(alpha->GetColor()) + "\n";
-        out += "box1.at=" + std::to_string(alpha->GetLocation().h) + "," + std::to_string(alpha->GetLocation().v) + "\n";
+        out +=
+            "box1.at=" + std::to_string(alpha->GetLocation().h) + "," + std::to_string(alpha->GetLocation().v) + "\n";
         out += std::string("box1.rounded=") + (alpha->IsRounded() ? "1" : "0") + "\n";
     }
     out += "changes=" + std::to_string(document->GetChangeCount()) + "\n";
@@ -44,9 +45,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--state" && i + 1 < argc) statePath = argv[++i];
-        else if (arg == "--screenshot" && i + 1 < argc) screenshotPath = argv[++i];
-        else files.push_back(arg);
+        if (arg == "--state" && i + 1 < argc)
+            statePath = argv[++i];
+        else if (arg == "--screenshot" && i + 1 < argc)
+            screenshotPath = argv[++i];
+        else
+            files.push_back(arg);
     }
     std::string error;
     std::unique_ptr<SDLScreen> screen = SDLScreen::Create(640, 480, "Vantix demo", &error);

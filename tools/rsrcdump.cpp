@@ -142,8 +142,7 @@ int Copy(const std::string& path, const std::string& outPath, const std::string&
     // The copy carries the Finder's type and creator along with the resources.
     copy.finderInfo = source.image.finderInfo;
     std::string why;
-    if (OSErr err = WriteResourceFork(map, &copy.rsrcFork, &why); err != noErr)
-        return Fail(outPath + ": " + why, err);
+    if (OSErr err = WriteResourceFork(map, &copy.rsrcFork, &why); err != noErr) return Fail(outPath + ": " + why, err);
     // The source is no longer needed: let it go before the container is built.
     source = ResourceFile{};
     if (OSErr err = WriteMacFile(outPath, copy, &why); err != noErr)
@@ -153,12 +152,11 @@ int Copy(const std::string& path, const std::string& outPath, const std::string&
 
 // 'TYPE' as the shell passes it, quotes kept or not; its four characters in Mac Roman.
 bool ParseType(std::string text, ResType* type) {
-    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
-        text = text.substr(1, text.size() - 2);
+    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') text = text.substr(1, text.size() - 2);
     const std::string bytes = UTF8ToMacRoman(text);
     if (bytes.size() != 4) return false;
-    *type = (ResType(UInt8(bytes[0])) << 24) | (ResType(UInt8(bytes[1])) << 16) |
-            (ResType(UInt8(bytes[2])) << 8) | ResType(UInt8(bytes[3]));
+    *type = (ResType(UInt8(bytes[0])) << 24) | (ResType(UInt8(bytes[1])) << 16) | (ResType(UInt8(bytes[2])) << 8) |
+            ResType(UInt8(bytes[3]));
     return true;
 }
 
@@ -181,8 +179,7 @@ int Dump(const std::string& path, const std::string& typeText, const std::string
         if (t.type == type)
             for (const ResourceForkEntry& r : t.resources)
                 if (r.id == id) found = &r;
-    if (!found)
-        return Fail(path + ": no resource " + ResourceTypeText(type) + " " + std::to_string(id), resNotFound);
+    if (!found) return Fail(path + ": no resource " + ResourceTypeText(type) + " " + std::to_string(id), resNotFound);
     const std::span<const UInt8> bytes = found->data;
     if (!readable) {
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
@@ -204,7 +201,8 @@ int main(int argc, char** argv) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return Usage(true);
     const char* const kFlags[] = {"--copy", "--dump", "--show", "--form"};
     for (const std::string& arg : args)
-        if (arg.size() > 1 && arg[0] == '-' && !std::isdigit(UInt8(arg[1])) && std::find(std::begin(kFlags), std::end(kFlags), arg) == std::end(kFlags)) {
+        if (arg.size() > 1 && arg[0] == '-' && !std::isdigit(UInt8(arg[1])) &&
+            std::find(std::begin(kFlags), std::end(kFlags), arg) == std::end(kFlags)) {
             std::fprintf(stderr, "rsrcdump: unknown option %s\n", arg.c_str());
             return Usage();
         }

@@ -80,27 +80,70 @@ void FrameRect(cairo_t* cr, double l, double t, double r, double b) {
 // A picture drawn by hand, opcode by opcode.
 std::vector<UInt8> ShapesPicture() {
     std::vector<UInt8> p;
-    auto u16 = [&](UInt32 v) { p.push_back(UInt8(v >> 8)); p.push_back(UInt8(v)); };
-    auto rect = [&](SInt16 t, SInt16 l, SInt16 b, SInt16 r) { u16(UInt16(t)); u16(UInt16(l)); u16(UInt16(b)); u16(UInt16(r)); };
+    auto u16 = [&](UInt32 v) {
+        p.push_back(UInt8(v >> 8));
+        p.push_back(UInt8(v));
+    };
+    auto rect = [&](SInt16 t, SInt16 l, SInt16 b, SInt16 r) {
+        u16(UInt16(t));
+        u16(UInt16(l));
+        u16(UInt16(b));
+        u16(UInt16(r));
+    };
     u16(0);
     rect(0, 0, 80, 160);
-    u16(0x0011); u16(0x02FF);
-    u16(0x0001); u16(10); rect(0, 0, 80, 160);
-    u16(0x000A); for (UInt8 b : {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22}) p.push_back(b);
-    u16(0x0034); rect(0, 0, 80, 160);                                   // fill with a light pattern
-    u16(0x0032); rect(8, 8, 72, 72);                                    // erase
-    u16(0x0007); u16(2); u16(2);
-    u16(0x0030); rect(8, 8, 72, 72);                                    // a 2-pixel frame
-    u16(0x0007); u16(1); u16(1);
-    u16(0x001A); u16(0xDDDD); u16(0x0808); u16(0x0606);
-    u16(0x0051); rect(16, 16, 64, 64);                                  // a red oval
-    u16(0x001A); u16(0); u16(0); u16(0xD4D4);
-    u16(0x000B); u16(12); u16(12);
-    u16(0x0041); rect(8, 84, 40, 152);                                  // a blue rounded rectangle
-    u16(0x001A); u16(0); u16(0); u16(0);
-    u16(0x0061); rect(44, 84, 76, 116); u16(30); u16(300);              // an arc
-    u16(0x0020); u16(44); u16(120); u16(76); u16(152);                  // two lines
-    u16(0x0020); u16(76); u16(120); u16(44); u16(152);
+    u16(0x0011);
+    u16(0x02FF);
+    u16(0x0001);
+    u16(10);
+    rect(0, 0, 80, 160);
+    u16(0x000A);
+    for (UInt8 b : {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22}) p.push_back(b);
+    u16(0x0034);
+    rect(0, 0, 80, 160);  // fill with a light pattern
+    u16(0x0032);
+    rect(8, 8, 72, 72);  // erase
+    u16(0x0007);
+    u16(2);
+    u16(2);
+    u16(0x0030);
+    rect(8, 8, 72, 72);  // a 2-pixel frame
+    u16(0x0007);
+    u16(1);
+    u16(1);
+    u16(0x001A);
+    u16(0xDDDD);
+    u16(0x0808);
+    u16(0x0606);
+    u16(0x0051);
+    rect(16, 16, 64, 64);  // a red oval
+    u16(0x001A);
+    u16(0);
+    u16(0);
+    u16(0xD4D4);
+    u16(0x000B);
+    u16(12);
+    u16(12);
+    u16(0x0041);
+    rect(8, 84, 40, 152);  // a blue rounded rectangle
+    u16(0x001A);
+    u16(0);
+    u16(0);
+    u16(0);
+    u16(0x0061);
+    rect(44, 84, 76, 116);
+    u16(30);
+    u16(300);  // an arc
+    u16(0x0020);
+    u16(44);
+    u16(120);
+    u16(76);
+    u16(152);  // two lines
+    u16(0x0020);
+    u16(76);
+    u16(120);
+    u16(44);
+    u16(152);
     u16(0x00FF);
     p[0] = UInt8(p.size() >> 8);
     p[1] = UInt8(p.size());
@@ -161,17 +204,51 @@ void DrawScene(SDLScreen& screen) {
 
     // A colour icon: an 8-bit pixel map with its own colour table.
     std::vector<UInt8> cicn;
-    auto u16 = [&](UInt32 v) { cicn.push_back(UInt8(v >> 8)); cicn.push_back(UInt8(v)); };
-    auto u32 = [&](UInt32 v) { u16(v >> 16); u16(v); };
-    u32(0); u16(0x8000 | 32); u16(0); u16(0); u16(32); u16(32);
-    u16(0); u16(0); u32(0); u32(0x00480000); u32(0x00480000); u16(0); u16(8); u16(1); u16(8); u32(0); u32(0); u32(0);
-    u32(0); u16(4); u16(0); u16(0); u16(32); u16(32);
-    u32(0); u16(4); u16(0); u16(0); u16(32); u16(32);
+    auto u16 = [&](UInt32 v) {
+        cicn.push_back(UInt8(v >> 8));
+        cicn.push_back(UInt8(v));
+    };
+    auto u32 = [&](UInt32 v) {
+        u16(v >> 16);
+        u16(v);
+    };
+    u32(0);
+    u16(0x8000 | 32);
+    u16(0);
+    u16(0);
+    u16(32);
+    u16(32);
+    u16(0);
+    u16(0);
+    u32(0);
+    u32(0x00480000);
+    u32(0x00480000);
+    u16(0);
+    u16(8);
+    u16(1);
+    u16(8);
+    u32(0);
+    u32(0);
+    u32(0);
+    u32(0);
+    u16(4);
+    u16(0);
+    u16(0);
+    u16(32);
+    u16(32);
+    u32(0);
+    u16(4);
+    u16(0);
+    u16(0);
+    u16(32);
+    u16(32);
     u32(0);
     cicn.insert(cicn.end(), disc.begin(), disc.end());
     cicn.insert(cicn.end(), face.begin(), face.end());
     const UInt32 colors[] = {0xFFFFFF, 0xFCF305, 0xFF6402, 0xDD0806, 0x000000};
-    u32(0); u16(0); u16(4);
+    u32(0);
+    u16(0);
+    u16(4);
     for (UInt32 i = 0; i < 5; ++i) {
         u16(i);
         u16(((colors[i] >> 16) & 0xFF) * 0x101);
@@ -199,7 +276,8 @@ void DrawScene(SDLScreen& screen) {
     colorTile.width = 8;
     colorTile.height = 8;
     for (SInt32 y = 0; y < 8; ++y)
-        for (SInt32 x = 0; x < 8; ++x) colorTile.pixels.push_back(SystemColorTable(8)[size_t((x / 4 + y / 4) % 2 ? 5 : 215)]);
+        for (SInt32 x = 0; x < 8; ++x)
+            colorTile.pixels.push_back(SystemColorTable(8)[size_t((x / 4 + y / 4) % 2 ? 5 : 215)]);
     Tile(fb, colorTile, 40 + 8 * 48, row2, 40, 40);
 
     // Cursors, twice their size.
@@ -218,7 +296,8 @@ void DrawScene(SDLScreen& screen) {
     DrawPictureInto(shapes, canvas, Rect{SInt16(row4), 40, SInt16(row4 + 80), 200});
     DrawPictureInto(shapes, canvas, Rect{SInt16(row4), 220, SInt16(row4 + 160), 540});
     if (masked) {
-        if (auto recorded = RecordPicture(*masked)) DrawPictureInto(*recorded, canvas, Rect{SInt16(row4 + 90), 40, SInt16(row4 + 154), 104});
+        if (auto recorded = RecordPicture(*masked))
+            DrawPictureInto(*recorded, canvas, Rect{SInt16(row4 + 90), 40, SInt16(row4 + 154), 104});
     }
     cairo_surface_mark_dirty(fb);
 }
@@ -228,8 +307,10 @@ void DrawScene(SDLScreen& screen) {
 int main(int argc, char** argv) {
     std::string screenshot, framebuffer;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
-        else if (!std::strcmp(argv[i], "--framebuffer") && i + 1 < argc) framebuffer = argv[++i];
+        if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
+            screenshot = argv[++i];
+        else if (!std::strcmp(argv[i], "--framebuffer") && i + 1 < argc)
+            framebuffer = argv[++i];
         else {
             std::fprintf(stderr, "usage: %s [--screenshot FILE] [--framebuffer FILE]\n", argv[0]);
             return 1;
@@ -244,7 +325,8 @@ int main(int argc, char** argv) {
     screen->Install();
     DrawScene(*screen);
     screen->PresentAll();
-    if (!framebuffer.empty() && !screen->SavePNG(framebuffer)) std::fprintf(stderr, "vantix_screendemo: cannot write %s\n", framebuffer.c_str());
+    if (!framebuffer.empty() && !screen->SavePNG(framebuffer))
+        std::fprintf(stderr, "vantix_screendemo: cannot write %s\n", framebuffer.c_str());
 
     if (!screenshot.empty()) {
         // Let the window appear and settle before reading it back.
@@ -259,8 +341,8 @@ int main(int argc, char** argv) {
         }
         PixelImage expected = screen->ReadPixels(screen->GetBounds());
         if (shown.width != expected.width || shown.height != expected.height) {
-            std::printf("screenshot is %dx%d, the framebuffer %dx%d (the window is scaled)\n", shown.width, shown.height,
-                        expected.width, expected.height);
+            std::printf("screenshot is %dx%d, the framebuffer %dx%d (the window is scaled)\n", shown.width,
+                        shown.height, expected.width, expected.height);
             return 2;
         }
         size_t differ = 0;
@@ -280,7 +362,8 @@ int main(int argc, char** argv) {
         switch (event.kind) {
             case ScreenEventKind::kQuit: return 0;
             case ScreenEventKind::kMouseDown:
-                std::printf("click %d at %d,%d modifiers %04X\n", event.clickCount, event.where.h, event.where.v, event.modifiers);
+                std::printf("click %d at %d,%d modifiers %04X\n", event.clickCount, event.where.h, event.where.v,
+                            event.modifiers);
                 SysBeep(10);
                 break;
             case ScreenEventKind::kKeyDown:
@@ -290,12 +373,15 @@ int main(int argc, char** argv) {
                 if (event.charCode == kCharEscape) return 0;
                 if (event.modifiers & kModifierCommand) {
                     if (event.charCode == 'c') screen->SetClipboardText("Vantix \xA5 screen demo");
-                    if (event.charCode == 'v') std::printf("clipboard: %s\n", MacRomanToUTF8(screen->GetClipboardText()).c_str());
+                    if (event.charCode == 'v')
+                        std::printf("clipboard: %s\n", MacRomanToUTF8(screen->GetClipboardText()).c_str());
                     if (event.charCode == 'q') return 0;
                 } else if (event.charCode >= '1' && event.charCode <= '5') {
                     cursor = SInt16(event.charCode - '1');
-                    if (cursor == 0) InitCursor();
-                    else if (auto c = LoadCursor(cursor)) SetCursor(*c);
+                    if (cursor == 0)
+                        InitCursor();
+                    else if (auto c = LoadCursor(cursor))
+                        SetCursor(*c);
                 }
                 break;
             }

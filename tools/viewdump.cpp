@@ -44,10 +44,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: viewdump FILE ID\n"
-                 "       viewdump --image IN.bin [--templates FILE]\n"
-                 "       viewdump --roundtrip IN.bin OUT.bin [--templates FILE]\n");
+    std::fprintf(stderr, "usage: viewdump FILE ID\n"
+                         "       viewdump --image IN.bin [--templates FILE]\n"
+                         "       viewdump --roundtrip IN.bin OUT.bin [--templates FILE]\n");
     return 2;
 }
 
@@ -102,8 +101,8 @@ public:
         if (const auto* view = dynamic_cast<const TView*>(object)) {
             const CLongPoint_AC& at = view->GetLocation();
             const CLongPoint_AC& size = view->GetSize();
-            line += " at (" + std::to_string(at.v) + ", " + std::to_string(at.h) + ") size (" +
-                    std::to_string(size.v) + ", " + std::to_string(size.h) + ")";
+            line += " at (" + std::to_string(at.v) + ", " + std::to_string(at.h) + ") size (" + std::to_string(size.v) +
+                    ", " + std::to_string(size.h) + ")";
         }
         std::printf("%s\n", line.c_str());
         ++fCount;
@@ -152,7 +151,8 @@ public:
         CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
         InitUResponders();
         InitUObjectDictionary();
-        SetProgramReporter_AC([](const std::string& message) { std::fprintf(stderr, "viewdump: %s\n", message.c_str()); });
+        SetProgramReporter_AC(
+            [](const std::string& message) { std::fprintf(stderr, "viewdump: %s\n", message.c_str()); });
         // Nobody answers an alert here: what a read skipped is printed instead.
         SetAlertResponder([](const AlertShown&) { return SInt16(1); });
         fServer = new TProtoViewServer;
@@ -235,9 +235,7 @@ int Run(int argc, char** argv) {
         const std::string what = path + " 'View' " + std::to_string(id);
         try {
             return Dump(setUp, what, copy.get());
-        } catch (const CException_AC& e) {
-            return Fail(what, "cannot be read: " + Describe(e));
-        }
+        } catch (const CException_AC& e) { return Fail(what, "cannot be read: " + Describe(e)); }
     }
     if (args.size() == 2 && args[0] == "--image") {
         std::vector<UInt8> bytes;
@@ -246,9 +244,7 @@ int Run(int argc, char** argv) {
         if (!bytes.empty()) std::memcpy(*image, bytes.data(), bytes.size());
         try {
             return Dump(setUp, args[1], image.get());
-        } catch (const CException_AC& e) {
-            return Fail(args[1], "cannot be read: " + Describe(e));
-        }
+        } catch (const CException_AC& e) { return Fail(args[1], "cannot be read: " + Describe(e)); }
     }
     if (args.size() == 3 && args[0] == "--roundtrip") {
         std::vector<UInt8> bytes;
@@ -258,16 +254,12 @@ int Run(int argc, char** argv) {
         std::unique_ptr<TView> root;
         try {
             root.reset(setUp.Server().ReadViewsFromHandle(nullptr, image.get(), {}));
-        } catch (const CException_AC& e) {
-            return Fail(args[1], "cannot be read: " + Describe(e));
-        }
+        } catch (const CException_AC& e) { return Fail(args[1], "cannot be read: " + Describe(e)); }
         if (!root) return Fail(args[1], "holds no view hierarchy");
         OwnedHandle written;
         try {
             written.reset(setUp.Server().WriteViewsToHandle(root.get()));
-        } catch (const CException_AC& e) {
-            return Fail(args[1], "cannot be written back: " + Describe(e));
-        }
+        } catch (const CException_AC& e) { return Fail(args[1], "cannot be written back: " + Describe(e)); }
         std::string why;
         if (!WriteBytes(args[2], written.get(), &why)) {
             std::fprintf(stderr, "viewdump: %s\n", why.c_str());
@@ -283,7 +275,5 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         return Run(argc, argv);
-    } catch (const CException_AC& e) {
-        return Fail(argc > 1 ? argv[argc - 1] : "viewdump", Describe(e));
-    }
+    } catch (const CException_AC& e) { return Fail(argc > 1 ? argv[argc - 1] : "viewdump", Describe(e)); }
 }

@@ -32,8 +32,8 @@ void TIncludeView_VX::WriteSubViews(CStream_AC* stream) const {
 
 CStr255_AC TIncludeView_VX::GetText() const {
     std::string text = gEditMode ? "" : "Missing ";
-    text += "IncludeViewsAt { " + NumToString(GetIncludedResourceID()) + ", { " + NumToString(GetLocation().v) +
-            ", " + NumToString(GetLocation().h) + ", } }";
+    text += "IncludeViewsAt { " + NumToString(GetIncludedResourceID()) + ", { " + NumToString(GetLocation().v) + ", " +
+            NumToString(GetLocation().h) + ", } }";
     return CStr255_AC(text);
 }
 

@@ -237,8 +237,7 @@ void TApplication::DispatchKey(TToolboxEvent& event) {
     if (event.IsCommandKeyPressed()) {
         fCursorStale = true;  // a menu command may follow
         target->HandleCommandKeyEvent(&event);
-    }
-    else
+    } else
         target->HandleKeyEvent(&event);
 }
 
@@ -277,9 +276,7 @@ void TApplication::DiscardPostedCommands() {
         if (command->GetFreeOnCompletion()) delete command;
 }
 
-void TApplication::ForgetCommand(TCommand* command) {
-    std::erase(fPostedCommands, command);
-}
+void TApplication::ForgetCommand(TCommand* command) { std::erase(fPostedCommands, command); }
 
 void TApplication::CommitLastCommand() {
     if (fUndoHandler) fUndoHandler->CommitLastCommand();
@@ -380,7 +377,8 @@ void TApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& fil
                 continue;
             }
             if (!FSpExists(file)) ThrowException_AC(fnfErr, "no file \"" + file.Path() + "\"");
-            if (!CanOpenDocument(command, file)) ThrowException_AC(errAEEventNotHandled, "not a document of this application");
+            if (!CanOpenDocument(command, file))
+                ThrowException_AC(errAEEventNotHandled, "not a document of this application");
             document = DoMakeDocument(command, &file);
             if (!document) ThrowException_AC(errAEEventNotHandled, "the application makes no documents");
             AddDocument(document);
@@ -506,8 +504,10 @@ void TApplication::DoMenuCommand(CommandNumber command) {
             break;
         }
         case cUndo:
-            if (GetUndoHandler()->CanUndo()) GetUndoHandler()->Undo();
-            else GetUndoHandler()->Redo();
+            if (GetUndoHandler()->CanUndo())
+                GetUndoHandler()->Undo();
+            else
+                GetUndoHandler()->Redo();
             break;
         case cRedo: GetUndoHandler()->Redo(); break;
         default: TEventHandler::DoMenuCommand(command); break;

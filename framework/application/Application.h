@@ -150,16 +150,16 @@ private:
     std::unique_ptr<TMenuBar> fMenuBar;
     std::unique_ptr<TUndoHandler> fUndoHandler;
     std::unique_ptr<TClipboardMgr> fClipboardMgr;  // gClipboardMgr while the application lives
-    std::deque<TCommand*> fPostedCommands;  // owned
-    std::vector<TWindow*> fWindows;         // not owned (each window's opener owns it)
-    std::vector<TWindow*> fClosedWindows;   // owned: freed after the event
-    std::vector<TDocument*> fDocuments;     // owned
-    std::vector<TDocument*> fClosedDocuments;  // owned: freed after the event
+    std::deque<TCommand*> fPostedCommands;         // owned
+    std::vector<TWindow*> fWindows;                // not owned (each window's opener owns it)
+    std::vector<TWindow*> fClosedWindows;          // owned: freed after the event
+    std::vector<TDocument*> fDocuments;            // owned
+    std::vector<TDocument*> fClosedDocuments;      // owned: freed after the event
     const TToolboxEvent* fCurrentEvent = nullptr;
     bool fQuitting = false;
     bool fLaunched = false;
     std::vector<std::string> fLaunchFiles;  // paths on disk
-    Point fLastMouse;  // global, from the last mouse event
+    Point fLastMouse;                       // global, from the last mouse event
     // The mouse moved, or what lies under it may have changed, since the cursor was chosen.
     bool fCursorStale = true;
     UInt16 fCursorModifiers = 0;  // of the last event, since a modifier may change the cursor

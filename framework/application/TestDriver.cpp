@@ -70,7 +70,8 @@ bool CTestDriver::PickMenuItem(CommandNumber command) {
         Point press{SInt16(title.top + 8), SInt16(title.left + 8)};
         Rect menuRect = bar->MenuRectAt(menus[size_t(i)], Point{kMenuBarHeight, title.left});
         SInt16 top = SInt16(menuRect.top + 1);
-        for (SInt16 n = 1; n < item; ++n) top = SInt16(top + (menus[size_t(i)].items[size_t(n - 1)].IsSeparator() ? 8 : 16));
+        for (SInt16 n = 1; n < item; ++n)
+            top = SInt16(top + (menus[size_t(i)].items[size_t(n - 1)].IsSeparator() ? 8 : 16));
         Point release{SInt16(top + 8), SInt16(menuRect.left + 20)};
         fInput.Drag(press, release, 3);
         RunUntilIdle();
@@ -113,9 +114,15 @@ struct NamedKey {
     UInt8 keyCode;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"return", 13, kKeyReturn},          {"enter", kCharEnter, kKeyEnter},      {"tab", kCharTab, kKeyTab},
-    {"escape", 27, kKeyEscape},          {"delete", kCharBackspace, kKeyDelete}, {"left", 28, kKeyLeftArrow},
-    {"right", 29, kKeyRightArrow},       {"up", 30, kKeyUpArrow},               {"down", 31, kKeyDownArrow},
+    {"return", 13, kKeyReturn},
+    {"enter", kCharEnter, kKeyEnter},
+    {"tab", kCharTab, kKeyTab},
+    {"escape", 27, kKeyEscape},
+    {"delete", kCharBackspace, kKeyDelete},
+    {"left", 28, kKeyLeftArrow},
+    {"right", 29, kKeyRightArrow},
+    {"up", 30, kKeyUpArrow},
+    {"down", 31, kKeyDownArrow},
 };
 
 const NamedKey* FindKey(const std::string& name) {

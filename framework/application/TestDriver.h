@@ -68,8 +68,8 @@ class CTestScript {
 public:
     // Exit statuses of a run.
     static constexpr int kDone = 0;
-    static constexpr int kFailed = 1;      // a step could not be done (a shot not written)
-    static constexpr int kBadScript = 2;   // a line the script does not know
+    static constexpr int kFailed = 1;     // a step could not be done (a shot not written)
+    static constexpr int kBadScript = 2;  // a line the script does not know
 
     // false, with *error naming the line, for a line it does not know.
     bool Parse(const std::string& text, std::string* error);

@@ -47,9 +47,12 @@ void Screen::PaintEmptyDesktop() {
     for (SInt32 y = 0; y < canvas.height; ++y) {
         for (SInt32 x = 0; x < canvas.width; ++x) {
             UInt32 pixel;
-            if (y < kMenuBarHeight - 1) pixel = 0xFFFFFF;
-            else if (y == kMenuBarHeight - 1) pixel = 0x000000;
-            else pixel = ((x + y) & 1) ? 0xFFFFFF : 0x000000;
+            if (y < kMenuBarHeight - 1)
+                pixel = 0xFFFFFF;
+            else if (y == kMenuBarHeight - 1)
+                pixel = 0x000000;
+            else
+                pixel = ((x + y) & 1) ? 0xFFFFFF : 0x000000;
             canvas.At(x, y) = pixel;
         }
     }

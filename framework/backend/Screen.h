@@ -20,17 +20,26 @@ inline constexpr SInt16 kMenuBarHeight = 20;
 // front window (as its close box would). kSuspend: the application's window lost the focus to
 // another program.
 enum class ScreenEventKind {
-    kNull, kMouseDown, kMouseUp, kMouseMoved, kKeyDown, kKeyUp, kAutoKey, kQuit, kCloseWindow, kSuspend
+    kNull,
+    kMouseDown,
+    kMouseUp,
+    kMouseMoved,
+    kKeyDown,
+    kKeyUp,
+    kAutoKey,
+    kQuit,
+    kCloseWindow,
+    kSuspend
 };
 
 struct ScreenEvent {
     ScreenEventKind kind = ScreenEventKind::kNull;
-    UInt32 when = 0;       // ticks (sixtieths of a second)
-    Point where;           // screen pixels
-    UInt16 modifiers = 0;  // kModifier… bits
-    UInt8 charCode = 0;    // Mac Roman
-    UInt8 keyCode = 0;     // virtual key code
-    SInt16 clickCount = 0; // mouse down: 1 for a single click, 2 for the second of a double click…
+    UInt32 when = 0;        // ticks (sixtieths of a second)
+    Point where;            // screen pixels
+    UInt16 modifiers = 0;   // kModifier… bits
+    UInt8 charCode = 0;     // Mac Roman
+    UInt8 keyCode = 0;      // virtual key code
+    SInt16 clickCount = 0;  // mouse down: 1 for a single click, 2 for the second of a double click…
 };
 
 struct CairoRegionDeleter {
@@ -46,10 +55,10 @@ public:
     virtual ~Screen();
 
     virtual cairo_surface_t* GetFramebuffer() const = 0;  // not owned by the caller
-    Rect GetBounds() const;  // the main screen, top left at 0,0
+    Rect GetBounds() const;                               // the main screen, top left at 0,0
     virtual SInt16 GetDepth() const { return 32; }
     SInt16 GetMenuBarHeight() const { return kMenuBarHeight; }
-    Rect GetDesktopBounds() const;       // the screen less the menu bar
+    Rect GetDesktopBounds() const;         // the screen less the menu bar
     CairoRegion NewDesktopRegion() const;  // the region windows may occupy
 
     // The runtime changed `area` of the framebuffer; a screen with a display shows it.

@@ -65,11 +65,11 @@ private:
         TView* after = nullptr;   // the clip view the command claimed
         bool undone = false;
     };
-    void Install(TView* view);  // the clip view, without freeing the one it replaces
+    void Install(TView* view);             // the clip view, without freeing the one it replaces
     bool IsKept(const TView* view) const;  // kept by a command for undo or redo
     void FreeUnlessKept(TView* view);
 
-    TView* fClipView = nullptr;  // owned
+    TView* fClipView = nullptr;            // owned
     std::map<TCommand*, Change> fChanges;  // the views each command keeps (owned)
     TCommand* fRunning = nullptr;          // the clipboard-changing command in DoIt/RedoIt
     EventSource* fDesktop = nullptr;       // not owned

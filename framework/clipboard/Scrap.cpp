@@ -55,7 +55,8 @@ std::vector<ResType> CScrap::GetTypes() const {
 }
 
 void CScrap::ExportText(EventSource& desktop) {
-    if (const std::vector<UInt8>* text = Find('TEXT')) desktop.SetClipboardText(std::string(text->begin(), text->end()));
+    if (const std::vector<UInt8>* text = Find('TEXT'))
+        desktop.SetClipboardText(std::string(text->begin(), text->end()));
     // Either way the desktop's text as it now stands is ours to ignore on the next import.
     // What the desktop gives back may differ from what it was given (a NUL cut short), so the
     // exchange remembers what it reads, not what it wrote.

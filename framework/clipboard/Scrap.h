@@ -23,7 +23,7 @@ public:
     bool Has(ResType type) const { return Find(type) != nullptr; }
     // A new handle with a copy of the flavor (the caller owns it); nullptr when there is none.
     Handle Get(ResType type) const;
-    Size GetSize(ResType type) const;  // -1 when there is no such flavor
+    Size GetSize(ResType type) const;       // -1 when there is no such flavor
     std::vector<ResType> GetTypes() const;  // in the order put
     // Raised by every Zero: readers that remember it tell a scrap they have seen from a new one.
     UInt32 GetCount() const { return fCount; }

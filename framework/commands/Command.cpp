@@ -9,8 +9,7 @@
 TCommand::TCommand(CommandNumber itsCommandNumber, TDocument* itsContext, bool canUndo, bool causesChange,
                    MDependable_AC* objectToNotify)
     : fCommandNumber(itsCommandNumber), fContext(itsContext),
-      fObjectToNotify(objectToNotify ? objectToNotify : itsContext), fCanUndo(canUndo),
-      fCausesChange(causesChange) {}
+      fObjectToNotify(objectToNotify ? objectToNotify : itsContext), fCanUndo(canUndo), fCausesChange(causesChange) {}
 
 TCommand::~TCommand() {
     if (gClipboardMgr) gClipboardMgr->CommandGone(this);

@@ -50,14 +50,14 @@ public:
     void Process();
 
     // The framework's bookkeeping, used by the dispatcher and the undo handlers.
-    void Perform();    // DoIt, then the undo slot or completion
+    void Perform();  // DoIt, then the undo slot or completion
     void PerformUndo();
     void PerformRedo();
     void Complete(bool commit);  // commits when asked and frees unless free-on-completion is clear
 
 protected:
     CommandNumber fCommandNumber = 0;
-    TDocument* fContext = nullptr;           // not owned
+    TDocument* fContext = nullptr;              // not owned
     MDependable_AC* fObjectToNotify = nullptr;  // not owned
     bool fCanUndo = true;
     bool fCausesChange = true;

@@ -118,7 +118,8 @@ void TTracker::TrackAndPerform() {
             CLongPoint_AC point = MouseInView();
             if (!(point == next) && moveTo(point)) result = TrackMouse(trackContinue, anchor, previous, next, true);
             if (fScroller && fView) {
-                bool scrolled = AutoScroll([&](bool on) { Feedback(trackContinue, anchor, previous, next, on, moved); });
+                bool scrolled =
+                    AutoScroll([&](bool on) { Feedback(trackContinue, anchor, previous, next, on, moved); });
                 if (scrolled && moveTo(MouseInView())) result = TrackMouse(trackContinue, anchor, previous, next, true);
             }
             if (!input || !input->CanChangeWhileTracking()) break;

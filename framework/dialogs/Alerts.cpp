@@ -91,7 +91,8 @@ struct TItemButton : TView {
 
 struct TItemText : TView {
     TItemText(const Rect& r, std::string text)
-        : TView(CLongPoint_AC(r.left, r.top), CLongPoint_AC(r.right - r.left, r.bottom - r.top)), fText(std::move(text)) {}
+        : TView(CLongPoint_AC(r.left, r.top), CLongPoint_AC(r.right - r.left, r.bottom - r.top)),
+          fText(std::move(text)) {}
     void Draw(const CLongRect_AC&) override {
         Rect r = GetQDExtent();
         TextFont(systemFont);
@@ -229,8 +230,9 @@ TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items
     else if (CWindowManager* wm = CWindowManager::Get())  // a splash, before the application exists
         screen = wm->GetScreen().GetBounds();
     SInt32 width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-    window->Locate(CLongPoint_AC((screen.right - width) / 2, std::max<SInt32>(kMenuBarHeight + 30, (screen.bottom - height) / 3)),
-                   false);
+    window->Locate(
+        CLongPoint_AC((screen.right - width) / 2, std::max<SInt32>(kMenuBarHeight + 30, (screen.bottom - height) / 3)),
+        false);
     SInt16 number = 0;
     SInt16 buttons = 0;
     for (const DialogItem& item : items) {

@@ -15,8 +15,7 @@
 
 class TWindow;
 
-void ParamText(const CStr255_AC& p0, const CStr255_AC& p1 = {}, const CStr255_AC& p2 = {},
-               const CStr255_AC& p3 = {});
+void ParamText(const CStr255_AC& p0, const CStr255_AC& p1 = {}, const CStr255_AC& p2 = {}, const CStr255_AC& p3 = {});
 // The text with ^0 to ^3 replaced by the ParamText values (cut at 255 characters).
 CStr255_AC ReplaceParams(const CStr255_AC& text);
 
@@ -41,7 +40,7 @@ struct DialogItem {
     Rect bounds;
     UInt8 type = 0;  // without the disable bit
     bool enabled = true;
-    std::string data;  // the text of buttons and texts (Mac Roman); items naming a resource: empty
+    std::string data;       // the text of buttons and texts (Mac Roman); items naming a resource: empty
     SInt16 resourceID = 0;  // icons, pictures, resource controls and help items
     // Help items: which kind of help resource, and for an appended 'hdlg' the item after which.
     UInt16 helpType = 0;

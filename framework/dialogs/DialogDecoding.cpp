@@ -29,10 +29,8 @@ bool IsKnownItemType(UInt8 type) {
         case kStaticTextDialogItem:
         case kEditTextDialogItem:
         case kIconDialogItem:
-        case kPictureDialogItem:
-            return true;
-        default:
-            return false;
+        case kPictureDialogItem: return true;
+        default: return false;
     }
 }
 
@@ -68,7 +66,8 @@ std::optional<std::vector<DialogItem>> DecodeDITL(std::span<const UInt8> data) {
             item.helpType = UInt16((UInt16(payload[0]) << 8) | payload[1]);
             item.resourceID = SInt16((UInt16(payload[2]) << 8) | payload[3]);
             const bool appended = item.helpType == kHelpScanAppendHdlg;
-            if (length != (appended ? 6 : 4) || (!appended && item.helpType != kHelpScanHdlg && item.helpType != kHelpScanHrct))
+            if (length != (appended ? 6 : 4) ||
+                (!appended && item.helpType != kHelpScanHdlg && item.helpType != kHelpScanHrct))
                 return std::nullopt;
             if (appended) item.helpItem = SInt16((UInt16(payload[4]) << 8) | payload[5]);
         } else {

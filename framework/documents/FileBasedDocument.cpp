@@ -18,9 +18,7 @@ void TFileBasedDocument::SetFile(const FSSpec& file) {
     TitleWindows();
 }
 
-CStr255_AC TFileBasedDocument::GetTitle() const {
-    return fHasFile ? CStr255_AC(fFile.name) : CStr255_AC("untitled");
-}
+CStr255_AC TFileBasedDocument::GetTitle() const { return fHasFile ? CStr255_AC(fFile.name) : CStr255_AC("untitled"); }
 
 void TFileBasedDocument::TitleWindows() {
     CStr255_AC title = GetTitle();

@@ -186,8 +186,9 @@ public:
             for (SInt32 row = 0; size_t(row) < Count(); ++row) {
                 const std::string& name = Name(row);
                 bool starts = name.size() >= fTyped.size() &&
-                              std::equal(fTyped.begin(), fTyped.end(), name.begin(),
-                                         [](char a, char b) { return std::tolower(UInt8(a)) == std::tolower(UInt8(b)); });
+                              std::equal(fTyped.begin(), fTyped.end(), name.begin(), [](char a, char b) {
+                                  return std::tolower(UInt8(a)) == std::tolower(UInt8(b));
+                              });
                 if (starts && Choosable(row)) {
                     Select(row);
                     return;
@@ -287,8 +288,8 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
     auto* list = new TFileListView(CLongPoint_AC(10, 52), listSize, state);
     window->AddSubView(list);
     // One pixel over the list's frame, so that the two frames make one line.
-    auto* scrollBar =
-        new TFileListScrollBar(CLongPoint_AC(10 + listSize.h - 1, 52), CLongPoint_AC(kScrollBarWidth, listSize.v), *list);
+    auto* scrollBar = new TFileListScrollBar(CLongPoint_AC(10 + listSize.h - 1, 52),
+                                             CLongPoint_AC(kScrollBarWidth, listSize.v), *list);
     window->AddSubView(scrollBar);
     list->SetScrollBar(scrollBar);
     TEventHandler* first = list;
@@ -320,7 +321,8 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
             // OK on a folder opens it, unless a put-file name or a folder choice is wanted.
             bool target = TEventHandler::GetTarget() == list;
             if ((target || !put) && state.kind != FileDialogKind::kChooseFolder && list->GetSelected() >= 0 &&
-                list->IsFolder(list->GetSelected()) && (put || state.name.ToString() == list->Name(list->GetSelected()))) {
+                list->IsFolder(list->GetSelected()) &&
+                (put || state.name.ToString() == list->Name(list->GetSelected()))) {
                 list->OpenSelected();
                 continue;
             }

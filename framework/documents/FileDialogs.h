@@ -37,10 +37,10 @@ enum class FileDialogKind { kGetFile, kPutFile, kChooseFolder };
 struct CFileDialogState {
     bool putFile = false;
     FileDialogKind kind = FileDialogKind::kGetFile;
-    std::string folder;            // a path on disk
-    CStr255_AC name;               // put-file: the name typed; get-file: the file chosen; folder: the subfolder chosen
-    std::vector<OSType> types;     // get-file: the types shown; empty: all
-    FileFilter filter;             // get-file: shown only when it answers true; empty: all
+    std::string folder;         // a path on disk
+    CStr255_AC name;            // put-file: the name typed; get-file: the file chosen; folder: the subfolder chosen
+    std::vector<OSType> types;  // get-file: the types shown; empty: all
+    FileFilter filter;          // get-file: shown only when it answers true; empty: all
     std::vector<std::string> listed;   // the Mac names of the files shown
     std::vector<std::string> folders;  // the Mac names of the folders shown, before the files
 

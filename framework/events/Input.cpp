@@ -4,8 +4,8 @@
 
 namespace {
 EventSource* pSource = nullptr;  // not owned
-Point pLastTracked;               // global: the last position a tracking poll reported
-}
+Point pLastTracked;              // global: the last position a tracking poll reported
+}  // namespace
 
 void BeginMouseTracking(Point globalStart) { pLastTracked = globalStart; }
 

@@ -15,13 +15,13 @@ inline constexpr EventNumber mControlHit = 20;       // a control was hit; the c
 inline constexpr EventNumber mSelectionChanged = 8;  // a grid's selection changed
 inline constexpr EventNumber mRadioHit = 12;         // a radio button asks its cluster to turn it on
 inline constexpr EventNumber mCheckBoxHit = 4;
-inline constexpr EventNumber mTabKeyEvent = 16;      // a number field tells its window about Tab
-inline constexpr EventNumber mResignedTarget = 27;   // sent to a handler that gave up the target
-inline constexpr EventNumber mCloseWindowEvent = 32; // a window closes (responders ignore it)
+inline constexpr EventNumber mTabKeyEvent = 16;       // a number field tells its window about Tab
+inline constexpr EventNumber mResignedTarget = 27;    // sent to a handler that gave up the target
+inline constexpr EventNumber mCloseWindowEvent = 32;  // a window closes (responders ignore it)
 
 // Change codes and update reasons handlers compare against (through Changed / DoUpdate).
 inline constexpr SInt32 mViewChangedEvent = 1000;  // a view announces a change; documents do not count it
-inline constexpr SInt32 mClosingReason = 28;        // the notifier is closing
+inline constexpr SInt32 mClosingReason = 28;       // the notifier is closing
 
 // When idling happens: before, during or after the dispatcher waits for an event.
 enum class IdlePhase { kIdleBegin, kIdleContinue, kIdleEnd };
@@ -41,7 +41,9 @@ public:
     const ScreenEvent& GetScreenEvent() const { return fEvent; }
     ScreenEventKind GetKind() const { return fEvent.kind; }
     bool IsMouseDown() const { return fEvent.kind == ScreenEventKind::kMouseDown; }
-    bool IsKeyDown() const { return fEvent.kind == ScreenEventKind::kKeyDown || fEvent.kind == ScreenEventKind::kAutoKey; }
+    bool IsKeyDown() const {
+        return fEvent.kind == ScreenEventKind::kKeyDown || fEvent.kind == ScreenEventKind::kAutoKey;
+    }
     UInt32 GetWhen() const { return fEvent.when; }
     Point GetGlobalWhere() const { return fEvent.where; }
     SInt16 GetClickCount() const { return fEvent.clickCount; }

@@ -23,8 +23,7 @@ CDynamicArray_AC::~CDynamicArray_AC() {
     for (CArrayIterator_AC* iterator : fIterators) iterator->Detach();
 }
 
-void CDynamicArray_AC::SetStorageParameters(SInt16 elementSize, SInt16 elementSizeShift,
-                                            SInt32 allocationIncrement) {
+void CDynamicArray_AC::SetStorageParameters(SInt16 elementSize, SInt16 elementSizeShift, SInt32 allocationIncrement) {
     fElementSize = elementSize;
     fElementSizeShift = elementSizeShift;
     fAllocationIncrement = allocationIncrement;
@@ -51,8 +50,7 @@ void CDynamicArray_AC::AllElementsRemoved() const {
     for (CArrayIterator_AC* iterator : fIterators) iterator->Cleared();
 }
 
-CArrayIterator_AC::CArrayIterator_AC(const CDynamicArray_AC* array, bool forward)
-    : fArray(array), fForward(forward) {
+CArrayIterator_AC::CArrayIterator_AC(const CDynamicArray_AC* array, bool forward) : fArray(array), fForward(forward) {
     if (fArray) fArray->fIterators.push_back(this);
     Reset();
 }
@@ -69,9 +67,7 @@ void CArrayIterator_AC::Reset() {
     fIndex = !fArray ? 0 : fForward ? 1 : fArray->GetSize();
 }
 
-bool CArrayIterator_AC::More() const {
-    return !fEnded && fArray && fIndex >= 1 && fIndex <= fArray->GetSize();
-}
+bool CArrayIterator_AC::More() const { return !fEnded && fArray && fIndex >= 1 && fIndex <= fArray->GetSize(); }
 
 void CArrayIterator_AC::Advance() {
     if (fEnded || !fArray) return;
@@ -84,9 +80,7 @@ void CArrayIterator_AC::Advance() {
     }
 }
 
-ArrayIndex_AC CArrayIterator_AC::GetCurrentIndex() const {
-    return More() && !fCurrentRemoved ? fIndex : 0;
-}
+ArrayIndex_AC CArrayIterator_AC::GetCurrentIndex() const { return More() && !fCurrentRemoved ? fIndex : 0; }
 
 // Insertion at `index` puts the new elements before the element that stood there. Forwards, the
 // iterator's index moves up when they land at or before it (they are behind it, or in the gap of

@@ -27,8 +27,8 @@ private:
 
 [[noreturn]] void ThrowException_AC(OSErr error, const std::string& message = {});
 void ThrowIfError_AC(OSErr error, const std::string& message = {});
-void ThrowIfResError_AC();   // raises ResError() with ResErrorMessage() when it is not noErr
-void ThrowIfMemError_AC();   // raises MemError() when it is not noErr
+void ThrowIfResError_AC();  // raises ResError() with ResErrorMessage() when it is not noErr
+void ThrowIfMemError_AC();  // raises MemError() when it is not noErr
 // A missing resource: raises ResError(), or resNotFound when the Resource Manager said nothing.
 void ThrowIfNULLResource_AC(const void* resource);
 void ThrowIfNULL_AC(const void* pointer, OSErr error = memFullErr);

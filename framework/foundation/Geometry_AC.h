@@ -19,8 +19,16 @@ struct CLongPoint_AC {
     constexpr CLongPoint_AC(SInt32 hh, SInt32 vv) : v(vv), h(hh) {}
     CLongPoint_AC operator+(const CLongPoint_AC& o) const { return {h + o.h, v + o.v}; }
     CLongPoint_AC operator-(const CLongPoint_AC& o) const { return {h - o.h, v - o.v}; }
-    CLongPoint_AC& operator+=(const CLongPoint_AC& o) { h += o.h; v += o.v; return *this; }
-    CLongPoint_AC& operator-=(const CLongPoint_AC& o) { h -= o.h; v -= o.v; return *this; }
+    CLongPoint_AC& operator+=(const CLongPoint_AC& o) {
+        h += o.h;
+        v += o.v;
+        return *this;
+    }
+    CLongPoint_AC& operator-=(const CLongPoint_AC& o) {
+        h -= o.h;
+        v -= o.v;
+        return *this;
+    }
     friend bool operator==(const CLongPoint_AC&, const CLongPoint_AC&) = default;
 };
 
@@ -52,8 +60,18 @@ struct CLongRect_AC {
     CLongPoint_AC GetSize() const { return {right - left, bottom - top}; }
     bool IsEmpty() const { return bottom <= top || right <= left; }
     bool Contains(const CLongPoint_AC& p) const { return p.v >= top && p.v < bottom && p.h >= left && p.h < right; }
-    void Offset(SInt32 dh, SInt32 dv) { left += dh; right += dh; top += dv; bottom += dv; }
-    void Inset(SInt32 dh, SInt32 dv) { left += dh; right -= dh; top += dv; bottom -= dv; }
+    void Offset(SInt32 dh, SInt32 dv) {
+        left += dh;
+        right += dh;
+        top += dv;
+        bottom += dv;
+    }
+    void Inset(SInt32 dh, SInt32 dv) {
+        left += dh;
+        right -= dh;
+        top += dv;
+        bottom -= dv;
+    }
     friend bool operator==(const CLongRect_AC&, const CLongRect_AC&) = default;
 };
 

@@ -81,14 +81,11 @@ public:
     // The order of Sort and of the sorted lists: -1, 0 or 1. By default the items' addresses.
     virtual CompareResult_AC Compare(const T* item1, const T* item2) const {
         std::less<const T*> less;
-        return less(item1, item2)   ? kItemLessThan_AC
-               : less(item2, item1) ? kItemGreaterThan_AC
-                                    : kItemEqual_AC;
+        return less(item1, item2) ? kItemLessThan_AC : less(item2, item1) ? kItemGreaterThan_AC : kItemEqual_AC;
     }
     // Puts the items in Compare order; equal items keep their order.
     void Sort() {
-        std::stable_sort(fItems.begin(), fItems.end(),
-                         [this](const T* a, const T* b) { return Compare(a, b) < 0; });
+        std::stable_sort(fItems.begin(), fItems.end(), [this](const T* a, const T* b) { return Compare(a, b) < 0; });
     }
 
 protected:

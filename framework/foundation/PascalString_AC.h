@@ -30,7 +30,9 @@ public:
         return s;
     }
     template <size_t M>
-    CPascalStr_AC(const CPascalStr_AC<M>& other) { Assign(other.Chars(), other.Length()); }
+    CPascalStr_AC(const CPascalStr_AC<M>& other) {
+        Assign(other.Chars(), other.Length());
+    }
     // The four characters of a code, first character first ('View' -> "View").
     static CPascalStr_AC FromOSType(OSType code) { return CPascalStr_AC(FourCCBytes(code)); }
     // From UTF-8 text at the system's edges; characters Mac Roman lacks become '?'.
@@ -47,7 +49,7 @@ public:
     unsigned char operator[](size_t i) const { return fStr[i]; }
 
     const char* Chars() const { return reinterpret_cast<const char*>(fStr + 1); }
-    StringPtr Pascal() { return fStr; }                // the length byte, then the characters
+    StringPtr Pascal() { return fStr; }  // the length byte, then the characters
     ConstStringPtr Pascal() const { return fStr; }
     std::string_view View() const { return {Chars(), fStr[0]}; }
     std::string ToString() const { return std::string(View()); }  // Mac Roman bytes, not UTF-8
@@ -75,12 +77,16 @@ public:
     CPascalStr_AC& Append(std::string_view text) { return Append(text.data(), text.size()); }
     CPascalStr_AC& Append(char c) { return Append(&c, 1); }
     template <size_t M>
-    CPascalStr_AC& operator+=(const CPascalStr_AC<M>& o) { return Append(o.Chars(), o.Length()); }
+    CPascalStr_AC& operator+=(const CPascalStr_AC<M>& o) {
+        return Append(o.Chars(), o.Length());
+    }
     CPascalStr_AC& operator+=(std::string_view text) { return Append(text); }
     CPascalStr_AC& operator+=(char c) { return Append(c); }
 
     template <size_t M>
-    friend CPascalStr_AC operator+(CPascalStr_AC a, const CPascalStr_AC<M>& b) { return a += b; }
+    friend CPascalStr_AC operator+(CPascalStr_AC a, const CPascalStr_AC<M>& b) {
+        return a += b;
+    }
     friend CPascalStr_AC operator+(CPascalStr_AC a, std::string_view b) { return a += b; }
 
     // Positions are 1-based as in the classic strings. Pos answers where `pattern` first occurs
@@ -91,7 +97,9 @@ public:
         return found == std::string_view::npos ? 0 : UInt8(found + 1);
     }
     template <size_t M>
-    UInt8 Pos(const CPascalStr_AC<M>& pattern, SInt32 start = 1) const { return Pos(pattern.View(), start); }
+    UInt8 Pos(const CPascalStr_AC<M>& pattern, SInt32 start = 1) const {
+        return Pos(pattern.View(), start);
+    }
 
     // Up to `count` characters from `index` on; empty when `index` lies past the end.
     CPascalStr_AC Copy(SInt32 index, SInt32 count) const {
@@ -116,16 +124,22 @@ public:
         return Assign(joined.data(), joined.size());
     }
     template <size_t M>
-    CPascalStr_AC& Insert(const CPascalStr_AC<M>& text, SInt32 index) { return Insert(text.View(), index); }
+    CPascalStr_AC& Insert(const CPascalStr_AC<M>& text, SInt32 index) {
+        return Insert(text.View(), index);
+    }
 
     // Byte-for-byte comparison and order (unsigned bytes, a prefix first): a strict order for
     // sorting and keys. The order in which the system shows names is CompareText (TextUtils_AC.h).
     template <size_t M>
-    bool operator==(const CPascalStr_AC<M>& o) const { return View() == o.View(); }
+    bool operator==(const CPascalStr_AC<M>& o) const {
+        return View() == o.View();
+    }
     bool operator==(std::string_view o) const { return View() == o; }
     bool operator==(const char* o) const { return View() == std::string_view(o); }
     template <size_t M>
-    std::strong_ordering operator<=>(const CPascalStr_AC<M>& o) const { return View().compare(o.View()) <=> 0; }
+    std::strong_ordering operator<=>(const CPascalStr_AC<M>& o) const {
+        return View().compare(o.View()) <=> 0;
+    }
     std::strong_ordering operator<=>(std::string_view o) const { return View().compare(o) <=> 0; }
     std::strong_ordering operator<=>(const char* o) const { return View().compare(o) <=> 0; }
 

@@ -28,9 +28,7 @@ public:
     // A copy of the element; a default record for an index outside the array.
     T At(ArrayIndex_AC index) const { return IsValidIndex(index) ? fElements[size_t(index - 1)] : T{}; }
     // The element in place, or nullptr; valid until the array next changes.
-    T* ElementAt(ArrayIndex_AC index) {
-        return IsValidIndex(index) ? &fElements[size_t(index - 1)] : nullptr;
-    }
+    T* ElementAt(ArrayIndex_AC index) { return IsValidIndex(index) ? &fElements[size_t(index - 1)] : nullptr; }
     const T* ElementAt(ArrayIndex_AC index) const {
         return IsValidIndex(index) ? &fElements[size_t(index - 1)] : nullptr;
     }

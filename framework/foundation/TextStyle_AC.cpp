@@ -57,9 +57,9 @@ CTextStyle_AC MAGetTextStyle(SInt16 id) {
         // No resource file open at all is as good as no such resource.
         if (err != noErr && err != resNotFound && err != resFNotFound) ThrowIfResError_AC();
         switch (id) {
-        case kApplicationSmallStyleID: return CTextStyle_AC::kApplicationSmallStyle;
-        case kApplicationStyleID: return CTextStyle_AC::kApplicationStyle;
-        default: return CTextStyle_AC::kSystemStyle;
+            case kApplicationSmallStyleID: return CTextStyle_AC::kApplicationSmallStyle;
+            case kApplicationStyleID: return CTextStyle_AC::kApplicationStyle;
+            default: return CTextStyle_AC::kSystemStyle;
         }
     }
     CTextStyle_AC style = CTextStyle_AC::kSystemStyle;

@@ -9,8 +9,7 @@
 #include "framework/toolbox/TextUtils.h"
 
 template <size_t N, size_t M>
-bool EqualString(const CPascalStr_AC<N>& a, const CPascalStr_AC<M>& b, bool caseSensitive,
-                 bool diacSensitive) {
+bool EqualString(const CPascalStr_AC<N>& a, const CPascalStr_AC<M>& b, bool caseSensitive, bool diacSensitive) {
     return EqualString(a.View(), b.View(), caseSensitive, diacSensitive);
 }
 template <size_t N>
@@ -19,8 +18,7 @@ bool EqualString(const CPascalStr_AC<N>& a, std::string_view b, bool caseSensiti
 }
 
 template <size_t N, size_t M>
-SInt16 RelString(const CPascalStr_AC<N>& a, const CPascalStr_AC<M>& b, bool caseSensitive,
-                 bool diacSensitive) {
+SInt16 RelString(const CPascalStr_AC<N>& a, const CPascalStr_AC<M>& b, bool caseSensitive, bool diacSensitive) {
     return RelString(a.View(), b.View(), caseSensitive, diacSensitive);
 }
 template <size_t N>

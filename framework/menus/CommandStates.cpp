@@ -58,6 +58,8 @@ CCommandStates& GetCommandStates() {
 }
 
 void Enable(CommandNumber command, bool enable) { GetCommandStates().Enable(command, enable); }
-void EnableCheck(CommandNumber command, bool enable, bool check) { GetCommandStates().EnableCheck(command, enable, check); }
+void EnableCheck(CommandNumber command, bool enable, bool check) {
+    GetCommandStates().EnableCheck(command, enable, check);
+}
 void SetCmdName(CommandNumber command, const CStr255_AC& name) { GetCommandStates().SetName(command, name); }
 void SetCmdStyle(CommandNumber command, Style style) { GetCommandStates().SetStyle(command, style); }

@@ -445,4 +445,3 @@ void SetItemMark(MenuRef menu, SInt16 item, SInt16 markChar) {
 void SetItemStyle(MenuRef menu, SInt16 item, SInt16 chStyle) {
     if (MenuItem* i = ItemOf(menu, item)) i->style = Style(chStyle);
 }
-

@@ -68,7 +68,6 @@ void SetItemCmd(MenuRef menu, SInt16 item, SInt16 cmdChar);
 void SetItemMark(MenuRef menu, SInt16 item, SInt16 markChar);
 void SetItemStyle(MenuRef menu, SInt16 item, SInt16 chStyle);
 
-
 class TMenuBar {
 public:
     explicit TMenuBar(Screen* screen = nullptr);  // not owned; no screen: nothing is drawn

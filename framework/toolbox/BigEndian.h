@@ -5,9 +5,7 @@
 
 #include "framework/toolbox/MacTypes.h"
 
-inline UInt16 GetBigEndian16(const UInt8* p) {
-    return UInt16((p[0] << 8) | p[1]);
-}
+inline UInt16 GetBigEndian16(const UInt8* p) { return UInt16((p[0] << 8) | p[1]); }
 inline UInt32 GetBigEndian32(const UInt8* p) {
     return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | UInt32(p[3]);
 }

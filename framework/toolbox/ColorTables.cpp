@@ -47,8 +47,7 @@ std::span<const UInt32> SystemColorTable(int depth) {
 }
 
 bool IsValidPixelSize(int pixelSize) {
-    return pixelSize == 1 || pixelSize == 2 || pixelSize == 4 || pixelSize == 8 || pixelSize == 16 ||
-           pixelSize == 32;
+    return pixelSize == 1 || pixelSize == 2 || pixelSize == 4 || pixelSize == 8 || pixelSize == 16 || pixelSize == 32;
 }
 
 std::optional<std::vector<UInt32>> ReadColorTable(ImageByteReader& reader, int depth) {
@@ -81,8 +80,7 @@ bool SkipColorTable(ImageByteReader& reader) {
     return reader.Skip(count * kColorSpecBytes);
 }
 
-bool ExpandPixelRow(std::span<const UInt8> row, int pixelSize, std::span<const UInt32> lookup,
-                    std::span<UInt32> out) {
+bool ExpandPixelRow(std::span<const UInt8> row, int pixelSize, std::span<const UInt32> lookup, std::span<UInt32> out) {
     const size_t width = out.size();
     if (!IsValidPixelSize(pixelSize)) return false;
     if ((size_t(pixelSize) * width + 7) / 8 > row.size()) return false;

@@ -41,5 +41,4 @@ bool IsValidPixelSize(int pixelSize);  // 1, 2, 4, 8, 16, 32
 
 // Expands `width` pixels of one row. Indexed sizes look up `lookup` (2^pixelSize entries);
 // 16 is x-5-5-5, 32 is x-R-G-B bytes. false when the row or the lookup is too short.
-bool ExpandPixelRow(std::span<const UInt8> row, int pixelSize, std::span<const UInt32> lookup,
-                    std::span<UInt32> out);
+bool ExpandPixelRow(std::span<const UInt8> row, int pixelSize, std::span<const UInt32> lookup, std::span<UInt32> out);

@@ -64,13 +64,13 @@ void Dither(const Rect& r) {
     PaintRect(&r);
 }
 
-#define DRAW_DIMMED_AS_DITHER(rect, call)   \
-    if (look.dimmed) {                       \
-        ControlLook plain;                   \
-        call;                                \
-        CSavePort saveDither;                \
-        Dither(rect);                        \
-        return;                              \
+#define DRAW_DIMMED_AS_DITHER(rect, call)                                                                              \
+    if (look.dimmed) {                                                                                                 \
+        ControlLook plain;                                                                                             \
+        call;                                                                                                          \
+        CSavePort saveDither;                                                                                          \
+        Dither(rect);                                                                                                  \
+        return;                                                                                                        \
     }
 
 SInt16 TextWidthOf(std::string_view text) {

@@ -27,30 +27,29 @@ std::string Plural(UInt64 count, const char* one, const char* many) {
 }
 
 bool HoldsFork(const EntryFileFormat& format, UInt32 id) {
-    return id == kResourceForkEntry || id == kFinderInfoEntry ||
-           (format.holdsDataFork && id == kDataForkEntry);
+    return id == kResourceForkEntry || id == kFinderInfoEntry || (format.holdsDataFork && id == kDataForkEntry);
 }
 
 }  // namespace
 
 std::string EntryName(UInt32 id) {
     switch (id) {
-    case 1: return "data fork";
-    case 2: return "resource fork";
-    case 3: return "real name";
-    case 4: return "comment";
-    case 5: return "icon";
-    case 6: return "color icon";
-    case 7: return "file info";
-    case 8: return "file dates";
-    case 9: return "Finder info";
-    case 10: return "Macintosh file info";
-    case 11: return "ProDOS file info";
-    case 12: return "MS-DOS file info";
-    case 13: return "short name";
-    case 14: return "AFP file info";
-    case 15: return "directory ID";
-    default: return "entry " + Hex32(id);
+        case 1: return "data fork";
+        case 2: return "resource fork";
+        case 3: return "real name";
+        case 4: return "comment";
+        case 5: return "icon";
+        case 6: return "color icon";
+        case 7: return "file info";
+        case 8: return "file dates";
+        case 9: return "Finder info";
+        case 10: return "Macintosh file info";
+        case 11: return "ProDOS file info";
+        case 12: return "MS-DOS file info";
+        case 13: return "short name";
+        case 14: return "AFP file info";
+        case 15: return "directory ID";
+        default: return "entry " + Hex32(id);
     }
 }
 
@@ -82,8 +81,7 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
     UInt64 tableEnd = kEntryFileHeaderSize + UInt64(count) * kEntryDescriptorSize;
     if (tableEnd > size) {
         return fail(eofErr, header + ", the entry table runs past the end of the file (it needs " +
-                                std::to_string(tableEnd) + " bytes, the file has " + std::to_string(size) +
-                                ")");
+                                std::to_string(tableEnd) + " bytes, the file has " + std::to_string(size) + ")");
     }
     std::vector<Descriptor> table;
     table.reserve(count);
@@ -94,13 +92,13 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
         if (d.id == 0) return fail(paramErr, header + ", one of them with the invalid ID 0");
         if (UInt64(d.offset) + d.length > size) {
             return fail(eofErr, header + ", " + entry + " entry runs past the end of the file (offset " +
-                                    std::to_string(d.offset) + ", length " + std::to_string(d.length) +
-                                    ", file " + std::to_string(size) + " bytes)");
+                                    std::to_string(d.offset) + ", length " + std::to_string(d.length) + ", file " +
+                                    std::to_string(size) + " bytes)");
         }
         if (d.length > 0 && d.offset < tableEnd) {
             return fail(paramErr, header + ", " + entry + " entry overlaps the header (offset " +
-                                      std::to_string(d.offset) + ", entries start at " +
-                                      std::to_string(tableEnd) + ")");
+                                      std::to_string(d.offset) + ", entries start at " + std::to_string(tableEnd) +
+                                      ")");
         }
         if (HoldsFork(format, d.id)) {
             for (const Descriptor& seen : table) {
@@ -120,8 +118,8 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
         const Descriptor& a = byOffset[i - 1];
         const Descriptor& b = byOffset[i];
         if (UInt64(a.offset) + a.length > b.offset) {
-            return fail(paramErr, header + ", " + EntryName(a.id) + " entry overlaps the " + EntryName(b.id) +
-                                      " entry");
+            return fail(paramErr,
+                        header + ", " + EntryName(a.id) + " entry overlaps the " + EntryName(b.id) + " entry");
         }
     }
 
@@ -203,8 +201,7 @@ OSErr BuildEntryFile(const MacFileImage& image, const EntryFileFormat& format, s
     UInt64 total = offset;
     for (const Piece& piece : pieces) {
         UInt64 length = piece.prefixSize + (piece.first ? piece.first->size() : 0);
-        if (length > std::numeric_limits<UInt32>::max() ||
-            total + length > std::numeric_limits<UInt32>::max()) {
+        if (length > std::numeric_limits<UInt32>::max() || total + length > std::numeric_limits<UInt32>::max()) {
             if (why) *why = "the " + EntryName(piece.id) + " is too large for an " + format.name + " file";
             return paramErr;
         }

@@ -60,20 +60,19 @@ OSErr CheckName(const std::string& macName, const std::string& diskName) {
 }
 
 OSErr CheckFolder(const std::string& folder) {
-    if (GetHostItemKind(folder) != HostItemKind::Folder)
-        return Report(dirNFErr, "no folder \"" + folder + "\"");
+    if (GetHostItemKind(folder) != HostItemKind::Folder) return Report(dirNFErr, "no folder \"" + folder + "\"");
     return noErr;
 }
 
 // Files and folders a file spec names: a missing item is fnfErr, a folder notAFileErr.
 OSErr CheckFile(const FSSpec& spec) {
     switch (GetHostItemKind(spec.Path())) {
-    case HostItemKind::File: return noErr;
-    case HostItemKind::Missing:
-        if (OSErr err = CheckFolder(spec.parent); err != noErr) return err;
-        return Report(fnfErr, "no file \"" + spec.Path() + "\"");
-    case HostItemKind::Folder: return Report(notAFileErr, "\"" + spec.Path() + "\" is a folder, not a file");
-    case HostItemKind::Other: return Report(notAFileErr, "\"" + spec.Path() + "\" is not a file");
+        case HostItemKind::File: return noErr;
+        case HostItemKind::Missing:
+            if (OSErr err = CheckFolder(spec.parent); err != noErr) return err;
+            return Report(fnfErr, "no file \"" + spec.Path() + "\"");
+        case HostItemKind::Folder: return Report(notAFileErr, "\"" + spec.Path() + "\" is a folder, not a file");
+        case HostItemKind::Other: return Report(notAFileErr, "\"" + spec.Path() + "\" is not a file");
     }
     return noErr;
 }
@@ -123,9 +122,7 @@ std::string FSSpec::Path() const {
     return parent + "/" + diskName;
 }
 
-const std::string& FileErrorMessage() {
-    return pFileErrorMessage;
-}
+const std::string& FileErrorMessage() { return pFileErrorMessage; }
 
 std::string MacNameToDiskName(const std::string& macName) {
     std::string disk = MacRomanToUTF8(macName);
@@ -149,8 +146,7 @@ OSErr FSMakeFSSpec(const std::string& folderPath, const std::string& macName, FS
 }
 
 OSErr FSMakeFSSpec(const std::string& folderPath, ConstStr255Param macName, FSSpec* spec) {
-    std::string name =
-        macName ? std::string(reinterpret_cast<const char*>(macName + 1), macName[0]) : std::string();
+    std::string name = macName ? std::string(reinterpret_cast<const char*>(macName + 1), macName[0]) : std::string();
     return FSMakeFSSpec(folderPath, name, spec);
 }
 
@@ -165,13 +161,9 @@ OSErr FSMakeFSSpecFromPath(const std::string& path, FSSpec* spec) {
     return Report(noErr, {});
 }
 
-bool FSpExists(const FSSpec& spec) {
-    return GetHostItemKind(spec.Path()) != HostItemKind::Missing;
-}
+bool FSpExists(const FSSpec& spec) { return GetHostItemKind(spec.Path()) != HostItemKind::Missing; }
 
-bool FSpIsFolder(const FSSpec& spec) {
-    return GetHostItemKind(spec.Path()) == HostItemKind::Folder;
-}
+bool FSpIsFolder(const FSSpec& spec) { return GetHostItemKind(spec.Path()) == HostItemKind::Folder; }
 
 OSErr FSpCreate(const FSSpec& spec, OSType creator, OSType fileType, SInt16 scriptTag) {
     (void)scriptTag;  // names are Mac Roman throughout
@@ -209,13 +201,13 @@ OSErr FSpDirCreate(const FSSpec& spec) {
 OSErr FSpDelete(const FSSpec& spec) {
     std::string path = spec.Path();
     switch (GetHostItemKind(path)) {
-    case HostItemKind::Missing:
-        if (OSErr err = CheckFolder(spec.parent); err != noErr) return err;
-        return Report(fnfErr, "no file \"" + path + "\"");
-    case HostItemKind::Folder:
-        if (rmdir(path.c_str()) != 0) return ReportErrno("cannot remove the folder", path);
-        return Report(noErr, {});
-    default: break;
+        case HostItemKind::Missing:
+            if (OSErr err = CheckFolder(spec.parent); err != noErr) return err;
+            return Report(fnfErr, "no file \"" + path + "\"");
+        case HostItemKind::Folder:
+            if (rmdir(path.c_str()) != 0) return ReportErrno("cannot remove the folder", path);
+            return Report(noErr, {});
+        default: break;
     }
     if (IsOpen(path)) return Report(fBsyErr, "\"" + path + "\" is open");
     if (unlink(path.c_str()) != 0) return ReportErrno("cannot delete", path);
@@ -331,8 +323,7 @@ OSErr FSpOpenDF(const FSSpec& spec, SInt8 permission, SInt16* refNum) {
     if (OSErr err = CheckFile(spec); err != noErr) return err;
     std::string path = spec.Path();
     bool otherWriter = false;
-    for (const auto& [number, fork] : OpenForks())
-        otherWriter = otherWriter || (fork.path == path && fork.writable);
+    for (const auto& [number, fork] : OpenForks()) otherWriter = otherWriter || (fork.path == path && fork.writable);
     bool writable = permission == fsWrPerm || permission == fsRdWrPerm ||
                     (permission == fsCurPerm && !otherWriter && access(path.c_str(), W_OK) == 0);
     if (writable && otherWriter) return Report(opWrErr, "\"" + path + "\" is open for writing already");
@@ -380,9 +371,7 @@ OSErr FSWrite(SInt16 refNum, SInt32* count, const void* buffer) {
     if (end > kMaxForkSize) return Report(dskFulErr, "a data fork cannot pass 2 GB");
     try {
         if (end > SInt64(fork->data.size())) fork->data.resize(size_t(end), 0);
-    } catch (const std::bad_alloc&) {
-        return Report(memFullErr, "not enough memory to write \"" + fork->path + "\"");
-    }
+    } catch (const std::bad_alloc&) { return Report(memFullErr, "not enough memory to write \"" + fork->path + "\""); }
     if (asked > 0) std::memcpy(fork->data.data() + fork->mark, buffer, size_t(asked));
     fork->mark = end;
     fork->dirty = true;
@@ -404,9 +393,7 @@ OSErr SetEOF(SInt16 refNum, SInt32 logEOF) {
     if (!fork->writable) return Report(wrPermErr, "\"" + fork->path + "\" is open for reading only");
     try {
         fork->data.resize(size_t(logEOF), 0);
-    } catch (const std::bad_alloc&) {
-        return Report(memFullErr, "not enough memory to extend \"" + fork->path + "\"");
-    }
+    } catch (const std::bad_alloc&) { return Report(memFullErr, "not enough memory to extend \"" + fork->path + "\""); }
     fork->mark = std::min<SInt64>(fork->mark, logEOF);
     fork->dirty = true;
     return Report(noErr, {});
@@ -425,11 +412,11 @@ OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset) {
     SInt64 size = SInt64(fork->data.size());
     SInt64 target = 0;
     switch (posMode) {
-    case fsAtMark: return Report(noErr, {});
-    case fsFromStart: target = posOffset; break;
-    case fsFromLEOF: target = size + posOffset; break;
-    case fsFromMark: target = fork->mark + posOffset; break;
-    default: return Report(paramErr, "unknown positioning mode " + std::to_string(posMode));
+        case fsAtMark: return Report(noErr, {});
+        case fsFromStart: target = posOffset; break;
+        case fsFromLEOF: target = size + posOffset; break;
+        case fsFromMark: target = fork->mark + posOffset; break;
+        default: return Report(paramErr, "unknown positioning mode " + std::to_string(posMode));
     }
     if (target < 0) return Report(posErr, "a position before the start of the fork");
     if (target > size) {
@@ -443,8 +430,7 @@ OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset) {
 OSErr FSClose(SInt16 refNum) {
     auto& forks = OpenForks();
     auto it = forks.find(refNum);
-    if (it == forks.end())
-        return Report(rfNumErr, "no open fork with reference number " + std::to_string(refNum));
+    if (it == forks.end()) return Report(rfNumErr, "no open fork with reference number " + std::to_string(refNum));
     OpenFork fork = std::move(it->second);
     forks.erase(it);
     if (!fork.dirty) return Report(noErr, {});

@@ -111,15 +111,15 @@ OSErr FindPreferencesFolder(bool create, std::string* path, std::string* why) {
 
 OSErr FindFolder(OSType folderType, bool createFolder, std::string* path, std::string* why) {
     switch (folderType) {
-    case kTemporaryFolderType: return FindTemporaryFolder(createFolder, path, why);
-    case kPreferencesFolderType: return FindPreferencesFolder(createFolder, path, why);
-    case kSharedSupportFolderType: {
-        const char* overridden = std::getenv("VANTIX_SHARED_SUPPORT");
-        *path = overridden && overridden[0] ? WithoutTrailingSlashes(overridden)
-                                            : std::string(VANTIX_SOURCE_DIR) + "/resources/SharedSupport";
-        return noErr;
-    }
-    default: SetWhy(why, "unknown folder type '" + FourCCBytes(folderType) + "'"); return paramErr;
+        case kTemporaryFolderType: return FindTemporaryFolder(createFolder, path, why);
+        case kPreferencesFolderType: return FindPreferencesFolder(createFolder, path, why);
+        case kSharedSupportFolderType: {
+            const char* overridden = std::getenv("VANTIX_SHARED_SUPPORT");
+            *path = overridden && overridden[0] ? WithoutTrailingSlashes(overridden)
+                                                : std::string(VANTIX_SOURCE_DIR) + "/resources/SharedSupport";
+            return noErr;
+        }
+        default: SetWhy(why, "unknown folder type '" + FourCCBytes(folderType) + "'"); return paramErr;
     }
 }
 
@@ -162,16 +162,16 @@ OSErr FolderListing::GetIndItem(SInt32 index, CatalogItem* item) const {
     item->spec = FSSpec{fFolder, DiskNameToMacName(diskName), diskName};
     std::string path = item->spec.Path();
     switch (GetHostItemKind(path)) {
-    case HostItemKind::Folder:
-        item->isFolder = true;
-        item->fileType = kFolderFileType;
-        item->creator = kFolderCreator;
-        return noErr;
-    case HostItemKind::File: break;
-    default:
-        item->infoError = fnfErr;
-        item->infoMessage = "\"" + path + "\" is gone";
-        return noErr;
+        case HostItemKind::Folder:
+            item->isFolder = true;
+            item->fileType = kFolderFileType;
+            item->creator = kFolderCreator;
+            return noErr;
+        case HostItemKind::File: break;
+        default:
+            item->infoError = fnfErr;
+            item->infoMessage = "\"" + path + "\" is gone";
+            return noErr;
     }
     MacFileInfo info;
     item->infoError = ReadMacFileInfo(path, &info, &item->infoMessage);

@@ -41,9 +41,9 @@ struct FontName {
 
 // The classic numbers; the system and application fonts have the names of the Mac's own.
 constexpr FontName kFonts[] = {
-    {systemFont, "Chicago", Family::kHelvetica},  {applFont, "Geneva", Family::kHelvetica},
-    {kFontIDNewYork, "New York", Family::kTimes}, {kFontIDGeneva, "Geneva", Family::kHelvetica},
-    {kFontIDMonaco, "Monaco", Family::kCourier},  {kFontIDTimes, "Times", Family::kTimes},
+    {systemFont, "Chicago", Family::kHelvetica},         {applFont, "Geneva", Family::kHelvetica},
+    {kFontIDNewYork, "New York", Family::kTimes},        {kFontIDGeneva, "Geneva", Family::kHelvetica},
+    {kFontIDMonaco, "Monaco", Family::kCourier},         {kFontIDTimes, "Times", Family::kTimes},
     {kFontIDHelvetica, "Helvetica", Family::kHelvetica}, {kFontIDCourier, "Courier", Family::kCourier},
 };
 
@@ -58,12 +58,12 @@ std::string BitmapFile(Family family, bool isBold, bool isItalic, int size) {
     std::string stem;
     std::string slant = "O";
     switch (family) {
-    case Family::kHelvetica: stem = "helv"; break;
-    case Family::kTimes:
-        stem = "tim";
-        slant = "I";
-        break;
-    case Family::kCourier: stem = "cour"; break;
+        case Family::kHelvetica: stem = "helv"; break;
+        case Family::kTimes:
+            stem = "tim";
+            slant = "I";
+            break;
+        case Family::kCourier: stem = "cour"; break;
     }
     // Built by appending only: GCC 12 at -O3 takes an assignment or insert here for an
     // overlapping copy (-Wrestrict).
@@ -131,8 +131,8 @@ std::vector<FT_Byte> InflatedFaceFile(const std::string& path) {
     constexpr FT_ULong kLargestFace = 64 * 1024 * 1024;
     if (compressed.size() < 18) return {};
     const FT_Byte* trailer = compressed.data() + compressed.size() - 4;
-    FT_ULong size = FT_ULong(trailer[0]) | FT_ULong(trailer[1]) << 8 | FT_ULong(trailer[2]) << 16 |
-                    FT_ULong(trailer[3]) << 24;
+    FT_ULong size =
+        FT_ULong(trailer[0]) | FT_ULong(trailer[1]) << 8 | FT_ULong(trailer[2]) << 16 | FT_ULong(trailer[3]) << 24;
     if (size == 0 || size > kLargestFace) return {};
     std::vector<FT_Byte> inflated(size);
     FT_ULong produced = size;
@@ -161,9 +161,10 @@ public:
     bool Load() {
         FT_Library lib = Library();
         if (EndsWith(fPath, ".gz")) fFaceFile = InflatedFaceFile(fPath);
-        FT_Error opened = !lib                ? FT_Err_Invalid_Library_Handle
-                          : fFaceFile.empty() ? FT_New_Face(lib, fPath.c_str(), 0, &fFace)
-                                              : FT_New_Memory_Face(lib, fFaceFile.data(), FT_Long(fFaceFile.size()), 0, &fFace);
+        FT_Error opened = !lib ? FT_Err_Invalid_Library_Handle
+                          : fFaceFile.empty()
+                              ? FT_New_Face(lib, fPath.c_str(), 0, &fFace)
+                              : FT_New_Memory_Face(lib, fFaceFile.data(), FT_Long(fFaceFile.size()), 0, &fFace);
         if (opened != 0) {
             fFace = nullptr;
             return false;

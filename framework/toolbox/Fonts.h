@@ -7,11 +7,11 @@
 
 #include "framework/toolbox/MacTypes.h"
 
-inline constexpr SInt16 systemFont = 0;        // Helvetica bold, 12 by default
-inline constexpr SInt16 applFont = 1;          // Helvetica, 12 by default
-inline constexpr SInt16 kFontIDNewYork = 2;    // shown in Times
-inline constexpr SInt16 kFontIDGeneva = 3;     // shown in Helvetica
-inline constexpr SInt16 kFontIDMonaco = 4;     // shown in Courier
+inline constexpr SInt16 systemFont = 0;      // Helvetica bold, 12 by default
+inline constexpr SInt16 applFont = 1;        // Helvetica, 12 by default
+inline constexpr SInt16 kFontIDNewYork = 2;  // shown in Times
+inline constexpr SInt16 kFontIDGeneva = 3;   // shown in Helvetica
+inline constexpr SInt16 kFontIDMonaco = 4;   // shown in Courier
 inline constexpr SInt16 kFontIDTimes = 20;
 inline constexpr SInt16 kFontIDHelvetica = 21;
 inline constexpr SInt16 kFontIDCourier = 22;

@@ -23,9 +23,9 @@ OSErr HandToHand(Handle* h);                 // replaces *h by a new copy
 OSErr PtrToHand(const void* src, Handle* dst, Size byteCount);
 OSErr PtrAndHand(const void* src, Handle dst, Size byteCount);
 OSErr HandAndHand(Handle src, Handle dst);
-void EmptyHandle(Handle h);                 // frees the data; *h becomes nullptr
+void EmptyHandle(Handle h);  // frees the data; *h becomes nullptr
 void ReallocateHandle(Handle h, Size byteCount);
-bool IsEmptyHandle(Handle h);               // purged or emptied: no data block at all
+bool IsEmptyHandle(Handle h);  // purged or emptied: no data block at all
 
 void HLock(Handle h);
 void HUnlock(Handle h);
@@ -50,7 +50,7 @@ struct ResourceHandleLink {
     void* entry = nullptr;
 };
 void SetHandleResourceLink(Handle h, const ResourceHandleLink* link);  // nullptr: no longer a resource
-const ResourceHandleLink* GetHandleResourceLink(Handle h);           // nullptr for plain handles
+const ResourceHandleLink* GetHandleResourceLink(Handle h);             // nullptr for plain handles
 // Called by DisposeHandle for a resource handle before its memory goes away.
 using ResourceHandleDisposer = void (*)(Handle h);
 void SetResourceHandleDisposer(ResourceHandleDisposer disposer);

@@ -100,24 +100,24 @@ OSErr ReadUpTo(int fd, const std::string& path, UInt8* into, size_t count, size_
 
 OSErr OSErrFromErrno(int error) {
     switch (error) {
-    case 0: return noErr;
-    case ENOENT: return fnfErr;
-    case ENOTDIR: return dirNFErr;
-    case EACCES:
-    case EPERM: return permErr;
-    case EROFS: return wPrErr;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return dskFulErr;
-    case EEXIST: return dupFNErr;
-    case ENAMETOOLONG: return bdNamErr;
-    case EISDIR: return notAFileErr;
-    case ENOTEMPTY:
-    case EBUSY: return fBsyErr;
-    case EMFILE:
-    case ENFILE: return tmfoErr;
-    case ENOMEM: return memFullErr;
-    default: return ioErr;
+        case 0: return noErr;
+        case ENOENT: return fnfErr;
+        case ENOTDIR: return dirNFErr;
+        case EACCES:
+        case EPERM: return permErr;
+        case EROFS: return wPrErr;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return dskFulErr;
+        case EEXIST: return dupFNErr;
+        case ENAMETOOLONG: return bdNamErr;
+        case EISDIR: return notAFileErr;
+        case ENOTEMPTY:
+        case EBUSY: return fBsyErr;
+        case EMFILE:
+        case ENFILE: return tmfoErr;
+        case ENOMEM: return memFullErr;
+        default: return ioErr;
     }
 }
 
@@ -224,8 +224,7 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
     }
     size_t done = 0;
     while (done < size) {
-        ssize_t n =
-            FaultHits(HostFileStep::Write) ? (errno = ENOSPC, -1) : write(fd, bytes + done, size - done);
+        ssize_t n = FaultHits(HostFileStep::Write) ? (errno = ENOSPC, -1) : write(fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail("cannot write", errno);
         done += size_t(n);
@@ -242,9 +241,7 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
     return noErr;
 }
 
-void HostFileBatch::StageRemoval(const std::string& path) {
-    fSteps.push_back({path, {}, {}, true, false, false});
-}
+void HostFileBatch::StageRemoval(const std::string& path) { fSteps.push_back({path, {}, {}, true, false, false}); }
 
 OSErr HostFileBatch::Commit(std::string* why) {
     // Renames with the injected fault; answers errno, 0 on success.

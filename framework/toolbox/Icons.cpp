@@ -57,7 +57,8 @@ BitMapFields ReadBitMap(ImageByteReader& r) {
     return b;
 }
 
-std::optional<PixelImage> LoadImage(ResType type, ResID id, std::optional<PixelImage> (*decode)(std::span<const UInt8>)) {
+std::optional<PixelImage> LoadImage(ResType type, ResID id,
+                                    std::optional<PixelImage> (*decode)(std::span<const UInt8>)) {
     Handle h = GetResource(type, id);
     if (!h) return std::nullopt;
     return decode(HandleBytes(h));
@@ -98,7 +99,8 @@ std::optional<PixelImage> DecodeIconWithMask(std::span<const UInt8> data, SInt32
     const size_t planeBytes = size_t(size) * size_t(size) / 8;
     if (data.size() < planeBytes) return std::nullopt;
     PixelImage image = ImageFromBits(data.first(planeBytes), size, size, size / 8);
-    if (data.size() >= 2 * planeBytes) image.mask = MaskFromBits(data.subspan(planeBytes, planeBytes), size, size, size / 8);
+    if (data.size() >= 2 * planeBytes)
+        image.mask = MaskFromBits(data.subspan(planeBytes, planeBytes), size, size, size / 8);
     return image;
 }
 
@@ -106,7 +108,8 @@ std::vector<PixelImage> DecodeSICN(std::span<const UInt8> data) {
     constexpr size_t kBytes = kSmallIconSize * kSmallIconSize / 8;
     std::vector<PixelImage> icons;
     for (size_t offset = 0; data.size() - offset >= kBytes; offset += kBytes)
-        icons.push_back(ImageFromBits(data.subspan(offset, kBytes), kSmallIconSize, kSmallIconSize, kSmallIconSize / 8));
+        icons.push_back(
+            ImageFromBits(data.subspan(offset, kBytes), kSmallIconSize, kSmallIconSize, kSmallIconSize / 8));
     return icons;
 }
 
@@ -140,16 +143,17 @@ std::optional<ColorIcon> DecodeColorIcon(std::span<const UInt8> data) {
     ImageByteReader r(data);
     // The pixel map record.
     BitMapFields pix = ReadBitMap(r);
-    r.U16();  // pmVersion
-    r.U16();  // packType: icon pixels are stored unpacked
+    r.U16();     // pmVersion
+    r.U16();     // packType: icon pixels are stored unpacked
     r.Skip(12);  // packSize, hRes, vRes
-    r.U16();  // pixelType
+    r.U16();     // pixelType
     const int pixelSize = r.U16();
     r.Skip(2 + 2 + 4 + 4 + 4);  // cmpCount, cmpSize, planeBytes, pmTable, pmReserved
     BitMapFields mask = ReadBitMap(r);
     BitMapFields bits = ReadBitMap(r);
     r.U32();  // iconData: a handle when in memory
-    if (r.Failed() || !pix.Sound() || !mask.Sound() || !bits.Sound() || !IsValidPixelSize(pixelSize)) return std::nullopt;
+    if (r.Failed() || !pix.Sound() || !mask.Sound() || !bits.Sound() || !IsValidPixelSize(pixelSize))
+        return std::nullopt;
     const SInt32 width = pix.Width();
     const SInt32 height = pix.Height();
     if (SInt64(width) * pixelSize > SInt64(pix.rowBytes) * 8) return std::nullopt;

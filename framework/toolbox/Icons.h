@@ -44,8 +44,8 @@ struct ColorIcon {
 std::optional<ColorIcon> DecodeColorIcon(std::span<const UInt8> data);
 
 // Loading by resource ID through the Resource Manager (nullopt when missing or malformed).
-std::optional<PixelImage> GetIconImage(ResID id);  // 'ICON'
-std::optional<ColorIcon> GetColorIcon(ResID id);   // 'cicn'
+std::optional<PixelImage> GetIconImage(ResID id);    // 'ICON'
+std::optional<ColorIcon> GetColorIcon(ResID id);     // 'cicn'
 std::vector<PixelImage> GetSmallIconList(ResID id);  // 'SICN'
 // The family member that best fits a screen `depth` (8: icl8, then icl4, then ICN#; 4: icl4,
 // then ICN#; else ICN#), masked by the family's '#' member. `small` picks the 16x16 members.

@@ -11,20 +11,17 @@
 namespace {
 
 // Header offsets.
-constexpr size_t kOldVersion = 0, kNameLength = 1, kName = 2, kType = 65, kCreator = 69, kFlagsHigh = 73,
-                 kZero74 = 74, kVertical = 75, kHorizontal = 77, kFolder = 79, kZero82 = 82, kDataLength = 83,
-                 kRsrcLength = 87, kCreated = 91, kModified = 95, kCommentLength = 99, kFlagsLow = 101,
-                 kSignature = 102, kScript = 106, kExtendedFlags = 107, kSecondaryLength = 120,
-                 kVersion = 122, kMinimumVersion = 123, kCRC = 124;
+constexpr size_t kOldVersion = 0, kNameLength = 1, kName = 2, kType = 65, kCreator = 69, kFlagsHigh = 73, kZero74 = 74,
+                 kVertical = 75, kHorizontal = 77, kFolder = 79, kZero82 = 82, kDataLength = 83, kRsrcLength = 87,
+                 kCreated = 91, kModified = 95, kCommentLength = 99, kFlagsLow = 101, kSignature = 102, kScript = 106,
+                 kExtendedFlags = 107, kSecondaryLength = 120, kVersion = 122, kMinimumVersion = 123, kCRC = 124;
 constexpr size_t kMaxNameLength = 63;
 constexpr UInt8 kVersionII = 129, kVersionIII = 130;
 constexpr UInt32 kSignatureIII = 'mBIN';
 constexpr UInt32 kMaxForkLength = 0x7FFFFFFF;
 constexpr UInt32 kMacEpochOffset = 2082844800u;  // seconds from 1904 to 1970
 
-UInt64 Padded(UInt64 length) {
-    return (length + 127) / 128 * 128;
-}
+UInt64 Padded(UInt64 length) { return (length + 127) / 128 * 128; }
 
 const char* VersionName(const UInt8* h) {
     if (h[kVersion] == 0) return "MacBinary I";
@@ -48,8 +45,7 @@ UInt16 MacBinaryCRC(const UInt8* bytes, size_t size) {
     UInt16 crc = 0;
     for (size_t i = 0; i < size; ++i) {
         crc ^= UInt16(bytes[i] << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? UInt16((crc << 1) ^ 0x1021) : UInt16(crc << 1);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x8000) ? UInt16((crc << 1) ^ 0x1021) : UInt16(crc << 1);
     }
     return crc;
 }
@@ -67,8 +63,7 @@ bool LooksLikeMacBinaryHeader(const UInt8* header, UInt64 size) {
     if (h[kVersion] != 0) return false;
     // Version I has no CRC: only a header with nothing in its unused bytes and fork lengths that
     // match the file's size is taken for one.
-    if (!std::all_of(h + kCommentLength, h + kMacBinaryHeaderSize, [](UInt8 b) { return b == 0; }))
-        return false;
+    if (!std::all_of(h + kCommentLength, h + kMacBinaryHeaderSize, [](UInt8 b) { return b == 0; })) return false;
     UInt64 dataLength = GetBigEndian32(h + kDataLength), rsrcLength = GetBigEndian32(h + kRsrcLength);
     if (dataLength > kMaxForkLength || rsrcLength > kMaxForkLength) return false;
     UInt64 dataEnd = kMacBinaryHeaderSize + dataLength;
@@ -83,14 +78,12 @@ OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::
         return err;
     };
     if (size < kMacBinaryHeaderSize) {
-        return fail(eofErr,
-                    "MacBinary file of " + std::to_string(size) + " bytes, shorter than its 128-byte header");
+        return fail(eofErr, "MacBinary file of " + std::to_string(size) + " bytes, shorter than its 128-byte header");
     }
     const UInt8* h = bytes;
     if (h[kOldVersion] != 0 || h[kZero74] != 0) {
-        return fail(
-            paramErr,
-            "MacBinary header with non-zero bytes at offsets 0 and 74, where every version has zeros");
+        return fail(paramErr,
+                    "MacBinary header with non-zero bytes at offsets 0 and 74, where every version has zeros");
     }
     UInt8 version = h[kVersion];
     if (version != 0 && version != kVersionII && version != kVersionIII) {
@@ -99,18 +92,16 @@ OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::
     }
     std::string header = std::string(VersionName(h)) + " header";
     if (h[kNameLength] == 0 || h[kNameLength] > kMaxNameLength) {
-        return fail(paramErr, header + " with a name of " + std::to_string(h[kNameLength]) +
-                                  " characters (1 to 63 allowed)");
+        return fail(paramErr,
+                    header + " with a name of " + std::to_string(h[kNameLength]) + " characters (1 to 63 allowed)");
     }
     if (version != 0) {
         UInt16 stored = GetBigEndian16(h + kCRC), computed = MacBinaryCRC(h, kCRC);
         if (stored != computed) {
-            return fail(paramErr,
-                        header + " with CRC " + Hex16(stored) + " where its bytes give " + Hex16(computed));
+            return fail(paramErr, header + " with CRC " + Hex16(stored) + " where its bytes give " + Hex16(computed));
         }
         if (h[kMinimumVersion] > kVersionIII) {
-            return fail(paramErr, header + " that needs a reader of version " +
-                                      std::to_string(h[kMinimumVersion]) +
+            return fail(paramErr, header + " that needs a reader of version " + std::to_string(h[kMinimumVersion]) +
                                       " (this one reads up to 130, MacBinary III)");
         }
     }
@@ -160,13 +151,10 @@ OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::
         }
         if (commentLength > 0) {
             result.otherEntries.emplace_back(
-                kCommentEntry,
-                std::vector<UInt8>(bytes + commentStart, bytes + commentStart + commentLength));
+                kCommentEntry, std::vector<UInt8>(bytes + commentStart, bytes + commentStart + commentLength));
         }
         *image = std::move(result);
-    } catch (const std::bad_alloc&) {
-        return fail(memFullErr, "not enough memory for the forks of a MacBinary file");
-    }
+    } catch (const std::bad_alloc&) { return fail(memFullErr, "not enough memory for the forks of a MacBinary file"); }
     return noErr;
 }
 

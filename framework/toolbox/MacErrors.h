@@ -5,7 +5,7 @@
 
 inline constexpr OSErr noErr = 0;
 
-    // File Manager
+// File Manager
 inline constexpr OSErr dirFulErr = -33;
 inline constexpr OSErr dskFulErr = -34;
 inline constexpr OSErr nsvErr = -35;
@@ -31,7 +31,7 @@ inline constexpr OSErr dirNFErr = -120;
 inline constexpr OSErr notAFileErr = -1302;  // a folder (or device) where a file was expected
 inline constexpr OSErr userCanceledErr = -128;
 
-    // Memory Manager
+// Memory Manager
 inline constexpr OSErr noTypeErr = -102;  // the scrap has no such flavor
 inline constexpr OSErr memFullErr = -108;
 inline constexpr OSErr nilHandleErr = -109;
@@ -40,7 +40,7 @@ inline constexpr OSErr memWZErr = -111;
 inline constexpr OSErr memPurErr = -112;
 inline constexpr OSErr memLockedErr = -117;
 
-    // Resource Manager
+// Resource Manager
 inline constexpr OSErr badExtResource = -185;
 inline constexpr OSErr resourceInMemory = -188;
 inline constexpr OSErr writingPastEnd = -189;
@@ -54,7 +54,7 @@ inline constexpr OSErr rmvRefFailed = -197;
 inline constexpr OSErr resAttrErr = -198;
 inline constexpr OSErr mapReadErr = -199;
 
-    // Carbon Event Manager: the handler did not take the event.
+// Carbon Event Manager: the handler did not take the event.
 inline constexpr OSErr eventNotHandledErr = -9874;
 
 // The reference number the Resource Manager answers for a file that is not open.

@@ -15,8 +15,7 @@
 namespace {
 
 constexpr size_t kResourceHeaderSize = 16;
-constexpr size_t kMapHeaderSize =
-    28;  // the header copy, next-map handle, file reference, attributes, two offsets
+constexpr size_t kMapHeaderSize = 28;  // the header copy, next-map handle, file reference, attributes, two offsets
 
 bool HasFinderInfoEntry(const MacFileImage& image) {
     return std::any_of(image.otherEntries.begin(), image.otherEntries.end(),
@@ -61,10 +60,10 @@ OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, 
                 ReadResult* result) {
     SInt64 size = 0;
     switch (GetHostItemKind(path, &size)) {
-    case HostItemKind::Missing: SetWhy(why, "no file \"" + path + "\""); return fnfErr;
-    case HostItemKind::Folder: SetWhy(why, "\"" + path + "\" is a folder, not a file"); return notAFileErr;
-    case HostItemKind::Other: SetWhy(why, "\"" + path + "\" is not a file"); return notAFileErr;
-    case HostItemKind::File: break;
+        case HostItemKind::Missing: SetWhy(why, "no file \"" + path + "\""); return fnfErr;
+        case HostItemKind::Folder: SetWhy(why, "\"" + path + "\" is a folder, not a file"); return notAFileErr;
+        case HostItemKind::Other: SetWhy(why, "\"" + path + "\" is not a file"); return notAFileErr;
+        case HostItemKind::File: break;
     }
     std::string sidecarPath = SidecarPath(path);
     bool hasSidecar = GetHostItemKind(sidecarPath) == HostItemKind::File;
@@ -148,21 +147,19 @@ OSErr ReadImage(const std::string& path, MacFileImage* image, std::string* why, 
     return noErr;
 }
 
-bool HasEntriesToKeep(const MacFileImage& image) {
-    return !image.otherEntries.empty();
-}
+bool HasEntriesToKeep(const MacFileImage& image) { return !image.otherEntries.empty(); }
 
 // The form image is written in: one that cannot hold what the image has gets a sidecar.
 ForkContainer EffectiveForm(const MacFileImage& image) {
     switch (image.form) {
-    case ForkContainer::Empty:
-        if (!image.rsrcFork.empty() || !IsDefaultFinderInfo(image.finderInfo) || HasEntriesToKeep(image)) {
-            return ForkContainer::AppleDouble;
-        }
-        return ForkContainer::Empty;
-    case ForkContainer::DataFork:
-        return image.dataFork.empty() ? ForkContainer::DataFork : ForkContainer::AppleDouble;
-    default: return image.form;
+        case ForkContainer::Empty:
+            if (!image.rsrcFork.empty() || !IsDefaultFinderInfo(image.finderInfo) || HasEntriesToKeep(image)) {
+                return ForkContainer::AppleDouble;
+            }
+            return ForkContainer::Empty;
+        case ForkContainer::DataFork:
+            return image.dataFork.empty() ? ForkContainer::DataFork : ForkContainer::AppleDouble;
+        default: return image.form;
     }
 }
 
@@ -171,8 +168,7 @@ std::string MacNameForPath(const std::string& path) {
     std::string name = NameOfPath(path);
     if (name.size() > 4) {
         std::string tail = name.substr(name.size() - 4);
-        std::transform(tail.begin(), tail.end(), tail.begin(),
-                       [](char c) { return char(std::tolower(UInt8(c))); });
+        std::transform(tail.begin(), tail.end(), tail.begin(), [](char c) { return char(std::tolower(UInt8(c))); });
         if (tail == ".bin") name.resize(name.size() - 4);
     }
     std::replace(name.begin(), name.end(), ':', '/');
@@ -188,28 +184,26 @@ OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContai
     std::string sentence;
     OSErr err = noErr;
     switch (form) {
-    case ForkContainer::AppleDouble:
-        mainBytes = &image.dataFork;
-        err = BuildAppleDouble(image, &sidecar, &sentence);
-        hasSidecar = true;
-        break;
-    case ForkContainer::DataFork:
-        mainBytes = &image.rsrcFork;
-        if (!IsDefaultFinderInfo(image.finderInfo) || HasEntriesToKeep(image)) {
-            MacFileImage infoOnly;
-            infoOnly.finderInfo = image.finderInfo;
-            infoOnly.otherEntries = image.otherEntries;
-            infoOnly.entryFileVersion = image.entryFileVersion;
-            infoOnly.entryFileFiller = image.entryFileFiller;
-            err = BuildAppleDouble(infoOnly, &sidecar, &sentence);
+        case ForkContainer::AppleDouble:
+            mainBytes = &image.dataFork;
+            err = BuildAppleDouble(image, &sidecar, &sentence);
             hasSidecar = true;
-        }
-        break;
-    case ForkContainer::Empty: mainBytes = &image.dataFork; break;
-    case ForkContainer::MacBinary:
-        err = BuildMacBinary(image, MacNameForPath(path), &container, &sentence);
-        break;
-    case ForkContainer::AppleSingle: err = BuildAppleSingle(image, &container, &sentence); break;
+            break;
+        case ForkContainer::DataFork:
+            mainBytes = &image.rsrcFork;
+            if (!IsDefaultFinderInfo(image.finderInfo) || HasEntriesToKeep(image)) {
+                MacFileImage infoOnly;
+                infoOnly.finderInfo = image.finderInfo;
+                infoOnly.otherEntries = image.otherEntries;
+                infoOnly.entryFileVersion = image.entryFileVersion;
+                infoOnly.entryFileFiller = image.entryFileFiller;
+                err = BuildAppleDouble(infoOnly, &sidecar, &sentence);
+                hasSidecar = true;
+            }
+            break;
+        case ForkContainer::Empty: mainBytes = &image.dataFork; break;
+        case ForkContainer::MacBinary: err = BuildMacBinary(image, MacNameForPath(path), &container, &sentence); break;
+        case ForkContainer::AppleSingle: err = BuildAppleSingle(image, &container, &sentence); break;
     }
     if (err != noErr) {
         SetWhy(why, path + ": " + sentence);
@@ -234,11 +228,11 @@ OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContai
 
 const char* ForkContainerName(ForkContainer form) {
     switch (form) {
-    case ForkContainer::AppleDouble: return "appledouble";
-    case ForkContainer::DataFork: return "datafork";
-    case ForkContainer::MacBinary: return "macbinary";
-    case ForkContainer::AppleSingle: return "applesingle";
-    case ForkContainer::Empty: return "empty";
+        case ForkContainer::AppleDouble: return "appledouble";
+        case ForkContainer::DataFork: return "datafork";
+        case ForkContainer::MacBinary: return "macbinary";
+        case ForkContainer::AppleSingle: return "applesingle";
+        case ForkContainer::Empty: return "empty";
     }
     return "empty";
 }
@@ -254,30 +248,17 @@ bool ParseForkContainerName(const std::string& name, ForkContainer* form) {
     return false;
 }
 
-OSType MacFileImage::FileType() const {
-    return GetBigEndian32(finderInfo.data());
-}
-OSType MacFileImage::Creator() const {
-    return GetBigEndian32(finderInfo.data() + 4);
-}
-void MacFileImage::SetFileType(OSType type) {
-    PutBigEndian32(finderInfo.data(), type);
-}
-void MacFileImage::SetCreator(OSType creator) {
-    PutBigEndian32(finderInfo.data() + 4, creator);
-}
-UInt16 MacFileImage::FinderFlags() const {
-    return GetBigEndian16(finderInfo.data() + 8);
-}
-void MacFileImage::SetFinderFlags(UInt16 flags) {
-    PutBigEndian16(finderInfo.data() + 8, flags);
-}
+OSType MacFileImage::FileType() const { return GetBigEndian32(finderInfo.data()); }
+OSType MacFileImage::Creator() const { return GetBigEndian32(finderInfo.data() + 4); }
+void MacFileImage::SetFileType(OSType type) { PutBigEndian32(finderInfo.data(), type); }
+void MacFileImage::SetCreator(OSType creator) { PutBigEndian32(finderInfo.data() + 4, creator); }
+UInt16 MacFileImage::FinderFlags() const { return GetBigEndian16(finderInfo.data() + 8); }
+void MacFileImage::SetFinderFlags(UInt16 flags) { PutBigEndian16(finderInfo.data() + 8, flags); }
 
 bool IsDefaultFinderInfo(const std::array<UInt8, 32>& finderInfo) {
     auto zero = [](UInt8 b) { return b == 0; };
     if (std::all_of(finderInfo.begin(), finderInfo.end(), zero)) return true;
-    return GetBigEndian32(finderInfo.data()) == kUnknownType &&
-           GetBigEndian32(finderInfo.data() + 4) == kUnknownType &&
+    return GetBigEndian32(finderInfo.data()) == kUnknownType && GetBigEndian32(finderInfo.data() + 4) == kUnknownType &&
            std::all_of(finderInfo.begin() + 8, finderInfo.end(), zero);
 }
 
@@ -301,8 +282,7 @@ bool LooksLikeResourceFork(const UInt8* bytes, size_t size) {
     if (dataOffset < kResourceHeaderSize || mapOffset < kResourceHeaderSize) return false;
     if (dataOffset + dataLength > size || mapOffset + mapLength > size) return false;
     if (mapLength < kMapHeaderSize + 2) return false;
-    bool apart =
-        dataLength == 0 || mapOffset >= dataOffset + dataLength || dataOffset >= mapOffset + mapLength;
+    bool apart = dataLength == 0 || mapOffset >= dataOffset + dataLength || dataOffset >= mapOffset + mapLength;
     if (!apart) return false;
     const UInt8* map = bytes + mapOffset;
     UInt64 typeList = GetBigEndian16(map + 24), nameList = GetBigEndian16(map + 26);

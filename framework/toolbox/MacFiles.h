@@ -137,8 +137,7 @@ inline constexpr UInt32 kMacFileAllParts = 7;
 // Finder info in a sidecar); a datafork file given a data fork of its own becomes appledouble,
 // its resources moving to the sidecar. The Resource Manager writes kMacFileResourceFork only,
 // so that a data fork written meanwhile through a file spec is not lost, and the reverse.
-OSErr UpdateMacFile(const std::string& path, const MacFileImage& image, UInt32 parts,
-                    std::string* why = nullptr);
+OSErr UpdateMacFile(const std::string& path, const MacFileImage& image, UInt32 parts, std::string* why = nullptr);
 
 // The Finder info and fork sizes of the file at path without reading a data fork that is a file
 // of its own (appledouble, empty). noErr, fnfErr, or the errors of ReadMacFile.

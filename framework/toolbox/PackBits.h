@@ -14,8 +14,8 @@ std::vector<UInt8> PackBits(std::span<const UInt8> source);
 std::vector<UInt8> PackBitsWords(std::span<const UInt8> source);
 
 struct UnpackResult {
-    size_t consumed = 0;    // input bytes used
-    size_t produced = 0;    // output bytes written
+    size_t consumed = 0;      // input bytes used
+    size_t produced = 0;      // output bytes written
     bool overflowed = false;  // a run went past the end of the output (the excess was dropped)
     bool Complete(size_t wanted) const { return produced == wanted; }
 };

@@ -78,7 +78,8 @@ PixelImage ImageFromPattern(const PatternBits& bits) {
     image.height = 8;
     image.pixels.resize(64);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) image.pixels[size_t(y * 8 + x)] = (bits[size_t(y)] & (0x80 >> x)) ? 0x000000 : 0xFFFFFF;
+        for (int x = 0; x < 8; ++x)
+            image.pixels[size_t(y * 8 + x)] = (bits[size_t(y)] & (0x80 >> x)) ? 0x000000 : 0xFFFFFF;
     return image;
 }
 
@@ -92,8 +93,7 @@ std::optional<ColorPattern> DecodeColorPattern(std::span<const UInt8> data) {
     auto bits = r.Bytes(kPatternBytes);
     if (r.Failed()) return std::nullopt;
     pattern.bits = BitsAt(bits);
-    if (pattern.patType != 0)
-        pattern.colorDecoded = DecodePatternPixMap(data, mapOffset, dataOffset, pattern.color);
+    if (pattern.patType != 0) pattern.colorDecoded = DecodePatternPixMap(data, mapOffset, dataOffset, pattern.color);
     if (!pattern.colorDecoded) pattern.color = ImageFromPattern(pattern.bits);
     return pattern;
 }

@@ -120,13 +120,18 @@ void StampLine(Mask& mask, SInt32 x0, SInt32 y0, SInt32 x1, SInt32 y1, SInt32 pw
     if (pw <= 0 || ph <= 0 || b.Empty()) return;
     if (SInt64(pw) * ph > 64) {
         // A big pen: the convex hull of the pen rectangle at both ends.
-        struct P { double x, y; };
-        std::vector<P> pts = {{double(x0), double(y0)}, {double(x0 + pw), double(y0)},
+        struct P {
+            double x, y;
+        };
+        std::vector<P> pts = {{double(x0), double(y0)},           {double(x0 + pw), double(y0)},
                               {double(x0 + pw), double(y0 + ph)}, {double(x0), double(y0 + ph)},
-                              {double(x1), double(y1)}, {double(x1 + pw), double(y1)},
+                              {double(x1), double(y1)},           {double(x1 + pw), double(y1)},
                               {double(x1 + pw), double(y1 + ph)}, {double(x1), double(y1 + ph)}};
-        std::sort(pts.begin(), pts.end(), [](const P& a, const P& c) { return a.x < c.x || (a.x == c.x && a.y < c.y); });
-        auto cross = [](const P& o, const P& a, const P& c) { return (a.x - o.x) * (c.y - o.y) - (a.y - o.y) * (c.x - o.x); };
+        std::sort(pts.begin(), pts.end(),
+                  [](const P& a, const P& c) { return a.x < c.x || (a.x == c.x && a.y < c.y); });
+        auto cross = [](const P& o, const P& a, const P& c) {
+            return (a.x - o.x) * (c.y - o.y) - (a.y - o.y) * (c.x - o.x);
+        };
         std::vector<P> hull;
         for (int pass = 0; pass < 2; ++pass) {
             const size_t start = hull.size();
@@ -139,8 +144,7 @@ void StampLine(Mask& mask, SInt32 x0, SInt32 y0, SInt32 x1, SInt32 y1, SInt32 pw
         }
         IRect box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + pw, std::max(y0, y1) + ph};
         Mask swept = Mask::Path(box, b, false, [&](cairo_t* cr) {
-            for (size_t i = 0; i < hull.size(); ++i)
-                (i == 0 ? cairo_move_to : cairo_line_to)(cr, hull[i].x, hull[i].y);
+            for (size_t i = 0; i < hull.size(); ++i) (i == 0 ? cairo_move_to : cairo_line_to)(cr, hull[i].x, hull[i].y);
             cairo_close_path(cr);
         });
         mask.Unite(swept);

@@ -90,7 +90,7 @@ struct Transform {
     SInt32 originH = 0, originV = 0;  // the picture's own origin changes
     SInt32 X(SInt32 x) const;
     SInt32 Y(SInt32 y) const;
-    SInt32 Width(SInt32 w) const;   // a pen width: at least 1 when w is
+    SInt32 Width(SInt32 w) const;  // a pen width: at least 1 when w is
     SInt32 Height(SInt32 h) const;
     IRect Map(const ::Rect& r) const { return {X(r.left), Y(r.top), X(r.right), Y(r.bottom)}; }
 };

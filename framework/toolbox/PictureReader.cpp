@@ -216,7 +216,7 @@ private:
     UInt8 fTextFace = 0;
     SInt16 fTextMode = 1;  // srcOr
     SInt16 fTextSize = 0;
-    SInt32 fTextH = 0, fTextV = 0;  // where the last text started, picture coordinates
+    SInt32 fTextH = 0, fTextV = 0;                        // where the last text started, picture coordinates
     std::vector<std::pair<SInt16, SInt16>> fFontNumbers;  // picture's font number, ours
 };
 
@@ -246,7 +246,9 @@ PictureDrawResult Interpreter::Run() {
         return fResult;
     }
     fLimit = IRect{0, 0, fCanvas.width, fCanvas.height};
-    if (fOptions.clip) fLimit = fLimit.Intersect(IRect{fOptions.clip->left, fOptions.clip->top, fOptions.clip->right, fOptions.clip->bottom});
+    if (fOptions.clip)
+        fLimit = fLimit.Intersect(
+            IRect{fOptions.clip->left, fOptions.clip->top, fOptions.clip->right, fOptions.clip->bottom});
 
     for (;;) {
         if (fVersion == 2 && (fReader.Offset() & 1)) fReader.Skip(1);
@@ -427,9 +429,16 @@ bool Interpreter::Do(UInt16 op) {
             return Text();
         }
         case 0x002C: return FontName();
-        case 0x002D: case 0x002E: case 0x002F: return SkipWordLength();  // justification, glyph state
-        case 0x0090: case 0x0091: case 0x0098: case 0x0099: case 0x009A: case 0x009B: return DoBits(op);
-        case 0x00A0: return SkipData(2);  // short comment
+        case 0x002D:
+        case 0x002E:
+        case 0x002F: return SkipWordLength();  // justification, glyph state
+        case 0x0090:
+        case 0x0091:
+        case 0x0098:
+        case 0x0099:
+        case 0x009A:
+        case 0x009B: return DoBits(op);
+        case 0x00A0: return SkipData(2);                // short comment
         case 0x00A1: r.U16(); return SkipWordLength();  // long comment: kind, size, data
         case 0x0C00: {
             SInt16 version = r.S16();
@@ -558,7 +567,8 @@ bool Interpreter::DoBits(UInt16 op) {
         if (!direct) {
             if (layout.pixelSize <= 8) {
                 auto table = ReadColorTable(r, layout.pixelSize);
-                if (!table) return r.Failed() ? Truncated() : Fail(paramErr, "a colour table in the picture is malformed");
+                if (!table)
+                    return r.Failed() ? Truncated() : Fail(paramErr, "a colour table in the picture is malformed");
                 layout.lookup = std::move(*table);
             } else if (!SkipColorTable(r)) {
                 return Truncated();
@@ -683,7 +693,8 @@ Mask Interpreter::WedgeMask(const IRect& r, SInt32 start, SInt32 extent) const {
 Mask Interpreter::PolygonMask(bool frame) const {
     const IRect box = fTransform.Map(fLastPolygonBox);
     if (frame) {
-        Mask m(IRect{box.left, box.top, box.right + fTransform.Width(fPenWidth), box.bottom + fTransform.Height(fPenHeight)}
+        Mask m(IRect{box.left, box.top, box.right + fTransform.Width(fPenWidth),
+                     box.bottom + fTransform.Height(fPenHeight)}
                    .Intersect(fLimit));
         for (size_t i = 0; i + 1 < fLastPolygon.size(); ++i) {
             const Point& a = fLastPolygon[i];
@@ -698,8 +709,10 @@ Mask Interpreter::PolygonMask(bool frame) const {
         for (size_t i = 0; i < fLastPolygon.size(); ++i) {
             const double x = fTransform.X(fLastPolygon[i].h);
             const double y = fTransform.Y(fLastPolygon[i].v);
-            if (i == 0) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
+            if (i == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
         }
         cairo_close_path(cr);
     });
@@ -765,9 +778,7 @@ bool Interpreter::Shape(int kind, int code) {
             if (verb == kFrame && !inner.Empty()) m.Subtract(OvalMask(inner));
             if (kind == kArc) m.Intersect(WedgeMask(box, arcStart, arcExtent));
             break;
-        case kPoly:
-            m = PolygonMask(verb == kFrame);
-            break;
+        case kPoly: m = PolygonMask(verb == kFrame); break;
         case kRgn:
             if (verb == kFrame) {
                 // The frame is what the pen rubs off the region's edge: the region less the
@@ -778,8 +789,8 @@ bool Interpreter::Shape(int kind, int code) {
                 m = Mask(b.Intersect(fLimit));
                 for (SInt32 y = m.Bounds().top; y < m.Bounds().bottom; ++y)
                     for (SInt32 x = m.Bounds().left; x < m.Bounds().right; ++x)
-                        if (whole.Get(x, y) && !(whole.Get(x - pw, y) && whole.Get(x + pw, y) &&
-                                                 whole.Get(x, y - ph) && whole.Get(x, y + ph)))
+                        if (whole.Get(x, y) && !(whole.Get(x - pw, y) && whole.Get(x + pw, y) && whole.Get(x, y - ph) &&
+                                                 whole.Get(x, y + ph)))
                             m.Set(x, y);
             } else {
                 m = RegionMask(fLastRegion, fTransform, fLimit);

@@ -53,12 +53,12 @@ void WriteStrip(PictureWriter& w, const PixelImage& image, SInt32 left, SInt32 w
     w.U32(kResolution72);
     w.U32(kResolution72);
     w.U16(kRGBDirect);
-    w.U16(32);  // pixelSize
-    w.U16(3);   // cmpCount
-    w.U16(8);   // cmpSize
-    w.U32(0);   // planeBytes
-    w.U32(0);   // pmTable
-    w.U32(0);   // pmReserved
+    w.U16(32);            // pixelSize
+    w.U16(3);             // cmpCount
+    w.U16(8);             // cmpSize
+    w.U32(0);             // planeBytes
+    w.U32(0);             // pmTable
+    w.U32(0);             // pmReserved
     w.WriteRect(bounds);  // srcRect
     w.WriteRect(bounds);  // dstRect
     w.U16(0);             // srcCopy
@@ -79,8 +79,10 @@ void WriteStrip(PictureWriter& w, const PixelImage& image, SInt32 left, SInt32 w
             auto bytes = PackBits(std::span<const UInt8>(planes.data(), size_t(width)));
             packed.insert(packed.end(), bytes.begin(), bytes.end());
         }
-        if (rowBytes > 250) w.U16(UInt16(packed.size()));
-        else w.U8(UInt8(packed.size()));
+        if (rowBytes > 250)
+            w.U16(UInt16(packed.size()));
+        else
+            w.U8(UInt8(packed.size()));
         w.Append(packed);
     }
     w.AlignToWord();

@@ -32,10 +32,10 @@ struct PictureDrawOptions {
 };
 
 struct PictureDrawResult {
-    OSErr error = noErr;   // paramErr: malformed; memFullErr: too large to draw
-    std::string message;   // what was wrong, for a person
-    bool complete = false; // reached the end-of-picture opcode
-    size_t opcodes = 0;    // opcodes read
+    OSErr error = noErr;    // paramErr: malformed; memFullErr: too large to draw
+    std::string message;    // what was wrong, for a person
+    bool complete = false;  // reached the end-of-picture opcode
+    size_t opcodes = 0;     // opcodes read
 };
 
 // Draws `picture` with its frame mapped onto `destination` (canvas pixels).

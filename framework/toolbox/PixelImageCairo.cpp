@@ -6,9 +6,9 @@ cairo_surface_t* CreateSurfaceForImage(PixelImage& image) {
     PixelCanvas canvas = CanvasFor(image);
     if (canvas.IsEmpty()) return nullptr;
     // RGB24 rows are four bytes a pixel with no padding, the layout PixelImage has.
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_RGB24, image.width, image.height,
-        image.width * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_RGB24,
+                                            image.width, image.height, image.width * 4);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;

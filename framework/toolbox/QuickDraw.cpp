@@ -16,7 +16,7 @@ GrafPtr gCurrentPort = nullptr;
 std::set<const CGrafPort*>* gLivePorts = new std::set<const CGrafPort*>;  // lives as long as the process
 CGrafPort* gWorkPort = nullptr;  // made on first use, lives as long as the process
 RGBColor gHiliteRGB{0xCCCC, 0xCCCC, 0xFFFF};
-UInt8 gHiliteMode = 0xFF;  // bit 7 (pHiliteBit, counted from the top) clear: hilite the next inversion
+UInt8 gHiliteMode = 0xFF;               // bit 7 (pHiliteBit, counted from the top) clear: hilite the next inversion
 cairo_region_t* gOpenRegion = nullptr;  // the region being recorded, when one is open
 GrafPtr gOpenRegionPort = nullptr;
 PolyHandle gOpenPoly = nullptr;
@@ -133,24 +133,24 @@ inline UInt32 PerChannel(UInt32 s, UInt32 d, F&& f) {
 UInt32 Arithmetic(SInt16 mode, UInt32 s, UInt32 d, const qd::Colors& c) {
     d &= 0xFFFFFF;
     switch (mode) {
-    case blend:
-        return PerChannel(s, d, [&](UInt32 a, UInt32 b, int sh) {
-            UInt32 w = Channel(c.op, sh);
-            return (a * w + b * (255 - w) + 127) / 255;
-        });
-    case addPin:
-        return PerChannel(s, d, [&](UInt32 a, UInt32 b, int sh) { return std::min(a + b, Channel(c.op, sh)); });
-    case addOver: return PerChannel(s, d, [](UInt32 a, UInt32 b, int) { return (a + b) & 0xFF; });
-    case subPin:
-        return PerChannel(s, d, [&](UInt32 a, UInt32 b, int sh) {
-            int v = int(b) - int(a);
-            return UInt32(std::max(v, int(Channel(c.op, sh))));
-        });
-    case transparent: return s == c.back ? d : s;
-    case addMax: return PerChannel(s, d, [](UInt32 a, UInt32 b, int) { return std::max(a, b); });
-    case subOver: return PerChannel(s, d, [](UInt32 a, UInt32 b, int) { return (b - a) & 0xFF; });
-    case adMin: return PerChannel(s, d, [](UInt32 a, UInt32 b, int) { return std::min(a, b); });
-    default: return s;
+        case blend:
+            return PerChannel(s, d, [&](UInt32 a, UInt32 b, int sh) {
+                UInt32 w = Channel(c.op, sh);
+                return (a * w + b * (255 - w) + 127) / 255;
+            });
+        case addPin:
+            return PerChannel(s, d, [&](UInt32 a, UInt32 b, int sh) { return std::min(a + b, Channel(c.op, sh)); });
+        case addOver: return PerChannel(s, d, [](UInt32 a, UInt32 b, int) { return (a + b) & 0xFF; });
+        case subPin:
+            return PerChannel(s, d, [&](UInt32 a, UInt32 b, int sh) {
+                int v = int(b) - int(a);
+                return UInt32(std::max(v, int(Channel(c.op, sh))));
+            });
+        case transparent: return s == c.back ? d : s;
+        case addMax: return PerChannel(s, d, [](UInt32 a, UInt32 b, int) { return std::max(a, b); });
+        case subOver: return PerChannel(s, d, [](UInt32 a, UInt32 b, int) { return (b - a) & 0xFF; });
+        case adMin: return PerChannel(s, d, [](UInt32 a, UInt32 b, int) { return std::min(a, b); });
+        default: return s;
     }
 }
 
@@ -178,25 +178,25 @@ void ApplyBits(const Pixels& px, const cairo_rectangle_int_t& r, SInt16 mode, co
         }
     };
     switch (m) {
-    case patCopy: loop([&](UInt32, bool b) { return b ? c.fore : c.back; }); break;
-    case patOr: loop([&](UInt32 d, bool b) { return b ? c.fore : d; }); break;
-    case patXor: loop([&](UInt32 d, bool b) { return b ? d ^ 0xFFFFFF : d; }); break;
-    case patBic: loop([&](UInt32 d, bool b) { return b ? c.back : d; }); break;
-    case hilite:
-        loop([&](UInt32 d, bool b) {
-            if (!b) return d;
-            UInt32 v = d & 0xFFFFFF;
-            if (v == c.back) return c.hilite;
-            if (v == c.hilite) return c.back;
-            return d;
-        });
-        break;
-    default:
-        if (IsArithmetic(m))
-            loop([&](UInt32 d, bool b) { return Arithmetic(m, b ? c.fore : c.back, d, c); });
-        else
-            loop([&](UInt32 d, bool b) { return b ? c.fore : d; });  // unknown modes draw as patOr
-        break;
+        case patCopy: loop([&](UInt32, bool b) { return b ? c.fore : c.back; }); break;
+        case patOr: loop([&](UInt32 d, bool b) { return b ? c.fore : d; }); break;
+        case patXor: loop([&](UInt32 d, bool b) { return b ? d ^ 0xFFFFFF : d; }); break;
+        case patBic: loop([&](UInt32 d, bool b) { return b ? c.back : d; }); break;
+        case hilite:
+            loop([&](UInt32 d, bool b) {
+                if (!b) return d;
+                UInt32 v = d & 0xFFFFFF;
+                if (v == c.back) return c.hilite;
+                if (v == c.hilite) return c.back;
+                return d;
+            });
+            break;
+        default:
+            if (IsArithmetic(m))
+                loop([&](UInt32 d, bool b) { return Arithmetic(m, b ? c.fore : c.back, d, c); });
+            else
+                loop([&](UInt32 d, bool b) { return b ? c.fore : d; });  // unknown modes draw as patOr
+            break;
     }
 }
 
@@ -219,18 +219,18 @@ bool OneBitOps(SInt16 mode, const qd::Colors& c, BitOps* ops) {
     constexpr UInt32 kKeep = 0xFFFFFFFF;
     UInt32 andSet = 0, xorSet = 0, andClear = kKeep, xorClear = 0;
     switch (m) {
-    case patCopy:
-        xorSet = c.fore;
-        andClear = 0;
-        xorClear = c.back;
-        break;
-    case patOr: xorSet = c.fore; break;
-    case patXor:
-        andSet = kKeep;
-        xorSet = 0xFFFFFF;
-        break;
-    case patBic: xorSet = c.back; break;
-    default: return false;
+        case patCopy:
+            xorSet = c.fore;
+            andClear = 0;
+            xorClear = c.back;
+            break;
+        case patOr: xorSet = c.fore; break;
+        case patXor:
+            andSet = kKeep;
+            xorSet = 0xFFFFFF;
+            break;
+        case patBic: xorSet = c.back; break;
+        default: return false;
     }
     int set = invert ? 0 : 1;
     ops->andMask[set] = andSet;
@@ -247,8 +247,8 @@ void FillPixels(UInt32* pixels, int count, UInt32 value) {
     if (count > 0) std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(value), size_t(count));
 }
 
-void PatternOverRect(CGrafPort& port, const Pixels& px, const cairo_rectangle_int_t& r, const Pattern& pat,
-                     SInt16 mode, const qd::Colors& c) {
+void PatternOverRect(CGrafPort& port, const Pixels& px, const cairo_rectangle_int_t& r, const Pattern& pat, SInt16 mode,
+                     const qd::Colors& c) {
     const Rect& b = port.GetBounds();
     BitOps ops;
     if (!OneBitOps(mode, c, &ops)) {
@@ -368,9 +368,9 @@ cairo_region_t* PolygonRows(const std::vector<Edge>& edges, int firstRow, int la
     for (int y = y0; y < y1; ++y) {
         double yc = y + 0.5;
         while (next < byTop.size() && std::min(byTop[next]->y0, byTop[next]->y1) <= yc) active.push_back(byTop[next++]);
-        active.erase(std::remove_if(active.begin(), active.end(),
-                                    [&](const Edge* e) { return std::max(e->y0, e->y1) <= yc; }),
-                     active.end());
+        active.erase(
+            std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return std::max(e->y0, e->y1) <= yc; }),
+            active.end());
         xs.clear();
         for (const Edge* e : active) {
             double lo = std::min(e->y0, e->y1), hi = std::max(e->y0, e->y1);
@@ -543,21 +543,21 @@ template <typename MakeFrame>
 void DrawShape(Verb verb, cairo_region_t* filled, const Pattern* fillPat, MakeFrame&& makeFrame) {
     CGrafPort::State& s = St();
     switch (verb) {
-    case Verb::kFrame:
-        if (qd::RecordingRegion()) {
-            qd::RecordShape(filled);
-        } else if (!PenHidden()) {
-            cairo_region_t* frame = makeFrame();
-            PaintRegionWith(frame, s.pnPat, s.pnMode);
-            cairo_region_destroy(frame);
-        }
-        break;
-    case Verb::kPaint:
-        if (!PenHidden()) PaintRegionWith(filled, s.pnPat, s.pnMode);
-        break;
-    case Verb::kErase: PaintRegionWith(filled, s.bkPat, patCopy); break;
-    case Verb::kInvert: PaintRegionWith(filled, kBlackPattern, InvertMode()); break;
-    case Verb::kFill: PaintRegionWith(filled, fillPat ? *fillPat : kBlackPattern, patCopy); break;
+        case Verb::kFrame:
+            if (qd::RecordingRegion()) {
+                qd::RecordShape(filled);
+            } else if (!PenHidden()) {
+                cairo_region_t* frame = makeFrame();
+                PaintRegionWith(frame, s.pnPat, s.pnMode);
+                cairo_region_destroy(frame);
+            }
+            break;
+        case Verb::kPaint:
+            if (!PenHidden()) PaintRegionWith(filled, s.pnPat, s.pnMode);
+            break;
+        case Verb::kErase: PaintRegionWith(filled, s.bkPat, patCopy); break;
+        case Verb::kInvert: PaintRegionWith(filled, kBlackPattern, InvertMode()); break;
+        case Verb::kFill: PaintRegionWith(filled, fillPat ? *fillPat : kBlackPattern, patCopy); break;
     }
     cairo_region_destroy(filled);
 }
@@ -569,13 +569,13 @@ void DoRect(Verb verb, const Rect* r, const Pattern* pat) {
     if (verb != Verb::kFrame && !qd::RecordingRegion()) {
         cairo_rectangle_int_t c = ToCairo(*r);
         switch (verb) {
-        case Verb::kPaint:
-            if (!PenHidden()) qd::PaintPatternRect(c, s.pnPat, s.pnMode);
-            return;
-        case Verb::kErase: qd::PaintPatternRect(c, s.bkPat, patCopy); return;
-        case Verb::kInvert: qd::PaintPatternRect(c, kBlackPattern, InvertMode()); return;
-        case Verb::kFill: qd::PaintPatternRect(c, pat ? *pat : kBlackPattern, patCopy); return;
-        default: break;
+            case Verb::kPaint:
+                if (!PenHidden()) qd::PaintPatternRect(c, s.pnPat, s.pnMode);
+                return;
+            case Verb::kErase: qd::PaintPatternRect(c, s.bkPat, patCopy); return;
+            case Verb::kInvert: qd::PaintPatternRect(c, kBlackPattern, InvertMode()); return;
+            case Verb::kFill: qd::PaintPatternRect(c, pat ? *pat : kBlackPattern, patCopy); return;
+            default: break;
         }
     }
     if (verb == Verb::kFrame && !qd::RecordingRegion()) {
@@ -595,17 +595,15 @@ void DoRect(Verb verb, const Rect* r, const Pattern* pat) {
         qd::PaintPatternRect({c.x + c.width - pw, c.y + ph, pw, c.height - 2 * ph}, s.pnPat, s.pnMode);
         return;
     }
-    DrawShape(verb, RectShape(*r), pat, [&] {
-        return FrameOf(RectShape(*r), RectShape(Inset(*r, s.pnSize.h, s.pnSize.v)));
-    });
+    DrawShape(verb, RectShape(*r), pat,
+              [&] { return FrameOf(RectShape(*r), RectShape(Inset(*r, s.pnSize.h, s.pnSize.v))); });
 }
 
 void DoOval(Verb verb, const Rect* r, const Pattern* pat) {
     if (!r) return;
     CGrafPort::State& s = St();
-    DrawShape(verb, OvalShape(*r), pat, [&] {
-        return FrameOf(OvalShape(*r), OvalShape(Inset(*r, s.pnSize.h, s.pnSize.v)));
-    });
+    DrawShape(verb, OvalShape(*r), pat,
+              [&] { return FrameOf(OvalShape(*r), OvalShape(Inset(*r, s.pnSize.h, s.pnSize.v))); });
 }
 
 void DoRoundRect(Verb verb, const Rect* r, SInt16 ow, SInt16 oh, const Pattern* pat) {
@@ -731,8 +729,7 @@ void PaintMask(const Mask& mask, SInt16 mode) {
     const Rect& b = port.GetBounds();
     int ox = mask.left - b.left, oy = mask.top - b.top;  // the mask's top-left in device pixels
     cairo_rectangle_int_t whole{mask.left, mask.top, mask.width, mask.height};
-    bool boxModes = mode == srcCopy || mode == notSrcCopy || mode == notSrcOr || mode == notSrcXor ||
-                    mode == notSrcBic;
+    bool boxModes = mode == srcCopy || mode == notSrcCopy || mode == notSrcOr || mode == notSrcXor || mode == notSrcBic;
     cairo_rectangle_int_t box = whole;
     if (boxModes) {
         if (mask.box.width > 0 && mask.box.height > 0) box = mask.box;
@@ -1003,15 +1000,15 @@ void BackPat(const Pattern* pat) {
 
 RGBColor OldColorToRGB(SInt32 color) {
     switch (color) {
-    case whiteColor: return {0xFFFF, 0xFFFF, 0xFFFF};
-    case blackColor: return {0, 0, 0};
-    case yellowColor: return {0xFC00, 0xF37D, 0x052F};
-    case magentaColor: return {0xF2D7, 0x0856, 0x84EC};
-    case redColor: return {0xDD6B, 0x08C2, 0x06A2};
-    case cyanColor: return {0x0241, 0xAB54, 0xEAFF};
-    case greenColor: return {0x0000, 0x8000, 0x11B0};
-    case blueColor: return {0x0000, 0x0000, 0xD400};
-    default: return {0, 0, 0};
+        case whiteColor: return {0xFFFF, 0xFFFF, 0xFFFF};
+        case blackColor: return {0, 0, 0};
+        case yellowColor: return {0xFC00, 0xF37D, 0x052F};
+        case magentaColor: return {0xF2D7, 0x0856, 0x84EC};
+        case redColor: return {0xDD6B, 0x08C2, 0x06A2};
+        case cyanColor: return {0x0241, 0xAB54, 0xEAFF};
+        case greenColor: return {0x0000, 0x8000, 0x11B0};
+        case blueColor: return {0x0000, 0x0000, 0xD400};
+        default: return {0, 0, 0};
     }
 }
 
@@ -1218,24 +1215,24 @@ UInt32 ImageTransfer(SInt16 mode, UInt32 s, UInt32 d, const qd::Colors& c) {
     s &= 0xFFFFFF;
     constexpr UInt32 kWhite = 0xFFFFFF;
     switch (mode) {
-    case srcCopy:
-    case ditherCopy: return s;
-    case srcOr: return s == kWhite ? d : s;
-    case srcXor: return d ^ (s ^ kWhite);
-    case srcBic: return s == kWhite ? d : c.back;
-    case notSrcCopy: return s ^ kWhite;
-    case notSrcOr: return s == 0 ? d : s ^ kWhite;
-    case notSrcXor: return d ^ s;
-    case notSrcBic: return s == 0 ? d : c.back;
-    case hilite: {
-        if (s == kWhite) return d;
-        UInt32 v = d & kWhite;
-        return v == c.back ? c.hilite : v == c.hilite ? c.back : d;
-    }
-    default:
-        if (IsArithmetic(mode)) return Arithmetic(mode, s, d, c);
-        if (mode >= patCopy && mode <= notPatBic) return ImageTransfer(SInt16(mode - patCopy), s, d, c);
-        return s;
+        case srcCopy:
+        case ditherCopy: return s;
+        case srcOr: return s == kWhite ? d : s;
+        case srcXor: return d ^ (s ^ kWhite);
+        case srcBic: return s == kWhite ? d : c.back;
+        case notSrcCopy: return s ^ kWhite;
+        case notSrcOr: return s == 0 ? d : s ^ kWhite;
+        case notSrcXor: return d ^ s;
+        case notSrcBic: return s == 0 ? d : c.back;
+        case hilite: {
+            if (s == kWhite) return d;
+            UInt32 v = d & kWhite;
+            return v == c.back ? c.hilite : v == c.hilite ? c.back : d;
+        }
+        default:
+            if (IsArithmetic(mode)) return Arithmetic(mode, s, d, c);
+            if (mode >= patCopy && mode <= notPatBic) return ImageTransfer(SInt16(mode - patCopy), s, d, c);
+            return s;
     }
 }
 
@@ -1323,8 +1320,10 @@ void ScrollRect(const Rect* r, SInt16 dh, SInt16 dv, RgnHandle updateRgn) {
     cairo_region_subtract(uncovered, moved);
     cairo_region_translate(uncovered, b.left, b.top);
     qd::PaintPatternRegion(uncovered, s.bkPat, patCopy);
-    if (updateRgn) qd::ReplaceRegion(updateRgn, uncovered);
-    else cairo_region_destroy(uncovered);
+    if (updateRgn)
+        qd::ReplaceRegion(updateRgn, uncovered);
+    else
+        cairo_region_destroy(uncovered);
     cairo_region_destroy(moved);
     cairo_region_destroy(visible);
 }
@@ -1465,8 +1464,7 @@ bool PtInRect(Point pt, const Rect* r) {
 bool EqualRect(const Rect* a, const Rect* b) { return a && b && *a == *b; }
 bool EmptyRect(const Rect* r) { return !r || r->bottom <= r->top || r->right <= r->left; }
 void Pt2Rect(Point a, Point b, Rect* dst) {
-    if (dst)
-        *dst = Rect{std::min(a.v, b.v), std::min(a.h, b.h), std::max(a.v, b.v), std::max(a.h, b.h)};
+    if (dst) *dst = Rect{std::min(a.v, b.v), std::min(a.h, b.h), std::max(a.v, b.v), std::max(a.h, b.h)};
 }
 void PtToAngle(const Rect* r, Point pt, SInt16* angle) {
     if (!r || !angle) return;

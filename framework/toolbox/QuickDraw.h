@@ -148,13 +148,13 @@ private:
 };
 
 // Port geometry.
-void SetOrigin(SInt16 h, SInt16 v);   // the port rectangle's top-left becomes (h, v)
+void SetOrigin(SInt16 h, SInt16 v);        // the port rectangle's top-left becomes (h, v)
 void MovePortTo(SInt16 left, SInt16 top);  // where the port rectangle lies on its surface
 void PortSize(SInt16 width, SInt16 height);
 Rect* GetPortBounds(GrafPtr port, Rect* rect);
 void LocalToGlobal(Point* pt);  // global: surface pixels
 void GlobalToLocal(Point* pt);
-void SetClip(RgnHandle rgn);    // copies the region
+void SetClip(RgnHandle rgn);  // copies the region
 void GetClip(RgnHandle rgn);
 void ClipRect(const Rect* r);
 void SetPortVisibleRegion(GrafPtr port, RgnHandle rgn);  // the window manager's share of the clip

@@ -21,14 +21,14 @@ void OffsetRgn(RgnHandle rgn, SInt16 dh, SInt16 dv);
 // Shrinks each edge inward by dh and dv (negative values grow the region); a part thinner
 // than twice the inset disappears.
 void InsetRgn(RgnHandle rgn, SInt16 dh, SInt16 dv);
-void SectRgn(RgnHandle a, RgnHandle b, RgnHandle dst);   // dst may be a or b
+void SectRgn(RgnHandle a, RgnHandle b, RgnHandle dst);  // dst may be a or b
 void UnionRgn(RgnHandle a, RgnHandle b, RgnHandle dst);
-void DiffRgn(RgnHandle a, RgnHandle b, RgnHandle dst);   // a less b
+void DiffRgn(RgnHandle a, RgnHandle b, RgnHandle dst);  // a less b
 void XorRgn(RgnHandle a, RgnHandle b, RgnHandle dst);
 bool EmptyRgn(RgnHandle rgn);
 bool EqualRgn(RgnHandle a, RgnHandle b);
 bool PtInRgn(Point pt, RgnHandle rgn);
-bool RectInRgn(const Rect* r, RgnHandle rgn);  // true when any pixel of r is in the region
+bool RectInRgn(const Rect* r, RgnHandle rgn);        // true when any pixel of r is in the region
 Rect* GetRegionBounds(RgnHandle rgn, Rect* bounds);  // the smallest enclosing rectangle; (0,0,0,0) when empty
 bool IsRegionRectangular(RgnHandle rgn);
 std::vector<Rect> GetRegionRects(RgnHandle rgn);  // disjoint, top to bottom, left to right

@@ -19,15 +19,9 @@ constexpr UInt16 kNoName = 0xFFFF;
 constexpr UInt64 kMaxDataOffset = 0xFFFFFF;
 constexpr UInt64 kMaxMapOffset = 0xFFFF;
 
-UInt16 Get16(const UInt8* p) {
-    return UInt16((p[0] << 8) | p[1]);
-}
-UInt32 Get24(const UInt8* p) {
-    return (UInt32(p[0]) << 16) | (UInt32(p[1]) << 8) | p[2];
-}
-UInt32 Get32(const UInt8* p) {
-    return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | p[3];
-}
+UInt16 Get16(const UInt8* p) { return UInt16((p[0] << 8) | p[1]); }
+UInt32 Get24(const UInt8* p) { return (UInt32(p[0]) << 16) | (UInt32(p[1]) << 8) | p[2]; }
+UInt32 Get32(const UInt8* p) { return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | p[3]; }
 void Put16(UInt8* p, UInt64 v) {
     p[0] = UInt8(v >> 8);
     p[1] = UInt8(v);
@@ -50,13 +44,9 @@ std::string Hex(UInt64 v) {
     return buf;
 }
 
-std::string Num(UInt64 v) {
-    return std::to_string(v);
-}
+std::string Num(UInt64 v) { return std::to_string(v); }
 
-std::string ResourceText(ResType type, ResID id) {
-    return ResourceTypeText(type) + " " + std::to_string(id);
-}
+std::string ResourceText(ResType type, ResID id) { return ResourceTypeText(type) + " " + std::to_string(id); }
 
 OSErr Fail(std::string* why, OSErr err, std::string text) {
     if (why) *why = std::move(text);
@@ -83,20 +73,19 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
     const UInt8* p = fork.data();
     if (size == 0) return Fail(why, eofErr, "the resource fork is empty");
     if (size < kResourceForkHeaderSize)
-        return Fail(why, mapReadErr,
-                    "resource fork of " + Num(size) + " bytes is shorter than its 16-byte header");
+        return Fail(why, mapReadErr, "resource fork of " + Num(size) + " bytes is shorter than its 16-byte header");
 
     const UInt64 dataOffset = Get32(p), mapOffset = Get32(p + 4);
     const UInt64 dataLength = Get32(p + 8), mapLength = Get32(p + 12);
     const std::string forkSize = " the " + Num(size) + "-byte fork";
     if (dataOffset + dataLength > size)
         return Fail(why, mapReadErr,
-                    "data area at " + Hex(dataOffset) + " of " + Hex(dataLength) +
-                        " bytes runs past the end of" + forkSize);
+                    "data area at " + Hex(dataOffset) + " of " + Hex(dataLength) + " bytes runs past the end of" +
+                        forkSize);
     if (mapOffset + mapLength > size)
         return Fail(why, mapReadErr,
-                    "resource map at " + Hex(mapOffset) + " of " + Hex(mapLength) +
-                        " bytes runs past the end of" + forkSize);
+                    "resource map at " + Hex(mapOffset) + " of " + Hex(mapLength) + " bytes runs past the end of" +
+                        forkSize);
     if (dataLength > 0 && dataOffset < kResourceForkHeaderSize)
         return Fail(why, mapReadErr, "data area at " + Hex(dataOffset) + " overlaps the fork header");
     if (mapOffset < kResourceForkHeaderSize)
@@ -106,9 +95,8 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
                     "resource map of " + Num(mapLength) + " bytes is shorter than its 30-byte minimum");
     if (dataLength > 0 && dataOffset < mapOffset + mapLength && mapOffset < dataOffset + dataLength)
         return Fail(why, mapReadErr,
-                    "data area (" + Hex(dataOffset) + ".." + Hex(dataOffset + dataLength) +
-                        ") and resource map (" + Hex(mapOffset) + ".." + Hex(mapOffset + mapLength) +
-                        ") overlap");
+                    "data area (" + Hex(dataOffset) + ".." + Hex(dataOffset + dataLength) + ") and resource map (" +
+                        Hex(mapOffset) + ".." + Hex(mapOffset + mapLength) + ") overlap");
 
     const UInt8* m = p + mapOffset;
     // Real files carry either a copy of the header or zeros at the start of the map.
@@ -119,8 +107,7 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
     const UInt64 typeListOffset = Get16(m + 24);
     const UInt64 nameListOffset = Get16(m + 26);
     if (typeListOffset < kMapHeaderSize)
-        return Fail(why, mapReadErr,
-                    "type list offset " + Hex(typeListOffset) + " points into the map header");
+        return Fail(why, mapReadErr, "type list offset " + Hex(typeListOffset) + " points into the map header");
     if (typeListOffset + 2 > mapLength)
         return Fail(why, mapReadErr,
                     "type list offset " + Hex(typeListOffset) + " lies outside the " + Num(mapLength) +
@@ -155,8 +142,8 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
         if (end > mapLength)
             return Fail(why, mapReadErr,
                         "type " + ResourceTypeText(map.types[i].type) + " has " + Num(refCounts[i]) +
-                            " references at map offset " + Hex(refStarts[i]) +
-                            ", running past the end of the " + Num(mapLength) + "-byte resource map");
+                            " references at map offset " + Hex(refStarts[i]) + ", running past the end of the " +
+                            Num(mapLength) + "-byte resource map");
         lists.push_back({refStarts[i], end, size_t(i)});
     }
     {
@@ -167,8 +154,7 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
         if (dup != sorted.end())
             return Fail(why, mapReadErr, "type " + ResourceTypeText(*dup) + " appears twice in the type list");
     }
-    std::sort(lists.begin(), lists.end(),
-              [](const ListSpan& a, const ListSpan& b) { return a.start < b.start; });
+    std::sort(lists.begin(), lists.end(), [](const ListSpan& a, const ListSpan& b) { return a.start < b.start; });
     auto listName = [&](const ListSpan& s) {
         if (s.type > typeCount) return std::string("the map header");
         return s.type == typeCount ? std::string("the type list")
@@ -213,12 +199,11 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
                 const UInt64 at = nameListOffset + nameOffset;
                 if (at >= mapLength || at + 1 + m[at] > mapLength)
                     return Fail(why, mapReadErr,
-                                "the name of " + what() + " at map offset " + Hex(at) +
-                                    " runs past the end of the " + Num(mapLength) + "-byte resource map");
+                                "the name of " + what() + " at map offset " + Hex(at) + " runs past the end of the " +
+                                    Num(mapLength) + "-byte resource map");
                 if (const ListSpan* list = ListAt(at, at + 1 + m[at]))
                     return Fail(why, mapReadErr,
-                                "the name of " + what() + " at map offset " + Hex(at) + " lies in " +
-                                    listName(*list));
+                                "the name of " + what() + " at map offset " + Hex(at) + " lies in " + listName(*list));
                 entry.hasName = true;
                 entry.name.assign(reinterpret_cast<const char*>(m + at + 1), m[at]);
             }
@@ -231,17 +216,15 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
             const UInt64 length = Get32(p + dataOffset + at);
             if (at + 4 + length > dataLength)
                 return Fail(why, mapReadErr,
-                            "the data of " + what() + " (" + Num(length) + " bytes at data offset " +
-                                Hex(at) + ") runs past the end of the " + Num(dataLength) +
-                                "-byte data area");
+                            "the data of " + what() + " (" + Num(length) + " bytes at data offset " + Hex(at) +
+                                ") runs past the end of the " + Num(dataLength) + "-byte data area");
             entry.data = fork.subspan(dataOffset + at + 4, length);
             dataSpans.push_back({at, at + 4 + length, UInt32(t), UInt32(r)});
         }
         std::sort(ids.begin(), ids.end());
         auto dup = std::adjacent_find(ids.begin(), ids.end());
         if (dup != ids.end())
-            return Fail(why, mapReadErr,
-                        ResourceText(type.type, *dup) + " appears twice in the resource map");
+            return Fail(why, mapReadErr, ResourceText(type.type, *dup) + " appears twice in the resource map");
     }
     std::sort(dataSpans.begin(), dataSpans.end(),
               [](const DataSpan& a, const DataSpan& b) { return a.start < b.start; });
@@ -323,9 +306,8 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
             for (const auto& r : t->resources) {
                 if (!r.hasName) continue;
                 if (at > kMaxMapOffset - 1)  // 0xFFFF means "no name"
-                    return Fail(
-                        why, paramErr,
-                        "the names of the resources need more than the 64 KB a resource map can address");
+                    return Fail(why, paramErr,
+                                "the names of the resources need more than the 64 KB a resource map can address");
                 nameOffsets.push_back(at);
                 at += 1 + r.name.size();
             }
@@ -351,9 +333,8 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
     if (nameListOffset > kMaxMapOffset || !refListOffsets(&refOffsets)) {
         nameListOffset = kMapHeaderSize;
         typeListOffset = kMapHeaderSize + namesLength;
-        std::stable_sort(physicalOrder.begin(), physicalOrder.end(), [&](size_t a, size_t b) {
-            return types[a]->resources.size() < types[b]->resources.size();
-        });
+        std::stable_sort(physicalOrder.begin(), physicalOrder.end(),
+                         [&](size_t a, size_t b) { return types[a]->resources.size() < types[b]->resources.size(); });
         if (typeListOffset > kMaxMapOffset || !refListOffsets(&refOffsets))
             return Fail(why, paramErr,
                         "a resource map of " + Num(refCount) + " resources in " + Num(typeCount) +

@@ -73,20 +73,12 @@ void SetError(OSErr err, std::string message = {}) {
     gResMessage = std::move(message);
 }
 
-std::string Quoted(const ResFile& f) {
-    return "\"" + f.name + "\"";
-}
+std::string Quoted(const ResFile& f) { return "\"" + f.name + "\""; }
 
-std::string TypeText(ResType type) {
-    return ResourceTypeText(type);
-}
+std::string TypeText(ResType type) { return ResourceTypeText(type); }
 
-std::string ResourceText(ResType type, ResID id) {
-    return TypeText(type) + " " + std::to_string(id);
-}
-std::string ResourceText(const ResEntry& e) {
-    return ResourceText(e.type, e.id);
-}
+std::string ResourceText(ResType type, ResID id) { return TypeText(type) + " " + std::to_string(id); }
+std::string ResourceText(const ResEntry& e) { return ResourceText(e.type, e.id); }
 
 ResFile* FileOf(SInt16 refNum) {
     for (auto& f : gFiles)
@@ -96,8 +88,7 @@ ResFile* FileOf(SInt16 refNum) {
 
 ResFile* OpenFileOrError(SInt16 refNum) {
     ResFile* f = FileOf(refNum);
-    if (!f)
-        SetError(resFNotFound, "no resource file is open with reference number " + std::to_string(refNum));
+    if (!f) SetError(resFNotFound, "no resource file is open with reference number " + std::to_string(refNum));
     return f;
 }
 
@@ -135,13 +126,9 @@ ResEntry* EntryOf(Handle h) {
     return link ? static_cast<ResEntry*>(link->entry) : nullptr;
 }
 
-bool IsLoaded(const ResEntry& e) {
-    return e.handle && !IsEmptyHandle(e.handle);
-}
+bool IsLoaded(const ResEntry& e) { return e.handle && !IsEmptyHandle(e.handle); }
 
-std::span<const UInt8> HandleBytes(Handle h) {
-    return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))};
-}
+std::span<const UInt8> HandleBytes(Handle h) { return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))}; }
 
 // The bytes the file holds for the resource, apart from unwritten changes in its handle.
 std::span<const UInt8> FileBytes(const ResEntry& e) {
@@ -275,8 +262,7 @@ ResourceForkMap MapToWrite(const ResFile& f) {
         type.type = t.type;
         type.resources.reserve(t.entries.size());
         for (const auto& e : t.entries)
-            type.resources.push_back(
-                {e->id, UInt8(e->attrs & ~resChanged), e->hasName, e->name, BytesToWrite(*e)});
+            type.resources.push_back({e->id, UInt8(e->attrs & ~resChanged), e->hasName, e->name, BytesToWrite(*e)});
     }
     return map;
 }
@@ -326,8 +312,8 @@ bool Update(ResFile& f) {
         for (auto& e : t.entries) {
             // The writer put each resource's bytes right after their 4-byte length.
             const UInt8* start = f.fork.data() + offsets[i++];
-            const size_t length = (size_t(start[-4]) << 24) | (size_t(start[-3]) << 16) |
-                                  (size_t(start[-2]) << 8) | size_t(start[-1]);
+            const size_t length =
+                (size_t(start[-4]) << 24) | (size_t(start[-3]) << 16) | (size_t(start[-2]) << 8) | size_t(start[-1]);
             e->disk = {start, length};
             e->written.reset();
             e->isNew = false;
@@ -358,9 +344,7 @@ std::string CanonicalPath(const std::string& path) {
     return ec ? std::filesystem::path(path).lexically_normal().string() : canonical.string();
 }
 
-std::string FileName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // Resource names match whatever their case, but not across diacritical marks, as the classic lookup.
 bool EqualNames(const std::string& a, ConstStr255Param b) {
@@ -403,19 +387,11 @@ ResID PickUniqueID(ResType type, bool chain) {
 
 }  // namespace
 
-OSErr ResError() {
-    return gResError;
-}
-const std::string& ResErrorMessage() {
-    return gResMessage;
-}
+OSErr ResError() { return gResError; }
+const std::string& ResErrorMessage() { return gResMessage; }
 
-void SetResLoad(bool load) {
-    gResLoad = load;
-}
-bool GetResLoad() {
-    return gResLoad;
-}
+void SetResLoad(bool load) { gResLoad = load; }
+bool GetResLoad() { return gResLoad; }
 
 SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly, const std::string& name) {
     ClearError();
@@ -468,9 +444,7 @@ SInt16 OpenResFile(const std::string& path, SInt8 permission) {
     return Register(std::move(f), map);
 }
 
-void CreateResFile(const std::string& path) {
-    CreateResFile(path, ForkContainer::AppleDouble);
-}
+void CreateResFile(const std::string& path) { CreateResFile(path, ForkContainer::AppleDouble); }
 
 void CreateResFile(const std::string& path, ForkContainer form) {
     ClearError();
@@ -532,9 +506,7 @@ void UseResFile(SInt16 refNum) {
     if (ResFile* f = OpenFileOrError(refNum)) gCurrent = f;
 }
 
-SInt16 CurResFile() {
-    return gCurrent ? gCurrent->refNum : kResFileNotOpened;
-}
+SInt16 CurResFile() { return gCurrent ? gCurrent->refNum : kResFileNotOpened; }
 
 void SetResFileOwner(SInt16 refNum, ResFileOwner owner) {
     ClearError();
@@ -779,9 +751,8 @@ void ReadPartialResource(Handle h, SInt32 offset, void* buffer, SInt32 count) {
     }
     auto bytes = FileBytes(*e);
     if (UInt64(offset) + UInt64(count) > bytes.size()) {
-        SetError(inputOutOfBounds, "reading " + std::to_string(count) + " bytes at " +
-                                       std::to_string(offset) + " of the " + std::to_string(bytes.size()) +
-                                       " bytes of " + ResourceText(*e));
+        SetError(inputOutOfBounds, "reading " + std::to_string(count) + " bytes at " + std::to_string(offset) +
+                                       " of the " + std::to_string(bytes.size()) + " bytes of " + ResourceText(*e));
         return;
     }
     if (count > 0) std::memcpy(buffer, bytes.data() + offset, size_t(count));
@@ -992,8 +963,8 @@ void WritePartialResource(Handle h, SInt32 offset, const void* buffer, SInt32 co
     auto bytes = FileBytes(*e);
     if (UInt64(offset) + UInt64(count) > bytes.size()) {
         SetError(writingPastEnd, "writing " + std::to_string(count) + " bytes at " + std::to_string(offset) +
-                                     " past the " + std::to_string(bytes.size()) + " bytes of " +
-                                     ResourceText(*e) + " (SetResourceSize first)");
+                                     " past the " + std::to_string(bytes.size()) + " bytes of " + ResourceText(*e) +
+                                     " (SetResourceSize first)");
         return;
     }
     if (!e->written) e->written.emplace(bytes.begin(), bytes.end());

@@ -44,8 +44,7 @@ const std::string& ResErrorMessage();  // details of the last error; empty when 
 // refuses every change with wrPermErr.
 SInt16 OpenResFile(const std::string& path, SInt8 permission = fsRdWrPerm);
 // Empty bytes make a new, empty resource file.
-SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly,
-                             const std::string& name = {});
+SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly, const std::string& name = {});
 void CreateResFile(const std::string& path);  // an empty resource fork, keeping any data fork
 // A new file is made in the given form (an existing one keeps its own); dupFNErr when the file
 // has a resource fork already.
@@ -90,7 +89,7 @@ void ReleaseResource(Handle h);
 void DetachResource(Handle h);
 SInt16 HomeResFile(Handle h);
 void GetResInfo(Handle h, ResID* id, ResType* type, StringPtr name);  // name: Str255 or nullptr
-SInt16 GetResAttrs(Handle h);  // negative for a handle that is not a resource
+SInt16 GetResAttrs(Handle h);                                         // negative for a handle that is not a resource
 Size GetResourceSizeOnDisk(Handle h);
 Size GetMaxResourceSize(Handle h);
 void ReadPartialResource(Handle h, SInt32 offset, void* buffer, SInt32 count);

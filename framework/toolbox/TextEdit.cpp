@@ -38,7 +38,8 @@ TEStyle Applied(TEStyle base, SInt16 mode, const TEStyle& style) {
 
 SInt32 TextWidthOf(const std::string& text, SInt32 from, SInt32 to) {
     SInt32 w = 0;
-    for (SInt32 k = from; k < to; k += 16000) w += TextWidth(text.data() + k, 0, SInt16(std::min<SInt32>(16000, to - k)));
+    for (SInt32 k = from; k < to; k += 16000)
+        w += TextWidth(text.data() + k, 0, SInt16(std::min<SInt32>(16000, to - k)));
     return w;
 }
 
@@ -91,7 +92,8 @@ void CTextEdit::SetStyle(SInt32 start, SInt32 end, SInt16 mode, const TEStyle& s
     if (start > end) std::swap(start, end);
     if (fStyles.size() >= kStylesBeforeCompacting) CompactStyles();
     if (start == end) {
-        const TEStyle base = fTypingStyle >= 0 ? fStyles[size_t(fTypingStyle)] : GetStyleAt(start > 0 ? start - 1 : start);
+        const TEStyle base =
+            fTypingStyle >= 0 ? fStyles[size_t(fTypingStyle)] : GetStyleAt(start > 0 ? start - 1 : start);
         fTypingStyle = StyleIndex(Applied(base, mode, style));
         return;
     }
@@ -150,7 +152,8 @@ CTextEdit::CTextEdit(const Rect& destRect, const Rect& viewRect) : fDestRect(des
 }
 
 void CTextEdit::SetText(std::string_view text) {
-    fText.assign(text.substr(0, size_t(std::min<SInt32>(fMaxLength, SInt32(std::min<size_t>(text.size(), 0x7FFFFFFF))))));
+    fText.assign(
+        text.substr(0, size_t(std::min<SInt32>(fMaxLength, SInt32(std::min<size_t>(text.size(), 0x7FFFFFFF))))));
     // A new text is all in the record's style.
     fStyles.assign(1, fStyle);
     fCharStyles.assign(fText.size(), 0);
@@ -319,9 +322,7 @@ void CTextEdit::SetSelect(SInt32 start, SInt32 end) {
     Touched();
 }
 
-std::string CTextEdit::GetSelectedText() const {
-    return fText.substr(size_t(fSelStart), size_t(fSelEnd - fSelStart));
-}
+std::string CTextEdit::GetSelectedText() const { return fText.substr(size_t(fSelStart), size_t(fSelEnd - fSelStart)); }
 
 void CTextEdit::Touched() {
     fCaretOn = true;
@@ -358,8 +359,8 @@ bool CTextEdit::Delete() {
 bool CTextEdit::IsWordChar(UInt8 c) {
     if (c < 0x80) return std::isalnum(c) != 0;
     // Mac Roman's accented and foreign letters.
-    return (c <= 0x9F) || c == 0xAE || c == 0xAF || c == 0xBE || c == 0xBF || (c >= 0xCB && c <= 0xCF) ||
-           c == 0xD8 || c == 0xD9 || (c >= 0xE5 && c <= 0xEF) || (c >= 0xF1 && c <= 0xF4);
+    return (c <= 0x9F) || c == 0xAE || c == 0xAF || c == 0xBE || c == 0xBF || (c >= 0xCB && c <= 0xCF) || c == 0xD8 ||
+           c == 0xD9 || (c >= 0xE5 && c <= 0xEF) || (c >= 0xF1 && c <= 0xF4);
 }
 
 SInt32 CTextEdit::WordStart(SInt32 offset) const {
@@ -432,13 +433,16 @@ bool CTextEdit::Key(UInt8 c, UInt16 modifiers) {
         }
         case kCharRightArrow: {
             SInt32 to;
-            if (command) to = LineEnd(LineOf(from), false);
+            if (command)
+                to = LineEnd(LineOf(from), false);
             else if (option) {
                 SInt32 k = from;
                 while (k < n && !IsWordChar(UInt8(fText[size_t(k)]))) ++k;
                 to = WordEnd(k);
-            } else if (!empty && !shift) to = fSelEnd;
-            else to = from + 1;
+            } else if (!empty && !shift)
+                to = fSelEnd;
+            else
+                to = from + 1;
             MoveCaret(to, shift);
             return true;
         }
@@ -448,10 +452,14 @@ bool CTextEdit::Key(UInt8 c, UInt16 modifiers) {
             SInt32 to;
             SInt16 h = fUpDownH >= 0 ? fUpDownH : GetPoint(from).h;
             SInt32 line = LineOf(from) + (up ? -1 : 1);
-            if (command) to = up ? 0 : n;
-            else if (line < 0) to = 0;
-            else if (line >= CountLines()) to = n;
-            else to = OffsetInLine(line, h);
+            if (command)
+                to = up ? 0 : n;
+            else if (line < 0)
+                to = 0;
+            else if (line >= CountLines())
+                to = n;
+            else
+                to = OffsetInLine(line, h);
             MoveCaret(to, shift);
             fUpDownH = command ? -1 : h;
             return true;
@@ -576,10 +584,14 @@ void CTextEdit::Scroll(SInt16 dh, SInt16 dv) { OffsetRect(&fDestRect, dh, dv); }
 bool CTextEdit::SelView() {
     Point p = GetPoint(fSelStart == fSelEnd ? fSelStart : fActiveEnd);
     SInt32 dv = 0, dh = 0;
-    if (p.v < fViewRect.top) dv = fViewRect.top - p.v;
-    else if (SInt32(p.v) + fLineHeight > fViewRect.bottom) dv = SInt32(fViewRect.bottom) - (SInt32(p.v) + fLineHeight);
-    if (p.h < fViewRect.left) dh = fViewRect.left - p.h;
-    else if (p.h >= fViewRect.right) dh = SInt32(fViewRect.right) - 1 - p.h;
+    if (p.v < fViewRect.top)
+        dv = fViewRect.top - p.v;
+    else if (SInt32(p.v) + fLineHeight > fViewRect.bottom)
+        dv = SInt32(fViewRect.bottom) - (SInt32(p.v) + fLineHeight);
+    if (p.h < fViewRect.left)
+        dh = fViewRect.left - p.h;
+    else if (p.h >= fViewRect.right)
+        dh = SInt32(fViewRect.right) - 1 - p.h;
     // Never scroll the text's top below the view's top.
     if (SInt32(fDestRect.top) + dv > fViewRect.top) dv = SInt32(fViewRect.top) - fDestRect.top;
     if (dv == 0 && dh == 0) return false;

@@ -169,7 +169,7 @@ private:
     SInt32 fSelEnd = 0;
     SInt32 fAnchorStart = 0;  // what a click selected: a shift-click or a drag extends from it
     SInt32 fAnchorEnd = 0;
-    SInt32 fActiveEnd = 0;    // the end of the selection that Shift-arrows move
+    SInt32 fActiveEnd = 0;  // the end of the selection that Shift-arrows move
     bool fWordDrag = false;
     SInt16 fUpDownH = -1;  // the horizontal place Up and Down keep; -1: take the caret's
     bool fActive = false;

@@ -93,9 +93,7 @@ std::string_view PascalView(ConstStr255Param p) {
     return p ? std::string_view(reinterpret_cast<const char*>(p + 1), p[0]) : std::string_view();
 }
 
-SInt16 Sign(int difference) {
-    return SInt16(difference < 0 ? -1 : difference > 0 ? 1 : 0);
-}
+SInt16 Sign(int difference) { return SInt16(difference < 0 ? -1 : difference > 0 ? 1 : 0); }
 
 // The primary sorting weights of one byte: one, or two for a ligature. Symbols and
 // punctuation keep their byte value, digits come after them and letters after the digits.
@@ -108,12 +106,12 @@ int PrimaryWeights(UInt8 c, UInt16 out[2]) {
     };
     UInt8 first = f, second = 0;
     switch (f) {
-    case 0xAE: first = 'A', second = 'E'; break;  // Æ
-    case 0xCE: first = 'O', second = 'E'; break;  // Œ
-    case 0xA7: first = 'S', second = 'S'; break;  // ß
-    case 0xDE: first = 'F', second = 'I'; break;  // fi ligature
-    case 0xDF: first = 'F', second = 'L'; break;  // fl ligature
-    default: break;
+        case 0xAE: first = 'A', second = 'E'; break;  // Æ
+        case 0xCE: first = 'O', second = 'E'; break;  // Œ
+        case 0xA7: first = 'S', second = 'S'; break;  // ß
+        case 0xDE: first = 'F', second = 'I'; break;  // fi ligature
+        case 0xDF: first = 'F', second = 'L'; break;  // fl ligature
+        default: break;
     }
     out[0] = weight(first);
     if (!second) return 1;
@@ -140,18 +138,13 @@ int CompareKeys(std::string_view a, std::string_view b, KeyOf key) {
 
 }  // namespace
 
-UInt8 MacRomanUpper(UInt8 c, bool diacSensitive) {
-    return Fold(c, false, diacSensitive);
-}
-UInt8 MacRomanStripDiacritic(UInt8 c) {
-    return kTables.strip[c];
-}
+UInt8 MacRomanUpper(UInt8 c, bool diacSensitive) { return Fold(c, false, diacSensitive); }
+UInt8 MacRomanStripDiacritic(UInt8 c) { return kTables.strip[c]; }
 
 bool EqualString(std::string_view a, std::string_view b, bool caseSensitive, bool diacSensitive) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (Fold(UInt8(a[i]), caseSensitive, diacSensitive) !=
-            Fold(UInt8(b[i]), caseSensitive, diacSensitive))
+        if (Fold(UInt8(a[i]), caseSensitive, diacSensitive) != Fold(UInt8(b[i]), caseSensitive, diacSensitive))
             return false;
     }
     return true;
@@ -205,9 +198,7 @@ std::string UpperText(std::string_view text, bool diacSensitive) {
     return result;
 }
 
-std::string NumToString(SInt32 theNum) {
-    return std::to_string(theNum);
-}
+std::string NumToString(SInt32 theNum) { return std::to_string(theNum); }
 
 void NumToString(SInt32 theNum, StringPtr theString) {
     if (!theString) return;

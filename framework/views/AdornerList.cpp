@@ -3,9 +3,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Adorner.h"
 
-TAdornerList::~TAdornerList() {
-    RemoveAll();
-}
+TAdornerList::~TAdornerList() { RemoveAll(); }
 
 bool TAdornerList::AddAdorner(TAdorner* adorner, SInt8 priority) {
     ThrowIfNULL_AC(adorner, paramErr);

@@ -75,10 +75,22 @@ void DrawAdornmentSet(TView* view, UInt8 adornment) {
         FillRect(&r, &gray);
     }
     SInt16 right = SInt16(r.right - 1), bottom = SInt16(r.bottom - 1);
-    if (adornment & 0x01) { MoveTo(r.left, r.top); LineTo(right, r.top); }
-    if (adornment & 0x02) { MoveTo(r.left, r.top); LineTo(r.left, bottom); }
-    if (adornment & 0x04) { MoveTo(r.left, bottom); LineTo(right, bottom); }
-    if (adornment & 0x08) { MoveTo(right, r.top); LineTo(right, bottom); }
+    if (adornment & 0x01) {
+        MoveTo(r.left, r.top);
+        LineTo(right, r.top);
+    }
+    if (adornment & 0x02) {
+        MoveTo(r.left, r.top);
+        LineTo(r.left, bottom);
+    }
+    if (adornment & 0x04) {
+        MoveTo(r.left, bottom);
+        LineTo(right, bottom);
+    }
+    if (adornment & 0x08) {
+        MoveTo(right, r.top);
+        LineTo(right, bottom);
+    }
     if (adornment & 0x20) FrameOval(&r);
     if (adornment & 0x40) FrameRoundRect(&r, 16, 16);
     SetPenState(&saved);

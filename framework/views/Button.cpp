@@ -30,8 +30,7 @@ void TakeOffRings(TView& view) {
     // Each ring once, however many priorities it sits at: removing it takes all its entries
     // and may destroy it.
     for (const AdornerElement& e : adorners->Entries())
-        if (TButton::IsRoundRectAdorner(e.fAdorner) &&
-            std::find(rings.begin(), rings.end(), e.fAdorner) == rings.end())
+        if (TButton::IsRoundRectAdorner(e.fAdorner) && std::find(rings.begin(), rings.end(), e.fAdorner) == rings.end())
             rings.push_back(e.fAdorner);
     for (TAdorner* ring : rings) view.RemoveAdorner(ring);
 }
@@ -88,7 +87,8 @@ void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) 
     PaintRect(&controlRect);
     // What the toolbox control was given, which a subclass may have put in place of the
     // values it reports.
-    ControlButtonContentInfo content = fControl ? fControl->content : ControlButtonContentInfo{fContentType, fIconRsrcID};
+    ControlButtonContentInfo content =
+        fControl ? fControl->content : ControlButtonContentInfo{fContentType, fIconRsrcID};
     DrawControlContent(content.contentType, content.resID, controlRect);
     RGBColor frame = ControlFrameColor(look);
     RGBForeColor(&frame);

@@ -239,12 +239,32 @@ void TCtlMgr::Draw(const CLongRect_AC&) {
     CSavePort save;
     UseTextStyle();
     switch (fControlFont) {
-    case kControlFontBigSystemFont: TextFont(systemFont); TextFace(normal); TextSize(12); break;
-    case kControlFontSmallSystemFont: TextFont(applFont); TextFace(normal); TextSize(10); break;
-    case kControlFontSmallBoldSystemFont: TextFont(applFont); TextFace(bold); TextSize(10); break;
-    case kControlFontViewSystemFont: TextFont(applFont); TextFace(normal); TextSize(12); break;
-    case kControlFontMiniSystemFont: TextFont(applFont); TextFace(normal); TextSize(9); break;
-    default: break;
+        case kControlFontBigSystemFont:
+            TextFont(systemFont);
+            TextFace(normal);
+            TextSize(12);
+            break;
+        case kControlFontSmallSystemFont:
+            TextFont(applFont);
+            TextFace(normal);
+            TextSize(10);
+            break;
+        case kControlFontSmallBoldSystemFont:
+            TextFont(applFont);
+            TextFace(bold);
+            TextSize(10);
+            break;
+        case kControlFontViewSystemFont:
+            TextFont(applFont);
+            TextFace(normal);
+            TextSize(12);
+            break;
+        case kControlFontMiniSystemFont:
+            TextFont(applFont);
+            TextFace(normal);
+            TextSize(9);
+            break;
+        default: break;
     }
     CControlEvent_AC event{kEventControlDraw, ViewToQDRect(GetControlRect()), GetLook()};
     OpaqueEventHandlerCallRef toolbox{[this](const CControlEvent_AC& e) { return ToolboxHandleControlEvent(e); }};

@@ -134,9 +134,7 @@ SInt16 TClockControl::FieldAt(SInt32 qdH) const {
 bool TClockControl::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) {
     if (!IsEditable() || IsDimmed() || !HitTest(theMouse)) return TCtlMgr::DoMouseCommand(theMouse, event, hysteresis);
     // Fields are where the clock was last drawn; one never drawn is laid out by drawing it.
-    if (fFieldEdges.empty() && Focus()) {
-        TCtlMgr::Draw(GetExtent());
-    }
+    if (fFieldEdges.empty() && Focus()) { TCtlMgr::Draw(GetExtent()); }
     const SInt16 field = FieldAt(ViewToQDPt(theMouse).h);
     if (field < 0) return true;
     if (!IsTarget() && !BecomeTarget()) return true;

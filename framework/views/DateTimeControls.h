@@ -80,8 +80,8 @@ private:
     void SetFieldValue(SInt32 value);
     SInt16 FieldAt(SInt32 qdH) const;
 
-    SInt16 fSelectedField = -1;   // run time
-    SInt32 fTyped = 0;            // the digits typed into the selected field so far
+    SInt16 fSelectedField = -1;  // run time
+    SInt32 fTyped = 0;           // the digits typed into the selected field so far
     SInt32 fTypedCount = 0;
     std::vector<SInt16> fFieldEdges;  // run time: QuickDraw h of each field's start and end, as last drawn
 };

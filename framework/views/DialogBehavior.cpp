@@ -18,7 +18,8 @@ TView* RootOf(TView* view) {
 
 bool PressDialogItem(TView* within, IdentifierType item) {
     TView* root = RootOf(within);
-    TView* view = root && item != kNoIdentifier ? (root->GetIdentifier() == item ? root : root->SearchSubView(item)) : nullptr;
+    TView* view =
+        root && item != kNoIdentifier ? (root->GetIdentifier() == item ? root : root->SearchSubView(item)) : nullptr;
     auto* control = dynamic_cast<TControl*>(view);
     if (!view || !view->IsVisible() || !view->IsViewEnabled() || (control && !control->IsActive())) {
         SysBeep(1);
@@ -45,7 +46,8 @@ IdentifierType DismisserOf(EventNumber eventNumber, TEventHandler* source, Ident
     }
     if (eventNumber == mDismiss) return control->GetIdentifier();
     IdentifierType id = control->GetIdentifier();
-    if (eventNumber == control->GetMessage() && id != kNoIdentifier && (id == defaultItem || id == cancelItem)) return id;
+    if (eventNumber == control->GetMessage() && id != kNoIdentifier && (id == defaultItem || id == cancelItem))
+        return id;
     return kNoIdentifier;
 }
 

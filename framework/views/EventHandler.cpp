@@ -22,8 +22,7 @@ void TEventHandler::AddBehavior(TBehavior* behavior) {
     ThrowIfNULL_AC(behavior, paramErr);
     // Every behavior in a chain has its owner set (here, not only through the overridable
     // SetOwner), so this also refuses one that is in this chain already.
-    if (behavior->fOwner || behavior->fNextBehavior)
-        ThrowException_AC(paramErr, "behavior already has an owner");
+    if (behavior->fOwner || behavior->fNextBehavior) ThrowException_AC(paramErr, "behavior already has an owner");
     TBehavior* previousLast = fLastBehavior;
     (previousLast ? previousLast->fNextBehavior : fFirstBehavior) = behavior;
     fLastBehavior = behavior;

@@ -93,7 +93,7 @@ protected:
     bool fEnabled = true;
 
 private:
-    TBehavior* fFirstBehavior = nullptr;  // owned, with every behavior after it
-    TBehavior* fLastBehavior = nullptr;   // the end of the same chain, where behaviors are added
+    TBehavior* fFirstBehavior = nullptr;    // owned, with every behavior after it
+    TBehavior* fLastBehavior = nullptr;     // the end of the same chain, where behaviors are added
     TEventHandler* fNextHandler = nullptr;  // not owned: the next handler of the target chain
 };

@@ -36,7 +36,8 @@ void CheckRoom(const std::vector<SInt16>& sizes, SInt32 count) {
 
 // The part [first, first + count) of 1..size, as a 0-based half-open range; empty when none.
 std::pair<SInt32, SInt32> DeletionRange(size_t size, SInt32 first, SInt32 count) {
-    SInt64 from = std::max<SInt64>(first, 1), to = std::min<SInt64>(SInt64(first) + std::max(count, 0), SInt64(size) + 1);
+    SInt64 from = std::max<SInt64>(first, 1),
+           to = std::min<SInt64>(SInt64(first) + std::max(count, 0), SInt64(size) + 1);
     if (to <= from) return {0, 0};
     return {SInt32(from - 1), SInt32(to - 1)};
 }
@@ -86,9 +87,8 @@ private:
 // ---- Rows and columns ------------------------------------------------------------------------
 
 TGridView::TGridView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
-                     SizeDeterminer vDeterminer, SInt32 numOfRows, SInt32 numOfCols, SInt32 rowHeight,
-                     SInt32 colWidth, bool adornRows, bool adornCols, SInt32 rowInset, SInt32 colInset,
-                     bool singleSelection)
+                     SizeDeterminer vDeterminer, SInt32 numOfRows, SInt32 numOfCols, SInt32 rowHeight, SInt32 colWidth,
+                     bool adornRows, bool adornCols, SInt32 rowInset, SInt32 colInset, bool singleSelection)
     : TView(location, size, hDeterminer, vDeterminer), fRowInset(ToSize(rowInset)), fColInset(ToSize(colInset)),
       fAdornRows(adornRows), fAdornCols(adornCols), fSingleSelection(singleSelection) {
     if (numOfCols > 0) InsColFirst(numOfCols, colWidth);
@@ -227,7 +227,8 @@ void TGridView::Draw(const CLongRect_AC& area) {
     // What lies beyond the last row and column belongs to no cell.
     Rect rest = QDRect(*this, CLongRect_AC(std::max(area.left, extent.h), area.top, area.right, area.bottom));
     EraseRect(&rest);
-    rest = QDRect(*this, CLongRect_AC(area.left, std::max(area.top, extent.v), std::min(area.right, extent.h), area.bottom));
+    rest = QDRect(*this,
+                  CLongRect_AC(area.left, std::max(area.top, extent.v), std::min(area.right, extent.h), area.bottom));
     EraseRect(&rest);
 
     // The update may be a region of scattered pieces: cells outside it are not drawn at all.
@@ -235,7 +236,8 @@ void TGridView::Draw(const CLongRect_AC& area) {
     GetClip(clip.get());
     for (SInt32 row = firstRow; row <= lastRow; ++row) {
         if (GetRowHeight(row) <= 0) continue;
-        Rect rowRect = QDRect(*this, CLongRect_AC(GetColLeft(firstCol), GetRowTop(row), GetColLeft(lastCol + 1), GetRowTop(row + 1)));
+        Rect rowRect = QDRect(
+            *this, CLongRect_AC(GetColLeft(firstCol), GetRowTop(row), GetColLeft(lastCol + 1), GetRowTop(row + 1)));
         if (!RectInRgn(&rowRect, clip.get())) continue;
         for (SInt32 col = firstCol; col <= lastCol; ++col) {
             if (GetColWidth(col) <= 0) continue;
@@ -261,13 +263,15 @@ void TGridView::Draw(const CLongRect_AC& area) {
         SInt32 top = GetRowTop(firstRow), bottom = GetRowTop(lastRow + 1);
         if (fAdornRows)
             for (SInt32 row = firstRow; row <= lastRow; ++row) {
-                Point from = ViewToQDPt({left, GetRowTop(row + 1) - 1}), to = ViewToQDPt({right - 1, GetRowTop(row + 1) - 1});
+                Point from = ViewToQDPt({left, GetRowTop(row + 1) - 1}),
+                      to = ViewToQDPt({right - 1, GetRowTop(row + 1) - 1});
                 MoveTo(from.h, from.v);
                 LineTo(to.h, to.v);
             }
         if (fAdornCols)
             for (SInt32 col = firstCol; col <= lastCol; ++col) {
-                Point from = ViewToQDPt({GetColLeft(col + 1) - 1, top}), to = ViewToQDPt({GetColLeft(col + 1) - 1, bottom - 1});
+                Point from = ViewToQDPt({GetColLeft(col + 1) - 1, top}),
+                      to = ViewToQDPt({GetColLeft(col + 1) - 1, bottom - 1});
                 MoveTo(from.h, from.v);
                 LineTo(to.h, to.v);
             }
@@ -444,9 +448,7 @@ void TTextGridView::SetTextStyle(SInt16 styleID, const CTextStyle_AC& style) {
     CalcLineHeight();
 }
 
-void TTextGridView::CalcLineHeight() {
-    fLineHeight = MeasureTextStyle(fTextStyle).GetLineHeight();
-}
+void TTextGridView::CalcLineHeight() { fLineHeight = MeasureTextStyle(fTextStyle).GetLineHeight(); }
 
 void TTextGridView::SetPen() const {
     TextFont(fTextStyle.fTextFont);
@@ -491,8 +493,8 @@ TTextListView::TTextListView(const CLongPoint_AC& location, const CLongPoint_AC&
                              SizeDeterminer vDeterminer, SInt32 numOfItems, SInt32 rowHeight, SInt32 colWidth,
                              bool adornRows, bool adornCols, SInt32 rowInset, SInt32 colInset, bool singleSelection,
                              const CTextStyle_AC& textStyle)
-    : TTextGridView(location, size, hDeterminer, vDeterminer, 0, 1, rowHeight, colWidth, adornRows, adornCols,
-                    rowInset, colInset, singleSelection, textStyle) {
+    : TTextGridView(location, size, hDeterminer, vDeterminer, 0, 1, rowHeight, colWidth, adornRows, adornCols, rowInset,
+                    colInset, singleSelection, textStyle) {
     if (numOfItems > 0) InsRowFirst(numOfItems, rowHeight);
 }
 

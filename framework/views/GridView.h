@@ -91,7 +91,9 @@ public:
     SInt32 GetRowTop(SInt32 row) const;
     SInt32 GetColLeft(SInt32 col) const;
     // The heights of all rows and the widths of all columns.
-    CLongPoint_AC GetGridExtent() const { return {GetColLeft(GetNumberOfCols() + 1), GetRowTop(GetNumberOfRows() + 1)}; }
+    CLongPoint_AC GetGridExtent() const {
+        return {GetColLeft(GetNumberOfCols() + 1), GetRowTop(GetNumberOfRows() + 1)};
+    }
     // The cell's rectangle in view coordinates; empty for a cell outside the grid.
     CLongRect_AC GetCellRect(const CLongPoint_AC& cell) const;
     // The cell under a point (view coordinates): inCell with the cell, or badChoice with (0, 0).

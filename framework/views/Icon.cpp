@@ -27,37 +27,37 @@ void DrawCentered(const PixelImage& image, const Rect& r) {
 bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r) {
     if (rsrcID == kNoResource) return false;
     switch (contentType) {
-    case kControlContentIconSuiteRes:
-        if (std::optional<PixelImage> icon = GetIconFamilyImage(rsrcID, true, 8)) {
-            DrawCentered(*icon, r);
+        case kControlContentIconSuiteRes:
+            if (std::optional<PixelImage> icon = GetIconFamilyImage(rsrcID, true, 8)) {
+                DrawCentered(*icon, r);
+                return true;
+            }
+            return false;
+        case kControlContentCIconRes:
+            if (std::optional<ColorIcon> icon = GetColorIcon(rsrcID)) {
+                DrawCentered(icon->color, r);
+                return true;
+            }
+            return false;
+        case kControlContentPictRes: {
+            Handle h = GetResource('PICT', rsrcID);
+            if (!h) return false;
+            std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
+            std::optional<PixelImage> image = RenderPicture(data);
+            if (!image || image->IsEmpty()) return false;
+            Rect src{0, 0, SInt16(image->height), SInt16(image->width)};
+            OwnedRgn clip = NewOwnedRgn();
+            RectRgn(clip.get(), &r);
+            CopyBits(*image, &src, &r, srcCopy, clip.get());
             return true;
         }
-        return false;
-    case kControlContentCIconRes:
-        if (std::optional<ColorIcon> icon = GetColorIcon(rsrcID)) {
-            DrawCentered(icon->color, r);
-            return true;
-        }
-        return false;
-    case kControlContentPictRes: {
-        Handle h = GetResource('PICT', rsrcID);
-        if (!h) return false;
-        std::span<const UInt8> data(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)));
-        std::optional<PixelImage> image = RenderPicture(data);
-        if (!image || image->IsEmpty()) return false;
-        Rect src{0, 0, SInt16(image->height), SInt16(image->width)};
-        OwnedRgn clip = NewOwnedRgn();
-        RectRgn(clip.get(), &r);
-        CopyBits(*image, &src, &r, srcCopy, clip.get());
-        return true;
-    }
-    case kControlContentICONRes:
-        if (std::optional<PixelImage> icon = GetIconImage(rsrcID)) {
-            DrawCentered(*icon, r);
-            return true;
-        }
-        return false;
-    default: return false;
+        case kControlContentICONRes:
+            if (std::optional<PixelImage> icon = GetIconImage(rsrcID)) {
+                DrawCentered(*icon, r);
+                return true;
+            }
+            return false;
+        default: return false;
     }
 }
 

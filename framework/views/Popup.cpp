@@ -229,8 +229,8 @@ SInt16 TPopup::TrackPopup() {
     // that ID there before gets its place back.
     std::optional<Menu> displaced;
     if (Menu* listed = bar->GetMenu(menu->id)) displaced = *listed;
-    bool inBar = std::any_of(bar->GetMenus().begin(), bar->GetMenus().end(),
-                             [&](const Menu& m) { return m.id == menu->id; });
+    bool inBar =
+        std::any_of(bar->GetMenus().begin(), bar->GetMenus().end(), [&](const Menu& m) { return m.id == menu->id; });
     SInt16 id = inBar ? UniqueMenuID() : menu->id;
     Menu lent = *menu;
     lent.id = id;
@@ -238,8 +238,8 @@ SInt16 TPopup::TrackPopup() {
     SInt16 chosen = 0;
     try {
         CLongRect_AC box = GetControlRect();
-        Rect qdBox = PopupButtonBox(Rect{SInt16(box.top), SInt16(box.left), SInt16(box.bottom), SInt16(box.right)},
-                                    fTitleWidth);
+        Rect qdBox =
+            PopupButtonBox(Rect{SInt16(box.top), SInt16(box.left), SInt16(box.bottom), SInt16(box.right)}, fTitleWidth);
         CLongPoint_AC topLeft(qdBox.left, qdBox.top);
         LocalToGlobal(topLeft);
         chosen = bar->PopUpMenuSelect(id, SInt16(topLeft.v), SInt16(topLeft.h), std::max<SInt16>(fCurrentItem, 1));

@@ -277,8 +277,10 @@ bool TScrollBar::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent*, CPoint_
         return true;
     }
 
-    SInt32 step = part == kControlUpButtonPart ? -1 : part == kControlDownButtonPart ? 1
-                : part == kControlPageUpPart ? -GetPageStep() : GetPageStep();
+    SInt32 step = part == kControlUpButtonPart     ? -1
+                  : part == kControlDownButtonPart ? 1
+                  : part == kControlPageUpPart     ? -GetPageStep()
+                                                   : GetPageStep();
     show(part);
     ChangeValueBy(step, part);
     Update();
@@ -310,8 +312,9 @@ TScrollerScrollBar::~TScrollerScrollBar() {
 void TScrollerScrollBar::DoChoice(ControlPartCode part) {
     if (fScroller) {
         CLongPoint_AC t = fScroller->GetTranslation(), units = fScroller->GetScrollUnits();
-        SInt32 pixels = SInt32(std::clamp<SInt64>(SInt64(fValue) * std::max<SInt32>(fDirection == kVerticalScrollBar ? units.v : units.h, 1),
-                                                  INT32_MIN, INT32_MAX));
+        SInt32 pixels = SInt32(std::clamp<SInt64>(
+            SInt64(fValue) * std::max<SInt32>(fDirection == kVerticalScrollBar ? units.v : units.h, 1), INT32_MIN,
+            INT32_MAX));
         if (fDirection == kVerticalScrollBar)
             t.v = pixels;
         else

@@ -78,7 +78,8 @@ TScrollerScrollBar* TScroller::CreateScrollBar(SInt16 index) {
     if (!super) ThrowException_AC(paramErr, "a scroller makes its scroll bars beside it, in its superview");
     auto* bar = new TScrollerScrollBar;
     bar->SetDirection(index == kVSB ? kVerticalScrollBar : kHorizontalScrollBar);
-    bar->Resize(index == kVSB ? CLongPoint_AC(kScrollBarWidth, fSize.v) : CLongPoint_AC(fSize.h, kScrollBarWidth), false);
+    bar->Resize(index == kVSB ? CLongPoint_AC(kScrollBarWidth, fSize.v) : CLongPoint_AC(fSize.h, kScrollBarWidth),
+                false);
     try {
         super->AddSubView(bar);
     } catch (...) {
@@ -120,14 +121,16 @@ void TScroller::AdjustScrollBars(bool redraw) {
                                    frame.right + fScrollBarInset.right + kScrollBarWidth,
                                    frame.bottom - fScrollBarInset.bottom),
                       redraw);
-        bar->SetValues(GetTranslation().v / Unit(fScrollUnits.v), 0, UnitsIn(fMaxTranslation.v, fScrollUnits.v), redraw);
+        bar->SetValues(GetTranslation().v / Unit(fScrollUnits.v), 0, UnitsIn(fMaxTranslation.v, fScrollUnits.v),
+                       redraw);
     }
     if (TScrollerScrollBar* bar = fScrollBars[kHSB]) {
         bar->SetFrame(CLongRect_AC(frame.left + fScrollBarInset.left, frame.bottom + fScrollBarInset.bottom,
                                    frame.right - fScrollBarInset.right,
                                    frame.bottom + fScrollBarInset.bottom + kScrollBarWidth),
                       redraw);
-        bar->SetValues(GetTranslation().h / Unit(fScrollUnits.h), 0, UnitsIn(fMaxTranslation.h, fScrollUnits.h), redraw);
+        bar->SetValues(GetTranslation().h / Unit(fScrollUnits.h), 0, UnitsIn(fMaxTranslation.h, fScrollUnits.h),
+                       redraw);
     }
 }
 

@@ -287,7 +287,8 @@ Handle TTEView::ExtractText() {
     const std::string& text = GetText();
     if (!fTextHandle) fTextHandle = NewHandle(0);
     SetHandleSize(fTextHandle, Size(text.size()));
-    if (GetHandleSize(fTextHandle) == Size(text.size()) && !text.empty()) std::memcpy(*fTextHandle, text.data(), text.size());
+    if (GetHandleSize(fTextHandle) == Size(text.size()) && !text.empty())
+        std::memcpy(*fTextHandle, text.data(), text.size());
     return fTextHandle;
 }
 
@@ -378,12 +379,14 @@ void TTEView::DoKeyEvent(TToolboxEvent* event) {
     UInt8 c = event->GetCharCode();
     CTextEdit& te = GetTextEdit();
     if (c == kCharPageUp || c == kCharPageDown) {
-        SInt32 page = std::max<SInt32>(1, (SInt32(te.GetViewRect().bottom) - te.GetViewRect().top) / te.GetLineHeight() - 1);
+        SInt32 page =
+            std::max<SInt32>(1, (SInt32(te.GetViewRect().bottom) - te.GetViewRect().top) / te.GetLineHeight() - 1);
         ScrollLines(c == kCharPageUp ? -page : page, true);
         return;
     }
     bool moves = IsCaretMovingKey(c);
-    if (!moves && (c == kCharEnter || c == kCharEscape || (c < 0x20 && c != kCharReturn && c != kCharTab && c != kCharBackspace))) {
+    if (!moves && (c == kCharEnter || c == kCharEscape ||
+                   (c < 0x20 && c != kCharReturn && c != kCharTab && c != kCharBackspace))) {
         TView::DoKeyEvent(event);
         return;
     }

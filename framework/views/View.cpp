@@ -13,8 +13,7 @@ TView::TView() = default;
 
 TView::TView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
              SizeDeterminer vDeterminer)
-    : fLocation(location), fSize(size), fVerticalDeterminer(vDeterminer), fHorizontalDeterminer(hDeterminer) {
-}
+    : fLocation(location), fSize(size), fVerticalDeterminer(vDeterminer), fHorizontalDeterminer(hDeterminer) {}
 
 TView::~TView() {
     fSubViews.clear();
@@ -36,15 +35,13 @@ bool TView::IsAncestorOrSelf(const TView* view) const {
 
 void TView::AddSubView(TView* view) {
     ThrowIfNULL_AC(view, paramErr);
-    if (view->fSuperView || IsAncestorOrSelf(view))
-        ThrowException_AC(paramErr, "view is already in a hierarchy");
+    if (view->fSuperView || IsAncestorOrSelf(view)) ThrowException_AC(paramErr, "view is already in a hierarchy");
     fSubViews.emplace_back(view);
     view->fSuperView = this;
 }
 
 TView* TView::RemoveSubView(TView* view) {
-    auto it =
-        std::find_if(fSubViews.begin(), fSubViews.end(), [view](const auto& v) { return v.get() == view; });
+    auto it = std::find_if(fSubViews.begin(), fSubViews.end(), [view](const auto& v) { return v.get() == view; });
     if (it == fSubViews.end()) return nullptr;
     it->release();
     fSubViews.erase(it);
@@ -56,9 +53,7 @@ void TView::SetDrawingEnvironment(TDrawingEnvironment* environment) {
     fDrawingEnvironment = CRefPtr_AC<TDrawingEnvironment>(environment);
 }
 
-void TView::SetAdornerList(TAdornerList* adornerList) {
-    fAdornerList = CRefPtr_AC<TAdornerList>(adornerList);
-}
+void TView::SetAdornerList(TAdornerList* adornerList) { fAdornerList = CRefPtr_AC<TAdornerList>(adornerList); }
 
 bool TView::AddAdorner(TAdorner* adorner, SInt8 priority) {
     if (!fAdornerList) fAdornerList = CRefPtr_AC<TAdornerList>(new TAdornerList);
@@ -70,7 +65,8 @@ bool TView::AddAdorner(TAdorner* adorner, SInt8 priority) {
 bool TView::RemoveAdorner(TAdorner* adorner) {
     if (!fAdornerList || !adorner) return false;
     const auto& entries = fAdornerList->Entries();
-    if (std::none_of(entries.begin(), entries.end(), [adorner](const AdornerElement& e) { return e.fAdorner == adorner; }))
+    if (std::none_of(entries.begin(), entries.end(),
+                     [adorner](const AdornerElement& e) { return e.fAdorner == adorner; }))
         return false;
     // Told while the list still holds it: the list may destroy it when it lets go.
     adorner->RemovedFromView(this);

@@ -295,7 +295,7 @@ private:
     CRefPtr_AC<TAdornerList> fAdornerList;
     Handle fTemplateUnknownData = nullptr;  // owned
     std::vector<std::unique_ptr<TView>> fSubViews;
-    TView* fSuperView = nullptr;  // not owned: the superview owns us
+    TView* fSuperView = nullptr;     // not owned: the superview owns us
     TDocument* fDocument = nullptr;  // not owned: set by BeInDocument
-    bool fActive = true;          // run time only
+    bool fActive = true;             // run time only
 };

@@ -26,19 +26,19 @@ TView* TViewDragger::GetConstraintView(UInt16 index) const {
     const auto* owner = dynamic_cast<const TView*>(GetOwner());
     if (!owner || index >= fConstraintCount) return nullptr;
     switch (constraint.fAssociation) {
-    case 0: return FindDescendant(*owner, constraint.fView);
-    case 1:
-        if (TView* super = owner->GetSuperView()) {
-            for (SInt32 i = 0; i < super->CountSubViews(); ++i) {
-                TView* peer = super->GetSubView(i);
-                if (peer != owner && peer->GetIdentifier() == constraint.fView) return peer;
+        case 0: return FindDescendant(*owner, constraint.fView);
+        case 1:
+            if (TView* super = owner->GetSuperView()) {
+                for (SInt32 i = 0; i < super->CountSubViews(); ++i) {
+                    TView* peer = super->GetSubView(i);
+                    if (peer != owner && peer->GetIdentifier() == constraint.fView) return peer;
+                }
             }
-        }
-        return nullptr;
-    case 2:
-        for (TView* ancestor = owner->GetSuperView(); ancestor; ancestor = ancestor->GetSuperView())
-            if (ancestor->GetIdentifier() == constraint.fView) return ancestor;
-        return nullptr;
-    default: return nullptr;
+            return nullptr;
+        case 2:
+            for (TView* ancestor = owner->GetSuperView(); ancestor; ancestor = ancestor->GetSuperView())
+                if (ancestor->GetIdentifier() == constraint.fView) return ancestor;
+            return nullptr;
+        default: return nullptr;
     }
 }

@@ -28,11 +28,9 @@ public:
 
     // How many of the four constraints are in use (at most four).
     UInt16 CountConstraints() const { return fConstraintCount; }
-    void SetConstraintCount(UInt16 count);  // above four: paramErr
+    void SetConstraintCount(UInt16 count);                                                      // above four: paramErr
     const DragConstraint& GetConstraint(UInt16 index) const { return fConstraints.at(index); }  // 0-based
-    void SetConstraint(UInt16 index, const DragConstraint& constraint) {
-        fConstraints.at(index) = constraint;
-    }
+    void SetConstraint(UInt16 index, const DragConstraint& constraint) { fConstraints.at(index) = constraint; }
     // The view a constraint names, looked up from the owner view now; nullptr when there is none.
     // Views are not remembered: they come and go with the hierarchy.
     TView* GetConstraintView(UInt16 index) const;

@@ -26,10 +26,10 @@ const TView* pFocusedView = nullptr;  // not owned
 // While DrawIntoPort runs: the port it draws into and the view drawn, whose (0, 0) lies at
 // `location` in the port. Views inside that view focus on the port instead of their window.
 struct PortDrawing {
-    GrafPtr port = nullptr;        // not owned
-    const TView* root = nullptr;   // not owned
+    GrafPtr port = nullptr;       // not owned
+    const TView* root = nullptr;  // not owned
     CLongPoint_AC location;
-    CLongRect_AC area;             // the root's part drawn, root coordinates
+    CLongRect_AC area;  // the root's part drawn, root coordinates
 };
 const PortDrawing* pPortDrawing = nullptr;  // not owned: DrawIntoPort's own
 
@@ -102,7 +102,9 @@ void InvalidateFrame(TView* view) {
 
 // A frame from a location and size anywhere in 32 bits (a hostile stream may hold any): the
 // far edges are pinned rather than wrapped.
-SInt32 Edge(SInt32 from, SInt32 length) { return SInt32(std::clamp<SInt64>(SInt64(from) + length, INT32_MIN, INT32_MAX)); }
+SInt32 Edge(SInt32 from, SInt32 length) {
+    return SInt32(std::clamp<SInt64>(SInt64(from) + length, INT32_MIN, INT32_MAX));
+}
 CLongRect_AC FrameOf(const CLongPoint_AC& location, const CLongPoint_AC& size) {
     return CLongRect_AC(location.h, location.v, Edge(location.h, size.h), Edge(location.v, size.v));
 }
@@ -145,8 +147,7 @@ void TView::Resize(const CLongPoint_AC& size, bool invalidate) {
 void TView::FrameChanged(const CLongRect_AC& oldFrame, bool invalidate) {
     CLongRect_AC newFrame = FrameOf(fLocation, fSize);
     // By index: a subview may add views beside it while it follows.
-    for (size_t i = 0; i < fSubViews.size(); ++i)
-        fSubViews[i]->SuperViewChangedFrame(oldFrame, newFrame, invalidate);
+    for (size_t i = 0; i < fSubViews.size(); ++i) fSubViews[i]->SuperViewChangedFrame(oldFrame, newFrame, invalidate);
     if (fSuperView) fSuperView->SubViewChangedFrame(this, oldFrame, newFrame, invalidate);
 }
 
@@ -380,7 +381,8 @@ void TView::HandleDraw(const CLongRect_AC& area) {
         if (fAdornerList) {
             // A list without the draw adorner still draws its view, in the draw adorner's place.
             bool hasDrawAdorner = false;
-            for (const auto& entry : fAdornerList->Entries()) hasDrawAdorner |= entry.fAdorner == TAdorner::fgDrawAdorner;
+            for (const auto& entry : fAdornerList->Entries())
+                hasDrawAdorner |= entry.fAdorner == TAdorner::fgDrawAdorner;
             drewView = hasDrawAdorner;
             // A copy: an adorner may change the list while it draws.
             std::vector<AdornerElement> entries = fAdornerList->Entries();
@@ -519,5 +521,6 @@ void TView::WriteToDeskScrap() {
     }
     std::optional<std::vector<UInt8>> picture = RecordPicture(ReadPortPixels(&port));
     if (!picture) return;
-    ThrowIfError_AC(GetDeskScrap().Put('PICT', picture->data(), Size(picture->size())), "cannot put the view's picture on the desk scrap");
+    ThrowIfError_AC(GetDeskScrap().Put('PICT', picture->data(), Size(picture->size())),
+                    "cannot put the view's picture on the desk scrap");
 }

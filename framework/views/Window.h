@@ -46,7 +46,10 @@ public:
     void SetTargetID(IdentifierType targetID) { fTargetID = targetID; }
     SInt16 GetTitleRsrcID() const { return fTitleRsrcID; }  // 'STR#' of the title; -1 none
     SInt16 GetTitleIndex() const { return fTitleIndex; }
-    void SetTitleStrItems(SInt16 listID, SInt16 index) { fTitleRsrcID = listID; fTitleIndex = index; }
+    void SetTitleStrItems(SInt16 listID, SInt16 index) {
+        fTitleRsrcID = listID;
+        fTitleIndex = index;
+    }
     const CWindowFlags& GetWindowFlags() const { return fWindowFlags; }
     void SetWindowFlags(const CWindowFlags& flags) { fWindowFlags = flags; }
     bool IsResizable() const { return fWindowFlags.fResizable; }
@@ -125,8 +128,8 @@ public:
     void DismissModal(IdentifierType item);
     bool IsPosingModally() const { return fPosingModally; }
 
-    GrafPtr GetGrafPort() const;                // nullptr while the window is not open
-    RgnHandle GetDrawingClip() const;           // window coordinates; set during an update
+    GrafPtr GetGrafPort() const;       // nullptr while the window is not open
+    RgnHandle GetDrawingClip() const;  // window coordinates; set during an update
     void InvalidateWindowArea(const CLongRect_AC& windowRect);
     void ValidateWindowArea(const CLongRect_AC& windowRect);
     void UpdateNow();

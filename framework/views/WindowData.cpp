@@ -35,9 +35,7 @@ const FlagBit kFlagBits[] = {
 };
 
 // A hostile location and size must not overflow when the bounds are worked out.
-SInt32 Clamped(SInt64 value) {
-    return SInt32(std::clamp<SInt64>(value, INT32_MIN, INT32_MAX));
-}
+SInt32 Clamped(SInt64 value) { return SInt32(std::clamp<SInt64>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 

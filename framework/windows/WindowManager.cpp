@@ -119,11 +119,12 @@ void CWindowManager::AddWindow(TWindow* window) {
     Rect portBounds{SInt16(-content.top), SInt16(-content.left), SInt16(bounds.bottom - content.top),
                     SInt16(bounds.right - content.left)};
     record->port = std::make_unique<CGrafPort>(
-        fScreen.GetFramebuffer(), Rect{0, 0, SInt16(content.bottom - content.top), SInt16(content.right - content.left)},
-        portBounds);
+        fScreen.GetFramebuffer(),
+        Rect{0, 0, SInt16(content.bottom - content.top), SInt16(content.right - content.left)}, portBounds);
     record->userState = content;
     int layer = LayerOf(window);
-    auto at = std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return LayerOf(r->window) >= layer; });
+    auto at =
+        std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return LayerOf(r->window) >= layer; });
     fRecords.insert(at, std::move(record));
     if (window->IsShown()) WindowChanged(window, GetStructureRect(window));
     RecalcVisibleRegions();
@@ -164,7 +165,8 @@ void CWindowManager::BringToFront(TWindow* window) {
     auto it = std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return r->window == window; });
     if (it == fRecords.end()) return;
     int layer = LayerOf(window);
-    auto front = std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return LayerOf(r->window) >= layer; });
+    auto front =
+        std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return LayerOf(r->window) >= layer; });
     if (front == it) return;
     std::unique_ptr<Record> record = std::move(*it);
     fRecords.erase(it);
@@ -192,7 +194,8 @@ void CWindowManager::WindowChanged(TWindow* window, const Rect& oldStructure) {
 
 void CWindowManager::RecalcVisibleRegions() {
     Rect screen = fScreen.GetBounds();
-    OwnedRgn covered = RectRegion(Rect{screen.top, screen.left, SInt16(screen.top + fScreen.GetMenuBarHeight()), screen.right});
+    OwnedRgn covered =
+        RectRegion(Rect{screen.top, screen.left, SInt16(screen.top + fScreen.GetMenuBarHeight()), screen.right});
     OwnedRgn outside = RectRegion(screen);
     OwnedRgn all = RectRegion(Rect{-32767, -32767, 32767, 32767});
     DiffRgn(all.get(), outside.get(), outside.get());

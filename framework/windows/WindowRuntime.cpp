@@ -164,7 +164,8 @@ void TWindow::ForceOnScreen() {
     Rect desk = screen.GetDesktopBounds();
     CLongPoint_AC location = fLocation;
     // Measured from the structure, so that the title bar ends up on the desktop.
-    Rect content{SInt16(fLocation.v), SInt16(fLocation.h), SInt16(fLocation.v + fSize.v), SInt16(fLocation.h + fSize.h)};
+    Rect content{SInt16(fLocation.v), SInt16(fLocation.h), SInt16(fLocation.v + fSize.v),
+                 SInt16(fLocation.h + fSize.h)};
     bool open = wm->Contains(this);
     Rect structure = open ? wm->GetStructureRect(this) : content;
     SInt32 top = structure.top - content.top, left = structure.left - content.left;
@@ -202,9 +203,7 @@ void TWindow::UpdateNow() {
     if (CWindowManager* wm = CWindowManager::Get()) wm->UpdateWindow(this);
 }
 
-void TWindow::SetWindowTarget(TEventHandler* target) {
-    fWindowTarget = target == this ? nullptr : target;
-}
+void TWindow::SetWindowTarget(TEventHandler* target) { fWindowTarget = target == this ? nullptr : target; }
 
 TEventHandler* TWindow::GetNextHandler() const {
     if (TEventHandler* next = TEventHandler::GetNextHandler()) return next;
@@ -221,8 +220,10 @@ void TWindow::DoMenuCommand(CommandNumber command) {
     switch (command) {
         case cClose: CloseByUser(); break;
         case cUndo:
-            if (GetUndoHandler()->CanUndo()) GetUndoHandler()->Undo();
-            else GetUndoHandler()->Redo();
+            if (GetUndoHandler()->CanUndo())
+                GetUndoHandler()->Undo();
+            else
+                GetUndoHandler()->Redo();
             break;
         case cRedo: GetUndoHandler()->Redo(); break;
         default: TView::DoMenuCommand(command); break;

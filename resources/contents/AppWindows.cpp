@@ -29,9 +29,7 @@ class TViewWindowStandIn : public TWindow {};
 class TVVTextListViewStandIn : public TTextGridView {};
 class TViewerPaletteStandIn : public TView {};
 
-
-std::unique_ptr<TWindow> NewWindow(CViewTexts& texts, const char* title, SInt16 procID, SInt32 width,
-                                   SInt32 height) {
+std::unique_ptr<TWindow> NewWindow(CViewTexts& texts, const char* title, SInt16 procID, SInt32 width, SInt32 height) {
     std::unique_ptr<TWindow> window = NewLayoutWindow("TWindow", "TWindow", texts, title, width, height);
     window->SetProcID(procID);
     window->SetCloseBox(false);
@@ -62,8 +60,7 @@ std::unique_ptr<TView> BuildAboutWindow(CViewTexts& texts) {
 
 std::unique_ptr<TView> BuildProgressWindow(CViewTexts& texts) {
     constexpr SInt32 kWidth = 320, kHeight = 78;
-    std::unique_ptr<TWindow> window =
-        NewWindow(texts, "Progress", kWindowMovableModalDialogProc, kWidth, kHeight);
+    std::unique_ptr<TWindow> window = NewWindow(texts, "Progress", kWindowMovableModalDialogProc, kWidth, kHeight);
     AddStaticText(*window, texts, {16, 14, kWidth - 32, 16}, 'stat', "");
     auto bar = std::make_unique<TProgressIndicator>();
     PlaceView(*bar, 16, 42, kWidth - 32, 14, 'prog');

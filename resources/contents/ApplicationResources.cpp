@@ -73,7 +73,11 @@ void AddViews(CResourceFileBuilder& file) {
 }
 
 void AddHelperLists(CResourceFileBuilder& file) {
-    struct List { ResType type; ResID firstID; std::vector<HelperListEntry> entries; };
+    struct List {
+        ResType type;
+        ResID firstID;
+        std::vector<HelperListEntry> entries;
+    };
     const List lists[] = {{'BBDL', kBehaviorHelpersFirstID, BehaviorHelpers()},
                           {'ABDL', kAdornerHelpersFirstID, AdornerHelpers()},
                           {'CBDL', kTemplateItemHelpersFirstID, TemplateItemHelpers()}};

@@ -77,13 +77,13 @@ struct PatternListSource {
 };
 
 std::vector<MenuSpec> ApplicationBarMenus();  // 'CMNU'
-std::vector<ResID> MenuBarOrder();             // 'MBAR'
-MenuSpec CommandNamesMenu();                   // 'CMNU', never installed
-MenuSpec TextStylesMenu();                     // 'MENU'
-MenuSpec LabelsMenu();                         // 'MENU'
-MenuSpec LabelItemsMenu();                     // 'MENU'
-std::vector<MenuSpec> PanelPopupMenus();       // 'MENU'
-MenuSpec PlaceholderMenu();                    // 'CMNU'
+std::vector<ResID> MenuBarOrder();            // 'MBAR'
+MenuSpec CommandNamesMenu();                  // 'CMNU', never installed
+MenuSpec TextStylesMenu();                    // 'MENU'
+MenuSpec LabelsMenu();                        // 'MENU'
+MenuSpec LabelItemsMenu();                    // 'MENU'
+std::vector<MenuSpec> PanelPopupMenus();      // 'MENU'
+MenuSpec PlaceholderMenu();                   // 'CMNU'
 std::vector<StringListSource> ApplicationStringLists();
 std::vector<StringSource> ApplicationStrings();
 std::vector<AlertSource> ApplicationAlerts();

@@ -43,44 +43,51 @@ std::unique_ptr<TView> Finish(Panel panel) {
 
 // Where a 3.0 control's title comes from: a text of its own or an item of a string list.
 void LabelCluster(CFormLayout& form) {
-    form.Group("Title", 'LCLU', kGroupWidth, kGroupLabelWidth, [](CFormLayout& group) {
-        group.Edit("Text:", 'LABL', kGroupFieldWidth);
-        group.Popup("List:", 'PSID', kGroupFieldWidth, kLabelsMenuID);
-        group.Popup("Item:", 'PNDX', kGroupFieldWidth, kLabelItemsMenuID);
-        group.Number("List ID:", 'STID', kNumberWidth, 0, -32768, 32767);
-        group.Number("Item:", 'SNDX', kNumberWidth, 1, 0, 32767);
-    }, "TLabelCluster");
+    form.Group(
+        "Title", 'LCLU', kGroupWidth, kGroupLabelWidth,
+        [](CFormLayout& group) {
+            group.Edit("Text:", 'LABL', kGroupFieldWidth);
+            group.Popup("List:", 'PSID', kGroupFieldWidth, kLabelsMenuID);
+            group.Popup("Item:", 'PNDX', kGroupFieldWidth, kLabelItemsMenuID);
+            group.Number("List ID:", 'STID', kNumberWidth, 0, -32768, 32767);
+            group.Number("Item:", 'SNDX', kNumberWidth, 1, 0, 32767);
+        },
+        "TLabelCluster");
 }
 
 // The text style of a 3.0 control, shown on the sample 'SAMP' beside it.
 void TextStyleCluster(CFormLayout& form) {
-    form.Group("Text style", 'CPEN', kGroupWidth, kGroupLabelWidth, [](CFormLayout& group) {
-        group.Number("Style ID:", 'TSTN', kNumberWidth, 0, -32768, 32767);
-        group.Popup("Style:", 'TSTP', kGroupFieldWidth, kTextStylesMenuID);
-        group.Check('CPOF', "Outline fonts");
-        group.Text("Name:", 'TSNM', kGroupFieldWidth, "");
-    }, "TTextStyleCluster");
+    form.Group(
+        "Text style", 'CPEN', kGroupWidth, kGroupLabelWidth,
+        [](CFormLayout& group) {
+            group.Number("Style ID:", 'TSTN', kNumberWidth, 0, -32768, 32767);
+            group.Popup("Style:", 'TSTP', kGroupFieldWidth, kTextStylesMenuID);
+            group.Check('CPOF', "Outline fonts");
+            group.Text("Name:", 'TSNM', kGroupFieldWidth, "");
+        },
+        "TTextStyleCluster");
 }
 
 // The face of a text: plain, or any of the styles.
 void StyleCluster(CFormLayout& form, CViewTexts& texts, std::string_view label = "Label style") {
-    form.Group(label, 'CSTL', kGroupWidth, 0, [&texts](CFormLayout& group) {
-        AddRadio(group.View(), texts, {group.FieldLeft(), group.Top(), CheckBoxWidth("Plain"), kCheckBoxHeight}, 'plyn',
-                 "Plain", true);
-        group.Skip(kCheckBoxHeight + kRowSpacing / 2);
-        group.Check('bold', "Bold");
-        group.Check('ital', "Italic");
-        group.Check('undr', "Underline");
-        group.Check('outl', "Outline");
-        group.Check('shad', "Shadow");
-        group.Check('cond', "Condensed");
-        group.Check('extd', "Extended");
-    }, "TStyleCluster");
+    form.Group(
+        label, 'CSTL', kGroupWidth, 0,
+        [&texts](CFormLayout& group) {
+            AddRadio(group.View(), texts, {group.FieldLeft(), group.Top(), CheckBoxWidth("Plain"), kCheckBoxHeight},
+                     'plyn', "Plain", true);
+            group.Skip(kCheckBoxHeight + kRowSpacing / 2);
+            group.Check('bold', "Bold");
+            group.Check('ital', "Italic");
+            group.Check('undr', "Underline");
+            group.Check('outl', "Outline");
+            group.Check('shad', "Shadow");
+            group.Check('cond', "Condensed");
+            group.Check('extd', "Extended");
+        },
+        "TStyleCluster");
 }
 
-void Sample(CFormLayout& form, std::string_view text = "Sample") {
-    form.Text("Sample:", 'SAMP', kNameWidth, text);
-}
+void Sample(CFormLayout& form, std::string_view text = "Sample") { form.Text("Sample:", 'SAMP', kNameWidth, text); }
 
 void Justification(CFormLayout& form, IdentifierType cluster) {
     form.Radios("Justification", cluster,
@@ -386,12 +393,23 @@ std::unique_ptr<TView> WindowBlock(CViewTexts& texts, bool threeOh) {
     form.Number("Variation:", 'vrcd', kNumberWidth, 0, 0, 15, "TNumberText_MA");
     form.Popup("Definition:", 'cwpp', kNameWidth, kWindowDefinitionsMenuID);
     form.Text("Definition name:", 'vcst', kNameWidth, "");
-    struct Flag { IdentifierType id; const char* title; };
+    struct Flag {
+        IdentifierType id;
+        const char* title;
+    };
     const Flag flags[] = {
-        {' GO ', "Close box"},          {'Rsiz', "Resizable"},          {'Zoom', "Zoom box"},
-        {'Hfck', "Takes first click"},  {'FonC', "Freed on closing"},   {'DonF', "Disposed on freeing"},
-        {'CDoc', "Closes its document"}, {'ODoc', "Opens with its document"}, {'Adpt', "Adapts to the screen"},
-        {'Stag', "Staggered"},          {'Forc', "Kept on the screen"},  {'Horz', "Centred horizontally"},
+        {' GO ', "Close box"},
+        {'Rsiz', "Resizable"},
+        {'Zoom', "Zoom box"},
+        {'Hfck', "Takes first click"},
+        {'FonC', "Freed on closing"},
+        {'DonF', "Disposed on freeing"},
+        {'CDoc', "Closes its document"},
+        {'ODoc', "Opens with its document"},
+        {'Adpt', "Adapts to the screen"},
+        {'Stag', "Staggered"},
+        {'Forc', "Kept on the screen"},
+        {'Horz', "Centred horizontally"},
         {'Vert', "Centred vertically"},
     };
     for (const Flag& flag : flags) form.Check(flag.id, flag.title);
@@ -493,8 +511,9 @@ std::unique_ptr<TView> TextStyleDialog(CViewTexts& texts) {
     StyleCluster(form, texts, "Style");
     form.Text("Sample:", 'SAMP', width - form.FieldLeft() - kWindowMargin, "The quick brown fox");
     SInt32 left = form.FieldLeft();
-    for (auto [id, title] : {std::pair{IdentifierType('DSYS'), "System"}, std::pair{IdentifierType('DAPP'), "Application"},
-                             std::pair{IdentifierType('APP9'), "Application 9"}}) {
+    for (auto [id, title] :
+         {std::pair{IdentifierType('DSYS'), "System"}, std::pair{IdentifierType('DAPP'), "Application"},
+          std::pair{IdentifierType('APP9'), "Application 9"}}) {
         AddButton(dialog, texts, {left, form.Top(), ButtonWidth(title), kButtonHeight}, id, title);
         left += ButtonWidth(title) + kButtonSpacing / 2;
     }
@@ -557,7 +576,9 @@ std::unique_ptr<TView> SmallIconBlock(CViewTexts& t) { return ResourceIDBlock(t,
 std::unique_ptr<TView> TargetBorderViewBlock(CViewTexts& t) {
     return TargetBlock(t, "TTargetBorderViewBlock", "Target view:");
 }
-std::unique_ptr<TView> UpDownControlBlock(CViewTexts& t) { return TargetBlock(t, "TUpDownControlBlock", "Number view:"); }
+std::unique_ptr<TView> UpDownControlBlock(CViewTexts& t) {
+    return TargetBlock(t, "TUpDownControlBlock", "Number view:");
+}
 std::unique_ptr<TView> NoViewDataBlock(CViewTexts& t) { return BaseClassBlock(t, "TNoViewDataBlock"); }
 std::unique_ptr<TView> TimeControlBlock(CViewTexts& t) {
     return DateTimeBlock(t, "TTimeControlBlock", "Show seconds", "24-hour clock", "Live updates");

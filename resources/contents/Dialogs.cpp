@@ -32,7 +32,8 @@ std::vector<DialogItemSpec> SplashItems() {
 std::vector<AlertSource> ApplicationAlerts() {
     constexpr SInt16 kWidth = 420, kHeight = 136;
     return {
-        {kStandardAlertID, "Standard Alert",
+        {kStandardAlertID,
+         "Standard Alert",
          AlertSpec{Frame(40, 40, kWidth, kHeight), kStandardAlertID},
          {
              Button("OK", Frame(kWidth - 13 - 68, kHeight - 13 - 20, 68, 20)),
@@ -47,8 +48,8 @@ std::vector<AlertSource> ApplicationAlerts() {
 std::vector<DialogSource> ApplicationDialogs() {
     const Rect frame = Frame(0, 0, 360, 120);
     return {
-        {kSplashColorDialogID, "Splash",
-         DialogSpec{frame, kDialogBoxProc, true, false, 0, kSplashColorDialogID, ""}, SplashItems()},
+        {kSplashColorDialogID, "Splash", DialogSpec{frame, kDialogBoxProc, true, false, 0, kSplashColorDialogID, ""},
+         SplashItems()},
         {kSplashDialogID, "Splash (Black and White)",
          DialogSpec{frame, kDialogBoxProc, true, false, 0, kSplashDialogID, ""}, SplashItems()},
     };

@@ -21,251 +21,211 @@ namespace {
 
 // A window with a selected view and a button: what the application edits.
 const CPixelGrid& ApplicationIcon() {
-    static const CPixelGrid grid("application icon", {
-            "................................",
-            "................................",
-            ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
-            ".KWWWKKKKKWWWWWWWWWWWWWWWWWWWKK.",
-            ".KWgWKWWWKWgggggggggggggggggWKK.",
-            ".KWWWKWWWKWWWWWWWWWWWWWWWWWWWKK.",
-            ".KWgWKWWWKWgggggggggggggggggWKK.",
-            ".KWWWKKKKKWWWWWWWWWWWWWWWWWWWKK.",
-            ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
-            ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.",
-            ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.",
-            ".KGGGKKGGGGGGGGGGGGGKKGGGGGGGKK.",
-            ".KGGGKKKKKKKKKKKKKKKKKGGGGGGGKK.",
-            ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.",
-            ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.",
-            ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.",
-            ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.",
-            ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.",
-            ".KGGGKKKKKKKKKKKKKKKKKGGGGGGGKK.",
-            ".KGGGKKGGGGGGGGGGGGGKKGGGGGGGKK.",
-            ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.",
-            ".KGGGGGGGGGGGGGGGGKKKKKKKKGGGKK.",
-            ".KGGGKKKKKKKKKGGGKWWggggWWKGGKK.",
-            ".KGGGGGGGGGGGGGGGKWWggggWWKGGKK.",
-            ".KGGGggggggGGGGGGGKKKKKKKKGGGKK.",
-            ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.",
-            ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.",
-            ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.",
-            ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
-            "..KKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
-            "................................",
-            "................................",
-        }, IconPalette());
+    static const CPixelGrid grid(
+        "application icon",
+        {
+            "................................", "................................", ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+            ".KWWWKKKKKWWWWWWWWWWWWWWWWWWWKK.", ".KWgWKWWWKWgggggggggggggggggWKK.", ".KWWWKWWWKWWWWWWWWWWWWWWWWWWWKK.",
+            ".KWgWKWWWKWgggggggggggggggggWKK.", ".KWWWKKKKKWWWWWWWWWWWWWWWWWWWKK.", ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
+            ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.", ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.", ".KGGGKKGGGGGGGGGGGGGKKGGGGGGGKK.",
+            ".KGGGKKKKKKKKKKKKKKKKKGGGGGGGKK.", ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.", ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.",
+            ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.", ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.", ".KGGGGKBBBBBBBBBBBBBKGGGGGGGGKK.",
+            ".KGGGKKKKKKKKKKKKKKKKKGGGGGGGKK.", ".KGGGKKGGGGGGGGGGGGGKKGGGGGGGKK.", ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.",
+            ".KGGGGGGGGGGGGGGGGKKKKKKKKGGGKK.", ".KGGGKKKKKKKKKGGGKWWggggWWKGGKK.", ".KGGGGGGGGGGGGGGGKWWggggWWKGGKK.",
+            ".KGGGggggggGGGGGGGKKKKKKKKGGGKK.", ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.", ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.",
+            ".KGGGGGGGGGGGGGGGGGGGGGGGGGGGKK.", ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.", "..KKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
+            "................................", "................................",
+        },
+        IconPalette());
     return grid;
 }
 
 const CPixelGrid& SmallApplicationIcon() {
-    static const CPixelGrid grid("small application icon", {
-            "................",
-            "KKKKKKKKKKKKKKK.",
-            "KWWWWWWWWWWWWWKK",
-            "KgggggggggggggKK",
-            "KKKKKKKKKKKKKKKK",
-            "KGGGGGGGGGGGGGKK",
-            "KGKGGGGGGGKGGGKK",
-            "KGGKKKKKKKKGGGKK",
-            "KGGKBBBBBBKGGGKK",
-            "KGGKBBBBBBKGGGKK",
-            "KGGKBBBBBBKGGGKK",
-            "KGKKKKKKKKKGGGKK",
-            "KGGGGGGGGGGGGGKK",
-            "KGGGGGGGGGGGGGKK",
-            "KKKKKKKKKKKKKKKK",
-            ".KKKKKKKKKKKKKKK",
-        }, IconPalette());
+    static const CPixelGrid grid("small application icon",
+                                 {
+                                     "................",
+                                     "KKKKKKKKKKKKKKK.",
+                                     "KWWWWWWWWWWWWWKK",
+                                     "KgggggggggggggKK",
+                                     "KKKKKKKKKKKKKKKK",
+                                     "KGGGGGGGGGGGGGKK",
+                                     "KGKGGGGGGGKGGGKK",
+                                     "KGGKKKKKKKKGGGKK",
+                                     "KGGKBBBBBBKGGGKK",
+                                     "KGGKBBBBBBKGGGKK",
+                                     "KGGKBBBBBBKGGGKK",
+                                     "KGKKKKKKKKKGGGKK",
+                                     "KGGGGGGGGGGGGGKK",
+                                     "KGGGGGGGGGGGGGKK",
+                                     "KKKKKKKKKKKKKKKK",
+                                     ".KKKKKKKKKKKKKKK",
+                                 },
+                                 IconPalette());
     return grid;
 }
 
 // Stands for an icon, picture or small icon a document names but does not have.
 const CPixelGrid& PlaceholderIcon() {
-    static const CPixelGrid grid("placeholder icon", {
-            "................................",
-            "................................",
-            "..gGGGgggGGGgggGGGgggGGGgggGGg..",
-            "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..",
-            "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..",
-            "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..",
-            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
-            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
-            "..gWWWWWWWWWWKKKKKKWWWWWWWWWWg..",
-            "..GWWWWWWWWWKKKKKKKKWWWWWWWWWG..",
-            "..GWWWWWWWWKKKWWWWKKKWWWWWWWWG..",
-            "..GWWWWWWWWKKWWWWWWKKWWWWWWWWG..",
-            "..gWWWWWWWWWWWWWWWWKKWWWWWWWWg..",
-            "..gWWWWWWWWWWWWWWWKKKWWWWWWWWg..",
-            "..gWWWWWWWWWWWWWWKKKWWWWWWWWWg..",
-            "..GWWWWWWWWWWWWWKKKWWWWWWWWWWG..",
-            "..GWWWWWWWWWWWWKKKWWWWWWWWWWWG..",
-            "..GWWWWWWWWWWWWKKWWWWWWWWWWWWG..",
-            "..gWWWWWWWWWWWWKKWWWWWWWWWWWWg..",
-            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
-            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
-            "..GWWWWWWWWWWWWKKWWWWWWWWWWWWG..",
-            "..GWWWWWWWWWWWWKKWWWWWWWWWWWWG..",
-            "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..",
-            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
-            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
-            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
-            "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..",
-            "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..",
-            "..GGGGgggGGGgggGGGgggGGGgggGGG..",
-            "................................",
-            "................................",
-        }, IconPalette());
+    static const CPixelGrid grid(
+        "placeholder icon",
+        {
+            "................................", "................................", "..gGGGgggGGGgggGGGgggGGGgggGGg..",
+            "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..", "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..", "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..",
+            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..", "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..", "..gWWWWWWWWWWKKKKKKWWWWWWWWWWg..",
+            "..GWWWWWWWWWKKKKKKKKWWWWWWWWWG..", "..GWWWWWWWWKKKWWWWKKKWWWWWWWWG..", "..GWWWWWWWWKKWWWWWWKKWWWWWWWWG..",
+            "..gWWWWWWWWWWWWWWWWKKWWWWWWWWg..", "..gWWWWWWWWWWWWWWWKKKWWWWWWWWg..", "..gWWWWWWWWWWWWWWKKKWWWWWWWWWg..",
+            "..GWWWWWWWWWWWWWKKKWWWWWWWWWWG..", "..GWWWWWWWWWWWWKKKWWWWWWWWWWWG..", "..GWWWWWWWWWWWWKKWWWWWWWWWWWWG..",
+            "..gWWWWWWWWWWWWKKWWWWWWWWWWWWg..", "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..", "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
+            "..GWWWWWWWWWWWWKKWWWWWWWWWWWWG..", "..GWWWWWWWWWWWWKKWWWWWWWWWWWWG..", "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..",
+            "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..", "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..", "..gWWWWWWWWWWWWWWWWWWWWWWWWWWg..",
+            "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..", "..GWWWWWWWWWWWWWWWWWWWWWWWWWWG..", "..GGGGgggGGGgggGGGgggGGGgggGGG..",
+            "................................", "................................",
+        },
+        IconPalette());
     return grid;
 }
 
 const CPixelGrid& SmallPlaceholderIcon() {
-    static const CPixelGrid grid("small placeholder icon", {
-            "................",
-            ".gGGggGGggGGggg.",
-            ".GWWWWWWWWWWWWG.",
-            ".GWWWWWWWWWWWWG.",
-            ".gWWWWKKKKWWWWg.",
-            ".gWWWKKWWKKWWWg.",
-            ".GWWWWWWWKKWWWG.",
-            ".GWWWWWWKKWWWWG.",
-            ".gWWWWWKKWWWWWg.",
-            ".gWWWWWKKWWWWWg.",
-            ".GWWWWWWWWWWWWG.",
-            ".GWWWWWKKWWWWWG.",
-            ".gWWWWWWWWWWWWg.",
-            ".gWWWWWWWWWWWWg.",
-            ".GGGggGGggGGggG.",
-            "................",
-        }, IconPalette());
+    static const CPixelGrid grid("small placeholder icon",
+                                 {
+                                     "................",
+                                     ".gGGggGGggGGggg.",
+                                     ".GWWWWWWWWWWWWG.",
+                                     ".GWWWWWWWWWWWWG.",
+                                     ".gWWWWKKKKWWWWg.",
+                                     ".gWWWKKWWKKWWWg.",
+                                     ".GWWWWWWWKKWWWG.",
+                                     ".GWWWWWWKKWWWWG.",
+                                     ".gWWWWWKKWWWWWg.",
+                                     ".gWWWWWKKWWWWWg.",
+                                     ".GWWWWWWWWWWWWG.",
+                                     ".GWWWWWKKWWWWWG.",
+                                     ".gWWWWWWWWWWWWg.",
+                                     ".gWWWWWWWWWWWWg.",
+                                     ".GGGggGGggGGggG.",
+                                     "................",
+                                 },
+                                 IconPalette());
     return grid;
 }
 
 // The standard alert's icon: the message asks for attention.
 const CPixelGrid& CautionIcon() {
-    static const CPixelGrid grid("caution icon", {
-            "................................",
-            "................................",
-            "................................",
-            "...............KK...............",
-            "...............KK...............",
-            "..............KKKK..............",
-            "..............KKKK..............",
-            ".............KKYYKK.............",
-            ".............KKYYKK.............",
-            "............KKYYYYKK............",
-            "............KKYYYYKK............",
-            "...........KKYYYYYYKK...........",
-            "...........KKYKKKKYKK...........",
-            "..........KKYYKKKKYYKK..........",
-            "..........KKYYKKKKYYKK..........",
-            ".........KKYYYKKKKYYYKK.........",
-            ".........KKYYYKKKKYYYKK.........",
-            "........KKYYYYYKKYYYYYKK........",
-            "........KKYYYYYKKYYYYYKK........",
-            ".......KKYYYYYYKKYYYYYYKK.......",
-            ".......KKYYYYYYKKYYYYYYKK.......",
-            "......KKYYYYYYYYYYYYYYYYKK......",
-            "......KKYYYYYYYYYYYYYYYYKK......",
-            ".....KKYYYYYYYYKKYYYYYYYYKK.....",
-            ".....KKYYYYYYYYKKYYYYYYYYKK.....",
-            "....KKYYYYYYYYYYYYYYYYYYYYKK....",
-            "....KKYYYYYYYYYYYYYYYYYYYYKK....",
-            "...KKKKKKKKKKKKKKKKKKKKKKKKKK...",
-            "...KKKKKKKKKKKKKKKKKKKKKKKKKK...",
-            "................................",
-            "................................",
-            "................................",
-        }, IconPalette());
+    static const CPixelGrid grid(
+        "caution icon",
+        {
+            "................................", "................................", "................................",
+            "...............KK...............", "...............KK...............", "..............KKKK..............",
+            "..............KKKK..............", ".............KKYYKK.............", ".............KKYYKK.............",
+            "............KKYYYYKK............", "............KKYYYYKK............", "...........KKYYYYYYKK...........",
+            "...........KKYKKKKYKK...........", "..........KKYYKKKKYYKK..........", "..........KKYYKKKKYYKK..........",
+            ".........KKYYYKKKKYYYKK.........", ".........KKYYYKKKKYYYKK.........", "........KKYYYYYKKYYYYYKK........",
+            "........KKYYYYYKKYYYYYKK........", ".......KKYYYYYYKKYYYYYYKK.......", ".......KKYYYYYYKKYYYYYYKK.......",
+            "......KKYYYYYYYYYYYYYYYYKK......", "......KKYYYYYYYYYYYYYYYYKK......", ".....KKYYYYYYYYKKYYYYYYYYKK.....",
+            ".....KKYYYYYYYYKKYYYYYYYYKK.....", "....KKYYYYYYYYYYYYYYYYYYYYKK....", "....KKYYYYYYYYYYYYYYYYYYYYKK....",
+            "...KKKKKKKKKKKKKKKKKKKKKKKKKK...", "...KKKKKKKKKKKKKKKKKKKKKKKKKK...", "................................",
+            "................................", "................................",
+        },
+        IconPalette());
     return grid;
 }
 
 // The hand over a selected view: grab it to move it.
 const CPixelGrid& OpenHandCursor() {
-    static const CPixelGrid grid("open hand cursor", {
-            ".......##.......",
-            "...##.#oo###....",
-            "..#oo##oo#oo#...",
-            "..#oo##oo#oo#.#.",
-            "...#oo#oo#oo##o#",
-            "...#oo#oo#oo#oo#",
-            ".##.#ooooooo#oo#",
-            "#oo##oooooooooo#",
-            "#ooo#ooooooooo#.",
-            ".#ooooooooooo#..",
-            "..#oooooooooo#..",
-            "..#ooooooooo#...",
-            "...#oooooooo#...",
-            "....#ooooooo#...",
-            ".....#oooooo#...",
-            ".....#oooooo#...",
-        }, OneBitPalette());
+    static const CPixelGrid grid("open hand cursor",
+                                 {
+                                     ".......##.......",
+                                     "...##.#oo###....",
+                                     "..#oo##oo#oo#...",
+                                     "..#oo##oo#oo#.#.",
+                                     "...#oo#oo#oo##o#",
+                                     "...#oo#oo#oo#oo#",
+                                     ".##.#ooooooo#oo#",
+                                     "#oo##oooooooooo#",
+                                     "#ooo#ooooooooo#.",
+                                     ".#ooooooooooo#..",
+                                     "..#oooooooooo#..",
+                                     "..#ooooooooo#...",
+                                     "...#oooooooo#...",
+                                     "....#ooooooo#...",
+                                     ".....#oooooo#...",
+                                     ".....#oooooo#...",
+                                 },
+                                 OneBitPalette());
     return grid;
 }
 
 const CPixelGrid& ClosedHandCursor() {
-    static const CPixelGrid grid("closed hand cursor", {
-            "................",
-            "................",
-            "................",
-            "................",
-            "....##.##.##....",
-            "...#oo#oo#oo##..",
-            "...#ooooooooo#o#",
-            "....#oooooooooo#",
-            "...##oooooooooo#",
-            "..#oooooooooooo#",
-            "..#ooooooooooo#.",
-            "...#oooooooooo#.",
-            "....#ooooooooo#.",
-            ".....#ooooooo#..",
-            "......#oooooo#..",
-            "......#oooooo#..",
-        }, OneBitPalette());
+    static const CPixelGrid grid("closed hand cursor",
+                                 {
+                                     "................",
+                                     "................",
+                                     "................",
+                                     "................",
+                                     "....##.##.##....",
+                                     "...#oo#oo#oo##..",
+                                     "...#ooooooooo#o#",
+                                     "....#oooooooooo#",
+                                     "...##oooooooooo#",
+                                     "..#oooooooooooo#",
+                                     "..#ooooooooooo#.",
+                                     "...#oooooooooo#.",
+                                     "....#ooooooooo#.",
+                                     ".....#ooooooo#..",
+                                     "......#oooooo#..",
+                                     "......#oooooo#..",
+                                 },
+                                 OneBitPalette());
     return grid;
 }
 
 // Pens of the editor's outlines, drawn by inverting: the selection marquee marches along a
 // diagonal, dragged and resized outlines are grey.
 const CPixelGrid& SelectionPattern() {
-    static const CPixelGrid grid("selection pattern", {
-            "####oooo",
-            "o####ooo",
-            "oo####oo",
-            "ooo####o",
-            "oooo####",
-            "#oooo###",
-            "##oooo##",
-            "###oooo#",
-        }, OneBitPalette());
+    static const CPixelGrid grid("selection pattern",
+                                 {
+                                     "####oooo",
+                                     "o####ooo",
+                                     "oo####oo",
+                                     "ooo####o",
+                                     "oooo####",
+                                     "#oooo###",
+                                     "##oooo##",
+                                     "###oooo#",
+                                 },
+                                 OneBitPalette());
     return grid;
 }
 
 const CPixelGrid& DraggingPattern() {
-    static const CPixelGrid grid("dragging pattern", {
-            "#o#o#o#o",
-            "o#o#o#o#",
-            "#o#o#o#o",
-            "o#o#o#o#",
-            "#o#o#o#o",
-            "o#o#o#o#",
-            "#o#o#o#o",
-            "o#o#o#o#",
-        }, OneBitPalette());
+    static const CPixelGrid grid("dragging pattern",
+                                 {
+                                     "#o#o#o#o",
+                                     "o#o#o#o#",
+                                     "#o#o#o#o",
+                                     "o#o#o#o#",
+                                     "#o#o#o#o",
+                                     "o#o#o#o#",
+                                     "#o#o#o#o",
+                                     "o#o#o#o#",
+                                 },
+                                 OneBitPalette());
     return grid;
 }
 
 const CPixelGrid& SizingPattern() {
-    static const CPixelGrid grid("sizing pattern", {
-            "#o#o#o#o",
-            "oooooooo",
-            "#o#o#o#o",
-            "oooooooo",
-            "#o#o#o#o",
-            "oooooooo",
-            "#o#o#o#o",
-            "oooooooo",
-        }, OneBitPalette());
+    static const CPixelGrid grid("sizing pattern",
+                                 {
+                                     "#o#o#o#o",
+                                     "oooooooo",
+                                     "#o#o#o#o",
+                                     "oooooooo",
+                                     "#o#o#o#o",
+                                     "oooooooo",
+                                     "#o#o#o#o",
+                                     "oooooooo",
+                                 },
+                                 OneBitPalette());
     return grid;
 }
 

@@ -50,9 +50,7 @@ void AdornerFields(CFormLayout& form) {
     form.Check('FDEL', "Free with its view", true);
 }
 
-std::unique_ptr<TView> BehaviorPanel(CViewTexts& texts) {
-    return FormPanel(texts, BehaviorFields);
-}
+std::unique_ptr<TView> BehaviorPanel(CViewTexts& texts) { return FormPanel(texts, BehaviorFields); }
 
 std::unique_ptr<TView> DialogBehaviorPanel(CViewTexts& texts) {
     return FormPanel(texts, [](CFormLayout& form) {
@@ -90,8 +88,8 @@ std::unique_ptr<TView> AlertResponderPanel(CViewTexts& texts) {
     return FormPanel(texts, [](CFormLayout& form) {
         BehaviorFields(form);
         form.Edit("Message:", 'ETID', kNameWidth + 20, 255);
-        form.Radios("Icon", 'clus',
-                    {{'radb', "None"}, {'rad2', "Stop"}, {'rad1', "Note"}, {'rad0', "Caution"}}, kClusterWidth);
+        form.Radios("Icon", 'clus', {{'radb', "None"}, {'rad2', "Stop"}, {'rad1', "Note"}, {'rad0', "Caution"}},
+                    kClusterWidth);
         form.Radios("Alert", 'clu0',
                     {{'rad3', "ALRT 1000"}, {'radB', "ALRT 1001"}, {'radA', "ALRT 1002"}, {'radC', "ALRT 1003"}},
                     kClusterWidth);
@@ -192,7 +190,11 @@ std::unique_ptr<TView> MultiSizerPanel(CViewTexts& texts) {
     return FormPanel(texts, [](CFormLayout& form) {
         BehaviorFields(form);
         SizerFields(form);
-        struct Edge { const char* label; IdentifierType cluster; IdentifierType radios[5]; };
+        struct Edge {
+            const char* label;
+            IdentifierType cluster;
+            IdentifierType radios[5];
+        };
         const Edge edges[] = {{"Top edge", 'cl00', {'rb03', 'rb04', 'rb05', 'rb06', 'rb07'}},
                               {"Left edge", 'cl01', {'rb08', 'rb09', 'rb10', 'rb11', 'rb12'}},
                               {"Bottom edge", 'cl02', {'rb13', 'rb14', 'rb15', 'rb16', 'rb17'}},
@@ -206,9 +208,7 @@ std::unique_ptr<TView> MultiSizerPanel(CViewTexts& texts) {
     });
 }
 
-std::unique_ptr<TView> AdornerPanel(CViewTexts& texts) {
-    return FormPanel(texts, AdornerFields);
-}
+std::unique_ptr<TView> AdornerPanel(CViewTexts& texts) { return FormPanel(texts, AdornerFields); }
 
 std::unique_ptr<TView> CompatibilityAdornerPanel(CViewTexts& texts) {
     return FormPanel(texts, [](CFormLayout& form) {

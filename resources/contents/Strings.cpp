@@ -14,14 +14,12 @@ struct ViewTypeKeyword {
     const char* keyword;
 };
 constexpr ViewTypeKeyword kViewTypeKeywords[] = {
-    {'view', "View"},           {'wind', "Window"},        {'fwnd', "FloatWindow"},
-    {'scrl', "Scroller"},       {'dlog', "DialogView"},    {'cntl', "Control"},
-    {'butn', "Button"},         {'chkb', "CheckBox"},      {'radb', "RadioButton"},
-    {'sbar', "ScrollBar"},      {'clus', "Cluster"},       {'icon', "Icon"},
-    {'patn', "Pattern"},        {'pict', "Picture"},       {'popp', "Popup"},
-    {'stat', "StaticText"},     {'edit', "EditText"},      {'nmbr', "NumberText"},
-    {'tevw', "TEView"},         {'grid', "GridView"},      {'txtg', "TextGridView"},
-    {'lstg', "TextListView"},   {'incl', "IncludeView"},   {'inc@', "IncludeView"},
+    {'view', "View"},         {'wind', "Window"},       {'fwnd', "FloatWindow"}, {'scrl', "Scroller"},
+    {'dlog', "DialogView"},   {'cntl', "Control"},      {'butn', "Button"},      {'chkb', "CheckBox"},
+    {'radb', "RadioButton"},  {'sbar', "ScrollBar"},    {'clus', "Cluster"},     {'icon', "Icon"},
+    {'patn', "Pattern"},      {'pict', "Picture"},      {'popp', "Popup"},       {'stat', "StaticText"},
+    {'edit', "EditText"},     {'nmbr', "NumberText"},   {'tevw', "TEView"},      {'grid', "GridView"},
+    {'txtg', "TextGridView"}, {'lstg', "TextListView"}, {'incl', "IncludeView"}, {'inc@', "IncludeView"},
 };
 
 std::vector<std::string> IDToNameItems() {
@@ -37,57 +35,69 @@ std::vector<std::string> IDToNameItems() {
 
 std::vector<StringListSource> ApplicationStringLists() {
     return {
-        {kUndoWordsID, "Undo Words", {
-            "Undo",
-            "Redo",
-            "Can’t Undo",
-        }},
+        {kUndoWordsID,
+         "Undo Words",
+         {
+             "Undo",
+             "Redo",
+             "Can’t Undo",
+         }},
         {kIDToNameStringsID, "View Type Keywords", IDToNameItems()},
-        {kClipNoteStringsID, "Clip Note", {
-            " more view resources",
-            " more view resource",
-        }},
-        {kWarningStringsID, "Warnings", {
-            /*  1 */ "Another view in this window already has that identifier. Choose a different one.",
-            /*  2 */ "This file has no resources of the type ",
-            /*  3 */ "Choose another file.",
-            /*  4 */ "",
-            /*  5 */ "",
-            /*  6 */ "",
-            /*  7 */ "The Clipboard holds no picture to paste.",
-            /*  8 */ "Menus can’t be picked from a file. Type the menu’s ID instead.",
-            /*  9 */ "",
-            /* 10 */ "",
-            /* 11 */ "",
-            /* 12 */ "",
-            /* 13 */ "can’t be found. It stays in the list of shared files but isn’t opened.",
-            /* 14 */ "Shared files you add or remove take effect when no document is open.",
-            /* 15 */ "No view with the target identifier was found next to this view or in its window.",
-            /* 16 */ "The resource had more than one top-level view. They have been put into one container view.",
-            /* 17 */ "This view resource is in the ISO format and can’t be opened.",
-            /* 18 */ "This document has its own string list with this view’s ID, but view texts go to the "
-                     "shared text file. The document’s list is left as it is.",
-            /* 19 */ "The Rez text is too long to show in full. It has been cut short.",
-            /* 20 */ "View resources in the ISO format can’t be cut, copied or duplicated.",
-            /* 21 */ "The shared text file’s string list with this ID belongs to another view resource. It is left "
-                     "as it is, and this view resource’s texts stay with the document.",
-        }},
-        {kMiscStringsID, "Texts", {
-            // Item 1 fills the empty view list: characters 1-8 go in the type column, 9-14 in
-            // the ID column and the rest in the name column, which is 137 pixels wide.
-            /* 1 */ "              No view resources.",
-            /* 2 */ "No Tool",
-            /* 3 */ "Type the alert’s message here.",
-            /* 4 */ "Save (Read Only)",
-            /* 5 */ "Save",
-            /* 6 */ "This file has no resources, so it can’t be opened.",
-            /* 7 */ "This dialog has no enabled button that closes it, so it opens as an ordinary window.",
-        }},
-        {kProgressTitlesID, "Progress Titles", {
-            "Saving view resources…",
-            "Copying the document’s resources…",
-            "Copying resources…",
-        }},
+        {kClipNoteStringsID,
+         "Clip Note",
+         {
+             " more view resources",
+             " more view resource",
+         }},
+        {kWarningStringsID,
+         "Warnings",
+         {
+             /*  1 */ "Another view in this window already has that identifier. Choose a different one.",
+             /*  2 */ "This file has no resources of the type ",
+             /*  3 */ "Choose another file.",
+             /*  4 */ "",
+             /*  5 */ "",
+             /*  6 */ "",
+             /*  7 */ "The Clipboard holds no picture to paste.",
+             /*  8 */ "Menus can’t be picked from a file. Type the menu’s ID instead.",
+             /*  9 */ "",
+             /* 10 */ "",
+             /* 11 */ "",
+             /* 12 */ "",
+             /* 13 */ "can’t be found. It stays in the list of shared files but isn’t opened.",
+             /* 14 */ "Shared files you add or remove take effect when no document is open.",
+             /* 15 */ "No view with the target identifier was found next to this view or in its window.",
+             /* 16 */ "The resource had more than one top-level view. They have been put into one container view.",
+             /* 17 */ "This view resource is in the ISO format and can’t be opened.",
+             /* 18 */
+             "This document has its own string list with this view’s ID, but view texts go to the "
+             "shared text file. The document’s list is left as it is.",
+             /* 19 */ "The Rez text is too long to show in full. It has been cut short.",
+             /* 20 */ "View resources in the ISO format can’t be cut, copied or duplicated.",
+             /* 21 */
+             "The shared text file’s string list with this ID belongs to another view resource. It is left "
+             "as it is, and this view resource’s texts stay with the document.",
+         }},
+        {kMiscStringsID,
+         "Texts",
+         {
+             // Item 1 fills the empty view list: characters 1-8 go in the type column, 9-14 in
+             // the ID column and the rest in the name column, which is 137 pixels wide.
+             /* 1 */ "              No view resources.",
+             /* 2 */ "No Tool",
+             /* 3 */ "Type the alert’s message here.",
+             /* 4 */ "Save (Read Only)",
+             /* 5 */ "Save",
+             /* 6 */ "This file has no resources, so it can’t be opened.",
+             /* 7 */ "This dialog has no enabled button that closes it, so it opens as an ordinary window.",
+         }},
+        {kProgressTitlesID,
+         "Progress Titles",
+         {
+             "Saving view resources…",
+             "Copying the document’s resources…",
+             "Copying resources…",
+         }},
     };
 }
 

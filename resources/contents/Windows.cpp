@@ -121,11 +121,13 @@ std::unique_ptr<TView> Worksheet(CViewTexts& texts) {
     const char* const kHasWindow = "Has a window";
     AddCheckBox(dialog, texts, {kWindowMargin, 6, CheckBoxWidth(kHasWindow), kCheckBoxHeight}, 'inWd', kHasWindow);
     const char* const kAttributes = "Window Attributes…";
-    AddButton(dialog, texts, {kWindowMargin + CheckBoxWidth(kHasWindow) + kButtonSpacing, 5, ButtonWidth(kAttributes), kButtonHeight},
+    AddButton(dialog, texts,
+              {kWindowMargin + CheckBoxWidth(kHasWindow) + kButtonSpacing, 5, ButtonWidth(kAttributes), kButtonHeight},
               'WArb', kAttributes);
     // Becomes a TWSScroller.
-    TScroller& scroller = AddScroller(*window, {-1, kWorksheetStripHeight, kWorksheetWidth + 2, kWorksheetHeight - kWorksheetStripHeight + 1},
-                                      'scrl', 'vbar', 'hbar');
+    TScroller& scroller = AddScroller(
+        *window, {-1, kWorksheetStripHeight, kWorksheetWidth + 2, kWorksheetHeight - kWorksheetStripHeight + 1}, 'scrl',
+        'vbar', 'hbar');
     scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
     window->SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
     return window;
@@ -137,8 +139,9 @@ std::unique_ptr<TView> RunWorksheet(CViewTexts& texts) {
         DocumentWindow("TWorksheetWindow", "TWindow", texts, "Run Mode", kWorksheetWidth, kWorksheetHeight);
     AddStaticText(*window, texts, {kWindowMargin, 7, kWorksheetWidth - 2 * kWindowMargin, kTextHeight}, 'stat', "")
         .SetSizeDeterminers(sizeRelSuperView, sizeFixed);
-    TScroller& scroller = AddScroller(*window, {-1, kWorksheetStripHeight, kWorksheetWidth + 2, kWorksheetHeight - kWorksheetStripHeight + 1},
-                                      'scrl', 'vbar', 'hbar');
+    TScroller& scroller = AddScroller(
+        *window, {-1, kWorksheetStripHeight, kWorksheetWidth + 2, kWorksheetHeight - kWorksheetStripHeight + 1}, 'scrl',
+        'vbar', 'hbar');
     scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
     window->SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
     return window;
@@ -160,7 +163,8 @@ std::unique_ptr<TView> HierarchyWindow(CViewTexts& texts) {
 // The measure window: the distances between the selected views, in a small floating window.
 std::unique_ptr<TView> MeasureWindow(CViewTexts& texts) {
     const SInt32 width = 180;
-    std::unique_ptr<TWindow> window = NewLayoutWindow("TProtoMeasureWindow", "TFloatWindow", texts, "Measure", width, 200);
+    std::unique_ptr<TWindow> window =
+        NewLayoutWindow("TProtoMeasureWindow", "TFloatWindow", texts, "Measure", width, 200);
     window->SetProcID(kFloatingProc);
     window->SetFloats(true);
     window->SetResizable(false);
@@ -203,8 +207,9 @@ std::unique_ptr<TView> RezWindow(CViewTexts& texts) {
     const char* const kSave = "Save as .r…";
     const char* const kAppend = "Append to .r…";
     AddButton(palette, texts, {kWindowMargin, 6, ButtonWidth(kSave), kButtonHeight}, 'SAVE', kSave);
-    AddButton(palette, texts, {kWindowMargin + ButtonWidth(kSave) + kButtonSpacing, 6, ButtonWidth(kAppend), kButtonHeight},
-              'APND', kAppend);
+    AddButton(palette, texts,
+              {kWindowMargin + ButtonWidth(kSave) + kButtonSpacing, 6, ButtonWidth(kAppend), kButtonHeight}, 'APND',
+              kAppend);
     TScroller& scroller = AddScroller(*window, {-1, 32, 522, 369}, 'scrl', 'vbar');
     std::unique_ptr<TMLTEView> text = NewSystemView<TMLTEView>("TMLTEView");
     PlaceView(*text, 0, 0, 505, 368, 'RTXT');
@@ -239,10 +244,12 @@ std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowCl
         return left;
     };
     const SInt32 left = row(10, {{'NewV', "New…"}, {'RenV', "Rename…"}, {'NewW', "New Window"}});
-    if (viewList) row(10 + kButtonHeight + kRowSpacing, {{'HIER', "Hierarchy"}, {'REZW', "Rez"}, {'2to3', "To 3.0"},
-                                                         {'3to2', "To 2.0"}});
-    AddStaticText(palette, texts, {left + 4, 12, kListWindowWidth - left - 4 - kWindowMargin - kScrollBarWidth, kTextHeight},
-                  'ProR', "Run mode", -1);
+    if (viewList)
+        row(10 + kButtonHeight + kRowSpacing,
+            {{'HIER', "Hierarchy"}, {'REZW', "Rez"}, {'2to3', "To 3.0"}, {'3to2', "To 2.0"}});
+    AddStaticText(palette, texts,
+                  {left + 4, 12, kListWindowWidth - left - 4 - kWindowMargin - kScrollBarWidth, kTextHeight}, 'ProR',
+                  "Run mode", -1);
     window->SetResizeLimits(CLongPoint_AC(kListWindowWidth, 160), CLongPoint_AC(32000, 32000));
     return window;
 }
@@ -331,15 +338,15 @@ std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowTex
 
 std::unique_ptr<TView> BehaviorsWindow(CViewTexts& texts) {
     return BedornerWindow(texts,
-                          {"TActBuildWind", "Behaviors", "Available behaviors:", "Attached behaviors:",
-                           "Select a behavior to see its settings."},
+                          {"TActBuildWind", "Behaviors",
+                           "Available behaviors:", "Attached behaviors:", "Select a behavior to see its settings."},
                           BedornerHeader::chosenView);
 }
 
 std::unique_ptr<TView> AdornersWindow(CViewTexts& texts) {
     return BedornerWindow(texts,
-                          {"TAdornWnd", "Adorners", "Available adorners:", "Attached adorners:",
-                           "Select an adorner to see its settings."},
+                          {"TAdornWnd", "Adorners",
+                           "Available adorners:", "Attached adorners:", "Select an adorner to see its settings."},
                           BedornerHeader::chosenView);
 }
 
@@ -387,8 +394,9 @@ std::unique_ptr<TView> SpreadEvenlyDialog(CViewTexts& texts) {
     TDialogView& dialog = AddDialogView(*window, 'SEDV', 'ok  ', 'cncl', "TSprdEvenDialogView");
     CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin, 40);
     // The two directions are one choice, so they share a cluster.
-    TCluster& cluster = AddCluster(dialog, texts, {form.FieldLeft(), form.Top(), 200, kClusterTitleHeight + 2 * kCheckBoxHeight + 5},
-                                   'SPDR', "Spread");
+    TCluster& cluster =
+        AddCluster(dialog, texts, {form.FieldLeft(), form.Top(), 200, kClusterTitleHeight + 2 * kCheckBoxHeight + 5},
+                   'SPDR', "Spread");
     AddRadio(cluster, texts, {kClusterInset, kClusterTitleHeight, 180, kCheckBoxHeight}, 'SPRV', "Vertically", true);
     AddRadio(cluster, texts, {kClusterInset, kClusterTitleHeight + kCheckBoxHeight, 180, kCheckBoxHeight}, 'SPRH',
              "Horizontally");
@@ -471,9 +479,9 @@ std::unique_ptr<TView> ResourcePicker(CViewTexts& texts) {
             "TPckTextListView", "TTextListView", 'vbar');
     // The preview shows the chosen resource in the view of its kind; the others stay hidden.
     const SInt32 previewLeft = kWindowMargin + listWidth + 16;
-    TView& preview = AddAreaView(dialog, {previewLeft, kWindowMargin + kTextHeight + 4, width - previewLeft - kWindowMargin,
-                                          listHeight},
-                                 'cntl');
+    TView& preview = AddAreaView(
+        dialog, {previewLeft, kWindowMargin + kTextHeight + 4, width - previewLeft - kWindowMargin, listHeight},
+        'cntl');
     auto icon = std::make_unique<TIcon>();
     PlaceView(*icon, 8, 8, 32, 32, 'ICON');
     AddSubView(preview, std::move(icon));
@@ -582,18 +590,25 @@ inline constexpr SInt32 kPrefsWidth = 520;
 
 // The Rez format options: the layout flags in two columns, line length and purgeable below,
 // the sample of the format on the right.
-std::unique_ptr<TView> RezPrefs(CViewTexts& texts, std::string_view title, std::string_view dialogClass,
-                                bool threeOh) {
+std::unique_ptr<TView> RezPrefs(CViewTexts& texts, std::string_view title, std::string_view dialogClass, bool threeOh) {
     const SInt32 height = threeOh ? 346 : 306;
     std::unique_ptr<TWindow> window = DialogWindow(texts, title, kPrefsWidth, height);
     TDialogView& dialog = AddDialogView(*window, 'PRDV', 'okay', 'cncl', dialogClass);
-    struct Flag { IdentifierType id; const char* title; };
+    struct Flag {
+        IdentifierType id;
+        const char* title;
+    };
     const Flag flags[] = {
-        {'DTOL', "Details on one line"},         {'GTOL', "Generic fields on one line"},
-        {'DQSL', "Quoted strings on own lines"}, {'SLSL', "Points on one line"},
-        {'PISL', "ID pairs on one line"},        {'SISL', "Fonts on one line"},
-        {'NCSL', "Numbers on one line"},         {'VFSL', "View flags on one line"},
-        {'CMTS', "Comments"},                    {'CRB4', "Brace on its own line"},
+        {'DTOL', "Details on one line"},
+        {'GTOL', "Generic fields on one line"},
+        {'DQSL', "Quoted strings on own lines"},
+        {'SLSL', "Points on one line"},
+        {'PISL', "ID pairs on one line"},
+        {'SISL', "Fonts on one line"},
+        {'NCSL', "Numbers on one line"},
+        {'VFSL', "View flags on one line"},
+        {'CMTS', "Comments"},
+        {'CRB4', "Brace on its own line"},
         {'DSXT', "Extra tab before details"},
     };
     const SInt32 column = 232;
@@ -657,8 +672,8 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     form.Radios("Texts of the views go to", 'clu2', {{'curd', "The document"}, {'afil', "A shared text file:"}},
                 width - 2 * kWindowMargin);
     // The path of the shared text file, under its button.
-    AddStaticText(dialog, texts, {kWindowMargin + 28, form.Top() - 4, width - 2 * kWindowMargin - 28, kTextHeight}, 'file',
-                  "");
+    AddStaticText(dialog, texts, {kWindowMargin + 28, form.Top() - 4, width - 2 * kWindowMargin - 28, kTextHeight},
+                  'file', "");
     const SInt32 height = form.Top() + kTextHeight + kRowSpacing + kButtonHeight + kWindowMargin;
     FitHeight(*window, height);
     AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'okay', "OK"}});

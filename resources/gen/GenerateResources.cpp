@@ -20,21 +20,19 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string EmbeddingSource(const std::vector<UInt8>& fork) {
-    std::string text =
-        "// Made by vantix_rsrcgen from resources/ at build time: the bytes of Vantix.rsrc.\n"
-        "#include \"resources/ApplicationResourceFile.h\"\n\n"
-        "namespace {\n"
-        "alignas(4) const UInt8 kFork[] = {";
+    std::string text = "// Made by vantix_rsrcgen from resources/ at build time: the bytes of Vantix.rsrc.\n"
+                       "#include \"resources/ApplicationResourceFile.h\"\n\n"
+                       "namespace {\n"
+                       "alignas(4) const UInt8 kFork[] = {";
     for (size_t i = 0; i < fork.size(); ++i) {
         if (i % 16 == 0) text += "\n   ";
         char byte[8];
         std::snprintf(byte, sizeof byte, " 0x%02X,", fork[i]);
         text += byte;
     }
-    text +=
-        "\n};\n"
-        "}  // namespace\n\n"
-        "std::span<const UInt8> ApplicationResourceForkBytes() { return kFork; }\n";
+    text += "\n};\n"
+            "}  // namespace\n\n"
+            "std::span<const UInt8> ApplicationResourceForkBytes() { return kFork; }\n";
     return text;
 }
 

@@ -47,12 +47,12 @@ void TControl::ReadFields(CStream_AC* stream) {
 void TCtlMgr::ReadFields(CStream_AC* stream) {
     TControl::ReadFields(stream);
     switch (fTextStyleRsrcID) {
-    case kNoResource: break;  // the font stays as it was
-    case kBigSystemFontStyleID: fControlFont = kControlFontBigSystemFont; break;
-    case kSmallSystemFontStyleID: fControlFont = kControlFontSmallSystemFont; break;
-    case kSmallBoldSystemFontStyleID: fControlFont = kControlFontSmallBoldSystemFont; break;
-    case kViewSystemFontStyleID: fControlFont = kControlFontViewSystemFont; break;
-    case kMiniSystemFontStyleID: fControlFont = kControlFontMiniSystemFont; break;
-    default: fControlFont = kControlFontFromStyle; break;
+        case kNoResource: break;  // the font stays as it was
+        case kBigSystemFontStyleID: fControlFont = kControlFontBigSystemFont; break;
+        case kSmallSystemFontStyleID: fControlFont = kControlFontSmallSystemFont; break;
+        case kSmallBoldSystemFontStyleID: fControlFont = kControlFontSmallBoldSystemFont; break;
+        case kViewSystemFontStyleID: fControlFont = kControlFontViewSystemFont; break;
+        case kMiniSystemFontStyleID: fControlFont = kControlFontMiniSystemFont; break;
+        default: fControlFont = kControlFontFromStyle; break;
     }
 }

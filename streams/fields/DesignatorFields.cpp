@@ -16,17 +16,11 @@ void TLinearDesignator::ReadFrom(CStream_AC& stream) {
     ReadStreamData_AC(fEnd, stream);
 }
 
-void TViewRectDesignator::WriteTo(CStream_AC& stream) const {
-    stream << fRect;
-}
+void TViewRectDesignator::WriteTo(CStream_AC& stream) const { stream << fRect; }
 
-void TViewRectDesignator::ReadFrom(CStream_AC& stream) {
-    stream >> fRect;
-}
+void TViewRectDesignator::ReadFrom(CStream_AC& stream) { stream >> fRect; }
 
-void TRegionDesignator::WriteTo(CStream_AC& stream) const {
-    stream.WriteHandle(fRegion);
-}
+void TRegionDesignator::WriteTo(CStream_AC& stream) const { stream.WriteHandle(fRegion); }
 
 void TRegionDesignator::ReadFrom(CStream_AC& stream) {
     if (!fRegion) {
@@ -40,8 +34,7 @@ void TRegionDesignator::ReadFrom(CStream_AC& stream) {
         return;
     }
     SInt32 remaining = stream.BytesRemaining();
-    if (remaining >= 0 && count > remaining)
-        ThrowException_AC(eofErr, "region runs past the end of the stream");
+    if (remaining >= 0 && count > remaining) ThrowException_AC(eofErr, "region runs past the end of the stream");
     SetHandleSize(fRegion, count);
     ThrowIfMemError_AC();
     if (count > 0) stream.ReadBytes(*fRegion, count);
@@ -61,8 +54,8 @@ void TGridViewDesignator::ReadFrom(CStream_AC& stream) {
     SInt64 bytes = SInt64(header.fElementSize) * std::max<SInt32>(count, 0);
     SInt32 remaining = stream.BytesRemaining();
     if (header.fElementSize < 0 || count < 0 || bytes > 0x7FFFFFFF || (remaining >= 0 && bytes > remaining))
-        ThrowException_AC(kMalformedStreamErr_AC, "grid cells of " + std::to_string(header.fElementSize) +
-                                                      " bytes, " + std::to_string(count) + " of them");
+        ThrowException_AC(kMalformedStreamErr_AC, "grid cells of " + std::to_string(header.fElementSize) + " bytes, " +
+                                                      std::to_string(count) + " of them");
     std::vector<UInt8> elements(static_cast<size_t>(bytes));
     if (bytes > 0) stream.ReadBytes(elements.data(), SInt32(bytes));
     fElementSize = header.fElementSize;

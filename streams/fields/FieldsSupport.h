@@ -11,6 +11,6 @@ inline constexpr SInt32 kMaxStreamedCount = 0x7FFF;
 
 inline void ThrowIfCountTooLarge(SInt32 count, const char* what) {
     if (count > kMaxStreamedCount)
-        ThrowException_AC(kMalformedStreamErr_AC, std::string("more ") + what + " than a stream can count (" +
-                                                      std::to_string(count) + ")");
+        ThrowException_AC(kMalformedStreamErr_AC,
+                          std::string("more ") + what + " than a stream can count (" + std::to_string(count) + ")");
 }

@@ -37,8 +37,7 @@ void WriteClockFields(CStream_AC& stream, const ClockFields& f) {
 }
 
 // All four are read before any is stored, so a stream that ends among them changes nothing.
-void ReadClockFields(CStream_AC& stream, SInt16& textRsrcID, SInt16& textIndex, bool& show,
-                     SInt16& clockFlags) {
+void ReadClockFields(CStream_AC& stream, SInt16& textRsrcID, SInt16& textIndex, bool& show, SInt16& clockFlags) {
     ClockFields f;
     f.fTextRsrcID = ReadStreamValue_AC<SInt16>(stream);
     f.fTextIndex = ReadStreamValue_AC<SInt16>(stream);

@@ -70,8 +70,7 @@ void TView::ReadFrom(CStream_AC& stream) {
         // The block holds at least its own size, and ends inside the stream.
         if (blockSize < 4 || (remaining >= 0 && end > SInt64(stream.GetReadPosition()) + remaining))
             ThrowException_AC(kMalformedStreamErr_AC, "view field block of " + std::to_string(blockSize) +
-                                                          " bytes at offset " +
-                                                          std::to_string(blockPosition));
+                                                          " bytes at offset " + std::to_string(blockPosition));
         ReadFields(&stream);
         SInt32 position = stream.GetReadPosition();
         if (position < end) {
@@ -164,10 +163,6 @@ void TView::ReadSubViews(CStream_AC* stream) {
     }
 }
 
-void TCustomView::ReadFields(CStream_AC* stream) {
-    TView::ReadFields(stream);
-}
+void TCustomView::ReadFields(CStream_AC* stream) { TView::ReadFields(stream); }
 
-void TCustomView::WriteFields(CStream_AC* stream) const {
-    TView::WriteFields(stream);
-}
+void TCustomView::WriteFields(CStream_AC* stream) const { TView::WriteFields(stream); }

@@ -52,8 +52,8 @@ protected:
 TEST_F(HeadlessFront, OpensTheRealViewsFixtureShowsItsListAndQuits) {
     const std::string shot = fFolder.Path() + "/view-list.png";
     const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
-    const RunResult run = RunProgram(fFolder.Path(), WriteScript("wait-idle\nshot " + shot + "\nquit\n"),
-                                     "'" + fixture + "'");
+    const RunResult run =
+        RunProgram(fFolder.Path(), WriteScript("wait-idle\nshot " + shot + "\nquit\n"), "'" + fixture + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 1000u);
@@ -64,8 +64,8 @@ TEST_F(HeadlessFront, OpensTheRealViewsFixtureShowsItsListAndQuits) {
 
 TEST_F(HeadlessFront, AMissingFileIsNamedAndTheOthersOpen) {
     const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
-    const RunResult run = RunProgram(fFolder.Path(), WriteScript("quit\n"),
-                                     "'" + fFolder.Path() + "/Missing.rsrc' '" + fixture + "'");
+    const RunResult run =
+        RunProgram(fFolder.Path(), WriteScript("quit\n"), "'" + fFolder.Path() + "/Missing.rsrc' '" + fixture + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Missing.rsrc"), std::string::npos) << run.output;
 }

@@ -121,9 +121,9 @@ TEST_F(JustGridWindow, EachColumnDrawsWithItsOwnJustification) {
         ASSERT_GE(leftFirst, 0);
         ASSERT_GE(rightFirst, 0);
         ASSERT_GE(centreFirst, 0);
-        EXPECT_LT(leftFirst, 6);          // hugs the left edge
+        EXPECT_LT(leftFirst, 6);  // hugs the left edge
         EXPECT_GT(leftLast, 10);
-        EXPECT_GT(rightLast, 100 - 6);    // hugs the right edge
+        EXPECT_GT(rightLast, 100 - 6);  // hugs the right edge
         EXPECT_GT(rightFirst, 50);
         EXPECT_LE(std::abs((centreFirst + centreLast) - 100), 4);  // centred
     }

@@ -9,9 +9,7 @@
 
 namespace {
 
-std::string HandleText(Handle h) {
-    return h && *h ? std::string(*h, size_t(GetHandleSize(h))) : std::string();
-}
+std::string HandleText(Handle h) { return h && *h ? std::string(*h, size_t(GetHandleSize(h))) : std::string(); }
 
 std::string TextOf(CLongString& s) {
     OwnedHandle text(s.ReturnText());

@@ -86,9 +86,7 @@ TEST(CMNUConversion, DataThatRunPastTheirEndGiveNoMenu) {
         SCOPED_TRACE(c.what);
         std::optional<Menu> menu = ConvertCMNUBytes(c.bytes);
         ASSERT_EQ(menu.has_value(), c.converts);
-        if (menu) {
-            EXPECT_EQ(Texts(*menu), c.items);
-        }
+        if (menu) { EXPECT_EQ(Texts(*menu), c.items); }
     }
 }
 

@@ -49,7 +49,11 @@ TEST_F(PrefsFile, WritingAgainReplacesTheFileWholeAndCutsWhatWasLonger) {
 }
 
 TEST_F(PrefsFile, AFileOfAnotherKindIsNeitherReadNorOverwritten) {
-    const std::string foreign = "999" "00000000" "0" "1" "1";
+    const std::string foreign = "999"
+                                "00000000"
+                                "0"
+                                "1"
+                                "1";
     for (auto [type, creator] : {std::pair<OSType, OSType>{'TEXT', 'ttxt'}, {'PREF', 'ZVQa'}}) {
         SCOPED_TRACE(std::string(FourCCBytes(type)) + "/" + FourCCBytes(creator));
         WritePrefsFile(foreign, type, creator);
@@ -70,7 +74,16 @@ struct ReadCase {
     std::function<void(const CPrefs&)> check;
 };
 
-std::string Section2(const std::string& tail) { return "080" "1" "1" "1" "1" "0" "1" + kCR + tail; }
+std::string Section2(const std::string& tail) {
+    return "080"
+           "1"
+           "1"
+           "1"
+           "1"
+           "0"
+           "1" +
+           kCR + tail;
+}
 
 const ReadCase kReads[] = {
     {"only 080", "080",
@@ -84,7 +97,12 @@ const ReadCase kReads[] = {
          EXPECT_TRUE(p.fWarnDuplicateStyles);
          EXPECT_TRUE(p.fUpperCaseClassNames);
      }},
-    {"layout number 511 and the two flags of their own", "120" "00000511" "1" "1" "0",
+    {"layout number 511 and the two flags of their own",
+     "120"
+     "00000511"
+     "1"
+     "1"
+     "0",
      [](const CPrefs& p) {
          EXPECT_EQ(p.fMaxLineLengthTwoOh, 120);
          for (int flag = 0; flag <= 8; ++flag) EXPECT_TRUE(p.GetRezOption(ERezOption(flag))) << flag;
@@ -92,38 +110,75 @@ const ReadCase kReads[] = {
          EXPECT_FALSE(p.Get_CRB4OpenCurly());
          EXPECT_FALSE(p.Get_OneFldPerLine());
      }},
-    {"bits above flag 8 are no flags", "080" "00002048" "1" "0" "1",
-     [](const CPrefs& p) {
-         EXPECT_EQ(p.fRezOptions, 1 << kCRB4OpenCurly);
-     }},
+    {"bits above flag 8 are no flags",
+     "080"
+     "00002048"
+     "1"
+     "0"
+     "1",
+     [](const CPrefs& p) { EXPECT_EQ(p.fRezOptions, 1 << kCRB4OpenCurly); }},
     {"the per-launch options are off whatever the file says",
-     "080" "00000199" "1" "0" "0" "080" "1" "1" "1" "1" "0" "1" + kCR + "0" + kCR + "0" + kCR + "No File Selected" + kCR + "1111",
+     "080"
+     "00000199"
+     "1"
+     "0"
+     "0"
+     "080"
+     "1"
+     "1"
+     "1"
+     "1"
+     "0"
+     "1" +
+         kCR + "0" + kCR + "0" + kCR + "No File Selected" + kCR + "1111",
      [](const CPrefs& p) {
          EXPECT_FALSE(p.fAllowExtraData);
          EXPECT_FALSE(p.fKeepTexts);
          EXPECT_FALSE(p.fUseSharedTextFile);
          EXPECT_TRUE(p.fSharedTextFile.IsNone()) << "the display text is no path";
      }},
-    {"short line lengths are raised to 40", "000" "00000000" "0" "0" "0" "005",
+    {"short line lengths are raised to 40",
+     "000"
+     "00000000"
+     "0"
+     "0"
+     "0"
+     "005",
      [](const CPrefs& p) {
          EXPECT_EQ(p.fMaxLineLengthTwoOh, 40);
          EXPECT_EQ(p.fMaxLineLengthThreeOh, 40);
      }},
-    {"binary bytes in the numbers", std::string("\x01\xFF" "9" "\x80\x00\x00\x00\x00\x00\x00\x00" "\x01\x01\x01", 14),
+    {"binary bytes in the numbers",
+     std::string("\x01\xFF"
+                 "9"
+                 "\x80\x00\x00\x00\x00\x00\x00\x00"
+                 "\x01\x01\x01",
+                 14),
      [](const CPrefs& p) {
          EXPECT_EQ(p.fMaxLineLengthTwoOh, 40);
          EXPECT_EQ(p.fRezOptions, 0);
          EXPECT_FALSE(p.fMakePurgeableTwoOh);
      }},
     {"a huge shared-file count stops at the end of the file",
-     "080" "00000199" "1" "0" "0" + Section2("99999999999999999999999999999" + kCR + "0" + kCR + "/no/such/file" + kCR),
+     "080"
+     "00000199"
+     "1"
+     "0"
+     "0" +
+         Section2("99999999999999999999999999999" + kCR + "0" + kCR + "/no/such/file" + kCR),
      [](const CPrefs& p) {
          ASSERT_EQ(p.fSharedStyleFiles.size(), 1u);
          EXPECT_EQ(p.fSharedStyleFiles[0].path, "/no/such/file");
          EXPECT_FALSE(p.fSharedStyleFiles[0].IsOpen());
          EXPECT_TRUE(p.fSharedTextFile.IsNone());
      }},
-    {"a negative count reads no file", "080" "00000199" "1" "0" "0" + Section2("-5" + kCR + "0" + kCR + "No File Selected" + kCR + "0101"),
+    {"a negative count reads no file",
+     "080"
+     "00000199"
+     "1"
+     "0"
+     "0" +
+         Section2("-5" + kCR + "0" + kCR + "No File Selected" + kCR + "0101"),
      [](const CPrefs& p) {
          EXPECT_TRUE(p.fSharedStyleFiles.empty());
          EXPECT_TRUE(p.fSharedTextFile.IsNone());
@@ -131,7 +186,12 @@ const ReadCase kReads[] = {
          EXPECT_TRUE(p.fUpperCaseClassNames);
      }},
     {"a string with no carriage return is cut at 255 bytes",
-     "080" "00000199" "1" "0" "0" + Section2("1" + kCR + "0" + kCR + std::string(600, 'p')),
+     "080"
+     "00000199"
+     "1"
+     "0"
+     "0" +
+         Section2("1" + kCR + "0" + kCR + std::string(600, 'p')),
      [](const CPrefs& p) {
          ASSERT_EQ(p.fSharedStyleFiles.size(), 1u);
          EXPECT_EQ(p.fSharedStyleFiles[0].path, std::string(255, 'p'));
@@ -158,7 +218,12 @@ TEST_F(PrefsFile, ManyMissingSharedFilesAreCappedAndReportedInOneAlert) {
     for (int i = 0; i < 1000; ++i) entries += "0" + kCR + "/gone/" + std::to_string(i) + kCR;
     std::string existing = MakeResourceFile("Styles", {});
     entries += "0" + kCR + existing + kCR;
-    WritePrefsFile("080" "00000199" "1" "0" "0" + Section2("1001" + kCR + entries + "0" + kCR + existing + kCR + "0001"));
+    WritePrefsFile("080"
+                   "00000199"
+                   "1"
+                   "0"
+                   "0" +
+                   Section2("1001" + kCR + entries + "0" + kCR + existing + kCR + "0001"));
     CPrefs prefs;
     prefs.ReadPrefs();
     EXPECT_EQ(prefs.fSharedStyleFiles.size(), size_t(kMaxSharedStyleFiles));
@@ -201,7 +266,10 @@ TEST_F(PrefsFile, FoundSharedFilesRaiseNoAlertAndRoundTrip) {
 }
 
 TEST_F(PrefsFile, NeverWritesMoreDigitsThanAField) {
-    struct Row { SInt16 length; const char* digits; };
+    struct Row {
+        SInt16 length;
+        const char* digits;
+    };
     for (Row row : {Row{5000, "999"}, Row{5, "040"}, Row{-3, "040"}, Row{999, "999"}, Row{40, "040"}}) {
         SCOPED_TRACE(row.length);
         CPrefs prefs;
@@ -218,7 +286,9 @@ TEST_F(PrefsFile, NeverWritesMoreDigitsThanAField) {
     file.DoWriteNum(123456, 3);
     file.DoWriteNum(7, 8);
     file.DoWriteNum(-7, 2);
-    EXPECT_EQ(std::string(file.GetText().begin(), file.GetText().end()), "999" "00000007" "00");
+    EXPECT_EQ(std::string(file.GetText().begin(), file.GetText().end()), "999"
+                                                                         "00000007"
+                                                                         "00");
 }
 
 TEST_F(PrefsFile, AFailedWriteLeavesTheOldFile) {

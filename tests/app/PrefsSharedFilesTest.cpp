@@ -46,10 +46,11 @@ TEST_F(SharedFiles, LabelsMenuListsEachStringListThenALineThenTheKeptItem) {
 }
 
 TEST_F(SharedFiles, MissingFilesAndMalformedListsContributeNothing) {
-    std::string path = MakeResourceFile("Labels", {
-        {'STR#', 300, "Short", {0x00, 0x05, 0x02, 'a'}},  // promises 5 strings, holds half of one
-        {'STR#', -2, "", StrList({"Neg"})},
-    });
+    std::string path = MakeResourceFile(
+        "Labels", {
+                      {'STR#', 300, "Short", {0x00, 0x05, 0x02, 'a'}},  // promises 5 strings, holds half of one
+                      {'STR#', -2, "", StrList({"Neg"})},
+                  });
     CPrefs prefs;
     prefs.fSharedStyleFiles = {SharedFile(FilePath("gone")), SharedFile(path)};
     prefs.OpenPrefsFiles();
@@ -136,8 +137,8 @@ TEST_F(SharedFiles, TheSharedTextFileOpensForWritingOrSwitchesItsOptionOff) {
 }
 
 TEST_F(SharedFiles, AnotherResourcesListInTheSharedTextFileIsNeverOverwrittenSilently) {
-    std::string path = MakeResourceFile("Texts", {{'STR#', 300, "Main Window", StrList({"Hello"})},
-                                                  {'STR#', 301, "", StrList({"Hi"})}});
+    std::string path = MakeResourceFile(
+        "Texts", {{'STR#', 300, "Main Window", StrList({"Hello"})}, {'STR#', 301, "", StrList({"Hi"})}});
     CPrefs prefs;
     EXPECT_TRUE(prefs.MayWriteSharedTexts(300, "Other")) << "the option is off: not the shared file's matter";
     prefs.fUseSharedTextFile = true;
@@ -145,7 +146,11 @@ TEST_F(SharedFiles, AnotherResourcesListInTheSharedTextFileIsNeverOverwrittenSil
     prefs.OpenPrefsFiles();
     ASSERT_TRUE(prefs.fSharedTextFile.IsOpen());
 
-    struct Row { ResID id; const char* owner; bool may; };
+    struct Row {
+        ResID id;
+        const char* owner;
+        bool may;
+    };
     for (Row row : {Row{300, "Main Window", true}, Row{301, "Anything", true}, Row{302, "New", true},
                     Row{300, "Preferences Dialog", false}}) {
         SCOPED_TRACE(row.owner);

@@ -34,8 +34,20 @@ protected:
             AddResource(h, 'STR#', 7, CStr255_AC("Buttons").Pascal());
         }
         CloseResFile(refNum);
-        const std::string text = "100" "00000000" "1" "0" "0" "120" "1" "1" "1" "1" "0" "1" + kCR + "1" + kCR + "0" +
-                                 kCR + fShared + kCR + "0" + kCR + "No File Selected" + kCR + "1100";
+        const std::string text = "100"
+                                 "00000000"
+                                 "1"
+                                 "0"
+                                 "0"
+                                 "120"
+                                 "1"
+                                 "1"
+                                 "1"
+                                 "1"
+                                 "0"
+                                 "1" +
+                                 kCR + "1" + kCR + "0" + kCR + fShared + kCR + "0" + kCR + "No File Selected" + kCR +
+                                 "1100";
         std::filesystem::create_directories(PrefsFolder());
         MacFileImage image;
         image.form = ForkContainer::AppleDouble;
@@ -75,7 +87,8 @@ TEST_F(PrefsAtStartUp, TheInitialStateReadsThePreferencesAndOpensTheSharedFiles)
     EXPECT_EQ(FindOpenResFile(fShared), kResFileNotOpened);
     MacFileImage image;
     ASSERT_EQ(ReadMacFile(PrefsPath(), &image), noErr);
-    EXPECT_EQ(std::string(image.dataFork.begin(), image.dataFork.begin() + 3), "077") << "written as the application closed";
+    EXPECT_EQ(std::string(image.dataFork.begin(), image.dataFork.begin() + 3), "077")
+        << "written as the application closed";
 }
 
 TEST_F(PrefsAtStartUp, AnUnchangedSetIsNotWrittenAtTheEnd) {

@@ -51,7 +51,10 @@ protected:
 };
 
 TEST_F(TextStyles, TheBuiltInStylesTouchNoFile) {
-    struct Row { CTextStyle_AC style; SInt16 id; };
+    struct Row {
+        CTextStyle_AC style;
+        SInt16 id;
+    };
     for (Row row : {Row{CTextStyle_AC::kSystemStyle, 128}, Row{CTextStyle_AC::kApplicationSmallStyle, 129},
                     Row{CTextStyle_AC::kApplicationStyle, 130}}) {
         SCOPED_TRACE(row.id);
@@ -83,7 +86,12 @@ TEST_F(TextStyles, ANewPlainTwelvePointApplicationFontStyleIsTwelveBytesNamedA) 
 }
 
 TEST_F(TextStyles, NamesSayFontSizeFaceAndColour) {
-    struct Row { const char* what; CTextStyle_AC style; const char* name; size_t size; };
+    struct Row {
+        const char* what;
+        CTextStyle_AC style;
+        const char* name;
+        size_t size;
+    };
     const Row rows[] = {
         {"coloured bold", {kFontIDMonaco, kBoldFace, 10, {65535, 0, 0}}, "Monaco 10, bold, { 65535, 0, 0 }", 17},
         {"underline", {kFontIDTimes, kUnderlineFace, 14}, "Times 14, underline", 16},
@@ -147,11 +155,11 @@ TEST_F(TextStyles, AStyleOfASharedStyleFileIsFoundAndNothingIsWritten) {
 
 TEST_F(TextStyles, MenusListTxStOfOneFileSkippingReservedAndRepeatedIDs) {
     std::string path = MakeResourceFile("Styles", {
-        {'TxSt', 128, "System", TxSt(0, 12, "")},
-        {'TxSt', 200, "", TxSt(0, 0, "")},
-        {'TxSt', 201, "Big", TxSt(kBoldFace, 24, "Times")},
-        {'TxSt', 202, "", TxSt(0, 9, "A")},
-    });
+                                                      {'TxSt', 128, "System", TxSt(0, 12, "")},
+                                                      {'TxSt', 200, "", TxSt(0, 0, "")},
+                                                      {'TxSt', 201, "Big", TxSt(kBoldFace, 24, "Times")},
+                                                      {'TxSt', 202, "", TxSt(0, 9, "A")},
+                                                  });
     SInt16 refNum = OpenResFile(path, fsRdPerm);
     UseResFile(fDocument);
     Menu menu;
@@ -161,7 +169,8 @@ TEST_F(TextStyles, MenusListTxStOfOneFileSkippingReservedAndRepeatedIDs) {
     EXPECT_EQ(position, 3);
     std::vector<std::string> texts;
     for (const MenuItem& item : menu.items) texts.push_back(item.text.ToString());
-    EXPECT_EQ(texts, (std::vector<std::string>{"  200  System 12, plain", "  201  Big", "  202  Application 9, plain"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"  200  System 12, plain", "  201  Big", "  202  Application 9, plain"}));
     EXPECT_EQ(CurResFile(), fDocument);
 
     // Listed again before the list is emptied: repeated IDs are left out and reported.
@@ -178,7 +187,11 @@ TEST_F(TextStyles, MenusListTxStOfOneFileSkippingReservedAndRepeatedIDs) {
 }
 
 TEST_F(TextStyles, GetTxStNameReadsOnlyWhatTheResourceHolds) {
-    struct Row { const char* what; std::vector<UInt8> bytes; const char* name; };
+    struct Row {
+        const char* what;
+        std::vector<UInt8> bytes;
+        const char* name;
+    };
     const Row rows[] = {
         {"empty name, size 0", TxSt(0, 0, ""), "System 12, plain"},
         {"negative size", TxSt(kItalicFace, -4, "Monaco"), "Monaco 12, italic"},

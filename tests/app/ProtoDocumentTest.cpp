@@ -96,11 +96,11 @@ protected:
 // or by name; the grid shows the same rows, and row 1 is selected when the window opens.
 TEST_F(ProtoDocumentTest, ListsTheViewResourcesInTheirOrder) {
     const FSSpec file = MakeFile("Views.rsrc", {
-        {'View', 200, "Alpha", kPlainView},
-        {'View', 128, "Zeta", kPlainView},
-        {'View', 300, "stored name", ISOView("Old Form")},
-        {'view', 128, "Beta", {0x00, 0x01}},
-    });
+                                                   {'View', 200, "Alpha", kPlainView},
+                                                   {'View', 128, "Zeta", kPlainView},
+                                                   {'View', 300, "stored name", ISOView("Old Form")},
+                                                   {'view', 128, "Beta", {0x00, 0x01}},
+                                               });
     TProtoDocument* document = Open(file);
     ASSERT_NE(document, nullptr);
     ASSERT_NE(document->GetViewWindow(), nullptr);
@@ -134,10 +134,10 @@ TEST_F(ProtoDocumentTest, ListsTheViewResourcesInTheirOrder) {
 // Names are compared without regard to case; equal names are then ordered by ID.
 TEST_F(ProtoDocumentTest, SortingByNameIgnoresCaseAndThenTakesTheID) {
     const FSSpec file = MakeFile("Case.rsrc", {
-        {'View', 140, "main", kPlainView},
-        {'View', 130, "MAIN", kPlainView},
-        {'View', 150, "Aux", kPlainView},
-    });
+                                                  {'View', 140, "main", kPlainView},
+                                                  {'View', 130, "MAIN", kPlainView},
+                                                  {'View', 150, "Aux", kPlainView},
+                                              });
     TProtoDocument* document = Open(file);
     ASSERT_NE(document, nullptr);
     document->SetViewViewerSorting(true);
@@ -149,14 +149,14 @@ TEST_F(ProtoDocumentTest, SortingByNameIgnoresCaseAndThenTakesTheID) {
 // under its own name; a length byte beyond the resource gives what the resource holds.
 TEST_F(ProtoDocumentTest, ShortViewResourcesAreListedAsISOWithoutReadingPastThem) {
     const FSSpec file = MakeFile("Short.rsrc", {
-        {'View', 128, "one byte", {0x03}},
-        {'View', 129, "empty", {}},
-        {'View', 130, "long name", {0x40, 'a', 'b'}},
-    });
+                                                   {'View', 128, "one byte", {0x03}},
+                                                   {'View', 129, "empty", {}},
+                                                   {'View', 130, "long name", {0x40, 'a', 'b'}},
+                                               });
     TProtoDocument* document = Open(file);
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(Rows(*document), (std::vector<std::string>{"ISO View|128| one byte", "ISO View|129| empty",
-                                                         "ISO View|130| ab"}));
+    EXPECT_EQ(Rows(*document),
+              (std::vector<std::string>{"ISO View|128| one byte", "ISO View|129| empty", "ISO View|130| ab"}));
 }
 
 // An empty document shows the note of 'STR#' 3010 item 1 in its one row, which cannot be selected.
@@ -172,9 +172,9 @@ TEST_F(ProtoDocumentTest, AFileWithoutViewResourcesShowsTheNote) {
 
 TEST_F(ProtoDocumentTest, LookupsTakeTheScratchFileFirstAndKeepTheCurrentFile) {
     const FSSpec file = MakeFile("Lookup.rsrc", {
-        {'PICT', 128, "", Text("from the document")},
-        {'PICT', 129, "", Text("only in the document")},
-    });
+                                                    {'PICT', 128, "", Text("from the document")},
+                                                    {'PICT', 129, "", Text("only in the document")},
+                                                });
     TProtoDocument* document = Open(file);
     ASSERT_NE(document, nullptr);
     OwnedHandle copy(NewHandle(0));
@@ -216,7 +216,8 @@ TEST_F(ProtoDocumentTest, LookupsTakeTheScratchFileFirstAndKeepTheCurrentFile) {
 // Two documents, each with its own 'PICT' 128: a search from either's files finds its own and
 // never the other's, whichever was opened first.
 TEST_F(ProtoDocumentTest, TwoDocumentsNeverSeeEachOthersResources) {
-    TProtoDocument* first = Open(MakeFile("First.rsrc", {{'PICT', 128, "", Text("first")}, {'PICT', 7, "", Text("x")}}));
+    TProtoDocument* first =
+        Open(MakeFile("First.rsrc", {{'PICT', 128, "", Text("first")}, {'PICT', 7, "", Text("x")}}));
     TProtoDocument* second = Open(MakeFile("Second.rsrc", {{'PICT', 128, "", Text("second")}}));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
@@ -289,7 +290,8 @@ TEST_F(ProtoDocumentTest, ReadBaseDataPutsTheRootMostBaseFirstAndStopsOnACycle) 
     document->ReadBaseData(*childTemplate, into);
     EXPECT_EQ(ItemNames(into), (std::vector<std::string>{"root1", "root2", "middle", "child"}));
 
-    CLSSData* loopA = document->GetCLSSTemplate(document->FindCLSSTemplate(CStr255_AC("TLoopA"), fromApplication), false);
+    CLSSData* loopA =
+        document->GetCLSSTemplate(document->FindCLSSTemplate(CStr255_AC("TLoopA"), fromApplication), false);
     ASSERT_NE(loopA, nullptr);
     CLSSData loop(*loopA);
     document->ReadBaseData(*loopA, loop);
@@ -391,7 +393,8 @@ TEST_F(ProtoDocumentTest, ReadOnlyDocumentsAreSavedAsAndRunModeRefusesSaving) {
 // The real views fixture: 18 'View' rows, each with its name.
 TEST_F(ProtoDocumentTest, TheRealViewsFixtureListsItsEighteenViews) {
     FSSpec file;
-    ASSERT_EQ(FSMakeFSSpecFromPath(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", &file), noErr);
+    ASSERT_EQ(FSMakeFSSpecFromPath(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", &file),
+              noErr);
     TProtoDocument* document = Open(file);
     ASSERT_NE(document, nullptr);
     const std::vector<std::string> rows = Rows(*document);

@@ -14,8 +14,7 @@ namespace app_test {
 
 class ScopedResFile {
 public:
-    explicit ScopedResFile(const char* name = "test resources")
-        : fRefNum(OpenResFileFromMemory({}, false, name)) {}
+    explicit ScopedResFile(const char* name = "test resources") : fRefNum(OpenResFileFromMemory({}, false, name)) {}
     ~ScopedResFile() { CloseResFile(fRefNum); }
     ScopedResFile(const ScopedResFile&) = delete;
     ScopedResFile& operator=(const ScopedResFile&) = delete;

@@ -45,7 +45,8 @@ protected:
         for (SInt16& refNum : fRefNums)
             if (refNum != kResFileNotOpened) CloseResFile(refNum);
     }
-    void Add(int file, ResType type, ResID id, const std::vector<UInt8>& bytes, const char* name = "", SInt16 attrs = 0) {
+    void Add(int file, ResType type, ResID id, const std::vector<UInt8>& bytes, const char* name = "",
+             SInt16 attrs = 0) {
         CSaveResFile_AC saved(fRefNums[file]);
         Handle h = HandleOf(bytes);
         AddResource(h, type, id, CStr255_AC(name).Pascal());
@@ -121,9 +122,7 @@ TEST_F(TwoFiles, CopyingAMissingResourceIsTheOutOfMemoryErrorAndRestoresTheFile)
     try {
         CopyResourceToFile(fRefNums[0], 'View', 999, fRefNums[1]);
         ADD_FAILURE() << "copied a missing resource";
-    } catch (const CException_AC& error) {
-        EXPECT_EQ(error.GetError(), memFullErr);
-    }
+    } catch (const CException_AC& error) { EXPECT_EQ(error.GetError(), memFullErr); }
     EXPECT_EQ(CurResFile(), before);
     EXPECT_EQ(Get(1, 'View', 999), nullptr);
 }

@@ -31,7 +31,7 @@ void Fill(CRsrcSortedList& list, const std::vector<Row>& rows) {
 }
 
 const std::vector<Row> kRows = {
-    {'view', 128, "alpha"}, {'View', 200, "beta"}, {'View', -5, "zulu"},
+    {'view', 128, "alpha"}, {'View', 200, "beta"},  {'View', -5, "zulu"},
     {'View', 128, "gamma"}, {'View', 128, "delta"}, {'View', 130, "alpha"},
 };
 
@@ -69,7 +69,10 @@ TEST(RsrcInfo, AResourceHandleIsReleasedNotDisposedOf) {
 
 TEST(RsrcInfo, ClearDataReferenceHandsTheDataOver) {
     Handle data = NewHandle(4);
-    { CRsrcInfo info(data, 1, "", 'TEXT'); info.ClearDataReference(); }
+    {
+        CRsrcInfo info(data, 1, "", 'TEXT');
+        info.ClearDataReference();
+    }
     EXPECT_EQ(GetHandleSize(data), 4);  // still ours
     DisposeHandle(data);
 }
@@ -85,7 +88,7 @@ TEST(RsrcSortedList, OrdersByTypeThenNameThenIDAndBack) {
     CRsrcSortedList list(true);
     Fill(list, kRows);
     const std::vector<std::string> byName = {"View 130 alpha", "View 200 beta", "View 128 delta",
-                                             "View 128 gamma", "View -5 zulu", "view 128 alpha"};
+                                             "View 128 gamma", "View -5 zulu",  "view 128 alpha"};
     EXPECT_EQ(Order(list), byName);
     list.SetSortBy(false);
     list.Sort();

@@ -25,11 +25,13 @@ protected:
 };
 
 TEST_F(ToolTest, EachToolTestAnswersForItsToolsOnly) {
-    struct Case { SInt16 tool; bool arrow, marquee, text, creation; };
+    struct Case {
+        SInt16 tool;
+        bool arrow, marquee, text, creation;
+    };
     const Case kCases[] = {
-        {1100, true, false, false, false}, {1101, false, true, false, false},
-        {1102, false, false, true, false}, {4000, false, false, false, true},
-        {4021, false, false, false, true}, {4022, false, false, false, false},
+        {1100, true, false, false, false},  {1101, false, true, false, false},  {1102, false, false, true, false},
+        {4000, false, false, false, true},  {4021, false, false, false, true},  {4022, false, false, false, false},
         {4023, false, false, false, false}, {4024, false, false, false, false},  // no helpers registered
         {3999, false, false, false, false},
     };
@@ -44,9 +46,12 @@ TEST_F(ToolTest, EachToolTestAnswersForItsToolsOnly) {
 }
 
 TEST(CreationTools, OneToolPerRegisteredViewHelper) {
-    struct Case { SInt16 tool, helpers; bool creation; };
+    struct Case {
+        SInt16 tool, helpers;
+        bool creation;
+    };
     const Case kCases[] = {
-        {4026, 3, true}, {4027, 3, false}, {4024, 1, true}, {4025, 1, false},
+        {4026, 3, true},  {4027, 3, false}, {4024, 1, true},  {4025, 1, false},
         {4024, 0, false}, {4023, 3, false}, {4022, 3, false}, {32767, 32767, true},
     };
     for (const Case& c : kCases) {
@@ -56,9 +61,16 @@ TEST(CreationTools, OneToolPerRegisteredViewHelper) {
 }
 
 TEST(ViewIdentifiers, TextsBecomeFourCharacterCodesAndBack) {
-    struct Case { const char* text; const char* padded; IdentifierType code; };
+    struct Case {
+        const char* text;
+        const char* padded;
+        IdentifierType code;
+    };
     const Case kCases[] = {
-        {"ab", "ab  ", 'ab  '}, {"abcdef", "abcdef", 'abcd'}, {"", "    ", '    '}, {"pWnd", "pWnd", 'pWnd'},
+        {"ab", "ab  ", 'ab  '},
+        {"abcdef", "abcdef", 'abcd'},
+        {"", "    ", '    '},
+        {"pWnd", "pWnd", 'pWnd'},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
@@ -72,10 +84,14 @@ TEST(ViewIdentifiers, TextsBecomeFourCharacterCodesAndBack) {
 }
 
 TEST(StringHelpers, SetStringLengthPadsOrCutsWithAnEllipsis) {
-    struct Case { const char* text; SInt16 n; std::string result; };
+    struct Case {
+        const char* text;
+        SInt16 n;
+        std::string result;
+    };
     const Case kCases[] = {
-        {"0123456789", 4, "012\xC9"}, {"ab", 4, "ab\xCA\xCA"}, {"abcd", 4, "abcd"},
-        {"abc", 0, ""}, {"abc", 1, "\xC9"}, {"", 2, "\xCA\xCA"},
+        {"0123456789", 4, "012\xC9"}, {"ab", 4, "ab\xCA\xCA"}, {"abcd", 4, "abcd"}, {"abc", 0, ""},
+        {"abc", 1, "\xC9"},           {"", 2, "\xCA\xCA"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
@@ -86,7 +102,12 @@ TEST(StringHelpers, SetStringLengthPadsOrCutsWithAnEllipsis) {
 }
 
 TEST(StringHelpers, MenuItemsGiveTheirIDAndName) {
-    struct Case { const char* item; SInt32 id; const char* cut; const char* name; };
+    struct Case {
+        const char* item;
+        SInt32 id;
+        const char* cut;
+        const char* name;
+    };
     const Case kCases[] = {
         {"  128  Main Window", 128, "  128", "Main Window"},
         {"   -5  Negative", -5, "   -5", "Negative"},
@@ -120,11 +141,11 @@ TEST(ResourceTypes, IconsAndPatternsComeInTwoTypes) {
 TEST(StrCount, CountsAreCheckedAgainstTheStrings) {
     ScopedResFile file;
     file.Add('STR#', 1, {0, 2, 1, 'a', 2, 'b', 'c'});
-    file.Add('STR#', 2, {0, 3, 1, 'a'});          // promises more strings than it holds
-    file.Add('STR#', 3, {0xFF, 0xFF});            // negative count
-    file.Add('STR#', 4, {0});                     // no room for the count
+    file.Add('STR#', 2, {0, 3, 1, 'a'});  // promises more strings than it holds
+    file.Add('STR#', 3, {0xFF, 0xFF});    // negative count
+    file.Add('STR#', 4, {0});             // no room for the count
     file.Add('STR#', 5, {0, 0});
-    file.Add('tab#', 1, {0, 9});                  // another list type: the count word alone
+    file.Add('tab#', 1, {0, 9});  // another list type: the count word alone
     EXPECT_EQ(GetStrCount('STR#', 1), 2);
     EXPECT_EQ(GetStrCount('STR#', 5), 0);
     EXPECT_EQ(GetStrCount('tab#', 1), 9);
@@ -133,9 +154,7 @@ TEST(StrCount, CountsAreCheckedAgainstTheStrings) {
         try {
             GetStrCount('STR#', bad);
             ADD_FAILURE() << "no failure raised";
-        } catch (const CException_AC& e) {
-            EXPECT_EQ(e.GetError(), kMalformedStrListErr);
-        }
+        } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), kMalformedStrListErr); }
     }
     EXPECT_THROW(GetStrCount('STR#', 99), CException_AC);
 }
@@ -144,10 +163,13 @@ TEST(PictNativeSize, TheFrameOfAWholeHeaderElseNothing) {
     ScopedResFile file;
     // size word, then the frame top, left, bottom, right
     file.Add('PICT', 1, {0, 0, 0, 10, 0, 20, 0, 110, 0, 220});
-    file.Add('PICT', 2, {0, 0, 0, 10, 0, 20, 0, 110, 0});  // one byte short
+    file.Add('PICT', 2, {0, 0, 0, 10, 0, 20, 0, 110, 0});       // one byte short
     file.Add('PICT', 3, {0, 0, 0, 110, 0, 20, 0, 10, 0, 220});  // upside down
     file.Add('PICT', 4, {0, 0, 0xFF, 0xF6, 0, 0, 0, 0, 0, 5});  // top -10
-    struct Case { SInt16 id; SInt32 width, height; };
+    struct Case {
+        SInt16 id;
+        SInt32 width, height;
+    };
     const Case kCases[] = {{1, 200, 100}, {2, 0, 0}, {3, 0, 0}, {4, 5, 10}, {99, 0, 0}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.id);
@@ -172,9 +194,7 @@ TEST(RsrcAvailable, LooksInTheTwoFilesOnlyAndKeepsTheCurrentFile) {
     EXPECT_EQ(CurResFile(), other.RefNum());
 }
 
-TEST(RsrcAvailable, WithoutADocumentEveryResourceIsThere) {
-    EXPECT_TRUE(IsRsrcAvailable('PICT', 12345));
-}
+TEST(RsrcAvailable, WithoutADocumentEveryResourceIsThere) { EXPECT_TRUE(IsRsrcAvailable('PICT', 12345)); }
 
 // Bytes of a 2.0 template with the pointer at `at`; OffsetPtr and OffsetPtrWStr from there.
 struct StepCase {
@@ -247,8 +267,8 @@ TEST(FilePaths, AWidePathLosesItsMiddle) {
     ShortenFilePath(path, 120);
     EXPECT_LE(StringWidth(path.Pascal()), 120);
     EXPECT_LT(path.Length(), longPath.size());
-    EXPECT_EQ(path[1], 'M');                      // the start stays
-    EXPECT_EQ(path[path.Length()], 'c');          // and the end
+    EXPECT_EQ(path[1], 'M');                                      // the start stays
+    EXPECT_EQ(path[path.Length()], 'c');                          // and the end
     EXPECT_NE(path.View().find('\xC9'), std::string_view::npos);  // with an ellipsis between
 }
 

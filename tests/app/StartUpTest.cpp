@@ -46,29 +46,29 @@ struct RegisteredClass {
     SInt32 id;
 };
 const RegisteredClass kRegistrationOrder[] = {
-    {"TDeskScrapView", 1},        // the framework's set-up: the clipboard unit
-    {"TView", 4},                 // the common views
-    {"TTEView", 28},              // then the framework's units, in main
+    {"TDeskScrapView", 1},  // the framework's set-up: the clipboard unit
+    {"TView", 4},           // the common views
+    {"TTEView", 28},        // then the framework's units, in main
     {"TDialogView", 48},
     {"TTextGridView", 54},
     {"TFloatWindow", 56},
-    {"TOSADispatcher", 57},       // the dispatcher, as the application object is made
-    {"TAboutBox", 58},            // the application's own classes, by name
+    {"TOSADispatcher", 57},  // the dispatcher, as the application object is made
+    {"TAboutBox", 58},       // the application's own classes, by name
     {"TAboutBoxDialog", 59},
     {"TAdorner", 60},
     {"TBehavior", 61},
     {"TUpDownKeyBehavior", 62},
-    {"TStandardPalette", 63},     // the editing windows' units: the tool palette
-    {"TChasingArrows", 68},       // the R13 extensions
+    {"TStandardPalette", 63},  // the editing windows' units: the tool palette
+    {"TChasingArrows", 68},    // the R13 extensions
     {"TProgressIndicator", 72},
     {"TViewDragger", 92},
     {"TViewerWindow", 93},        // the documents' unit: the view list
     {"TIncludeView_VX", 99},      // the view-resource managers' unit
-    {"TInterAction", 101},         // the responders
-    {"TBackgroundAdorner", 103},   // the behavior and adorner unit
+    {"TInterAction", 101},        // the responders
+    {"TBackgroundAdorner", 103},  // the behavior and adorner unit
     {"TThemeWhiteEnvironment", 126},
     {"TJustGridView", 127},
-    {"TMLTEView", 128},           // and the two registrations that close it
+    {"TMLTEView", 128},  // and the two registrations that close it
     {"TCustomView", 129},
 };
 
@@ -81,7 +81,10 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
 }
 
 // The signature a later unit binds again yields that unit's class.
-struct SignatureCase { OSType signature; const char* className; };
+struct SignatureCase {
+    OSType signature;
+    const char* className;
+};
 const SignatureCase kSignatures[] = {
     {'inc@', "TIncludeView_VX"},          // the framework's include view, taken over by the editor
     {'wgad', "TWhiteBackgroundAdorner"},  // named by the clipboard unit, bound by the adorner unit
@@ -107,14 +110,14 @@ TEST(StartUpRegistration, RunningTheRegistrationsAgainChangesNothing) {
     EXPECT_STREQ(CClassRegistration_AC::GetClassDescFromSignature('inc@')->fClassName, "TIncludeView_VX");
 }
 
-struct SplashCase { bool colorQD; SInt16 depth; ResID dialog; };
+struct SplashCase {
+    bool colorQD;
+    SInt16 depth;
+    ResID dialog;
+};
 const SplashCase kSplashes[] = {
-    {true, 32, kSplashColorDialogID},
-    {true, 8, kSplashColorDialogID},
-    {true, 4, kSplashColorDialogID},
-    {true, 2, kSplashDialogID},
-    {true, 1, kSplashDialogID},
-    {false, 32, kSplashDialogID},
+    {true, 32, kSplashColorDialogID}, {true, 8, kSplashColorDialogID}, {true, 4, kSplashColorDialogID},
+    {true, 2, kSplashDialogID},       {true, 1, kSplashDialogID},      {false, 32, kSplashDialogID},
 };
 
 TEST(Splash, DeepColourScreensGetTheColourDialog) {
@@ -152,8 +155,12 @@ TEST_F(ApplicationStart, SetsTheEditorsGlobalsAndMakesWhatItOwns) {
 }
 
 TEST_F(ApplicationStart, LoadsThePenPatternsFromTheApplicationsList) {
-    struct Case { const Pattern* global; SInt16 index; };
-    const Case cases[] = {{&gSelectionPat, kSelectionPatternIndex}, {&gDraggingPat, kDraggingPatternIndex},
+    struct Case {
+        const Pattern* global;
+        SInt16 index;
+    };
+    const Case cases[] = {{&gSelectionPat, kSelectionPatternIndex},
+                          {&gDraggingPat, kDraggingPatternIndex},
                           {&gSizingPat, kSizingPatternIndex}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -224,9 +231,7 @@ TEST(ApplicationInitialState, AMissingGlobalTemplatesFolderIsAnError) {
     try {
         app.DoInitialState();
         ADD_FAILURE() << "started without the folder";
-    } catch (const CException_AC& error) {
-        EXPECT_EQ(error.GetError(), fnfErr);
-    }
+    } catch (const CException_AC& error) { EXPECT_EQ(error.GetError(), fnfErr); }
     app.Close();
 }
 
@@ -244,9 +249,7 @@ TEST(ApplicationConstruction, AMalformedNameTableUnwindsAndLeavesNoGlobalDanglin
     try {
         TProtoApplication app;
         ADD_FAILURE() << "made with a malformed list";
-    } catch (const CException_AC& error) {
-        EXPECT_EQ(error.GetError(), kMalformedStrListErr);
-    }
+    } catch (const CException_AC& error) { EXPECT_EQ(error.GetError(), kMalformedStrListErr); }
     gApplicationRefNum = application;
     CloseResFile(broken);
     EXPECT_EQ(gProtoApplication, nullptr);
@@ -295,9 +298,7 @@ TEST(ApplicationRun, PresentsTheSplashBeforeTheApplicationIsMade) {
         for (SInt32 x = 390; x < 410; ++x) centred |= screen.fBeforeApplication.At(x, y) != screen.fEmpty.At(x, y);
     EXPECT_TRUE(centred) << "nothing drawn in the middle of the screen";
     for (const CSplashWatch::Seen& seen : screen.fPresents)
-        if (!seen.application) {
-            EXPECT_TRUE(seen.splash) << "the empty desktop was shown while starting";
-        }
+        if (!seen.application) { EXPECT_TRUE(seen.splash) << "the empty desktop was shown while starting"; }
 }
 
 TEST(ApplicationRun, StartsShowsTheMenuBarAndQuitsCleanly) {

@@ -128,7 +128,10 @@ TEST_F(StrListFile, AnEmptyHandleTakesNoString) {
 }
 
 // Each row: a list whose count or lengths claim more than its bytes hold.
-struct MalformedCase { const char* what; std::vector<UInt8> bytes; };
+struct MalformedCase {
+    const char* what;
+    std::vector<UInt8> bytes;
+};
 const MalformedCase kMalformed[] = {
     {"count beyond the strings", {0, 3, 1, 'a'}},
     {"length beyond the end", {0, 1, 9, 'a', 'b'}},
@@ -146,9 +149,7 @@ TEST_F(StrListFile, MalformedListsAreRefusedAndLeftAsTheyAre) {
         try {
             list.AppendString("x");
             ADD_FAILURE() << "appended to a malformed list";
-        } catch (const CException_AC& error) {
-            EXPECT_EQ(error.GetError(), kMalformedStrListErr);
-        }
+        } catch (const CException_AC& error) { EXPECT_EQ(error.GetError(), kMalformedStrListErr); }
         const UInt8* now = reinterpret_cast<const UInt8*>(*list.GetHandle());
         EXPECT_EQ(std::vector<UInt8>(now, now + GetHandleSize(list.GetHandle())), c.bytes);
         ++id;

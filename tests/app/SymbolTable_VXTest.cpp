@@ -107,7 +107,8 @@ TEST(HashTable_VX, WithoutAHashFunctionEverythingGoesToBucketZero) {
 }
 
 TEST(HashTable_VX, CountsCollisionsAndTheLongestBucket) {
-    CHashTable_VX<int> table(4, [](const int& n) { return n % 4; }, false);
+    CHashTable_VX<int> table(
+        4, [](const int& n) { return n % 4; }, false);
     for (int n : {1, 5, 9, 2}) table.AddElement(n);
     EXPECT_EQ(table.GetElementCount(), 4);
     EXPECT_EQ(table.GetCollisions(), 2);

@@ -65,7 +65,8 @@ TEST(TempResFile, IsNamedByPrefixAndTicksWithItsTypeAndCreator) {
 TEST(TempResFile, FilesMadeInOneTickGetTheirOwnNamesAndAllOpen) {
     ScopedTemporaryItems temporary;
     std::vector<std::unique_ptr<CTempResFile>> files;
-    for (int i = 0; i < 3; ++i) files.push_back(CTempResFile::Create(temporary.Path(), kPrefix, kScratchFileType, kScratchCreator));
+    for (int i = 0; i < 3; ++i)
+        files.push_back(CTempResFile::Create(temporary.Path(), kPrefix, kScratchFileType, kScratchCreator));
     const std::string ticks = std::to_string(TickCount());
     EXPECT_EQ(files[0]->GetSpec().name, kPrefix + ticks);
     EXPECT_EQ(files[1]->GetSpec().name, kPrefix + ticks + "-2");
@@ -100,21 +101,19 @@ TEST(TempResFile, AFailedDeleteIsRaisedByDeleteNotByTheDestructor) {
     fs::remove_all(path);
 }
 
-struct NameCase { const char* name; bool matches; };
+struct NameCase {
+    const char* name;
+    bool matches;
+};
 const NameCase kNames[] = {
-    {"Vantix Scratch 1234", true},
-    {"Vantix Scratch 0", true},
-    {"Vantix Scratch 1234-2", true},
-    {"Vantix Scratch 1234-17", true},
-    {"Vantix Scratch ", false},           // the prefix alone
-    {"Vantix Scratch notes", false},      // the prefix, then other text
-    {"Vantix Scratch 12a", false},
-    {"Vantix Scratch 12-", false},
-    {"Vantix Scratch 12-0", false},       // counters start at 2
-    {"Vantix Scratch 12-2-3", false},
-    {"Vantix Scratch -2", false},
-    {"vantix scratch 12", false},
-    {"Old Vantix Scratch 12", false},
+    {"Vantix Scratch 1234", true},    {"Vantix Scratch 0", true},
+    {"Vantix Scratch 1234-2", true},  {"Vantix Scratch 1234-17", true},
+    {"Vantix Scratch ", false},       // the prefix alone
+    {"Vantix Scratch notes", false},  // the prefix, then other text
+    {"Vantix Scratch 12a", false},    {"Vantix Scratch 12-", false},
+    {"Vantix Scratch 12-0", false},  // counters start at 2
+    {"Vantix Scratch 12-2-3", false}, {"Vantix Scratch -2", false},
+    {"vantix scratch 12", false},     {"Old Vantix Scratch 12", false},
 };
 
 TEST(TempResFile, NameMatchAcceptsExactlyWhatCreateMakes) {
@@ -146,8 +145,11 @@ TEST_F(ScratchCleanUp, RemovesOnlyScratchFilesLeftByEarlierRuns) {
 
     App().RemoveOldScratchFiles();
 
-    std::vector<std::string> expected = {App().GetTempClipFile()->GetSpec().name, live->GetSpec().name,
-                                         withDataSpec.name, typedName, std::string(kPrefix) + "99",
+    std::vector<std::string> expected = {App().GetTempClipFile()->GetSpec().name,
+                                         live->GetSpec().name,
+                                         withDataSpec.name,
+                                         typedName,
+                                         std::string(kPrefix) + "99",
                                          std::string(kPrefix) + "notes"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(NamesIn(folder), expected);

@@ -45,25 +45,45 @@ struct LookupCase {
 const LookupCase kLookups[] = {
     {"plain view", [] { return Make<TView>(); }, false, false, false, -1, 0, '    '},
     {"none", [] { return std::unique_ptr<TView>(); }, false, false, false, -1, 0, '    '},
-    {"static text", [] { return Make<TStaticText>([](auto& v) { v.SetTextRef({130, 2}); }); },
-     false, true, true, 130, 0, '    '},
-    {"edit text", [] { return Make<TEditText>([](auto& v) { v.SetTextRef({131, 1}); }); },
-     false, true, true, 131, 0, '    '},
-    {"button", [] { return Make<TButton>([](auto& v) { v.SetTitleRef({132, 1}); }); },
-     false, true, true, 132, 0, '    '},
-    {"check box", [] { return Make<TCheckBox>([](auto& v) { v.SetTitleRef({133, 1}); }); },
-     false, true, true, 133, 0, '    '},
-    {"radio", [] { return Make<TRadio>([](auto& v) { v.SetTitleRef({134, 1}); }); },
-     false, true, true, 134, 0, '    '},
+    {"static text", [] { return Make<TStaticText>([](auto& v) {
+                             v.SetTextRef({130, 2});
+                         }); }, false, true, true, 130,
+     0, '    '},
+    {"edit text", [] { return Make<TEditText>([](auto& v) {
+                           v.SetTextRef({131, 1});
+                       }); }, false, true, true, 131, 0,
+     '    '},
+    {"button", [] { return Make<TButton>([](auto& v) {
+                        v.SetTitleRef({132, 1});
+                    }); }, false, true, true, 132, 0,
+     '    '},
+    {"check box", [] { return Make<TCheckBox>([](auto& v) {
+                           v.SetTitleRef({133, 1});
+                       }); }, false, true, true, 133, 0,
+     '    '},
+    {"radio", [] { return Make<TRadio>([](auto& v) {
+                       v.SetTitleRef({134, 1});
+                   }); }, false, true, true, 134, 0, '    '},
     {"radio without a list", [] { return Make<TRadio>(); }, false, true, true, -1, 0, '    '},
-    {"popup", [] { return Make<TPopup>([](auto& v) { v.SetLabelRef({135, 1}); v.SetMenuID(300); }); },
+    {"popup",
+     [] {
+         return Make<TPopup>([](auto& v) {
+             v.SetLabelRef({135, 1});
+             v.SetMenuID(300);
+         });
+     },
      true, true, true, 135, 300, 'MENU'},
-    {"picture", [] { return Make<TPicture>([](auto& v) { v.SetPictureRsrcID(400, false); }); },
-     true, true, true, -1, 400, 'PICT'},
-    {"small icon", [] { return Make<TSmallIcon>([](auto& v) { v.SetSmallIcon(401, false); }); },
-     true, true, true, -1, 401, 'SICN'},
+    {"picture", [] { return Make<TPicture>([](auto& v) { v.SetPictureRsrcID(400, false); }); }, true, true, true, -1,
+     400, 'PICT'},
+    {"small icon", [] { return Make<TSmallIcon>([](auto& v) { v.SetSmallIcon(401, false); }); }, true, true, true, -1,
+     401, 'SICN'},
     {"black-and-white pattern",
-     [] { return Make<TPattern>([](auto& v) { v.SetPatternRsrcID(402, false); v.SetPreferColor(false); }); },
+     [] {
+         return Make<TPattern>([](auto& v) {
+             v.SetPatternRsrcID(402, false);
+             v.SetPreferColor(false);
+         });
+     },
      true, true, false, -1, 402, 'PAT '},
     {"scroll bar", [] { return Make<TScrollBar>(); }, false, true, true, -1, 0, '    '},
     {"cluster", [] { return Make<TCluster>(); }, false, true, false, -1, 0, '    '},
@@ -100,10 +120,15 @@ TEST(ViewText, TextsTitlesAndLabels) {
     TCluster cluster;
     cluster.SetTitle("Group", false);
     TView plain;
-    struct Case { const char* what; const TView* view; OSErr result; const char* text; };
+    struct Case {
+        const char* what;
+        const TView* view;
+        OSErr result;
+        const char* text;
+    };
     const Case kCases[] = {
-        {"static text", &text, noErr, "static"}, {"button", &button, noErr, "OK"},
-        {"cluster", &cluster, noErr, "Group"},   {"plain view", &plain, kViewHasNoTextErr, ""},
+        {"static text", &text, noErr, "static"},  {"button", &button, noErr, "OK"},
+        {"cluster", &cluster, noErr, "Group"},    {"plain view", &plain, kViewHasNoTextErr, ""},
         {"none", nullptr, kViewHasNoTextErr, ""},
     };
     for (const Case& c : kCases) {
@@ -170,7 +195,10 @@ TEST(DefaultSize, EachClassGetsItsOwnSize) {
 }
 
 TEST(PopupMatching, TheItemThatStartsWithTheIDElseTheLastItem) {
-    struct Case { SInt16 id; SInt16 item; };
+    struct Case {
+        SInt16 id;
+        SInt16 item;
+    };
     // The last two items ("-" and "Other") are never matched, even when they start with the ID.
     const Case kCases[] = {{128, 1}, {200, 2}, {999, 5}, {0, 5}, {-5, 5}, {300, 5}};
     for (const Case& c : kCases) {

@@ -90,13 +90,28 @@ TEST_F(DisplayWindow, TheTitleNamesTheResourceAndReadsBack) {
     EXPECT_EQ(window.GetTitle().ToString(), "Main" + Bullet() + "129" + Bullet() + "Worksheet");
 }
 
-struct ExtractCase { const char* title; SInt16 id; const char* base; };
+struct ExtractCase {
+    const char* title;
+    SInt16 id;
+    const char* base;
+};
 const ExtractCase kExtracts[] = {
-    {"Dlg\xA5" "128\xA5" "Worksheet", 128, "Worksheet"},
-    {"128\xA5" "128\xA5" "Rez", 128, "Rez"},          // the name's digits come first, the last ones count
-    {"Dlg\xA5" "1\xA5" "Hierarchy", 1, "Hierarchy"},
+    {"Dlg\xA5"
+     "128\xA5"
+     "Worksheet",
+     128, "Worksheet"},
+    {"128\xA5"
+     "128\xA5"
+     "Rez",
+     128, "Rez"},  // the name's digits come first, the last ones count
+    {"Dlg\xA5"
+     "1\xA5"
+     "Hierarchy",
+     1, "Hierarchy"},
     {"Plain title", 128, "Plain title"},
-    {"Dlg\xA5" "128", 128, ""},
+    {"Dlg\xA5"
+     "128",
+     128, ""},
 };
 
 TEST_F(DisplayWindow, TheBaseNameIsBehindTheLastOccurrenceOfTheID) {
@@ -109,17 +124,22 @@ TEST_F(DisplayWindow, TheBaseNameIsBehindTheLastOccurrenceOfTheID) {
     }
 }
 
-struct RefreshCase { SInt32 sender; std::vector<std::string> reached; };
+struct RefreshCase {
+    SInt32 sender;
+    std::vector<std::string> reached;
+};
 
 TEST_F(DisplayWindow, NoticesReachEveryOtherWindowInTheManagersOrder) {
     for (SInt32 kind : {kTemplateDataWindowKind, kAdornersWindowKind, kBehaviorsWindowKind, kRezWindowKind,
                         kAttributesWindowKind, kWorksheetWindowKind, kHierarchyWindowKind})
         OpenWindow(kind);
     const RefreshCase cases[] = {
-        {kWorksheetWindowKind, {"6002:attributes", "6001:attributes", "6003:attributes", "6005:attributes",
-                                "6008:attributes", "6009:attributes"}},
-        {kNoWindowSender, {"6002:attributes", "6004:attributes", "6001:attributes", "6003:attributes",
-                           "6005:attributes", "6008:attributes", "6009:attributes"}},
+        {kWorksheetWindowKind,
+         {"6002:attributes", "6001:attributes", "6003:attributes", "6005:attributes", "6008:attributes",
+          "6009:attributes"}},
+        {kNoWindowSender,
+         {"6002:attributes", "6004:attributes", "6001:attributes", "6003:attributes", "6005:attributes",
+          "6008:attributes", "6009:attributes"}},
     };
     for (const RefreshCase& c : cases) {
         SCOPED_TRACE(c.sender);

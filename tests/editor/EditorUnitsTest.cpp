@@ -14,13 +14,16 @@
 
 namespace {
 
-struct NameCase { const char* name; const char* real; };
+struct NameCase {
+    const char* name;
+    const char* real;
+};
 const NameCase kNames[] = {
     {"TEditText_VX", "TEditText"},
     {"TEditText", "TEditText"},
     {"_VX", ""},
-    {"T_VXView", "T_VXView"},          // "_VX" that does not end the name
-    {"T_VX_VX", "T_VX_VX"},            // only the first "_VX" counts, and it does not end the name
+    {"T_VXView", "T_VXView"},  // "_VX" that does not end the name
+    {"T_VX_VX", "T_VX_VX"},    // only the first "_VX" counts, and it does not end the name
     {"TEditText_vx", "TEditText_vx"},
     {"", ""},
 };
@@ -57,7 +60,12 @@ TEST(WarnUser, ShowsTheListItemInTheMessageAlertWithTheApplicationFileCurrent) {
 
 namespace {
 
-struct MANameCase { const char* what; OSType signature; const char* given; const char* expected; };
+struct MANameCase {
+    const char* what;
+    OSType signature;
+    const char* given;
+    const char* expected;
+};
 const MANameCase kMANames[] = {
     {"an edit-mode class names its framework class", 'etxt', "TEditText_VX", "TEditText"},
     {"a framework class stays", 'etxt', "TEditText", "TEditText"},

@@ -39,7 +39,8 @@ protected:
 
     void AddHelpers(int count) {
         static const char* const kNames[] = {"Location Relative", "Small Icon", "Target Border", "Slider"};
-        for (int i = 0; i < count; ++i) RegisterViewHelper(std::make_unique<CFakeViewHelper>(kNames[i % 4], SInt16(4060 + i)));
+        for (int i = 0; i < count; ++i)
+            RegisterViewHelper(std::make_unique<CFakeViewHelper>(kNames[i % 4], SInt16(4060 + i)));
     }
 
     TStandardPalette& Open() {
@@ -80,7 +81,12 @@ TEST_F(ToolPalette, OpensWithTheArrowChosenAndSixRowsOfStandardTools) {
 }
 
 // Cells as (row, column); tools as the palette numbers them.
-struct CellCase { SInt32 row, col; bool textMode; int helpers; SInt16 tool; };
+struct CellCase {
+    SInt32 row, col;
+    bool textMode;
+    int helpers;
+    SInt16 tool;
+};
 const CellCase kCells[] = {
     {1, 1, false, 0, 4000}, {1, 4, false, 0, 4003}, {3, 3, false, 0, 4010}, {6, 1, false, 0, 4020},
     {6, 2, false, 0, 0},    {6, 2, false, 3, 4024}, {6, 4, false, 3, 4026}, {7, 1, false, 4, 4027},

@@ -24,11 +24,10 @@ std::vector<DialogItemSpec> EveryKind() {
 TEST(DialogResources, ItemListLayout) {
     // A button with an odd-length text gets a pad byte; an icon carries a two-byte ID.
     const Bytes expected = {
-        0, 1,                                    // two items
-        0, 0, 0, 0, 0, 10, 0, 20, 0, 30, 0, 90,  // reserved, rectangle
-        4, 2, 'O', 'K',                          // button "OK"
-        0, 0, 0, 0, 0, 1, 0, 2, 0, 33, 0, 34,
-        32 | 128, 2, 0x07, 0xD1,                 // disabled icon 2001
+        0, 1,                                                                 // two items
+        0, 0, 0,   0,   0, 10, 0, 20, 0, 30, 0, 90,                           // reserved, rectangle
+        4, 2, 'O', 'K',                                                       // button "OK"
+        0, 0, 0,   0,   0, 1,  0, 2,  0, 33, 0, 34, 32 | 128, 2, 0x07, 0xD1,  // disabled icon 2001
     };
     std::vector<DialogItemSpec> items = {
         {DialogItemKind::button, {10, 20, 30, 90}, "OK"},
@@ -50,7 +49,10 @@ TEST(DialogResources, MalformedItemListsDecodeToNothing) {
     unknownKind[14] = 3;
     Bytes badID = EncodeDITL({{DialogItemKind::icon, {}, "", 1}});
     badID[15] = 3;
-    struct Case { const char* what; Bytes data; };
+    struct Case {
+        const char* what;
+        Bytes data;
+    };
     const Case cases[] = {
         {"empty", {}},
         {"count beyond the items", Bytes(good.begin(), good.begin() + 40)},

@@ -11,10 +11,9 @@ using Bytes = std::vector<UInt8>;
 TEST(HelperListResources, FieldsStartOnEvenOffsets) {
     HelperListEntry entry{"TAdornerHelper", 6200, "TDrawAdorner", "Draw"};
     const Bytes expected = {
-        14, 'T', 'A', 'd', 'o', 'r', 'n', 'e', 'r', 'H', 'e', 'l', 'p', 'e', 'r', 0,  // pad: 15 is odd
-        0x18, 0x38,                                                                  // panel 6200
-        12, 'T', 'D', 'r', 'a', 'w', 'A', 'd', 'o', 'r', 'n', 'e', 'r', 0,
-        4, 'D', 'r', 'a', 'w', 0,
+        14,   'T',  'A', 'd', 'o', 'r', 'n', 'e', 'r', 'H', 'e', 'l', 'p', 'e', 'r', 0,  // pad: 15 is odd
+        0x18, 0x38,                                                                      // panel 6200
+        12,   'T',  'D', 'r', 'a', 'w', 'A', 'd', 'o', 'r', 'n', 'e', 'r', 0,   4,   'D', 'r', 'a', 'w', 0,
     };
     EXPECT_EQ(EncodeHelperListEntry(entry), expected);
     EXPECT_EQ(DecodeHelperListEntry(expected), entry);
@@ -27,12 +26,21 @@ TEST(HelperListResources, FieldsStartOnEvenOffsets) {
 
 TEST(HelperListResources, MalformedEntriesAndLongNames) {
     EXPECT_THROW(EncodeHelperListEntry({std::string(64, 'T'), 1, "TBehavior", "Behavior"}), CException_AC);
-    struct Case { const char* what; Bytes data; };
+    struct Case {
+        const char* what;
+        Bytes data;
+    };
     const Case cases[] = {
         {"empty", {}},
         {"no panel ID", {2, 'T', 'B', 0}},
         {"class name past the end", {9, 'T'}},
-        {"name of 64 characters", [] { Bytes b{64}; b.resize(65, 'x'); b.push_back(0); return b; }()},
+        {"name of 64 characters",
+         [] {
+             Bytes b{64};
+             b.resize(65, 'x');
+             b.push_back(0);
+             return b;
+         }()},
         {"display name missing", {2, 'T', 'B', 0, 0, 1, 0}},
     };
     for (const Case& c : cases) {

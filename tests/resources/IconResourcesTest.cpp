@@ -31,18 +31,22 @@ UInt32 ColorOf(const CPixelGrid& g, SInt32 x, SInt32 y) { return g.Color(x, y); 
 UInt32 InkOf(const CPixelGrid& g, SInt32 x, SInt32 y) { return g.Ink(x, y) ? 0x000000 : 0xFFFFFF; }
 
 const GridPalette& FourColors() {
-    static const GridPalette palette{{{'K', 0x000000, true}, {'R', 0xFF0000, true}, {'G', 0x00FF00, false},
-                                      {'W', 0xFFFFFF, false}, {'b', 0x3366CC, true}}};
+    static const GridPalette palette{{{'K', 0x000000, true},
+                                      {'R', 0xFF0000, true},
+                                      {'G', 0x00FF00, false},
+                                      {'W', 0xFFFFFF, false},
+                                      {'b', 0x3366CC, true}}};
     return palette;
 }
 
 // A 16x16 grid of two colours on a transparent ground, grown to 32x32 when asked.
 CPixelGrid Small() {
-    return CPixelGrid("small", {
-        "................", ".KKKKKKKKKKKKKK.", ".KRRRRRRRRRRRRK.", ".KRGGGGGGGGGGRK.",
-        ".KRGWWWWWWWWGRK.", ".KRGWbbbbbbWGRK.", ".KRGWb....bWGRK.", ".KRGWb....bWGRK.",
-        ".KRGWb....bWGRK.", ".KRGWb....bWGRK.", ".KRGWbbbbbbWGRK.", ".KRGWWWWWWWWGRK.",
-        ".KRGGGGGGGGGGRK.", ".KRRRRRRRRRRRRK.", ".KKKKKKKKKKKKKK.", "................"}, FourColors());
+    return CPixelGrid("small",
+                      {"................", ".KKKKKKKKKKKKKK.", ".KRRRRRRRRRRRRK.", ".KRGGGGGGGGGGRK.",
+                       ".KRGWWWWWWWWGRK.", ".KRGWbbbbbbWGRK.", ".KRGWb....bWGRK.", ".KRGWb....bWGRK.",
+                       ".KRGWb....bWGRK.", ".KRGWb....bWGRK.", ".KRGWbbbbbbWGRK.", ".KRGWWWWWWWWGRK.",
+                       ".KRGGGGGGGGGGRK.", ".KRRRRRRRRRRRRK.", ".KKKKKKKKKKKKKK.", "................"},
+                      FourColors());
 }
 
 CPixelGrid Large() {
@@ -51,7 +55,10 @@ CPixelGrid Large() {
     for (SInt32 y = 0; y < 32; ++y) {
         std::string row;
         for (SInt32 x = 0; x < 32; ++x) {
-            if (!small.Drawn(x / 2, y / 2)) { row += '.'; continue; }
+            if (!small.Drawn(x / 2, y / 2)) {
+                row += '.';
+                continue;
+            }
             UInt32 c = small.Color(x / 2, y / 2);
             row += c == 0 ? 'K' : c == 0xFF0000 ? 'R' : c == 0x00FF00 ? 'G' : c == 0xFFFFFF ? 'W' : 'b';
         }
@@ -69,9 +76,7 @@ TEST(PixelGrid, BadGridsAreRefusedByName) {
     try {
         CPixelGrid("the arrow", {"#?"}, OneBitPalette());
         FAIL();
-    } catch (const CException_AC& e) {
-        EXPECT_NE(e.GetMessage().find("the arrow"), std::string::npos);
-    }
+    } catch (const CException_AC& e) { EXPECT_NE(e.GetMessage().find("the arrow"), std::string::npos); }
     EXPECT_THROW(EncodeICON(Small()), CException_AC);  // 16x16 is no 'ICON'
 }
 
@@ -101,11 +106,12 @@ TEST(IconResources, FamilyColorMembersTakeTheNearestSystemColor) {
         auto image = DecodeIconFamilyMember(type, EncodeIconFamilyColorMember(type, grid));
         ASSERT_TRUE(image);
         auto table = SystemColorTable(depth);
-        ExpectImageShowsGrid(*image, grid,
-                             [&](const CPixelGrid& g, SInt32 x, SInt32 y) {
-                                 return table[NearestSystemColorIndex(g.Color(x, y), depth)];
-                             },
-                             false);
+        ExpectImageShowsGrid(
+            *image, grid,
+            [&](const CPixelGrid& g, SInt32 x, SInt32 y) {
+                return table[NearestSystemColorIndex(g.Color(x, y), depth)];
+            },
+            false);
     }
     // Colours of the 8-bit cube come through 'icl8' exactly.
     EXPECT_EQ(SystemColorTable(8)[NearestSystemColorIndex(0x3366CC, 8)], 0x3366CCu);
@@ -114,7 +120,11 @@ TEST(IconResources, FamilyColorMembersTakeTheNearestSystemColor) {
 }
 
 TEST(IconResources, ColorIconsKeepEveryColorAtTheSmallestDepth) {
-    struct Case { const char* what; CPixelGrid grid; SInt16 depth; };
+    struct Case {
+        const char* what;
+        CPixelGrid grid;
+        SInt16 depth;
+    };
     const Case cases[] = {
         {"black on white", CPixelGrid("bw", {"#o", "o."}, OneBitPalette()), 1},
         {"three colours", CPixelGrid("three", {"KR", "G."}, FourColors()), 2},
@@ -147,11 +157,12 @@ TEST(IconResources, ColorIconsOfManyColorsUseEightBits) {
 }
 
 TEST(IconResources, CursorsAndPatterns) {
-    CPixelGrid arrow("arrow", {
-        "#...............", "##..............", "#o#.............", "#oo#............",
-        "#ooo#...........", "#oooo#..........", "#ooooo#.........", "#oooooo#........",
-        "#ooooooo#.......", "#oooo#####......", "#oo#o#..........", "##..#o#.........",
-        "....#o#.........", ".....#o#........", ".....#o#........", "......#........."}, OneBitPalette());
+    CPixelGrid arrow("arrow",
+                     {"#...............", "##..............", "#o#.............", "#oo#............",
+                      "#ooo#...........", "#oooo#..........", "#ooooo#.........", "#oooooo#........",
+                      "#ooooooo#.......", "#oooo#####......", "#oo#o#..........", "##..#o#.........",
+                      "....#o#.........", ".....#o#........", ".....#o#........", "......#........."},
+                     OneBitPalette());
     auto cursor = DecodeCURS(EncodeCURS(arrow, Point{1, 1}));
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->hotSpot, (Point{1, 1}));
@@ -160,8 +171,9 @@ TEST(IconResources, CursorsAndPatterns) {
     EXPECT_EQ(cursor->data[2], 0xA000);
     EXPECT_THROW(EncodeCURS(arrow, Point{16, 0}), CException_AC);
 
-    CPixelGrid gray("gray", {"#o#o#o#o", "o#o#o#o#", "#o#o#o#o", "o#o#o#o#",
-                             "#o#o#o#o", "o#o#o#o#", "#o#o#o#o", "o#o#o#o#"}, OneBitPalette());
+    CPixelGrid gray("gray",
+                    {"#o#o#o#o", "o#o#o#o#", "#o#o#o#o", "o#o#o#o#", "#o#o#o#o", "o#o#o#o#", "#o#o#o#o", "o#o#o#o#"},
+                    OneBitPalette());
     auto list = DecodePATList(EncodePATList({&gray, &gray}));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1], (PatternBits{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}));

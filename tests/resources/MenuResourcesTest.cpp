@@ -11,12 +11,9 @@ using Bytes = std::vector<UInt8>;
 MenuSpec EveryFeature() {
     MenuSpec menu{7, "Arrange", {}};
     menu.items = {
-        {"Align Left Edges", 5001, 'L'},
-        MenuSeparator(),
-        {"Sort by ID", 8001, 0, kCheckMark},
-        {"Bold", 40, 'B', kNoMark, 1},
-        {"With Icon", 41, 0, kNoMark, 0, 3},
-        {"Off", 42, 0, kNoMark, 0, 0, false},
+        {"Align Left Edges", 5001, 'L'},      MenuSeparator(),
+        {"Sort by ID", 8001, 0, kCheckMark},  {"Bold", 40, 'B', kNoMark, 1},
+        {"With Icon", 41, 0, kNoMark, 0, 3},  {"Off", 42, 0, kNoMark, 0, 0, false},
         {"Quit", CommandNumber('quit'), 'Q'},
     };
     return menu;
@@ -35,15 +32,14 @@ TEST(MenuResources, CMNUPutsEachCommandNumberOnAnEvenOffset) {
     // filler byte comes before its command; the item "YZW" ends them at 36, even: no filler.
     MenuSpec menu{7, "Ab", {{"X", 0x01020304, 'Q', 0, 0}, {"YZW", 0x0A0B0C0D, 0, kCheckMark, 2}}};
     const Bytes expected = {
-        0, 7, 0, 0, 0, 0, 0, 0, 0, 0,   // ID, width, height, definition, filler
-        0xFF, 0xFF, 0xFF, 0xFF,         // menu and every item enabled
-        2, 'A', 'b',                    // title
-        1, 'X', 0, 'Q', 0, 0,           // text, icon, key, mark, style
-        0,                              // filler: 23 is odd
-        1, 2, 3, 4,                     // command
-        3, 'Y', 'Z', 'W', 0, 0, 0x12, 2,
-        0x0A, 0x0B, 0x0C, 0x0D,
-        0,                              // end of the items
+        0,    7,    0,    0,    0, 0, 0,    0, 0,    0,  // ID, width, height, definition, filler
+        0xFF, 0xFF, 0xFF, 0xFF,                          // menu and every item enabled
+        2,    'A',  'b',                                 // title
+        1,    'X',  0,    'Q',  0, 0,                    // text, icon, key, mark, style
+        0,                                               // filler: 23 is odd
+        1,    2,    3,    4,                             // command
+        3,    'Y',  'Z',  'W',  0, 0, 0x12, 2, 0x0A, 0x0B, 0x0C, 0x0D,
+        0,  // end of the items
     };
     EXPECT_EQ(EncodeCMNU(menu), expected);
     EXPECT_EQ(DecodeMenuSpec(expected, true), menu);
@@ -81,7 +77,10 @@ TEST(MenuResources, AnEmptyItemTextIsRefusedBecauseItWouldEndTheList) {
 
 TEST(MenuResources, MalformedMenusDecodeToNothing) {
     Bytes good = EncodeCMNU(EveryFeature());
-    struct Case { const char* what; Bytes data; };
+    struct Case {
+        const char* what;
+        Bytes data;
+    };
     std::vector<Case> cases = {
         {"empty", {}},
         {"header only", Bytes(good.begin(), good.begin() + 14)},

@@ -9,13 +9,13 @@
 #include "resources/StringResources.h"
 
 TEST(ResourceDescriptions, DescribesTheFormatsItKnows) {
-    MenuSpec menu{3, "Edit", {{"Undo", 101, 'Z'}, MenuSeparator(), {"Sort by ID", 8001, 0, kCheckMark}, {"Quit", 'quit'}}};
-    EXPECT_EQ(DescribeResource('CMNU', EncodeCMNU(menu)),
-              "menu 3 \"Edit\"\n"
-              "  1. \"Undo\"  command 101  key Cmd-Z\n"
-              "  2. ----\n"
-              "  3. \"Sort by ID\"  command 8001  checked\n"
-              "  4. \"Quit\"  command 'quit'\n");
+    MenuSpec menu{
+        3, "Edit", {{"Undo", 101, 'Z'}, MenuSeparator(), {"Sort by ID", 8001, 0, kCheckMark}, {"Quit", 'quit'}}};
+    EXPECT_EQ(DescribeResource('CMNU', EncodeCMNU(menu)), "menu 3 \"Edit\"\n"
+                                                          "  1. \"Undo\"  command 101  key Cmd-Z\n"
+                                                          "  2. ----\n"
+                                                          "  3. \"Sort by ID\"  command 8001  checked\n"
+                                                          "  4. \"Quit\"  command 'quit'\n");
     EXPECT_EQ(DescribeResource('STR#', EncodeStringList({"Save", "Can’t Undo"})),
               "2 strings\n  1. \"Save\"\n  2. \"Can’t Undo\"\n");
     EXPECT_EQ(DescribeResource('DITL', EncodeDITL({{DialogItemKind::icon, {1, 2, 3, 4}, "", 2001, false}})),
@@ -32,7 +32,8 @@ TEST(ResourceDescriptions, DescribesHelpItems) {
     appended.helpType = kHelpScanAppendHdlg;
     appended.resourceID = 2001;
     appended.helpItem = 3;
-    const std::vector<DialogItemSpec> items = {{DialogItemKind::button, {10, 20, 30, 80}, "OK", 0, true}, help, appended};
+    const std::vector<DialogItemSpec> items = {
+        {DialogItemKind::button, {10, 20, 30, 80}, "OK", 0, true}, help, appended};
     const std::vector<UInt8> data = EncodeDITL(items);
     EXPECT_EQ(DecodeDITLSpec(data), items);
     EXPECT_EQ(DescribeResource('DITL', data),
@@ -49,8 +50,10 @@ TEST(ResourceDescriptions, DescribesHelpItems) {
 TEST(ResourceDescriptions, SaysThatCompressedDataCannotBeDecompressed) {
     std::vector<UInt8> version8 = {0xA8, 0x9F, 0x65, 0x72, 0, 18, 8, 1, 0, 0, 1, 0, 0x40, 0x10, 0, 0, 0, 0, 0xAA, 0xBB};
     std::vector<UInt8> version9 = {0xA8, 0x9F, 0x65, 0x72, 0, 18, 9, 1, 0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0xAA, 0xBB};
-    EXPECT_EQ(DescribeResource('DITL', version8), "'DITL' data compressed with 'dcmp' 0, which cannot be decompressed here\n");
-    EXPECT_EQ(DescribeResource('snd ', version9), "'snd ' data compressed with 'dcmp' 2, which cannot be decompressed here\n");
+    EXPECT_EQ(DescribeResource('DITL', version8),
+              "'DITL' data compressed with 'dcmp' 0, which cannot be decompressed here\n");
+    EXPECT_EQ(DescribeResource('snd ', version9),
+              "'snd ' data compressed with 'dcmp' 2, which cannot be decompressed here\n");
     version9[6] = 7;  // no header version of the form
     EXPECT_FALSE(DescribeResource('snd ', version9));
 }

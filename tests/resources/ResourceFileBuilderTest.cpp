@@ -31,7 +31,8 @@ TEST(ResourceFileBuilder, WritesWhatWasAddedInOrder) {
     UseResFile(ref);
     Handle h = Get1Resource('STR ', 5007);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(std::string(*h, 4), "\x03" "abc");
+    EXPECT_EQ(std::string(*h, 4), "\x03"
+                                  "abc");
     CloseResFile(ref);
 }
 

@@ -29,7 +29,10 @@ TEST(StringResources, SingleStringRoundTrips) {
 }
 
 TEST(StringResources, SourceTextsMacRomanCannotHoldAreRefused) {
-    struct Case { const char* what; std::string text; };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
     const Case cases[] = {
         {"a character outside Mac Roman", "Vantix \xE2\x86\x92 editor"},  // U+2192
         {"malformed UTF-8", "bad \xC3"},
@@ -43,7 +46,10 @@ TEST(StringResources, SourceTextsMacRomanCannotHoldAreRefused) {
 }
 
 TEST(StringResources, MalformedListsDecodeToNothing) {
-    struct Case { const char* what; Bytes data; };
+    struct Case {
+        const char* what;
+        Bytes data;
+    };
     const Case cases[] = {
         {"empty", {}},
         {"half a count", {0}},

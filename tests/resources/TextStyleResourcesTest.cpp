@@ -18,7 +18,10 @@ TEST(TextStyleResources, LayoutIsElevenBytesAndTheName) {
 }
 
 TEST(TextStyleResources, ResourceNames) {
-    struct Case { TextStyleSpec style; const char* name; };
+    struct Case {
+        TextStyleSpec style;
+        const char* name;
+    };
     const Case cases[] = {
         {{0, 12, {}, kSystemFontName}, "System 12, plain"},
         {{0, 9, {}, kApplicationFontName}, "Application 9, plain"},

@@ -48,9 +48,9 @@ TEST(StandInViews, StandInOnlyForClassesNotRegistered) {
         SCOPED_TRACE(name);
         // Registered now, by its real class or by a stand-in; which one the generation says.
         ASSERT_NE(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
-        bool stoodIn = std::find_if(generation.StandIns().begin(), generation.StandIns().end(),
-                                    [&](const char* s) { return std::string_view(s) == name; }) !=
-                       generation.StandIns().end();
+        bool stoodIn = std::find_if(generation.StandIns().begin(), generation.StandIns().end(), [&](const char* s) {
+                           return std::string_view(s) == name;
+                       }) != generation.StandIns().end();
         EXPECT_EQ(IsStandInViewClass(name), stoodIn);
     }
     EXPECT_FALSE(IsStandInViewClass("TWindow"));

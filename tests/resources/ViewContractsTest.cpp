@@ -114,7 +114,8 @@ TEST_P(ViewContract, ViewServerBuildsTheClassesTheCodeLooksUp) {
                      << " cannot be built; its class comes with the part of the system that registers it";
     if (!contract.identifiers.empty() && !ViewFieldsAreStreamed())
         GTEST_SKIP() << "the framework views' stream fields (TView::ReadFields/WriteFields) are not in yet, so "
-                        "identifiers cannot be found in 'View' " << contract.id;
+                        "identifiers cannot be found in 'View' "
+                     << contract.id;
 
     std::unique_ptr<TView> root(
         TViewServer::GetViewServer()->ReadViewsFromResource(nullptr, nullptr, contract.id, CLongPoint_AC()));
@@ -130,8 +131,8 @@ TEST_P(ViewContract, ViewServerBuildsTheClassesTheCodeLooksUp) {
         }
         const TView* view = FindByIdentifier(*container, wanted.identifier);
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(IsContractedClass(CClassRegistration_AC::GetClassNameFromTypeID(*view), wanted.className,
-                                      wanted.becomes))
+        EXPECT_TRUE(
+            IsContractedClass(CClassRegistration_AC::GetClassNameFromTypeID(*view), wanted.className, wanted.becomes))
             << "a " << CClassRegistration_AC::GetClassNameFromTypeID(*view) << ", not a " << wanted.className;
         // The code finds the first view with the identifier; a second one would go unseen.
         int count = 0;
@@ -144,8 +145,8 @@ TEST_P(ViewContract, ViewServerBuildsTheClassesTheCodeLooksUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ApplicationViews, ViewContract, ::testing::ValuesIn(ApplicationViewContracts().begin(),
-                                                                             ApplicationViewContracts().end()),
+INSTANTIATE_TEST_SUITE_P(ApplicationViews, ViewContract,
+                         ::testing::ValuesIn(ApplicationViewContracts().begin(), ApplicationViewContracts().end()),
                          [](const auto& info) { return "View" + std::to_string(info.param.id); });
 
 TEST(ViewContracts, EveryViewResourceHasAContract) {

@@ -37,8 +37,8 @@ TEST(ViewLayout, TextsAreGatheredOnceIntoTheViewsList) {
     EXPECT_EQ(box.GetTitleRef(), (CStrListRef{6100, 1}));
     EXPECT_EQ(again.GetTitleRef(), (CStrListRef{6100, 1}));
     EXPECT_EQ(button.GetTitleRef(), (CStrListRef{6100, 2}));
-    EXPECT_EQ(button.GetTitle().ToString(), "Caf\x8E");  // Mac Roman in the view
-    EXPECT_EQ(empty.GetTextRef(), CStrListRef{});       // an empty text names no item
+    EXPECT_EQ(button.GetTitle().ToString(), "Caf\x8E");      // Mac Roman in the view
+    EXPECT_EQ(empty.GetTextRef(), CStrListRef{});            // an empty text names no item
     EXPECT_THROW(texts.Add("\xE2\x9C\x93"), CException_AC);  // a check mark: no Mac Roman character
     EXPECT_THROW(texts.Add(std::string(256, 'x')), CException_AC);
 }
@@ -106,10 +106,26 @@ public:
         TextSize(style.fTextSize);
         auto* ctlMgr = dynamic_cast<const TCtlMgr*>(&control);
         switch (ctlMgr ? ctlMgr->GetControlFont() : kControlFontFromStyle) {
-            case kControlFontBigSystemFont: TextFont(systemFont); TextFace(normal); TextSize(12); break;
-            case kControlFontSmallSystemFont: TextFont(applFont); TextFace(normal); TextSize(10); break;
-            case kControlFontSmallBoldSystemFont: TextFont(applFont); TextFace(bold); TextSize(10); break;
-            case kControlFontViewSystemFont: TextFont(applFont); TextFace(normal); TextSize(12); break;
+            case kControlFontBigSystemFont:
+                TextFont(systemFont);
+                TextFace(normal);
+                TextSize(12);
+                break;
+            case kControlFontSmallSystemFont:
+                TextFont(applFont);
+                TextFace(normal);
+                TextSize(10);
+                break;
+            case kControlFontSmallBoldSystemFont:
+                TextFont(applFont);
+                TextFace(bold);
+                TextSize(10);
+                break;
+            case kControlFontViewSystemFont:
+                TextFont(applFont);
+                TextFace(normal);
+                TextSize(12);
+                break;
             default: break;
         }
     }
@@ -171,8 +187,7 @@ std::optional<TextRoom> RoomForText(const TView& view) {
         room.neededWidth = font.Width(edit->GetText());
         room.width = box.Width() - std::max<SInt32>(inset.left, frame) - std::max<SInt32>(inset.right, frame);
         room.height = box.Height() - std::max<SInt32>(inset.top, frame / 2) - std::max<SInt32>(inset.bottom, frame / 2);
-        if (frame && (inset.left < frame || inset.right < frame))
-            room.width = -1;  // the text starts on the frame line
+        if (frame && (inset.left < frame || inset.right < frame)) room.width = -1;  // the text starts on the frame line
     } else if (auto* text = dynamic_cast<const TStaticText*>(&view)) {
         if (!text->GetAutoWrap()) set(text->GetText(), 0);
     } else if (auto* cluster = dynamic_cast<const TCluster*>(&view)) {

@@ -36,7 +36,8 @@ std::vector<UInt8> ListOf(const std::vector<std::string>& items) {
 }
 
 TEST(MapIDToString, ReadsIdentifierKeywordPairs) {
-    OneListFile file(ListOf({std::to_string(UInt32('butn')), "Button", std::to_string(UInt32('stat')), "StaticText", "7"}));
+    OneListFile file(
+        ListOf({std::to_string(UInt32('butn')), "Button", std::to_string(UInt32('stat')), "StaticText", "7"}));
     CMapIDToString table(kListID);
     EXPECT_EQ(table.GetSize(), 2);  // the unpaired last item is no pair
     EXPECT_EQ(table.GetString('butn'), CStr255_AC("Button"));
@@ -45,7 +46,10 @@ TEST(MapIDToString, ReadsIdentifierKeywordPairs) {
 }
 
 // Each row: a list the table must refuse.
-struct MalformedCase { const char* what; std::vector<UInt8> bytes; };
+struct MalformedCase {
+    const char* what;
+    std::vector<UInt8> bytes;
+};
 const MalformedCase kMalformed[] = {
     {"count beyond the strings", {0, 4, 1, '1', 1, 'a'}},
     {"a length past the end", {0, 2, 1, '1', 200, 'a'}},
@@ -60,9 +64,7 @@ TEST(MapIDToString, MalformedListsAreRefused) {
         try {
             CMapIDToString table(kListID);
             ADD_FAILURE() << "read a malformed list";
-        } catch (const CException_AC& error) {
-            EXPECT_EQ(error.GetError(), kMalformedStrListErr);
-        }
+        } catch (const CException_AC& error) { EXPECT_EQ(error.GetError(), kMalformedStrListErr); }
     }
 }
 

@@ -22,33 +22,32 @@ CLSSData ReadTemplate(const Bytes& bytes) {
 
 // Base "TView" (5 characters: the count needs no pad), one Short item "a" = 0x1234.
 const Bytes kViewBased = {
-    'M', 'y', 'V', 'w',                   // class signature
-    'v', 'i', 'e', 'w',                   // base signature
-    0x00, 0x00, 0x00, 0x02,               // data size
-    0x00, 0x00, 0x00, 0x02,               // total size
-    0x00, 0x00, 0x00, 0x00,               // reserved
-    0x05, 'T', 'V', 'i', 'e', 'w',        // base class name, ends at 26: even
-    0x00, 0x01,                           // item count at 26
-    0x01, 'a',                            // name, ends at 30: even
-    0x00, 0x04,                           // type Short
-    0x12, 0x34,                           // value, ends at 34: even
+    'M',  'y',  'V',  'w',             // class signature
+    'v',  'i',  'e',  'w',             // base signature
+    0x00, 0x00, 0x00, 0x02,            // data size
+    0x00, 0x00, 0x00, 0x02,            // total size
+    0x00, 0x00, 0x00, 0x00,            // reserved
+    0x05, 'T',  'V',  'i',  'e', 'w',  // base class name, ends at 26: even
+    0x00, 0x01,                        // item count at 26
+    0x01, 'a',                         // name, ends at 30: even
+    0x00, 0x04,                        // type Short
+    0x12, 0x34,                        // value, ends at 34: even
 };
 
 // Base "TFoo" (4 characters: a pad before the count), a String item "ab" = "abc" and a Byte
 // item "b" = 7.
 const Bytes kFooBased = {
-    'M', 'y', 'F', 'o', 'c', 'n', 't', 'l',
-    0x00, 0x00, 0x00, 0x04,               // data size: 3 characters + 1 byte
-    0x00, 0x00, 0x00, 0x09,               // total size
-    0x00, 0x00, 0x00, 0x2A,               // reserved, kept as read
-    0x04, 'T', 'F', 'o', 'o', 0x00,       // base class name and a pad to 26
-    0x00, 0x02,                           // item count at 26
-    0x02, 'a', 'b', 0x00,                 // name (ends at 31) and a pad
-    0x00, 0x06,                           // type String
-    0x03, 'a', 'b', 'c',                  // value, ends at 38: even
-    0x01, 'b',                            // name
-    0x00, 0x01,                           // type Byte
-    0x07, 0x00,                           // value (ends at 43) and a pad
+    'M',  'y',  'F',  'o',  'c', 'n',  't', 'l', 0x00, 0x00, 0x00, 0x04,  // data size: 3 characters + 1 byte
+    0x00, 0x00, 0x00, 0x09,                                               // total size
+    0x00, 0x00, 0x00, 0x2A,                                               // reserved, kept as read
+    0x04, 'T',  'F',  'o',  'o', 0x00,                                    // base class name and a pad to 26
+    0x00, 0x02,                                                           // item count at 26
+    0x02, 'a',  'b',  0x00,                                               // name (ends at 31) and a pad
+    0x00, 0x06,                                                           // type String
+    0x03, 'a',  'b',  'c',                                                // value, ends at 38: even
+    0x01, 'b',                                                            // name
+    0x00, 0x01,                                                           // type Byte
+    0x07, 0x00,                                                           // value (ends at 43) and a pad
 };
 
 }  // namespace
@@ -90,7 +89,7 @@ TEST(CLSSData, TemplatesWriteTheirResourceImageWithItsPads) {
 
 TEST(CLSSData, ReadingRecomputesTheDataSizeFromTheItems) {
     Bytes bytes = kFooBased;
-    bytes[11] = 0x63;  // the resource claims 99 bytes of data
+    bytes[11] = 0x63;                             // the resource claims 99 bytes of data
     EXPECT_EQ(ReadTemplate(bytes).fDataSize, 4);  // "abc" counts 3, the Byte 1
 
     CLSSData reals;

@@ -43,7 +43,7 @@ public:
     }
     const CLSSData* GetCLSSTemplate(SInt32 position, bool) const override {
         return position >= 1 && size_t(position) <= fTemplates.size() ? fTemplates[size_t(position - 1)].get()
-                                                                       : nullptr;
+                                                                      : nullptr;
     }
 
 private:

@@ -102,8 +102,8 @@ TEST(ClassRegistration, NamesCompareCaseInsensitivelyByTheCRule) {
         const char* b;
         int sign;
     } cases[] = {
-        {"TView", "TVIEW", 0}, {"tview", "TView", 0}, {"TView", "TViews", -1}, {"TViewA", "TView", 1},
-        {"a", "B", -1},        {"\x8A", "\x80", 1},  // Mac Roman letters stay as they are
+        {"TView", "TVIEW", 0},  {"tview", "TView", 0}, {"TView", "TViews", -1},
+        {"TViewA", "TView", 1}, {"a", "B", -1},        {"\x8A", "\x80", 1},  // Mac Roman letters stay as they are
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);

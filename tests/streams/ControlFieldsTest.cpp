@@ -136,18 +136,14 @@ bool FramingStreamsAttachments() {
     view.AddBehavior(new TTabber);
     view.AddSubView(new TView);
     std::unique_ptr<TView> read = ReadViewImage(WriteObjectImage(view));
-    return read && read->GetAdornerList() && read->GetAdornerList()->GetSize() == 1 &&
-           read->CountBehaviors() == 1 && read->CountSubViews() == 1;
+    return read && read->GetAdornerList() && read->GetAdornerList()->GetSize() == 1 && read->CountBehaviors() == 1 &&
+           read->CountSubViews() == 1;
 }
 
 // --- describing a control's streamed state, to compare two controls field by field
 
-std::string Text(const CStr255_AC& s) {
-    return "'" + s.ToString() + "'";
-}
-std::string Ref(const CStrListRef& r) {
-    return std::to_string(r.fID) + "/" + std::to_string(r.fIndex);
-}
+std::string Text(const CStr255_AC& s) { return "'" + s.ToString() + "'"; }
+std::string Ref(const CStrListRef& r) { return std::to_string(r.fID) + "/" + std::to_string(r.fIndex); }
 
 std::string Describe(const TView& view) {
     std::ostringstream out;
@@ -155,9 +151,9 @@ std::string Describe(const TView& view) {
     if (!control) return "no control";
     const CLongRect_AC& inset = control->GetInset();
     out << "message " << control->GetMessage() << " hilite " << control->IsHilited() << " active "
-        << control->IsActive() << " sizeable " << control->IsSizeable() << " inset " << inset.top << ","
-        << inset.left << "," << inset.bottom << "," << inset.right << " style " << control->GetTextStyleID()
-        << " outline " << control->GetPreferOutline();
+        << control->IsActive() << " sizeable " << control->IsSizeable() << " inset " << inset.top << "," << inset.left
+        << "," << inset.bottom << "," << inset.right << " style " << control->GetTextStyleID() << " outline "
+        << control->GetPreferOutline();
     if (auto* c = dynamic_cast<const TCtlMgr*>(&view)) out << " title " << Text(c->GetTitle());
     if (auto* c = dynamic_cast<const TButton*>(&view)) out << " titleRef " << Ref(c->GetTitleRef());
     if (auto* c = dynamic_cast<const TIconButton*>(&view)) out << " icon " << c->GetRsrcID();
@@ -172,29 +168,26 @@ std::string Describe(const TView& view) {
     if (auto* c = dynamic_cast<const TCluster*>(&view)) out << " labelRef " << Ref(c->GetLabelRef());
     if (auto* c = dynamic_cast<const TPrimaryCluster*>(&view)) out << " viewID " << c->GetViewIdentifier();
     if (auto* c = dynamic_cast<const TIcon*>(&view))
-        out << " icon " << c->GetIconRsrcID() << " prefer " << c->GetPreferColor() << " color "
-            << c->IsColor();
+        out << " icon " << c->GetIconRsrcID() << " prefer " << c->GetPreferColor() << " color " << c->IsColor();
     if (auto* c = dynamic_cast<const TSmallIcon*>(&view)) out << " sicn " << c->GetIconRsrcID();
     if (auto* c = dynamic_cast<const TPattern*>(&view))
-        out << " pattern " << c->GetPatternRsrcID() << " prefer " << c->GetPreferColor() << " color "
-            << c->IsColor();
+        out << " pattern " << c->GetPatternRsrcID() << " prefer " << c->GetPreferColor() << " color " << c->IsColor();
     if (auto* c = dynamic_cast<const TPicture*>(&view)) out << " pict " << c->GetRsrcID();
     if (auto* c = dynamic_cast<const TPopup*>(&view))
-        out << " menu " << c->GetMenuID() << " item " << c->GetCurrentItem() << " width "
-            << c->GetTitleWidth() << " face " << int(c->GetTitleStyle()) << " just "
-            << c->GetTitleJustification() << " rsrcMenu " << c->GetUseResourceMenu() << " type "
-            << c->GetResourceMenuType() << " labelRef " << Ref(c->GetLabelRef());
+        out << " menu " << c->GetMenuID() << " item " << c->GetCurrentItem() << " width " << c->GetTitleWidth()
+            << " face " << int(c->GetTitleStyle()) << " just " << c->GetTitleJustification() << " rsrcMenu "
+            << c->GetUseResourceMenu() << " type " << c->GetResourceMenuType() << " labelRef " << Ref(c->GetLabelRef());
     if (auto* c = dynamic_cast<const TIconPopup*>(&view)) out << " icon " << c->GetRsrcID();
     if (auto* c = dynamic_cast<const TStaticText*>(&view))
-        out << " text " << Text(c->GetText()) << " textRef " << Ref(c->GetTextRef()) << " wrap "
-            << c->GetAutoWrap() << " erase " << c->GetEraseFirst() << " just " << c->GetJustification();
+        out << " text " << Text(c->GetText()) << " textRef " << Ref(c->GetTextRef()) << " wrap " << c->GetAutoWrap()
+            << " erase " << c->GetEraseFirst() << " just " << c->GetJustification();
     if (auto* c = dynamic_cast<const TEditText*>(&view))
         out << " max " << c->GetMaxLength() << " chars " << c->GetAcceptedControlChars();
     if (auto* c = dynamic_cast<const TNumberText*>(&view))
         out << " value " << c->GetValue() << " min " << c->GetMinimum() << " max " << c->GetMaximum();
     if (auto* c = dynamic_cast<const TScrollBar*>(&view))
-        out << " direction " << int(c->GetDirection()) << " value " << c->GetValue() << " min "
-            << c->GetMinimum() << " max " << c->GetMaximum();
+        out << " direction " << int(c->GetDirection()) << " value " << c->GetValue() << " min " << c->GetMinimum()
+            << " max " << c->GetMaximum();
     return out.str();
 }
 
@@ -579,8 +572,7 @@ TEST_F(ControlFields, AProportionalScrollBarIsAScrollBarButForItsSignature) {
         OSType from, to;
     } kPairs[] = {
         {MakeScrollBar<TScrollBar>(), MakeScrollBar<TScrollBarProportional>(), 'sbpr', 'sbar'},
-        {MakeScrollBar<TScrollerScrollBar>(), MakeScrollBar<TScrollerScrollBarProportional>(), 'sspr',
-         'ssbr'},
+        {MakeScrollBar<TScrollerScrollBar>(), MakeScrollBar<TScrollerScrollBarProportional>(), 'sspr', 'ssbr'},
     };
     for (auto& p : kPairs) {
         SCOPED_TRACE(p.to);
@@ -620,8 +612,7 @@ TEST_F(ControlFields, ReadingAppliesHiliteActiveStateAndTextStyle) {
         TButton plain;
         Bytes image = Concat(Concat(PlainViewFields(plain), fields), {0xFF, 0xFF, 0x00, 0x01});
         for (bool controlManager : {false, true}) {
-            std::unique_ptr<TControl> control(controlManager ? static_cast<TControl*>(new TButton)
-                                                             : new TControl);
+            std::unique_ptr<TControl> control(controlManager ? static_cast<TControl*>(new TButton) : new TControl);
             control->InstallTextStyle(CTextStyle_AC(kFontIDCourier, 0, 10), false);
             if (auto* button = dynamic_cast<TButton*>(control.get()))
                 button->SetControlFont(kControlFontMiniSystemFont);
@@ -738,9 +729,8 @@ TEST_F(ControlFields, TitlesLabelsAndTextsComeFromTheirStringListItems) {
         std::unique_ptr<TView> read = ReadViewImage(WriteObjectImage(*original));
         auto* control = dynamic_cast<TCtlMgr*>(read.get());
         ASSERT_NE(control, nullptr);
-        const CStr255_AC& text = dynamic_cast<TStaticText*>(control)
-                                     ? static_cast<TStaticText*>(control)->GetText()
-                                     : control->GetTitle();
+        const CStr255_AC& text =
+            dynamic_cast<TStaticText*>(control) ? static_cast<TStaticText*>(control)->GetText() : control->GetTitle();
         EXPECT_EQ(text.ToString(), c.expected);
     }
 }

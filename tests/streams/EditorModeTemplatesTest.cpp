@@ -95,8 +95,11 @@ TEST_F(EditorModeTemplates, AnUnknownAdornerIsAGenericAdornerUnderItsOwnNameWith
     root.AddAdorner(new TFrameAdorner, kAdornLast);
     Record(adorner, "TUserAdorner", {0x0A, 0x0B, 0x0C, 0x0D});
     Bytes image = EditorWrite(&root);
-    ASSERT_TRUE(Holds(image, Concat({FourCC('uado'), {0x00, 0x00, 0x00, 0x1A}, NameBytes("TUserAdorner"),
-                                     FourCC('uado'), {0x01, 0x0A, 0x0B, 0x0C, 0x0D}})));
+    ASSERT_TRUE(Holds(image, Concat({FourCC('uado'),
+                                     {0x00, 0x00, 0x00, 0x1A},
+                                     NameBytes("TUserAdorner"),
+                                     FourCC('uado'),
+                                     {0x01, 0x0A, 0x0B, 0x0C, 0x0D}})));
     std::unique_ptr<TView> read = EditorRead(image);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->GetAdornerList()->GetSize(), 2);
@@ -198,8 +201,9 @@ TEST_F(EditorModeTemplates, AnUnknownViewIsSkippedWithItsSubtreeAndNothingElseIs
     ASSERT_TRUE(read);
     ASSERT_EQ(fAlerts.size(), 1u);
     EXPECT_EQ(fAlerts[0].alertID, kMessageAlertID);
-    EXPECT_EQ(fAlerts[0].texts, std::vector<std::string>{
-                                    "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped."});
+    EXPECT_EQ(fAlerts[0].texts,
+              std::vector<std::string>{
+                  "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped."});
     // Everything but the unknown view and its subview is written back as it was.
     tree->GetSubView(1)->RemoveSubView(unknown);
     delete unknown;

@@ -15,9 +15,12 @@
 TEST(FrameworkRegistrations, ClassIDsFollowTheStartUpOrder) {
     ASSERT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 0) << "the registry is not empty at the start";
     RegisterFrameworkClasses();
-    struct { const char* name; UInt16 id; } kIDs[] = {
-        {"TDeskScrapView", 1}, {"TView", 4}, {"TAdornerList", 11}, {"TTEView", 28},
-        {"TControl", 29},      {"TDialogBehavior", 49}, {"TFloatWindow", 56}, {"TOSADispatcher", 57},
+    struct {
+        const char* name;
+        UInt16 id;
+    } kIDs[] = {
+        {"TDeskScrapView", 1},   {"TView", 4},         {"TAdornerList", 11},   {"TTEView", 28}, {"TControl", 29},
+        {"TDialogBehavior", 49}, {"TFloatWindow", 56}, {"TOSADispatcher", 57},
     };
     for (const auto& c : kIDs) {
         SCOPED_TRACE(c.name);
@@ -107,8 +110,7 @@ TEST(FrameworkRegistrations, EveryClassIsRegisteredInItsPlaceUnderItsSignature) 
     }
     // Not registered: the stream cannot make them.
     for (const char* name : {"TDesignator", "TLinearDesignator", "TViewRectDesignator", "TRegionDesignator",
-                             "TGridViewDesignator", "TCustomControl", "TEventHandler", "TCtlMgr",
-                             "TBaseSpecSizer"}) {
+                             "TGridViewDesignator", "TCustomControl", "TEventHandler", "TCtlMgr", "TBaseSpecSizer"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
     }

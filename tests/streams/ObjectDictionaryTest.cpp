@@ -25,9 +25,7 @@ protected:
     }
 };
 
-Handle HandleOf(const Bytes& bytes) {
-    return NewHandleWith(bytes);
-}
+Handle HandleOf(const Bytes& bytes) { return NewHandleWith(bytes); }
 
 }  // namespace
 
@@ -183,8 +181,8 @@ TEST_F(ObjectDictionaryTest, AddingAViewsAdornersKeepsTheNamesTheyHave) {
 }
 
 TEST_F(ObjectDictionaryTest, TheSharedAdornersHaveRecords) {
-    for (TAdorner* shared : {TAdorner::fgDimAdorner, TAdorner::fgDrawAdorner, TAdorner::fgEraseAdorner,
-                             TAdorner::fgHiliteAdorner, TAdorner::fgPrintAdorner, TAdorner::fgResizeIconAdorner,
-                             TAdorner::fgSelectionAdorner})
+    for (TAdorner* shared :
+         {TAdorner::fgDimAdorner, TAdorner::fgDrawAdorner, TAdorner::fgEraseAdorner, TAdorner::fgHiliteAdorner,
+          TAdorner::fgPrintAdorner, TAdorner::fgResizeIconAdorner, TAdorner::fgSelectionAdorner})
         EXPECT_NE(Dictionary().GetInfoForOwner(shared), nullptr);
 }

@@ -52,9 +52,7 @@ protected:
     }
 };
 
-UInt16 ClassIDOf(const char* name) {
-    return CClassRegistration_AC::GetClassDescFromClassName(name)->fClassID;
-}
+UInt16 ClassIDOf(const char* name) { return CClassRegistration_AC::GetClassDescFromClassName(name)->fClassID; }
 
 }  // namespace
 
@@ -120,8 +118,7 @@ TEST_F(ObjectFraming, OnlyTheFirstClassIDObjectOfAClassCarriesItsName) {
     AppendLong(secondHeader, ClassIDOf("TTestDrawingEnvironment"));
     AppendLong(secondHeader, UInt32(4 + 1 + fields));
     secondHeader.push_back(0x00);  // no name the second time
-    EXPECT_EQ(Bytes(bytes.begin() + SInt32(secondStart), bytes.begin() + SInt32(secondStart + 11)),
-              secondHeader);
+    EXPECT_EQ(Bytes(bytes.begin() + SInt32(secondStart), bytes.begin() + SInt32(secondStart + 11)), secondHeader);
 
     // A reader that knows the class by name maps both records to it, whatever the stream's ID.
     for (size_t at : {size_t(2), secondStart + 2}) {
@@ -171,8 +168,7 @@ TEST_F(ObjectFraming, TheSizeFieldIsPatchedToCountItselfTheNameAndTheFields) {
     record.fValue = 0x01020304;
     BigEndianImage image;
     image.stream->WriteStreamObject(&record, true);
-    EXPECT_EQ(image.Finish(),
-              (Bytes{0x00, 0x03, 't', 'r', 'e', 'c', 0x00, 0x00, 0x00, 0x09, 0x00, 1, 2, 3, 4}));
+    EXPECT_EQ(image.Finish(), (Bytes{0x00, 0x03, 't', 'r', 'e', 'c', 0x00, 0x00, 0x00, 0x09, 0x00, 1, 2, 3, 4}));
 }
 
 TEST_F(ObjectFraming, AnObjectIsInTheContextBeforeItsFields) {
@@ -295,8 +291,7 @@ TEST_F(ObjectFraming, WritingAnUnregisteredClassIsRefusedWithAClearError) {
     for (bool standard : {false, true}) {
         SCOPED_TRACE(standard ? "signature object" : "class-ID object");
         ViewImage image;
-        EXPECT_EQ(ErrorOf([&] { image.stream->WriteStreamObject(&plain, standard); }),
-                  kUnregisteredClassErr_AC);
+        EXPECT_EQ(ErrorOf([&] { image.stream->WriteStreamObject(&plain, standard); }), kUnregisteredClassErr_AC);
         EXPECT_EQ(ErrorOf([&] { image.stream->WriteStreamObject(&subclassOfRegistered, standard); }),
                   kUnregisteredClassErr_AC);
         // The unfinished records left nothing that a later record could refer back to.

@@ -167,9 +167,9 @@ TEST_F(ProtoStreamProbe, R13AdornerNamesGiveTheirSignatures) {
     const struct {
         const char* name;
         OSType signature;
-    } kNames[] = {{"TBackgroundAdorner", 'bgad'},       {"TModalBackgroundAdorner", 'mbad'},
-                  {"TWhiteBackgroundAdorner", 'wgad'},  {"TNotchedWhiteBackgroundAdorner", 'ngad'},
-                  {"TBorderFrameAdorner", 'bfad'},      {"TNotchedBorderFrameAdorner", 'nbad'},
+    } kNames[] = {{"TBackgroundAdorner", 'bgad'},        {"TModalBackgroundAdorner", 'mbad'},
+                  {"TWhiteBackgroundAdorner", 'wgad'},   {"TNotchedWhiteBackgroundAdorner", 'ngad'},
+                  {"TBorderFrameAdorner", 'bfad'},       {"TNotchedBorderFrameAdorner", 'nbad'},
                   {"tbackgroundadorner", kNoIdentifier}, {"TFrameAdorner", kNoIdentifier}};
     for (const auto& n : kNames) {
         SCOPED_TRACE(n.name);

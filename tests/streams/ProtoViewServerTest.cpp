@@ -117,8 +117,9 @@ TEST_F(ProtoViewServerTest, AnUnknownViewIsSkippedWithItsSubtreeAndReported) {
     EXPECT_EQ(fServer->GetSkippedCount(), 0);  // reported and reset
     ASSERT_EQ(fAlerts.size(), 1u);
     EXPECT_EQ(fAlerts[0].alertID, kMessageAlertID);
-    EXPECT_EQ(fAlerts[0].texts, std::vector<std::string>{
-                                    "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped."});
+    EXPECT_EQ(fAlerts[0].texts,
+              std::vector<std::string>{
+                  "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped."});
 }
 
 TEST_F(ProtoViewServerTest, ReadingAHandleNeitherResetsNorReportsTheSkippedCount) {

@@ -19,8 +19,7 @@ struct ResourceSpec {
 inline std::vector<UInt8> BuildResourceFork(const std::vector<ResourceSpec>& resources) {
     ResourceForkMap map;
     for (const ResourceSpec& r : resources) {
-        auto type =
-            std::find_if(map.types.begin(), map.types.end(), [&](const auto& t) { return t.type == r.type; });
+        auto type = std::find_if(map.types.begin(), map.types.end(), [&](const auto& t) { return t.type == r.type; });
         if (type == map.types.end()) {
             map.types.push_back(ResourceForkType{r.type, {}});
             type = map.types.end() - 1;

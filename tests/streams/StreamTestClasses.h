@@ -73,8 +73,7 @@ public:
         stream.WriteBoolean(fEnabled);
         WriteStreamData_AC(fIdleFreq, stream);
         WriteStreamData_AC(SInt16(CountBehaviors()), stream);
-        for (TBehavior* b = GetFirstBehavior(); b; b = b->GetNextBehavior())
-            stream.WriteStreamObject(b, true);
+        for (TBehavior* b = GetFirstBehavior(); b; b = b->GetNextBehavior()) stream.WriteStreamObject(b, true);
         stream << fLocation << fSize;
         WriteStreamData_AC(fVerticalDeterminer, stream);
         WriteStreamData_AC(fHorizontalDeterminer, stream);

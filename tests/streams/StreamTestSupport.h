@@ -31,8 +31,7 @@ inline Handle NewHandleWith(const Bytes& bytes) {
 // A handle and a big-endian stream over it; Finish() destroys the stream and answers the bytes.
 struct BigEndianImage {
     explicit BigEndianImage(const Bytes& bytes = {}, bool keepSize = false)
-        : handle(NewHandleWith(bytes)),
-          stream(std::make_unique<CHandleStream_AC>(handle.get(), 64, keepSize)) {
+        : handle(NewHandleWith(bytes)), stream(std::make_unique<CHandleStream_AC>(handle.get(), 64, keepSize)) {
         stream->AddFilter(new CBigEndianFilter_AC);
     }
     Bytes Finish() {
@@ -63,14 +62,11 @@ inline void WriteFuzzSeed(const char* folder, const char* name, const Bytes& byt
 }
 
 // A view stream as the framework's view server makes it.
-inline std::unique_ptr<CHandleStream_AC> MakeViewStream(Handle h) {
-    return NewViewStream(h);
-}
+inline std::unique_ptr<CHandleStream_AC> MakeViewStream(Handle h) { return NewViewStream(h); }
 
 // A handle and a view stream over it.
 struct ViewImage {
-    explicit ViewImage(const Bytes& bytes = {})
-        : handle(NewHandleWith(bytes)), stream(MakeViewStream(handle.get())) {}
+    explicit ViewImage(const Bytes& bytes = {}) : handle(NewHandleWith(bytes)), stream(MakeViewStream(handle.get())) {}
     Bytes Finish() {
         stream.reset();
         return HandleBytes(handle.get());
@@ -79,9 +75,7 @@ struct ViewImage {
     std::unique_ptr<CHandleStream_AC> stream;
 };
 
-inline void Append(Bytes& bytes, std::initializer_list<UInt8> more) {
-    bytes.insert(bytes.end(), more);
-}
+inline void Append(Bytes& bytes, std::initializer_list<UInt8> more) { bytes.insert(bytes.end(), more); }
 inline void AppendLong(Bytes& bytes, UInt32 value) {
     Append(bytes, {UInt8(value >> 24), UInt8(value >> 16), UInt8(value >> 8), UInt8(value)});
 }

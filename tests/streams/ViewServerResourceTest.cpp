@@ -15,9 +15,7 @@
 namespace {
 
 std::string pReported;
-void CaptureReport(const std::string& message) {
-    pReported = message;
-}
+void CaptureReport(const std::string& message) { pReported = message; }
 
 // Counts DoPostCreate calls, to see that DoCreateViews completes the hierarchy.
 class TPostCreateView : public TTestView {
@@ -73,8 +71,7 @@ TEST_F(ViewServerResources, ReadsAViewResourceAndLeavesItsBytesWhole) {
     for (ResID id : {128, 131}) {
         SCOPED_TRACE(id);
         Bytes before = ResourceBytes(kViewResourceType, id);
-        std::unique_ptr<TView> root(
-            fServer->ReadViewsFromResource(nullptr, nullptr, id, CLongPoint_AC(20, 10)));
+        std::unique_ptr<TView> root(fServer->ReadViewsFromResource(nullptr, nullptr, id, CLongPoint_AC(20, 10)));
         ASSERT_TRUE(root);
         EXPECT_EQ(root->GetLocation(), CLongPoint_AC(23, 14));
         EXPECT_EQ(root->CountSubViews(), 1);

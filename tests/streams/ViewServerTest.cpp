@@ -79,8 +79,7 @@ TEST_F(ViewServer, WritesAnImageOfExactlyItsBytes) {
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), (Bytes{0x03, 0x00, 0x00, 0x03}));
     EXPECT_LT(bytes.size(), 1024u);  // cut to what was written, not the first allocation
     // The root's size field covers everything after the signature.
-    UInt32 rootSize =
-        (UInt32(bytes[8]) << 24) | (UInt32(bytes[9]) << 16) | (UInt32(bytes[10]) << 8) | bytes[11];
+    UInt32 rootSize = (UInt32(bytes[8]) << 24) | (UInt32(bytes[9]) << 16) | (UInt32(bytes[10]) << 8) | bytes[11];
     EXPECT_EQ(rootSize, bytes.size() - 8);
 
     EXPECT_EQ(WriteImage(*fServer, nullptr), (Bytes{0x03, 0x00, 0x00, 0x00}));
@@ -210,9 +209,8 @@ TEST_F(ViewServer, NestingIsBoundedAndOwnershipIsNeverShared) {
     };
     // A view inside a view is one record level each.
     EXPECT_TRUE(ReadImage(*fServer, WriteImage(*fServer, chain(kMaxObjectNesting_AC).get())));
-    EXPECT_EQ(
-        ErrorOf([&] { ReadImage(*fServer, WriteImage(*fServer, chain(kMaxObjectNesting_AC + 1).get())); }),
-        kMalformedStreamErr_AC);
+    EXPECT_EQ(ErrorOf([&] { ReadImage(*fServer, WriteImage(*fServer, chain(kMaxObjectNesting_AC + 1).get())); }),
+              kMalformedStreamErr_AC);
 
     // A view whose subview slot refers back to the view itself, then holds a behavior (made and
     // destroyed), then refers back to that behavior (gone: not found), then to a shared adorner.
@@ -274,8 +272,7 @@ TEST_F(ViewServer, WritesFuzzSeedsWhenAsked) {
 
 TEST_F(ViewServer, TheOffsetWrapsAroundAtTheEdgeOfTheCoordinates) {
     TTestView edge(CLongPoint_AC(0x7FFFFFF0, -0x7FFFFFF0), CLongPoint_AC(1, 1));
-    std::unique_ptr<TView> moved =
-        ReadImage(*fServer, WriteImage(*fServer, &edge), CLongPoint_AC(0x20, -0x20));
+    std::unique_ptr<TView> moved = ReadImage(*fServer, WriteImage(*fServer, &edge), CLongPoint_AC(0x20, -0x20));
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->GetLocation(), CLongPoint_AC(SInt32(0x80000010u), SInt32(0x7FFFFFF0)));
 }

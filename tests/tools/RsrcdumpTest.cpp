@@ -106,8 +106,8 @@ TEST_F(Rsrcdump, ListsTheSharedForksInEveryForm) {
                                           ReadBytes(FixturePath(fixture.file)));
             const ToolRun run = Tool({path});
             EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(run.out, std::string("form: ") + ForkContainerName(form) +
-                                   "\ntype: rsrc creator: RSED\n" + Lines(fixture));
+            EXPECT_EQ(run.out, std::string("form: ") + ForkContainerName(form) + "\ntype: rsrc creator: RSED\n" +
+                                   Lines(fixture));
         }
 }
 
@@ -187,7 +187,10 @@ TEST_F(Rsrcdump, FailuresSayWhyAndExitNonZero) {
         {"copy onto a file", {"--copy", Path("good"), Path("good")}, 1, "exists already"},
         {"cut-short data-fork file", {Path("cut.rsrc")}, 1, "damaged resource file"},
         {"dump from a cut-short file", {"--dump", Path("cut.rsrc"), "STR ", "128"}, 1, "damaged resource file"},
-        {"copy into a missing folder", {"--copy", Path("good"), Path("no folder/copy")}, 1, "No such file or directory"},
+        {"copy into a missing folder",
+         {"--copy", Path("good"), Path("no folder/copy")},
+         1,
+         "No such file or directory"},
         {"unknown form", {"--copy", Path("good"), Path("other"), "--form", "zip"}, 2, "unknown form"},
         {"type of three characters", {"--dump", Path("good"), "abc", "1"}, 2, "four characters"},
         {"no arguments", {}, 2, "usage"},
@@ -227,9 +230,7 @@ TEST_F(Rsrcdump, ShowsTheApplicationsResourcesReadably) {
 // temporary a killed copy left is gone after the next one.
 TEST_F(Rsrcdump, ACopyAppearsOnlyWholeAndClearsWhatAKilledCopyLeft) {
     const std::string stale = Path(".vantix-tmp-999999999-1-1-copy");
-    {
-        std::ofstream(stale) << "half a copy";
-    }
+    { std::ofstream(stale) << "half a copy"; }
     for (ForkContainer form : kForms) {
         const std::string name = ForkContainerName(form);
         SCOPED_TRACE(name);
@@ -253,8 +254,8 @@ TEST_F(Rsrcdump, HelpAnswersAndAnUnknownFlagIsNamed) {
 
 // A dialog-item list with a help item is decoded; compressed data are said to be so, and fail.
 TEST_F(Rsrcdump, ShowDecodesHelpItemsAndNamesCompressedData) {
-    const std::vector<UInt8> items = {0, 1,  0, 0, 0, 0, 0, 10, 0, 20, 0, 30, 0, 80, 4, 2, 'O', 'K',
-                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 | 128, 4, 0, 1, 0x07, 0xD0};
+    const std::vector<UInt8> items = {0, 1, 0, 0, 0, 0, 0, 10, 0, 20, 0, 30, 0,       80, 4, 2, 'O',  'K',
+                                      0, 0, 0, 0, 0, 0, 0, 0,  0, 0,  0, 0,  1 | 128, 4,  0, 1, 0x07, 0xD0};
     const std::vector<UInt8> compressed = {0xA8, 0x9F, 0x65, 0x72, 0, 18, 9, 1, 0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0xAA};
     ResourceForkMap map;
     map.types = {{'DITL', {{128, 0, true, "", items}, {129, 0, true, "", compressed}}}};
@@ -263,9 +264,11 @@ TEST_F(Rsrcdump, ShowDecodesHelpItemsAndNamesCompressedData) {
     const std::string file = Make("help", ForkContainer::DataFork, fork);
     const ToolRun help = Tool({"--show", file, "DITL", "128"});
     EXPECT_EQ(help.status, 0) << help.err;
-    EXPECT_EQ(help.out, "2 items\n  1. button {10, 20, 30, 80} \"OK\"\n  2. help item {0, 0, 0, 0} 'hdlg' ID 2000 (disabled)\n");
+    EXPECT_EQ(help.out,
+              "2 items\n  1. button {10, 20, 30, 80} \"OK\"\n  2. help item {0, 0, 0, 0} 'hdlg' ID 2000 (disabled)\n");
     const ToolRun packed = Tool({"--show", file, "DITL", "129"});
     EXPECT_EQ(packed.status, 1);
     EXPECT_TRUE(packed.out.empty()) << packed.out;
-    EXPECT_EQ(packed.err, "rsrcdump: " + file + ": 'DITL' data compressed with 'dcmp' 2, which cannot be decompressed here\n");
+    EXPECT_EQ(packed.err,
+              "rsrcdump: " + file + ": 'DITL' data compressed with 'dcmp' 2, which cannot be decompressed here\n");
 }

@@ -121,14 +121,13 @@ TEST_F(Viewdump, PrintsTheTreeOfADocumentsViewResourceReadWithItsTemplates) {
                           {kCLSSResourceType, 1001, "TUserAdorner", TemplateImage("TAdorner", kCLSSLong)}});
     const ToolRun run = Tool({file, "128"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "TView 'view' 'root' at (0, 0) size (0, 0)\n"
-              "  TUserView 'view' 'user' at (10, 20) size (100, 200)\n"
-              "    TAdornerList '    '\n"
-              "      TUserAdorner 'uado' 'uado'\n"
-              "    TView 'view' '    ' at (0, 0) size (0, 0)\n"
-              "objects: 5\n"
-              "skipped: 1\n");
+    EXPECT_EQ(run.out, "TView 'view' 'root' at (0, 0) size (0, 0)\n"
+                       "  TUserView 'view' 'user' at (10, 20) size (100, 200)\n"
+                       "    TAdornerList '    '\n"
+                       "      TUserAdorner 'uado' 'uado'\n"
+                       "    TView 'view' '    ' at (0, 0) size (0, 0)\n"
+                       "objects: 5\n"
+                       "skipped: 1\n");
     EXPECT_NE(Tool({file, "129"}).status, 0);
 }
 

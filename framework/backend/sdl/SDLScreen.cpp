@@ -23,22 +23,67 @@ UInt16 ModifiersFrom(SDL_Keymod mod) {
 // Keys that type no text: their virtual key code and character code.
 bool SpecialKey(SDL_Keycode sym, UInt8* key, UInt8* character) {
     switch (sym) {
-        case SDLK_RETURN: *key = kKeyReturn; *character = kCharReturn; return true;
-        case SDLK_KP_ENTER: *key = kKeyEnter; *character = kCharEnter; return true;
-        case SDLK_TAB: *key = kKeyTab; *character = kCharTab; return true;
-        case SDLK_BACKSPACE: *key = kKeyDelete; *character = kCharBackspace; return true;
-        case SDLK_DELETE: *key = kKeyForwardDelete; *character = kCharForwardDelete; return true;
-        case SDLK_ESCAPE: *key = kKeyEscape; *character = kCharEscape; return true;
-        case SDLK_LEFT: *key = kKeyLeftArrow; *character = kCharLeftArrow; return true;
-        case SDLK_RIGHT: *key = kKeyRightArrow; *character = kCharRightArrow; return true;
-        case SDLK_UP: *key = kKeyUpArrow; *character = kCharUpArrow; return true;
-        case SDLK_DOWN: *key = kKeyDownArrow; *character = kCharDownArrow; return true;
-        case SDLK_HOME: *key = kKeyHome; *character = kCharHome; return true;
-        case SDLK_END: *key = kKeyEnd; *character = kCharEnd; return true;
-        case SDLK_PAGEUP: *key = kKeyPageUp; *character = kCharPageUp; return true;
-        case SDLK_PAGEDOWN: *key = kKeyPageDown; *character = kCharPageDown; return true;
+        case SDLK_RETURN:
+            *key = kKeyReturn;
+            *character = kCharReturn;
+            return true;
+        case SDLK_KP_ENTER:
+            *key = kKeyEnter;
+            *character = kCharEnter;
+            return true;
+        case SDLK_TAB:
+            *key = kKeyTab;
+            *character = kCharTab;
+            return true;
+        case SDLK_BACKSPACE:
+            *key = kKeyDelete;
+            *character = kCharBackspace;
+            return true;
+        case SDLK_DELETE:
+            *key = kKeyForwardDelete;
+            *character = kCharForwardDelete;
+            return true;
+        case SDLK_ESCAPE:
+            *key = kKeyEscape;
+            *character = kCharEscape;
+            return true;
+        case SDLK_LEFT:
+            *key = kKeyLeftArrow;
+            *character = kCharLeftArrow;
+            return true;
+        case SDLK_RIGHT:
+            *key = kKeyRightArrow;
+            *character = kCharRightArrow;
+            return true;
+        case SDLK_UP:
+            *key = kKeyUpArrow;
+            *character = kCharUpArrow;
+            return true;
+        case SDLK_DOWN:
+            *key = kKeyDownArrow;
+            *character = kCharDownArrow;
+            return true;
+        case SDLK_HOME:
+            *key = kKeyHome;
+            *character = kCharHome;
+            return true;
+        case SDLK_END:
+            *key = kKeyEnd;
+            *character = kCharEnd;
+            return true;
+        case SDLK_PAGEUP:
+            *key = kKeyPageUp;
+            *character = kCharPageUp;
+            return true;
+        case SDLK_PAGEDOWN:
+            *key = kKeyPageDown;
+            *character = kCharPageDown;
+            return true;
         case SDLK_HELP:
-        case SDLK_INSERT: *key = kKeyHelp; *character = kCharHelp; return true;
+        case SDLK_INSERT:
+            *key = kKeyHelp;
+            *character = kCharHelp;
+            return true;
         default: break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F12) {
@@ -293,9 +338,7 @@ bool SDLScreen::Translate(const SDL_Event& sdl, ScreenEvent& event) {
             }
             return false;  // the text event that follows carries the character
         }
-        case SDL_TEXTINPUT:
-            fPendingText += UTF8ToMacRoman(sdl.text.text);
-            return false;
+        case SDL_TEXTINPUT: fPendingText += UTF8ToMacRoman(sdl.text.text); return false;
         default: return false;
     }
 }
@@ -348,4 +391,6 @@ std::string SDLScreen::GetClipboardText() {
     return macRoman;
 }
 
-void SDLScreen::SetClipboardText(const std::string& macRoman) { SDL_SetClipboardText(MacTextToDesktop(macRoman).c_str()); }
+void SDLScreen::SetClipboardText(const std::string& macRoman) {
+    SDL_SetClipboardText(MacTextToDesktop(macRoman).c_str());
+}

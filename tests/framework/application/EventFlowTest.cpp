@@ -63,7 +63,8 @@ struct TFlowTracker : TTracker {
     }
     TCommand* TrackMouse(TrackPhase phase, CLongPoint_AC& anchor, CLongPoint_AC& previous, CLongPoint_AC& next,
                          bool moved) override {
-        if (phase != trackContinue) fLog.push_back("track " + std::to_string(phase) + " " + Pt(next) + (Button() ? " down" : ""));
+        if (phase != trackContinue)
+            fLog.push_back("track " + std::to_string(phase) + " " + Pt(next) + (Button() ? " down" : ""));
         return TTracker::TrackMouse(phase, anchor, previous, next, moved);
     }
     void DoIt() override { fLog.push_back("tracker:do"); }
@@ -74,7 +75,8 @@ struct TFlowTracker : TTracker {
 // The edit-mode behavior: takes every click, waits for the drag, and starts a tracker from the
 // press in the superview's coordinates. In run mode it passes the click on.
 struct TEditBehavior : TBehavior {
-    TEditBehavior(Log& log, std::string name, bool* editMode) : fLog(log), fName(std::move(name)), fEditMode(editMode) {}
+    TEditBehavior(Log& log, std::string name, bool* editMode)
+        : fLog(log), fName(std::move(name)), fEditMode(editMode) {}
     bool DoMouseCommand(CLongPoint_AC& mouse, TToolboxEvent* event, CPoint_AC hysteresis) override {
         fLog.push_back(fName + ":behavior " + Pt(mouse));
         if (!*fEditMode) return TBehavior::DoMouseCommand(mouse, event, hysteresis);
@@ -97,8 +99,10 @@ struct TSelectBehavior : TBehavior {
     void SelectOwner(bool select) override {
         TBehavior::SelectOwner(select);
         auto* view = static_cast<TView*>(GetOwner());
-        if (!select) view->ForceRedraw();
-        else if (view->Focus()) DrawFrame(view);
+        if (!select)
+            view->ForceRedraw();
+        else if (view->Focus())
+            DrawFrame(view);
     }
     void Draw(const CLongRect_AC& area) override {
         if (IsOwnerSelected()) DrawFrame(static_cast<TView*>(GetOwner()));
@@ -181,8 +185,10 @@ TEST_F(FlowFixture, ARunModePressPassesTheBehaviorAndReachesTheControl) {
         Point release;
         Log expected;
     } cases[] = {
-        {"released inside", inside,
-         {"control:behavior 5,5", "control:click 5,5", "window:event " + std::to_string(mControlHit) + " from the control"}},
+        {"released inside",
+         inside,
+         {"control:behavior 5,5", "control:click 5,5",
+          "window:event " + std::to_string(mControlHit) + " from the control"}},
         {"dragged out first", Point{SInt16(inside.v + 80), inside.h}, {"control:behavior 5,5", "control:click 5,5"}},
     };
     for (const auto& c : cases) {
@@ -303,7 +309,8 @@ TEST_F(FlowFixture, UndoGoesToTheActiveWindowsOwnHandler) {
 TEST_F(FlowFixture, ActivationMovesBetweenDocumentWindowsAndPalettesDoNotTakeIt) {
     // A display window brings its palette to the front when it becomes active.
     struct TDisplayWindow : TWindow {
-        TDisplayWindow(Log& log, std::string name, TWindow** palette) : fLog(log), fName(std::move(name)), fPalette(palette) {}
+        TDisplayWindow(Log& log, std::string name, TWindow** palette)
+            : fLog(log), fName(std::move(name)), fPalette(palette) {}
         void Activate(bool entering) override {
             fLog.push_back(fName + (entering ? " activated" : " deactivated"));
             TWindow::Activate(entering);

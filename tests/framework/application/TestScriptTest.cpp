@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr CommandNumber cAsk = 9001;   // an alert of two buttons
+constexpr CommandNumber cAsk = 9001;     // an alert of two buttons
 constexpr CommandNumber cSaveTo = 9002;  // a put-file dialog
 
 // Records what the script's gestures reach.
@@ -48,8 +48,10 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
         bool ok;
         const char* error;  // the words the error must contain
     } cases[] = {
-        {"every command", "menu 32\nclick 120 88\nkey return\nkey a\ntype Hello there\nanswer 1\n"
-                          "put-file /tmp/a.r\nget-file /tmp/b.rsrc\nshot /tmp/x.png\nwait-idle\nquit\n", true, ""},
+        {"every command",
+         "menu 32\nclick 120 88\nkey return\nkey a\ntype Hello there\nanswer 1\n"
+         "put-file /tmp/a.r\nget-file /tmp/b.rsrc\nshot /tmp/x.png\nwait-idle\nquit\n",
+         true, ""},
         {"blank lines and comments", "\n# a comment\n   \nwait-idle\r\n", true, ""},
         {"unknown command", "wait-idle\n\nfly away\n", false, "line 3: unknown command \"fly away\""},
         {"menu without a number", "menu Open\n", false, "line 1: bad arguments"},

@@ -19,8 +19,8 @@ TEST(OffscreenScreen, HasBoundsDepthMenuBarAndDesktop) {
     EXPECT_EQ(cairo_image_surface_get_format(screen.GetFramebuffer()), CAIRO_FORMAT_RGB24);
 
     PixelImage top = screen.ReadPixels(Rect{0, 0, 22, 4});
-    EXPECT_EQ(top.At(1, 0), 0xFFFFFFu);   // menu bar
-    EXPECT_EQ(top.At(1, 19), 0x000000u);  // its bottom line
+    EXPECT_EQ(top.At(1, 0), 0xFFFFFFu);       // menu bar
+    EXPECT_EQ(top.At(1, 19), 0x000000u);      // its bottom line
     EXPECT_NE(top.At(0, 20), top.At(1, 20));  // the desktop's grey dither
 }
 

@@ -62,8 +62,8 @@ struct TypedCase {
     UInt16 modifiers;
 };
 const TypedCase kTyped[] = {
-    {'a', 0x00, 0}, {'Z', 0x06, kModifierShift}, {'1', 0x12, 0}, {'!', 0x12, kModifierShift},
-    {' ', kKeySpace, 0}, {'\r', kKeyReturn, 0}, {'\t', kKeyTab, 0}, {'\xA5', kKeyUnknown, 0},
+    {'a', 0x00, 0},      {'Z', 0x06, kModifierShift}, {'1', 0x12, 0},     {'!', 0x12, kModifierShift},
+    {' ', kKeySpace, 0}, {'\r', kKeyReturn, 0},       {'\t', kKeyTab, 0}, {'\xA5', kKeyUnknown, 0},
 };
 
 TEST(ScriptedEventSource, TypedTextGivesKeyDownsWithKeyCodes) {

@@ -33,7 +33,8 @@ struct TTextClipView : TView {
 };
 
 struct TCopyCmd : TCommand {
-    TCopyCmd(std::string text, bool fails = false) : TCommand(cCopy, nullptr, true, false), fText(std::move(text)), fFails(fails) {
+    TCopyCmd(std::string text, bool fails = false)
+        : TCommand(cCopy, nullptr, true, false), fText(std::move(text)), fFails(fails) {
         SetChangesClipboard(true);
     }
     void DoIt() override {
@@ -224,7 +225,8 @@ TEST_F(ClipboardFixture, TextTravelsToAndFromTheDesktopAsUTF8) {
     EXPECT_FALSE(gClipboardMgr->CheckDeskScrap());
 
     // Malformed UTF-8 from another program arrives replaced, not as stray bytes.
-    desktop.fUTF8 = std::string("a\xFF" "b");
+    desktop.fUTF8 = std::string("a\xFF"
+                                "b");
     EXPECT_TRUE(gClipboardMgr->CheckDeskScrap());
     EXPECT_EQ(ScrapText(), "a?b");
     gClipboardMgr->SetDesktop(nullptr);

@@ -58,8 +58,8 @@ struct TLogTracker : TTracker {
     }
     TCommand* TrackMouse(TrackPhase phase, CLongPoint_AC& anchor, CLongPoint_AC& previous, CLongPoint_AC& next,
                          bool moved) override {
-        fLog.push_back("track " + std::to_string(phase) + " " + std::to_string(next.h) + "," +
-                       std::to_string(next.v) + (moved ? " moved" : ""));
+        fLog.push_back("track " + std::to_string(phase) + " " + std::to_string(next.h) + "," + std::to_string(next.v) +
+                       (moved ? " moved" : ""));
         fEnd = next;
         TTracker::TrackMouse(phase, anchor, previous, next, moved);
         return phase == trackEnd && !moved ? nullptr : this;
@@ -67,8 +67,8 @@ struct TLogTracker : TTracker {
     void TrackConstrain(CLongPoint_AC& anchor, CLongPoint_AC&, CLongPoint_AC& next) override {
         next.v = anchor.v;  // horizontal moves only
     }
-    void TrackFeedback(TrackPhase phase, const CLongPoint_AC&, const CLongPoint_AC&, const CLongPoint_AC& next,
-                       bool on, bool moved) override {
+    void TrackFeedback(TrackPhase phase, const CLongPoint_AC&, const CLongPoint_AC&, const CLongPoint_AC& next, bool on,
+                       bool moved) override {
         fLog.push_back("feedback " + std::to_string(phase) + (on ? " on " : " off ") + std::to_string(next.h) +
                        (moved ? " moved" : ""));
     }
@@ -152,9 +152,7 @@ TEST_F(CommandFixture, UndoIsOneLevelAndALaterCommandCommitsTheLast) {
 TEST_F(CommandFixture, TheUndoItemIsNamedAfterTheCommandAndCanUndoIsReadAfterDoIt) {
     driver.GetApplication().SetupTheMenus();
     EXPECT_FALSE(driver.GetApplication().CommandEnabled(cUndo));
-    driver.GetApplication().PerformAsEvent([&] {
-        gApplication->PostCommand(new TLogCommand(log, "Move", document));
-    });
+    driver.GetApplication().PerformAsEvent([&] { gApplication->PostCommand(new TLogCommand(log, "Move", document)); });
     driver.GetApplication().SetupTheMenus();
     const CommandState* undo = GetCommandStates().Find(cUndo);
     ASSERT_NE(undo, nullptr);
@@ -220,8 +218,10 @@ TEST_F(CommandFixture, MenuPicksAndKeyEquivalentsReachTheTarget) {
             Enable(5001, true);
         }
         void DoMenuCommand(CommandNumber command) override {
-            if (command == 5001) ++fCount;
-            else TView::DoMenuCommand(command);
+            if (command == 5001)
+                ++fCount;
+            else
+                TView::DoMenuCommand(command);
         }
         int fCount = 0;
     };

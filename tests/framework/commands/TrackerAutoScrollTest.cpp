@@ -46,8 +46,8 @@ struct TTrackingView : TView {
 TEST(TrackerAutoScroll, DraggingOutsideTheScrollerScrollsTowardTheMouse) {
     struct Case {
         const char* what;
-        CLongPoint_AC from, to;    // scroller coordinates
-        CLongPoint_AC startAt;     // the translation before
+        CLongPoint_AC from, to;  // scroller coordinates
+        CLongPoint_AC startAt;   // the translation before
         bool scrolls;
         bool down;
     };

@@ -174,8 +174,10 @@ void TDemoDocument::Select(TDemoBox* box) {
         box->SetSelected(true);
         box->BecomeTarget();
     } else if (fWindow) {
-        if (fWindow->IsWindowActive()) fWindow->BecomeTarget();
-        else fWindow->SetWindowTarget(fWindow);
+        if (fWindow->IsWindowActive())
+            fWindow->BecomeTarget();
+        else
+            fWindow->SetWindowTarget(fWindow);
     }
 }
 
@@ -196,7 +198,8 @@ void TDemoDocument::DoMenuCommand(CommandNumber command) {
         case cClear:
             if (!fSelection) break;
             ParamText(fSelection->GetLabel());
-            if (CautionAlert(kDemoDeleteAlert) == 1) gApplication->PostCommand(new TDemoDeleteCommand(this, fSelection));
+            if (CautionAlert(kDemoDeleteAlert) == 1)
+                gApplication->PostCommand(new TDemoDeleteCommand(this, fSelection));
             break;
         case cDemoBoxInfo: RunBoxInfo(); break;
         default: TDocument::DoMenuCommand(command); break;
@@ -261,8 +264,10 @@ void TDemoApplication::DoSetupMenus() {
 }
 
 void TDemoApplication::DoMenuCommand(CommandNumber command) {
-    if (command == cNew) NewDocument();
-    else TApplication::DoMenuCommand(command);
+    if (command == cNew)
+        NewDocument();
+    else
+        TApplication::DoMenuCommand(command);
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -323,13 +328,13 @@ TDemoBoxChangeCommand::TDemoBoxChangeCommand(TDemoDocument* document, TDemoBox* 
     : TCommand(what == kColor ? cDemoColor : cDemoRound, document, true, true), fBox(box), fWhat(what),
       fOld(what == kColor ? box->GetColor() : SInt16(box->IsRounded())), fNew(value) {}
 
-CStr255_AC TDemoBoxChangeCommand::GetCommandName() const {
-    return CStr255_AC(fWhat == kColor ? "Color" : "Rounding");
-}
+CStr255_AC TDemoBoxChangeCommand::GetCommandName() const { return CStr255_AC(fWhat == kColor ? "Color" : "Rounding"); }
 
 void TDemoBoxChangeCommand::Apply(SInt16 value) {
-    if (fWhat == kColor) fBox->SetColor(value, true);
-    else fBox->SetRounded(value != 0, true);
+    if (fWhat == kColor)
+        fBox->SetColor(value, true);
+    else
+        fBox->SetRounded(value != 0, true);
 }
 
 TDemoMoveTracker::TDemoMoveTracker(TDemoDocument* document, TDemoBox* box, const CLongPoint_AC& canvasPoint)

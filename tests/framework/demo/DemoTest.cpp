@@ -142,7 +142,8 @@ TEST_F(DemoFixture, AScriptedSessionDoesWhatTheUserExpects) {
         return answer;
     });
     EXPECT_TRUE(driver.ChooseMenuCommand(cClear));
-    EXPECT_EQ(texts, (std::vector<std::string>{"Delete the box \xD2" "Alpha On\xD3? You can undo this."}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Delete the box \xD2"
+                                               "Alpha On\xD3? You can undo this."}));
     EXPECT_EQ(Box('box1'), alpha);
     answer = 1;
     EXPECT_TRUE(driver.ChooseMenuCommand(cClear));

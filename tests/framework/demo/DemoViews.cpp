@@ -50,9 +50,11 @@ bool TrackInside(TView& view, Hilite hilite) {
 }  // namespace
 
 RGBColor DemoColor(SInt16 index) {
-    static const RGBColor kColors[kDemoColorCount] = {
-        {0xFFFF, 0xFFFF, 0xFFFF}, {0xDDDD, 0x2222, 0x2222}, {0x2222, 0xAAAA, 0x3333},
-        {0x2222, 0x5555, 0xDDDD}, {0xFFFF, 0xDDDD, 0x2222}};
+    static const RGBColor kColors[kDemoColorCount] = {{0xFFFF, 0xFFFF, 0xFFFF},
+                                                      {0xDDDD, 0x2222, 0x2222},
+                                                      {0x2222, 0xAAAA, 0x3333},
+                                                      {0x2222, 0x5555, 0xDDDD},
+                                                      {0xFFFF, 0xDDDD, 0x2222}};
     return kColors[index >= 0 && index < kDemoColorCount ? index : 0];
 }
 
@@ -105,11 +107,15 @@ void TDemoBox::Draw(const CLongRect_AC&) {
     Rect r = GetQDExtent();
     RGBColor color = DemoColor(fColor);
     RGBForeColor(&color);
-    if (fRounded) PaintRoundRect(&r, 30, 30);
-    else PaintRect(&r);
+    if (fRounded)
+        PaintRoundRect(&r, 30, 30);
+    else
+        PaintRect(&r);
     ForeColor(blackColor);
-    if (fRounded) FrameRoundRect(&r, 30, 30);
-    else FrameRect(&r);
+    if (fRounded)
+        FrameRoundRect(&r, 30, 30);
+    else
+        FrameRect(&r);
     DrawCentered(fLabel, r);
     if (fSelected) DrawHandles();
 }
@@ -164,7 +170,8 @@ bool TDemoSwatch::DoMouseCommand(CLongPoint_AC&, TToolboxEvent*, CPoint_AC) {
         SysBeep(1);
         return true;
     }
-    auto* command = new TDemoBoxChangeCommand(document, document->GetSelection(), TDemoBoxChangeCommand::kColor, fColor);
+    auto* command =
+        new TDemoBoxChangeCommand(document, document->GetSelection(), TDemoBoxChangeCommand::kColor, fColor);
     command->SetUndoWindow(document->GetWindow());
     gApplication->PostCommand(command);
     return true;

@@ -76,7 +76,9 @@ TEST(AlertResources, ItemListsAreDecodedAndMalformedOnesRefused) {
     struct Case {
         const char* what;
         Bytes data;
-    } cases[] = {{"empty", {}}, {"count beyond the data", huge}, {"text past the end", longText},
+    } cases[] = {{"empty", {}},
+                 {"count beyond the data", huge},
+                 {"text past the end", longText},
                  {"cut in an item", Bytes(whole.begin(), whole.begin() + 20)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +110,11 @@ TEST(AlertResources, ItemsNamingResourcesAndUnknownKinds) {
     ASSERT_TRUE(DecodeDITL(emptyList));
     EXPECT_TRUE(DecodeDITL(emptyList)->empty());
 
-    struct Case { const char* what; UInt8 type; std::string data; };
+    struct Case {
+        const char* what;
+        UInt8 type;
+        std::string data;
+    };
     const Case malformed[] = {
         {"unknown kind", 3, "OK"},
         {"icon with one byte", kIconDialogItem, "x"},

@@ -33,25 +33,38 @@ TEST(ColorPicker, AnswersTheColourTypedOrSetAndNothingForCancel) {
              d.GetInput().PressKey(kCharReturn, kKeyReturn);
              return kNoIdentifier;
          },
-         true, {0xFFFF, 0, 0x3000}},
-        {"set by a script", [](CTestDriver&, TWindow* w, int) {
+         true,
+         {0xFFFF, 0, 0x3000}},
+        {"set by a script",
+         [](CTestDriver&, TWindow* w, int) {
              Part(w, kColorBlueField)->SetValue(7, false);
              return IdentifierType(1);
-         }, true, {0x1000, 0x2000, 7}},
-        {"cancelled with Escape after typing", [](CTestDriver& d, TWindow*, int) {
+         },
+         true,
+         {0x1000, 0x2000, 7}},
+        {"cancelled with Escape after typing",
+         [](CTestDriver& d, TWindow*, int) {
              d.GetInput().TypeText("1");
              d.GetInput().PressKey(kCharEscape, kKeyEscape);
              return kNoIdentifier;
-         }, false, {1, 2, 3}},
-        {"a part above 65535 is refused, then mended", [](CTestDriver& d, TWindow*, int call) {
+         },
+         false,
+         {1, 2, 3}},
+        {"a part above 65535 is refused, then mended",
+         [](CTestDriver& d, TWindow*, int call) {
              d.GetInput().TypeText(call == 1 ? "70000" : "5");
              d.GetInput().PressKey(kCharReturn, kKeyReturn);
              return kNoIdentifier;
-         }, true, {5, 0x2000, 0x3000}},
-        {"the same refused part answered again gives up", [](CTestDriver&, TWindow* w, int) {
+         },
+         true,
+         {5, 0x2000, 0x3000}},
+        {"the same refused part answered again gives up",
+         [](CTestDriver&, TWindow* w, int) {
              Part(w, kColorGreenField)->SetText(CStr255_AC("green"), false);
              return IdentifierType(1);
-         }, false, {1, 2, 3}},
+         },
+         false,
+         {1, 2, 3}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -61,9 +74,7 @@ TEST(ColorPicker, AnswersTheColourTypedOrSetAndNothingForCancel) {
         ResetSysBeepCount();
         EXPECT_EQ(GetColor(CStr255_AC("Pick a colour:"), start, &out), c.chosen);
         EXPECT_EQ(out, c.color);
-        if (std::string(c.what).find("refused") != std::string::npos) {
-            EXPECT_GT(GetSysBeepCount(), 0u);
-        }
+        if (std::string(c.what).find("refused") != std::string::npos) { EXPECT_GT(GetSysBeepCount(), 0u); }
     }
     SetModalResponder({});
 }

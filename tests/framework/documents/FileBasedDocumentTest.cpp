@@ -321,10 +321,14 @@ TEST_F(DocumentFixture, AWriteFailureAtEachStepLeavesTheOriginalFileAsItWas) {
         const char* name;
     };
     const Fault faults[] = {
-        {HostFileStep::CreateTemporary, 1, "create first"}, {HostFileStep::CreateTemporary, 2, "create second"},
-        {HostFileStep::Write, 1, "write first"},            {HostFileStep::Write, 2, "write second"},
-        {HostFileStep::Flush, 1, "flush first"},            {HostFileStep::Flush, 2, "flush second"},
-        {HostFileStep::Rename, 1, "rename first"},          {HostFileStep::Rename, 2, "rename second"},
+        {HostFileStep::CreateTemporary, 1, "create first"},
+        {HostFileStep::CreateTemporary, 2, "create second"},
+        {HostFileStep::Write, 1, "write first"},
+        {HostFileStep::Write, 2, "write second"},
+        {HostFileStep::Flush, 1, "flush first"},
+        {HostFileStep::Flush, 2, "flush second"},
+        {HostFileStep::Rename, 1, "rename first"},
+        {HostFileStep::Rename, 2, "rename second"},
     };
     for (CommandNumber command : {cSave, cSaveAs}) {
         for (const Fault& fault : faults) {

@@ -71,9 +71,13 @@ TEST_F(FileDialogsFixture, TheListingPutsFoldersFirstAndKeepsOnlyWantedFiles) {
         std::vector<std::string> files;
     } kCases[] = {
         {"every file", FileDialogKind::kGetFile, {}, {"alpha", "beta", "skip me"}},
-        {"through a filter", FileDialogKind::kGetFile,
-         [](const CatalogItem& item) { return item.spec.name.find(' ') == std::string::npos; }, {"alpha", "beta"}},
-        {"a put-file dialog ignores filters", FileDialogKind::kPutFile, [](const CatalogItem&) { return false; },
+        {"through a filter",
+         FileDialogKind::kGetFile,
+         [](const CatalogItem& item) { return item.spec.name.find(' ') == std::string::npos; },
+         {"alpha", "beta"}},
+        {"a put-file dialog ignores filters",
+         FileDialogKind::kPutFile,
+         [](const CatalogItem&) { return false; },
          {"alpha", "beta", "skip me"}},
     };
     for (const auto& c : kCases) {
@@ -111,10 +115,18 @@ TEST_F(FileDialogsFixture, ChoosingAFileByTypingGoesIntoFoldersAndBackUp) {
     } kCases[] = {
         {"type-select and Return", {"b\r"}, {}, true, "beta"},
         {"into a folder and choose there", {"su\ri\r"}, {}, true, "Sub/inner"},
-        {"into a folder and back up with Command-Up", {"s\r\x1e" "al\r"}, {}, true, "alpha"},
+        {"into a folder and back up with Command-Up",
+         {"s\r\x1e"
+          "al\r"},
+         {},
+         true,
+         "alpha"},
         // "sk" finds no file the filter lets through, so the folder "s" found stays selected.
-        {"a filtered file cannot be typed to", {"sk\ri\r"},
-         [](const CatalogItem& i) { return i.spec.name != "skip me"; }, true, "Sub/inner"},
+        {"a filtered file cannot be typed to",
+         {"sk\ri\r"},
+         [](const CatalogItem& i) { return i.spec.name != "skip me"; },
+         true,
+         "Sub/inner"},
         {"cancelled", {"\x1b"}, {}, false, ""},
         // Into an empty folder: OK with nothing chosen keeps the dialog, then it is cancelled.
         {"OK with no file is refused", {"an\r\r"}, {}, false, ""},
@@ -127,9 +139,7 @@ TEST_F(FileDialogsFixture, ChoosingAFileByTypingGoesIntoFoldersAndBackUp) {
         bool chosen = false;
         EXPECT_NO_THROW(chosen = GetFile({}, &reply, c.filter));
         EXPECT_EQ(chosen, c.chosen);
-        if (c.chosen) {
-            EXPECT_EQ(In(reply.Path()), In(folder / c.path));
-        }
+        if (c.chosen) { EXPECT_EQ(In(reply.Path()), In(folder / c.path)); }
     }
 }
 
@@ -180,7 +190,8 @@ TEST_F(FileDialogsFixture, SavingUnderTheNameOfAnExistingFileAsksBeforeReplacing
         ASSERT_EQ(asked.size(), c.asked);
         if (c.asked) {
             EXPECT_EQ(asked[0].alertID, kReplaceFileAlertID);
-            EXPECT_EQ(asked[0].texts, std::vector<std::string>{"Replace existing \xD2" "alpha\xD3?"});
+            EXPECT_EQ(asked[0].texts, std::vector<std::string>{"Replace existing \xD2"
+                                                               "alpha\xD3?"});
             EXPECT_EQ(asked[0].buttons, (std::vector<std::string>{"Replace", "Cancel"}));
         }
         EXPECT_EQ(ReadBytes(folder / "alpha"), Bytes("a"));  // asking touches nothing

@@ -4,7 +4,10 @@
 #include "framework/foundation/DateTime_AC.h"
 
 TEST(DateTime, TextsInTheFixedFormatParse) {
-    struct { const char* text; LongDateTime seconds; } kDates[] = {
+    struct {
+        const char* text;
+        LongDateTime seconds;
+    } kDates[] = {
         {"1904-01-01", 0},
         {"1904-01-02", 86400},
         {"1903-12-31", -86400},
@@ -19,8 +22,14 @@ TEST(DateTime, TextsInTheFixedFormatParse) {
         EXPECT_EQ(date, c.seconds);
         EXPECT_EQ(DateText_AC(date), c.text);
     }
-    struct { const char* text; LongDateTime seconds; } kTimes[] = {
-        {"00:00", 0}, {"00:00:01", 1}, {"12:30", 45000}, {"23:59:59", 86399},
+    struct {
+        const char* text;
+        LongDateTime seconds;
+    } kTimes[] = {
+        {"00:00", 0},
+        {"00:00:01", 1},
+        {"12:30", 45000},
+        {"23:59:59", 86399},
     };
     for (const auto& c : kTimes) {
         SCOPED_TRACE(c.text);
@@ -32,17 +41,17 @@ TEST(DateTime, TextsInTheFixedFormatParse) {
 }
 
 TEST(DateTime, AnythingElseIsNoDateOrTime) {
-    const char* kNotDates[] = {"", "2024-2-29", "24-02-29", "2023-02-29", "1900-02-29", "2024-00-10",
-                               "2024-13-01", "2024-04-31", "0000-01-01", " 2024-02-29", "2024-02-29 ",
-                               "2024/02/29", "+024-02-29", "2024-02-2x", "29.02.2024", "2024-02-29T00"};
+    const char* kNotDates[] = {"",           "2024-2-29",  "24-02-29",   "2023-02-29",   "1900-02-29",  "2024-00-10",
+                               "2024-13-01", "2024-04-31", "0000-01-01", " 2024-02-29",  "2024-02-29 ", "2024/02/29",
+                               "+024-02-29", "2024-02-2x", "29.02.2024", "2024-02-29T00"};
     for (const char* text : kNotDates) {
         SCOPED_TRACE(text);
         LongDateTime date = 7;
         EXPECT_FALSE(ParseDateText_AC(text, &date));
         EXPECT_EQ(date, 7);
     }
-    const char* kNotTimes[] = {"", "7:05", "07:5", "24:00", "23:60", "23:59:60", "12:30:", "12.30",
-                               "12:30 PM", "-1:00", "12:30:00:00", "1230"};
+    const char* kNotTimes[] = {"",       "7:05",  "07:5",     "24:00", "23:60",       "23:59:60",
+                               "12:30:", "12.30", "12:30 PM", "-1:00", "12:30:00:00", "1230"};
     for (const char* text : kNotTimes) {
         SCOPED_TRACE(text);
         LongDateTime time = 7;

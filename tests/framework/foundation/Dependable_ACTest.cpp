@@ -82,18 +82,12 @@ void Destroy(std::vector<std::unique_ptr<CListener>>& ls, const char* name) {
 }
 
 const DuringCase kDuring[] = {
-    {"removes itself",
-     "b",
-     [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "b")); },
-     {"a", "b", "c", "d"}},
+    {"removes itself", "b", [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "b")); }, {"a", "b", "c", "d"}},
     {"removes one that has heard",
      "b",
      [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "a")); },
      {"a", "b", "c", "d"}},
-    {"removes one still to hear",
-     "b",
-     [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "c")); },
-     {"a", "b", "d"}},
+    {"removes one still to hear", "b", [](auto& n, auto& ls) { n.RemoveDependent(Find(ls, "c")); }, {"a", "b", "d"}},
     {"removes every dependent", "b", [](auto& n, auto&) { n.RemoveAllDependents(); }, {"a", "b"}},
     {"destroys itself", "b", [](auto&, auto& ls) { Destroy(ls, "b"); }, {"a", "b", "c", "d"}},
     {"destroys one still to hear", "b", [](auto&, auto& ls) { Destroy(ls, "d"); }, {"a", "b", "c"}},
@@ -167,8 +161,7 @@ TEST(Dependable, NestedChangesAndRemovalInTheInnerOne) {
     std::vector<std::pair<std::string, ChangeID_AC>> heard;
     for (const auto& h : log) heard.push_back({h.who, h.change});
     // Inner change 2: a, b (removes c). Outer change 1 goes on with b; c is gone.
-    EXPECT_EQ(heard,
-              (std::vector<std::pair<std::string, ChangeID_AC>>{{"a", 1}, {"a", 2}, {"b", 2}, {"b", 1}}));
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, ChangeID_AC>>{{"a", 1}, {"a", 2}, {"b", 2}, {"b", 1}}));
 }
 
 TEST(Dependable, AFailingDependentLeavesTheLinksUsable) {

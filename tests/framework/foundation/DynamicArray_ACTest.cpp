@@ -9,9 +9,7 @@
 namespace {
 
 int gValues[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-int* Item(int n) {
-    return &gValues[n];
-}
+int* Item(int n) { return &gValues[n]; }
 
 // A list holding the items 1 .. 6.
 void Fill(CList_AC& list) {
@@ -205,8 +203,7 @@ TEST(DynamicArray, StorageParametersAreKeptAsSet) {
 TEST(DynamicArray, ShiftIsTheLogarithmOfPowersOfTwo) {
     const std::pair<SInt16, SInt16> kCases[] = {{1, 0}, {2, 1}, {4, 2}, {8, 3},  {16384, 14},
                                                 {6, 0}, {3, 0}, {0, 0}, {-8, 0}, {32767, 0}};
-    for (const auto& [size, shift] : kCases)
-        EXPECT_EQ(CDynamicArray_AC::ShiftForElementSize(size), shift) << size;
+    for (const auto& [size, shift] : kCases) EXPECT_EQ(CDynamicArray_AC::ShiftForElementSize(size), shift) << size;
 }
 
 TEST(DynamicArray, CopiesTakeItemsAndParametersButNotIterators) {

@@ -31,9 +31,7 @@ struct Named {
 // Names in the system's order, as the class-template lists keep them.
 class CNamedList : public TemplateSortedList_AC<Named> {
 public:
-    CompareResult_AC Compare(const Named* a, const Named* b) const override {
-        return CompareText(a->fName, b->fName);
-    }
+    CompareResult_AC Compare(const Named* a, const Named* b) const override { return CompareText(a->fName, b->fName); }
 };
 
 // An untyped sorted list that orders its items by the number they point to.
@@ -144,8 +142,7 @@ TEST(SortedList, UntypedListUsesItsCompare) {
     for (int& v : values) list.InsertElementInOrder(&v);
     std::vector<const int*> order;
     for (ArrayIndex_AC i = 1; i <= list.GetSize(); ++i) order.push_back(static_cast<const int*>(list.At(i)));
-    EXPECT_EQ(order, (std::vector<const int*>{&values[1], &values[5], &values[3], &values[0], &values[2],
-                                              &values[4]}));
+    EXPECT_EQ(order, (std::vector<const int*>{&values[1], &values[5], &values[3], &values[0], &values[2], &values[4]}));
     int five = 5, four = 4;
     EXPECT_EQ(list.Search(&five), 4);
     EXPECT_EQ(list.Search(&four), 0);

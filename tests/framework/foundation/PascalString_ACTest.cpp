@@ -7,9 +7,7 @@
 #include "framework/foundation/PascalString_AC.h"
 
 namespace {
-std::string Repeat(char c, size_t n) {
-    return std::string(n, c);
-}
+std::string Repeat(char c, size_t n) { return std::string(n, c); }
 }  // namespace
 
 struct PosCase {

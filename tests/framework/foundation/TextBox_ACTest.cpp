@@ -46,16 +46,20 @@ TEST(TextBox_AC, DrawsTheSamePixelsAsTextBoxForEachJustification) {
 TEST(TextBox_AC, LeavesEverythingOutsideTheBoxAlone) {
     const Rect box{20, 20, 34, 60};
     auto blank = Drawn([] {});
-    auto drawn = Drawn([&] { TextBox_AC(std::string_view("a long line that cannot fit in the box"), CRect_AC(box), teFlushLeft); });
+    auto drawn = Drawn(
+        [&] { TextBox_AC(std::string_view("a long line that cannot fit in the box"), CRect_AC(box), teFlushLeft); });
     ASSERT_EQ(drawn.size(), blank.size());
     const size_t stride = drawn.size() / 60;
     bool inkInside = false;
     for (size_t y = 0; y < 60; ++y)
         for (size_t x = 0; x < 120; ++x) {
-            bool inside = SInt16(y) >= box.top && SInt16(y) < box.bottom && SInt16(x) >= box.left && SInt16(x) < box.right;
+            bool inside =
+                SInt16(y) >= box.top && SInt16(y) < box.bottom && SInt16(x) >= box.left && SInt16(x) < box.right;
             bool same = std::memcmp(&drawn[y * stride + x * 4], &blank[y * stride + x * 4], 4) == 0;
-            if (!inside) ASSERT_TRUE(same) << "pixel " << x << "," << y;
-            else if (!same) inkInside = true;
+            if (!inside)
+                ASSERT_TRUE(same) << "pixel " << x << "," << y;
+            else if (!same)
+                inkInside = true;
         }
     EXPECT_TRUE(inkInside);
 }

@@ -11,8 +11,8 @@
 namespace {
 
 std::vector<UInt8> TxSt(UInt8 face, SInt16 size, UInt16 r, UInt16 g, UInt16 b, const std::string& font) {
-    std::vector<UInt8> bytes = {face, 0, UInt8(size >> 8), UInt8(size), UInt8(r >> 8), UInt8(r),
-                                UInt8(g >> 8), UInt8(g), UInt8(b >> 8), UInt8(b), UInt8(font.size())};
+    std::vector<UInt8> bytes = {face,          0,        UInt8(size >> 8), UInt8(size), UInt8(r >> 8),     UInt8(r),
+                                UInt8(g >> 8), UInt8(g), UInt8(b >> 8),    UInt8(b),    UInt8(font.size())};
     for (char c : font) bytes.push_back(UInt8(c));
     return bytes;
 }
@@ -36,8 +36,13 @@ TEST(TextStyle, ReadsTxStThroughTheChainAndFallsBackForTheBuiltInIDs) {
     AddTxSt(1003, {1, 0, 0});  // cut short: not a style
 
     SInt16 courier = 0;
-    GetFNum(reinterpret_cast<ConstStr255Param>("\x07" "Courier"), &courier);
-    struct { SInt16 id; CTextStyle_AC style; } kCases[] = {
+    GetFNum(reinterpret_cast<ConstStr255Param>("\x07"
+                                               "Courier"),
+            &courier);
+    struct {
+        SInt16 id;
+        CTextStyle_AC style;
+    } kCases[] = {
         {1000, {applFont, kBoldFace, 10, {0xFFFF, 0, 0}}},
         {1001, {courier, kItalicFace, 9}},
         {1002, {systemFont, 0, 14}},

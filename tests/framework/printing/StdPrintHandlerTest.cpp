@@ -64,8 +64,9 @@ int CountPdfPages(const std::string& pdf) {
 
 struct PrintFixture : ::testing::Test {
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vantix_print_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("vantix_print_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override {
@@ -124,11 +125,10 @@ TEST_F(PrintFixture, ThePrintCommandsWriteThePdfTheUserNamesAndNothingWhenCancel
     const Case cases[] = {{cPrintOne, "one.pdf", true}, {cPrint, "all.pdf", true}, {cPrint, "", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        SetPrintFileHook([&](const std::string&) { return c.answer.empty() ? std::string() : (dir / c.answer).string(); });
+        SetPrintFileHook(
+            [&](const std::string&) { return c.answer.empty() ? std::string() : (dir / c.answer).string(); });
         view.HandleMenuCommand(c.command);  // the handler sees its owner's commands first
-        if (c.written) {
-            EXPECT_EQ(CountPdfPages(ReadAll(dir / c.answer)), 2);
-        }
+        if (c.written) { EXPECT_EQ(CountPdfPages(ReadAll(dir / c.answer)), 2); }
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
     (void)handler;
@@ -140,9 +140,7 @@ TEST_F(PrintFixture, AnUnwritablePathIsAnErrorAndLeavesNoFile) {
     try {
         handler->Print(target.string());
         FAIL() << "no error";
-    } catch (const CException_AC& e) {
-        EXPECT_EQ(e.GetError(), ioErr);
-    }
+    } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), ioErr); }
     EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
@@ -214,12 +212,12 @@ TEST_F(PrintFixture, PagesGoThroughTheWholeDrawingOfTheView) {
         return r > 0xC0 && r - g > 0x40 && r - b > 0x40;
     };
     auto gray = [&](SInt32 x, SInt32 y) { return image.At(x, y) & 0xFF; };
-    EXPECT_TRUE(red(36 + 60, 36 + 40));    // the behavior's oval, in the environment's red
-    EXPECT_TRUE(red(36, 36 + 100));        // the frame adorner's left edge
-    EXPECT_TRUE(red(36 + 299, 36 + 100));  // and its right edge
+    EXPECT_TRUE(red(36 + 60, 36 + 40));         // the behavior's oval, in the environment's red
+    EXPECT_TRUE(red(36, 36 + 100));             // the frame adorner's left edge
+    EXPECT_TRUE(red(36 + 299, 36 + 100));       // and its right edge
     EXPECT_LT(gray(36 + 200, 36 + 55), 0x40u);  // the subview's own stripes, in black
     EXPECT_GT(gray(36 + 200, 36 + 65), 0xC0u);
-    EXPECT_GT(gray(20, 20), 0xC0u);             // the margin stays white
+    EXPECT_GT(gray(20, 20), 0xC0u);  // the margin stays white
 }
 
 TEST_F(PrintFixture, WithoutAnAnswerSetThePrintCommandPosesThePutFileDialog) {

@@ -56,7 +56,8 @@ TEST(Cursors, BuiltInCursorsAreOutlinedAndTheirHotSpotsPoint) {
     for (size_t i = 0; i < row.size(); ++i)
         for (SInt32 y = 0; y < 16; ++y)
             for (SInt32 x = 0; x < 16; ++x)
-                if (row[i].Masked(x, y)) strip.pixels[size_t(y) * size_t(strip.width) + i * 20 + size_t(x)] = row[i].At(x, y);
+                if (row[i].Masked(x, y))
+                    strip.pixels[size_t(y) * size_t(strip.width) + i * 20 + size_t(x)] = row[i].At(x, y);
     SaveForViewing(strip, "cursors.png", 8);
 }
 

@@ -130,8 +130,7 @@ TEST(EntryFile, MalformedHeadersAreRefusedWithAReason) {
          "AppleSingle file without the AppleSingle magic number (0x00051600), found 0x00051607"},
         {"offset plus length wraps 32 bits", header(1).Entry(1, 0xFFFFFFFF, 0x10).bytes, eofErr,
          "data fork entry runs past the end of the file (offset 4294967295, length 16"},
-        {"length past the end", header(1).Entry(2, 38, 1).bytes, eofErr,
-         "resource fork entry runs past the end"},
+        {"length past the end", header(1).Entry(2, 38, 1).bytes, eofErr, "resource fork entry runs past the end"},
         {"table cut short", header(2).Entry(1, 50, 0).bytes, eofErr,
          "AppleSingle header with 2 entries, the entry table runs past the end of the file (it needs 50 "
          "bytes, the "

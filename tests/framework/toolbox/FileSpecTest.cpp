@@ -18,9 +18,7 @@ FSSpec MakeSpec(const TempFolder& folder, const std::string& macName) {
     return spec;
 }
 
-std::vector<UInt8> SharedFork(const char* name) {
-    return ReadBytes(SharedForksDir() + "/" + name);
-}
+std::vector<UInt8> SharedFork(const char* name) { return ReadBytes(SharedForksDir() + "/" + name); }
 
 }  // namespace
 
@@ -30,8 +28,7 @@ TEST(FileSpec, MacNamesMapToDiskNamesAndBack) {
         const char* disk;
     };
     const Case cases[] = {
-        {"Report", "Report"},       {"a/b", "a:b"},
-        {"Caf\x8E", "Caf\xC3\xA9"}, {"\xA5 bullet", "\xE2\x80\xA2 bullet"},
+        {"Report", "Report"}, {"a/b", "a:b"}, {"Caf\x8E", "Caf\xC3\xA9"}, {"\xA5 bullet", "\xE2\x80\xA2 bullet"},
         {"1/2/3", "1:2:3"},
     };
     for (const auto& c : cases) {
@@ -210,8 +207,7 @@ TEST(FileSpec, FinderInfoIsSetInEveryForm) {
         EXPECT_EQ(after.form, c.after);
         EXPECT_EQ(after.dataFork, before.dataFork);
         EXPECT_EQ(after.rsrcFork, before.rsrcFork);
-        EXPECT_TRUE(std::equal(after.finderInfo.begin() + 16, after.finderInfo.end(),
-                               before.finderInfo.begin() + 16));
+        EXPECT_TRUE(std::equal(after.finderInfo.begin() + 16, after.finderInfo.end(), before.finderInfo.begin() + 16));
     }
     TempFolder folder;
     FInfo info;

@@ -18,12 +18,8 @@ namespace files_test {
 
 namespace fs = std::filesystem;
 
-inline std::string ContainersDir() {
-    return std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/containers";
-}
-inline std::string SharedForksDir() {
-    return std::string(VANTIX_SHARED_DIR) + "/fixtures/rsrcfork";
-}
+inline std::string ContainersDir() { return std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/containers"; }
+inline std::string SharedForksDir() { return std::string(VANTIX_SHARED_DIR) + "/fixtures/rsrcfork"; }
 
 inline std::vector<UInt8> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -35,9 +31,7 @@ inline void WriteBytes(const std::string& path, const std::vector<UInt8>& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-inline std::vector<UInt8> Bytes(const std::string& text) {
-    return std::vector<UInt8>(text.begin(), text.end());
-}
+inline std::vector<UInt8> Bytes(const std::string& text) { return std::vector<UInt8>(text.begin(), text.end()); }
 
 // A folder of its own under the build tree, removed with everything in it.
 class TempFolder {
@@ -60,8 +54,7 @@ public:
     // Names in the folder, sorted, for proving that nothing was left behind.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(fPath))
-            names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(fPath)) names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -78,8 +71,7 @@ inline std::string CopyFixture(const std::string& source, const TempFolder& fold
     std::string sidecar = fs::path(source).parent_path().string() + "/._" + name;
     if (fs::exists(sidecar)) {
         fs::copy_file(sidecar, folder / ("._" + name), fs::copy_options::overwrite_existing);
-        fs::permissions(folder / ("._" + name), fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::add);
+        fs::permissions(folder / ("._" + name), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
     }
     return folder / name;
 }

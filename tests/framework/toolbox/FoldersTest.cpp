@@ -39,9 +39,7 @@ private:
     std::optional<std::string> fOld;
 };
 
-std::string UserSuffix() {
-    return "vantix-" + std::to_string(getuid());
-}
+std::string UserSuffix() { return "vantix-" + std::to_string(getuid()); }
 
 std::vector<std::string> ListedNames(const FolderListing& listing) {
     std::vector<std::string> names;
@@ -180,9 +178,7 @@ TEST(Folders, ListingAnswersFilesAndFoldersWithTheirTypes) {
 // Going through a folder and deleting what matches, as start-up does with old scratch files.
 TEST(Folders, DeletingWhileGoingThroughSkipsNothing) {
     TempFolder folder;
-    for (const char* name : {"scratch1", "scratch2", "keep", "scratch3", "scratch4"}) {
-        WriteBytes(folder / name, {});
-    }
+    for (const char* name : {"scratch1", "scratch2", "keep", "scratch3", "scratch4"}) { WriteBytes(folder / name, {}); }
     FolderListing listing;
     ASSERT_EQ(listing.Read(folder.Path()), noErr);
     for (SInt32 i = 1; i <= listing.Count(); ++i) {

@@ -42,6 +42,7 @@ inline void ExpectImageMatchesGolden(const PixelImage& actual, const std::string
                              << actualPath;
 }
 
-inline void ExpectMatchesGolden(GrafPtr port, const std::string& name, const std::string& folder = kToolboxGoldenFolder) {
+inline void ExpectMatchesGolden(GrafPtr port, const std::string& name,
+                                const std::string& folder = kToolboxGoldenFolder) {
     ExpectImageMatchesGolden(ReadPortPixels(port), name, folder);
 }

@@ -129,11 +129,17 @@ std::vector<UInt8> BuildCicn(const CicnSpec& s) {
     const SInt32 bitRowBytes = EvenRowBytes(s.width, 1);
     w.U32(0).U16(UInt32(pixRowBytes) | 0x8000).R(0, 0, SInt16(s.height), SInt16(s.width));
     WritePixMapTail(w, s.pixelSize);
-    w.U32(0).U16(s.withMask ? UInt32(bitRowBytes) : 0).R(0, 0, s.withMask ? SInt16(s.height) : 0, s.withMask ? SInt16(s.width) : 0);
-    w.U32(0).U16(s.withBits ? UInt32(bitRowBytes) : 0).R(0, 0, s.withBits ? SInt16(s.height) : 0, s.withBits ? SInt16(s.width) : 0);
+    w.U32(0)
+        .U16(s.withMask ? UInt32(bitRowBytes) : 0)
+        .R(0, 0, s.withMask ? SInt16(s.height) : 0, s.withMask ? SInt16(s.width) : 0);
+    w.U32(0)
+        .U16(s.withBits ? UInt32(bitRowBytes) : 0)
+        .R(0, 0, s.withBits ? SInt16(s.height) : 0, s.withBits ? SInt16(s.width) : 0);
     w.U32(0);
-    if (s.withMask) w.Append(BitRows(s.width, s.height, bitRowBytes, [&](SInt32 x, SInt32 y) { return Disc(x, y, s.width); }));
-    if (s.withBits) w.Append(BitRows(s.width, s.height, bitRowBytes, [](SInt32 x, SInt32 y) { return (x + y) % 2 == 0; }));
+    if (s.withMask)
+        w.Append(BitRows(s.width, s.height, bitRowBytes, [&](SInt32 x, SInt32 y) { return Disc(x, y, s.width); }));
+    if (s.withBits)
+        w.Append(BitRows(s.width, s.height, bitRowBytes, [](SInt32 x, SInt32 y) { return (x + y) % 2 == 0; }));
     WriteColorTable(w, s.colors);
     w.Append(PixelRows(s.width, s.height, s.pixelSize, pixRowBytes, s.pixel));
     return w.bytes;
@@ -147,10 +153,23 @@ struct CicnCase {
 
 const CicnCase kCicnCases[] = {
     {"1-bit", {1, 16, 16, {0xFFFFFF, 0x0000FF}, [](SInt32 x, SInt32) { return UInt32(x & 1); }}, 0x0000FF},
-    {"2-bit", {2, 16, 16, {0xFFFFFF, 0xFF0000, 0x00FF00, 0x000000}, [](SInt32 x, SInt32 y) { return UInt32(x + y) & 3; }}, 0x000000},
-    {"4-bit", {4, 32, 32, {0xFFFFFF, 0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x010203, 0x040506},
-               [](SInt32 x, SInt32) { return UInt32(x % 8); }}, 0x778899},
-    {"8-bit", {8, 16, 16, {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF}, [](SInt32 x, SInt32 y) { return UInt32((x / 4 + y / 4) % 4); }}, 0xFF0000},
+    {"2-bit",
+     {2, 16, 16, {0xFFFFFF, 0xFF0000, 0x00FF00, 0x000000}, [](SInt32 x, SInt32 y) { return UInt32(x + y) & 3; }},
+     0x000000},
+    {"4-bit",
+     {4,
+      32,
+      32,
+      {0xFFFFFF, 0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x010203, 0x040506},
+      [](SInt32 x, SInt32) { return UInt32(x % 8); }},
+     0x778899},
+    {"8-bit",
+     {8,
+      16,
+      16,
+      {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF},
+      [](SInt32 x, SInt32 y) { return UInt32((x / 4 + y / 4) % 4); }},
+     0xFF0000},
     {"16-bit", {16, 16, 16, {}, [](SInt32 x, SInt32) { return UInt32(x == 3 ? 0x7C00 : 0x001F); }}, 0xFF0000},
     {"32-bit", {32, 16, 16, {}, [](SInt32 x, SInt32 y) { return UInt32(x * 16) << 16 | UInt32(y * 16); }}, 0x300040},
 };
@@ -208,7 +227,11 @@ struct MalformedCicn {
 const MalformedCicn kMalformedCicns[] = {
     {"pixel size 3", [](auto& b) { b[33] = 3; }},
     {"width beyond rowBytes", [](auto& b) { b[13] = 0x40; }},
-    {"huge bounds", [](auto& b) { b[10] = 0x7F; b[12] = 0x7F; }},
+    {"huge bounds",
+     [](auto& b) {
+         b[10] = 0x7F;
+         b[12] = 0x7F;
+     }},
     {"inverted bounds", [](auto& b) { b[7] = 0x20; }},
     {"mask rows beyond the data", [](auto& b) { b[61] = 0xF0; }},
     {"colour table count beyond the data", [](auto& b) { b[82 + 64 + 6] = 0x7F; }},
@@ -221,9 +244,7 @@ TEST(Icons, MalformedColourIconsAreRefusedOrPartial) {
         auto bytes = sound;
         c.damage(bytes);
         auto icon = DecodeColorIcon(bytes);
-        if (icon) {
-            EXPECT_TRUE(icon->color.IsEmpty()) << "only the one-bit image may survive";
-        }
+        if (icon) { EXPECT_TRUE(icon->color.IsEmpty()) << "only the one-bit image may survive"; }
     }
 }
 

@@ -169,16 +169,13 @@ TEST(MacBinary, MalformedHeadersAreRefusedWithAReason) {
         return fixCRC ? WithCRC(h) : h;
     };
     const Case cases[] = {
-        {"short", std::vector<UInt8>(127, 0), eofErr,
-         "MacBinary file of 127 bytes, shorter than its 128-byte header"},
+        {"short", std::vector<UInt8>(127, 0), eofErr, "MacBinary file of 127 bytes, shorter than its 128-byte header"},
         {"byte 0", spoil(Header(0, 0), 0, 1), paramErr, "non-zero bytes at offsets 0 and 74"},
-        {"name length 0", spoil(Header(0, 0), 1, 0), paramErr,
-         "MacBinary II header with a name of 0 characters"},
+        {"name length 0", spoil(Header(0, 0), 1, 0), paramErr, "MacBinary II header with a name of 0 characters"},
         {"name length 64", spoil(Header(0, 0), 1, 64), paramErr, "a name of 64 characters (1 to 63 allowed)"},
         {"version byte", spoil(Header(0, 0), 122, 7), paramErr, "version byte 7"},
         {"reader too old", spoil(Header(0, 0), 123, 131), paramErr, "needs a reader of version 131"},
-        {"bad CRC", spoil(WithCRC(Header(0, 0)), 66, 'X', false), paramErr,
-         "MacBinary II header with CRC 0x"},
+        {"bad CRC", spoil(WithCRC(Header(0, 0)), 66, 'X', false), paramErr, "MacBinary II header with CRC 0x"},
         {"data fork past the end", WithCRC(Header(10, 0)), eofErr,
          "MacBinary II header with a 10-byte data fork that runs past the end of the file (it ends at 138, "
          "the "
@@ -211,11 +208,10 @@ TEST(MacBinary, WrittenFilesAreReadByHfsutils) {
     ASSERT_EQ(WriteMacFile(folder / "ours.bin", image), noErr);
     // hfsutils keeps its current volume in $HOME; each test run gets a home of its own.
     std::string f = "'" + folder.Path() + "'";
-    std::string command =
-        "cd " + f + " && export HOME=" + f +
-        " && dd if=/dev/zero of=vol.hfs bs=1k count=800 2>/dev/null"
-        " && hformat -l T vol.hfs >/dev/null && hmount vol.hfs >/dev/null"
-        " && hcopy -m ours.bin :inside && hcopy -m :inside back.bin && humount vol.hfs >/dev/null";
+    std::string command = "cd " + f + " && export HOME=" + f +
+                          " && dd if=/dev/zero of=vol.hfs bs=1k count=800 2>/dev/null"
+                          " && hformat -l T vol.hfs >/dev/null && hmount vol.hfs >/dev/null"
+                          " && hcopy -m ours.bin :inside && hcopy -m :inside back.bin && humount vol.hfs >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     MacFileImage back;
     std::string why;

@@ -27,8 +27,7 @@ struct FixtureCase {
 };
 const FixtureCase kFixtures[] = {
     {"appledouble/testfile", ForkContainer::AppleDouble, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
-    {"appledouble/unicode.textClipping", ForkContainer::AppleDouble, 'clpt', 'MACS', "",
-     "unicode.textClipping.rsrc"},
+    {"appledouble/unicode.textClipping", ForkContainer::AppleDouble, 'clpt', 'MACS', "", "unicode.textClipping.rsrc"},
     {"v1/testfile", ForkContainer::AppleDouble, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
     {"macos/testfile", ForkContainer::AppleDouble, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
     {"testfile.bin", ForkContainer::MacBinary, 'ZVQd', 'ZVQa', kTestfileData, "testfile.rsrc"},
@@ -38,8 +37,7 @@ const FixtureCase kFixtures[] = {
     {"empty.as", ForkContainer::AppleSingle, 'rsrc', 'RSED', "", "empty.rsrc"},
     {"shared:testfile.rsrc", ForkContainer::DataFork, '????', '????', "", "testfile.rsrc"},
     {"shared:empty.rsrc", ForkContainer::DataFork, '????', '????', "", "empty.rsrc"},
-    {"shared:unicode.textClipping.rsrc", ForkContainer::DataFork, '????', '????', "",
-     "unicode.textClipping.rsrc"},
+    {"shared:unicode.textClipping.rsrc", ForkContainer::DataFork, '????', '????', "", "unicode.textClipping.rsrc"},
 };
 
 std::string FixturePath(const char* file) {
@@ -89,14 +87,12 @@ TEST(MacFiles, UnchangedImagesWriteBackByteForByte) {
         ExpectSameContents(again, image);
         EXPECT_EQ(again.finderInfo, image.finderInfo);
         EXPECT_EQ(again.otherEntries, image.otherEntries);
-        EXPECT_EQ(folder.Names().size(), fs::exists(SidecarPath(path)) ? 2u : 1u)
-            << "a temporary was left behind";
+        EXPECT_EQ(folder.Names().size(), fs::exists(SidecarPath(path)) ? 2u : 1u) << "a temporary was left behind";
     }
 }
 
 TEST(MacFiles, EveryFixtureConvertsToEveryFormAndBack) {
-    const ForkContainer forms[] = {ForkContainer::AppleDouble, ForkContainer::MacBinary,
-                                   ForkContainer::AppleSingle};
+    const ForkContainer forms[] = {ForkContainer::AppleDouble, ForkContainer::MacBinary, ForkContainer::AppleSingle};
     for (const auto& c : kFixtures) {
         for (ForkContainer form : forms) {
             SCOPED_TRACE(std::string(c.file) + " as " + ForkContainerName(form));
@@ -158,11 +154,7 @@ TEST(MacFiles, PlainFilesAndSidecarsWithoutResourcesAreFoundByTheirContents) {
         {"text", Bytes("hello\n"), false, ForkContainer::Empty, '????'},
         {"sidecar with Finder info, text", Bytes("hello\n"), true, ForkContainer::AppleDouble, 'TEXT'},
         {"sidecar with Finder info, resource map", rsrc, true, ForkContainer::DataFork, 'TEXT'},
-        {"AppleDouble magic alone",
-         {0x00, 0x05, 0x16, 0x07, 0, 2, 0, 0},
-         false,
-         ForkContainer::Empty,
-         '????'},
+        {"AppleDouble magic alone", {0x00, 0x05, 0x16, 0x07, 0, 2, 0, 0}, false, ForkContainer::Empty, '????'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,8 +199,7 @@ const MalformedCase kMalformed[] = {
     {"ad-overlap/f", paramErr, "Finder info entry overlaps the resource fork entry"},
     {"ad-entry-in-header/f", paramErr, "resource fork entry overlaps the header"},
     {"mb-bad-crc.bin", paramErr, "MacBinary II header with CRC 0x"},
-    {"mb-rsrc-past-end.bin", eofErr,
-     "MacBinary II header with a 558-byte resource fork that runs past the end"},
+    {"mb-rsrc-past-end.bin", eofErr, "MacBinary II header with a 558-byte resource fork that runs past the end"},
     {"as-short.as", eofErr, "AppleSingle file of 10 bytes, shorter than its 26-byte header"},
     {"as-data-past-end.as", eofErr, "AppleSingle header with 4 entries, data fork entry runs past the end"},
     {"as-huge-count.as", eofErr, "AppleSingle header with 65535 entries, the entry table runs past the end"},
@@ -481,8 +472,7 @@ TEST(MacFiles, TemporariesOfAKilledWriteAreRemovedByTheNextWrite) {
     int status = 0;
     ASSERT_EQ(waitpid(dead, &status, 0), dead);
     const std::string stale = folder / (std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-1-7-doc");
-    const std::string live =
-        folder / (std::string(kTemporaryFilePrefix) + std::to_string(getppid()) + "-1-7-other");
+    const std::string live = folder / (std::string(kTemporaryFilePrefix) + std::to_string(getppid()) + "-1-7-other");
     WriteBytes(stale, Bytes("half"));
     WriteBytes(live, Bytes("busy"));
     MacFileImage image;

@@ -3,10 +3,13 @@
 #include "framework/toolbox/MacRoman.h"
 
 // Each row: a Mac Roman byte and the UTF-8 text it stands for.
-struct RomanCase { UInt8 byte; const char* utf8; };
+struct RomanCase {
+    UInt8 byte;
+    const char* utf8;
+};
 const RomanCase kRoman[] = {
-    {'A', "A"},        {0x80, "Ä"}, {0xA5, "•"}, {0xC6, "∆"}, {0xCA, "\u00A0"},
-    {0xDB, "€"},       {0xF0, "\uF8FF"}, {0xF5, "ı"}, {0xFF, "ˇ"}, {0x0D, "\r"},
+    {'A', "A"},  {0x80, "Ä"},      {0xA5, "•"}, {0xC6, "∆"}, {0xCA, "\u00A0"},
+    {0xDB, "€"}, {0xF0, "\uF8FF"}, {0xF5, "ı"}, {0xFF, "ˇ"}, {0x0D, "\r"},
 };
 
 TEST(MacRoman, BytesConvertBothWays) {

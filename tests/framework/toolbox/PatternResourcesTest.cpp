@@ -39,7 +39,8 @@ std::vector<UInt8> BuildColorPattern(SInt16 patType = 1, SInt32 pixelSize = 4) {
     w.U32(0).U16(UInt32(rowBytes) | 0x8000).R(0, 0, 8, 8);
     w.U16(0).U16(0).U32(0).U32(0x00480000).U32(0x00480000).U16(0).U16(UInt32(pixelSize)).U16(1).U16(UInt32(pixelSize));
     w.U32(0).U32(tableOffset).U32(0);
-    w.Append(PixelRows(8, 8, pixelSize, rowBytes, [](SInt32 x, SInt32 y) { return UInt32(x < 4) + 2 * UInt32(y < 4); }));
+    w.Append(
+        PixelRows(8, 8, pixelSize, rowBytes, [](SInt32 x, SInt32 y) { return UInt32(x < 4) + 2 * UInt32(y < 4); }));
     WriteColorTable(w, {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF});
     return w.bytes;
 }
@@ -71,7 +72,11 @@ const MalformedPattern kMalformedPatterns[] = {
     {"pixel data offset past the end", [](auto& b) { b[6] = 0x7F; }},
     {"colour table offset past the end", [](auto& b) { b[28 + 42] = 0x7F; }},
     {"pixel size 5", [](auto& b) { b[28 + 33] = 5; }},
-    {"huge bounds", [](auto& b) { b[28 + 10] = 0x7F; b[28 + 12] = 0x7F; }},
+    {"huge bounds",
+     [](auto& b) {
+         b[28 + 10] = 0x7F;
+         b[28 + 12] = 0x7F;
+     }},
 };
 
 TEST(Patterns, MalformedColourPatternsFallBackToTheirBits) {
@@ -89,8 +94,10 @@ TEST(Patterns, MalformedColourPatternsFallBackToTheirBits) {
     for (size_t n = 0; n < sound.size(); ++n) {
         std::vector<UInt8> prefix(sound.begin(), sound.begin() + ptrdiff_t(n));
         auto pattern = DecodeColorPattern(prefix);
-        if (n < 28) EXPECT_FALSE(pattern);
-        else ASSERT_TRUE(pattern);
+        if (n < 28)
+            EXPECT_FALSE(pattern);
+        else
+            ASSERT_TRUE(pattern);
     }
 }
 

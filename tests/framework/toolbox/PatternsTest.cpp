@@ -53,11 +53,11 @@ TEST(Patterns, PatternBitsReadLeftToRightTopToBottom) {
     EXPECT_TRUE(PatternBit(p, 0, 0));
     EXPECT_FALSE(PatternBit(p, 1, 0));
     EXPECT_TRUE(PatternBit(p, 7, 1));
-    EXPECT_TRUE(PatternBit(p, 8, 8));    // repeats every 8 pixels
-    EXPECT_TRUE(PatternBit(p, -8, -8));  // also to the left and above the origin
-    EXPECT_TRUE(PatternBit(p, -1, -7));  // (7, 1)
-    EXPECT_TRUE(PatternBit(p, -1, -1));  // (7, 7)
-    EXPECT_FALSE(PatternBit(p, -5, -1)); // (3, 7)
+    EXPECT_TRUE(PatternBit(p, 8, 8));     // repeats every 8 pixels
+    EXPECT_TRUE(PatternBit(p, -8, -8));   // also to the left and above the origin
+    EXPECT_TRUE(PatternBit(p, -1, -7));   // (7, 1)
+    EXPECT_TRUE(PatternBit(p, -1, -1));   // (7, 7)
+    EXPECT_FALSE(PatternBit(p, -5, -1));  // (3, 7)
 }
 
 TEST(Patterns, MissingResourcesLeaveThePatternAlone) {

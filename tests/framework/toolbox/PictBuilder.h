@@ -17,8 +17,10 @@ public:
         }
     }
     PictBuilder& Op(UInt16 op) {
-        if (fVersion == 2) w.Align().U16(op);
-        else w.U8(op);
+        if (fVersion == 2)
+            w.Align().U16(op);
+        else
+            w.U8(op);
         return *this;
     }
     PictBuilder& ClipRect(SInt16 t, SInt16 l, SInt16 b, SInt16 r) {

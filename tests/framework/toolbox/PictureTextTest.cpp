@@ -79,16 +79,17 @@ TEST(PictureText, EachTextOpcodeDrawsWhereThePortWould) {
         p.Op(0x000D).w.U16(12);
         AddText(p, 0x0028, {0, 20, 0, 4}, "Long");  // v 20, h 4
         // Offsets count from where the text before started.
-        AddText(p, 0x0029, {50}, "DH");                // h 54
+        AddText(p, 0x0029, {50}, "DH");  // h 54
         p.Op(0x0004).w.U8(bold);
-        AddText(p, 0x002A, {22}, "DV");                // v 42
+        AddText(p, 0x002A, {22}, "DV");  // v 42
         p.Op(0x0004).w.U8(italic | underline);
-        AddText(p, 0x002B, {40, 10}, "DHDV");          // h 94, v 52
+        AddText(p, 0x002B, {40, 10}, "DHDV");  // h 94, v 52
         const PixelImage fromPicture = DrawnFromThePicture(p.End());
-        const PixelImage fromPort = DrawnByThePort({{4, 20, kFontIDGeneva, 12, normal, kBlackRGB, "Long"},
-                                                    {54, 20, kFontIDGeneva, 12, normal, kBlackRGB, "DH"},
-                                                    {54, 42, kFontIDGeneva, 12, bold, kBlackRGB, "DV"},
-                                                    {94, 52, kFontIDGeneva, 12, italic | underline, kBlackRGB, "DHDV"}});
+        const PixelImage fromPort =
+            DrawnByThePort({{4, 20, kFontIDGeneva, 12, normal, kBlackRGB, "Long"},
+                            {54, 20, kFontIDGeneva, 12, normal, kBlackRGB, "DH"},
+                            {54, 42, kFontIDGeneva, 12, bold, kBlackRGB, "DV"},
+                            {94, 52, kFontIDGeneva, 12, italic | underline, kBlackRGB, "DHDV"}});
         EXPECT_GT(InkedPixels(fromPort), 100u);
         EXPECT_EQ(DifferingPixels(fromPicture, fromPort), 0u);
         if (version == 2) SavePixelImagePNG(fromPicture, std::string(VANTIX_BINARY_DIR) + "/pict-text.png");

@@ -51,49 +51,119 @@ std::vector<UInt8> LRegion() {
 }
 
 const ShapeCase kShapeCases[] = {
-    {"frameRect", [](auto& p) { p.RectOp(0x30, 5, 5, 15, 15); },
+    {"frameRect",
+     [](auto& p) { p.RectOp(0x30, 5, 5, 15, 15); },
      {{5, 5, kBlack}, {14, 14, kBlack}, {14, 5, kBlack}, {6, 6, kWhite}, {15, 15, kWhite}}},
-    {"frameRect with a 2x3 pen", [](auto& p) { p.PenSize(2, 3).RectOp(0x30, 5, 5, 20, 20); },
+    {"frameRect with a 2x3 pen",
+     [](auto& p) { p.PenSize(2, 3).RectOp(0x30, 5, 5, 20, 20); },
      {{6, 7, kBlack}, {7, 8, kWhite}, {18, 17, kBlack}, {17, 16, kWhite}}},
-    {"paintRect", [](auto& p) { p.RectOp(0x31, 10, 10, 20, 30); }, {{10, 10, kBlack}, {29, 19, kBlack}, {30, 19, kWhite}}},
-    {"eraseRect", [](auto& p) { p.RectOp(0x31, 0, 0, 40, 40).RectOp(0x32, 10, 10, 20, 20); },
+    {"paintRect",
+     [](auto& p) { p.RectOp(0x31, 10, 10, 20, 30); },
+     {{10, 10, kBlack}, {29, 19, kBlack}, {30, 19, kWhite}}},
+    {"eraseRect",
+     [](auto& p) { p.RectOp(0x31, 0, 0, 40, 40).RectOp(0x32, 10, 10, 20, 20); },
      {{15, 15, kWhite}, {5, 5, kBlack}}},
-    {"invertRect twice is nothing", [](auto& p) { p.RectOp(0x33, 0, 0, 20, 20).RectOp(0x33, 10, 10, 30, 30); },
+    {"invertRect twice is nothing",
+     [](auto& p) { p.RectOp(0x33, 0, 0, 20, 20).RectOp(0x33, 10, 10, 30, 30); },
      {{5, 5, kBlack}, {15, 15, kWhite}, {25, 25, kBlack}}},
-    {"fillRect with a pattern on the canvas grid", [](auto& p) { p.Pattern(0x0A, kGray).RectOp(0x34, 1, 1, 9, 9); },
+    {"fillRect with a pattern on the canvas grid",
+     [](auto& p) { p.Pattern(0x0A, kGray).RectOp(0x34, 1, 1, 9, 9); },
      {{2, 2, kBlack}, {3, 2, kWhite}, {3, 3, kBlack}, {0, 0, kWhite}}},
-    {"same rectangle", [](auto& p) { p.RectOp(0x31, 0, 0, 10, 10); p.Op(0x3B); },
+    {"same rectangle",
+     [](auto& p) {
+         p.RectOp(0x31, 0, 0, 10, 10);
+         p.Op(0x3B);
+     },
      {{5, 5, kWhite}}},
-    {"paintOval", [](auto& p) { p.RectOp(0x51, 0, 0, 20, 20); }, {{10, 10, kBlack}, {0, 0, kWhite}, {10, 0, kBlack}, {19, 10, kBlack}}},
+    {"paintOval",
+     [](auto& p) { p.RectOp(0x51, 0, 0, 20, 20); },
+     {{10, 10, kBlack}, {0, 0, kWhite}, {10, 0, kBlack}, {19, 10, kBlack}}},
     {"frameOval", [](auto& p) { p.RectOp(0x50, 0, 0, 20, 20); }, {{10, 10, kWhite}, {10, 0, kBlack}, {0, 0, kWhite}}},
-    {"paintRRect", [](auto& p) { p.Op(0x000B); p.w.Pt(8, 8); p.RectOp(0x41, 0, 0, 20, 20); },
+    {"paintRRect",
+     [](auto& p) {
+         p.Op(0x000B);
+         p.w.Pt(8, 8);
+         p.RectOp(0x41, 0, 0, 20, 20);
+     },
      {{0, 0, kWhite}, {10, 0, kBlack}, {2, 2, kBlack}, {19, 10, kBlack}}},
-    {"paintArc of the top right quarter", [](auto& p) { p.RectOp(0x61, 0, 0, 20, 20); p.w.U16(0).U16(90); },
+    {"paintArc of the top right quarter",
+     [](auto& p) {
+         p.RectOp(0x61, 0, 0, 20, 20);
+         p.w.U16(0).U16(90);
+     },
      {{15, 5, kBlack}, {5, 5, kWhite}, {5, 15, kWhite}, {15, 15, kWhite}}},
-    {"paintPoly", [](auto& p) { p.Op(0x71); p.w.U16(22).R(0, 0, 20, 20).Pt(0, 0).Pt(0, 20).Pt(20, 0); },
+    {"paintPoly",
+     [](auto& p) {
+         p.Op(0x71);
+         p.w.U16(22).R(0, 0, 20, 20).Pt(0, 0).Pt(0, 20).Pt(20, 0);
+     },
      {{3, 3, kBlack}, {17, 17, kWhite}}},
-    {"framePoly", [](auto& p) { p.Op(0x70); p.w.U16(22).R(0, 0, 20, 20).Pt(0, 0).Pt(0, 20).Pt(20, 20); },
+    {"framePoly",
+     [](auto& p) {
+         p.Op(0x70);
+         p.w.U16(22).R(0, 0, 20, 20).Pt(0, 0).Pt(0, 20).Pt(20, 20);
+     },
      {{10, 0, kBlack}, {20, 0, kBlack}, {20, 10, kBlack}, {20, 20, kBlack}, {10, 10, kWhite}}},
-    {"paintRgn", [](auto& p) { p.Op(0x81); p.w.Append(LRegion()); },
+    {"paintRgn",
+     [](auto& p) {
+         p.Op(0x81);
+         p.w.Append(LRegion());
+     },
      {{7, 2, kBlack}, {2, 7, kBlack}, {7, 7, kWhite}, {10, 2, kWhite}}},
-    {"frameRgn", [](auto& p) { p.Op(0x80); p.w.Append(LRegion()); },
+    {"frameRgn",
+     [](auto& p) {
+         p.Op(0x80);
+         p.w.Append(LRegion());
+     },
      {{7, 0, kBlack}, {4, 8, kBlack}, {2, 2, kWhite}, {7, 7, kWhite}}},
-    {"line", [](auto& p) { p.Line(0, 0, 10, 5); },
+    {"line",
+     [](auto& p) { p.Line(0, 0, 10, 5); },
      {{0, 0, kBlack}, {10, 5, kBlack}, {4, 2, kBlack}, {10, 0, kWhite}, {11, 5, kWhite}}},
-    {"short lines from the pen", [](auto& p) { p.Op(0x22); p.w.Pt(2, 2).U8(10).U8(0); p.Op(0x23); p.w.U8(0).U8(5); },
+    {"short lines from the pen",
+     [](auto& p) {
+         p.Op(0x22);
+         p.w.Pt(2, 2).U8(10).U8(0);
+         p.Op(0x23);
+         p.w.U8(0).U8(5);
+     },
      {{2, 2, kBlack}, {12, 2, kBlack}, {12, 7, kBlack}, {11, 7, kWhite}}},
     {"RGB foreground colour", [](auto& p) { p.ForeColor(0xFF0000).RectOp(0x31, 0, 0, 10, 10); }, {{5, 5, 0xFF0000}}},
-    {"old-style colour", [](auto& p) { p.Op(0x0E); p.w.U32(409); p.RectOp(0x31, 0, 0, 10, 10); }, {{5, 5, 0x0000FF}}},
-    {"patXor pen", [](auto& p) { p.RectOp(0x31, 0, 0, 10, 40).PenMode(10).RectOp(0x31, 5, 0, 15, 40); },
+    {"old-style colour",
+     [](auto& p) {
+         p.Op(0x0E);
+         p.w.U32(409);
+         p.RectOp(0x31, 0, 0, 10, 10);
+     },
+     {{5, 5, 0x0000FF}}},
+    {"patXor pen",
+     [](auto& p) { p.RectOp(0x31, 0, 0, 10, 40).PenMode(10).RectOp(0x31, 5, 0, 15, 40); },
      {{20, 2, kBlack}, {20, 7, kWhite}, {20, 12, kBlack}}},
-    {"patBic pen", [](auto& p) { p.RectOp(0x31, 0, 0, 40, 40).PenMode(11).RectOp(0x31, 0, 0, 10, 10); },
+    {"patBic pen",
+     [](auto& p) { p.RectOp(0x31, 0, 0, 40, 40).PenMode(11).RectOp(0x31, 0, 0, 10, 10); },
      {{5, 5, kWhite}, {15, 15, kBlack}}},
-    {"clip rectangle", [](auto& p) { p.ClipRect(0, 0, 10, 10).RectOp(0x31, 0, 0, 40, 40); }, {{5, 5, kBlack}, {15, 15, kWhite}}},
-    {"clip region", [](auto& p) { p.Op(0x01); p.w.Append(LRegion()); p.RectOp(0x31, 0, 0, 40, 40); },
+    {"clip rectangle",
+     [](auto& p) { p.ClipRect(0, 0, 10, 10).RectOp(0x31, 0, 0, 40, 40); },
+     {{5, 5, kBlack}, {15, 15, kWhite}}},
+    {"clip region",
+     [](auto& p) {
+         p.Op(0x01);
+         p.w.Append(LRegion());
+         p.RectOp(0x31, 0, 0, 40, 40);
+     },
      {{7, 2, kBlack}, {7, 7, kWhite}}},
-    {"origin moves later drawing", [](auto& p) { p.Op(0x0C); p.w.U16(5).U16(5); p.RectOp(0x31, 5, 5, 10, 10); },
+    {"origin moves later drawing",
+     [](auto& p) {
+         p.Op(0x0C);
+         p.w.U16(5).U16(5);
+         p.RectOp(0x31, 5, 5, 10, 10);
+     },
      {{0, 0, kBlack}, {4, 4, kBlack}, {5, 5, kWhite}}},
-    {"RGB fill pattern", [](auto& p) { p.Op(0x14); p.w.U16(2).Append(kGray).U16(0).U16(0xFFFF).U16(0); p.RectOp(0x34, 0, 0, 10, 10); },
+    {"RGB fill pattern",
+     [](auto& p) {
+         p.Op(0x14);
+         p.w.U16(2).Append(kGray).U16(0).U16(0xFFFF).U16(0);
+         p.RectOp(0x34, 0, 0, 10, 10);
+     },
      {{5, 5, 0x00FF00}, {0, 1, 0x00FF00}}},
 };
 
@@ -126,8 +196,8 @@ TEST(PictureReader, VersionOnePicturesUseByteOpcodes) {
 
 TEST(PictureReader, SkipsTextCommentsAndReservedOpcodesByTheirLengths) {
     PictBuilder p(2, 20, 20);
-    p.Op(0x0003).w.U16(3);                                   // font
-    p.Op(0x0004).w.U8(1);                                    // face, odd: padded
+    p.Op(0x0003).w.U16(3);  // font
+    p.Op(0x0004).w.U8(1);   // face, odd: padded
     p.Op(0x0028).w.Pt(10, 2).U8(5).Append({'H', 'e', 'l', 'l', 'o'});
     p.Op(0x0029).w.U8(4).U8(2).Append({'H', 'i'});
     p.Op(0x002A).w.U8(4).U8(1).Append({'!'});
@@ -196,7 +266,8 @@ void WriteBits(PictBuilder& p, const BitsSpec& s, const Rect& src, const Rect& d
         if (!packed || s.packType == 1) {
             out.assign(row.begin(), row.end());
         } else if (s.pixelSize == 32 && s.packType == 2) {
-            for (SInt32 x = 0; x < s.width; ++x) out.insert(out.end(), {row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+            for (SInt32 x = 0; x < s.width; ++x)
+                out.insert(out.end(), {row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
         } else {
             std::vector<UInt8> planar;
             if (s.pixelSize == 32) {
@@ -206,8 +277,10 @@ void WriteBits(PictBuilder& p, const BitsSpec& s, const Rect& src, const Rect& d
                 planar.assign(row.begin(), row.end());
             }
             out = s.pixelSize == 16 ? PackBitsWords(planar) : PackBits(planar);
-            if (rowBytes > 250) w.U16(UInt32(out.size()));
-            else w.U8(UInt32(out.size()));
+            if (rowBytes > 250)
+                w.U16(UInt32(out.size()));
+            else
+                w.U8(UInt32(out.size()));
         }
         w.Append(out);
     }
@@ -224,17 +297,74 @@ const BitsSpec kBitsCases[] = {
     {"PackBitsRect, one-bit bitmap", 0x98, 1, 0, 1, 64, 5, {}, Checks},
     {"PackBitsRect, one-bit bitmap too narrow to pack", 0x98, 1, 0, 1, 30, 3, {}, Checks},
     {"PackBitsRect, 2-bit", 0x98, 2, 0, 1, 40, 4, kFour, [](SInt32 x, SInt32 y) { return Stripes(x, y) & 3; }},
-    {"PackBitsRect, 4-bit unpacked", 0x98, 4, 0, 1, 12, 4, kSixteen, [](SInt32 x, SInt32 y) { return Stripes(x, y) & 15; }},
+    {"PackBitsRect, 4-bit unpacked", 0x98, 4, 0, 1, 12, 4, kSixteen,
+     [](SInt32 x, SInt32 y) { return Stripes(x, y) & 15; }},
     {"PackBitsRect, 4-bit", 0x98, 4, 0, 1, 40, 4, kSixteen, [](SInt32 x, SInt32 y) { return Stripes(x, y) & 15; }},
     {"PackBitsRect, 8-bit", 0x98, 8, 0, 1, 300, 3, kSixteen, [](SInt32 x, SInt32 y) { return Stripes(x, y) & 15; }},
     {"BitsRect, 8-bit", 0x90, 8, 0, 1, 10, 3, kFour, [](SInt32 x, SInt32 y) { return Stripes(x, y) & 3; }},
-    {"DirectBitsRect, 16-bit words", 0x9A, 16, 3, 3, 24, 4, {}, [](SInt32 x, SInt32 y) { return UInt32(x < 12 ? 0x7C00 : 0x03E0 + y); }},
-    {"DirectBitsRect, 16-bit unpacked", 0x9A, 16, 1, 3, 24, 4, {}, [](SInt32 x, SInt32) { return UInt32(x * 1000) & 0x7FFF; }},
-    {"DirectBitsRect, 32-bit planes", 0x9A, 32, 4, 3, 20, 4, {}, [](SInt32 x, SInt32 y) { return UInt32(x * 12) << 16 | UInt32(y * 40); }},
-    {"DirectBitsRect, 32-bit planes with alpha", 0x9A, 32, 4, 4, 20, 4, {}, [](SInt32 x, SInt32) { return UInt32(0x102030 * (x / 5)); }},
-    {"DirectBitsRect, 32-bit wide rows", 0x9A, 32, 4, 3, 80, 2, {}, [](SInt32 x, SInt32 y) { return UInt32(x * 3 + y) * 0x010101; }},
-    {"DirectBitsRect, 32-bit without pad byte", 0x9A, 32, 2, 3, 20, 3, {}, [](SInt32 x, SInt32 y) { return UInt32(x + y * 50) << 8; }},
-    {"DirectBitsRect, 32-bit unpacked", 0x9A, 32, 1, 3, 20, 3, {}, [](SInt32 x, SInt32 y) { return UInt32(x + y * 50); }},
+    {"DirectBitsRect, 16-bit words",
+     0x9A,
+     16,
+     3,
+     3,
+     24,
+     4,
+     {},
+     [](SInt32 x, SInt32 y) { return UInt32(x < 12 ? 0x7C00 : 0x03E0 + y); }},
+    {"DirectBitsRect, 16-bit unpacked",
+     0x9A,
+     16,
+     1,
+     3,
+     24,
+     4,
+     {},
+     [](SInt32 x, SInt32) { return UInt32(x * 1000) & 0x7FFF; }},
+    {"DirectBitsRect, 32-bit planes",
+     0x9A,
+     32,
+     4,
+     3,
+     20,
+     4,
+     {},
+     [](SInt32 x, SInt32 y) { return UInt32(x * 12) << 16 | UInt32(y * 40); }},
+    {"DirectBitsRect, 32-bit planes with alpha",
+     0x9A,
+     32,
+     4,
+     4,
+     20,
+     4,
+     {},
+     [](SInt32 x, SInt32) { return UInt32(0x102030 * (x / 5)); }},
+    {"DirectBitsRect, 32-bit wide rows",
+     0x9A,
+     32,
+     4,
+     3,
+     80,
+     2,
+     {},
+     [](SInt32 x, SInt32 y) { return UInt32(x * 3 + y) * 0x010101; }},
+    {"DirectBitsRect, 32-bit without pad byte",
+     0x9A,
+     32,
+     2,
+     3,
+     20,
+     3,
+     {},
+     [](SInt32 x, SInt32 y) { return UInt32(x + y * 50) << 8; }},
+    {"DirectBitsRect, 32-bit unpacked",
+     0x9A,
+     32,
+     1,
+     3,
+     20,
+     3,
+     {},
+     [](SInt32 x, SInt32 y) { return UInt32(x + y * 50); }},
 };
 
 TEST(PictureReader, DrawsPixelMapsOfEveryLayout) {
@@ -345,33 +475,109 @@ struct Damage {
     std::function<void(PictBuilder&)> write;
 };
 const Damage kDamages[] = {
-    {"region size below its header", [](auto& p) { p.Op(0x01); p.w.U16(4).R(0, 0, 1, 1); }},
-    {"region size past the end", [](auto& p) { p.Op(0x01); p.w.U16(0xFFFF).R(0, 0, 1, 1); }},
-    {"region scanlines out of order", [](auto& p) { p.Op(0x81); p.w.U16(22).R(0, 0, 9, 9).U16(5).U16(0x7FFF).U16(2).U16(0x7FFF).U16(0x7FFF); }},
-    {"region without its end mark", [](auto& p) { p.Op(0x81); p.w.U16(14).R(0, 0, 9, 9).U16(5).U16(3); }},
-    {"polygon size past the end", [](auto& p) { p.Op(0x71); p.w.U16(0xFFF2).R(0, 0, 9, 9); }},
-    {"polygon size between points", [](auto& p) { p.Op(0x71); p.w.U16(13).R(0, 0, 9, 9).U8(0).U16(0); }},
-    {"long comment past the end", [](auto& p) { p.Op(0xA1); p.w.U16(0).U16(0xFFFF); }},
-    {"reserved opcode with a huge length", [](auto& p) { p.Op(0x8100); p.w.U32(0xFFFFFFFF); }},
-    {"reserved D0 opcode past the end", [](auto& p) { p.Op(0xD0); p.w.U32(0x7FFFFFFF); }},
-    {"font name past the end", [](auto& p) { p.Op(0x2C); p.w.U16(0x4000); }},
-    {"text count past the end", [](auto& p) { p.Op(0x28); p.w.Pt(0, 0).U8(0xFF).U8('x'); }},
-    {"pixel size 3", [](auto& p) { p.Op(0x98); p.w.U16(0x8008).R(0, 0, 1, 8); WritePixMapTail(p.w, 3); WriteColorTable(p.w, {0}); }},
-    {"bounds wider than the rows", [](auto& p) { p.Op(0x90); p.w.U16(2).R(0, 0, 1, 200).R(0, 0, 1, 1).R(0, 0, 1, 1).U16(0).U16(0); }},
-    {"direct pixels of 8 bits", [](auto& p) { p.Op(0x9A); p.w.U32(0xFF).U16(0x8010).R(0, 0, 1, 16); WritePixMapTail(p.w, 8); }},
-    {"seven components", [](auto& p) {
-         p.Op(0x9A); p.w.U32(0xFF).U16(0x8040).R(0, 0, 1, 16);
+    {"region size below its header",
+     [](auto& p) {
+         p.Op(0x01);
+         p.w.U16(4).R(0, 0, 1, 1);
+     }},
+    {"region size past the end",
+     [](auto& p) {
+         p.Op(0x01);
+         p.w.U16(0xFFFF).R(0, 0, 1, 1);
+     }},
+    {"region scanlines out of order",
+     [](auto& p) {
+         p.Op(0x81);
+         p.w.U16(22).R(0, 0, 9, 9).U16(5).U16(0x7FFF).U16(2).U16(0x7FFF).U16(0x7FFF);
+     }},
+    {"region without its end mark",
+     [](auto& p) {
+         p.Op(0x81);
+         p.w.U16(14).R(0, 0, 9, 9).U16(5).U16(3);
+     }},
+    {"polygon size past the end",
+     [](auto& p) {
+         p.Op(0x71);
+         p.w.U16(0xFFF2).R(0, 0, 9, 9);
+     }},
+    {"polygon size between points",
+     [](auto& p) {
+         p.Op(0x71);
+         p.w.U16(13).R(0, 0, 9, 9).U8(0).U16(0);
+     }},
+    {"long comment past the end",
+     [](auto& p) {
+         p.Op(0xA1);
+         p.w.U16(0).U16(0xFFFF);
+     }},
+    {"reserved opcode with a huge length",
+     [](auto& p) {
+         p.Op(0x8100);
+         p.w.U32(0xFFFFFFFF);
+     }},
+    {"reserved D0 opcode past the end",
+     [](auto& p) {
+         p.Op(0xD0);
+         p.w.U32(0x7FFFFFFF);
+     }},
+    {"font name past the end",
+     [](auto& p) {
+         p.Op(0x2C);
+         p.w.U16(0x4000);
+     }},
+    {"text count past the end",
+     [](auto& p) {
+         p.Op(0x28);
+         p.w.Pt(0, 0).U8(0xFF).U8('x');
+     }},
+    {"pixel size 3",
+     [](auto& p) {
+         p.Op(0x98);
+         p.w.U16(0x8008).R(0, 0, 1, 8);
+         WritePixMapTail(p.w, 3);
+         WriteColorTable(p.w, {0});
+     }},
+    {"bounds wider than the rows",
+     [](auto& p) {
+         p.Op(0x90);
+         p.w.U16(2).R(0, 0, 1, 200).R(0, 0, 1, 1).R(0, 0, 1, 1).U16(0).U16(0);
+     }},
+    {"direct pixels of 8 bits",
+     [](auto& p) {
+         p.Op(0x9A);
+         p.w.U32(0xFF).U16(0x8010).R(0, 0, 1, 16);
+         WritePixMapTail(p.w, 8);
+     }},
+    {"seven components",
+     [](auto& p) {
+         p.Op(0x9A);
+         p.w.U32(0xFF).U16(0x8040).R(0, 0, 1, 16);
          p.w.U16(0).U16(4).U32(0).U32(0).U32(0).U16(16).U16(32).U16(7).U16(8).U32(0).U32(0).U32(0);
          p.w.R(0, 0, 1, 16).R(0, 0, 1, 16).U16(0).U8(1).U8(0);
      }},
-    {"packed row count past the end", [](auto& p) {
-         p.Op(0x98); p.w.U16(16).R(0, 0, 2, 128).R(0, 0, 2, 128).R(0, 0, 2, 128).U16(0).U8(200).U8(0);
+    {"packed row count past the end",
+     [](auto& p) {
+         p.Op(0x98);
+         p.w.U16(16).R(0, 0, 2, 128).R(0, 0, 2, 128).R(0, 0, 2, 128).U16(0).U8(200).U8(0);
      }},
-    {"tall pixel map with little data", [](auto& p) {
-         p.Op(0x90); p.w.U16(2).R(0, 0, 0x7FFF, 16).R(0, 0, 0x7FFF, 16).R(0, 0, 40, 40).U16(0).U32(0xFFFFFFFF);
+    {"tall pixel map with little data",
+     [](auto& p) {
+         p.Op(0x90);
+         p.w.U16(2).R(0, 0, 0x7FFF, 16).R(0, 0, 0x7FFF, 16).R(0, 0, 40, 40).U16(0).U32(0xFFFFFFFF);
      }},
-    {"colour table past the end", [](auto& p) { p.Op(0x98); p.w.U16(0x8008).R(0, 0, 1, 8); WritePixMapTail(p.w, 8); p.w.U32(0).U16(0).U16(0x7FFF); }},
-    {"colour pattern with a malformed pixel map", [](auto& p) { p.Op(0x13); p.w.U16(1).Append(kGray).U16(0x8001).R(0, 0, 8, 8); WritePixMapTail(p.w, 8); }},
+    {"colour table past the end",
+     [](auto& p) {
+         p.Op(0x98);
+         p.w.U16(0x8008).R(0, 0, 1, 8);
+         WritePixMapTail(p.w, 8);
+         p.w.U32(0).U16(0).U16(0x7FFF);
+     }},
+    {"colour pattern with a malformed pixel map",
+     [](auto& p) {
+         p.Op(0x13);
+         p.w.U16(1).Append(kGray).U16(0x8001).R(0, 0, 8, 8);
+         WritePixMapTail(p.w, 8);
+     }},
 };
 
 TEST(PictureReader, DamagedOpcodesStopDrawingCleanly) {
@@ -450,7 +656,8 @@ PixelImage TestImage(SInt32 width, SInt32 height) {
         for (SInt32 x = 0; x < width; ++x) {
             noise = noise * 1103515245 + 12345;
             const bool flat = (x / 8 + y / 8) % 2 == 0;  // runs to pack, and noise that will not pack
-            image.pixels.push_back(flat ? UInt32(x * 255 / std::max(width - 1, 1)) << 16 | 0x3366 : (noise >> 8) & 0xFFFFFF);
+            image.pixels.push_back(flat ? UInt32(x * 255 / std::max(width - 1, 1)) << 16 | 0x3366
+                                        : (noise >> 8) & 0xFFFFFF);
         }
     return image;
 }
@@ -462,8 +669,11 @@ TEST(PictureRecorder, RecordedPicturesReadBackExactly) {
         int packType;
     };
     const RoundTrip cases[] = {
-        {"packed by component", 64, 48, 4}, {"unpacked", 30, 7, 1}, {"one pixel wide", 1, 5, 4},
-        {"narrow rows with byte counts", 60, 3, 4}, {"strips of a wide image", 4100, 3, 4},
+        {"packed by component", 64, 48, 4},
+        {"unpacked", 30, 7, 1},
+        {"one pixel wide", 1, 5, 4},
+        {"narrow rows with byte counts", 60, 3, 4},
+        {"strips of a wide image", 4100, 3, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -603,9 +813,7 @@ TEST(PictureReader, ReferencePictureMatchesItsGoldenImage) {
     ASSERT_TRUE(result.complete) << result.message;
     SaveForViewing(image, "pict-reference.png", 4);
     const std::string golden = std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/golden/pict-reference.png";
-    if (std::getenv("VANTIX_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(WritePixelImagePNG(image, golden));
-    }
+    if (std::getenv("VANTIX_UPDATE_GOLDEN")) { ASSERT_TRUE(WritePixelImagePNG(image, golden)); }
     auto expected = ReadPixelImagePNG(golden);
     ASSERT_TRUE(expected) << "missing " << golden << "; run with VANTIX_UPDATE_GOLDEN=1";
     EXPECT_EQ(expected->width, image.width);

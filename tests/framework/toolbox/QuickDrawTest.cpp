@@ -79,8 +79,8 @@ const ShapeKind kShapes[] = {
      }},
 };
 
-const SInt16 kModes[] = {patCopy, patOr,  patXor,  patBic,  notPatCopy,  notPatOr, notPatXor, notPatBic, blend,
-                         addPin,  addOver, subPin, transparent, addMax, subOver, adMin,   hilite};
+const SInt16 kModes[] = {patCopy, patOr,   patXor, patBic,      notPatCopy, notPatOr, notPatXor, notPatBic, blend,
+                         addPin,  addOver, subPin, transparent, addMax,     subOver,  adMin,     hilite};
 
 constexpr SInt16 kCell = 34;
 
@@ -244,9 +244,9 @@ TEST(QuickDrawColor, OldColorsAndRGBColorsReachThePixels) {
         SInt32 color;
         UInt32 pixel;
     };
-    const Case cases[] = {{whiteColor, 0xFFFFFF}, {blackColor, 0x000000}, {redColor, 0xDD0806},
-                          {greenColor, 0x008011}, {blueColor, 0x0000D4}, {yellowColor, 0xFCF305},
-                          {cyanColor, 0x02ABEA}, {magentaColor, 0xF20884}};
+    const Case cases[] = {{whiteColor, 0xFFFFFF}, {blackColor, 0x000000},  {redColor, 0xDD0806},
+                          {greenColor, 0x008011}, {blueColor, 0x0000D4},   {yellowColor, 0xFCF305},
+                          {cyanColor, 0x02ABEA},  {magentaColor, 0xF20884}};
     TestPort t(4, 4);
     Rect r = R(0, 0, 4, 4);
     for (const Case& c : cases) {
@@ -350,9 +350,8 @@ PixelImage ColourTile() {
 
 void DrawPatternsAndImages() {
     // Standard patterns and the items of a 'PAT#' list, built as its resource bytes.
-    const std::vector<UInt8> patList = {0x00, 0x03, 0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11,
-                                        0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08,
-                                        0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x10, 0x00};
+    const std::vector<UInt8> patList = {0x00, 0x03, 0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11, 0xFF, 0x80, 0x80,
+                                        0x80, 0xFF, 0x08, 0x08, 0x08, 0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x10, 0x00};
     std::vector<Pattern> pats = {kWhitePattern, kLightGrayPattern, kGrayPattern, kDarkGrayPattern, kBlackPattern};
     for (const Pattern& p : PatternListFromBytes(patList.data(), patList.size())) pats.push_back(p);
     for (size_t i = 0; i < pats.size(); ++i) {
@@ -439,7 +438,8 @@ TEST(QuickDrawPatterns, PatternsAreAlignedToTheLocalOrigin) {
         PixelImage px = ReadPortPixels(&t.port);
         for (SInt32 y = 0; y < 24; ++y)
             for (SInt32 x = 0; x < 24; ++x)
-                ASSERT_EQ(px.At(x, y), PatternBit(kDarkGrayPattern, x + o.h, y + o.v) ? kBlack : kWhite) << x << "," << y;
+                ASSERT_EQ(px.At(x, y), PatternBit(kDarkGrayPattern, x + o.h, y + o.v) ? kBlack : kWhite)
+                    << x << "," << y;
     }
 }
 
@@ -476,12 +476,9 @@ TEST(QuickDrawImages, MalformedImagesAndRectanglesDrawNothingOrTheValidPart) {
     PixelImage negative = good;
     negative.width = -4;
     const Case cases[] = {
-        {"whole image", good, R(0, 0, 4, 4), 16},
-        {"source beyond the image", good, R(2, 2, 6, 6), 4},
-        {"empty source", good, R(3, 3, 3, 3), 0},
-        {"inverted source", good, R(4, 4, 0, 0), 0},
-        {"too few pixels", shortPixels, R(0, 0, 4, 4), 0},
-        {"mask of the wrong size", badMask, R(0, 0, 4, 4), 0},
+        {"whole image", good, R(0, 0, 4, 4), 16},          {"source beyond the image", good, R(2, 2, 6, 6), 4},
+        {"empty source", good, R(3, 3, 3, 3), 0},          {"inverted source", good, R(4, 4, 0, 0), 0},
+        {"too few pixels", shortPixels, R(0, 0, 4, 4), 0}, {"mask of the wrong size", badMask, R(0, 0, 4, 4), 0},
         {"negative width", negative, R(0, 0, 4, 4), 0},
     };
     for (const Case& c : cases) {
@@ -525,42 +522,50 @@ TEST(QuickDrawLimits, ExtremeShapesDrawWhatThePortShowsAndReturn) {
     // Shapes as outside data may describe them: the whole coordinate space, thousands of points,
     // wide pens. Each must draw the visible part and come back.
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"whole-space oval", [] {
+        {"whole-space oval",
+         [] {
              Rect r = R(-32768, -32768, 32767, 32767);
              PaintOval(&r);
              FrameOval(&r);
          }},
-        {"whole-space arc", [] {
+        {"whole-space arc",
+         [] {
              Rect r = R(-32768, -32768, 32767, 32767);
              PaintArc(&r, 10, 200);
              FrameArc(&r, -720, 1000);
          }},
-        {"whole-space round rect", [] {
+        {"whole-space round rect",
+         [] {
              Rect r = R(-32768, -32768, 32767, 32767);
              FrameRoundRect(&r, 32767, -5);
          }},
-        {"wide pen, long line", [] {
+        {"wide pen, long line",
+         [] {
              PenSize(30000, 30000);
              MoveTo(-32768, -32768);
              LineTo(32767, 32000);
          }},
-        {"polygon of 20,000 points", [] {
+        {"polygon of 20,000 points",
+         [] {
              PolyHandle p = OpenPoly();
              MoveTo(0, 0);
-             for (int i = 0; i < 20000; ++i) LineTo(SInt16((i * 7919) % 65536 - 32768), SInt16((i * 104729) % 65536 - 32768));
+             for (int i = 0; i < 20000; ++i)
+                 LineTo(SInt16((i * 7919) % 65536 - 32768), SInt16((i * 104729) % 65536 - 32768));
              ClosePoly();
              PaintPoly(p);
              FramePoly(p);
              KillPoly(p);
          }},
-        {"inverted and empty rectangles", [] {
+        {"inverted and empty rectangles",
+         [] {
              Rect r = R(10, 10, 0, 0);
              PaintRect(&r);
              FrameOval(&r);
              PaintArc(&r, 0, 90);
              FillRoundRect(&r, 4, 4, &kGrayPattern);
          }},
-        {"null arguments", [] {
+        {"null arguments",
+         [] {
              PaintRect(nullptr);
              FrameRgn(nullptr);
              PaintPoly(nullptr);
@@ -593,7 +598,7 @@ TEST(QuickDrawColor, HiliteSwapsBackgroundAndHiliteColoursOnce) {
     EXPECT_EQ(GetPixelValue(0, 0), 0x000000u);  // neither background nor hilite: left alone
     EXPECT_EQ(GetPixelValue(3, 0), 0xCCCCFFu);
     EXPECT_NE(LMGetHiliteMode() & (0x80 >> pHiliteBit), 0);  // only the next inversion
-    InvertRect(&all);                                          // a plain inversion
+    InvertRect(&all);                                        // a plain inversion
     EXPECT_EQ(GetPixelValue(0, 0), 0xFFFFFFu);
     InvertRect(&all);
     PenMode(hilite);

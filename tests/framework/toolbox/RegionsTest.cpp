@@ -114,7 +114,7 @@ TEST(Regions, OpenRegionGathersFramedOutlinesByExclusiveOr) {
     CloseRgn(rgn.get());
     EXPECT_TRUE(PtInRgn(Point{1, 1}, rgn.get()));
     EXPECT_FALSE(PtInRgn(Point{4, 4}, rgn.get()));  // the inner outline made a hole
-    EXPECT_EQ(GetPixelValue(0, 0), 0xFFFFFFu);     // nothing was drawn meanwhile
+    EXPECT_EQ(GetPixelValue(0, 0), 0xFFFFFFu);      // nothing was drawn meanwhile
 }
 
 TEST(Regions, ShapesAsRegionsAreSymmetric) {

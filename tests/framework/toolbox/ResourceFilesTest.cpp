@@ -124,8 +124,7 @@ TEST_F(ResourceFiles, OpenAndCloseLeaveEveryFileAsItWas) {
         SCOPED_TRACE(ForkContainerName(form));
         fs::remove_all(fDir);
         fs::create_directories(fDir);
-        const std::string path =
-            Make("file", form, ReadBytes(FixturePath("testfile.rsrc")), Bytes("data fork"));
+        const std::string path = Make("file", form, ReadBytes(FixturePath("testfile.rsrc")), Bytes("data fork"));
         const auto before = Snapshot();
         const SInt16 ref = OpenResFile(path, fsRdWrPerm);
         ASSERT_NE(ref, kResFileNotOpened) << ResErrorMessage();
@@ -142,9 +141,8 @@ TEST_F(ResourceFiles, OpenAndCloseLeaveEveryFileAsItWas) {
 TEST_F(ResourceFiles, EditsAreWrittenInTheFilesOwnForm) {
     for (ForkContainer form : kForms) {
         SCOPED_TRACE(ForkContainerName(form));
-        const std::string path =
-            Make(std::string("edit-") + ForkContainerName(form), form,
-                 ReadBytes(FixturePath("unicode.textClipping.rsrc")), Bytes("the data fork"));
+        const std::string path = Make(std::string("edit-") + ForkContainerName(form), form,
+                                      ReadBytes(FixturePath("unicode.textClipping.rsrc")), Bytes("the data fork"));
         SInt16 ref = OpenResFile(path);
         ASSERT_NE(ref, kResFileNotOpened) << ResErrorMessage();
         auto expected = ListCurrentFile();

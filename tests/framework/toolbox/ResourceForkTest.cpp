@@ -17,9 +17,7 @@ namespace {
 UInt32 Get32(const std::vector<UInt8>& f, size_t at) {
     return (UInt32(f[at]) << 24) | (UInt32(f[at + 1]) << 16) | (UInt32(f[at + 2]) << 8) | f[at + 3];
 }
-UInt16 Get16(const std::vector<UInt8>& f, size_t at) {
-    return UInt16((f[at] << 8) | f[at + 1]);
-}
+UInt16 Get16(const std::vector<UInt8>& f, size_t at) { return UInt16((f[at] << 8) | f[at + 1]); }
 void Put16(std::vector<UInt8>& f, size_t at, UInt16 v) {
     f[at] = UInt8(v >> 8);
     f[at + 1] = UInt8(v);
@@ -193,8 +191,7 @@ TEST(ResourceFork, LimitsOfTheFormatAreErrors) {
          [](auto& m) {
              for (ResType t = 'AAAA'; t < 'AAAA' + 3; ++t) {
                  m.types.push_back({t, {}});
-                 for (int i = 0; i < 6000; ++i)
-                     m.types.back().resources.push_back({ResID(i), 0, false, "", byte});
+                 for (int i = 0; i < 6000; ++i) m.types.back().resources.push_back({ResID(i), 0, false, "", byte});
              }
          },
          "16-bit limit"},
@@ -232,8 +229,7 @@ const MalformedCase kMalformed[] = {
     {"map shorter than its fixed part", [](auto& f) { Put32(f, 12, 20); }, "30-byte minimum"},
     {"data area covering the map", [](auto& f) { Put32(f, 8, UInt32(f.size() - 256)); }, "overlap"},
     {"map header copy garbled", [](auto& f) { f[LayoutOf(f).map + 3] ^= 0x55; }, "copy of the fork header"},
-    {"type list offset into the map header", [](auto& f) { Put16(f, LayoutOf(f).map + 24, 10); },
-     "map header"},
+    {"type list offset into the map header", [](auto& f) { Put16(f, LayoutOf(f).map + 24, 10); }, "map header"},
     {"type list offset past the map", [](auto& f) { Put16(f, LayoutOf(f).map + 24, 0xFFF0); }, "outside"},
     {"65535 types", [](auto& f) { Put16(f, LayoutOf(f).typeList, 0xFFFE); }, "65535 types need a type list"},
     {"reference count past the map", [](auto& f) { Put16(f, LayoutOf(f).TypeEntry(0) + 4, 0x7FFF); },
@@ -241,15 +237,12 @@ const MalformedCase kMalformed[] = {
     {"reference list offset past the map", [](auto& f) { Put16(f, LayoutOf(f).TypeEntry(1) + 6, 0xFF00); },
      "running past the end"},
     {"two types sharing a reference list",
-     [](auto& f) { Put16(f, LayoutOf(f).TypeEntry(1) + 6, Get16(f, LayoutOf(f).TypeEntry(0) + 6)); },
-     "overlaps"},
+     [](auto& f) { Put16(f, LayoutOf(f).TypeEntry(1) + 6, Get16(f, LayoutOf(f).TypeEntry(0) + 6)); }, "overlaps"},
     {"reference list over the type list", [](auto& f) { Put16(f, LayoutOf(f).TypeEntry(1) + 6, 2); },
      "overlaps the type list"},
-    {"a type twice", [](auto& f) { Put32(f, LayoutOf(f).TypeEntry(1), 'View'); },
-     "appears twice in the type list"},
+    {"a type twice", [](auto& f) { Put32(f, LayoutOf(f).TypeEntry(1), 'View'); }, "appears twice in the type list"},
     {"an ID twice", [](auto& f) { Put16(f, RefOf(f, 0, 1), 128); }, "'View' 128 appears twice"},
-    {"name offset past the map", [](auto& f) { Put16(f, RefOf(f, 0, 0) + 2, 0x4000); },
-     "the name of 'View' 128"},
+    {"name offset past the map", [](auto& f) { Put16(f, RefOf(f, 0, 0) + 2, 0x4000); }, "the name of 'View' 128"},
     {"name length past the map", [](auto& f) { f[LayoutOf(f).names + 5] = 200; }, "the name of 'STR#' 128"},
     {"name list over the type list",
      [](auto& f) { Put16(f, LayoutOf(f).map + 26, UInt16(LayoutOf(f).typeList - LayoutOf(f).map)); },
@@ -261,8 +254,7 @@ const MalformedCase kMalformed[] = {
          f[ref + 5] = f[ref + 6] = f[ref + 7] = 0xFF;
      },
      "lies outside"},
-    {"data length past the data area", [](auto& f) { Put32(f, 256, 0xFFFFFFFF); },
-     "runs past the end of the"},
+    {"data length past the data area", [](auto& f) { Put32(f, 256, 0xFFFFFFFF); }, "runs past the end of the"},
     {"two resources sharing data",
      [](auto& f) {
          const size_t a = RefOf(f, 0, 0), b = RefOf(f, 0, 1);
@@ -309,8 +301,7 @@ std::vector<UInt8> WriteSeed(ResourceForkMap map) {
 
 // Small forks that reach every part of the parser, for the fuzz target's seed corpus.
 std::vector<std::pair<std::string, std::vector<UInt8>>> SeedForks() {
-    static const std::vector<UInt8> none, one = {7}, text = Bytes("\x05Hello"),
-                                          list = Bytes("\x00\x02\x03one\x03two");
+    static const std::vector<UInt8> none, one = {7}, text = Bytes("\x05Hello"), list = Bytes("\x00\x02\x03one\x03two");
     std::vector<std::pair<std::string, std::vector<UInt8>>> seeds;
     seeds.emplace_back("sample.rsrc", SampleFork());
     seeds.emplace_back("empty-map.rsrc", WriteSeed({}));
@@ -349,8 +340,7 @@ const char* const kMalformedFiles[][2] = {
 void CheckOrWrite(const std::filesystem::path& path, const std::vector<UInt8>& bytes) {
     if (std::getenv("VANTIX_REGENERATE")) {
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     }
     EXPECT_EQ(ReadBytes(path.string()), bytes) << path << " differs; VANTIX_REGENERATE=1 writes it again";
 }

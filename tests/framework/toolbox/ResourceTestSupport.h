@@ -24,9 +24,7 @@ inline std::string FixturePath(const std::string& name) {
     return std::string(VANTIX_SHARED_DIR) + "/fixtures/rsrcfork/" + name;
 }
 
-inline std::vector<UInt8> Bytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+inline std::vector<UInt8> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 struct ExpectedResource {
     ResType type;
@@ -54,8 +52,7 @@ inline const std::vector<ExpectedFork>& Fixtures() {
              {'STR ', 128, nullptr, 0, 39, "\x26The String, without name or attributes"},
              {'STR ', 129, "The Name", 0, 40, "\x27The String, with name and no attributes"},
              {'STR ', 130, nullptr, 0x0C, 45, "\x2CThe String, without name but with attributes"},
-             {'STR ', 131, "The Name with Attributes", 0x40, 42,
-              "\x29The String, with both name and attributes"},
+             {'STR ', 131, "The Name with Attributes", 0x40, 42, "\x29The String, with both name and attributes"},
          }},
         {"unicode.textClipping.rsrc",
          602,
@@ -99,9 +96,7 @@ inline void ExpectMatches(const std::vector<FlatResource>& got, const std::vecto
         EXPECT_EQ(got[i].name, want[i].name ? want[i].name : "");
         EXPECT_EQ(got[i].attrs, want[i].attrs);
         EXPECT_EQ(got[i].data.size(), want[i].size);
-        if (!want[i].data.empty()) {
-            EXPECT_EQ(std::string(got[i].data.begin(), got[i].data.end()), want[i].data);
-        }
+        if (!want[i].data.empty()) { EXPECT_EQ(std::string(got[i].data.begin(), got[i].data.end()), want[i].data); }
     }
 }
 

@@ -16,8 +16,7 @@ namespace {
 // An in-memory resource file, closed (and the resource-load flag restored) when the test ends.
 class MemoryFile {
 public:
-    explicit MemoryFile(const std::vector<UInt8>& bytes, bool readOnly = false,
-                        const std::string& name = "test")
+    explicit MemoryFile(const std::vector<UInt8>& bytes, bool readOnly = false, const std::string& name = "test")
         : fRef(OpenResFileFromMemory(bytes, readOnly, name)) {}
     ~MemoryFile() {
         SetResLoad(true);
@@ -39,9 +38,7 @@ private:
     mutable std::vector<UInt8> fBytes;
 };
 
-std::vector<UInt8> Fixture(const char* name) {
-    return ReadBytes(FixturePath(name));
-}
+std::vector<UInt8> Fixture(const char* name) { return ReadBytes(FixturePath(name)); }
 
 Handle NewData(std::string_view text) {
     Handle h = NewHandle(Size(text.size()));
@@ -49,9 +46,7 @@ Handle NewData(std::string_view text) {
     return h;
 }
 
-std::string DataOf(Handle h) {
-    return std::string(*h, size_t(GetHandleSize(h)));
-}
+std::string DataOf(Handle h) { return std::string(*h, size_t(GetHandleSize(h))); }
 
 // A Str255 from text.
 struct P {
@@ -192,8 +187,7 @@ TEST(Resources, EditCyclesKeepUntouchedResourcesAndOrder) {
     auto renamed = file.Contents();
     EXPECT_EQ(renamed[2].id, 257);
     EXPECT_EQ(renamed[2].name, "Renamed");
-    EXPECT_EQ(renamed[2].data,
-              std::vector<UInt8>(original.begin() + 0x100 + 127 + 4, original.begin() + 0x100 + 168));
+    EXPECT_EQ(renamed[2].data, std::vector<UInt8>(original.begin() + 0x100 + 127 + 4, original.begin() + 0x100 + 168));
 }
 
 TEST(Resources, RewritesKeepTheHeaderArea) {

@@ -87,7 +87,10 @@ inline void WriteColorTable(Writer& w, const std::vector<UInt32>& colors) {
 inline void WritePixMapTail(Writer& w, SInt32 pixelSize, SInt32 packType = 0) {
     const bool direct = pixelSize >= 16;
     w.U16(0).U16(UInt32(packType)).U32(0).U32(0x00480000).U32(0x00480000);
-    w.U16(direct ? 16 : 0).U16(UInt32(pixelSize)).U16(direct ? 3 : 1).U16(pixelSize == 16 ? 5 : (direct ? 8 : UInt32(pixelSize)));
+    w.U16(direct ? 16 : 0)
+        .U16(UInt32(pixelSize))
+        .U16(direct ? 3 : 1)
+        .U16(pixelSize == 16 ? 5 : (direct ? 8 : UInt32(pixelSize)));
     w.U32(0).U32(0).U32(0);
 }
 

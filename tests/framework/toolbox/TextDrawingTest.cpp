@@ -81,8 +81,8 @@ const char kSample[] = "Quick brown fox";
 
 void DrawTextScene() {
     SInt16 y = 12;
-    const SInt16 fonts[] = {systemFont, applFont, kFontIDNewYork, kFontIDGeneva, kFontIDMonaco,
-                            kFontIDTimes, kFontIDHelvetica, kFontIDCourier};
+    const SInt16 fonts[] = {systemFont,    applFont,     kFontIDNewYork,   kFontIDGeneva,
+                            kFontIDMonaco, kFontIDTimes, kFontIDHelvetica, kFontIDCourier};
     for (SInt16 f : fonts) {
         SInt16 x = 2;
         for (SInt16 size : {9, 12}) {
@@ -177,14 +177,14 @@ TEST(TextMeasure, WidthsAreTheFontFilesAdvances) {
         SInt32 extraPerChar;  // what the face adds to each character
     };
     const Case cases[] = {
-        {applFont, 12, normal, "helvR12.pcf.gz", 0},  {applFont, 9, normal, "helvR10.pcf.gz", 0},
-        {applFont, 10, bold, "helvB10.pcf.gz", 0},    {systemFont, 12, normal, "helvB12.pcf.gz", 0},
-        {systemFont, 0, bold, "helvB12.pcf.gz", 1},   {kFontIDGeneva, 12, italic, "helvO12.pcf.gz", 0},
+        {applFont, 12, normal, "helvR12.pcf.gz", 0},      {applFont, 9, normal, "helvR10.pcf.gz", 0},
+        {applFont, 10, bold, "helvB10.pcf.gz", 0},        {systemFont, 12, normal, "helvB12.pcf.gz", 0},
+        {systemFont, 0, bold, "helvB12.pcf.gz", 1},       {kFontIDGeneva, 12, italic, "helvO12.pcf.gz", 0},
         {kFontIDNewYork, 10, normal, "timR10.pcf.gz", 0}, {kFontIDTimes, 14, bold | italic, "timBI14.pcf.gz", 0},
         {kFontIDMonaco, 12, normal, "courR12.pcf.gz", 0}, {kFontIDCourier, 18, bold, "courB18.pcf.gz", 0},
-        {applFont, 12, condense, "helvR12.pcf.gz", -1}, {applFont, 12, extend, "helvR12.pcf.gz", 1},
-        {applFont, 12, outline, "helvR12.pcf.gz", 1},  {applFont, 12, shadow | outline, "helvR12.pcf.gz", 2},
-        {applFont, 12, underline, "helvR12.pcf.gz", 0}, {applFont, 13, normal, "helvR14.pcf.gz", 0},
+        {applFont, 12, condense, "helvR12.pcf.gz", -1},   {applFont, 12, extend, "helvR12.pcf.gz", 1},
+        {applFont, 12, outline, "helvR12.pcf.gz", 1},     {applFont, 12, shadow | outline, "helvR12.pcf.gz", 2},
+        {applFont, 12, underline, "helvR12.pcf.gz", 0},   {applFont, 13, normal, "helvR14.pcf.gz", 0},
     };
     const char* strings[] = {"", "i", "Hello, World", "MacApp View Editor 3.0", "WWWWWiiiii!", "caf\x8E na\x9Fve"};
     TestPort t(10, 10);
@@ -196,9 +196,7 @@ TEST(TextMeasure, WidthsAreTheFontFilesAdvances) {
             SInt32 expected = FileAdvance(c.file, s) + n * c.extraPerChar;
             EXPECT_EQ(Width(s), expected);
             EXPECT_EQ(StringWidth(P(s)), expected);
-            if (n) {
-                EXPECT_EQ(CharWidth(s[0]), FileAdvance(c.file, std::string(1, s[0])) + c.extraPerChar);
-            }
+            if (n) { EXPECT_EQ(CharWidth(s[0]), FileAdvance(c.file, std::string(1, s[0])) + c.extraPerChar); }
         }
     }
 }
@@ -228,12 +226,9 @@ TEST(TextMeasure, FontInfoComesFromTheStrike) {
         FontInfo info;
     };
     const Case cases[] = {
-        {systemFont, 0, normal, {11, 3, 13, 0}},
-        {applFont, 12, normal, {11, 3, 14, 0}},
-        {applFont, 9, normal, {10, 2, 12, 0}},
-        {kFontIDMonaco, 12, normal, {10, 3, 7, 0}},
-        {applFont, 12, outline, {12, 4, 15, 0}},
-        {applFont, 12, shadow, {12, 5, 16, 0}},
+        {systemFont, 0, normal, {11, 3, 13, 0}}, {applFont, 12, normal, {11, 3, 14, 0}},
+        {applFont, 9, normal, {10, 2, 12, 0}},   {kFontIDMonaco, 12, normal, {10, 3, 7, 0}},
+        {applFont, 12, outline, {12, 4, 15, 0}}, {applFont, 12, shadow, {12, 5, 16, 0}},
         {systemFont, 12, bold, {11, 3, 14, 0}},
     };
     TestPort t(10, 10);
@@ -264,8 +259,8 @@ TEST(Fonts, NumbersAndNamesMapBothWays) {
         const char* name;
         SInt16 number;
     };
-    const Case cases[] = {{"Chicago", systemFont}, {"New York", kFontIDNewYork}, {"Geneva", kFontIDGeneva},
-                          {"Monaco", kFontIDMonaco}, {"Times", kFontIDTimes},     {"Helvetica", kFontIDHelvetica},
+    const Case cases[] = {{"Chicago", systemFont},    {"New York", kFontIDNewYork}, {"Geneva", kFontIDGeneva},
+                          {"Monaco", kFontIDMonaco},  {"Times", kFontIDTimes},      {"Helvetica", kFontIDHelvetica},
                           {"Courier", kFontIDCourier}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,7 +299,8 @@ TEST(TruncString, CutsAtTheEndOrInTheMiddleToTheLongestFit) {
     const Case cases[] = {
         {"fits exactly", "Hello world", "Hello world", 0, smTruncEnd, notTruncated},
         {"end", "Hello world and more", "Hello wo" + e, 0, smTruncEnd, truncated},
-        {"end with room to spare", "Hello world and more", "Hello wo" + e, SInt16(Width("r") - 1), smTruncEnd, truncated},
+        {"end with room to spare", "Hello world and more", "Hello wo" + e, SInt16(Width("r") - 1), smTruncEnd,
+         truncated},
         {"middle", path, "Macint" + e + ":File", 0, smTruncMiddle, truncated},
         {"middle with room to spare", path, "Macint" + e + ":File", SInt16(Width("r") - 1), smTruncMiddle, truncated},
         {"only the ellipsis fits", "Hello", e, 0, smTruncEnd, truncated},
@@ -361,8 +357,8 @@ TEST(TextWrap, TextBoxJustifiesEachLineAndStaysInsideTheBox) {
     TestPort probe(10, 10);
     Font(kFontIDCourier, 12);
     SInt16 w = Width("ab");
-    const Case cases[] = {{teFlushDefault, 10}, {teFlushLeft, 10}, {teCenter, SInt16(10 + (60 - w) / 2)},
-                          {teFlushRight, SInt16(70 - w)}};
+    const Case cases[] = {
+        {teFlushDefault, 10}, {teFlushLeft, 10}, {teCenter, SInt16(10 + (60 - w) / 2)}, {teFlushRight, SInt16(70 - w)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.just);
         TestPort t(100, 60);

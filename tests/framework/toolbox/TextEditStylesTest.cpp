@@ -104,8 +104,10 @@ TEST_F(StyledRecord, RunsGivenWholeAreCheckedFirst) {
         SCOPED_TRACE(c.what);
         te.SetStyle(kPlain);
         EXPECT_EQ(te.SetStyleRuns(c.runs), c.taken);
-        if (c.taken) EXPECT_EQ(te.GetStyleRuns(), c.runs);
-        else EXPECT_EQ(Starts(te), std::vector<SInt32>{0});
+        if (c.taken)
+            EXPECT_EQ(te.GetStyleRuns(), c.runs);
+        else
+            EXPECT_EQ(Starts(te), std::vector<SInt32>{0});
     }
 }
 
@@ -132,7 +134,8 @@ TEST_F(StyledRecord, LinesAreAsTallAsTheTallestStyleAndDrawEachRunInItsStyle) {
         SInt16 h = 10;
         const SInt16 baseline = SInt16(10 + te.GetAscent());
         const std::string text = te.GetText();
-        const std::tuple<int, int, TEStyle> pieces[] = {{0, 6, kPlain}, {6, 10, kBold}, {10, 11, kPlain}, {11, 14, kBigRed}};
+        const std::tuple<int, int, TEStyle> pieces[] = {
+            {0, 6, kPlain}, {6, 10, kBold}, {10, 11, kPlain}, {11, 14, kBigRed}};
         for (const auto& [from, to, style] : pieces) {
             TextFont(style.font);
             TextFace(style.face);

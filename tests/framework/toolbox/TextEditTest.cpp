@@ -84,11 +84,11 @@ TEST_F(TextEditFixture, KeysEditAndMoveTheSelection) {
         {"backspace takes the character before", "abc", 2, 2, [](auto& te) { te.Key(kCharBackspace, 0); }, "ac", 1, 1},
         {"backspace at the start does nothing", "abc", 0, 0, [](auto& te) { te.Key(kCharBackspace, 0); }, "abc", 0, 0},
         {"backspace takes a selection", "abcdef", 1, 4, [](auto& te) { te.Key(kCharBackspace, 0); }, "aef", 1, 1},
-        {"option-backspace takes a word", "one two", 7, 7,
-         [](auto& te) { te.Key(kCharBackspace, kModifierOption); }, "one ", 4, 4},
+        {"option-backspace takes a word", "one two", 7, 7, [](auto& te) { te.Key(kCharBackspace, kModifierOption); },
+         "one ", 4, 4},
         {"forward delete", "abc", 1, 1, [](auto& te) { te.Key(kCharForwardDelete, 0); }, "ac", 1, 1},
-        {"forward delete at the end does nothing", "abc", 3, 3, [](auto& te) { te.Key(kCharForwardDelete, 0); },
-         "abc", 3, 3},
+        {"forward delete at the end does nothing", "abc", 3, 3, [](auto& te) { te.Key(kCharForwardDelete, 0); }, "abc",
+         3, 3},
         {"left collapses a selection to its start", "abcdef", 2, 4, [](auto& te) { te.Key(kCharLeftArrow, 0); },
          "abcdef", 2, 2},
         {"right collapses a selection to its end", "abcdef", 2, 4, [](auto& te) { te.Key(kCharRightArrow, 0); },
@@ -117,12 +117,11 @@ TEST_F(TextEditFixture, KeysEditAndMoveTheSelection) {
          [](auto& te) { te.Key(kCharLeftArrow, kModifierOption); }, "one two three", 8, 8},
         {"command-right goes to the line's end", "one\rtwo", 1, 1,
          [](auto& te) { te.Key(kCharRightArrow, kModifierCommand); }, "one\rtwo", 3, 3},
-        {"down moves to the next line", "abc\rdef", 1, 1, [](auto& te) { te.Key(kCharDownArrow, 0); }, "abc\rdef",
-         5, 5},
+        {"down moves to the next line", "abc\rdef", 1, 1, [](auto& te) { te.Key(kCharDownArrow, 0); }, "abc\rdef", 5,
+         5},
         {"down on the last line goes to the end", "abc\rdef", 5, 5, [](auto& te) { te.Key(kCharDownArrow, 0); },
          "abc\rdef", 7, 7},
-        {"up on the first line goes to the start", "abc", 2, 2, [](auto& te) { te.Key(kCharUpArrow, 0); }, "abc", 0,
-         0},
+        {"up on the first line goes to the start", "abc", 2, 2, [](auto& te) { te.Key(kCharUpArrow, 0); }, "abc", 0, 0},
         {"return and tab are typed", "ab", 1, 1,
          [](auto& te) {
              te.Key(kCharReturn, 0);
@@ -186,8 +185,8 @@ TEST_F(TextEditFixture, PointsAndOffsetsAgreeAndClicksRoundToTheNearestGap) {
     SInt16 w = Width("o");
     EXPECT_EQ(te.GetOffset(Point{3, SInt16(w / 2 - 1)}), 0);
     EXPECT_EQ(te.GetOffset(Point{3, SInt16(w / 2 + 1)}), 1);
-    EXPECT_EQ(te.GetOffset(Point{-50, 500}), 7);       // above: the first line, past its end
-    EXPECT_EQ(te.GetOffset(Point{500, -5}), 8);        // below: the last line, before its start
+    EXPECT_EQ(te.GetOffset(Point{-50, 500}), 7);  // above: the first line, past its end
+    EXPECT_EQ(te.GetOffset(Point{500, -5}), 8);   // below: the last line, before its start
 }
 
 TEST_F(TextEditFixture, ClicksSelectCaretsWordsAndLinesAndShiftClicksExtend) {
@@ -207,23 +206,31 @@ TEST_F(TextEditFixture, ClicksSelectCaretsWordsAndLinesAndShiftClicksExtend) {
         {"a click sets the caret", [&] { te.Click(at(5), false, 1); }, 5, 5},
         {"a double click takes the word", [&] { te.Click(at(5), false, 2); }, 4, 7},
         {"a triple click takes the line with its return", [&] { te.Click(at(5), false, 3); }, 0, 14},
-        {"a shift-click extends from the click before", [&] {
+        {"a shift-click extends from the click before",
+         [&] {
              te.Click(at(5), false, 1);
              te.Click(at(10), true, 1);
-         }, 5, 10},
-        {"a shift-click before the anchor", [&] {
+         },
+         5, 10},
+        {"a shift-click before the anchor",
+         [&] {
              te.Click(at(9), false, 1);
              te.Click(at(2), true, 1);
-         }, 2, 9},
-        {"a drag after a double click goes by words", [&] {
+         },
+         2, 9},
+        {"a drag after a double click goes by words",
+         [&] {
              te.Click(at(1), false, 2);
              te.DragTo(at(9));
-         }, 0, 13},
-        {"a drag back over the anchor", [&] {
+         },
+         0, 13},
+        {"a drag back over the anchor",
+         [&] {
              te.Click(at(6), false, 1);
              te.DragTo(at(12));
              te.DragTo(at(2));
-         }, 2, 6},
+         },
+         2, 6},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);

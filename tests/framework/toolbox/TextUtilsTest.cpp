@@ -11,9 +11,7 @@
 
 namespace {
 
-std::string Roman(const char* utf8) {
-    return UTF8ToMacRoman(utf8);
-}
+std::string Roman(const char* utf8) { return UTF8ToMacRoman(utf8); }
 
 UInt8 RomanByte(const char* utf8) {
     std::string r = Roman(utf8);
@@ -183,8 +181,8 @@ TEST(TextUtilsCompare, CompareTextIsZeroOnlyForTheSameText) {
     // Every pair of one- and two-byte texts over a sample that covers each class of byte.
     std::vector<std::string> texts;
     for (int b = 0; b < 256; ++b) texts.push_back(std::string(1, char(b)));
-    for (int b : std::initializer_list<int>{'a', 'A', 0x87, 0xE7, 0xAE, 0xBE, 0xA7, 0xDE, 0xF5, 'i', 's', 'S',
-                                            '1', ' '})
+    for (int b :
+         std::initializer_list<int>{'a', 'A', 0x87, 0xE7, 0xAE, 0xBE, 0xA7, 0xDE, 0xF5, 'i', 's', 'S', '1', ' '})
         for (int c : std::initializer_list<int>{'e', 'E', 's', 'l', 0x8E, '0'})
             texts.push_back(std::string{char(b), char(c)});
     for (const auto& a : texts) {
@@ -205,12 +203,7 @@ TEST(TextUtilsCompare, ClassicPointerFormTakesLengthsAsGiven) {
 
 TEST(TextUtilsNumbers, NumToStringWritesPlainDecimal) {
     const std::pair<SInt32, const char*> kCases[] = {
-        {0, "0"},
-        {7, "7"},
-        {-7, "-7"},
-        {128, "128"},
-        {2147483647, "2147483647"},
-        {-2147483647 - 1, "-2147483648"},
+        {0, "0"}, {7, "7"}, {-7, "-7"}, {128, "128"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"},
     };
     for (const auto& [value, text] : kCases) {
         SCOPED_TRACE(text);

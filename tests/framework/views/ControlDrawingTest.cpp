@@ -141,10 +141,10 @@ const Row kRows[] = {
 
 // The four looks, one column each.
 const ControlLook kLooks[] = {
-    {true, false, false},  // active
-    {false, false, false}, // inactive: its window at the back
-    {true, true, false},   // dimmed
-    {true, false, true},   // hilited: pressed
+    {true, false, false},   // active
+    {false, false, false},  // inactive: its window at the back
+    {true, true, false},    // dimmed
+    {true, false, true},    // hilited: pressed
 };
 
 }  // namespace
@@ -282,7 +282,9 @@ TEST(ControlDrawing, StaticTextJustifiesWrapsAndErases) {
     struct Case {
         SInt16 justification;
         bool inkNearLeft, inkNearRight;
-    } kCases[] = {{teFlushDefault, true, false}, {teFlushLeft, true, false}, {teFlushRight, false, true},
+    } kCases[] = {{teFlushDefault, true, false},
+                  {teFlushLeft, true, false},
+                  {teFlushRight, false, true},
                   {teCenter, false, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.justification);

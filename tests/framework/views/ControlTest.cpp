@@ -36,7 +36,6 @@ SInt8 PriorityOf(const TView& view, const TAdorner* adorner) {
     return -1;
 }
 
-
 }  // namespace
 
 // Each row: a class, its signature, and the classes it must and must not be.
@@ -51,9 +50,7 @@ TEST(Control, ClassTreeAndSignatures) {
     auto isStatic = [](const TView& v) { return dynamic_cast<const TStaticText*>(&v) != nullptr; };
     auto isEdit = [](const TView& v) { return dynamic_cast<const TEditText*>(&v) != nullptr; };
     auto isScrollBar = [](const TView& v) { return dynamic_cast<const TScrollBar*>(&v) != nullptr; };
-    auto isScrollerBar = [](const TView& v) {
-        return dynamic_cast<const TScrollerScrollBar*>(&v) != nullptr;
-    };
+    auto isScrollerBar = [](const TView& v) { return dynamic_cast<const TScrollerScrollBar*>(&v) != nullptr; };
     auto isPopup = [](const TView& v) { return dynamic_cast<const TPopup*>(&v) != nullptr; };
     auto isRadio = [](const TView& v) { return dynamic_cast<const TRadio*>(&v) != nullptr; };
     auto isPrimary = [](const TView& v) { return dynamic_cast<const TPrimaryCluster*>(&v) != nullptr; };

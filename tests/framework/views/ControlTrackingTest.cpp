@@ -106,73 +106,121 @@ TEST_F(ControlWindow, EachFamilyAnswersTheUsersClick) {
         SentLog events;
     };
     const Case kCases[] = {
-        {"button sends its message", [] {
+        {"button sends its message",
+         [] {
              auto* b = new TButton;
              b->SetMessage(mButtonHit);
              return b;
-         }, Gesture::kClick, 0, {{mButtonHit, 'ctl '}}},
+         },
+         Gesture::kClick,
+         0,
+         {{mButtonHit, 'ctl '}}},
         {"button without a message sends nothing", [] { return new TButton; }, Gesture::kClick, 0, {}},
-        {"button released outside is no hit", [] {
+        {"button released outside is no hit",
+         [] {
              auto* b = new TButton;
              b->SetMessage(mButtonHit);
              return b;
-         }, Gesture::kPressAndLeave, 0, {}},
+         },
+         Gesture::kPressAndLeave,
+         0,
+         {}},
         {"check box turns on", [] { return new TCheckBox; }, Gesture::kClick, 1, {{mCheckBoxHit, 'ctl '}}},
-        {"check box turns off", [] {
+        {"check box turns off",
+         [] {
              auto* c = new TCheckBox;
              c->SetState(true, false);
              return c;
-         }, Gesture::kClick, 0, {{mCheckBoxHit, 'ctl '}}},
-        {"mixed check box turns on", [] {
+         },
+         Gesture::kClick,
+         0,
+         {{mCheckBoxHit, 'ctl '}}},
+        {"mixed check box turns on",
+         [] {
              auto* c = new TCheckBox;
              c->SetValue(2, false);
              return c;
-         }, Gesture::kClick, 1, {{mCheckBoxHit, 'ctl '}}},
-        {"check box with a message of its own sends both", [] {
+         },
+         Gesture::kClick,
+         1,
+         {{mCheckBoxHit, 'ctl '}}},
+        {"check box with a message of its own sends both",
+         [] {
              auto* c = new TCheckBox;
              c->SetMessage(mDismiss);
              return c;
-         }, Gesture::kClick, 1, {{mCheckBoxHit, 'ctl '}, {mDismiss, 'ctl '}}},
+         },
+         Gesture::kClick,
+         1,
+         {{mCheckBoxHit, 'ctl '}, {mDismiss, 'ctl '}}},
         {"check box released outside stays", [] { return new TCheckBox; }, Gesture::kPressAndLeave, 0, {}},
-        {"dimmed check box ignores the mouse", [] {
+        {"dimmed check box ignores the mouse",
+         [] {
              auto* c = new TCheckBox;
              c->DimState(true, false);
              return c;
-         }, Gesture::kClick, 0, {}},
-        {"disabled check box ignores the mouse", [] {
+         },
+         Gesture::kClick,
+         0,
+         {}},
+        {"disabled check box ignores the mouse",
+         [] {
              auto* c = new TCheckBox;
              c->SetEnable(false);
              return c;
-         }, Gesture::kClick, 0, {}},
+         },
+         Gesture::kClick,
+         0,
+         {}},
         {"radio turns on", [] { return new TRadio; }, Gesture::kClick, 1, {{mRadioHit, 'ctl '}}},
-        {"up arrow adds one", [] {
+        {"up arrow adds one",
+         [] {
              auto* u = new TUpDownControl;
              u->SetValues(5, 0, 10, false);
              u->SetMessage(mControlHit);
              return u;
-         }, Gesture::kClickUpperHalf, 6, {{mControlHit, 'ctl '}}},
-        {"down arrow takes one off", [] {
+         },
+         Gesture::kClickUpperHalf,
+         6,
+         {{mControlHit, 'ctl '}}},
+        {"down arrow takes one off",
+         [] {
              auto* u = new TUpDownControl;
              u->SetValues(5, 0, 10, false);
              u->SetMessage(mControlHit);
              return u;
-         }, Gesture::kClickLowerHalf, 4, {{mControlHit, 'ctl '}}},
-        {"up arrow at the maximum stays and is silent", [] {
+         },
+         Gesture::kClickLowerHalf,
+         4,
+         {{mControlHit, 'ctl '}}},
+        {"up arrow at the maximum stays and is silent",
+         [] {
              auto* u = new TUpDownControl;
              u->SetValues(10, 0, 10, false);
              u->SetMessage(mControlHit);
              return u;
-         }, Gesture::kClickUpperHalf, 10, {}},
-        {"static text sends its message", [] {
+         },
+         Gesture::kClickUpperHalf,
+         10,
+         {}},
+        {"static text sends its message",
+         [] {
              auto* s = new TStaticText;
              s->SetMessage(13);
              return s;
-         }, Gesture::kClick, 0, {{13, 'ctl '}}},
-        {"progress bar takes no clicks", [] {
+         },
+         Gesture::kClick,
+         0,
+         {{13, 'ctl '}}},
+        {"progress bar takes no clicks",
+         [] {
              auto* p = new TProgressIndicator;
              p->SetMessage(mControlHit);
              return p;
-         }, Gesture::kClick, 0, {}},
+         },
+         Gesture::kClick,
+         0,
+         {}},
     };
     Open();
     for (const Case& c : kCases) {
@@ -183,10 +231,10 @@ TEST_F(ControlWindow, EachFamilyAnswersTheUsersClick) {
         driver.RunUntilIdle();
         Point center = CTestDriver::CenterOf(control);
         switch (c.gesture) {
-        case Gesture::kClick: driver.Click(center); break;
-        case Gesture::kPressAndLeave: driver.Drag(center, Point{SInt16(center.v + 100), center.h}); break;
-        case Gesture::kClickUpperHalf: driver.Click(CTestDriver::GlobalPoint(control, {60, 4})); break;
-        case Gesture::kClickLowerHalf: driver.Click(CTestDriver::GlobalPoint(control, {60, 20})); break;
+            case Gesture::kClick: driver.Click(center); break;
+            case Gesture::kPressAndLeave: driver.Drag(center, Point{SInt16(center.v + 100), center.h}); break;
+            case Gesture::kClickUpperHalf: driver.Click(CTestDriver::GlobalPoint(control, {60, 4})); break;
+            case Gesture::kClickLowerHalf: driver.Click(CTestDriver::GlobalPoint(control, {60, 20})); break;
         }
         EXPECT_EQ(control->GetValue(), c.value);
         EXPECT_EQ(sent, c.events);

@@ -38,8 +38,8 @@ namespace {
 // The dialog's texts, as its 'STR#' holds them: controls and labels name their items, so the
 // texts come back from the list when the image is read.
 constexpr ResID kTextsID = 128;
-const char* const kTexts[] = {"Resource Info", "Name:", "Note:", "Size:", "Locked", "Kind",
-                              "Window", "Dialog", "Font:", "Cancel", "OK"};
+const char* const kTexts[] = {"Resource Info", "Name:",  "Note:", "Size:",  "Locked", "Kind",
+                              "Window",        "Dialog", "Font:", "Cancel", "OK"};
 
 CStrListRef TextItem(const char* text) {
     for (size_t i = 0; i < std::size(kTexts); ++i)
@@ -226,7 +226,7 @@ TEST_F(DialogSession, TypingSelectionClipboardTabOrderAndValidationWorkAsAUserEx
     EXPECT_EQ(dialog->GetDefaultItemID(), IdentifierType('okay'));
     EXPECT_EQ(window->GetDefaultItemID(), IdentifierType('okay'));
     EXPECT_TRUE(dynamic_cast<TButton*>(window->FindSubView('okay'))->GetDefaultState());  // its ring came back
-    EXPECT_EQ(window->GetTitle().ToString(), "Resource Info");  // from the dialog's text list
+    EXPECT_EQ(window->GetTitle().ToString(), "Resource Info");                            // from the dialog's text list
 
     // Typing into a clicked field, then past its maximum length: the rest is refused.
     driver.Click(CTestDriver::CenterOf(name));

@@ -69,8 +69,8 @@ TEST(EditText, TheMaximumLengthHoldsForTheUserAndHostileLimitsStayInRange) {
     } kCases[] = {
         {3, "abcdef", "abc"},
         {0, "abc", ""},
-        {-5, "abc", ""},                       // a negative limit from a damaged stream takes nothing
-        {1000, "abcdef", "abcdef"},            // more than a field can hold counts as 255
+        {-5, "abc", ""},             // a negative limit from a damaged stream takes nothing
+        {1000, "abcdef", "abcdef"},  // more than a field can hold counts as 255
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.max);

@@ -129,7 +129,8 @@ TEST(EventDispatch, AHandledRequestGoesNoFurther) {
     };
     const Case cases[] = {
         {"the view takes the key", [](Chain& c) { c.view->fTakesKeys = true; }, {"view:key"}},
-        {"the window takes the key", [](Chain& c) { c.window->fTakesKeys = true; },
+        {"the window takes the key",
+         [](Chain& c) { c.window->fTakesKeys = true; },
          {"view:key", "super:key", "window:key"}},
         {"a behavior takes the key",
          [](Chain& c) {
@@ -168,7 +169,8 @@ TEST(EventDispatch, MenusAreSetUpOuterHandlersFirstAndInnerOnesWin) {
     chain.view->fEnableState = false;
     chain.Target(chain.view);
     chain.app->SetupTheMenus();
-    EXPECT_EQ(chain.log, (Log{"app:setup", "doc:setup", "window:setup", "super:setup", "view:setup", "behavior:setup"}));
+    EXPECT_EQ(chain.log,
+              (Log{"app:setup", "doc:setup", "window:setup", "super:setup", "view:setup", "behavior:setup"}));
     EXPECT_FALSE(chain.app->CommandEnabled(5001));
     chain.view->fEnables = 0;
     EXPECT_TRUE(chain.app->CommandEnabled(5001));

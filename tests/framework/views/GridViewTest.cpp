@@ -58,7 +58,7 @@ TEST(GridView, RowsAndColumnsAreSizedFromOne) {
     EXPECT_EQ(grid.GetRowHeight(3), 10);
     EXPECT_EQ(grid.GetRowHeight(0), 0);
     EXPECT_EQ(grid.GetRowHeight(4), 0);
-    grid.SetColWidth(3, 5, 7);  // reaches past the last column
+    grid.SetColWidth(3, 5, 7);   // reaches past the last column
     grid.SetColWidth(-2, 3, 9);  // starts before the first
     EXPECT_EQ(grid.GetColWidth(1), 50);
     EXPECT_EQ(grid.GetColWidth(3), 7);
@@ -94,13 +94,10 @@ TEST(GridView, CellsLieWhereTheRowsAndColumnsBeforeThemEnd) {
         CLongPoint_AC cell;
     };
     const Case cases[] = {
-        {{0, 0}, inCell, Cell(1, 1)},
-        {{29, 9}, inCell, Cell(1, 1)},
+        {{0, 0}, inCell, Cell(1, 1)},    {{29, 9}, inCell, Cell(1, 1)},
         {{30, 10}, inCell, Cell(3, 2)},  // row 2 has no height: the point is in row 3
-        {{119, 39}, inCell, Cell(4, 3)},
-        {{120, 5}, badChoice, {}},
-        {{5, 40}, badChoice, {}},
-        {{-1, 5}, badChoice, {}},
+        {{119, 39}, inCell, Cell(4, 3)}, {{120, 5}, badChoice, {}},
+        {{5, 40}, badChoice, {}},        {{-1, 5}, badChoice, {}},
         {{5, -1}, badChoice, {}},
     };
     for (const auto& c : cases) {
@@ -118,7 +115,8 @@ TEST(GridView, SelectionFollowsTheDesignatorsAndTheGridsRules) {
         Cells selected;
     };
     const Case cases[] = {
-        {"a range alone", [](TPickyGrid& g) { g.SetSelection(Range(1, 1, 2, 2), false, false, true); },
+        {"a range alone",
+         [](TPickyGrid& g) { g.SetSelection(Range(1, 1, 2, 2), false, false, true); },
          {Cell(1, 1), Cell(1, 2), Cell(2, 1), Cell(2, 2)}},
         {"without extend the old selection goes",
          [](TPickyGrid& g) {
@@ -139,7 +137,8 @@ TEST(GridView, SelectionFollowsTheDesignatorsAndTheGridsRules) {
          },
          {Cell(1, 1), Cell(3, 1)}},
         {"a range reaching past the grid is cut to it",
-         [](TPickyGrid& g) { g.SetSelection(Range(3, 3, 99, 99), false, false, true); }, {Cell(3, 3), Cell(4, 3)}},
+         [](TPickyGrid& g) { g.SetSelection(Range(3, 3, 99, 99), false, false, true); },
+         {Cell(3, 3), Cell(4, 3)}},
         {"cells that may not be selected are left out",
          [](TPickyGrid& g) {
              g.fRefusedCol = 2;
@@ -183,7 +182,8 @@ TEST(GridView, SelectionFollowsTheDesignatorsAndTheGridsRules) {
              g.DelColAt(3, 100);
          },
          {Cell(1, 1), Cell(1, 2)}},
-        {"empty selection", [](TPickyGrid& g) {
+        {"empty selection",
+         [](TPickyGrid& g) {
              g.SetSelection(Range(1, 1, 4, 3), false, false, true);
              g.SetEmptySelection(false);
          },

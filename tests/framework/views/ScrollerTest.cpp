@@ -215,8 +215,8 @@ TEST(ScrollBar, ValuesKeepToTheRangeInForceAtEachCall) {
          150, 0, 200},
         {"a smaller maximum pulls the value in", [](TScrollBar& b) { b.SetMaximum(5, false); }, 5, 0, 5},
         {"a larger minimum pushes it up", [](TScrollBar& b) { b.SetMinimum(30, false); }, 30, 30, 100},
-        {"a maximum below the minimum holds the value at the minimum",
-         [](TScrollBar& b) { b.SetMaximum(-10, false); }, 0, 0, -10},
+        {"a maximum below the minimum holds the value at the minimum", [](TScrollBar& b) { b.SetMaximum(-10, false); },
+         0, 0, -10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

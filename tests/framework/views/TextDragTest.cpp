@@ -21,7 +21,8 @@ using Log = std::vector<std::string>;
 // Logs each drag hook and then does what the framework does, unless told to refuse.
 struct TLogField : TEditText {
     TLogField(std::string name, Log* log) : fName(std::move(name)), fLog(log) {}
-    TTracker* DoMakeDragTracker(CommandNumber command, const CLongPoint_AC& mouse, const TToolboxEvent* event) override {
+    TTracker* DoMakeDragTracker(CommandNumber command, const CLongPoint_AC& mouse,
+                                const TToolboxEvent* event) override {
         fLog->push_back(fName + ":tracker");
         return TEditText::DoMakeDragTracker(command, mouse, event);
     }

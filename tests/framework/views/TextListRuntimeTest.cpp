@@ -94,7 +94,9 @@ struct ListFixture : ::testing::Test {
         if (!window->IsOpen()) delete window;
     }
     Point RowPoint(SInt32 row) { return CTestDriver::GlobalPoint(list, {20, (row - 1) * kRowHeight + 5}); }
-    UInt32 RowPixel(SInt32 row, SInt32 h) { return driver.PixelAt(CTestDriver::GlobalPoint(list, {h, (row - 1) * kRowHeight + 8})); }
+    UInt32 RowPixel(SInt32 row, SInt32 h) {
+        return driver.PixelAt(CTestDriver::GlobalPoint(list, {h, (row - 1) * kRowHeight + 8}));
+    }
 };
 
 }  // namespace
@@ -125,22 +127,35 @@ TEST_F(ListFixture, MouseGesturesSelectRows) {
     const Case cases[] = {
         {"a click selects its row", false, {{Gesture::kClick, 3, 0, 0}}, {3}},
         {"a second click replaces it", false, {{Gesture::kClick, 3, 0, 0}, {Gesture::kClick, 5, 0, 0}}, {5}},
-        {"shift extends to the click", false,
-         {{Gesture::kClick, 2, 0, 0}, {Gesture::kClick, 5, 0, kModifierShift}}, {2, 3, 4, 5}},
-        {"shift above the selection extends upward", false,
-         {{Gesture::kClick, 5, 0, 0}, {Gesture::kClick, 3, 0, kModifierShift}}, {3, 4, 5}},
-        {"command adds one row", false, {{Gesture::kClick, 2, 0, 0}, {Gesture::kClick, 4, 0, kModifierCommand}},
+        {"shift extends to the click",
+         false,
+         {{Gesture::kClick, 2, 0, 0}, {Gesture::kClick, 5, 0, kModifierShift}},
+         {2, 3, 4, 5}},
+        {"shift above the selection extends upward",
+         false,
+         {{Gesture::kClick, 5, 0, 0}, {Gesture::kClick, 3, 0, kModifierShift}},
+         {3, 4, 5}},
+        {"command adds one row",
+         false,
+         {{Gesture::kClick, 2, 0, 0}, {Gesture::kClick, 4, 0, kModifierCommand}},
          {2, 4}},
-        {"command on a selected row takes it away", false,
-         {{Gesture::kClick, 2, 0, 0}, {Gesture::kClick, 4, 0, kModifierCommand}, {Gesture::kClick, 2, 0, kModifierCommand}},
+        {"command on a selected row takes it away",
+         false,
+         {{Gesture::kClick, 2, 0, 0},
+          {Gesture::kClick, 4, 0, kModifierCommand},
+          {Gesture::kClick, 2, 0, kModifierCommand}},
          {4}},
         {"a drag selects the rows it passes", false, {{Gesture::kDrag, 2, 6, 0}}, {2, 3, 4, 5, 6}},
         {"a drag upward too", false, {{Gesture::kDrag, 6, 4, 0}}, {4, 5, 6}},
-        {"a command drag adds its rows", false,
-         {{Gesture::kClick, 1, 0, 0}, {Gesture::kDrag, 3, 4, kModifierCommand}}, {1, 3, 4}},
+        {"a command drag adds its rows",
+         false,
+         {{Gesture::kClick, 1, 0, 0}, {Gesture::kDrag, 3, 4, kModifierCommand}},
+         {1, 3, 4}},
         {"a single-selection list keeps the row under the mouse", true, {{Gesture::kDrag, 2, 6, 0}}, {6}},
-        {"single selection ignores shift", true,
-         {{Gesture::kClick, 2, 0, 0}, {Gesture::kClick, 5, 0, kModifierShift}}, {5}},
+        {"single selection ignores shift",
+         true,
+         {{Gesture::kClick, 2, 0, 0}, {Gesture::kClick, 5, 0, kModifierShift}},
+         {5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,9 +214,18 @@ TEST_F(ListFixture, ArrowKeysMoveTheSelectionAndScrollItIntoView) {
         {"up goes above the first", {3, 4, 5}, {{up, 0}}, {2}, 0, 1},
         {"shift down extends", {3}, {{down, kModifierShift}, {down, kModifierShift}}, {3, 4, 5}, 0, 2},
         {"up on the first row stays", {1}, {{up, 0}}, {1}, 0, 0},
-        {"down past the last visible row scrolls one row", {kVisibleRows}, {{down, 0}}, {kVisibleRows + 1}, kRowHeight, 1},
-        {"down on the last row stays there, scrolled to the end", {kItems}, {{down, 0}}, {kItems},
-         (kItems - kVisibleRows) * kRowHeight, 0},
+        {"down past the last visible row scrolls one row",
+         {kVisibleRows},
+         {{down, 0}},
+         {kVisibleRows + 1},
+         kRowHeight,
+         1},
+        {"down on the last row stays there, scrolled to the end",
+         {kItems},
+         {{down, 0}},
+         {kItems},
+         (kItems - kVisibleRows) * kRowHeight,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,8 +28,8 @@ std::string Describe(const CLongRect_AC& r) {
 
 // Logs every frame hook it is told, then does what the framework does.
 struct TLogView : TView {
-    TLogView(std::string name, Log* log, CLongPoint_AC location, CLongPoint_AC size,
-             SizeDeterminer h = sizeVariable, SizeDeterminer v = sizeVariable)
+    TLogView(std::string name, Log* log, CLongPoint_AC location, CLongPoint_AC size, SizeDeterminer h = sizeVariable,
+             SizeDeterminer v = sizeVariable)
         : TView(location, size, h, v), fName(std::move(name)), fLog(log) {}
     void SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate) override {
         fLog->push_back(fName + ":super " + Describe(oldFrame) + " -> " + Describe(newFrame) +
@@ -70,12 +70,9 @@ TEST(ViewFrameHooks, AResizeTellsEachSubViewOnceAndThenTheSuperView) {
     middle->Resize({140, 60}, false);
 
     const Log expected = {
-        "a:super 10,10,110,60 -> 10,10,150,70",
-        "a:compute 0,0,140,20",
-        "b:super 10,10,110,60 -> 10,10,150,70",
-        "b:compute 5,5,65,35",
-        "middle:sub b 5,5,25,25 -> 5,5,65,35",
-        "outer:sub middle 10,10,110,60 -> 10,10,150,70",
+        "a:super 10,10,110,60 -> 10,10,150,70", "a:compute 0,0,140,20",
+        "b:super 10,10,110,60 -> 10,10,150,70", "b:compute 5,5,65,35",
+        "middle:sub b 5,5,25,25 -> 5,5,65,35",  "outer:sub middle 10,10,110,60 -> 10,10,150,70",
     };
     // a's own change reaches middle too, between the two.
     Log withA = expected;
@@ -95,7 +92,8 @@ TEST(ViewFrameHooks, AMoveTellsTheSubViewsWithoutChangingThem) {
 
     middle->Locate({40, 30}, true);
 
-    EXPECT_EQ(log, (Log{"a:super 10,10,110,60 -> 40,30,140,80 inval", "outer:sub middle 10,10,110,60 -> 40,30,140,80"}));
+    EXPECT_EQ(log,
+              (Log{"a:super 10,10,110,60 -> 40,30,140,80 inval", "outer:sub middle 10,10,110,60 -> 40,30,140,80"}));
     EXPECT_EQ(a->GetFrame(), CLongRect_AC(3, 4, 23, 24));
 }
 

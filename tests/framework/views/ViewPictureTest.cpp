@@ -102,7 +102,7 @@ TEST_F(ViewPictureFixture, ThePictureDrawnBackIsTheViewAsTheScreenShowsIt) {
     }
     EXPECT_EQ(differing, 0u);
     EXPECT_GT(inked, 500u);
-    EXPECT_EQ(drawnBack->At(70, 8), 0x0000FFu);  // the band in the environment's colour
+    EXPECT_EQ(drawnBack->At(70, 8), 0x0000FFu);   // the band in the environment's colour
     EXPECT_EQ(drawnBack->At(80, 32), 0x0000FFu);  // the behavior's oval
 }
 

@@ -223,7 +223,7 @@ TEST(ModalWindows, PoseModallyAnswersTheDismissingItem) {
     ok->SetIdentifier('ok  ');
     dialog->AddSubView(ok);
     driver.GetInput().Click(CTestDriver::GlobalPoint(dialog, {10, 10}));  // inside, on nothing
-    driver.GetInput().Click(Point{500, 700});                              // outside: a beep
+    driver.GetInput().Click(Point{500, 700});                             // outside: a beep
     driver.GetInput().Click(CTestDriver::GlobalPoint(dialog, {130, 70}));
     IdentifierType answer = dialog->PoseModally();
     EXPECT_EQ(answer, IdentifierType('ok  '));

@@ -89,7 +89,8 @@ std::map<std::pair<ResType, ResID>, PlainResource> ReadPlainFork(const Bytes& fo
             const UInt16 nameOffset = at16(ref + 2);
             if (nameOffset != 0xFFFF) {
                 const size_t name = nameList + nameOffset;
-                resource.name.assign(fork.begin() + ptrdiff_t(name) + 1, fork.begin() + ptrdiff_t(name) + 1 + fork.at(name));
+                resource.name.assign(fork.begin() + ptrdiff_t(name) + 1,
+                                     fork.begin() + ptrdiff_t(name) + 1 + fork.at(name));
             }
             const size_t data = dataStart + (at32(ref + 4) & 0xFFFFFF);
             const size_t length = at32(data);
@@ -102,9 +103,9 @@ std::map<std::pair<ResType, ResID>, PlainResource> ReadPlainFork(const Bytes& fo
 
 // Every command number a menu of the menu bar must carry.
 std::vector<CommandNumber> BarCommands() {
-    std::vector<CommandNumber> commands = {1, 10, 20, 30, 31, 32, 33, 34, 36, 101, 103, 104, 105, 106, 110,
-                                           177, 178, 1010, 1011, 1012, 4100, 4104, 4105, 4106, 4107, 4108,
-                                           6001, 6002, 6003, 6004, 6005, 6008, 6009, 6100, 7001, 7003,
+    std::vector<CommandNumber> commands = {1,    10,   20,   30,   31,   32,   33,   34,   36,   101,  103,  104,
+                                           105,  106,  110,  177,  178,  1010, 1011, 1012, 4100, 4104, 4105, 4106,
+                                           4107, 4108, 6001, 6002, 6003, 6004, 6005, 6008, 6009, 6100, 7001, 7003,
                                            8001, 8002, 8003, 8004, 8005, 8006, 8801, 8802, 8803};
     for (CommandNumber c = 5001; c <= 5016; ++c)
         if (c != 5007 && c != 5013) commands.push_back(c);  // there are no such commands
@@ -124,13 +125,18 @@ TEST(ApplicationResourceFileBuild, EmbeddedBytesAreTheGeneratedFile) {
 }
 
 TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
-    struct Expected { ResType type; std::vector<ResID> ids; };
+    struct Expected {
+        ResType type;
+        std::vector<ResID> ids;
+    };
     const Expected expected[] = {
         {'MBAR', {kMenuBarID}},
         {'CMNU', {1, 2, 3, 4, 5, 6, 7, kCommandNamesMenuID, kPlaceholderMenuID}},
-        {'MENU', {kTextStylesMenuID, kLabelsMenuID, kLabelItemsMenuID, kDeterminersMenuID, kPenModesMenuID,
-                  kControlMessagesMenuID, kWindowDefinitionsMenuID, kFontsMenuID}},
-        {'STR#', {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID}},
+        {'MENU',
+         {kTextStylesMenuID, kLabelsMenuID, kLabelItemsMenuID, kDeterminersMenuID, kPenModesMenuID,
+          kControlMessagesMenuID, kWindowDefinitionsMenuID, kFontsMenuID}},
+        {'STR#',
+         {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
         {'ALRT', {kStandardAlertID}},
         {'DITL', {kStandardAlertID, kSplashColorDialogID, kSplashDialogID}},
@@ -145,10 +151,11 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'ics4', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'ics8', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'ICON', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
-        {'cicn', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID,
-                  // The tool palette: the edit tools, then one creation tool per standard class.
-                  1100, 1101, 1102, 4000, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011,
-                  4012, 4013, 4014, 4015, 4016, 4017, 4018, 4019, 4020}},
+        {'cicn',
+         {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID,
+          // The tool palette: the edit tools, then one creation tool per standard class.
+          1100, 1101, 1102, 4000, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 4013, 4014,
+          4015, 4016, 4017, 4018, 4019, 4020}},
         {'SICN', {kPlaceHolderRsrcID}},
     };
     std::vector<Expected> all(std::begin(expected), std::end(expected));
@@ -303,7 +310,10 @@ TEST_F(ApplicationResourceFile, TextStylesMenuEndsWithItsFixedItems) {
 }
 
 TEST_F(ApplicationResourceFile, ReservedTextStyles) {
-    struct Case { ResID id; TextStyleSpec style; };
+    struct Case {
+        ResID id;
+        TextStyleSpec style;
+    };
     const Case cases[] = {
         {kSystemTextStyleID, {0, 12, {}, ""}},
         {kApplication9TextStyleID, {0, 9, {}, "a"}},
@@ -326,7 +336,11 @@ TEST_F(ApplicationResourceFile, AlertsAndDialogsHoldTheirItems) {
     for (const DialogItemSpec& item : *items) texts += item.text;
     for (const char* parameter : {"^0", "^1", "^2", "^3"}) EXPECT_NE(texts.find(parameter), std::string::npos);
 
-    struct Window { const char* what; Rect bounds; std::vector<DialogItemSpec> items; };
+    struct Window {
+        const char* what;
+        Rect bounds;
+        std::vector<DialogItemSpec> items;
+    };
     std::vector<Window> windows = {{"alert 2001", alert->bounds, *items}};
     for (ResID id : {kSplashColorDialogID, kSplashDialogID}) {
         auto dialog = DecodeDLOG(ResourceBytes('DLOG', id));

@@ -47,8 +47,8 @@ const HelperClass kHelperClasses[] = {
     {'BBDL', "TBottomSizerHelper", With(kSizer, {'st00'})},
     {'BBDL', "TRightSizerHelper", With(kSizer, {'st00'})},
     {'BBDL', "TSizerHelper",
-     With(kSizer, {'cl00', 'rb03', 'rb04', 'rb05', 'rb06', 'rb07', 'cl01', 'rb08', 'rb09', 'rb10', 'rb11', 'rb12',
-                   'rb13'})},
+     With(kSizer,
+          {'cl00', 'rb03', 'rb04', 'rb05', 'rb06', 'rb07', 'cl01', 'rb08', 'rb09', 'rb10', 'rb11', 'rb12', 'rb13'})},
     {'BBDL', "TMultiSizerHelper",
      With(kSizer, {'cl00', 'cl01', 'cl02', 'cl03', 'rb03', 'rb07', 'rb08', 'rb12', 'rb13', 'rb17', 'rb18', 'rb22'})},
     {'BBDL', "TSizeToParentHelper", kBehavior},
@@ -59,8 +59,7 @@ const HelperClass kHelperClasses[] = {
      With(kBehavior, {'ETID', 'clus', 'radb', 'rad2', 'rad1', 'rad0', 'clu0', 'rad3', 'radB', 'radA', 'radC'})},
     {'BBDL', "TExpandResponderHelper", With(kBehavior, {'ETID', 'SSZV', 'SSZH', 'SPID', 'BPID', 'rad1', 'rad2'})},
     {'BBDL', "TGridFillResponderHelper", With(kBehavior, {'#COL', '#ROW', 'COLW', 'ROWH', 'tevw'})},
-    {'BBDL', "TOpenWindResponderHelper",
-     With(kBehavior, {'NTID', 'MNID', 'CKBX', 'MWND', 'DOCH', 'MODN', 'MENU'})},
+    {'BBDL', "TOpenWindResponderHelper", With(kBehavior, {'NTID', 'MNID', 'CKBX', 'MWND', 'DOCH', 'MODN', 'MENU'})},
     {'BBDL', "TShowHideResponderHelper",
      With(kBehavior, {'ETID', 'clus', 'rad1', 'rad2', 'rad3', 'clu0', 'radA', 'radB', 'radC'})},
     {'BBDL', "TSysBeepResponderHelper", With(kBehavior, {'NTID'})},
@@ -82,13 +81,13 @@ const HelperClass kHelperClasses[] = {
 // Bedorners that are the system's own (registered with the parts that define them) or the
 // generic rows; every other bedorner class is the framework's and is registered already.
 const std::set<std::string> kNotFrameworkBedorners = {
-    "TBehavior", "TAdorner", "TAlertResponder", "TExpandResponder", "TGridFillResponder",
-    "TOpenWindResponder", "TShowHideResponder", "TSysBeepResponder",
+    "TBehavior",          "TAdorner",           "TAlertResponder",    "TExpandResponder",
+    "TGridFillResponder", "TOpenWindResponder", "TShowHideResponder", "TSysBeepResponder",
 };
 
 // The item-type names by type number; type 7 has no helper.
-const char* const kTemplateNames[] = {"TBoolTemplate",  "TByteTemplate",   "TCharTemplate",  "TIDTypeTemplate",
-                                      "TShortTemplate", "TLongTemplate",   "TStringTemplate", "TFixedTemplate",
+const char* const kTemplateNames[] = {"TBoolTemplate",  "TByteTemplate",  "TCharTemplate",   "TIDTypeTemplate",
+                                      "TShortTemplate", "TLongTemplate",  "TStringTemplate", "TFixedTemplate",
                                       "TFloatTemplate", "TDoubleTemplate"};
 
 class HelperLists : public ::testing::Test {
@@ -136,7 +135,10 @@ bool Has(const std::vector<HelperListEntry>& entries, std::string_view helperCla
 }  // namespace
 
 TEST_F(HelperLists, ListTheSourcesInOrder) {
-    struct List { ResType type; std::vector<HelperListEntry> sources; };
+    struct List {
+        ResType type;
+        std::vector<HelperListEntry> sources;
+    };
     const List lists[] = {{'BBDL', BehaviorHelpers()}, {'ABDL', AdornerHelpers()}, {'CBDL', TemplateItemHelpers()}};
     for (const List& list : lists) {
         SCOPED_TRACE(FourCCBytes(list.type));
@@ -151,10 +153,10 @@ TEST_F(HelperLists, EveryEntryNamesAKnownHelperAndAPanelWithWhatItLooksUp) {
             SCOPED_TRACE(FourCCBytes(type) + " " + entry.displayName);
             EXPECT_FALSE(entry.displayName.empty());
             EXPECT_TRUE(displayNames.insert(entry.displayName).second) << "two rows would read the same";
-            const auto helper = std::find_if(std::begin(kHelperClasses), std::end(kHelperClasses),
-                                             [&](const HelperClass& h) {
-                                                 return h.list == type && entry.helperClass == h.helperClass;
-                                             });
+            const auto helper =
+                std::find_if(std::begin(kHelperClasses), std::end(kHelperClasses), [&](const HelperClass& h) {
+                    return h.list == type && entry.helperClass == h.helperClass;
+                });
             ASSERT_NE(helper, std::end(kHelperClasses)) << entry.helperClass << " is no helper of this list";
             if (type != 'CBDL' && !kNotFrameworkBedorners.count(entry.bedornerClass)) {
                 EXPECT_NE(CClassRegistration_AC::GetClassDescFromClassName(entry.bedornerClass), nullptr)

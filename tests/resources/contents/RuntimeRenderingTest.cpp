@@ -72,11 +72,13 @@ TEST_F(RuntimeRendering, MenuBarTitlesFitASmallScreen) {
 // WarnUser and TellUserWeSkipped fill the first parameter, other alerts all four: the longest
 // messages must fit the text item without being cut off.
 TEST_F(RuntimeRendering, StandardAlertFitsItsLongestMessages) {
-    struct Message { const char* what; const char* params[4]; };
+    struct Message {
+        const char* what;
+        const char* params[4];
+    };
     const Message messages[] = {
         {"skipped objects",
-         {"Vantix encountered one or more problems while parsing the Views. 1024 objects were skipped.", "", "",
-          ""}},
+         {"Vantix encountered one or more problems while parsing the Views. 1024 objects were skipped.", "", "", ""}},
         {"four parameters",
          {"The file \xD2Untitled View Resources\xD3 could not be saved ", "because the disk is full. ",
           "Make room on the disk ", "or save to another disk."}},

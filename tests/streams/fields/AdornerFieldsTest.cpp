@@ -69,9 +69,8 @@ TEST_F(AdornerFields, EntriesOfEqualPriorityKeepTheirStreamOrder) {
 }
 
 TEST_F(AdornerFields, TheSameAdornerTwiceAtOnePriorityIsOneEntry) {
-    Bytes record =
-        AdornerListRecord({Concat({Bytes{0x40}, BackReference(2)}), Concat({Bytes{0x40}, BackReference(2)}),
-                           Concat({Bytes{0x7F}, BackReference(2)})});
+    Bytes record = AdornerListRecord({Concat({Bytes{0x40}, BackReference(2)}), Concat({Bytes{0x40}, BackReference(2)}),
+                                      Concat({Bytes{0x7F}, BackReference(2)})});
     std::unique_ptr<TAdornerList> read = ReadRecord<TAdornerList>(record);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->GetSize(), 2);

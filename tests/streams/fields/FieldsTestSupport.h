@@ -47,9 +47,7 @@ inline Bytes RecordBody(const Bytes& record) {
     return Bytes(record.begin() + SInt32(11 + nameLength), record.end());
 }
 
-inline Bytes FourCC(OSType code) {
-    return Bytes{UInt8(code >> 24), UInt8(code >> 16), UInt8(code >> 8), UInt8(code)};
-}
+inline Bytes FourCC(OSType code) { return Bytes{UInt8(code >> 24), UInt8(code >> 16), UInt8(code >> 8), UInt8(code)}; }
 
 inline Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes all;

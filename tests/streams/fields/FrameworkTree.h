@@ -59,8 +59,7 @@ inline constexpr FrameworkTreeForm kFrameworkTreeForms[] = {
 class CFrameworkTreeMaker {
 public:
     // Views of that version; 0 alternates between the 3.0 and the R13 form.
-    explicit CFrameworkTreeMaker(UInt16 version)
-        : fClasses(FrameworkClasses::FromRegistry()), fVersion(version) {}
+    explicit CFrameworkTreeMaker(UInt16 version) : fClasses(FrameworkClasses::FromRegistry()), fVersion(version) {}
 
     // A root view with `children` subviews of `grandchildren` leaves each: every registered view
     // class in turn among the leaves.
@@ -125,8 +124,7 @@ private:
         }
 
         if (n % 5 == 0) {
-            auto* environment =
-                static_cast<TDrawingEnvironment*>(Next(fClasses.environments, fNextEnvironment));
+            auto* environment = static_cast<TDrawingEnvironment*>(Next(fClasses.environments, fNextEnvironment));
             environment->fPenSize = CPoint_AC(SInt16(n % 3 + 2), 2);
             environment->fPenMode = SInt16(n % 16);
             environment->fPenPattern = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, UInt8(n)};
@@ -184,8 +182,7 @@ private:
 inline void CollectTypes(const TView& view, std::vector<const std::type_info*>& types) {
     types.push_back(&typeid(view));
     for (TBehavior* b = view.GetFirstBehavior(); b; b = b->GetNextBehavior()) types.push_back(&typeid(*b));
-    if (const TDrawingEnvironment* environment = view.GetDrawingEnvironment())
-        types.push_back(&typeid(*environment));
+    if (const TDrawingEnvironment* environment = view.GetDrawingEnvironment()) types.push_back(&typeid(*environment));
     if (const TAdornerList* list = view.GetAdornerList())
         for (const AdornerElement& e : list->Entries()) types.push_back(&typeid(*e.fAdorner));
     for (SInt32 i = 0; i < view.CountSubViews(); ++i) CollectTypes(*view.GetSubView(i), types);

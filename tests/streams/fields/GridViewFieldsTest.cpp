@@ -80,8 +80,8 @@ TEST_F(GridViewFields, OwnFieldsFollowTheirBasesByteForByte) {
     auto grid = MakeGrid<TGridView>();
     Bytes gridBytes = {0x00, 0x05, 0x00, 0x03, 0x00, 0x12, 0x00, 0x28,  // rows, columns, row 1 height, column 1 width
                        0x00, 0x02, 0x00, 0x06, 0x01, 0x01, 0x01};       // insets, adornment, single selection
-    ExpectOwnFieldBytes<TGridView>(*grid, [](const TGridView& g, CStream_AC* s) { g.TView::WriteFields(s); },
-                                   gridBytes);
+    ExpectOwnFieldBytes<TGridView>(
+        *grid, [](const TGridView& g, CStream_AC* s) { g.TView::WriteFields(s); }, gridBytes);
     auto textGrid = MakeTextGrid<TTextListView>();
     ExpectOwnFieldBytes<TTextListView>(
         *textGrid, [](const TTextListView& g, CStream_AC* s) { g.TGridView::WriteFields(s); }, {0x00, 0x82, 0x01});
@@ -95,7 +95,9 @@ TEST_F(GridViewFields, OwnFieldsFollowTheirBasesByteForByte) {
 // Insets are kept even: an odd one goes up by one, but the largest, which would then wrap to
 // the most negative inset, goes down by one.
 TEST_F(GridViewFields, OddInsetsAreRoundedToEvenOnes) {
-    struct { SInt16 stored, read; } kInsets[] = {{3, 4}, {4, 4}, {0, 0}, {1, 2}, {-3, -2}, {32767, 32766}, {-32768, -32768}};
+    struct {
+        SInt16 stored, read;
+    } kInsets[] = {{3, 4}, {4, 4}, {0, 0}, {1, 2}, {-3, -2}, {32767, 32766}, {-32768, -32768}};
     TGridView base;
     Bytes viewFields = FieldBytes([&](CStream_AC* s) { base.TView::WriteFields(s); });
     for (const auto& c : kInsets) {
@@ -137,7 +139,8 @@ TEST_F(GridViewFields, TextGridsFitRowsToTheTextAndOneColumnToTheView) {
         SizeDeterminer hDeterminer;
         SInt16 readRowHeight, readColWidth;
     } kCases[] = {
-        {"rows of height 0 get the line height and the inset", 3, 2, 0, 20, 3, sizeVariable, SInt16(lineHeight + 4), 20},
+        {"rows of height 0 get the line height and the inset", 3, 2, 0, 20, 3, sizeVariable, SInt16(lineHeight + 4),
+         20},
         {"rows of a height keep it", 3, 2, 17, 20, 3, sizeVariable, 17, 20},
         {"one column of width 0 gets the view's width", 1, 1, 12, 0, 0, sizeVariable, 12, 200},
         {"unless the width is fixed", 1, 1, 12, 0, 0, sizeFixed, 12, 0},

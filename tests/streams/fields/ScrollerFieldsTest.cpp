@@ -47,8 +47,8 @@ TEST_F(ScrollerFields, FollowTheViewFieldsWithoutControlFields) {
                  0x01};                                           // function keys
     // clang-format on
     ASSERT_EQ(own.size(), 43u);
-    ExpectOwnFieldBytes<TScroller>(*scroller, [](const TScroller& s, CStream_AC* st) { s.TView::WriteFields(st); },
-                                   own);
+    ExpectOwnFieldBytes<TScroller>(
+        *scroller, [](const TScroller& s, CStream_AC* st) { s.TView::WriteFields(st); }, own);
 }
 
 TEST_F(ScrollerFields, CutImagesAreRefused) {

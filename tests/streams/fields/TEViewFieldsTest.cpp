@@ -83,13 +83,14 @@ TEST_F(TEViewFields, OwnFieldsFollowTheirBasesByteForByte) {
                      0xFF, 0xFF, 0x00, 0x81, 0x01};                     // justification, style ID, outline
     // clang-format on
     ASSERT_EQ(teBytes.size(), 31u);
-    ExpectOwnFieldBytes<TTEView>(*te, [](const TTEView& v, CStream_AC* s) { v.TView::WriteFields(s); }, teBytes);
+    ExpectOwnFieldBytes<TTEView>(
+        *te, [](const TTEView& v, CStream_AC* s) { v.TView::WriteFields(s); }, teBytes);
 
     auto mlte = MakeMLTEView();
-    Bytes mlteBytes = {0x80, 0x00, 0x00, 0x01, 'T', 'E', 'X', 'T', 0x00, 0x00, 0x01, 0x00,
-                       0x00, 0x01, 0x00, 0x02, 0xFF, 0xFD, 0x00, 0x04};
-    ExpectOwnFieldBytes<TMLTEView>(*mlte, [](const TMLTEView& v, CStream_AC* s) { v.TCustomControl::WriteFields(s); },
-                                   mlteBytes);
+    Bytes mlteBytes = {0x80, 0x00, 0x00, 0x01, 'T',  'E',  'X',  'T',  0x00, 0x00,
+                       0x01, 0x00, 0x00, 0x01, 0x00, 0x02, 0xFF, 0xFD, 0x00, 0x04};
+    ExpectOwnFieldBytes<TMLTEView>(
+        *mlte, [](const TMLTEView& v, CStream_AC* s) { v.TCustomControl::WriteFields(s); }, mlteBytes);
 }
 
 TEST_F(TEViewFields, ANewTextViewStreamsTheFrameworksDefaults) {

@@ -136,8 +136,8 @@ TEST_F(ViewFields, AnOtherVersionStreamsOnlyTheHandlerPartTheVersionAndTheSubvie
 
     Bytes record = WriteRecord(&view);
     Bytes body = RecordBody(record);
-    Bytes expectedHead = Concat({FourCC('old '), Bytes{0x01, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00},
-                                 Bytes{0x02, 0x00}, Bytes{0x00, 0x01}});
+    Bytes expectedHead =
+        Concat({FourCC('old '), Bytes{0x01, 0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x00}, Bytes{0x02, 0x00}, Bytes{0x00, 0x01}});
     ASSERT_GT(body.size(), expectedHead.size());
     EXPECT_EQ(Bytes(body.begin(), body.begin() + SInt32(expectedHead.size())), expectedHead);
     EXPECT_EQ(Bytes(body.begin() + SInt32(expectedHead.size()), body.end()), WriteRecord(sub));
@@ -259,9 +259,8 @@ TEST_F(ViewFields, BehaviorsFollowTheHandlerFieldsWithTheirCountPatchedIn) {
         view.AddBehavior(behavior);
     }
     Bytes body = RecordBody(WriteRecord(&view));
-    Bytes head =
-        Concat({FourCC('hndl'), Bytes{0x00, 0x00, 0x00, 0x00, 0x3C, 0x00, 0x03}, DialogBehaviorRecord('b001'),
-                DialogBehaviorRecord('b002'), DialogBehaviorRecord('b003'), Bytes{0x13, 0x00}});
+    Bytes head = Concat({FourCC('hndl'), Bytes{0x00, 0x00, 0x00, 0x00, 0x3C, 0x00, 0x03}, DialogBehaviorRecord('b001'),
+                         DialogBehaviorRecord('b002'), DialogBehaviorRecord('b003'), Bytes{0x13, 0x00}});
     ASSERT_GT(body.size(), head.size());
     EXPECT_EQ(Bytes(body.begin(), body.begin() + SInt32(head.size())), head);
 
@@ -395,8 +394,7 @@ TEST_F(ViewFields, EachReaderSaysWhatItReads) {
     view.AddAdorner(new TProbeAdorner, kAdornFirst);
     std::unique_ptr<TView> read = ReadRecord<TView>(WriteRecord(&view));
     ASSERT_TRUE(read);
-    EXPECT_EQ(pSeenReading,
-              (std::vector<SInt16>{kReadingBehaviors, kReadingDrawingEnvironment, kReadingAdorners}));
+    EXPECT_EQ(pSeenReading, (std::vector<SInt16>{kReadingBehaviors, kReadingDrawingEnvironment, kReadingAdorners}));
     EXPECT_EQ(gReadingObject, kReadingNothing);
 
     // A read that fails part of the way leaves no value behind.

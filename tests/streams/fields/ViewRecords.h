@@ -8,18 +8,10 @@
 #include "streams/ClassRegistration_AC.h"
 #include "tests/streams/fields/FieldsTestSupport.h"
 
-inline Bytes Short(SInt16 value) {
-    return Bytes{UInt8(UInt16(value) >> 8), UInt8(value)};
-}
-inline Bytes Long(SInt32 value) {
-    return FourCC(UInt32(value));
-}
-inline Bytes Nil() {
-    return Bytes{0x00, 0x00};
-}
-inline Bytes BackReference(SInt32 index) {
-    return Concat({Bytes{0x00, 0x01}, Long(index)});
-}
+inline Bytes Short(SInt16 value) { return Bytes{UInt8(UInt16(value) >> 8), UInt8(value)}; }
+inline Bytes Long(SInt32 value) { return FourCC(UInt32(value)); }
+inline Bytes Nil() { return Bytes{0x00, 0x00}; }
+inline Bytes BackReference(SInt32 index) { return Concat({Bytes{0x00, 0x01}, Long(index)}); }
 
 inline Bytes RecordAfterTag(const Bytes& identity, const std::string& name, const Bytes& body) {
     Bytes record = identity;
@@ -81,9 +73,7 @@ inline Bytes ViewBody(const ViewSpec& spec) {
     return body;
 }
 
-inline Bytes ViewRecord(const ViewSpec& spec) {
-    return SignatureRecord('view', "", ViewBody(spec));
-}
+inline Bytes ViewRecord(const ViewSpec& spec) { return SignatureRecord('view', "", ViewBody(spec)); }
 
 // A TDialogBehavior with the behavior fields of a new behavior and no items.
 inline Bytes DialogBehaviorRecord(OSType identifier = kNoIdentifier) {

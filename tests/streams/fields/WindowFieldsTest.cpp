@@ -38,10 +38,10 @@ void ExpectSameWindow(const TWindow& written, const TWindow& read) {
 
 // A window's fields after the view fields, for a window of proc ID 1985, target 'targ',
 // flags 0x5A5A with dispose on free, title 'STR#' 700 item 3.
-const Bytes kWindowFieldBytes = {0x07, 0xC1,              // proc ID
-                                 't', 'a', 'r', 'g',      // target identifier
-                                 0x5A, 0x5A,              // flags
-                                 0x02, 0xBC, 0x00, 0x03}; // title list ID, index
+const Bytes kWindowFieldBytes = {0x07, 0xC1,               // proc ID
+                                 't',  'a',  'r',  'g',    // target identifier
+                                 0x5A, 0x5A,               // flags
+                                 0x02, 0xBC, 0x00, 0x03};  // title list ID, index
 
 Bytes FlagsImage(UInt16 flags) {
     TWindow window;
@@ -108,11 +108,11 @@ TEST_F(WindowFields, EveryWindowClassSurvivesAWriteAndARead) {
 
 TEST_F(WindowFields, OwnFieldsFollowTheViewFieldsByteForByte) {
     auto window = MakeWindow<TWindow>();
-    ExpectOwnFieldBytes<TWindow>(*window, [](const TWindow& w, CStream_AC* s) { w.TView::WriteFields(s); },
-                                 kWindowFieldBytes);
+    ExpectOwnFieldBytes<TWindow>(
+        *window, [](const TWindow& w, CStream_AC* s) { w.TView::WriteFields(s); }, kWindowFieldBytes);
     auto floating = MakeWindow<TFloatWindow>();
-    ExpectOwnFieldBytes<TFloatWindow>(*floating, [](const TFloatWindow& w, CStream_AC* s) { w.TView::WriteFields(s); },
-                                      kWindowFieldBytes);
+    ExpectOwnFieldBytes<TFloatWindow>(
+        *floating, [](const TFloatWindow& w, CStream_AC* s) { w.TView::WriteFields(s); }, kWindowFieldBytes);
     TDialogView dialog;
     dialog.SetDialogItems('ok  ', '    ');
     ExpectOwnFieldBytes<TDialogView>(dialog, [](const TDialogView& d, CStream_AC* s) { d.TView::WriteFields(s); },
@@ -121,7 +121,11 @@ TEST_F(WindowFields, OwnFieldsFollowTheViewFieldsByteForByte) {
 
 // Each flag has the bit the framework's own resources give it.
 TEST_F(WindowFields, FlagsFollowTheFrameworksBitLayout) {
-    struct { const char* name; bool CWindowFlags::*flag; UInt16 bit; } kBits[] = {
+    struct {
+        const char* name;
+        bool CWindowFlags::*flag;
+        UInt16 bit;
+    } kBits[] = {
         {"close box", &CWindowFlags::fHasCloseBox, 0x8000},
         {"resizable", &CWindowFlags::fResizable, 0x4000},
         {"do first click", &CWindowFlags::fDoFirstClick, 0x2000},
@@ -226,8 +230,7 @@ TEST_F(WindowFields, AResizableWindowWritesNoResizeIconAndKeepsTheSharedOne) {
     TWindow drawOnly;
     drawOnly.AddAdorner(TAdorner::fgDrawAdorner, kDrawView);
     EXPECT_EQ(written, FieldBytes([&](CStream_AC* s) { drawOnly.WriteFields(s); }));
-    Entries expected{{kDrawView, TAdorner::fgDrawAdorner},
-                    {kAdornLast, TAdorner::fgResizeIconAdorner}};
+    Entries expected{{kDrawView, TAdorner::fgDrawAdorner}, {kAdornLast, TAdorner::fgResizeIconAdorner}};
     EXPECT_EQ(EntriesOf(window), expected);
 
     // A window of its own resize icon ends with the shared one in its place.
