@@ -424,6 +424,8 @@ std::vector<OSType> TApplication::GetFileTypeList() const {
     return {fMainFileType};
 }
 
+bool TApplication::ChooseFileToOpen(CommandNumber, FSSpec* file) { return GetFile(GetFileTypeList(), file); }
+
 TDocument* TApplication::DoMakeDocument(CommandNumber, const FSSpec*) { return nullptr; }
 
 TDocument* TApplication::FindDocument(const FSSpec& file) const {
@@ -500,7 +502,7 @@ void TApplication::DoMenuCommand(CommandNumber command) {
         case cNew: OpenNew(command); break;
         case cOpen: {
             FSSpec file;
-            if (GetFile(GetFileTypeList(), &file)) OpenOld(cOpen, {file});
+            if (ChooseFileToOpen(command, &file)) OpenOld(cOpen, {file});
             break;
         }
         case cUndo:

@@ -106,6 +106,9 @@ public:
     // The types the Open command lists: the main file type, or every file when there is none.
     // Open is enabled for an application with a main file type.
     virtual std::vector<OSType> GetFileTypeList() const;
+    // The file the Open command opens, asked for through the get-file dialog; false when
+    // cancelled. The base version lists the files of GetFileTypeList.
+    virtual bool ChooseFileToOpen(CommandNumber command, FSSpec* file);
     // The window system's close request: the front window closes as its close box would.
     virtual void DoAEClose();
     // Closes every document, each asking to save when it must; false as soon as one refuses.

@@ -183,5 +183,6 @@ OSErr FolderListing::GetIndItem(SInt32 index, CatalogItem* item) const {
     item->finderFlags = image.FinderFlags();
     item->dataForkSize = info.dataForkSize;
     item->rsrcForkSize = info.rsrcForkSize;
+    item->form = info.form;
     return noErr;
 }

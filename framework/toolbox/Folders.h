@@ -16,6 +16,7 @@
 
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/MacTypes.h"
 
 inline constexpr OSType kTemporaryFolderType = 'temp';
@@ -38,6 +39,7 @@ struct CatalogItem {
     UInt16 finderFlags = 0;
     SInt64 dataForkSize = 0;
     SInt64 rsrcForkSize = 0;
+    ForkContainer form = ForkContainer::Empty;  // where the file keeps its forks
     // The file's container could not be read (malformed, gone since the listing was made): type
     // and creator stay '????' and this says why; the item is still answered.
     OSErr infoError = noErr;

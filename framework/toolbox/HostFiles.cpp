@@ -138,6 +138,11 @@ OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>*
     int fd = -1;
     SInt64 size = 0;
     if (OSErr err = OpenRegularFile(path, &fd, &size, why); err != noErr) return err;
+    if (FaultHits(HostFileStep::Read)) {
+        close(fd);
+        SetWhy(why, Describe("cannot read", path, EIO));
+        return ioErr;
+    }
     size_t want = UInt64(size) < maxBytes ? size_t(size) : maxBytes;
     OSErr err = noErr;
     try {
@@ -312,3 +317,5 @@ void InjectHostFileFaultForTesting(HostFileStep step, int occurrence) {
     pFaultStep = step;
     pFaultCountdown = occurrence;
 }
+
+bool HostFileFaultPendingForTesting() { return pFaultCountdown > 0; }

@@ -64,5 +64,7 @@ private:
 
 // Makes the n-th occurrence (1-based) of a step fail as if the host had refused it, so that tests
 // can prove that nothing is lost. n == 0 turns the fault off.
-enum class HostFileStep { CreateTemporary, Write, Flush, Rename };
+enum class HostFileStep { CreateTemporary, Write, Flush, Rename, Read };
 void InjectHostFileFaultForTesting(HostFileStep step, int occurrence);
+// Whether the injected fault has not hit yet (the steps ran fewer times than its occurrence).
+bool HostFileFaultPendingForTesting();
