@@ -49,18 +49,17 @@ void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CS
     ThrowIfResError_AC();
 }
 
-void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes) {
-    ThrowIfNULL_AC(h, nilHandleErr);
-    CSaveResFile_AC saved(refNum);
-    ThrowIfResError_AC();
-    if (RemoveExisting(h, type, id)) return;
-    if (GetResAttrs(h) >= 0) {
-        DetachResource(h);
-        ThrowIfResError_AC();
-    }
+namespace {
+
+// Adds h to the current file as (type, id, name) with the attributes and writes it. A handle
+// that could not be added is disposed of when `ownsHandle`; once added, the file owns it.
+void AddWithAttributes(Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes, bool ownsHandle) {
     HNoPurge(h);
     AddResource(h, type, id, name.Pascal());
-    ThrowIfResError_AC();
+    if (OSErr error = ResError(); error != noErr) {
+        if (ownsHandle) DisposeHandle(h);
+        ThrowIfError_AC(error, ResErrorMessage());
+    }
     // A protected resource refuses to be written, so protection comes last.
     const SInt16 kept = SInt16(attributes & ~resChanged);
     SetResAttrs(h, SInt16(kept & ~resProtected));
@@ -75,6 +74,40 @@ void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, cons
     HPurge(h);
     ReleaseResource(h);
     ThrowIfResError_AC();
+}
+
+}  // namespace
+
+void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes) {
+    ThrowIfNULL_AC(h, nilHandleErr);
+    CSaveResFile_AC saved(refNum);
+    ThrowIfResError_AC();
+    if (RemoveExisting(h, type, id)) return;
+    if (GetResAttrs(h) >= 0) {
+        DetachResource(h);
+        ThrowIfResError_AC();
+    }
+    AddWithAttributes(h, type, id, name, attributes, false);
+}
+
+void WriteRsrcCopyToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes) {
+    ThrowIfNULL_AC(h, nilHandleErr);
+    if (IsEmptyHandle(h)) {
+        LoadResource(h);
+        ThrowIfResError_AC();
+    }
+    CSaveResFile_AC saved(refNum);
+    ThrowIfResError_AC();
+    if (RemoveExisting(h, type, id)) return;
+    Handle copy = h;
+    {
+        SInt8 state = HGetState(h);
+        HNoPurge(h);
+        OSErr error = HandToHand(&copy);
+        HSetState(h, state);
+        ThrowIfError_AC(error);
+    }
+    AddWithAttributes(copy, type, id, name, attributes, true);
 }
 
 void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefNum) {
@@ -92,5 +125,5 @@ void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefN
         attributes = GetResAttrs(h);
         ThrowIfResError_AC();
     }
-    WriteRsrcHandleToFile(toRefNum, h, type, id, CStr255_AC::FromPascal(name), attributes);
+    WriteRsrcCopyToFile(toRefNum, h, type, id, CStr255_AC::FromPascal(name), attributes);
 }

@@ -13,6 +13,10 @@ void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CS
 // longer belongs to its source file afterwards. Nothing happens when the file already holds
 // (type, id) as this very handle.
 void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes);
-// (type, id) of the source file alone, with its name and attributes, into the destination. A
-// missing resource is the out-of-memory error.
+// A copy of the handle's bytes as (type, id, name) of the file with the attributes, replacing
+// what the file held there; the handle stays with whoever holds it, so closing either file can
+// never free the other's memory.
+void WriteRsrcCopyToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes);
+// A copy of (type, id) of the source file alone, with its name and attributes, into the
+// destination; the source's handle stays its own. A missing resource is the out-of-memory error.
 void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefNum);

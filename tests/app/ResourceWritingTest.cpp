@@ -2,6 +2,8 @@
 // handle the file holds, and keeping the name and attributes of a copied resource.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/ResourceWriting.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -115,6 +117,39 @@ TEST_F(TwoFiles, CopyResourceKeepsNameAndAttributesAndLeavesTheSourceWithout) {
     // The source file keeps its resource on disk; only the handle moved.
     Reopen(0);
     EXPECT_NE(Get(0, 'View', 200), nullptr);
+}
+
+// Copying takes the bytes, never the handle: the source keeps the handle its users hold, and
+// closing the destination cannot free it.
+TEST_F(TwoFiles, CopiesLeaveTheSourceItsHandle) {
+    struct Case {
+        const char* what;
+        ResID id;
+        std::function<void(Handle)> copy;
+    };
+    const Case cases[] = {
+        {"CopyResourceToFile", 128, [this](Handle) { CopyResourceToFile(fRefNums[0], 'PICT', 128, fRefNums[1]); }},
+        {"WriteRsrcCopyToFile", 129,
+         [this](Handle h) { WriteRsrcCopyToFile(fRefNums[1], h, 'PICT', 129, "copy", resPurgeable); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Add(0, 'PICT', c.id, {1, 2, 3, 4}, "held", resPurgeable);
+        Handle held = Get(0, 'PICT', c.id);
+        ASSERT_NE(held, nullptr);
+        c.copy(held);
+        EXPECT_EQ(HomeResFile(held), fRefNums[0]);
+        EXPECT_EQ(Get(0, 'PICT', c.id), held);
+        CloseResFile(fRefNums[1]);
+        EXPECT_EQ(BytesOf(held), (std::vector<UInt8>{1, 2, 3, 4}));
+        fRefNums[1] = OpenResFile(fPaths[1], fsRdWrPerm);
+        ASSERT_NE(fRefNums[1], kResFileNotOpened);
+        Handle copied = Get(1, 'PICT', c.id);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_NE(copied, held);
+        EXPECT_EQ(BytesOf(copied), (std::vector<UInt8>{1, 2, 3, 4}));
+        EXPECT_EQ(GetResAttrs(copied) & resPurgeable, resPurgeable);
+    }
 }
 
 TEST_F(TwoFiles, CopyingAMissingResourceIsTheOutOfMemoryErrorAndRestoresTheFile) {
