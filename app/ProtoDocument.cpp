@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/Prefs.h"
+#include "app/ProgressMeter.h"
 #include "app/ProtoApplication.h"
 #include "app/ResourceWriting.h"
 #include "app/TempResFile.h"
@@ -16,6 +18,7 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/application/Application.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/toolbox/Resources.h"
@@ -39,6 +42,17 @@ const std::vector<UInt8>* ResourceBytesOf(const MacFileImage& image) {
 }
 
 bool IsOpen(SInt16 refNum) { return refNum != kResFileNotOpened; }
+
+constexpr ResType kSourceControlType = 'ckid';
+constexpr ResType kALIBType = 'ALIB';
+constexpr ResType kWDEFType = 'WDEF';
+constexpr ResType kCLSSType = 'CLSS';
+constexpr SInt16 kLeaveOutALIBItem = 1;  // of alert 456
+constexpr SInt32 kMeterThreshold = 10;   // more resources than this show the progress window
+// Items of 'STR#' 5009: the progress title for each source of a save.
+constexpr SInt16 kScratchTitleItem = 1;
+constexpr SInt16 kDocumentTitleItem = 2;
+constexpr SInt16 kOtherTitleItem = 3;
 
 }  // namespace
 
@@ -70,6 +84,7 @@ TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* pref
       fTemplates(std::make_unique<CLSSMgr>()) {}
 
 TProtoDocument::~TProtoDocument() {
+    CleanUpProgressMeter();
     fViewList.reset();
     fTemplates.reset();
     try {
@@ -84,21 +99,30 @@ TProtoDocument::~TProtoDocument() {
 // ---- Reading ---------------------------------------------------------------------------------
 
 void TProtoDocument::DoRead(const MacFileImage& file, bool forPrinting) {
-    const std::vector<UInt8>* resources = ResourceBytesOf(file);
-    if (!resources) ThrowException_AC(eofErr, "\"" + GetTitle().ToString() + "\" has no resources");
-    CloseDocumentResFile();
+    OpenDocumentResFile(file);
     {
-        // Opening makes the file current; the file current before stays so.
-        CSaveResFile_AC saved;
-        const SInt16 refNum = OpenResFileFromMemory(*resources, true, GetTitle().ToString());
-        ThrowIfResError_AC();
-        fDocumentRefNum = refNum;
-        SetResFileOwner(refNum, this);
+        CSaveResFile_AC saved(fDocumentRefNum);
         ListViewResources(kViewResourceType);
         ListViewResources(kOldViewResourceType);
         fTemplates->ReadCLSSInfo();
     }
     TFileBasedDocument::DoRead(file, forPrinting);
+}
+
+void TProtoDocument::OpenDocumentResFile(const MacFileImage& file) {
+    const std::vector<UInt8>* resources = ResourceBytesOf(file);
+    if (!resources) ThrowException_AC(eofErr, "\"" + GetTitle().ToString() + "\" has no resources");
+    SInt16 refNum = kResFileNotOpened;
+    {
+        // Opening makes the file current; the file current before stays so.
+        CSaveResFile_AC saved;
+        refNum = OpenResFileFromMemory(*resources, true, GetTitle().ToString());
+        ThrowIfResError_AC();
+    }
+    // The new file first: a file that cannot be opened leaves the document with the one it had.
+    CloseDocumentResFile();
+    fDocumentRefNum = refNum;
+    SetResFileOwner(refNum, this);
 }
 
 void TProtoDocument::ListViewResources(ResType type) {
@@ -199,39 +223,212 @@ void TProtoDocument::CloseDocumentResFile() {
 
 bool TProtoDocument::IsChanged() const { return !fReadOnly && TFileBasedDocument::IsChanged(); }
 
-void TProtoDocument::DoWrite(MacFileImage& file, bool) {
-    // The document's resources with the scratch file's over them: until the managers write
-    // their trees back, the scratch file holds every edit there is.
-    std::vector<UInt8> documentBytes;
-    if (IsOpen(fDocumentRefNum)) documentBytes = GetResFileBytes(fDocumentRefNum);
-    ThrowIfResError_AC();
-    std::vector<UInt8> scratchBytes;
-    if (IsOpen(GetScratchRefNum())) scratchBytes = GetResFileBytes(GetScratchRefNum());
-    ThrowIfResError_AC();
-    ResourceForkMap merged;
-    ResourceForkMap scratch;
-    std::string why;
-    if (!documentBytes.empty()) ThrowIfError_AC(ParseResourceFork(documentBytes, &merged, &why), why);
-    if (!scratchBytes.empty()) ThrowIfError_AC(ParseResourceFork(scratchBytes, &scratch, &why), why);
-    for (const ResourceForkType& type : scratch.types) {
-        auto into = std::find_if(merged.types.begin(), merged.types.end(),
-                                 [&](const ResourceForkType& t) { return t.type == type.type; });
-        if (into == merged.types.end()) {
-            merged.types.push_back(type);
-            continue;
+// ---- Saving ----------------------------------------------------------------------------------
+
+void TProtoDocument::SaveFile(CommandNumber command, const FSSpec& destination, bool makingCopy) {
+    fResourcesReleased = false;
+    try {
+        TFileBasedDocument::SaveFile(command, destination, makingCopy);
+    } catch (const CException_AC& error) {
+        // The document's files are as they were: the views take their resources from them again.
+        CleanUpProgressMeter();
+        GetManagersResources();
+        if (!error.IsSilent()) {
+            ParamText(CStr255_AC(error.GetMessage().empty() ? "\"" + destination.name + "\" could not be saved."
+                                                            : error.GetMessage()));
+            Alert(kStandardAlertID);
         }
-        for (const ResourceForkEntry& entry : type.resources) {
-            auto same = std::find_if(into->resources.begin(), into->resources.end(),
-                                     [&](const ResourceForkEntry& e) { return e.id == entry.id; });
-            if (same != into->resources.end())
-                *same = entry;
+        throw;
+    }
+    if (!makingCopy) AdoptSavedFile();
+    GetManagersResources();
+}
+
+void TProtoDocument::AdoptSavedFile() {
+    OpenDocumentResFile(GetFileImage());
+    std::unique_ptr<CTempResFile> previous = std::move(fScratchFile);
+    try {
+        CreateScratchFile();
+    } catch (const CException_AC&) {
+        // The file is saved; the scratch file in use holds only what was just written there, so
+        // the document goes on with it rather than be left without one.
+        fScratchFile = std::move(previous);
+        return;
+    }
+    try {
+        previous->Delete();
+    } catch (const CException_AC&) {
+        // Only a leftover: it is no longer in use, and the next start removes it.
+    }
+}
+
+void TProtoDocument::ReleaseManagersResources() {
+    for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i) fViewList->At(i)->ReleaseResources();
+    fResourcesReleased = true;
+}
+
+void TProtoDocument::GetManagersResources() {
+    if (!fResourcesReleased) return;
+    fResourcesReleased = false;
+    for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i) fViewList->At(i)->GetResources();
+}
+
+void TProtoDocument::DoWrite(MacFileImage& file, bool makingCopy) {
+    ThrowIfNULL_AC(fScratchFile.get(), fnfErr);
+    if (gApplication) gApplication->UpdateAllWindows();
+    SInt16 destination = kResFileNotOpened;
+    {
+        CSaveResFile_AC saved;
+        destination = OpenResFileFromMemory({}, false, "destination of " + GetTitle().ToString());
+        ThrowIfResError_AC();
+    }
+    SetResFileOwner(destination, this);
+    // The resources are copies: closing the destination frees only its own.
+    auto done = [&] {
+        CloseResFile(destination);
+        CleanUpProgressMeter();
+    };
+    try {
+        if (IsOpen(fDocumentRefNum)) CopyResourcesToDestination(fDocumentRefNum, true, destination);
+        if (HasFile()) CopyDataForkToDestination(GetFile(), file);
+        {
+            CSaveResFile_AC saved(GetScratchRefNum());
+            ThrowIfResError_AC();
+            for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i) fViewList->At(i)->WriteViews();
+        }
+        fTemplates->WriteTemplatesToFile(GetScratchRefNum());
+        if (fPrefs && fPrefs->fUseSharedTextFile && fPrefs->fSharedTextFile.IsOpen()) {
+            UpdateResFile(fPrefs->fSharedTextFile.refNum);
+            ThrowIfResError_AC();
+        }
+        if (!makingCopy) ReleaseManagersResources();
+        CopyResourcesToDestination(GetScratchRefNum(), false, destination);
+        {
+            CSaveResFile_AC saved(destination);
+            file.rsrcFork = GetResFileBytes(destination);
+            ThrowIfResError_AC();
+        }
+    } catch (...) {
+        done();
+        throw;
+    }
+    done();
+}
+
+void TProtoDocument::CopyResourcesToDestination(SInt16 sourceRefNum, bool skip, SInt16 destinationRefNum) {
+    CSaveResFile_AC saved(sourceRefNum);
+    ThrowIfResError_AC();
+    auto leftOut = [&](ResType type) { return fReadOnly && type == kSourceControlType; };
+    const SInt16 typeCount = Count1Types();
+    ThrowIfResError_AC();
+    SInt32 count = 0;
+    for (SInt16 index = 1; index <= typeCount; ++index) {
+        ResType type = 0;
+        Get1IndType(&type, index);
+        ThrowIfResError_AC();
+        if (!leftOut(type)) count += Count1Resources(type);
+    }
+    const SInt16 titleItem = sourceRefNum == GetScratchRefNum() ? kScratchTitleItem
+                             : sourceRefNum == fDocumentRefNum  ? kDocumentTitleItem
+                                                                : kOtherTitleItem;
+    Str255 title;
+    {
+        CSaveResFile_AC application(gApplicationRefNum);
+        GetIndString(title, kProgressTitlesID, titleItem);
+    }
+    if (fProgressMeter)
+        ResetProgressMeter(count, CStr255_AC::FromPascal(title));
+    else if (count > kMeterThreshold)
+        SetUpProgressMeter(count, CStr255_AC::FromPascal(title));
+
+    ALIBChoice choice = ALIBChoice::kUnanswered;
+    // Types in their order, so that a file saved without edits keeps the order it had.
+    for (SInt16 index = 1; index <= typeCount; ++index) {
+        ResType type = 0;
+        Get1IndType(&type, index);
+        ThrowIfResError_AC();
+        if ((skip && ShouldSkip(type, choice)) || leftOut(type)) continue;
+        const SInt16 resources = Count1Resources(type);
+        for (SInt16 r = 1; r <= resources; ++r) {
+            if (fProgressMeter) fProgressMeter->UpdatePM();
+            Handle h = Get1IndResource(type, r);
+            ThrowIfResError_AC();
+            ThrowIfNULLResource_AC(h);
+            ResID id = 0;
+            ResType found = 0;
+            Str255 name;
+            GetResInfo(h, &id, &found, name);
+            const SInt16 attributes = GetResAttrs(h);
+            ThrowIfResError_AC();
+            if (type == kWDEFType)
+                WriteHandleToFile(destinationRefNum, h, type, id, CStr255_AC::FromPascal(name));
             else
-                into->resources.push_back(entry);
+                WriteRsrcCopyToFile(destinationRefNum, h, type, id, CStr255_AC::FromPascal(name), attributes);
         }
     }
-    merged.attributes = 0;
-    ThrowIfError_AC(WriteResourceFork(merged, &file.rsrcFork, &why), why);
-    file.dataFork = GetFileImage().dataFork;
+}
+
+bool TProtoDocument::ShouldSkip(ResType type, ALIBChoice& choice) const {
+    if (type == kViewResourceType || type == kOldViewResourceType || type == kCLSSType) return true;
+    if (type != kALIBType) return false;
+    if (choice == ALIBChoice::kUnanswered) {
+        CSaveResFile_AC application(gApplicationRefNum);
+        choice = MacAppAlert(kALIBAlertID) == kLeaveOutALIBItem ? ALIBChoice::kLeaveOut : ALIBChoice::kCopy;
+    }
+    return choice == ALIBChoice::kLeaveOut;
+}
+
+void TProtoDocument::CopyDataForkToDestination(const FSSpec& source, MacFileImage& destination) const {
+    // A file that keeps its resources in its data fork has no other data fork to keep.
+    if (destination.form == ForkContainer::DataFork) return;
+    if (!FSpExists(source)) {
+        // The file went away while open: its data fork as it was read is all there is.
+        destination.dataFork = GetFileImage().dataFork;
+        return;
+    }
+    MacFileImage image;
+    std::string why;
+    if (OSErr err = ReadMacFile(source.Path(), &image, &why); err != noErr)
+        ThrowException_AC(err, "There was a problem copying the data fork!" + (why.empty() ? "" : " (" + why + ")"));
+    destination.dataFork = std::move(image.dataFork);
+}
+
+void TProtoDocument::DoNeedDiskSpace(const FSSpec& file, SInt64& dataBytes, SInt64& resourceBytes) const {
+    (void)file;
+    dataBytes = 0;
+    resourceBytes = 0;
+    auto sizes = [](const std::string& path) {
+        MacFileInfo info;
+        std::string why;
+        ThrowIfError_AC(ReadMacFileInfo(path, &info, &why), why);
+        return info;
+    };
+    if (fScratchFile) resourceBytes += sizes(fScratchFile->GetPath()).rsrcForkSize;
+    if (GetFileReadOrSaved() && FileExists()) {
+        const MacFileInfo info = sizes(GetFile().Path());
+        resourceBytes += info.rsrcForkSize;
+        dataBytes += info.dataForkSize;
+    }
+}
+
+void TProtoDocument::SetUpProgressMeter(SInt32 count, const CStr255_AC& title) {
+    auto meter = std::make_unique<CGenProgMeter>();
+    meter->Start(title);
+    meter->SetMax(count);
+    fProgressMeter = std::move(meter);
+}
+
+void TProtoDocument::ResetProgressMeter(SInt32 count, const CStr255_AC& title) {
+    if (!fProgressMeter) return;
+    fProgressMeter->ResetProgMeter();
+    fProgressMeter->SetMax(count);
+    fProgressMeter->ChangeTitle(title);
+}
+
+void TProtoDocument::CleanUpProgressMeter() {
+    if (!fProgressMeter) return;
+    fProgressMeter->Stop();
+    fProgressMeter.reset();
 }
 
 // ---- Commands and menus ----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
+class CGenProgMeter;
 class CLSSData;
 class CLSSMgr;
 class CMapIDToString;
@@ -42,9 +43,36 @@ public:
     void DoMakeViews(bool forPrinting) override;
     bool Close() override;
     void FreeData() override;
+    // The framework's revert; the view resources whose windows were open show them again.
     void RevertDocument() override;
-    void DoWrite(MacFileImage& file, bool makingCopy) override;
     bool IsChanged() const override;
+
+    // --- Saving ---
+    // The framework's save, which writes the destination beside it and renames it over only when
+    // complete. Save and save as then take the written file as the document's resources and
+    // start a new scratch file; the old scratch file goes only now, so that a failed save loses
+    // no edit. A failure is told in an alert, changes nothing and is raised again; on every path
+    // the views fetch again the resources they gave up.
+    void SaveFile(CommandNumber command, const FSSpec& destination, bool makingCopy) override;
+    // The document file's resources other than view resources and class templates, its data
+    // fork, then the scratch file after every manager wrote its view resource into it.
+    void DoWrite(MacFileImage& file, bool makingCopy) override;
+    // Every resource of the open source file as a copy into the destination file, with its name
+    // and attributes ('WDEF' with the default ones); 'ckid' is left out of a read-only document.
+    void CopyResourcesToDestination(SInt16 sourceRefNum, bool skip, SInt16 destinationRefNum);
+    enum class ALIBChoice { kUnanswered, kLeaveOut, kCopy };
+    // 'View', 'view' and 'CLSS' are left out; 'ALIB' as the user answers, asked once per choice.
+    bool ShouldSkip(ResType type, ALIBChoice& choice) const;
+    // The source file's data fork into the destination image; nothing for a destination that
+    // keeps its resources in its data fork. A data fork that cannot be read is raised.
+    void CopyDataForkToDestination(const FSSpec& source, MacFileImage& destination) const;
+    // The bytes a save writes: the scratch file's resources, and the document file's resources
+    // and data fork once it has been read or saved. Errors are raised.
+    void DoNeedDiskSpace(const FSSpec& file, SInt64& dataBytes, SInt64& resourceBytes) const;
+    void SetUpProgressMeter(SInt32 count, const CStr255_AC& title);
+    void ResetProgressMeter(SInt32 count, const CStr255_AC& title);
+    void CleanUpProgressMeter();
+    CGenProgMeter* GetProgressMeter() const { return fProgressMeter.get(); }
 
     void DoMenuCommand(CommandNumber command) override;
     void DoSetupMenus() override;
@@ -94,6 +122,12 @@ public:
 
 private:
     void ListViewResources(ResType type);
+    void OpenDocumentResFile(const MacFileImage& file);
+    void ReleaseManagersResources();
+    void GetManagersResources();
+    // After a committed save: the written file becomes the document's resources and a new
+    // scratch file replaces the old one.
+    void AdoptSavedFile();
     void CloseManagers();
     void CloseDocumentResFile();
     // The lookup in one open file alone, with that file current for the read.
@@ -107,7 +141,9 @@ private:
     UInt32 fViewListTime = 0;
     CMapIDToString* fIDToName;  // not owned: the application's
     std::unique_ptr<CLSSMgr> fTemplates;
-    SInt16 fDocumentRefNum = kResFileNotOpened;  // the file's resources, open read-only for us
+    std::unique_ptr<CGenProgMeter> fProgressMeter;  // only while a save copies many resources
+    bool fResourcesReleased = false;                // the views gave up their resources for a save
+    SInt16 fDocumentRefNum = kResFileNotOpened;     // the file's resources, open read-only for us
 };
 
 // A resource ID that the current resource chain does not use, at least 128 and neither 200 nor

@@ -64,6 +64,14 @@ public:
     void OpenAdornWindow();
     void OpenCLSSWindow();
 
+    // --- Saving ---
+    // Writes the view resource (and its texts) into the current resource file, the scratch file.
+    void WriteViews();
+    // The views of the read tree give up the resources they hold while the document's files are
+    // replaced, and fetch them again from the files that replaced them.
+    void ReleaseResources();
+    void GetResources();
+
     // --- Telling the open windows of a change: every one but the sender's kind (6020: all) ---
     void RefreshSelection(SInt32 sender, bool redraw);
     void RefreshStructure(SInt32 sender, bool redraw);

@@ -37,6 +37,8 @@ inline constexpr SInt16 kFixedTextStyleItems = 11;
 
 // Alerts and dialogs.
 inline constexpr ResID kStandardAlertID = 2001;       // 'ALRT', four parameters ^0 to ^3
+inline constexpr ResID kAlreadyOpenAlertID = 455;     // 'ALRT': a file already open elsewhere opens read-only
+inline constexpr ResID kALIBAlertID = 456;            // 'ALRT': item 1 leaves the 'ALIB' resources out of a save
 inline constexpr ResID kCautionIconID = 2001;         // 'ICON' and 'cicn' of the standard alert
 inline constexpr ResID kSplashColorDialogID = 13500;  // 'DLOG' on screens deeper than 2 bits
 inline constexpr ResID kSplashDialogID = 13501;

@@ -42,6 +42,25 @@ std::vector<AlertSource> ApplicationAlerts() {
              Text("^0^1^2^3", Frame(72, 10, kWidth - 72 - 13, 84)),
              IconItem(kCautionIconID, Frame(20, 10, 32, 32)),
          }},
+        {kAlreadyOpenAlertID,
+         "File Already Open",
+         AlertSpec{Frame(40, 40, kWidth, kHeight), kAlreadyOpenAlertID},
+         {
+             Button("OK", Frame(kWidth - 13 - 68, kHeight - 13 - 20, 68, 20)),
+             Text("This file is already open in another program, so it opens read-only.",
+                  Frame(72, 10, kWidth - 72 - 13, 84)),
+             IconItem(kCautionIconID, Frame(20, 10, 32, 32)),
+         }},
+        {kALIBAlertID,
+         "Library Resources",
+         AlertSpec{Frame(40, 40, kWidth, kHeight), kALIBAlertID},
+         {
+             Button("Leave Out", Frame(kWidth - 13 - 88, kHeight - 13 - 20, 88, 20)),
+             Button("Keep", Frame(kWidth - 13 - 88 - 12 - 68, kHeight - 13 - 20, 68, 20)),
+             Text("This file holds 'ALIB' resources. Leave them out of the saved file, or keep them?",
+                  Frame(72, 10, kWidth - 72 - 13, 84)),
+             IconItem(kCautionIconID, Frame(20, 10, 32, 32)),
+         }},
     };
 }
 
