@@ -1,6 +1,9 @@
 #include "app/ProtoApplication.h"
 
+#include <algorithm>
+
 #include "app/AboutBox.h"
+#include "app/WindowPlacement.h"
 #include "app/FileIterator.h"
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
@@ -19,6 +22,9 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/events/Input.h"
+#include "framework/documents/FileDialogs.h"
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/menus/MenuBar.h"
@@ -26,6 +32,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
+#include "framework/views/StaticText.h"
 #include "framework/views/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
@@ -35,6 +42,7 @@
 #include "streams/FrameworkRegistrations.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
+#include "streams/ViewServer.h"
 #include "viewclasses/ViewClassUnits.h"
 
 namespace {
@@ -200,6 +208,41 @@ namespace {
 
 constexpr SInt16 kNoResourcesItem = 6;  // of 'STR#' 3010
 
+// The source-control record, 'ckid' 128.
+constexpr ResType kSourceControlType = 'ckid';
+constexpr ResID kSourceControlID = 128;
+constexpr Size kCKIDFixedSize = 14;  // up to and with the modify-read-only byte
+constexpr size_t kCKIDVersionOffset = 8;
+constexpr size_t kCKIDCheckOutOffset = 10;
+constexpr size_t kCKIDModifyReadOnlyOffset = 13;
+constexpr UInt16 kCKIDVersion = 4;
+// Dismissers of dialog 6969.
+constexpr IdentifierType kCKIDCancel = 'CNCL';
+constexpr IdentifierType kCKIDModifyReadOnly = 'MDRO';
+constexpr IdentifierType kCKIDEditReadOnly = 'EDRO';
+constexpr IdentifierType kCKIDText = 'TEXT';
+
+// Poses dialog 6969 about the file and answers the item that dismissed it.
+IdentifierType AskSourceControl(const FSSpec& file) {
+    std::unique_ptr<TWindow> window;
+    {
+        CSaveResFile_AC saved(gApplicationRefNum);
+        TViewServer* server = TViewServer::GetViewServer();
+        ThrowIfBadAlloc_AC(server);
+        std::unique_ptr<TView> root(server->DoCreateViews(nullptr, nullptr, kSourceControlViewID, CLongPoint_AC()));
+        ThrowIfBadAlloc_AC(root.get());
+        window.reset(dynamic_cast<TWindow*>(root.get()));
+        ThrowIfBadCast_AC(window.get());
+        root.release();
+    }
+    if (auto* text = dynamic_cast<TStaticText*>(window->SearchSubView(kCKIDText)))
+        text->SetText(CStr255_AC("\xD2" + file.name + "\xD3" + text->GetText().ToString()), false);
+    CenterWindowOnScreen(window.get());
+    const IdentifierType answer = window->PoseModally();
+    if (window->IsOpen()) window->Close();
+    return answer;
+}
+
 // Alert 2001 with the message and the file it is about.
 void AlertAboutFile(const CStr255_AC& message, const FSSpec& file) {
     ParamText(message, CStr255_AC(" (\xD2" + file.name + "\xD3)"));
@@ -229,15 +272,113 @@ bool TProtoApplication::HasResourceFork(const FSSpec& file) {
     return false;
 }
 
-void TProtoApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& files) {
-    for (const FSSpec& file : files) {
-        if (!FindDocument(file)) {
-            if (!FSpExists(file)) {
-                AlertAboutFile(CStr255_AC("The file could not be found."), file);
-                continue;
+void TProtoApplication::DoCheckAppBundle(FSSpec& file) {
+    const std::string& name = file.name;
+    if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".app") != 0 || !FSpIsFolder(file)) return;
+    const std::string resources = file.Path() + "/Contents/Resources";
+    FolderListing listing;
+    if (listing.Read(resources) != noErr) return;
+    const std::string preferred = name.substr(0, name.size() - 4) + ".rsrc";
+    std::vector<FSSpec> rsrcFiles, pairs;
+    for (SInt32 i = 1; i <= listing.Count(); ++i) {
+        CatalogItem item;
+        if (listing.GetIndItem(i, &item) != noErr || item.isFolder || item.spec.name.empty() ||
+            item.spec.name[0] == '.')
+            continue;
+        const std::string& itemName = item.spec.name;
+        if (itemName.size() > 5 && itemName.compare(itemName.size() - 5, 5, ".rsrc") == 0) {
+            if (itemName == preferred) {
+                file = item.spec;
+                return;
             }
-            if (!HasResourceFork(file)) continue;
+            rsrcFiles.push_back(item.spec);
+        } else if (item.form == ForkContainer::AppleDouble && item.rsrcForkSize > 0) {
+            pairs.push_back(item.spec);
         }
+    }
+    auto byName = [](const FSSpec& a, const FSSpec& b) { return a.name < b.name; };
+    std::sort(rsrcFiles.begin(), rsrcFiles.end(), byName);
+    std::sort(pairs.begin(), pairs.end(), byName);
+    if (!rsrcFiles.empty())
+        file = rsrcFiles.front();
+    else if (!pairs.empty())
+        file = pairs.front();
+}
+
+bool TProtoApplication::DoCheckCKID(const FSSpec& file) {
+    if (FindDocument(file)) return true;
+    if (!FSpExists(file)) {
+        AlertAboutFile(CStr255_AC("The file could not be found."), file);
+        return false;
+    }
+    return HasResourceFork(file) && HandleCKID(file);
+}
+
+UInt32 TProtoApplication::CalcCKIDCheckSum(const UInt8* record, size_t size) {
+    UInt32 sum = 0;
+    const size_t words = size / 4;
+    for (size_t word = 1; word < words; ++word) sum += GetBigEndian32(record + 4 * word);
+    return sum;
+}
+
+bool TProtoApplication::HandleCKID(const FSSpec& file) {
+    fReadOnlyFiles.erase(file.Path());
+    CSaveResFile_AC saved;
+    if (FindOpenResFile(file.Path()) != kResFileNotOpened) {
+        // Someone else has its resources open: our copy could overwrite theirs, or theirs ours.
+        fReadOnlyFiles.insert(file.Path());
+        NoteAlert(kAlreadyOpenAlertID);
+        return true;
+    }
+    SInt16 refNum = OpenResFile(file.Path(), fsRdWrPerm);
+    // A file we may not write is checked all the same; it cannot be made modifiable then.
+    if (refNum == kResFileNotOpened) refNum = OpenResFile(file.Path(), fsRdPerm);
+    // The document's reading says what is wrong with a file that cannot be opened.
+    if (refNum == kResFileNotOpened) return true;
+    auto closeFile = [&] { CloseResFile(refNum); };
+    bool keep = true;
+    try {
+        UseResFile(refNum);
+        Handle record = Get1Resource(kSourceControlType, kSourceControlID);
+        if (record && GetHandleSize(record) >= kCKIDFixedSize) {
+            const UInt8* bytes = reinterpret_cast<const UInt8*>(*record);
+            if (GetBigEndian16(bytes + kCKIDVersionOffset) == kCKIDVersion &&
+                GetBigEndian16(bytes + kCKIDCheckOutOffset) == 0 && bytes[kCKIDModifyReadOnlyOffset] == 0) {
+                switch (AskSourceControl(file)) {
+                    case kCKIDCancel: keep = false; break;
+                    case kCKIDModifyReadOnly: {
+                        UInt8* data = reinterpret_cast<UInt8*>(*record);
+                        data[kCKIDModifyReadOnlyOffset] = 1;
+                        PutBigEndian32(data, CalcCKIDCheckSum(data, size_t(GetHandleSize(record))));
+                        ChangedResource(record);
+                        ThrowIfResError_AC();
+                        WriteResource(record);
+                        ThrowIfResError_AC();
+                        UpdateResFile(refNum);
+                        ThrowIfResError_AC();
+                        break;
+                    }
+                    case kCKIDEditReadOnly: fReadOnlyFiles.insert(file.Path()); break;
+                    default: break;
+                }
+            }
+        }
+    } catch (...) {
+        closeFile();
+        throw;
+    }
+    closeFile();
+    return keep;
+}
+
+void TProtoApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& files) {
+    // Every file is checked before any opens, so that each answer is given for its own file.
+    std::vector<FSSpec> kept;
+    for (FSSpec file : files) {
+        DoCheckAppBundle(file);
+        if (DoCheckCKID(file)) kept.push_back(file);
+    }
+    for (const FSSpec& file : kept) {
         fOpeningFile = &file;
         try {
             TApplication::OpenOld(command, {file});
@@ -246,6 +387,7 @@ void TProtoApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>
             throw;
         }
         fOpeningFile = nullptr;
+        fReadOnlyFiles.erase(file.Path());
     }
 }
 
@@ -256,7 +398,24 @@ void TProtoApplication::ReportError(const CException_AC& error) {
 }
 
 std::vector<OSType> TProtoApplication::GetFileTypeList() const {
+    if (OptionKeyIsDown()) return {};
     return {kProtoFileType, 'APPL', 'rsrc', 'SF20', 'aLib'};
+}
+
+bool TProtoApplication::IsOpenDialogFile(const CatalogItem& item) const {
+    if (item.fileType == kProtoFileType) return true;
+    const std::vector<OSType> types = GetFileTypeList();
+    if (types.empty()) return true;
+    const bool listedType = std::find(types.begin(), types.end(), item.fileType) != types.end();
+    const bool untyped = item.fileType == kUnknownType || item.fileType == 0;
+    return (listedType || untyped) && item.infoError == noErr && item.rsrcForkSize > 0;
+}
+
+bool TProtoApplication::ChooseFileToOpen(CommandNumber, FSSpec* file) {
+    // Decided once, as the dialog opens: the option key held then shows every file.
+    const bool everyFile = GetFileTypeList().empty();
+    return GetFile({}, file,
+                   [this, everyFile](const CatalogItem& item) { return everyFile || IsOpenDialogFile(item); });
 }
 
 bool TProtoApplication::CanOpenDocument(CommandNumber command, const FSSpec& file) {
@@ -265,12 +424,14 @@ bool TProtoApplication::CanOpenDocument(CommandNumber command, const FSSpec& fil
     if (FSpGetFInfo(file, &info) != noErr) return false;
     const std::vector<OSType> types = GetFileTypeList();
     if (std::find(types.begin(), types.end(), info.fdType) != types.end()) return true;
-    return info.fdType == 0 && HasResourceFork(file);
+    // A file without a type is taken for what it holds.
+    return (info.fdType == 0 || info.fdType == kUnknownType) && HasResourceFork(file);
 }
 
 TDocument* TProtoApplication::DoMakeDocument(CommandNumber, const FSSpec* file) {
-    const bool readOnly = file && fOpenReadOnly;
+    const bool readOnly = file && (fOpenReadOnly || IsChosenReadOnly(*file));
     fOpenReadOnly = false;
+    if (file) fReadOnlyFiles.erase(file->Path());
     return new TProtoDocument(file, kProtoFileType, fPrefs.get(), fIDToName.get(), readOnly);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,30 @@ public:
 
     void DoAboutBox() override;
 
-    // Opening files as documents. Each file is checked first: a missing one, or one without
-    // resources, is refused with an alert that names it; the others still open, each on its
-    // own, and a file that fails to read is reported with an alert naming it.
+    // Opening files as documents. Each file is checked first: an application bundle stands for
+    // the resource file inside it; a missing file, or one without resources, is refused with an
+    // alert that names it; a file under source control may ask how to open it. The others
+    // still open, each on its own, and a file that fails to read is reported with an alert
+    // naming it.
     void OpenOld(CommandNumber command, const std::vector<FSSpec>& files) override;
+    // A folder "NAME.app" becomes the resource file of its "Contents/Resources" folder: a
+    // ".rsrc" file ("NAME.rsrc" first), else a file whose AppleDouble sidecar holds resources.
+    // Any other file, and a bundle without such a file, is left as it is.
+    static void DoCheckAppBundle(FSSpec& file);
+    // Whether the file goes on to be opened: one open already does; otherwise it must have
+    // resources and pass the source-control check.
+    bool DoCheckCKID(const FSSpec& file);
+    // The source-control check of 'ckid' 128: a record of version 4, checked in and not marked
+    // modifiable asks to cancel (false), make the file modifiable (the mark written back with
+    // its checksum) or open it read-only. A record shorter than its fixed fields is no record.
+    bool HandleCKID(const FSSpec& file);
+    // The wrapping sum of the record's big-endian words from offset 4; a trailing part shorter
+    // than a word is not summed.
+    static UInt32 CalcCKIDCheckSum(const UInt8* record, size_t size);
+    // The open dialog lists the files of the listed types or of none that hold resources; with
+    // the option key down as it opens, every file.
+    bool ChooseFileToOpen(CommandNumber command, FSSpec* file) override;
+    bool IsOpenDialogFile(const CatalogItem& item) const;
     // The open dialog takes every file; otherwise a file of the listed types, or a file without
     // a type that has resources.
     bool CanOpenDocument(CommandNumber command, const FSSpec& file) override;
@@ -83,13 +104,17 @@ public:
     CMapIDToString* GetIDToNameTable() const { return fIDToName.get(); }
     CLSSMgr* GetTemplates() const { return fTemplates.get(); }
     CTempResFile* GetTempClipFile() const { return fTempClipFile.get(); }
+    // Opens the next document made read-only, whatever file it is for.
     bool GetOpenReadOnly() const { return fOpenReadOnly; }
     void SetOpenReadOnly(bool readOnly) { fOpenReadOnly = readOnly; }
+    // Whether the user chose to open this file read-only (kept until its document is made).
+    bool IsChosenReadOnly(const FSSpec& file) const { return fReadOnlyFiles.count(file.Path()) != 0; }
 
 private:
     std::unique_ptr<CPrefs> fPrefs;
     std::unique_ptr<CMapIDToString> fIDToName;
     bool fOpenReadOnly = false;
+    std::set<std::string> fReadOnlyFiles;  // paths the user chose to open read-only
     bool fInitialStateDone = false;
     const FSSpec* fOpeningFile = nullptr;  // not owned: the file being opened, for its alert
     std::unique_ptr<CTempResFile> fTempClipFile;

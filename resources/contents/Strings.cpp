@@ -88,7 +88,9 @@ std::vector<StringListSource> ApplicationStringLists() {
              /* 3 */ "Type the alert’s message here.",
              /* 4 */ "Save (Read Only)",
              /* 5 */ "Save",
-             /* 6 */ "This file has no resources, so it can’t be opened.",
+             /* 6 */
+             "This file has no resources, so it can’t be opened: no resource map was found in an "
+             "AppleDouble “._” file beside it, in its data fork, nor in a MacBinary or AppleSingle file.",
              /* 7 */ "This dialog has no enabled button that closes it, so it opens as an ordinary window.",
          }},
         {kProgressTitlesID,

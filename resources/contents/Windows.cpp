@@ -504,7 +504,7 @@ std::unique_ptr<TView> SourceControlDialog(CViewTexts& texts) {
     AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, width - 2 * kWindowMargin, 64}, 'TEXT', "")
         .ChangeWrap(true, false);
     AddButtonRow(dialog, texts, width, height,
-                 {{'CNCL', "Cancel"}, {'MDRO', "Open Read-Only"}, {'EDRO', "Open for Editing"}});
+                 {{'CNCL', "Cancel"}, {'MDRO', "Make Modifiable"}, {'EDRO', "Open Read-Only"}});
     return window;
 }
 
