@@ -239,8 +239,17 @@ void TProtoDocument::SaveFile(CommandNumber command, const FSSpec& destination, 
             Alert(kStandardAlertID);
         }
         throw;
+    } catch (...) {
+        CleanUpProgressMeter();
+        GetManagersResources();
+        throw;
     }
-    if (!makingCopy) AdoptSavedFile();
+    try {
+        if (!makingCopy) AdoptSavedFile();
+    } catch (...) {
+        GetManagersResources();
+        throw;
+    }
     GetManagersResources();
 }
 

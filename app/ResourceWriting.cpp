@@ -21,6 +21,18 @@ bool RemoveExisting(Handle h, ResType type, ResID id) {
     return false;
 }
 
+// A new handle with h's bytes; h is kept from being purged while copied and afterwards has the
+// state it came with.
+Handle CopyOfHandle(Handle h) {
+    Handle copy = h;
+    SInt8 state = HGetState(h);
+    HNoPurge(h);
+    OSErr error = HandToHand(&copy);
+    HSetState(h, state);
+    ThrowIfError_AC(error);
+    return copy;
+}
+
 }  // namespace
 
 void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name) {
@@ -28,15 +40,7 @@ void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CS
     CSaveResFile_AC saved(refNum);
     ThrowIfResError_AC();
     if (RemoveExisting(h, type, id)) return;
-    Handle copy = h;
-    {
-        // Kept while copied; afterwards the caller's handle has the state it came with.
-        SInt8 state = HGetState(h);
-        HNoPurge(h);
-        OSErr error = HandToHand(&copy);
-        HSetState(h, state);
-        ThrowIfError_AC(error);
-    }
+    Handle copy = CopyOfHandle(h);
     AddResource(copy, type, id, name.Pascal());
     if (ResError() != noErr) {
         OSErr error = ResError();
@@ -99,15 +103,7 @@ void WriteRsrcCopyToFile(SInt16 refNum, Handle h, ResType type, ResID id, const 
     CSaveResFile_AC saved(refNum);
     ThrowIfResError_AC();
     if (RemoveExisting(h, type, id)) return;
-    Handle copy = h;
-    {
-        SInt8 state = HGetState(h);
-        HNoPurge(h);
-        OSErr error = HandToHand(&copy);
-        HSetState(h, state);
-        ThrowIfError_AC(error);
-    }
-    AddWithAttributes(copy, type, id, name, attributes, true);
+    AddWithAttributes(CopyOfHandle(h), type, id, name, attributes, true);
 }
 
 void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefNum) {
