@@ -226,6 +226,51 @@ TEST_F(OpeningFilesTest, TheReadOnlyChoiceBelongsToItsOwnFile) {
     EXPECT_FALSE(opened[1]->IsReadOnly());
 }
 
+// A file whose resources something else holds open opens read-only, after a note that says so.
+TEST_F(OpeningFilesTest, AFileOpenElsewhereOpensReadOnly) {
+    const std::string path = MakeFile("Held", CKID(4, 0, 0));
+    const SInt16 held = OpenResFile(path, fsRdPerm);
+    ASSERT_NE(held, kResFileNotOpened);
+    std::vector<TProtoDocument*> opened = OpenFiles({path});
+    CloseResFile(held);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0]->IsReadOnly());
+    EXPECT_TRUE(fDialogTexts.empty()) << "not asked about source control";
+    ASSERT_EQ(fAlerts.size(), 1u);
+    EXPECT_NE(fAlerts[0].find("read-only"), std::string::npos) << fAlerts[0];
+}
+
+// Outside the open dialog a file is taken for its type, or, without one, for holding resources.
+TEST_F(OpeningFilesTest, CanOpenDocumentTakesListedTypesAndUntypedFilesWithResources) {
+    const std::string untyped = MakeFile("Untyped", {});
+    files_test::WriteBytes(fFiles / "Text", files_test::Bytes("text\n"));
+    MacFileImage image;
+    ASSERT_EQ(ReadMacFile(MakeFile("Typed Text", {}), &image), noErr);
+    image.SetFileType('TEXT');
+    ASSERT_EQ(WriteMacFile(fFiles / "Typed Text", image), noErr);
+    image.SetFileType('rsrc');
+    ASSERT_EQ(WriteMacFile(fFiles / "Typed rsrc", image), noErr);
+    struct Case {
+        CommandNumber command;
+        const char* name;
+        bool opens;
+        size_t alerts;
+    };
+    const Case cases[] = {
+        {cOpen, "Text", true, 0},       {cNew, "Untyped", true, 0}, {cNew, "Typed rsrc", true, 0},
+        {cNew, "Typed Text", false, 0}, {cNew, "Text", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " for command " + std::to_string(c.command));
+        fAlerts.clear();
+        FSSpec spec;
+        ASSERT_EQ(FSMakeFSSpecFromPath(fFiles / c.name, &spec), noErr);
+        EXPECT_EQ(App().CanOpenDocument(c.command, spec), c.opens);
+        EXPECT_EQ(fAlerts.size(), c.alerts);
+    }
+    (void)untyped;
+}
+
 // Every real file of the shared fixtures opens; a folder, a text file and an empty file are each
 // refused with one alert that names them, and the files after them still open.
 TEST_F(OpeningFilesTest, FilesWithoutResourcesAreRefusedOneByOne) {
