@@ -155,7 +155,7 @@ TEST_F(OpeningFilesTest, TheSourceControlDialogDecidesHowTheFileOpens) {
         ASSERT_EQ(fDialogTexts.size(), 1u);
         EXPECT_EQ(fDialogTexts[0].rfind("\xD2" + name + "\xD3", 0), 0u) << fDialogTexts[0];
         ASSERT_EQ(opened.size(), c.opens ? 1u : 0u);
-        if (c.opens) EXPECT_EQ(opened[0]->IsReadOnly(), c.readOnly);
+        if (c.opens) { EXPECT_EQ(opened[0]->IsReadOnly(), c.readOnly); }
         if (c.rewritten) {
             std::vector<UInt8> expected = CKID(4, 0, 1);
             const UInt32 sum = TProtoApplication::CalcCKIDCheckSum(expected.data(), expected.size());
@@ -343,7 +343,7 @@ TEST_F(OpeningFilesTest, TheOpenDialogListsFilesWithResources) {
     auto typed = [&](const std::string& name, OSType type, bool withResources) {
         MacFileImage image;
         image.form = ForkContainer::AppleDouble;
-        if (withResources) ASSERT_EQ(ReadMacFile(MakeFile(name, {}), &image), noErr);
+        if (withResources) { ASSERT_EQ(ReadMacFile(MakeFile(name, {}), &image), noErr); }
         image.dataFork = {1, 2, 3};
         image.finderInfo = DefaultFinderInfo();
         image.SetFileType(type);
