@@ -103,6 +103,7 @@ void RegisterApplicationClasses() {
     InitUWhiteBackgroundAdorner_VX();
     RegisterMLTEView();
     RegisterCustomView();
+    RegisterDisplayWindowShells();
 }
 
 TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCreator) {

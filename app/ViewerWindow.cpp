@@ -5,6 +5,7 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/events/ToolboxEvent.h"
+#include "framework/views/Control.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "streams/ClassRegistration_AC.h"
@@ -82,6 +83,31 @@ CStr255_AC TViewerGridView::GetText(const CLongPoint_AC& cell) const {
         case 3: return text.Copy(15, 255);
         default: return {};
     }
+}
+
+bool TViewerGridView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) {
+    if (event && event->GetClickCount() == 2) {
+        // The row double-clicked is among those opened, whatever the first click left selected.
+        CLongPoint_AC cell;
+        if (IdentifyPoint(theMouse, cell) != badChoice && CanSelectCell(cell) && !IsCellSelected(cell))
+            SelectCell(cell, false, true, true);
+        if (TWindow* window = GetWindow()) window->DoMenuCommand(cShowWorksheet);
+        return true;
+    }
+    return TJustGridView::DoMouseCommand(theMouse, event, hysteresis);
+}
+
+void TViewerPalette::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
+    if (eventNumber == mButtonHit) {
+        const auto* button = dynamic_cast<const TView*>(source);
+        const IdentifierType identifier = button ? button->GetIdentifier() : kNoIdentifier;
+        CommandNumber command = 0;
+        if (identifier == 'NewW') command = cShowWorksheet;
+        if (gEditMode && identifier == 'HIER') command = cShowHierarchy;
+        if (gEditMode && identifier == 'REZW') command = cShowRez;
+        if (TWindow* window = GetWindow(); window && command) window->DoMenuCommand(command);
+    }
+    TView::DoEvent(eventNumber, source, event);
 }
 
 void RegisterViewerClasses() {
