@@ -1,5 +1,7 @@
 #include "app/ViewerWindow.h"
 
+#include <algorithm>
+
 #include "app/ViewWindow.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -19,6 +21,12 @@ constexpr SInt16 kColumnInset = 4;
 constexpr SInt16 kJustLeft = 0;
 constexpr SInt16 kJustRight = -1;
 constexpr SInt16 kEmptyListNoteItem = 1;
+constexpr UInt8 kEnterChar = 3;
+constexpr UInt8 kReturnChar = 13;
+constexpr UInt8 kLeftArrowChar = 28;
+constexpr UInt8 kRightArrowChar = 29;
+constexpr UInt8 kUpArrowChar = 30;
+constexpr UInt8 kDownArrowChar = 31;
 
 }  // namespace
 
@@ -37,6 +45,24 @@ void TViewerWindow::ShowMode() {
     fModeShown = gEditMode;
     // The marker lies on the palette, whose buttons the commands refuse in run mode anyway.
     if (TView* runMode = SearchSubView(kViewerRunModeID)) runMode->Show(!gEditMode, true);
+}
+
+void TViewerWindow::DoKeyEvent(TToolboxEvent* event) {
+    if (!event || !fGridView) return TWindow::DoKeyEvent(event);
+    const SInt32 rows = fGridView->GetNumberOfRows();
+    const bool extend = event->IsShiftKeyPressed();
+    SInt32 row = 0;
+    switch (event->GetCharCode()) {
+        case kEnterChar:
+        case kReturnChar: return;
+        case kLeftArrowChar: row = 1; break;
+        case kRightArrowChar: row = rows; break;
+        case kUpArrowChar: row = std::max<SInt32>(1, fGridView->FirstSelectedCell().v - 1); break;
+        case kDownArrowChar: row = std::min<SInt32>(rows, fGridView->LastSelectedCell().v + 1); break;
+        default: return TWindow::DoKeyEvent(event);
+    }
+    if (IsListEmpty() || row < 1) return;
+    fGridView->SelectCell(CLongPoint_AC(1, row), extend, true, true);
 }
 
 void TViewerGridView::DoPostCreate(TDocument* document) {

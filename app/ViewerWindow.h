@@ -27,6 +27,9 @@ public:
     virtual bool IsListEmpty() const { return true; }
     // The run-mode marker shows in run mode only.
     void ShowMode();
+    // Return and Enter do nothing; the arrow keys select the first, the last, the previous or
+    // the next row (shift extends the selection upward or downward).
+    void DoKeyEvent(TToolboxEvent* event) override;
 
 protected:
     bool fModeShown = true;

@@ -18,6 +18,7 @@
 #include "editor/EditorGlobals.h"
 #include "editor/InterAction.h"
 #include "editor/WorksheetWindow.h"
+#include "framework/backend/KeyCodes.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/Resources.h"
@@ -439,6 +440,35 @@ TEST_F(VBCManagerTest, TheViewListOpensTheSelectedRowsWorksheet) {
         CTestDriver::GlobalPoint(grid, CLongPoint_AC((row2.left + row2.right) / 2, (row2.top + row2.bottom) / 2)), 2);
     fDriver->RunUntilIdle();
     EXPECT_NE(Manager(129).GetWindowOfKind(kWorksheetWindowKind), nullptr);
+}
+
+struct ListKeyCase {
+    const char* what;
+    UInt8 charCode;
+    UInt8 keyCode;
+    SInt32 row;
+};
+const ListKeyCase kListKeys[] = {
+    {"down from row 1", 31, kKeyDownArrow, 2},
+    {"down stays on the last row", 31, kKeyDownArrow, 3},
+    {"up", 30, kKeyUpArrow, 2},
+    {"left: the first row", 28, kKeyLeftArrow, 1},
+    {"up stays on row 1", 30, kKeyUpArrow, 1},
+    {"right: the last row", 29, kKeyRightArrow, 3},
+    {"return changes nothing", 13, kKeyReturn, 3},
+};
+
+TEST_F(VBCManagerTest, TheArrowKeysStepThroughTheViewList) {
+    OpenWith({{'View', 128, "A", ImageOf(*PlainTree())},
+              {'View', 129, "B", ImageOf(*PlainTree())},
+              {'View', 130, "C", ImageOf(*PlainTree())}});
+    TVVTextListView* grid = fDocument->GetViewWindow()->GetListView();
+    for (const ListKeyCase& c : kListKeys) {
+        SCOPED_TRACE(c.what);
+        fDriver->PressKey(c.charCode, c.keyCode);
+        EXPECT_EQ(grid->FirstSelectedCell().v, c.row);
+        EXPECT_EQ(grid->LastSelectedCell().v, c.row);
+    }
 }
 
 }  // namespace
