@@ -336,8 +336,24 @@ void CVBCManager::DoMakeAdornWindow() { MakeShellWindow(kAdornersWindowViewID, k
 
 void CVBCManager::DoMakeCLSSWindow() { MakeShellWindow(kTemplateDataWindowViewID, kTemplateDataWindowKind); }
 
+SInt16 CVBCManager::ViewResourceFile() const {
+    const SInt16 scratch = fDocument->GetScratchRefNum();
+    const SInt16 file = fDocument->GetDocumentRefNum();
+    if (IsRsrcAvailable(kViewResourceType, fRsrcID, scratch, 0)) return scratch;
+    if (IsOpenFile(file) && IsRsrcAvailable(kViewResourceType, fRsrcID, 0, file)) return file;
+    return kResFileNotOpened;
+}
+
+bool CVBCManager::RootIsAWindow() const {
+    if (fProtoWindow) return true;
+    const SInt16 from = ViewResourceFile();
+    if (!IsOpenFile(from)) return false;
+    CSaveResFile_AC saved(from);
+    return ProtoViewServer().IsFirstViewAWindow(fRsrcID);
+}
+
 void CVBCManager::DoMakeWorksheetWindow() {
-    if (!gEditMode && (fProtoWindow || ProtoViewServer().IsFirstViewAWindow(fRsrcID)))
+    if (!gEditMode && RootIsAWindow())
         DoMakeRunModeWindow();
     else
         DoMakeEditModeWindow();
@@ -473,16 +489,11 @@ TProtoView* CVBCManager::GetProtoView() {
 
 void CVBCManager::ReadProtoView() {
     const SInt16 file = fDocument->GetDocumentRefNum();
-    const SInt16 scratch = fDocument->GetScratchRefNum();
     CreateNewProtoView();
 
     // Only 'View' is looked for: a 2.0 row reads as an empty tree unless a 'View' of its ID is
     // there too.
-    SInt16 from = kResFileNotOpened;
-    if (IsRsrcAvailable(kViewResourceType, fRsrcID, scratch, 0))
-        from = scratch;
-    else if (IsOpenFile(file) && IsRsrcAvailable(kViewResourceType, fRsrcID, 0, file))
-        from = file;
+    const SInt16 from = ViewResourceFile();
     if (!IsOpenFile(from)) return;
 
     // The view texts will go to the shared text file while the document keeps a list of its

@@ -174,6 +174,10 @@ private:
     // At its remembered frame (else a staggered place), remembered as the kind's, opened.
     void OpenNewWindow(TDisplayWindow* window, SInt32 kind);
     void ForgetWindowOfKind(SInt32 kind);
+    // The file the resource's 'View' is read from: the scratch file, else the document's file;
+    // kResFileNotOpened for none.
+    SInt16 ViewResourceFile() const;
+    bool RootIsAWindow() const;
     // Takes the proto view out of the worksheet's scroller, so that the window, freed once
     // closed, does not take the tree with it.
     void DetachProtoView();

@@ -442,6 +442,37 @@ TEST_F(VBCManagerTest, TheViewListOpensTheSelectedRowsWorksheet) {
     EXPECT_NE(Manager(129).GetWindowOfKind(kWorksheetWindowKind), nullptr);
 }
 
+// In run mode a resource whose root is a window opens as that window; a dialog without a
+// button that dismisses it is told about and opens as a plain window instead of being posed.
+TEST_F(VBCManagerTest, RunModeOpensTheResourcesOwnWindow) {
+    auto dialog = WindowTree();
+    dialog->SetProcID(1);
+    OpenWith({{'View', 128, "Window", ImageOf(*WindowTree())},
+              {'View', 129, "Dialog", ImageOf(*dialog)},
+              {'View', 130, "Plain", ImageOf(*PlainTree())}});
+    gEditMode = false;
+    const size_t before = App().GetWindows().size();
+    Manager(128).OpenWorksheetWindow();
+    EXPECT_EQ(Manager(128).GetWindowOfKind(kWorksheetWindowKind), nullptr);
+    EXPECT_FALSE(Manager(128).HasProtoView());
+    EXPECT_EQ(App().GetWindows().size(), before + 1);
+    TWindow* opened = App().GetWindows().back();
+    EXPECT_TRUE(opened->IsOpen());
+    EXPECT_EQ(opened->CountSubViews(), 1);
+
+    Manager(129).OpenWorksheetWindow();
+    ASSERT_EQ(fAlerts.size(), 1u);
+    EXPECT_EQ(App().GetWindows().size(), before + 2);
+    EXPECT_FALSE(App().GetWindows().back()->IsModal());
+
+    // A root that is no window gets the run-mode worksheet.
+    Manager(130).OpenWorksheetWindow();
+    ASSERT_NE(Manager(130).GetWindowOfKind(kWorksheetWindowKind), nullptr);
+    EXPECT_EQ(Manager(130).GetWindowOfKind(kWorksheetWindowKind)->GetTitle().ToString(), "Plain\xA5"
+                                                                                         "130\xA5"
+                                                                                         "Run Mode");
+}
+
 struct ListKeyCase {
     const char* what;
     UInt8 charCode;
