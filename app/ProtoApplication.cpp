@@ -5,6 +5,7 @@
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoUnits.h"
+#include "app/RsrcUtilities.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
 #include "app/JustGridView.h"
@@ -53,15 +54,6 @@ void RegisterByName() {
     Register<TBehavior>("TBehavior");
     Register<TUpDownKeyBehavior>("TUpDownKeyBehavior");
 }
-
-// The application's own resource file is current for the time of a scope.
-class CUseApplicationResFile {
-public:
-    CUseApplicationResFile() : fSaved(gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile()) {}
-
-private:
-    CSaveResFile_AC fSaved;
-};
 
 }  // namespace
 

@@ -62,7 +62,7 @@ constexpr char kUnreadableViewText[] =
 
 // The message alert with the text, the application's resource file current meanwhile.
 void ShowMessage(const CStr255_AC& text) {
-    CSaveResFile_AC saved(gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile());
+    CUseApplicationResFile useApplication;
     ParamText(text);
     StdAlert(kMessageAlert);
 }
@@ -71,15 +71,6 @@ TProtoViewServer& ProtoViewServer() {
     ThrowIfBadAlloc_AC(gProtoViewServer);
     return *gProtoViewServer;
 }
-
-// The application's resource file current for the scope.
-class CUseApplicationResFile {
-public:
-    CUseApplicationResFile() : fSaved(gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile()) {}
-
-private:
-    CSaveResFile_AC fSaved;
-};
 
 bool IsOpenFile(SInt16 refNum) { return refNum != kResFileNotOpened && refNum != 0; }
 
