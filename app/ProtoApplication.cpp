@@ -8,6 +8,7 @@
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoUnits.h"
+#include "app/RsrcUtilities.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
 #include "app/JustGridView.h"
@@ -62,15 +63,6 @@ void RegisterByName() {
     Register<TUpDownKeyBehavior>("TUpDownKeyBehavior");
 }
 
-// The application's own resource file is current for the time of a scope.
-class CUseApplicationResFile {
-public:
-    CUseApplicationResFile() : fSaved(gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile()) {}
-
-private:
-    CSaveResFile_AC fSaved;
-};
-
 }  // namespace
 
 void RegisterApplicationClasses() {
@@ -111,6 +103,7 @@ void RegisterApplicationClasses() {
     InitUWhiteBackgroundAdorner_VX();
     RegisterMLTEView();
     RegisterCustomView();
+    RegisterDisplayWindowShells();
 }
 
 TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCreator) {

@@ -552,6 +552,12 @@ void TProtoDocument::CreateScratchFile() {
     fScratchFile = std::move(scratch);
 }
 
+OSErr TProtoDocument::FlushScratchFile() {
+    if (!fScratchFile) return noErr;
+    UpdateResFile(GetScratchRefNum());
+    return ResError();
+}
+
 void TProtoDocument::FreeScratchFile() {
     if (!fScratchFile) return;
     fScratchFile->Delete();

@@ -88,6 +88,8 @@ public:
     TViewWindow* GetViewWindow() const;
     UInt32 GetViewListTime() const { return fViewListTime; }
     bool IsReadOnly() const { return fReadOnly; }
+    // Opened read-only (or made modifiable) by the user's choice rather than the file's lock.
+    void SetReadOnly(bool readOnly) { fReadOnly = readOnly; }
 
     // --- Resource lookup ---
     // Each makes the file it reads current only for the read and makes the file current before
@@ -107,6 +109,8 @@ public:
     void CreateScratchFile();
     // Deletes the scratch file from disk (errors raised) and forgets it.
     void FreeScratchFile();
+    // Writes what the scratch file holds to disk; the Resource Manager's result.
+    OSErr FlushScratchFile();
 
     // --- Class templates: the document's first, then the application's ---
     // The 1-based position of the class's template and where it was found; 0 for none.

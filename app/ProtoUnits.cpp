@@ -1,8 +1,20 @@
 #include "app/ProtoUnits.h"
 
+#include "app/ProtoDocument.h"
+#include "app/RsrcUtilities.h"
 #include "app/ViewerWindow.h"
-#include "viewclasses/IncludeView_VX.h"
 
-void InitUProtoDoc() { RegisterViewerClasses(); }
+namespace {
 
-void InitUVBCMgr() { InitUIncludeViews(); }
+SInt16 DocumentRsrcRefNum(TDocument* document, ResType type, SInt16 id) {
+    const auto* proto = dynamic_cast<const TProtoDocument*>(document);
+    return proto ? proto->GetSDRsrcRefNum(type, id) : 0;
+}
+
+}  // namespace
+
+void InitUProtoDoc() {
+    RegisterViewerClasses();
+    // The views' lookups find a resource of the edited document through its two files.
+    gDocumentRsrcRefNumHook = DocumentRsrcRefNum;
+}

@@ -6,14 +6,27 @@
 #include <string_view>
 
 #include "framework/foundation/Geometry_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/List_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/foundation/TextStyle_AC.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/Resources.h"
+#include "streams/EditorSettings.h"
 
 struct CClassDesc_AC;
 class TDocument;
+
+// The application's own resource file current for a scope (the current file stays current while
+// the application's is not open); the file current before is current again afterwards.
+class CUseApplicationResFile {
+public:
+    CUseApplicationResFile() : fSaved(gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile()) {}
+
+private:
+    CSaveResFile_AC fSaved;
+};
 
 // The palette tool in force (gActiveTool).
 bool ArrowToolSelected();

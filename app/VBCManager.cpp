@@ -1,15 +1,91 @@
 #include "app/VBCManager.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/Prefs.h"
 #include "app/ProtoDocument.h"
+#include "app/ProtoView.h"
+#include "app/RsrcUtilities.h"
+#include "app/SubViewListIterator.h"
+#include "app/ViewRsrcSortedList.h"
+#include "app/ViewUtilities.h"
 #include "editor/DisplayWindow.h"
 #include "editor/EditorUnits.h"
+#include "editor/InterAction.h"
+#include "editor/WorksheetWindow.h"
+#include "framework/application/Application.h"
+#include "framework/backend/Screen.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/printing/StdPrintHandler.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/DialogView.h"
+#include "framework/views/Window.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
+#include "streams/ObjectDictionary.h"
+#include "streams/ProtoViewServer.h"
+#include "streams/Stream_AC.h"
 #include "streams/ViewServer.h"
+
+namespace {
+
+// The order in which the open windows hear of a change.
+constexpr SInt32 kRefreshOrder[] = {kHierarchyWindowKind, kWorksheetWindowKind, kAttributesWindowKind,  kRezWindowKind,
+                                    kBehaviorsWindowKind, kAdornersWindowKind,  kTemplateDataWindowKind};
+// The order in which they title themselves anew.
+constexpr SInt32 kTitleOrder[] = {kWorksheetWindowKind, kAttributesWindowKind, kHierarchyWindowKind,   kRezWindowKind,
+                                  kBehaviorsWindowKind, kAdornersWindowKind,   kTemplateDataWindowKind};
+// The order in which Close closes them.
+constexpr SInt32 kCloseOrder[] = {kRezWindowKind,       kAttributesWindowKind, kHierarchyWindowKind,
+                                  kBehaviorsWindowKind, kAdornersWindowKind,   kTemplateDataWindowKind,
+                                  kWorksheetWindowKind};
+
+constexpr SInt16 kISOViewWarning = 17;
+// Where windows without a remembered place open.
+constexpr SInt32 kFirstWindowLeft = 60;
+constexpr SInt32 kTitleBarAllowance = 32;
+constexpr SInt32 kEditorWindowStagger = 20;
+constexpr SInt32 kEditorWindowStaggerSteps = 8;
+constexpr SInt16 kSharedTextsWarning = 18;
+constexpr SInt16 kNoDismisserItem = 7;  // of 'STR#' 3010
+constexpr UInt16 kR13ViewVersion = 0x1300;
+// The window definitions of the two dialog-box kinds.
+constexpr SInt16 kDialogBoxProc = 1;
+constexpr SInt16 kMovableDialogBoxProc = 5;
+constexpr char kUnreadableViewText[] =
+    "Vantix could not open the view because of an unknown error when reading the View resource.";
+
+// The message alert with the text, the application's resource file current meanwhile.
+void ShowMessage(const CStr255_AC& text) {
+    CUseApplicationResFile useApplication;
+    ParamText(text);
+    StdAlert(kMessageAlert);
+}
+
+TProtoViewServer& ProtoViewServer() {
+    ThrowIfBadAlloc_AC(gProtoViewServer);
+    return *gProtoViewServer;
+}
+
+bool IsOpenFile(SInt16 refNum) { return refNum != kResFileNotOpened && refNum != 0; }
+
+}  // namespace
 
 CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_AC& name, ResType type, bool isISO)
     : fDocument(dynamic_cast<TProtoDocument*>(document)), fRsrcID(id),
       fRsrcName(name.View().substr(0, CStr63_AC::kMaxLength)), fRsrcType(type), fIsISO(isISO) {
     ThrowIfBadCast_AC(fDocument);
+}
+
+CVBCManager::~CVBCManager() {
+    ReleaseTree();
+    fSelectionList.reset();
+    fWindows.clear();
 }
 
 void CVBCManager::GetProtoRsrcInfo(ResID& id, CStr255_AC& name, ResType& type) const {
@@ -20,31 +96,86 @@ void CVBCManager::GetProtoRsrcInfo(ResID& id, CStr255_AC& name, ResType& type) c
 
 CStr255_AC CVBCManager::GetRsrcTypeStr() const {
     if (fIsISO) return CStr255_AC("ISO View");
-    // The R13 form shows only once the tree is read, which the manager does not do yet.
-    if (fRsrcType == kViewResourceType) return CStr255_AC("3.0 View");
+    if (fRsrcType == kViewResourceType) {
+        const TView* root = fProtoWindow;
+        if (!root && fProtoView && fProtoView->CountSubViews() > 0) root = fProtoView->GetSubView(0);
+        return CStr255_AC(root && root->GetViewVersion() == kR13ViewVersion ? "R13 View" : "3.0 View");
+    }
     if (fRsrcType == kOldViewResourceType) return CStr255_AC("2.0 view");
     return CStr255_AC("unknown");
 }
 
-// ---- The resource's windows ----------------------------------------------------------------
+void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
+    if (id == fRsrcID && name.View() == fRsrcName.View()) return;
+    const ResID oldID = fRsrcID;
+    const SInt16 scratch = fDocument->GetScratchRefNum();
+    {
+        CSaveResFile_AC saved(IsOpenFile(scratch) ? scratch : CurResFile());
+        WriteViews();
+        SetRsrcInfo(id, name);
+        if (IsOpenFile(scratch)) {
+            for (ResType type : {kViewResourceType, ResType('STR#')}) {
+                Handle h = Get1Resource(type, oldID);
+                if (!h) continue;
+                SetResInfo(h, id, CStr255_AC(fRsrcName.View()).Pascal());
+                ThrowIfResError_AC();
+                ChangedResource(h);
+                ThrowIfResError_AC();
+                WriteResource(h);
+                ThrowIfResError_AC();
+                ReleaseResource(h);
+                ThrowIfResError_AC();
+            }
+        }
+    }
+    if (CViewRsrcSortedList* list = fDocument->GetViewRsrcList()) list->Sort();
+    RefreshWindowTitles(oldID);
+    fDocument->SetChangeCount(std::max<SInt32>(1, fDocument->GetChangeCount() + 1));
+    RefreshAttributes(kNoWindowSender, true);
+}
 
 namespace {
 
-// The order in which the open windows hear of a change.
-constexpr SInt32 kRefreshOrder[] = {kHierarchyWindowKind, kWorksheetWindowKind, kAttributesWindowKind,  kRezWindowKind,
-                                    kBehaviorsWindowKind, kAdornersWindowKind,  kTemplateDataWindowKind};
-// The order in which they title themselves anew.
-constexpr SInt32 kTitleOrder[] = {kWorksheetWindowKind, kAttributesWindowKind, kHierarchyWindowKind,   kRezWindowKind,
-                                  kBehaviorsWindowKind, kAdornersWindowKind,   kTemplateDataWindowKind};
-constexpr SInt16 kISOViewWarning = 17;
+IdentifierType WithTail(IdentifierType id, const std::string& tail) {
+    char chars[4] = {char(id >> 24), char(id >> 16), char(id >> 8), char(id)};
+    std::copy(tail.begin(), tail.end(), chars + 4 - tail.size());
+    return IdentifierType(UInt8(chars[0])) << 24 | IdentifierType(UInt8(chars[1])) << 16 |
+           IdentifierType(UInt8(chars[2])) << 8 | IdentifierType(UInt8(chars[3]));
+}
 
 }  // namespace
 
+void CVBCManager::CreateUniqueIDType(IdentifierType* id) {
+    ThrowIfNULL_AC(id, paramErr);
+    std::set<IdentifierType> used;
+    if (TProtoView* root = GetProtoView())
+        ForEachViewBelow(root, [&](TView* view) { used.insert(view->GetIdentifier()); });
+    if (!used.count(*id)) return;
+    const IdentifierType zero = WithTail(*id, "0");
+    if (!used.count(zero)) {
+        *id = zero;
+        return;
+    }
+    for (SInt32 n = 1; n <= 9999; ++n) {
+        const IdentifierType candidate = WithTail(*id, std::to_string(n));
+        if (!used.count(candidate)) {
+            *id = candidate;
+            return;
+        }
+    }
+    ThrowException_AC(kNoUniqueIdentifierErr, "every identifier made from the view's is in use");
+}
+
+// ---- The resource's windows ----------------------------------------------------------------
+
 void CVBCManager::Close() {
-    // Closing tells NotifyClosed, which changes the map: close from a copy.
-    const std::map<SInt32, TDisplayWindow*> open = fWindows;
-    for (const auto& [kind, window] : open)
-        if (window && window->IsOpen()) window->Close();
+    for (SInt32 kind : kCloseOrder)
+        if (TDisplayWindow* window = GetWindowOfKind(kind)) {
+            if (window->IsOpen())
+                window->Close();  // tells NotifyClosed
+            else
+                NotifyClosed(kind);
+        }
     fWindows.clear();
 }
 
@@ -57,7 +188,29 @@ TDisplayWindow* CVBCManager::GetWindowOfKind(SInt32 kind) const {
     return found == fWindows.end() ? nullptr : found->second;
 }
 
-void CVBCManager::NotifyClosed(SInt32 kind) { fWindows.erase(kind); }
+void CVBCManager::ForgetWindowOfKind(SInt32 kind) {
+    if (kind == kWorksheetWindowKind) DetachProtoView();
+    fWindows.erase(kind);
+}
+
+void CVBCManager::DetachProtoView() {
+    if (fProtoView && fProtoView->GetSuperView()) fProtoView->GetSuperView()->RemoveSubView(fProtoView);
+}
+
+void CVBCManager::NotifyClosed(SInt32 kind) {
+    ForgetWindowOfKind(kind);
+    if (!fWindows.empty()) return;
+    fDocument->CommitLastCommand();
+    // The real change count: a read-only document keeps its edits in the scratch file as well;
+    // only saving it over its file is refused.
+    if (gEditMode && fDocument->GetChangeCount() != 0) {
+        const SInt16 scratch = fDocument->GetScratchRefNum();
+        CSaveResFile_AC saved(IsOpenFile(scratch) ? scratch : CurResFile());
+        WriteViews();
+        ThrowIfError_AC(fDocument->FlushScratchFile(), "the scratch file could not be written");
+    }
+    ReleaseTree();
+}
 
 void CVBCManager::RefreshWindowAttributes(TWindow* window, SInt32 kind) {
     if (!window) return;
@@ -72,49 +225,202 @@ void CVBCManager::GetWndAttributeRec(WndAttributeRec* record, SInt32 kind) const
 
 namespace {
 
-void BringToFront(TDisplayWindow* window) {
-    if (window && window->IsOpen()) window->Select();
+// Brings the open window of the kind to the front; false when none is open.
+bool BringToFront(TDisplayWindow* window) {
+    if (!window || !window->IsOpen()) return false;
+    window->Select();
+    return true;
 }
 
 }  // namespace
 
 void CVBCManager::OpenAttributesWindow() {
-    if (fIsISO) return WarnUser(kISOViewWarning);
-    if (TDisplayWindow* window = GetWindowOfKind(kAttributesWindowKind)) {
-        BringToFront(window);
+    if (fIsISO) return PostThisIsISOView();
+    if (TDisplayWindow* window = GetWindowOfKind(kAttributesWindowKind); BringToFront(window))
         window->UpdateView(true);
-    }
+    else
+        DoMakeAttributesWindow();
 }
 
 void CVBCManager::OpenHierarchyWindow() {
-    if (fIsISO) return WarnUser(kISOViewWarning);
-    BringToFront(GetWindowOfKind(kHierarchyWindowKind));
+    if (fIsISO) return PostThisIsISOView();
+    if (!BringToFront(GetWindowOfKind(kHierarchyWindowKind))) DoMakeHierarchyWindow();
 }
 
 void CVBCManager::OpenWorksheetWindow() {
-    if (fIsISO) return WarnUser(kISOViewWarning);
-    BringToFront(GetWindowOfKind(kWorksheetWindowKind));
+    if (fIsISO) return PostThisIsISOView();
+    if (!BringToFront(GetWindowOfKind(kWorksheetWindowKind))) DoMakeWorksheetWindow();
 }
 
 void CVBCManager::OpenDotRWindow() {
-    if (fIsISO) return WarnUser(kISOViewWarning);
-    BringToFront(GetWindowOfKind(kRezWindowKind));
+    if (fIsISO) return PostThisIsISOView();
+    if (!BringToFront(GetWindowOfKind(kRezWindowKind))) DoMakeDotRWindow();
 }
 
 void CVBCManager::OpenActBuildWindow() {
-    if (fIsISO) return WarnUser(kISOViewWarning);
-    BringToFront(GetWindowOfKind(kBehaviorsWindowKind));
+    if (fIsISO) return PostThisIsISOView();
+    if (!BringToFront(GetWindowOfKind(kBehaviorsWindowKind))) DoMakeActBuildWindow();
 }
 
 void CVBCManager::OpenAdornWindow() {
-    if (fIsISO) return WarnUser(kISOViewWarning);
-    BringToFront(GetWindowOfKind(kAdornersWindowKind));
+    if (fIsISO) return PostThisIsISOView();
+    if (!BringToFront(GetWindowOfKind(kAdornersWindowKind))) DoMakeAdornWindow();
 }
 
 void CVBCManager::OpenCLSSWindow() {
-    if (fIsISO) return WarnUser(kISOViewWarning);
-    BringToFront(GetWindowOfKind(kTemplateDataWindowKind));
+    if (fIsISO) return PostThisIsISOView();
+    if (!BringToFront(GetWindowOfKind(kTemplateDataWindowKind))) DoMakeCLSSWindow();
 }
+
+template <class Window>
+Window* CVBCManager::MakeWindow(ResID viewID) {
+    ThrowIfBadAlloc_AC(GetProtoView());
+    std::unique_ptr<TWindow> made;
+    {
+        CUseApplicationResFile useApplication;
+        made.reset(ProtoViewServer().NewTemplateWindow(viewID, fDocument));
+    }
+    ThrowIfBadAlloc_AC(made.get());
+    auto* window = dynamic_cast<Window*>(made.get());
+    if (!window && fDocument) fDocument->DeleteWindow(made.get());
+    ThrowIfBadCast_AC(window);
+    made.release();  // the document's window from here on
+    return window;
+}
+
+// The windows whose own classes are not there yet open as display windows titled after the
+// resource; each kind's initialiser replaces IDisplayWindow here when its class comes.
+void CVBCManager::MakeShellWindow(ResID viewID, SInt32 kind) {
+    TDisplayWindow* window = MakeWindow<TDisplayWindow>(viewID);
+    window->IDisplayWindow(this, kind);
+    OpenNewWindow(window, kind);
+}
+
+void CVBCManager::OpenNewWindow(TDisplayWindow* window, SInt32 kind) {
+    WndAttributeRec saved;
+    GetWndAttributeRec(&saved, kind);
+    if (saved.fSize.h && saved.fSize.v) window->Resize(saved.fSize, false);
+    if (saved.fLocation.h && saved.fLocation.v) {
+        window->Locate(saved.fLocation, false);
+    } else {
+        // Each new one a little lower and further right, its title bar below the menu bar.
+        const SInt32 stagger =
+            kEditorWindowStagger * (TWindow::gStandardWindowStaggerCount++ % kEditorWindowStaggerSteps);
+        window->Locate(CLongPoint_AC(kFirstWindowLeft + stagger, kMenuBarHeight + kTitleBarAllowance + stagger), false);
+    }
+    RegisterWindow(window, kind);
+    window->Open();
+}
+
+void CVBCManager::DoMakeAttributesWindow() {
+    MakeShellWindow(kAttributesWindowViewID, kAttributesWindowKind);
+    GetWindowOfKind(kAttributesWindowKind)->UpdateAttributes(true);
+}
+
+void CVBCManager::DoMakeHierarchyWindow() { MakeShellWindow(kHierarchyWindowViewID, kHierarchyWindowKind); }
+
+void CVBCManager::DoMakeDotRWindow() { MakeShellWindow(kRezWindowViewID, kRezWindowKind); }
+
+void CVBCManager::DoMakeActBuildWindow() { MakeShellWindow(kBehaviorsWindowViewID, kBehaviorsWindowKind); }
+
+void CVBCManager::DoMakeAdornWindow() { MakeShellWindow(kAdornersWindowViewID, kAdornersWindowKind); }
+
+void CVBCManager::DoMakeCLSSWindow() { MakeShellWindow(kTemplateDataWindowViewID, kTemplateDataWindowKind); }
+
+SInt16 CVBCManager::ViewResourceFile() const {
+    const SInt16 scratch = fDocument->GetScratchRefNum();
+    const SInt16 file = fDocument->GetDocumentRefNum();
+    if (IsRsrcAvailable(kViewResourceType, fRsrcID, scratch, 0)) return scratch;
+    if (IsOpenFile(file) && IsRsrcAvailable(kViewResourceType, fRsrcID, 0, file)) return file;
+    return kResFileNotOpened;
+}
+
+bool CVBCManager::RootIsAWindow() const {
+    if (fProtoWindow) return true;
+    const SInt16 from = ViewResourceFile();
+    if (!IsOpenFile(from)) return false;
+    CSaveResFile_AC saved(from);
+    return ProtoViewServer().IsFirstViewAWindow(fRsrcID);
+}
+
+void CVBCManager::DoMakeWorksheetWindow() {
+    if (!gEditMode && RootIsAWindow())
+        DoMakeRunModeWindow();
+    else
+        DoMakeEditModeWindow();
+}
+
+void CVBCManager::DoMakeEditModeWindow() {
+    TWorksheetWindow* window = MakeWindow<TWorksheetWindow>(gEditMode ? kWorksheetViewID : kRunWorksheetViewID);
+    try {
+        window->IWorksheetWindow(this);
+        TView* scroller = window->SearchSubView(kWorksheetScrollerID);
+        ThrowIfBadAlloc_AC(scroller);
+        DetachProtoView();
+        scroller->AddSubView(fProtoView);
+    } catch (...) {
+        if (fDocument) fDocument->DeleteWindow(window);
+        delete window;
+        throw;
+    }
+    OpenNewWindow(window, kWorksheetWindowKind);
+    ShowWindowSwitch(fProtoWindow != nullptr);
+}
+
+void CVBCManager::DoMakeRunModeWindow() {
+    ReleaseTree();
+    std::unique_ptr<TWindow> window;
+    {
+        const SInt16 scratch = fDocument->GetScratchRefNum();
+        SInt16 from = kResFileNotOpened;
+        if (IsRsrcAvailable(kViewResourceType, fRsrcID, scratch, 0) ||
+            IsRsrcAvailable(kOldViewResourceType, fRsrcID, scratch, 0))
+            from = scratch;
+        else if (IsRsrcAvailable(kViewResourceType, fRsrcID, 0, fDocument->GetDocumentRefNum()))
+            from = fDocument->GetDocumentRefNum();
+        if (!IsOpenFile(from)) ThrowException_AC(resNotFound, "the view resource is in none of the document's files");
+        CSaveResFile_AC saved(from);
+        CEditorModeScope editor(ProtoViewServer(), true);
+        window.reset(ProtoViewServer().NewTemplateWindow(fRsrcID, nullptr));
+    }
+    ThrowIfBadAlloc_AC(window.get());
+    // The run-mode window can be printed; the handler attaches itself to the window.
+    auto* printer = new TStdPrintHandler(nullptr, window.get(), false, false);
+    printer->InstallMargins(true);
+
+    if (window->IsModal() || window->GetProcID() == kDialogBoxProc || window->GetProcID() == kMovableDialogBoxProc) {
+        const TView* dialog = nullptr;
+        for (SInt32 i = 0; i < window->CountSubViews() && !dialog; ++i)
+            dialog = dynamic_cast<const TDialogView*>(window->GetSubView(i));
+        window->SetModal(true);
+        if (!HasEnabledDismisser(dialog ? dialog : window.get())) {
+            window->SetModal(false);
+            Str255 text = {0};
+            {
+                CUseApplicationResFile useApplication;
+                GetIndString(text, kMiscStringsID, kNoDismisserItem);
+            }
+            ShowMessage(CStr255_AC::FromPascal(text));
+        }
+    }
+    if (window->IsModal()) {
+        window->Open();
+        window->PoseModally();
+        ObjectDictionary().RemoveViewFromDictionary(window.get());
+        window->Close();
+        return;  // the closed window is the application's to free
+    }
+    window->Open();
+    window.release();  // the application's window list holds it
+}
+
+void CVBCManager::DoPendingApply() {
+    for (SInt32 kind : {kAttributesWindowKind, kBehaviorsWindowKind, kAdornersWindowKind, kTemplateDataWindowKind})
+        if (TDisplayWindow* window = GetWindowOfKind(kind); window && window->HasChangesPending())
+            window->ApplyChanges();
+}
+
+// ---- Telling the open windows ------------------------------------------------------------
 
 namespace {
 
@@ -138,6 +444,12 @@ void CVBCManager::RefreshStructure(SInt32 sender, bool redraw) {
 }
 
 void CVBCManager::RefreshAttributes(SInt32 sender, bool redraw) {
+    if (sender == kRezFormatSender || sender == kRezFormat3Sender) {
+        if (TDisplayWindow* rez = GetWindowOfKind(kRezWindowKind)) {
+            rez->UpdateAttributes(redraw);
+            return;
+        }
+    }
     TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateAttributes(redraw); });
 }
 
@@ -158,3 +470,193 @@ void CVBCManager::RefreshWindowTitles(ResID oldID) {
     for (SInt32 kind : kTitleOrder)
         if (TDisplayWindow* window = GetWindowOfKind(kind)) window->UpdateWindowTitle(oldID);
 }
+
+// ---- The edited tree -----------------------------------------------------------------------
+
+TProtoView* CVBCManager::GetProtoView() {
+    if (!fProtoView) ReadProtoView();
+    return fProtoView;
+}
+
+void CVBCManager::ReadProtoView() {
+    const SInt16 file = fDocument->GetDocumentRefNum();
+    CreateNewProtoView();
+
+    // Only 'View' is looked for: a 2.0 row reads as an empty tree unless a 'View' of its ID is
+    // there too.
+    const SInt16 from = ViewResourceFile();
+    if (!IsOpenFile(from)) return;
+
+    // The view texts will go to the shared text file while the document keeps a list of its
+    // own under the same ID.
+    if (const CPrefs* prefs = fDocument->GetPrefs(); prefs && !fDocument->IsReadOnly() && prefs->fUseSharedTextFile &&
+                                                     prefs->fSharedTextFile.IsOpen() && IsOpenFile(file)) {
+        if (IsRsrcAvailable('STR#', fRsrcID, 0, file)) WarnUser(kSharedTextsWarning);
+    }
+
+    {
+        CSaveResFile_AC saved(from);
+        DoCreateViews();
+    }
+    if (gEditMode) fProtoView->StripRunTimeBaggage();
+    for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) AddVBCReference(fProtoView->GetSubView(i), this);
+    fSpecialView = nullptr;
+    ClearSelections();
+}
+
+void CVBCManager::CreateNewProtoView() {
+    std::unique_ptr<TView> root;
+    {
+        CUseApplicationResFile useApplication;
+        CEditorModeScope plain(ProtoViewServer(), false);
+        root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, kProtoViewResourceID, CLongPoint_AC()));
+    }
+    auto* proto = dynamic_cast<TProtoView*>(root.get());
+    ThrowIfBadAlloc_AC(proto);
+    proto->IProtoView(this);
+    root.release();
+    ReleaseTree();
+    fProtoView = proto;
+    CreateSelectionList();
+}
+
+void CVBCManager::DoCreateViews() {
+    std::unique_ptr<TView> root;
+    try {
+        CEditorModeScope editor(ProtoViewServer(), true);
+        root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
+        // The resource is there (the caller found it): nothing read from it is a failure too.
+        if (!root) ThrowException_AC(kMalformedStreamErr_AC, "the 'View' resource holds no readable hierarchy");
+    } catch (...) {
+        ShowMessage(CStr255_AC(kUnreadableViewText));
+        ReleaseTree();
+        throw;
+    }
+    fProtoWindow = nullptr;
+    if (auto* window = dynamic_cast<TWindow*>(root.get())) {
+        if (fRsrcType == kViewResourceType) {
+            Str255 title = {0};
+            if (window->GetTitleRsrcID() != -1) GetIndString(title, window->GetTitleRsrcID(), window->GetTitleIndex());
+            window->SetTitle(CStr255_AC::FromPascal(title));
+        }
+        root.release();
+        InstallProtoWindow(window);
+        return;
+    }
+    fProtoView->AddSubView(root.get());
+    root.release();
+}
+
+void CVBCManager::InstallProtoWindow(TWindow* window) {
+    ThrowIfNULL_AC(window, paramErr);
+    ShowWindowSwitch(true);
+    fProtoView->SetSavedWindowFlags(window->IsShown(), window->IsEnabled());
+    fProtoWindow = window;
+    window->Show(false, false);
+    fProtoView->Resize(window->GetSize(), false);
+    CSubViewListIterator subViews(window);
+    for (TView* view = subViews.CurrentView(); view; view = subViews.Next()) {
+        window->RemoveSubView(view);
+        fProtoView->AddSubView(view);
+    }
+    if (TDocument* document = window->GetDocument())
+        document->DeleteWindow(window);
+    else if (gApplication)
+        gApplication->DeleteWindow(window);
+}
+
+void CVBCManager::DeinstallProtoWindow() {
+    // Whatever pointed into the tree goes with it.
+    fHadSpecialView = fSpecialView != nullptr;
+    fSpecialView = nullptr;
+    ShowWindowSwitch(false);
+    for (TWindow** window : {&fProtoWindow, &fRemovedWindow}) {
+        if (!*window) continue;
+        if (gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(*window);
+        delete *window;
+        *window = nullptr;
+    }
+    fSelectionList.reset();
+}
+
+void CVBCManager::ReleaseTree() {
+    TProtoView* view = fProtoView;
+    if (!view) return;
+    DetachProtoView();
+    fProtoView = nullptr;
+    delete view;  // runs DeinstallProtoWindow
+}
+
+void CVBCManager::UpdateProtoView() {
+    ClearSelections();
+    ReleaseTree();
+    ReadProtoView();
+    RefreshStructure(kNoWindowSender, true);
+}
+
+TWindow* CVBCManager::DestructiveRead() {
+    TWindow* window = fProtoWindow;
+    fProtoWindow = nullptr;
+    ShowWindowSwitch(false);
+    if (GetProtoView()) ResizeProtoViewAlone(CLongPoint_AC(kProtoViewExtent, kProtoViewExtent));
+    return window;
+}
+
+void CVBCManager::ReconstructProtoWindow(TWindow* window) {
+    if (fProtoWindow) ThrowException_AC(kProtoWindowInstalledErr, "the resource has a proto window already");
+    fProtoWindow = window;
+    if (window) ShowWindowSwitch(true);
+    if (GetProtoView())
+        ResizeProtoViewAlone(window ? window->GetSize() : CLongPoint_AC(kProtoViewExtent, kProtoViewExtent));
+}
+
+void CVBCManager::SetRemovedWindow(TWindow* window) {
+    if (window == fRemovedWindow) return;
+    DeleteRemovedWindow();
+    fRemovedWindow = window;
+}
+
+void CVBCManager::DeleteRemovedWindow() {
+    if (!fRemovedWindow) return;
+    if (gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(fRemovedWindow);
+    delete fRemovedWindow;
+    fRemovedWindow = nullptr;
+}
+
+void CVBCManager::ResizeProtoViewAlone(const CLongPoint_AC& size) {
+    std::vector<TView*> subViews;
+    while (fProtoView->CountSubViews() > 0) subViews.push_back(fProtoView->RemoveSubView(fProtoView->GetSubView(0)));
+    try {
+        fProtoView->Resize(size, true);
+    } catch (...) {
+        for (TView* view : subViews) fProtoView->AddSubView(view);
+        throw;
+    }
+    for (TView* view : subViews) fProtoView->AddSubView(view);
+}
+
+void CVBCManager::ShowWindowSwitch(bool on) {
+    TDisplayWindow* worksheet = GetWindowOfKind(kWorksheetWindowKind);
+    if (!worksheet) return;
+    if (auto* box = dynamic_cast<TCheckBox*>(worksheet->SearchSubView(kWindowSwitchID)); box && box->IsOn() != on)
+        box->SetState(on, true);
+    TView* scroller = worksheet->SearchSubView(kWorksheetScrollerID);
+    ThrowIfBadAlloc_AC(scroller);
+    scroller->ForceRedraw();
+}
+
+void AddVBCReference(TView* view, CVBCManager* manager) {
+    auto link = [manager](TView* each) {
+        for (TBehavior* b = each->GetFirstBehavior(); b; b = b->GetNextBehavior())
+            if (b->GetIdentifier() == kInterActionID)
+                if (auto* interaction = dynamic_cast<TInterAction*>(b)) {
+                    interaction->SetManager(manager);
+                    return;
+                }
+    };
+    if (!view) return;
+    link(view);
+    ForEachViewBelow(view, link);
+}
+
+void PostThisIsISOView() { WarnUser(kISOViewWarning); }

@@ -1,6 +1,7 @@
 #include "app/ViewUtilities.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/RsrcUtilities.h"
 #include "framework/views/Button.h"
@@ -167,4 +168,16 @@ void MatchScrollbars(TScroller* scroller) {
         bar->SetIdentifier(horizontal);
     }
     scroller->SetScrollBarIDs(vertical, horizontal);
+}
+
+void ForEachViewBelow(TView* view, const std::function<void(TView*)>& action) {
+    if (!view) return;
+    std::vector<TView*> pending;
+    for (SInt32 i = view->CountSubViews() - 1; i >= 0; --i) pending.push_back(view->GetSubView(i));
+    while (!pending.empty()) {
+        TView* current = pending.back();
+        pending.pop_back();
+        action(current);
+        for (SInt32 i = current->CountSubViews() - 1; i >= 0; --i) pending.push_back(current->GetSubView(i));
+    }
 }

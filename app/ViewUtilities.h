@@ -3,6 +3,8 @@
 // identifiers of a scroller's bars. Each takes a view that may be none.
 #pragma once
 
+#include <functional>
+
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
@@ -37,3 +39,8 @@ void GetDefaultSize(CLongPoint_AC& size, const TView* view);
 void MatchPopupToRsrcID(SInt16 id, TPopup* popup);
 // Names the scroller's bars after it, with 'v' and 'h' for the fourth character.
 void MatchScrollbars(TScroller* scroller);
+
+// Calls the action on every view below the given one (not on itself), depth first, each view
+// before its subviews; without recursion, since an edited tree is as deep as its file makes it.
+// The action may change the view it is given but not the tree's shape.
+void ForEachViewBelow(TView* view, const std::function<void(TView*)>& action);

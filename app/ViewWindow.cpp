@@ -1,8 +1,14 @@
 #include "app/ViewWindow.h"
 
+#include <set>
+
+#include "app/VBCManager.h"
+
 #include "app/ViewRsrcSortedList.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "streams/EditorSettings.h"
 
 void TViewWindow::DoPostCreate(TDocument* document) {
     TViewerWindow::DoPostCreate(document);
@@ -16,6 +22,44 @@ void TViewWindow::SetViewRsrcList(CViewRsrcSortedList* list) {
 }
 
 bool TViewWindow::IsListEmpty() const { return !fViewRsrcList || fViewRsrcList->GetSize() == 0; }
+
+void TViewWindow::DoMenuCommand(CommandNumber command) {
+    switch (command) {
+        case cShowWorksheet:
+            if (!IsListEmpty()) showWorksheet();
+            break;
+        case cShowHierarchy: showHierarchy(); break;
+        case cShowRez: showRez(); break;
+        default: TViewerWindow::DoMenuCommand(command); break;
+    }
+}
+
+bool TViewWindow::IsRowSelected() const { return !IsListEmpty() && fListView && fListView->LastSelectedCell().v >= 1; }
+
+void TViewWindow::DoSetupMenus() {
+    TViewerWindow::DoSetupMenus();
+    const bool selected = IsRowSelected();
+    Enable(cShowWorksheet, selected);
+    Enable(cShowHierarchy, gEditMode && selected);
+    Enable(cShowRez, gEditMode && selected);
+}
+
+void TViewWindow::ForEachSelectedManager(void (CVBCManager::*action)()) {
+    if (IsListEmpty() || !fListView) return;
+    // One per selected row, top to bottom, whichever of its cells a click selected.
+    std::set<SInt32> rows;
+    fListView->ForEachSelectedCell([&](const CLongPoint_AC& cell) { rows.insert(cell.v); });
+    for (SInt32 row : rows) {
+        CVBCManager* manager = fViewRsrcList->At(row);
+        ThrowIfBadAlloc_AC(manager);
+        (manager->*action)();
+    }
+    fListView->ForceRedraw();
+}
+
+void TViewWindow::showWorksheet() { ForEachSelectedManager(&CVBCManager::OpenWorksheetWindow); }
+void TViewWindow::showHierarchy() { ForEachSelectedManager(&CVBCManager::OpenHierarchyWindow); }
+void TViewWindow::showRez() { ForEachSelectedManager(&CVBCManager::OpenDotRWindow); }
 
 void TVVTextListView::SetViewRsrcList(CViewRsrcSortedList* list) {
     fViewRsrcList = list;

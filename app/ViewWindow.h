@@ -4,6 +4,7 @@
 
 #include "app/ViewerWindow.h"
 
+class CVBCManager;
 class CViewRsrcSortedList;
 class TVVTextListView;
 
@@ -18,7 +19,19 @@ public:
     TVVTextListView* GetListView() const { return fListView; }
     bool IsListEmpty() const override;
 
+    // The row commands: open the worksheet (6004), hierarchy (6002) or Rez window (6003) of
+    // every selected row.
+    void DoMenuCommand(CommandNumber command) override;
+    void DoSetupMenus() override;
+    void showWorksheet();
+    void showHierarchy();
+    void showRez();
+
 private:
+    // Each selected row's manager, top to bottom, given to the action.
+    void ForEachSelectedManager(void (CVBCManager::*action)());
+    bool IsRowSelected() const;
+
     TVVTextListView* fListView = nullptr;          // not owned: the grid
     CViewRsrcSortedList* fViewRsrcList = nullptr;  // not owned: the document's
 };

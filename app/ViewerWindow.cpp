@@ -1,10 +1,13 @@
 #include "app/ViewerWindow.h"
 
+#include <algorithm>
+
 #include "app/ViewWindow.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/events/ToolboxEvent.h"
+#include "framework/views/Control.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "streams/ClassRegistration_AC.h"
@@ -18,6 +21,12 @@ constexpr SInt16 kColumnInset = 4;
 constexpr SInt16 kJustLeft = 0;
 constexpr SInt16 kJustRight = -1;
 constexpr SInt16 kEmptyListNoteItem = 1;
+constexpr UInt8 kEnterChar = 3;
+constexpr UInt8 kReturnChar = 13;
+constexpr UInt8 kLeftArrowChar = 28;
+constexpr UInt8 kRightArrowChar = 29;
+constexpr UInt8 kUpArrowChar = 30;
+constexpr UInt8 kDownArrowChar = 31;
 
 }  // namespace
 
@@ -36,6 +45,24 @@ void TViewerWindow::ShowMode() {
     fModeShown = gEditMode;
     // The marker lies on the palette, whose buttons the commands refuse in run mode anyway.
     if (TView* runMode = SearchSubView(kViewerRunModeID)) runMode->Show(!gEditMode, true);
+}
+
+void TViewerWindow::DoKeyEvent(TToolboxEvent* event) {
+    if (!event || !fGridView) return TWindow::DoKeyEvent(event);
+    const SInt32 rows = fGridView->GetNumberOfRows();
+    const bool extend = event->IsShiftKeyPressed();
+    SInt32 row = 0;
+    switch (event->GetCharCode()) {
+        case kEnterChar:
+        case kReturnChar: return;
+        case kLeftArrowChar: row = 1; break;
+        case kRightArrowChar: row = rows; break;
+        case kUpArrowChar: row = std::max<SInt32>(1, fGridView->FirstSelectedCell().v - 1); break;
+        case kDownArrowChar: row = std::min<SInt32>(rows, fGridView->LastSelectedCell().v + 1); break;
+        default: return TWindow::DoKeyEvent(event);
+    }
+    if (IsListEmpty() || row < 1) return;
+    fGridView->SelectCell(CLongPoint_AC(1, row), extend, true, true);
 }
 
 void TViewerGridView::DoPostCreate(TDocument* document) {
@@ -82,6 +109,31 @@ CStr255_AC TViewerGridView::GetText(const CLongPoint_AC& cell) const {
         case 3: return text.Copy(15, 255);
         default: return {};
     }
+}
+
+bool TViewerGridView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) {
+    if (event && event->GetClickCount() == 2) {
+        // The row double-clicked is among those opened, whatever the first click left selected.
+        CLongPoint_AC cell;
+        if (IdentifyPoint(theMouse, cell) != badChoice && CanSelectCell(cell) && !IsCellSelected(cell))
+            SelectCell(cell, false, true, true);
+        if (TWindow* window = GetWindow()) window->DoMenuCommand(cShowWorksheet);
+        return true;
+    }
+    return TJustGridView::DoMouseCommand(theMouse, event, hysteresis);
+}
+
+void TViewerPalette::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
+    if (eventNumber == mButtonHit) {
+        const auto* button = dynamic_cast<const TView*>(source);
+        const IdentifierType identifier = button ? button->GetIdentifier() : kNoIdentifier;
+        CommandNumber command = 0;
+        if (identifier == 'NewW') command = cShowWorksheet;
+        if (gEditMode && identifier == 'HIER') command = cShowHierarchy;
+        if (gEditMode && identifier == 'REZW') command = cShowRez;
+        if (TWindow* window = GetWindow(); window && command) window->DoMenuCommand(command);
+    }
+    TView::DoEvent(eventNumber, source, event);
 }
 
 void RegisterViewerClasses() {

@@ -27,6 +27,9 @@ public:
     virtual bool IsListEmpty() const { return true; }
     // The run-mode marker shows in run mode only.
     void ShowMode();
+    // Return and Enter do nothing; the arrow keys select the first, the last, the previous or
+    // the next row (shift extends the selection upward or downward).
+    void DoKeyEvent(TToolboxEvent* event) override;
 
 protected:
     bool fModeShown = true;
@@ -48,6 +51,8 @@ public:
     // Item 1 of 'STR#' 3010, its characters 1 to 8, 9 to 14 and 15 on in the three columns.
     CStr255_AC GetText(const CLongPoint_AC& cell) const override;
     bool ContainsClipType(ResType type) const override { return type == 'View'; }
+    // A double click opens the worksheets of the selected rows (command 6004 to the window).
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
 
     // Takes every row away.
     void DeleteAllRows();
@@ -59,7 +64,14 @@ public:
 class TViewerPalette : public TView {
 public:
     TViewerPalette() = default;
+    // Its buttons give their commands to the window: 'NewW' in either mode, 'HIER' and 'REZW'
+    // in edit mode only.
+    void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
 };
+
+inline constexpr CommandNumber cShowHierarchy = 6002;
+inline constexpr CommandNumber cShowRez = 6003;
+inline constexpr CommandNumber cShowWorksheet = 6004;
 
 // Registers the list windows' classes and the view list's by name, in their order.
 void RegisterViewerClasses();

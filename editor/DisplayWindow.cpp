@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "app/ProtoView.h"
 #include "app/VBCManager.h"
+#include "editor/EditorGlobals.h"
+#include "framework/application/Application.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/MacErrors.h"
 #include "editor/EditorUnits.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/toolbox/TextUtils.h"
@@ -12,6 +17,7 @@
 namespace {
 
 constexpr char kTitleSeparator = char(0xA5);  // the bullet of Mac Roman
+constexpr UInt8 kBackspaceChar = 8;
 
 }  // namespace
 
@@ -94,6 +100,99 @@ void TDisplayWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, TEv
 
 void TDisplayWindow::DoCommandKeyEvent(TToolboxEvent* event) { TWindow::DoCommandKeyEvent(event); }
 
+void HandleFunctionKey(CommandNumber command) {
+    if (!gApplication) return;
+    gApplication->SetupTheMenus();
+    if (!gApplication->CommandEnabled(command)) return;
+    TEventHandler* target = TEventHandler::GetTarget();
+    (target ? target : gApplication)->DoMenuCommand(command);
+}
+
+void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
+    if (gEditMode && event && fManager) {
+        if (event->GetCharCode() == kBackspaceChar &&
+            (fKind == kHierarchyWindowKind || fKind == kWorksheetWindowKind) && fManager->AnyViewsSelected(false)) {
+            if (TDisplayWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind))
+                worksheet->DoMenuCommand(cClearCommand);
+            return;
+        }
+        for (const FunctionKeyCommand& key : kFunctionKeyCommands)
+            if (event->GetKeyCode() == key.keyCode) return HandleFunctionKey(key.command);
+    }
+    TWindow::DoKeyEvent(event);
+}
+
+void TDisplayWindow::DoMenuCommand(CommandNumber command) {
+    if (fManager) {
+        switch (command) {
+            case cSelectAllCommand:
+                ApplyChanges();
+                fManager->SelectAllViews();
+                fManager->RefreshSelection(kWorksheetWindowKind, true);
+                return;
+            case kAttributesWindowKind: return fManager->OpenAttributesWindow();
+            case kHierarchyWindowKind: return fManager->OpenHierarchyWindow();
+            case kRezWindowKind: return fManager->OpenDotRWindow();
+            case kWorksheetWindowKind: return fManager->OpenWorksheetWindow();
+            case kBehaviorsWindowKind: return fManager->OpenActBuildWindow();
+            case kAdornersWindowKind: return fManager->OpenAdornWindow();
+            case kTemplateDataWindowKind: return fManager->OpenCLSSWindow();
+            default: break;
+        }
+    }
+    TWindow::DoMenuCommand(command);
+}
+
+std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumber command) const {
+    if (!fManager) return std::nullopt;
+    // The commands that open the resource's windows.
+    if (command == fKind) return CommandState{false, true};
+    const bool edit = gEditMode;
+    const bool special = fManager->GetSpecialView() != nullptr;
+    switch (command) {
+        case kAttributesWindowKind:
+        case kBehaviorsWindowKind:
+        case kAdornersWindowKind:
+        case kTemplateDataWindowKind: return CommandState{edit && special};
+        case kHierarchyWindowKind:
+        case kRezWindowKind: return CommandState{edit};
+        case kWorksheetWindowKind: return CommandState{true};
+        default: break;
+    }
+    // Without reading the tree: an unread resource has nothing to select or print.
+    const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
+    if (command == cSelectAllCommand) return CommandState{subviews && edit};
+    if ((command == cPrintOneCommand || command == cPrintCommand) && !subviews) return CommandState{false};
+    return std::nullopt;
+}
+
+void TDisplayWindow::DoSetupMenus() {
+    TWindow::DoSetupMenus();
+    for (CommandNumber command :
+         {cSelectAllCommand, cPrintOneCommand, cPrintCommand, CommandNumber(kAttributesWindowKind),
+          CommandNumber(kHierarchyWindowKind), CommandNumber(kRezWindowKind), CommandNumber(kWorksheetWindowKind),
+          CommandNumber(kBehaviorsWindowKind), CommandNumber(kAdornersWindowKind),
+          CommandNumber(kTemplateDataWindowKind)})
+        if (std::optional<CommandState> state = StateOf(command)) EnableCheck(command, state->enable, state->check);
+}
+
+OSStatus TDisplayWindow::DoUpdateStatusEvent(const HICommandStatus& status) {
+    if (!status.FromMenu()) return eventNotHandledErr;
+    if (std::optional<CommandState> state = StateOf(status.command)) {
+        EnableCheck(status.command, state->enable, state->check);
+        return noErr;
+    }
+    return TWindow::DoUpdateStatusEvent(status);
+}
+
+void TDisplayWindow::Activate(bool activating) {
+    if (gEditMode) {
+        if (gStandardPalette && gStandardPalette->IsShown()) gStandardPalette->Select();
+        if (gMeasureWindow) gMeasureWindow->Show(activating, true);
+    }
+    TWindow::Activate(activating);
+}
+
 void TDisplayWindow::Close() {
     if (TUndoHandler* undo = GetUndoHandler()) undo->ClearActionHistory();
     // Taken first: once closed, the window is the application's to free.
@@ -119,3 +218,34 @@ void TDisplayWindow::FrameChanged() {
 
 // A 'View' resource may name the base itself.
 void InitUDisplayWnd() { CClassRegistration_AC::RegisterClass_AC<TDisplayWindow>("TDisplayWindow"); }
+
+namespace {
+
+// A window of the resource whose own class is not there yet: titled after the resource, it
+// shows the layout of its 'View' resource and hears the manager's notices like any other.
+template <const char* ClassName>
+class TDisplayWindowShell : public TDisplayWindow {};
+
+constexpr char kAttributesWindowClass[] = "TAttributesWindow";
+constexpr char kHierarchyWindowClass[] = "THierarchyWindow";
+constexpr char kRezWindowClass[] = "TDotRWindow";
+constexpr char kBehaviorsWindowClass[] = "TActBuildWind";
+constexpr char kAdornersWindowClass[] = "TAdornWnd";
+constexpr char kTemplateDataWindowClass[] = "TCLSSWnd";
+
+template <const char* ClassName>
+void RegisterShell() {
+    if (!CClassRegistration_AC::GetClassDescFromClassName(ClassName))
+        CClassRegistration_AC::RegisterClass_AC<TDisplayWindowShell<ClassName>>(ClassName);
+}
+
+}  // namespace
+
+void RegisterDisplayWindowShells() {
+    RegisterShell<kAttributesWindowClass>();
+    RegisterShell<kHierarchyWindowClass>();
+    RegisterShell<kRezWindowClass>();
+    RegisterShell<kBehaviorsWindowClass>();
+    RegisterShell<kAdornersWindowClass>();
+    RegisterShell<kTemplateDataWindowClass>();
+}

@@ -4,6 +4,8 @@
 // manager tells every open window of the resource about a change.
 #pragma once
 
+#include <optional>
+
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
@@ -42,6 +44,21 @@ enum Alignment : SInt16 {
 
 // The print command a 'PRNT' HICommand sends to the window's print target.
 inline constexpr CommandNumber cPrintCommand = 178;
+inline constexpr CommandNumber cPrintOneCommand = 177;
+inline constexpr CommandNumber cSelectAllCommand = 110;
+inline constexpr CommandNumber cClearCommand = 106;
+inline constexpr CommandNumber cMeasureWindowCommand = 7001;
+
+// The function keys' alignment commands, by virtual key code (F5 to F12).
+struct FunctionKeyCommand {
+    UInt8 keyCode;
+    CommandNumber command;
+};
+inline constexpr FunctionKeyCommand kFunctionKeyCommands[] = {{96, 5001},  {97, 5002},  {98, 5003},  {100, 5004},
+                                                              {101, 5008}, {109, 5010}, {103, 5011}, {111, 5012}};
+// Has the application set up its menus, then gives the command to the current target when it
+// is enabled; a disabled one does nothing.
+void HandleFunctionKey(CommandNumber command);
 
 // The framework's command event (mCommandEvent) carrying a Carbon HICommand. A control's command
 // event without one carries the control's identifier as its command.
@@ -86,7 +103,18 @@ public:
     virtual void ApplyChanges();
 
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
+    // In edit mode: Backspace clears the selection from the worksheet or the hierarchy window,
+    // and the function keys give their alignment commands when those are enabled.
+    void DoKeyEvent(TToolboxEvent* event) override;
     void DoCommandKeyEvent(TToolboxEvent* event) override;
+    // Select all and the commands that open the resource's windows.
+    void DoMenuCommand(CommandNumber command) override;
+    void DoSetupMenus() override;
+    // The same rules as DoSetupMenus for the one command; eventNotHandledErr at once for a
+    // command that does not come from a menu.
+    OSStatus DoUpdateStatusEvent(const HICommandStatus& status) override;
+    // The tool palette comes to the front and the measure window follows the activation.
+    void Activate(bool activating) override;
     // Clears the undo history, closes, then tells the manager which kind closed.
     void Close() override;
     // Where a shown window is, the manager remembers for its kind.
@@ -94,6 +122,12 @@ public:
     void Resize(const CLongPoint_AC& size, bool invalidate) override;
 
 private:
+    struct CommandState {
+        bool enable = false;
+        bool check = false;
+    };
+    // The state of a command the display windows decide on; none for the others.
+    std::optional<CommandState> StateOf(CommandNumber command) const;
     // The title from the manager's resource name and ID and the base name given.
     void TitleAfterResource(CStr255_AC& baseName);
     void FrameChanged();

@@ -12,7 +12,6 @@
 void InitDirectEditText() {}
 void InitUMeasWnd() {}
 void InitUDecompose() {}
-void InitUWSWnd() {}
 void InitUHierWnd() {}
 
 void GetRealClassNameHack(CStr255_AC& className) {

@@ -12,6 +12,10 @@ void InitUDecompose();
 void InitUDisplayWnd();
 void InitUWSWnd();
 void InitUHierWnd();
+// Registers, under the class names of the resource's windows whose own classes are not there
+// yet, a display window that is only titled after the resource; a name already registered keeps
+// its class. Called after every unit has registered its classes.
+void RegisterDisplayWindowShells();
 
 // The framework class name of an edit-mode variant: a name whose first "_VX" ends it loses
 // those three characters; any other name is left as it is.

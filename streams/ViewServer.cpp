@@ -6,7 +6,9 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Adorner.h"
+#include "framework/documents/Document.h"
 #include "framework/views/View.h"
+#include "framework/views/Window.h"
 #include "streams/ProgramReport_AC.h"
 
 TViewServer* TViewServer::fgViewServer = nullptr;
@@ -101,6 +103,15 @@ TView* TViewServer::DoCreateViews(TDocument* document, TView* superView, ResID i
         root->AdjustFrame();
     }
     return root;
+}
+
+TWindow* TViewServer::NewTemplateWindow(ResID id, TDocument* document) {
+    std::unique_ptr<TView> root(DoCreateViews(document, nullptr, id, CLongPoint_AC()));
+    auto* window = dynamic_cast<TWindow*>(root.get());
+    if (!window) return nullptr;
+    root.release();
+    if (document) document->AddWindow(window);
+    return window;
 }
 
 Handle TViewServer::WriteViewsToHandle(const TView* view) {

@@ -12,6 +12,7 @@
 
 class TDocument;
 class TView;
+class TWindow;
 
 inline constexpr SInt16 kViewResourceVersion = 0x0300;
 inline constexpr ResType kViewResourceType = 'View';
@@ -28,6 +29,9 @@ public:
 
     // Reads the 'View' resource and completes the new hierarchy (HandlePostCreate, AdjustFrame).
     virtual TView* DoCreateViews(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset);
+    // A window and its subviews from the 'View' resource of that ID, for the document (which
+    // then holds it among its windows) or for none; none when the resource's root is no window.
+    TWindow* NewTemplateWindow(ResID id, TDocument* document);
     // The root of the 'View' resource of that ID, or none (an incompatible version is reported
     // to the programmer, not the user). The resource's bytes are left whole on every path.
     virtual TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset);

@@ -81,6 +81,7 @@ void RegisterApplicationWindowClasses() {
     RegisterUnlessThere<TVVTextListViewStandIn>("TVVTextListView");
     RegisterUnlessThere<TViewerPaletteStandIn>("TViewerPalette");
     RegisterToolPaletteStandIns();
+    RegisterEditorWindowStandIns();
 }
 
 std::vector<ViewResourceSource> ApplicationWindowViewResources() {

@@ -127,6 +127,9 @@ void RegisterUnlessThere(const char* className) {
 }
 // The tool palette's classes, where the editor's are missing (part of the above).
 void RegisterToolPaletteStandIns();
+// The classes of a view resource's windows and of its proto view, where the editor's are missing
+// (part of the above).
+void RegisterEditorWindowStandIns();
 
 // Everything above, encoded into the builder.
 void AddApplicationResources(CResourceFileBuilder& file);

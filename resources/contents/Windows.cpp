@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/Control.h"
 #include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Pattern.h"
@@ -714,6 +715,32 @@ std::vector<ViewResourceSource> WindowViewResources() {
         {kGeneralPrefsViewID, "Preferences", nullptr, GeneralPrefs},
         {kRez2PrefsViewID, "Rez 2.0 Format", nullptr, Rez2Prefs},
     };
+}
+
+namespace {
+
+// The windows of a view resource and the root of its edited tree stream as their framework
+// bases; recorded under their own names, the application reads them as its own classes.
+class TWorksheetWindowStandIn : public TWindow {};
+class TAttributesWindowStandIn : public TWindow {};
+class THierarchyWindowStandIn : public TWindow {};
+class TDotRWindowStandIn : public TWindow {};
+class TActBuildWindStandIn : public TWindow {};
+class TAdornWndStandIn : public TWindow {};
+class TCLSSWndStandIn : public TWindow {};
+class TProtoViewStandIn : public TCustomView {};
+
+}  // namespace
+
+void RegisterEditorWindowStandIns() {
+    RegisterUnlessThere<TWorksheetWindowStandIn>("TWorksheetWindow");
+    RegisterUnlessThere<TAttributesWindowStandIn>("TAttributesWindow");
+    RegisterUnlessThere<THierarchyWindowStandIn>("THierarchyWindow");
+    RegisterUnlessThere<TDotRWindowStandIn>("TDotRWindow");
+    RegisterUnlessThere<TActBuildWindStandIn>("TActBuildWind");
+    RegisterUnlessThere<TAdornWndStandIn>("TAdornWnd");
+    RegisterUnlessThere<TCLSSWndStandIn>("TCLSSWnd");
+    RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
 }
 
 void RegisterToolPaletteStandIns() {

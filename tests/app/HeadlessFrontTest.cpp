@@ -62,6 +62,25 @@ TEST_F(HeadlessFront, OpensTheRealViewsFixtureShowsItsListAndQuits) {
         EXPECT_EQ(entry.path().filename().string().find("Scratch"), std::string::npos) << entry.path();
 }
 
+// Each of the fixture's 18 views opens on its worksheet (down the list with the arrow key) and
+// closes again, with no alert: every one of them reads.
+TEST_F(HeadlessFront, EachViewOfTheRealFixtureOpensOnItsWorksheet) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    const std::string shot = fFolder.Path() + "/last-worksheet.png";
+    std::string script = "wait-idle\n";
+    for (int row = 1; row <= 18; ++row) {
+        if (row > 1) script += "key down\n";
+        script += "menu 6004\nwait-idle\n";
+        if (row == 18) script += "shot " + shot + "\n";
+        script += "menu 31\nwait-idle\n";
+    }
+    script += "quit\n";
+    const RunResult run = RunProgram(fFolder.Path(), WriteScript(script), "'" + fixture + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 TEST_F(HeadlessFront, AMissingFileIsNamedAndTheOthersOpen) {
     const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
     const RunResult run =

@@ -26,17 +26,13 @@
 #include "streams/CLSSData.h"
 #include "streams/EditorSettings.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/DocumentTestSupport.h"
 
 namespace {
 
 using namespace app_test;
 
-struct FixtureResource {
-    ResType type;
-    ResID id;
-    std::string name;
-    std::vector<UInt8> bytes;
-};
+using FixtureResource = FileResource;
 
 const std::vector<UInt8> kPlainView = {0x03, 0x00, 0x00, 0x00};  // version word, a nil root
 
@@ -49,36 +45,8 @@ std::vector<UInt8> Text(const std::string& text) { return {text.begin(), text.en
 
 std::string DataOf(Handle h) { return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string("<none>"); }
 
-class ProtoDocumentTest : public AppFixture {
+class ProtoDocumentTest : public DocumentFixture {
 protected:
-    // A resource file of the test's own, written through the Resource Manager.
-    FSSpec MakeFile(const std::string& name, const std::vector<FixtureResource>& resources) {
-        const std::string path = fFiles.Path() + "/" + name;
-        CSaveResFile_AC saved;
-        CreateResFile(path);
-        EXPECT_EQ(ResError(), noErr);
-        const SInt16 refNum = OpenResFile(path, fsRdWrPerm);
-        EXPECT_NE(refNum, kResFileNotOpened);
-        for (const FixtureResource& r : resources) {
-            Handle h = NewHandle(Size(r.bytes.size()));
-            if (!r.bytes.empty()) std::memcpy(*h, r.bytes.data(), r.bytes.size());
-            AddResource(h, r.type, r.id, CStr255_AC(r.name).Pascal());
-            EXPECT_EQ(ResError(), noErr);
-        }
-        CloseResFile(refNum);
-        FSSpec spec;
-        EXPECT_EQ(FSMakeFSSpecFromPath(path, &spec), noErr);
-        return spec;
-    }
-
-    TProtoDocument* Open(const FSSpec& file) {
-        const size_t before = App().GetDocuments().size();
-        App().PerformAsEvent([&] { App().OpenOld(cOpen, {file}); });
-        fDriver->RunUntilIdle();
-        if (App().GetDocuments().size() != before + 1) return nullptr;
-        return dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
-    }
-
     static std::vector<std::string> Rows(TProtoDocument& document) {
         std::vector<std::string> rows;
         TVVTextListView* list = document.GetViewWindow()->GetListView();
@@ -88,8 +56,6 @@ protected:
                            list->GetText(CLongPoint_AC(3, row)).ToString());
         return rows;
     }
-
-    files_test::TempFolder fFiles;
 };
 
 // 'View' 200 and 128, an ISO 'View' and a 'view' 128: ISO first, then 'View' before 'view', by ID

@@ -62,14 +62,17 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TChasingArrows", 68},    // the R13 extensions
     {"TProgressIndicator", 72},
     {"TViewDragger", 92},
-    {"TViewerWindow", 93},        // the documents' unit: the view list
-    {"TIncludeView_VX", 99},      // the view-resource managers' unit
-    {"TInterAction", 101},        // the responders
-    {"TBackgroundAdorner", 103},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 126},
-    {"TJustGridView", 127},
-    {"TMLTEView", 128},  // and the two registrations that close it
-    {"TCustomView", 129},
+    {"TViewerWindow", 93},  // the documents' unit: the view list
+    {"TProtoView", 99},     // the view-resource managers' unit
+    {"TIncludeView_VX", 100},
+    {"TWorksheetWindow", 102},    // the worksheet's unit
+    {"TInterAction", 103},        // the responders
+    {"TBackgroundAdorner", 105},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 128},
+    {"TJustGridView", 129},
+    {"TMLTEView", 130},  // and the registrations that close it
+    {"TCustomView", 131},
+    {"TAttributesWindow", 132},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -77,7 +80,7 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 129);
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 137);
 }
 
 // The signature a later unit binds again yields that unit's class.

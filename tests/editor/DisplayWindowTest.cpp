@@ -10,6 +10,8 @@
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"
 #include "framework/commands/UndoHandler.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/MacErrors.h"
 #include "framework/windows/WindowManager.h"
 #include <algorithm>
 #include "streams/EditorSettings.h"
@@ -147,6 +149,10 @@ TEST_F(DisplayWindow, NoticesReachEveryOtherWindowInTheManagersOrder) {
         fManager->RefreshAttributes(c.sender, true);
         EXPECT_EQ(fLog, c.reached);
     }
+    // The Rez-format preferences concern the Rez window alone, while there is one.
+    fLog.clear();
+    fManager->RefreshAttributes(kRezFormatSender, true);
+    EXPECT_EQ(fLog, std::vector<std::string>{"6003:attributes"});
     fLog.clear();
     fManager->RefreshSelection(kWorksheetWindowKind, true);
     fManager->RefreshStructure(kHierarchyWindowKind, true);
@@ -158,6 +164,87 @@ TEST_F(DisplayWindow, NoticesReachEveryOtherWindowInTheManagersOrder) {
     EXPECT_EQ(std::count(fLog.begin(), fLog.end(), "6004:type"), 1);
     EXPECT_EQ(std::count(fLog.begin(), fLog.end(), "6005:bedorners"), 0);
     EXPECT_EQ(std::count(fLog.begin(), fLog.end(), "6008:bedorners"), 1);
+}
+
+TEST_F(DisplayWindow, WithoutARezWindowTheRezFormatReachesEveryWindow) {
+    for (SInt32 kind : {kWorksheetWindowKind, kHierarchyWindowKind}) OpenWindow(kind);
+    fManager->RefreshAttributes(kRezFormat3Sender, true);
+    EXPECT_EQ(fLog, (std::vector<std::string>{"6002:attributes", "6004:attributes"}));
+}
+
+struct MenuStateCase {
+    const char* what;
+    SInt32 windowKind;
+    bool editMode;
+    CommandNumber command;
+    bool enabled;
+    bool checked;
+};
+const MenuStateCase kMenuStates[] = {
+    {"the worksheet's own item is checked and disabled", kWorksheetWindowKind, true, 6004, false, true},
+    {"the worksheet item in the hierarchy window", kHierarchyWindowKind, true, 6004, true, false},
+    {"the worksheet item in run mode", kHierarchyWindowKind, false, 6004, true, false},
+    {"hierarchy in edit mode", kWorksheetWindowKind, true, 6002, true, false},
+    {"Rez window not in run mode", kWorksheetWindowKind, false, 6003, false, false},
+    {"attributes need a special view", kWorksheetWindowKind, true, 6001, false, false},
+    {"select all needs views", kWorksheetWindowKind, true, 110, false, false},
+    {"printing an empty resource", kWorksheetWindowKind, true, 178, false, false},
+};
+
+TEST_F(DisplayWindow, MenuItemsFollowTheModeTheKindAndTheSelection) {
+    for (const MenuStateCase& c : kMenuStates) {
+        SCOPED_TRACE(c.what);
+        gEditMode = c.editMode;
+        TRecordingWindow& window = OpenWindow(c.windowKind);
+        window.Select();
+        fDriver->GetApplication().SetupTheMenus();
+        EXPECT_EQ(GetCommandStates().IsEnabled(c.command), c.enabled);
+        EXPECT_EQ(GetCommandStates().IsChecked(c.command), c.checked);
+        // A status request from a menu gets the same answer; one from elsewhere is not decided.
+        EXPECT_EQ(window.DoUpdateStatusEvent(HICommandStatus{c.command, 0, kHICommandFromMenu}), noErr);
+        EXPECT_EQ(GetCommandStates().IsEnabled(c.command), c.enabled);
+        EXPECT_EQ(window.DoUpdateStatusEvent(HICommandStatus{c.command, 0, 0}), eventNotHandledErr);
+        window.Close();
+        fWindows.clear();
+        gEditMode = true;
+    }
+}
+
+// Records the commands that reach the window as the current target.
+class TCommandRecordingWindow : public TRecordingWindow {
+public:
+    using TRecordingWindow::TRecordingWindow;
+    void DoMenuCommand(CommandNumber command) override {
+        fCommands.push_back(command);
+        TRecordingWindow::DoMenuCommand(command);
+    }
+    std::vector<CommandNumber> fCommands;
+};
+
+TEST_F(DisplayWindow, FunctionKeysGiveOnlyEnabledCommandsAndTheWindowCommandsOpenWindows) {
+    auto* window = new TCommandRecordingWindow(fLog, "Worksheet");
+    window->IDisplayWindow(fManager.get(), kHierarchyWindowKind);
+    window->Open();
+    fManager->RegisterWindow(window, kHierarchyWindowKind);
+    fWindows.push_back(window);
+    window->Select();
+    fDriver->RunUntilIdle();
+    // F9 (key code 101) stands for 5008, which no window enables here: nothing happens; F3
+    // (99) is no function-key command at all.
+    for (UInt8 keyCode : {UInt8(101), UInt8(99)}) {
+        ScreenEvent down;
+        down.kind = ScreenEventKind::kKeyDown;
+        down.keyCode = keyCode;
+        TToolboxEvent key(down);
+        window->DoKeyEvent(&key);
+    }
+    EXPECT_TRUE(window->fCommands.empty());
+
+    // The window commands bring the open window of the kind to the front.
+    TRecordingWindow& worksheet = OpenWindow(kWorksheetWindowKind);
+    window->Select();
+    window->DoMenuCommand(kWorksheetWindowKind);
+    EXPECT_EQ(CWindowManager::Get()->FrontWindow(), &worksheet);
 }
 
 TEST_F(DisplayWindow, ClosingClearsTheUndoHistoryAndTellsTheManagerTheKind) {

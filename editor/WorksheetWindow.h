@@ -1,0 +1,20 @@
+// The worksheet of a view resource: the edited views drawn inside its scroller ('scrl'), whose
+// subview is the resource's proto view, under a strip with the window switch ('inWd').
+#pragma once
+
+#include "editor/DisplayWindow.h"
+
+class CVBCManager;
+
+inline constexpr IdentifierType kWorksheetScrollerID = 'scrl';
+inline constexpr IdentifierType kWindowSwitchID = 'inWd';
+
+class TWorksheetWindow : public TDisplayWindow {
+public:
+    TWorksheetWindow() = default;
+
+    // The manager and the worksheet's kind; the proto view prints for the window.
+    void IWorksheetWindow(CVBCManager* manager);
+    // A tree read anew (after an undo, a conversion) goes into the scroller in place of the old.
+    void UpdateStructure(bool redraw) override;
+};
