@@ -4,14 +4,20 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "framework/foundation/Geometry_AC.h"
+#include "framework/foundation/List_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
+class CHandleStream_AC;
+class CStream_AC;
 class TDisplayWindow;
 class TFileBasedDocument;
 class TProtoDocument;
+class TProtoView;
+class TView;
 class TWindow;
 
 // The remembered geometry of one window kind; zero for a kind never shown.
@@ -21,13 +27,36 @@ struct WndAttributeRec {
 };
 
 inline constexpr ResType kOldViewResourceType = 'view';  // the 2.0 form
+// A new view resource is always a 'View': the editor can write no other form back, whatever the
+// preferences ask for.
+inline constexpr ResType kNewViewResourceType = 'View';
+
+// The framework keeps these 'View' IDs for itself; the editor copies them but never writes them.
+inline constexpr ResID kFrameworkViewID1 = 200;
+inline constexpr ResID kFrameworkViewID2 = 202;
+
+// Warnings of WarnUser that writing and copying give.
+inline constexpr SInt16 kMultiRootWarning = 16;
+inline constexpr SInt16 kSharedStrListWarning = 22;
+inline constexpr SInt16 kReadOnlyViewWarning = 23;
+
+// The error of CreateUniqueIDType when every candidate identifier is in use.
+inline constexpr OSErr kNoUniqueIDErr = -444;
+
+// What TProtoView::WriteViews hands WriteAsPurgeableResource.
+struct WriteViews_EnvRec {
+    Handle fViewRsrc = nullptr;
+    SInt32 fAlwaysZero = 0;
+    TProtoView* fProtoView = nullptr;
+    TWindow* fProtoWindow = nullptr;
+};
 
 class CVBCManager {
 public:
     // The document must be a TProtoDocument (the bad-cast error otherwise); the name keeps at
     // most 63 characters.
     CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_AC& name, ResType type, bool isISO);
-    virtual ~CVBCManager() = default;
+    virtual ~CVBCManager();
     CVBCManager(const CVBCManager&) = delete;
     CVBCManager& operator=(const CVBCManager&) = delete;
 
@@ -74,7 +103,79 @@ public:
     void SetRsrcInfo(ResID id, const CStr255_AC& name);
     void RefreshWindowTitles(ResID oldID);
 
+    // --- The edited tree ---
+    // The tree, read first when there is none.
+    TProtoView* GetProtoView();
+    // The tree as it stands: none while the resource is not read.
+    TProtoView* GetProtoViewIfRead() const { return fProtoView; }
+    TWindow* GetProtoWindow() const { return fProtoWindow; }
+    // An empty proto view and an empty selection list in place of what there was.
+    void CreateNewProtoView();
+    void ReadProtoView();
+    // The window read as the root: hidden, its subviews moved into the proto view.
+    void InstallProtoWindow(TWindow* window);
+    // Throws the tree away and reads it again.
+    void UpdateProtoView();
+
+    // --- Writing the resource back into the current resource file ---
+    // A read 'View' other than 200 and 202 is written from its tree; everything else is copied
+    // unchanged with its same-ID 'STR#'.
+    void WriteViews();
+    void CopyViewToOutput();
+    void CopyOneResourceToOutput(ResType type, ResID id);
+    // 1: the 3.0 form, 2: the R13 form.
+    void ConvertViewType(UInt16 mode);
+    void ConvertThree2Two();  // to the 3.0 form
+    void ConvertTwo2Three();  // to the R13 form
+    // The view version of every descendant of the view, not of the view itself.
+    static void ModifyTemplateVersion(TView* view, UInt16 version);
+    // Whether edits reach the file: the editor writes only 3.0 'View' resources, and never the
+    // framework's 200 and 202. The others open without editing tools, and the worksheet tells
+    // the user why with the warning of kReadOnlyViewWarning.
+    bool CanWriteEdits() const;
+    // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
+    // that the list may not be emptied when our texts are written.
+    bool IsStrListSharedWithOthers() const;
+
+    // --- The selection: an ordered list of views of the tree, and the special view ---
+    void CreateSelectionList();
+    void AddViewToSelection(TView* view);
+    void RemoveViewFromSelection(TView* view);
+    void ClearSelections();
+    bool IsViewSelected(const TView* view) const;
+    SInt32 CountSelectedViews(bool rootCounts) const;
+    bool AnyViewsSelected(bool rootCounts) const;
+    TView* FirstFromSelectionList(bool rootAllowed) const;
+    // The highest selected ancestor of the view below the proto view; the view itself is not
+    // considered.
+    TView* SuperestSelectedView(const TView* view) const;
+    TView* GetSpecialView() const { return fSpecialView; }
+    void SetSpecialView(TView* view);
+    void SelectAllViews();
+    // Moves the selection one view on (or back) in depth-first order, wrapping around.
+    void SelectNextView(bool previous);
+    const TemplateList_AC<TView>* GetSelectionList() const { return fSelectionList.get(); }
+
+    // --- Identifiers ---
+    // Makes the identifier unique within the tree: the fourth character '0', then digits from
+    // the right ('but1' ... 'bu10' ... 'b999' ... '9999'); error kNoUniqueIDErr when all are in use.
+    void CreateUniqueIDType(IdentifierType& identifier) const;
+    // The digit search: `width` digits ending at 0-based `position` of the identifier.
+    static bool Uniqify(IdentifierType& identifier, SInt16 position, SInt16 width, const CVBCManager* manager);
+
+    // --- Copying the selection into a view-resource image ---
+    void SaveSelectedViews(Handle h, CHandleStream_AC& stream, TemplateList_AC<TView>& doneList);
+    void SeedRsrcHdlWWindow(Handle h, CHandleStream_AC& stream);
+    // The root the copies go into: a copy of the window read back from the stream when the
+    // window is selected, else a plain view 'CCCP'. The caller owns it.
+    std::unique_ptr<TView> MakeRootView(TView* view, CHandleStream_AC& stream);
+    void SaveThreeOhViews(TView* view, TView* container, TemplateList_AC<TView>& doneList);
+
 private:
+    bool IsIdentifierInTree(IdentifierType identifier) const;
+    void ConvertTo(UInt16 version, UInt16 mode);
+    void DeleteTree();
+
     TProtoDocument* fDocument;  // not owned: the document owns us through its list
     ResID fRsrcID;
     CStr63_AC fRsrcName;
@@ -82,4 +183,25 @@ private:
     bool fIsISO;
     std::map<SInt32, TDisplayWindow*> fWindows;  // not owned: the application frees closed windows
     std::map<SInt32, WndAttributeRec> fWindowGeometry;
+    std::unique_ptr<TemplateList_AC<TView>> fSelectionList;  // the views are the tree's
+    TView* fSpecialView = nullptr;                           // not owned: a view of the tree
+    TWindow* fProtoWindow = nullptr;                         // owned
+    TWindow* fRemovedWindow = nullptr;                       // owned
+    TProtoView* fProtoView = nullptr;                        // owned
 };
+
+// Replaces (type, id) of the current resource file with the handle, which the file owns from
+// then on; with no handle the resource is only removed. 'View' and 'view' resources are
+// purgeable as the preferences of their format say, every other type always.
+void WriteAsPurgeableResource(ResID id, const CStr255_AC& name, ResType type, Handle h,
+                              const WriteViews_EnvRec& environment);
+
+// A new view-resource image for the clipboard: a handle and, in `stream`, the editor-mode view
+// stream over it, positioned after the version word (0x0300 for a 'View', else 0).
+Handle NewViewRsrc(ResID id, std::unique_ptr<CHandleStream_AC>& stream, const CVBCManager& manager);
+
+// Gives the copy and each of its descendants (paired in subview order) the class name and a
+// copy of the extra data that the object dictionary keeps for the source's.
+void CloneExtraInfo(const TView* source, const TView* copy);
+// Kept for the clipboard commands that call it; it does nothing.
+void Drive_WriteRes(TView* view, Handle h, CVBCManager* manager, CStream_AC* stream);
