@@ -187,25 +187,31 @@ CViewTextList TProtoView::SaveStrings(ResID id) {
         target = prefs->fSharedTextFile.refNum;
     bool keep = prefs && prefs->fKeepTexts;
 
-    // The texts already in the list, where the write would find them: in the target file, or
-    // for the scratch file in the document's file, whose list the scratch file's replaces.
+    // The list as the write would find it: in the target file, or for the scratch file in the
+    // document's file, whose list the scratch file's replaces. A damaged one can be replaced but
+    // not kept.
+    bool listExists = false;
     std::optional<std::vector<CStr255_AC>> existing;
-    {
-        CSaveResFile_AC saved(target);
+    auto look = [&](SInt16 refNum) {
+        CSaveResFile_AC saved(refNum);
         ThrowIfResError_AC();
-        if (Get1Resource(kStrListType, id)) existing = ExistingTexts(id);
-    }
+        if (Handle h = Get1Resource(kStrListType, id)) {
+            listExists = true;
+            existing = ParseStringList(h);
+        }
+    };
+    look(target);
     const SInt16 documentRefNum = document->GetDocumentRefNum();
-    if (!existing && target == document->GetScratchRefNum() && documentRefNum != kResFileNotOpened) {
-        CSaveResFile_AC saved(documentRefNum);
-        if (Get1Resource(kStrListType, id)) existing = ExistingTexts(id);
-    }
+    if (!listExists && target == document->GetScratchRefNum() && documentRefNum != kResFileNotOpened)
+        look(documentRefNum);
     // A list that another view resource refers to keeps its texts, or that resource would show
     // ours; ours are added after them.
-    if (!keep && existing && target == document->GetScratchRefNum() && fManager->IsStrListSharedWithOthers()) {
+    if (!keep && listExists && target == document->GetScratchRefNum() && fManager->IsStrListSharedWithOthers()) {
         WarnUser(kSharedStrListWarning);
         keep = true;
     }
+    if (keep && listExists && !existing)
+        ThrowException_AC(kMalformedStrListErr, "the string list of the view resource is damaged");
     const SInt16 first = SInt16(keep && existing ? existing->size() + 1 : 1);
     CViewTextList list(id, target, name, keep, first);
     for (SInt32 i = 0; i < CountSubViews(); ++i) SaveForOneView(GetSubView(i), id, list);

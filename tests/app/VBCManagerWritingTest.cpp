@@ -307,4 +307,72 @@ TEST_F(VBCManagerWritingTest, ConversionToR13AndBackRestoresThe30Image) {
     EXPECT_EQ(Scratch(*manager, 'View'), threeOh);
 }
 
+// With the shared-text-file option the texts go to the shared file's list, and the scratch file
+// keeps no list of the ID; with the keep-texts option too, the scratch file's list stays.
+TEST_F(VBCManagerWritingTest, TextsGoToTheSharedTextFileWhenThePreferenceSaysSo) {
+    const SInt16 shared = OpenResFileFromMemory({}, false, "shared texts");
+    ASSERT_NE(shared, kResFileNotOpened);
+    CPrefs& prefs = *App().GetPrefs();
+    const tVXFileSpec savedFile = prefs.fSharedTextFile;
+    prefs.fUseSharedTextFile = true;
+    prefs.fSharedTextFile.refNum = shared;
+    prefs.fSharedTextFile.path = fFiles.Path() + "/shared texts";
+    for (bool keepTexts : {false, true}) {
+        SCOPED_TRACE(keepTexts);
+        prefs.fKeepTexts = keepTexts;
+        TProtoDocument* document = Open(MakeFile(
+            std::string("Shared") + (keepTexts ? "Keep" : "") + ".rsrc",
+            {{'View', 300, "Text", TextImage("x", 300, 1)}, {kStrListType, 300, "Text", StrListImage({"x"})}}));
+        ASSERT_NE(document, nullptr);
+        CVBCManager* manager = Manager(*document, 'View', 300);
+        {
+            // An earlier write left a list in the scratch file.
+            CSaveResFile_AC scratch(document->GetScratchRefNum());
+            Handle h = nullptr;
+            const Bytes old = StrListImage({"old"});
+            ASSERT_EQ(PtrToHand(old.data(), &h, Size(old.size())), noErr);
+            AddResource(h, kStrListType, 300, CStr255_AC("Text").Pascal());
+            ASSERT_EQ(ResError(), noErr);
+        }
+        ReadTree(*manager);
+        FirstText(*manager->GetProtoViewIfRead())->SetText(CStr255_AC("shared"), false);
+        WriteIntoScratch(*manager);
+        EXPECT_EQ(TextsIn(shared, 300).back(), "shared");
+        EXPECT_EQ(Scratch(*manager, kStrListType).has_value(), keepTexts);
+    }
+    prefs.fKeepTexts = false;
+    prefs.fUseSharedTextFile = false;
+    prefs.fSharedTextFile = savedFile;
+    CloseResFile(shared);
+}
+
+// A damaged list can be replaced, but not kept: with the keep-texts option the write stops with
+// a clear error and the scratch file gets nothing.
+TEST_F(VBCManagerWritingTest, ADamagedListIsReplacedButNeverAppendedTo) {
+    const Bytes damaged = {0x00, 0x05, 0x03, 'a', 'b'};  // five strings promised, one cut short
+    for (bool keepTexts : {false, true}) {
+        SCOPED_TRACE(keepTexts);
+        App().GetPrefs()->fKeepTexts = keepTexts;
+        TProtoDocument* document =
+            Open(MakeFile(std::string("Damaged") + (keepTexts ? "Keep" : "") + ".rsrc",
+                          {{'View', 300, "Text", TextImage("x", -1, 1)}, {kStrListType, 300, "Text", damaged}}));
+        ASSERT_NE(document, nullptr);
+        CVBCManager* manager = Manager(*document, 'View', 300);
+        ReadTree(*manager);
+        FirstText(*manager->GetProtoViewIfRead())->SetText(CStr255_AC("new"), false);
+        if (keepTexts) {
+            try {
+                WriteIntoScratch(*manager);
+                ADD_FAILURE() << "the damaged list was appended to";
+            } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), kMalformedStrListErr); }
+            EXPECT_FALSE(Scratch(*manager, 'View'));
+            EXPECT_FALSE(Scratch(*manager, kStrListType));
+        } else {
+            WriteIntoScratch(*manager);
+            EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 300), (std::vector<std::string>{"new"}));
+        }
+    }
+    App().GetPrefs()->fKeepTexts = false;
+}
+
 }  // namespace
