@@ -5,9 +5,6 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 
-namespace {
-
-// Takes out what the current file holds at (type, id); true when that is the handle itself.
 bool RemoveExisting(Handle h, ResType type, ResID id) {
     bool load = GetResLoad();
     SetResLoad(false);  // replacing it needs no bytes read
@@ -20,8 +17,6 @@ bool RemoveExisting(Handle h, ResType type, ResID id) {
     DisposeHandle(existing);
     return false;
 }
-
-}  // namespace
 
 void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name) {
     ThrowIfNULL_AC(h, nilHandleErr);

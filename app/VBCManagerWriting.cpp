@@ -26,14 +26,9 @@
 void WriteAsPurgeableResource(ResID id, const CStr255_AC& name, ResType type, Handle h,
                               const WriteViews_EnvRec& environment) {
     OwnedHandle owned(h);
-    const bool load = GetResLoad();
-    SetResLoad(false);  // replacing it needs no bytes read
-    Handle existing = Get1Resource(type, id);
-    SetResLoad(load);
-    if (existing) {
-        RemoveResource(existing);
-        ThrowIfResError_AC();
-        DisposeHandle(existing);
+    if (RemoveExisting(h, type, id)) {
+        owned.release();  // already the file's, as it is
+        return;
     }
     if (!h) return;
 
