@@ -169,6 +169,8 @@ public:
     // The root the copies go into: a copy of the window read back from the stream when the
     // window is selected, else a plain view 'CCCP'. The caller owns it.
     std::unique_ptr<TView> MakeRootView(TView* view, CHandleStream_AC& stream);
+    // The view's outermost selected ancestor (or the view) goes into the container for the time
+    // of the write, which streams it as a copy would stream; SaveSelectedViews puts it back.
     void SaveThreeOhViews(TView* view, TView* container, TemplateList_AC<TView>& doneList);
 
 private:

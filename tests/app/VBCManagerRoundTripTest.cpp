@@ -186,7 +186,7 @@ TEST_F(VBCManagerRoundTripTest, EveryViewOfTheRealFixtureKeepsItsFields) {
 }
 
 TEST_F(VBCManagerRoundTripTest, EveryViewOfTheApplicationsOwnFileKeepsItsFields) {
-    EXPECT_GE(RoundTripEveryView(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc"), 50);
+    EXPECT_GE(RoundTripEveryView(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc"), 100);
     EXPECT_TRUE(fAlerts.empty());
 }
 
