@@ -5,9 +5,6 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 
-namespace {
-
-// Takes out what the current file holds at (type, id); true when that is the handle itself.
 bool RemoveExisting(Handle h, ResType type, ResID id) {
     bool load = GetResLoad();
     SetResLoad(false);  // replacing it needs no bytes read
@@ -20,6 +17,8 @@ bool RemoveExisting(Handle h, ResType type, ResID id) {
     DisposeHandle(existing);
     return false;
 }
+
+namespace {
 
 // A new handle with h's bytes; h is kept from being purged while copied and afterwards has the
 // state it came with.

@@ -134,38 +134,6 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
     RefreshAttributes(kNoWindowSender, true);
 }
 
-namespace {
-
-IdentifierType WithTail(IdentifierType id, const std::string& tail) {
-    char chars[4] = {char(id >> 24), char(id >> 16), char(id >> 8), char(id)};
-    std::copy(tail.begin(), tail.end(), chars + 4 - tail.size());
-    return IdentifierType(UInt8(chars[0])) << 24 | IdentifierType(UInt8(chars[1])) << 16 |
-           IdentifierType(UInt8(chars[2])) << 8 | IdentifierType(UInt8(chars[3]));
-}
-
-}  // namespace
-
-void CVBCManager::CreateUniqueIDType(IdentifierType* id) {
-    ThrowIfNULL_AC(id, paramErr);
-    std::set<IdentifierType> used;
-    if (TProtoView* root = GetProtoView())
-        ForEachViewBelow(root, [&](TView* view) { used.insert(view->GetIdentifier()); });
-    if (!used.count(*id)) return;
-    const IdentifierType zero = WithTail(*id, "0");
-    if (!used.count(zero)) {
-        *id = zero;
-        return;
-    }
-    for (SInt32 n = 1; n <= 9999; ++n) {
-        const IdentifierType candidate = WithTail(*id, std::to_string(n));
-        if (!used.count(candidate)) {
-            *id = candidate;
-            return;
-        }
-    }
-    ThrowException_AC(kNoUniqueIdentifierErr, "every identifier made from the view's is in use");
-}
-
 // ---- The resource's windows ----------------------------------------------------------------
 
 void CVBCManager::Close() {
@@ -660,3 +628,11 @@ void AddVBCReference(TView* view, CVBCManager* manager) {
 }
 
 void PostThisIsISOView() { WarnUser(kISOViewWarning); }
+
+void CVBCManager::ReleaseResources() {
+    if (fProtoView) fProtoView->ReleaseResources();
+}
+
+void CVBCManager::GetResources() {
+    if (fProtoView) fProtoView->GetResources();
+}

@@ -13,6 +13,8 @@
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
+class CHandleStream_AC;
+class CStream_AC;
 class TDisplayWindow;
 class TFileBasedDocument;
 class TProtoDocument;
@@ -32,13 +34,35 @@ inline constexpr SInt32 kRezFormatSender = 4105;
 inline constexpr SInt32 kRezFormat3Sender = 4106;
 // ReconstructProtoWindow while a proto window is installed.
 inline constexpr OSErr kProtoWindowInstalledErr = -4567;
-// CreateUniqueIDType found every variant of the identifier in use.
-inline constexpr OSErr kNoUniqueIdentifierErr = -444;
 // The size the proto view takes while the resource has no window.
 inline constexpr SInt32 kProtoViewExtent = 1800;
 
 // The views of the tree in the order they were selected; the views are the tree's.
 using CViewList = TemplateList_AC<TView>;
+
+// A new view resource is always a 'View': the editor can write no other form back, whatever the
+// preferences ask for.
+inline constexpr ResType kNewViewResourceType = 'View';
+
+// The framework keeps these 'View' IDs for itself; the editor copies them but never writes them.
+inline constexpr ResID kFrameworkViewID1 = 200;
+inline constexpr ResID kFrameworkViewID2 = 202;
+
+// Warnings of WarnUser that writing and copying give.
+inline constexpr SInt16 kMultiRootWarning = 16;
+inline constexpr SInt16 kSharedStrListWarning = 22;
+inline constexpr SInt16 kReadOnlyViewWarning = 23;
+
+// The error of CreateUniqueIDType when every candidate identifier is in use.
+inline constexpr OSErr kNoUniqueIDErr = -444;
+
+// What TProtoView::WriteViews hands WriteAsPurgeableResource.
+struct WriteViews_EnvRec {
+    Handle fViewRsrc = nullptr;
+    SInt32 fAlwaysZero = 0;
+    TProtoView* fProtoView = nullptr;
+    TWindow* fProtoWindow = nullptr;
+};
 
 class CVBCManager {
 public:
@@ -62,10 +86,6 @@ public:
     CStr255_AC GetRsrcTypeStr() const;
     // Renames and renumbers the resource, in the scratch file too; every window retitles itself.
     void ChangeViewAttributes(const CStr255_AC& name, ResID id);
-    // Leaves an identifier no view of the tree uses as it is; otherwise makes it unique by
-    // replacing its last characters with a digit or a number (kNoUniqueIdentifierErr when none
-    // is free).
-    void CreateUniqueIDType(IdentifierType* id);
 
     // Closes every window open on the resource; the document calls it as it closes or lets go
     // of its data.
@@ -110,8 +130,6 @@ public:
     void DoPendingApply();
 
     // --- Saving ---
-    // Writes the view resource (and its texts) into the current resource file, the scratch file.
-    void WriteViews();
     // The views of the read tree give up the resources they hold while the document's files are
     // replaced, and fetch them again from the files that replaced them.
     void ReleaseResources();
@@ -152,27 +170,71 @@ public:
     // The inverse, for undo and redo (kProtoWindowInstalledErr when one is installed).
     void ReconstructProtoWindow(TWindow* window);
     TWindow* GetProtoWindow() const { return fProtoWindow; }
+    // The tree as it stands: none while the resource is not read.
+    TProtoView* GetProtoViewIfRead() const { return fProtoView; }
     // A proto window taken off the worksheet that can be put back; the manager owns it.
     TWindow* GetRemovedWindow() const { return fRemovedWindow; }
     void SetRemovedWindow(TWindow* window);
     void DeleteRemovedWindow();
 
-    // --- Selection (kept with the tree) ---
+    // --- Writing the resource back into the current resource file ---
+    // A read 'View' other than 200 and 202 is written from its tree; everything else is copied
+    // unchanged with its same-ID 'STR#'.
+    void WriteViews();
+    void CopyViewToOutput();
+    void CopyOneResourceToOutput(ResType type, ResID id);
+    // 1: the 3.0 form, 2: the R13 form.
+    void ConvertViewType(UInt16 mode);
+    void ConvertThree2Two();  // to the 3.0 form
+    void ConvertTwo2Three();  // to the R13 form
+    // The view version of every descendant of the view, not of the view itself.
+    static void ModifyTemplateVersion(TView* view, UInt16 version);
+    // Whether edits reach the file: the editor writes only 3.0 'View' resources, and never the
+    // framework's 200 and 202. The others open without editing tools, and the worksheet tells
+    // the user why with the warning of kReadOnlyViewWarning.
+    bool CanWriteEdits() const;
+    // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
+    // that the list may not be emptied when our texts are written.
+    bool IsStrListSharedWithOthers() const;
+
+    // --- The selection: an ordered list of views of the tree, and the special view ---
+    void CreateSelectionList();
+    void AddViewToSelection(TView* view);
+    void RemoveViewFromSelection(TView* view);
+    void ClearSelections();
+    bool IsViewSelected(const TView* view) const;
+    SInt32 CountSelectedViews(bool rootCounts) const;
+    bool AnyViewsSelected(bool rootCounts) const;
+    TView* FirstFromSelectionList(bool rootAllowed) const;
+    // The highest selected ancestor of the view below the proto view; the view itself is not
+    // considered.
+    TView* SuperestSelectedView(const TView* view) const;
     TView* GetSpecialView() const { return fSpecialView; }
+    void SetSpecialView(TView* view);
+    void SelectAllViews();
+    // Moves the selection one view on (or back) in depth-first order, wrapping around.
+    void SelectNextView(bool previous);
+    CViewList* GetSelectionList() const { return fSelectionList.get(); }
     // Whether a view was special when the tree was last released, for the windows that reopen
     // after a mode switch; the view itself went with the tree.
     bool HadSpecialView() const { return fHadSpecialView; }
-    CViewList* GetSelectionList() const { return fSelectionList.get(); }
-    void CreateSelectionList();
-    void ClearSelections();
-    // Whether a view is selected; the proto view counts only with the flag.
-    bool AnyViewsSelected(bool includeProto) const;
-    SInt32 CountSelectedViews(bool includeProto) const;
-    void SelectAllViews();
 
-    // --- Writing back ---
-    // Streams the tree into the current resource file as the resource, with its texts.
-    void WriteViews();
+    // --- Identifiers ---
+    // Makes the identifier unique within the tree: the fourth character '0', then digits from
+    // the right ('but1' ... 'bu10' ... 'b999' ... '9999'); error kNoUniqueIDErr when all are in use.
+    void CreateUniqueIDType(IdentifierType& identifier) const;
+    // The digit search: `width` digits ending at 0-based `position` of the identifier.
+    static bool Uniqify(IdentifierType& identifier, SInt16 position, SInt16 width, const CVBCManager* manager);
+
+    // --- Copying the selection into a view-resource image ---
+    void SaveSelectedViews(Handle h, CHandleStream_AC& stream, TemplateList_AC<TView>& doneList);
+    void SeedRsrcHdlWWindow(Handle h, CHandleStream_AC& stream);
+    // The root the copies go into: a copy of the window read back from the stream when the
+    // window is selected, else a plain view 'CCCP'. The caller owns it.
+    std::unique_ptr<TView> MakeRootView(TView* view, CHandleStream_AC& stream);
+    // The view's outermost selected ancestor (or the view) goes into the container for the time
+    // of the write, which streams it as a copy would stream; SaveSelectedViews puts it back.
+    void SaveThreeOhViews(TView* view, TView* container, TemplateList_AC<TView>& doneList);
 
 private:
     template <class Window>
@@ -195,6 +257,8 @@ private:
     void ShowWindowSwitch(bool on);
     // Resizes the proto view without moving its subviews along.
     void ResizeProtoViewAlone(const CLongPoint_AC& size);
+    bool IsIdentifierInTree(IdentifierType identifier) const;
+    void ConvertTo(UInt16 version, UInt16 mode);
 
     TProtoDocument* fDocument;  // not owned: the document owns us through its list
     ResID fRsrcID;
@@ -210,6 +274,22 @@ private:
     TView* fSpecialView = nullptr;              // not owned: a view of the tree
     bool fHadSpecialView = false;
 };
+
+// Replaces (type, id) of the current resource file with the handle, which the file owns from
+// then on; with no handle the resource is only removed. 'View' and 'view' resources are
+// purgeable as the preferences of their format say, every other type always.
+void WriteAsPurgeableResource(ResID id, const CStr255_AC& name, ResType type, Handle h,
+                              const WriteViews_EnvRec& environment);
+
+// A new view-resource image for the clipboard: a handle and, in `stream`, the editor-mode view
+// stream over it, positioned after the version word (0x0300 for a 'View', else 0).
+Handle NewViewRsrc(ResID id, std::unique_ptr<CHandleStream_AC>& stream, const CVBCManager& manager);
+
+// Gives the copy and each of its descendants (paired in subview order) the class name and a
+// copy of the extra data that the object dictionary keeps for the source's.
+void CloneExtraInfo(const TView* source, const TView* copy);
+// Kept for the clipboard commands that call it; it does nothing.
+void Drive_WriteRes(TView* view, Handle h, CVBCManager* manager, CStream_AC* stream);
 
 // Links the edit-mode behavior of the view and of every view below it to the manager.
 void AddVBCReference(TView* view, CVBCManager* manager);

@@ -17,6 +17,19 @@ TInterAction::TInterAction(TView* view, CVBCManager* manager, const CStr255_AC& 
     if (view) ObjectDictionary().MakeNewExtraInfo(view, className, true);
 }
 
+void TInterAction::SelectOwner(bool select) {
+    fSelected = select;
+    if (fView) fView->ForceRedraw();
+}
+
+TInterAction* GetInterAction(const TView* view) {
+    if (!view) return nullptr;
+    for (TBehavior* b = view->GetFirstBehavior(); b; b = b->GetNextBehavior())
+        if (b->GetIdentifier() == kInterActionID)
+            if (auto* interaction = dynamic_cast<TInterAction*>(b)) return interaction;
+    return nullptr;
+}
+
 void RemoveResponders(TView* view) {
     // Depth first without recursion: an edited tree can be as deep as a file makes it.
     std::vector<TView*> pending;

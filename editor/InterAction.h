@@ -38,10 +38,15 @@ public:
 
     bool IsSelected() const { return fSelected; }
     void SetSelected(bool selected) { fSelected = selected; }
+    // Selects or deselects the view, whose hiliting is then drawn anew.
+    void SelectOwner(bool select);
 
 private:
     bool fSelected = false;
 };
+
+// The view's edit-mode behavior; none for a view without one.
+TInterAction* GetInterAction(const TView* view);
 
 // Removes and deletes the 'IAct' behavior of the view and of every view below it.
 void RemoveResponders(TView* view);

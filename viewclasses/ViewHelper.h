@@ -9,6 +9,8 @@
 #include "framework/toolbox/Icons.h"
 #include "framework/toolbox/MacTypes.h"
 
+class TView;
+
 class CViewHelper {
 public:
     virtual ~CViewHelper() = default;
@@ -19,10 +21,25 @@ public:
     virtual SInt16 GetHierarchyIconID() const = 0;
     // That colour icon, loaded through the current resource chain; none when it is missing.
     virtual std::optional<ColorIcon> GetToolSmallIcon() const { return GetColorIcon(GetHierarchyIconID()); }
+
+    // The class name (registered, without its first character) of the views the helper serves.
+    virtual CStr255_AC GetClassName() const { return {}; }
+    // Whether the helper's views keep a text in the 'STR#' of their view resource, and where
+    // their reference to it is; a helper whose views keep none answers no and leaves the
+    // reference alone.
+    virtual bool NeedsToSaveStr() const { return false; }
+    virtual void GetStrItems(TView* /*view*/, CStr255_AC& text, SInt16& listID, SInt16& index) const {
+        text.Clear();
+        listID = -1;
+        index = 1;
+    }
+    virtual void SetStrItems(TView* /*view*/, SInt16 /*listID*/, SInt16 /*index*/) const {}
 };
 
 SInt16 GetNumberOfViewHelpers();
 // The helper at 1-based position n; null outside 1 … GetNumberOfViewHelpers().
 CViewHelper* GetIndexedViewHelper(SInt16 n);
+// The helper whose class name is the name (the system's text comparison); null for none.
+CViewHelper* GetViewHelperWithName(const CStr255_AC& name);
 // Appends a helper; the list owns it until FreeViewHelpersList.
 void RegisterViewHelper(std::unique_ptr<CViewHelper> helper);

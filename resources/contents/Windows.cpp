@@ -464,7 +464,7 @@ std::unique_ptr<TView> ToolPalette(CViewTexts& texts) {
 
 // The view a new view resource starts from: one proto view the worksheet edits.
 std::unique_ptr<TView> ProtoView(CViewTexts&) {
-    std::unique_ptr<TView> view = NewSystemViewBase("TProtoView", "TView");
+    std::unique_ptr<TView> view = NewSystemViewBase("TProtoView", "TCustomView");
     PlaceView(*view, 0, 0, 300, 200, 'ZVQV');
     return view;
 }

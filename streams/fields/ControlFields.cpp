@@ -9,9 +9,17 @@
 void TControl::WriteFields(CStream_AC* stream) const {
     // The write takes the shared dim adorner off and puts it back: the stream carries the dim
     // state as the dimmed flag, never as an adorner.
+    // Real files hold nil where a control has no other adorner, so a list that held only the dim
+    // adorner is lent out for the write; a list that was empty before is written as it is.
     auto* self = const_cast<TControl*>(this);
-    if (TAdornerList* adorners = GetAdornerList()) adorners->RemoveAdorner(TAdorner::fgDimAdorner);
-    CRestoreOnExit putDimBack([self] {
+    CRefPtr_AC<TAdornerList> lent;
+    if (TAdornerList* adorners = GetAdornerList())
+        if (adorners->RemoveAdorner(TAdorner::fgDimAdorner) && adorners->GetSize() == 0) {
+            lent = CRefPtr_AC<TAdornerList>(adorners);
+            self->SetAdornerList(nullptr);
+        }
+    CRestoreOnExit putDimBack([self, &lent] {
+        if (lent) self->SetAdornerList(lent.get());
         if (self->IsActive()) return;
         try {
             self->AddAdorner(TAdorner::fgDimAdorner, kControlDimPriority);

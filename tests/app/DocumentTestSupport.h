@@ -23,6 +23,7 @@ struct FileResource {
     ResID id;
     std::string name;
     std::vector<UInt8> bytes;
+    SInt16 attributes = 0;
 };
 
 // The 'View' image of the view as the framework writes it (the application must be running).
@@ -46,6 +47,7 @@ protected:
             if (!r.bytes.empty()) std::memcpy(*h, r.bytes.data(), r.bytes.size());
             AddResource(h, r.type, r.id, CStr255_AC(r.name).Pascal());
             EXPECT_EQ(ResError(), noErr);
+            if (r.attributes) SetResAttrs(h, r.attributes);
         }
         CloseResFile(refNum);
         FSSpec spec;

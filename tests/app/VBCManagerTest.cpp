@@ -363,7 +363,9 @@ TEST_F(VBCManagerTest, RenamingMovesTheScratchResourcesAndRetitlesTheWindows) {
     EXPECT_EQ(fDocument->GetChangeCount(), 1);
     EXPECT_TRUE(ScratchData('View', 128).empty());
     EXPECT_FALSE(ScratchData('View', 129).empty());
-    EXPECT_EQ(ScratchData('STR#', 129), std::string("\x00\x01\x02hi", 5));
+    // The list went with the resource; written from a tree without texts, it is empty.
+    EXPECT_TRUE(ScratchData('STR#', 128).empty());
+    EXPECT_EQ(ScratchData('STR#', 129), std::string("\x00\x00", 2));
     EXPECT_EQ(manager.GetWindowOfKind(kWorksheetWindowKind)->GetTitle().ToString(), "Moved\xA5"
                                                                                     "129\xA5"
                                                                                     "Worksheet");
@@ -390,10 +392,11 @@ TEST_F(VBCManagerTest, AnIdentifierInUseIsMadeUnique) {
         root->AddSubView(sub);
     }
     OpenWith({{'View', 128, "Main", ImageOf(*root)}});
+    ASSERT_NE(Manager(128).GetProtoView(), nullptr);  // the identifiers are those of the read tree
     for (const UniqueIDCase& c : kUniqueIDs) {
         SCOPED_TRACE(c.what);
         IdentifierType id = c.asked;
-        Manager(128).CreateUniqueIDType(&id);
+        Manager(128).CreateUniqueIDType(id);
         EXPECT_EQ(id, c.answered);
     }
 }

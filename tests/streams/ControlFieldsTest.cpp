@@ -73,10 +73,14 @@ Bytes WriteFieldsImage(const TView& view) {
 }
 
 // The view fields of a plain view whose view values (and adorner list, emptied) are those of
-// `like`: what every control writes before its own fields.
+// `like`: what every control writes before its own fields. A list that holds only the dim
+// adorner is written as none.
 Bytes PlainViewFields(const TView& like) {
     TView plain;
-    if (like.GetAdornerList()) plain.SetAdornerList(new TAdornerList);
+    if (const TAdornerList* list = like.GetAdornerList()) {
+        const bool onlyDim = list->GetSize() == 1 && list->At(0).fAdorner == TAdorner::fgDimAdorner;
+        if (!onlyDim) plain.SetAdornerList(new TAdornerList);
+    }
     return WriteFieldsImage(plain);
 }
 
@@ -777,6 +781,37 @@ TEST_F(ControlFields, ADimmedControlWritesItsStateAsTheFlagAndKeepsItsDimAdorner
     active.AddAdorner(TAdorner::fgDimAdorner, kAdornAfter);
     WriteFieldsImage(active);
     EXPECT_EQ(CountEntries(active, IsDim), 0);
+}
+
+// A control whose only adorner is the dim adorner writes no adorner list, as real files hold it,
+// and gets its list back; one whose list was empty or holds more writes its list.
+TEST_F(ControlFields, AControlWithOnlyTheDimAdornerWritesNoAdornerList) {
+    struct Row {
+        const char* what;
+        bool dimmed;
+        bool emptyList;
+        bool frame;
+        bool listWritten;
+    };
+    const Row rows[] = {
+        {"dimmed, nothing else", true, false, false, false},
+        {"dimmed with a frame", true, false, true, true},
+        {"active with an empty list", false, true, false, true},
+        {"active without a list", false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TControl control;
+        if (row.emptyList) control.SetAdornerList(new TAdornerList);
+        if (row.frame) control.AddAdorner(new TFrameAdorner, kAdornAfter);
+        control.SetActiveState(!row.dimmed, false);
+        const TAdornerList* before = control.GetAdornerList();
+        const Bytes fields = WriteFieldsImage(control);
+        const std::string name = "TAdornerList";
+        EXPECT_EQ(std::search(fields.begin(), fields.end(), name.begin(), name.end()) != fields.end(), row.listWritten);
+        EXPECT_EQ(control.GetAdornerList(), before) << "the list it had is back";
+        EXPECT_EQ(CountEntries(control, IsDim), row.dimmed ? 1 : 0);
+    }
 }
 
 TEST_F(ControlFields, ADimmedControlReadBackHasOneDimAdornerAtItsPriority) {

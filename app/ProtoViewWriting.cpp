@@ -1,0 +1,314 @@
+// Writing an edited tree back as its 'View' resource, with the texts of its views in the 'STR#'
+// of the same ID. The resource and the list are made in memory first and replace what the file
+// holds only once both could be made, so that a failed write leaves the file's pair as it was.
+#include <cstring>
+#include <optional>
+
+#include "app/Prefs.h"
+#include "app/ProtoDocument.h"
+#include "app/ProtoView.h"
+#include "app/ResourceWriting.h"
+#include "app/StrListRsrc_VX.h"
+#include "app/VBCManager.h"
+#include "editor/DisplayWindow.h"
+#include "editor/EditorUnits.h"
+#include "editor/InterAction.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Button.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/Popup.h"
+#include "framework/views/Radio.h"
+#include "framework/views/StaticText.h"
+#include "framework/views/Window.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/ProtoViewServer.h"
+#include "streams/fields/ControlFieldsSupport.h"
+#include "viewclasses/ViewHelper.h"
+
+namespace {
+
+constexpr SInt16 kMaxStrListItems = 0x7FFF;
+constexpr IdentifierType kContainerID = '    ';
+
+// Every subview of `from`, in order, moves to the end of `to`.
+void MoveSubViews(TView& from, TView& to) {
+    while (from.CountSubViews() > 0) {
+        TView* view = from.RemoveSubView(from.GetSubView(0));
+        try {
+            to.AddSubView(view);
+        } catch (...) {
+            from.AddSubView(view);
+            throw;
+        }
+    }
+}
+
+// The texts of a 'STR#' resource of the current file, or none when it has none; a malformed
+// list is refused, since appending to it would lose what it holds.
+std::optional<std::vector<CStr255_AC>> ExistingTexts(ResID id) {
+    Handle h = Get1Resource(kStrListType, id);
+    if (!h) return std::nullopt;
+    std::optional<std::vector<CStr255_AC>> texts = ParseStringList(h);
+    if (!texts) ThrowException_AC(kMalformedStrListErr, "the string list of the view resource is damaged");
+    return texts;
+}
+
+}  // namespace
+
+// ---- The texts -------------------------------------------------------------------------------
+
+SInt16 CViewTextList::Append(const CStr255_AC& text) {
+    if (fNextIndex > kMaxStrListItems || fNextIndex < 1)
+        ThrowException_AC(kMalformedStrListErr, "the view resource has more texts than a string list can hold");
+    fTexts.push_back(text);
+    return fNextIndex++;
+}
+
+void CViewTextList::Commit() {
+    CSaveResFile_AC saved(fRefNum);
+    ThrowIfResError_AC();
+    Handle existing = Get1Resource(kStrListType, fID);
+    std::vector<CStr255_AC> items;
+    if (fKeepTexts)
+        if (std::optional<std::vector<CStr255_AC>> kept = ExistingTexts(fID)) items = std::move(*kept);
+    items.insert(items.end(), fTexts.begin(), fTexts.end());
+    if (!existing && items.empty()) return;
+    if (items.size() > size_t(kMaxStrListItems))
+        ThrowException_AC(kMalformedStrListErr, "the view resource has more texts than a string list can hold");
+
+    std::vector<UInt8> image{UInt8(items.size() >> 8), UInt8(items.size())};
+    for (const CStr255_AC& text : items) {
+        image.push_back(text.Length());
+        image.insert(image.end(), text.Chars(), text.Chars() + text.Length());
+    }
+    if (existing) {
+        // The list keeps its name and attributes; only its bytes change.
+        SetHandleSize(existing, Size(image.size()));
+        ThrowIfMemError_AC();
+        std::memcpy(*existing, image.data(), image.size());
+        ChangedResource(existing);
+        ThrowIfResError_AC();
+        WriteResource(existing);
+        ThrowIfResError_AC();
+        return;
+    }
+    OwnedHandle h(NewHandle(Size(image.size())));
+    ThrowIfMemError_AC();
+    std::memcpy(*h, image.data(), image.size());
+    AddResource(h.get(), kStrListType, fID, fName.Pascal());
+    ThrowIfResError_AC();
+    Handle added = h.release();  // the file's from here on
+    SetResAttrs(added, resPurgeable);
+    ChangedResource(added);
+    ThrowIfResError_AC();
+    WriteResource(added);
+    ThrowIfResError_AC();
+}
+
+void TProtoView::SearchAndSave(const CStr255_AC& text, SInt16& listID, SInt16& index, ResID id, CViewTextList& list) {
+    if (text.IsEmpty()) {
+        listID = -1;
+        index = 1;
+        return;
+    }
+    index = list.Append(text);
+    listID = id;
+}
+
+void TProtoView::SaveForOneView(TView* view, ResID id, CViewTextList& list) {
+    SInt16 listID = -1, index = 1;
+    if (auto* text = dynamic_cast<TStaticText*>(view)) {
+        SearchAndSave(text->GetText(), listID, index, id, list);
+        text->SetTextRef({listID, index});
+    } else if (auto* button = dynamic_cast<TButton*>(view)) {
+        SearchAndSave(button->GetTitle(), listID, index, id, list);
+        button->SetTitleRef({listID, index});
+    } else if (auto* radio = dynamic_cast<TRadio*>(view)) {
+        SearchAndSave(radio->GetTitle(), listID, index, id, list);
+        radio->SetTitleRef({listID, index});
+    } else if (auto* checkBox = dynamic_cast<TCheckBox*>(view)) {
+        SearchAndSave(checkBox->GetTitle(), listID, index, id, list);
+        checkBox->SetTitleRef({listID, index});
+    } else if (auto* cluster = dynamic_cast<TCluster*>(view)) {
+        SearchAndSave(cluster->GetLabel(), listID, index, id, list);
+        cluster->SetLabelRef({listID, index});
+    } else if (auto* popup = dynamic_cast<TPopup*>(view)) {
+        SearchAndSave(popup->GetTitle(), listID, index, id, list);
+        popup->SetLabelRef({listID, index});
+    } else if (const char* registered = CClassRegistration_AC::GetClassNameFromTypeID(*view)) {
+        CStr255_AC className(registered);
+        GetRealClassNameHack(className);
+        if (className.Length() > 1) {
+            const CStr255_AC helperName(className.View().substr(1));
+            if (CViewHelper* helper = GetViewHelperWithName(helperName); helper && helper->NeedsToSaveStr()) {
+                CStr255_AC text;
+                helper->GetStrItems(view, text, listID, index);
+                SearchAndSave(text, listID, index, id, list);
+                helper->SetStrItems(view, listID, index);
+            }
+        }
+    }
+    for (SInt32 i = 0; i < view->CountSubViews(); ++i) SaveForOneView(view->GetSubView(i), id, list);
+}
+
+void TProtoView::CopyStringToFile(SInt16 refNum, ResID id) {
+    TProtoDocument* document = fManager ? fManager->GetDocument() : nullptr;
+    if (!document) return;
+    {
+        CSaveResFile_AC saved(refNum);
+        ThrowIfResError_AC();
+        const bool load = GetResLoad();
+        SetResLoad(false);
+        Handle there = Get1Resource(kStrListType, id);
+        SetResLoad(load);
+        if (there) return;
+    }
+    const SInt16 documentRefNum = document->GetDocumentRefNum();
+    if (documentRefNum == kResFileNotOpened || refNum == documentRefNum) return;
+    {
+        CSaveResFile_AC saved(documentRefNum);
+        if (!Get1Resource(kStrListType, id)) return;
+    }
+    CopyResourceToFile(documentRefNum, kStrListType, id, refNum);
+}
+
+CViewTextList TProtoView::SaveStrings(ResID id) {
+    ThrowIfNULL_AC(fManager, paramErr);
+    TProtoDocument* document = fManager->GetDocument();
+    const CPrefs* prefs = document->GetPrefs();
+    const CStr255_AC name(fManager->GetRsrcName().View());
+
+    SInt16 target = document->GetScratchRefNum();
+    if (prefs && prefs->fUseSharedTextFile && prefs->fSharedTextFile.IsOpen() && prefs->MayWriteSharedTexts(id, name))
+        target = prefs->fSharedTextFile.refNum;
+    bool keep = prefs && prefs->fKeepTexts;
+
+    // The list as the write would find it: in the target file, or for the scratch file in the
+    // document's file, whose list the scratch file's replaces. A damaged one can be replaced but
+    // not kept.
+    bool listExists = false;
+    std::optional<std::vector<CStr255_AC>> existing;
+    auto look = [&](SInt16 refNum) {
+        CSaveResFile_AC saved(refNum);
+        ThrowIfResError_AC();
+        if (Handle h = Get1Resource(kStrListType, id)) {
+            listExists = true;
+            existing = ParseStringList(h);
+        }
+    };
+    look(target);
+    const SInt16 documentRefNum = document->GetDocumentRefNum();
+    if (!listExists && target == document->GetScratchRefNum() && documentRefNum != kResFileNotOpened)
+        look(documentRefNum);
+    // A list that another view resource refers to keeps its texts, or that resource would show
+    // ours; ours are added after them.
+    if (!keep && listExists && target == document->GetScratchRefNum() && fManager->IsStrListSharedWithOthers()) {
+        WarnUser(kSharedStrListWarning);
+        keep = true;
+    }
+    if (keep && listExists && !existing)
+        ThrowException_AC(kMalformedStrListErr, "the string list of the view resource is damaged");
+    const SInt16 first = SInt16(keep && existing ? existing->size() + 1 : 1);
+    CViewTextList list(id, target, name, keep, first);
+    for (SInt32 i = 0; i < CountSubViews(); ++i) SaveForOneView(GetSubView(i), id, list);
+    if (TWindow* window = fManager->GetProtoWindow()) {
+        SInt16 listID = -1, index = 1;
+        SearchAndSave(window->GetTitle(), listID, index, id, list);
+        window->SetTitleStrItems(listID, index);
+    }
+    return list;
+}
+
+// ---- The tree --------------------------------------------------------------------------------
+
+void TProtoView::CreateContainerView() {
+    CLongPoint_AC extent(0, 0);
+    for (SInt32 i = 0; i < CountSubViews(); ++i) {
+        const TView* view = GetSubView(i);
+        extent.v = std::max(extent.v, view->GetLocation().v + view->GetSize().v);
+        extent.h = std::max(extent.h, view->GetLocation().h + view->GetSize().h);
+    }
+    auto container = std::make_unique<TView>(CLongPoint_AC(0, 0), extent, sizeVariable, sizeVariable);
+    container->SetIdentifier(kContainerID);
+    container->BeInDocument(fManager ? fManager->GetDocument() : nullptr);
+    container->AddBehavior(new TInterAction(container.get(), fManager, CStr255_AC()));
+    MoveSubViews(*this, *container);
+    TView* added = container.get();
+    try {
+        AddSubView(container.release());
+    } catch (...) {
+        MoveSubViews(*added, *this);
+        delete added;
+        throw;
+    }
+    added->ForceRedraw();
+    if (fManager) fManager->RefreshStructure(kWorksheetWindowKind, true);
+}
+
+void TProtoView::CheckMultiRoot() {
+    if (CountSubViews() < 2) return;
+    WarnUser(kMultiRootWarning);
+    CreateContainerView();
+}
+
+Handle TProtoView::MoveToWindowAndGetHandle(TWindow* window, TView* root) {
+    ThrowIfNULL_AC(gProtoViewServer, memFullErr);
+    const bool shown = window ? window->IsShown() : false;
+    const bool enabled = window ? window->IsEnabled() : false;
+    CRestoreOnExit putBack([this, window, shown, enabled] {
+        if (!window) return;
+        window->SetShown(shown);
+        window->SetEnable(enabled);
+        try {
+            MoveSubViews(*window, *this);
+        } catch (...) {
+            // Moving back only appends to a list that held these views a moment ago.
+        }
+    });
+    if (window) {
+        MoveSubViews(*this, *window);
+        window->SetShown(fSavedWindowShown);
+        window->SetEnable(fSavedWindowEnabled);
+    }
+    CEditorModeScope editorMode(*gProtoViewServer, true);
+    return gProtoViewServer->WriteViewsToHandle(window ? window : root);
+}
+
+void TProtoView::WriteViews() {
+    ThrowIfNULL_AC(fManager, paramErr);
+    ResID id = 0;
+    CStr255_AC name;
+    ResType type = 0;
+    fManager->GetProtoRsrcInfo(id, name, type);
+    TProtoDocument* document = fManager->GetDocument();
+    const CPrefs* prefs = document->GetPrefs();
+
+    std::optional<CViewTextList> texts;
+    OwnedHandle image;
+    if (type == kViewResourceType) {
+        texts.emplace(SaveStrings(id));
+        if (TWindow* window = fManager->GetProtoWindow()) {
+            image.reset(MoveToWindowAndGetHandle(window, window));
+        } else {
+            CheckMultiRoot();
+            image.reset(MoveToWindowAndGetHandle(nullptr, CountSubViews() > 0 ? GetSubView(0) : nullptr));
+        }
+        ThrowIfNULL_AC(image.get(), memFullErr);
+        // Both are made: now the file's pair is replaced.
+        if (texts->KeepsTexts() && texts->GetRefNum() == document->GetScratchRefNum())
+            CopyStringToFile(texts->GetRefNum(), id);
+        texts->Commit();
+    }
+    if (image) {
+        WriteViews_EnvRec environment{image.get(), 0, this, fManager->GetProtoWindow()};
+        WriteAsPurgeableResource(id, name, type, image.release(), environment);
+    }
+    // Texts that went to the shared file leave no list of their own behind.
+    if (type == kViewResourceType && prefs && !prefs->fKeepTexts && prefs->fUseSharedTextFile &&
+        prefs->fSharedTextFile.IsOpen() && texts && texts->GetRefNum() == prefs->fSharedTextFile.refNum)
+        WriteAsPurgeableResource(id, name, kStrListType, nullptr, WriteViews_EnvRec{nullptr, 0, this, nullptr});
+}

@@ -1,0 +1,189 @@
+// Writing a view resource back into the current resource file (the scratch file, as the callers
+// make it): a read 3.0 'View' from its tree, everything else copied unchanged; and the
+// conversion of a resource between the 3.0 and R13 forms.
+#include <algorithm>
+#include <functional>
+
+#include "app/Prefs.h"
+#include "app/ProtoDocument.h"
+#include "app/ProtoView.h"
+#include "app/ResourceWriting.h"
+#include "app/StrListRsrc_VX.h"
+#include "app/VBCManager.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Button.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/Popup.h"
+#include "framework/views/Radio.h"
+#include "framework/views/StaticText.h"
+#include "framework/views/Window.h"
+#include "streams/ProtoViewServer.h"
+
+void WriteAsPurgeableResource(ResID id, const CStr255_AC& name, ResType type, Handle h,
+                              const WriteViews_EnvRec& environment) {
+    OwnedHandle owned(h);
+    if (RemoveExisting(h, type, id)) {
+        owned.release();  // already the file's, as it is
+        return;
+    }
+    if (!h) return;
+
+    AddResource(h, type, id, name.Pascal());
+    ThrowIfResError_AC();
+    owned.release();  // the resource file's from here on
+    bool purgeable = true;
+    if (type == kViewResourceType || type == kOldViewResourceType) {
+        const TProtoView* protoView = environment.fProtoView;
+        const CVBCManager* manager = protoView ? protoView->GetManager() : nullptr;
+        const CPrefs* prefs = manager && manager->GetDocument() ? manager->GetDocument()->GetPrefs() : nullptr;
+        purgeable = prefs && prefs->Get_MakePurgeable(type == kOldViewResourceType);
+    }
+    if (purgeable) {
+        SetResAttrs(h, SInt16(GetResAttrs(h) | resPurgeable));
+        ThrowIfResError_AC();
+    }
+    ChangedResource(h);
+    ThrowIfResError_AC();
+    WriteResource(h);
+    ThrowIfResError_AC();
+    ReleaseResource(h);
+    ThrowIfResError_AC();
+}
+
+// ---- The manager -----------------------------------------------------------------------------
+
+bool CVBCManager::CanWriteEdits() const {
+    return fRsrcType == kViewResourceType && !fIsISO && fRsrcID != kFrameworkViewID1 && fRsrcID != kFrameworkViewID2;
+}
+
+void CVBCManager::WriteViews() {
+    if (fProtoView && CanWriteEdits()) {
+        fProtoView->WriteViews();
+        return;
+    }
+    CopyViewToOutput();
+    CopyOneResourceToOutput(kStrListType, fRsrcID);
+}
+
+void CVBCManager::CopyViewToOutput() {
+    if (fDocument->GetSDResource(fRsrcType, fRsrcID)) {
+        CopyOneResourceToOutput(fRsrcType, fRsrcID);
+        return;
+    }
+    // A resource found nowhere is new: its tree (empty unless it was edited) is all there is.
+    if (!fProtoView) ReadProtoView();
+    ThrowIfNULL_AC(fProtoView, memFullErr);
+    fProtoView->WriteViews();
+}
+
+void CVBCManager::CopyOneResourceToOutput(ResType type, ResID id) {
+    const SInt16 from = fDocument->GetSDRsrcRefNum(type, id);
+    if (from == 0) return;
+    CopyResourceToFile(from, type, id, CurResFile());
+}
+
+void CVBCManager::ConvertViewType(UInt16 mode) {
+    ThrowIfNULL_AC(gProtoViewServer, memFullErr);
+    CConversionModeScope converting(*gProtoViewServer, mode);
+    WriteViews();
+}
+
+void CVBCManager::ModifyTemplateVersion(TView* view, UInt16 version) {
+    if (!view) return;
+    for (SInt32 i = 0; i < view->CountSubViews(); ++i) {
+        TView* subView = view->GetSubView(i);
+        subView->SetViewVersion(version);
+        ModifyTemplateVersion(subView, version);
+    }
+}
+
+void CVBCManager::ConvertTo(UInt16 version, UInt16 mode) {
+    CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
+    // The scratch file holds the current state first, so that the conversion starts from it.
+    WriteViews();
+    if (!fProtoView) ReadProtoView();
+    ThrowIfNULL_AC(fProtoView, memFullErr);
+    ModifyTemplateVersion(fProtoView, version);
+    if (fProtoWindow) fProtoWindow->SetViewVersion(version);
+    fDocument->SetChangeCount(std::max<SInt32>(fDocument->GetChangeCount() + 1, 1));
+    ConvertViewType(mode);
+    UpdateProtoView();
+}
+
+void CVBCManager::ConvertThree2Two() { ConvertTo(kViewVersion3, kConvertTo3Oh); }
+
+void CVBCManager::ConvertTwo2Three() { ConvertTo(kViewVersionR13, kConvertToR13); }
+
+// ---- Which view resources use a string list --------------------------------------------------
+
+namespace {
+
+// Calls back with every 'STR#' reference the view and its descendants hold (the proto window's
+// title is the caller's).
+void ForEachTextRef(const TView* view, const std::function<void(const CStrListRef&)>& found) {
+    if (const auto* text = dynamic_cast<const TStaticText*>(view))
+        found(text->GetTextRef());
+    else if (const auto* button = dynamic_cast<const TButton*>(view))
+        found(button->GetTitleRef());
+    else if (const auto* radio = dynamic_cast<const TRadio*>(view))
+        found(radio->GetTitleRef());
+    else if (const auto* checkBox = dynamic_cast<const TCheckBox*>(view))
+        found(checkBox->GetTitleRef());
+    else if (const auto* cluster = dynamic_cast<const TCluster*>(view))
+        found(cluster->GetLabelRef());
+    else if (const auto* popup = dynamic_cast<const TPopup*>(view))
+        found(popup->GetLabelRef());
+    else if (const auto* window = dynamic_cast<const TWindow*>(view))
+        found(CStrListRef{window->GetTitleRsrcID(), window->GetTitleIndex()});
+    for (SInt32 i = 0; i < view->CountSubViews(); ++i) ForEachTextRef(view->GetSubView(i), found);
+}
+
+bool TreeRefersTo(const TView* view, ResID listID) {
+    bool refers = false;
+    if (view) ForEachTextRef(view, [&](const CStrListRef& ref) { refers = refers || ref.fID == listID; });
+    return refers;
+}
+
+// Whether the image holds the ID's two bytes at all: a resource without them cannot refer to
+// the list, and need not be read.
+bool ImageMayReferTo(Handle h, ResID id) {
+    const Size size = GetHandleSize(h);
+    const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+    for (Size i = 0; i + 1 < size; ++i)
+        if (bytes[i] == UInt8(UInt16(id) >> 8) && bytes[i + 1] == UInt8(id)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CVBCManager::IsStrListSharedWithOthers() const {
+    CViewRsrcSortedList* list = fDocument->GetViewRsrcList();
+    for (ArrayIndex_AC i = 1; list && i <= list->GetSize(); ++i) {
+        const CVBCManager* other = list->At(i);
+        if (!other || other == this || other->fRsrcType != kViewResourceType || other->fIsISO) continue;
+        if (other->fProtoView) {
+            if (TreeRefersTo(other->fProtoView, fRsrcID) || TreeRefersTo(other->fProtoWindow, fRsrcID)) return true;
+            continue;
+        }
+        Handle image = fDocument->GetSDResource(kViewResourceType, other->fRsrcID);
+        if (!image || !*image || !ImageMayReferTo(image, fRsrcID) || !gProtoViewServer) continue;
+        Handle duplicate = image;
+        if (HandToHand(&duplicate) != noErr) return true;  // cannot tell: the list is kept
+        OwnedHandle copy(duplicate);
+        try {
+            CEditorModeScope editorMode(*gProtoViewServer, true);
+            const SInt16 skipped = gProtoViewServer->GetSkippedCount();
+            std::unique_ptr<TView> tree(gProtoViewServer->ReadViewsFromHandle(nullptr, copy.get(), CLongPoint_AC()));
+            gProtoViewServer->SetSkippedCount(skipped);
+            if (TreeRefersTo(tree.get(), fRsrcID)) return true;
+        } catch (const CException_AC&) {
+            // A resource that cannot be read may well use the list; it is kept.
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,193 @@
+// Every 'View' resource of real files, opened as a document, read into an edited tree and
+// written back unedited, keeps its fields. The comparison reads both images with a reader of its
+// own: the framework's stream, which makes each signature record by its signature alone (so that
+// user classes read as their framework bases) and keeps every byte a record's class does not
+// read; each view's text is taken through the file it belongs with, and the framework's writer
+// gives the rest. Stream-local class IDs and class names written empty where they equal the
+// signature's class, which the editor changes on purpose, do not show there; nor does the resize
+// icon, which the framework's writer leaves out as the editor's does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "streams/ObjectHeader_AC.h"
+#include "streams/ViewServer.h"
+
+#include "framework/views/Button.h"
+#include "streams/ClassRegistration_AC.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/Popup.h"
+#include "framework/views/Radio.h"
+#include "framework/views/StaticText.h"
+#include "tests/app/ViewWritingTestSupport.h"
+
+namespace {
+
+using namespace app_test;
+
+struct FieldDump {
+    Bytes fields;
+    std::vector<std::string> texts;
+    std::vector<Bytes> unread;  // per record, in stream order: what its class left unread
+    friend bool operator==(const FieldDump&, const FieldDump&) = default;
+};
+
+// The framework's stream, but a signature record is made by its signature (by its name only for
+// blank signatures) and every record ends where its size says, what it left unread kept.
+class CSignatureStream : public CHandleStream_AC {
+public:
+    CSignatureStream(Handle h, std::vector<Bytes>& unread) : CHandleStream_AC(h), fUnread(unread) {
+        AddFilter(new CBigEndianFilter_AC);
+        SetContext(NewViewStreamContext());
+    }
+
+    MStreamable_AC* ReadStreamObject(bool& found) override {
+        const SInt32 start = GetReadPosition();
+        const SInt16 tag = ReadStreamValue_AC<SInt16>(*this);
+        SInt32 end = -1;
+        if (tag == 2 || tag == 3) {
+            const CObjectHeader_AC header = ReadObjectHeader_AC(*this);
+            end = header.fSizePosition + header.fSize;
+        }
+        SetReadPosition(start);
+        MStreamable_AC* object = CHandleStream_AC::ReadStreamObject(found);
+        if (end >= 0 && GetReadPosition() != end) {
+            Bytes rest;
+            while (GetReadPosition() < end) rest.push_back(ReadStreamValue_AC<UInt8>(*this));
+            fUnread.push_back(rest);
+            SetReadPosition(end);
+        }
+        return object;
+    }
+
+    MStreamable_AC* ReadStdObject(bool& found) override {
+        const CObjectHeader_AC header = ReadObjectHeader_AC(*this);
+        MStreamable_AC* object = header.fKey == kNoIdentifier
+                                     ? CClassRegistration_AC::NewByClassName(header.fName.View())
+                                     : CClassRegistration_AC::NewBySignature(header.fKey);
+        found = true;
+        if (!object) SetReadPosition(header.fSizePosition + header.fSize);
+        return object;
+    }
+
+private:
+    std::vector<Bytes>& fUnread;
+};
+
+// The texts of the tree, depth first, each taken out of its reference.
+void TakeTexts(TView& view, std::vector<std::string>& texts) {
+    const CStrListRef none{-1, 1};
+    if (auto* text = dynamic_cast<TStaticText*>(&view)) {
+        texts.push_back(text->GetText().ToString());
+        text->SetTextRef(none);
+    } else if (auto* button = dynamic_cast<TButton*>(&view)) {
+        texts.push_back(button->GetTitle().ToString());
+        button->SetTitleRef(none);
+    } else if (auto* radio = dynamic_cast<TRadio*>(&view)) {
+        texts.push_back(radio->GetTitle().ToString());
+        radio->SetTitleRef(none);
+    } else if (auto* check = dynamic_cast<TCheckBox*>(&view)) {
+        texts.push_back(check->GetTitle().ToString());
+        check->SetTitleRef(none);
+    } else if (auto* cluster = dynamic_cast<TCluster*>(&view)) {
+        texts.push_back(cluster->GetLabel().ToString());
+        cluster->SetLabelRef(none);
+    } else if (auto* popup = dynamic_cast<TPopup*>(&view)) {
+        texts.push_back(popup->GetTitle().ToString());
+        popup->SetLabelRef(none);
+    } else if (auto* window = dynamic_cast<TWindow*>(&view)) {
+        Str255 title = {0};
+        if (window->GetTitleRsrcID() != -1) GetIndString(title, window->GetTitleRsrcID(), window->GetTitleIndex());
+        texts.push_back(CStr255_AC::FromPascal(title).ToString());
+        window->SetTitleStrItems(-1, 1);
+    }
+    for (SInt32 i = 0; i < view.CountSubViews(); ++i) TakeTexts(*view.GetSubView(i), texts);
+}
+
+FieldDump Dump(const Bytes& image, SInt16 refNum) {
+    CSaveResFile_AC saved(refNum);
+    CEditorModeScope plain(*gProtoViewServer, false);
+    Handle h = nullptr;
+    EXPECT_EQ(PtrToHand(image.data(), &h, Size(image.size())), noErr);
+    OwnedHandle owned(h);
+    FieldDump dump;
+    std::unique_ptr<TView> root;
+    {
+        CSignatureStream stream(h, dump.unread);
+        EXPECT_EQ(ReadStreamValue_AC<SInt16>(stream), kViewResourceVersion);
+        bool found = false;
+        root.reset(dynamic_cast<TView*>(stream.ReadStreamObject(found)));
+        stream.SetPosition(stream.GetSize());
+    }
+    if (!root) return dump;
+    TakeTexts(*root, dump.texts);
+    dump.fields = FrameworkImage(root.get());
+    return dump;
+}
+
+class VBCManagerRoundTripTest : public ViewDocumentTest {
+protected:
+    // Each 'View' of the file read and written back unedited; answers how many were compared.
+    int RoundTripEveryView(const std::string& path) {
+        FSSpec file;
+        EXPECT_EQ(FSMakeFSSpecFromPath(path, &file), noErr);
+        TProtoDocument* document = Open(file);
+        if (!document) {
+            ADD_FAILURE() << path << " does not open";
+            return 0;
+        }
+        std::vector<CVBCManager*> managers;
+        CViewRsrcSortedList* list = document->GetViewRsrcList();
+        for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
+            if (CVBCManager* m = list->At(i); m->GetRsrcType() == kViewResourceType && m->CanWriteEdits())
+                managers.push_back(m);
+        // First the resources of even ID are read and written while the rest are copied unread,
+        // as a save does with resources nobody opened; then the rest are read and written too.
+        // All are compared after each round, so that a write that spoils the texts of another
+        // resource shows (in the real fixture 1033 uses the list of 1030).
+        int compared = 0;
+        for (size_t round = 0; round < 2; ++round) {
+            for (CVBCManager* manager : managers) {
+                const bool now = size_t(manager->GetRsrcID() & 1) == round;
+                if (now) ReadTree(*manager);
+                if (now || round == 0) WriteIntoScratch(*manager);
+            }
+            compared = 0;
+            for (CVBCManager* manager : managers) {
+                SCOPED_TRACE("round " + std::to_string(round) + ", View " + std::to_string(manager->GetRsrcID()));
+                const std::optional<StoredResource> original =
+                    ResourceIn(document->GetDocumentRefNum(), kViewResourceType, manager->GetRsrcID());
+                const std::optional<StoredResource> rewritten = Scratch(*manager, kViewResourceType);
+                if (!original || !rewritten) {
+                    ADD_FAILURE() << "missing before or after the write";
+                    continue;
+                }
+                EXPECT_EQ(rewritten->name, original->name);
+                const FieldDump before = Dump(original->bytes, document->GetDocumentRefNum());
+                const FieldDump after = Dump(rewritten->bytes, document->GetScratchRefNum());
+                EXPECT_FALSE(before.fields.empty());
+                EXPECT_EQ(after.texts, before.texts);
+                EXPECT_EQ(after.unread, before.unread);
+                EXPECT_TRUE(after.fields == before.fields) << "the fields differ";
+                ++compared;
+            }
+        }
+        return compared;
+    }
+};
+
+// Some of its resources refer to another's string list; their texts must survive the writes of
+// that other resource, which only warns.
+TEST_F(VBCManagerRoundTripTest, EveryViewOfTheRealFixtureKeepsItsFields) {
+    EXPECT_EQ(RoundTripEveryView(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc"), 18);
+    for (const AlertShown& alert : fAlerts)
+        EXPECT_TRUE(!alert.texts.empty() && alert.texts[0].find("Another view resource uses texts") == 0);
+}
+
+TEST_F(VBCManagerRoundTripTest, EveryViewOfTheApplicationsOwnFileKeepsItsFields) {
+    EXPECT_GE(RoundTripEveryView(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc"), 100);
+    EXPECT_TRUE(fAlerts.empty());
+}
+
+}  // namespace

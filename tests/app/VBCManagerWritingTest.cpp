@@ -1,0 +1,378 @@
+// Writing a view resource back into the scratch file: the texts in the same-ID 'STR#' in tree
+// order, resources the editor cannot write copied unchanged, one container for several roots,
+// the purgeable rule, lists other resources use, failed writes, and conversion between forms.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/Prefs.h"
+#include "framework/views/Button.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/StaticText.h"
+#include "tests/app/ViewWritingTestSupport.h"
+
+namespace {
+
+using namespace app_test;
+
+constexpr ResID kWindowID = 128;
+
+TStaticText* AddText(TView& super, const char* text, CStrListRef ref) {
+    auto* view = new TStaticText;
+    view->SetText(CStr255_AC(text), false);
+    view->SetTextRef(ref);
+    view->Resize(CLongPoint_AC(80, 16), false);
+    super.AddSubView(view);
+    return view;
+}
+
+// A window as another program wrote it: a text, a group holding a button and a check box, a
+// second text equal to the first; the texts in 'STR#' `listID`, the title last.
+Bytes WindowImage(ResID listID) {
+    TWindow window;
+    window.Resize(CLongPoint_AC(300, 200), false);
+    window.SetTitleStrItems(listID, 4);
+    AddText(window, "Same", {listID, 1});
+    auto* group = new TView(CLongPoint_AC(10, 30), CLongPoint_AC(200, 100));
+    window.AddSubView(group);
+    auto* button = new TButton;
+    button->SetTitle(CStr255_AC("OK"), false);
+    button->SetTitleRef({listID, 2});
+    group->AddSubView(button);
+    auto* check = new TCheckBox;
+    check->SetTitle(CStr255_AC("Check"), false);
+    check->SetTitleRef({listID, 3});
+    group->AddSubView(check);
+    AddText(window, "Same", {listID, 1});
+    return FrameworkImage(&window);
+}
+
+// A lone text as the root, referring to item `index` of `listID`.
+Bytes TextImage(const char* text, ResID listID, SInt16 index) {
+    TStaticText view;
+    view.SetText(CStr255_AC(text), false);
+    view.SetTextRef({listID, index});
+    return FrameworkImage(&view);
+}
+
+TStaticText* FirstText(TView& view) {
+    if (auto* text = dynamic_cast<TStaticText*>(&view)) return text;
+    for (SInt32 i = 0; i < view.CountSubViews(); ++i)
+        if (TStaticText* text = FirstText(*view.GetSubView(i))) return text;
+    return nullptr;
+}
+
+// Writes nothing but fails, as a stream error or a full memory would.
+class TFailingView : public TView {
+public:
+    void WriteFields(CStream_AC*) const override { ThrowException_AC(memFullErr, "no room to write the view"); }
+};
+
+class VBCManagerWritingTest : public ViewDocumentTest {};
+
+// The 'STR#' holds the tree's texts depth first, one entry per reference (equal texts too), the
+// window title last, whatever the list held before; the views refer to their new items.
+TEST_F(VBCManagerWritingTest, TheTextsGoIntoTheSameIDListInTreeOrderWithTheTitleLast) {
+    TProtoDocument* document = Open(MakeFile(
+        "Texts.rsrc", {{'View', kWindowID, "Window", WindowImage(kWindowID)},
+                       {kStrListType, kWindowID, "Window", StrListImage({"Same", "OK", "Check", "Title", "Old"})}}));
+    ASSERT_NE(document, nullptr);
+    CVBCManager* manager = Manager(*document, 'View', kWindowID);
+    ASSERT_NE(manager, nullptr);
+    ReadTree(*manager);
+    ASSERT_NE(manager->GetProtoWindow(), nullptr);
+    EXPECT_EQ(manager->GetProtoWindow()->GetTitle().View(), "Title");
+    TStaticText* first = FirstText(*manager->GetProtoViewIfRead());
+    ASSERT_NE(first, nullptr);
+    first->SetText(CStr255_AC("Name:"), false);
+    manager->GetProtoWindow()->SetTitle(CStr255_AC("New Title"));
+
+    WriteIntoScratch(*manager);
+    const SInt16 scratch = document->GetScratchRefNum();
+    EXPECT_EQ(TextsIn(scratch, kWindowID), (std::vector<std::string>{"Name:", "OK", "Check", "Same", "New Title"}));
+    EXPECT_TRUE(manager->GetProtoViewIfRead()->CountSubViews() == 3) << "the window's views went back";
+
+    // Read back from the scratch file, every view shows its text.
+    ReadTree(*manager);
+    TView* root = manager->GetProtoViewIfRead();
+    ASSERT_EQ(root->CountSubViews(), 3);
+    EXPECT_EQ(dynamic_cast<TStaticText*>(root->GetSubView(0))->GetText().View(), "Name:");
+    EXPECT_EQ(dynamic_cast<TButton*>(root->GetSubView(1)->GetSubView(0))->GetTitle().View(), "OK");
+    EXPECT_EQ(dynamic_cast<TCheckBox*>(root->GetSubView(1)->GetSubView(1))->GetTitle().View(), "Check");
+    EXPECT_EQ(dynamic_cast<TStaticText*>(root->GetSubView(2))->GetText().View(), "Same");
+    EXPECT_EQ(manager->GetProtoWindow()->GetTitle().View(), "New Title");
+    EXPECT_TRUE(fAlerts.empty());
+}
+
+// A resource the manager never read, the framework's 200 and 202 and 2.0 'view' resources reach
+// the scratch file byte for byte with their lists, names and attributes, however their trees
+// were edited; a read 'View' of another ID is written from its tree.
+TEST_F(VBCManagerWritingTest, ResourcesTheEditorCannotWriteAreCopiedUnchanged) {
+    const Bytes oldForm = {0x00, 0x01, 0x02, 0x03, 0x04};
+    const std::vector<FileResource> resources = {
+        {'View', 200, "Framework A", TextImage("A", 200, 1), resPurgeable},
+        {kStrListType, 200, "Framework A", StrListImage({"A"})},
+        {'View', 202, "Framework B", TextImage("B", 202, 1)},
+        {kStrListType, 202, "", StrListImage({"B"})},
+        {'view', 130, "Old", oldForm, resPurgeable | resLocked},
+        {'View', 140, "Unread", TextImage("U", 140, 1)},
+        {kStrListType, 140, "Unread texts", StrListImage({"U", "extra"})},
+        {'View', 150, "Edited", TextImage("E", 150, 1)},
+    };
+    TProtoDocument* document = Open(MakeFile("Copies.rsrc", resources));
+    ASSERT_NE(document, nullptr);
+    struct Row {
+        ResType type;
+        ResID id;
+        bool readAndEdit;
+        bool canWrite;
+    };
+    const Row rows[] = {
+        {'View', 200, true, false}, {'View', 202, true, false}, {'view', 130, true, false}, {'View', 140, false, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        CVBCManager* manager = Manager(*document, row.type, row.id);
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->CanWriteEdits(), row.canWrite);
+        if (row.readAndEdit) {
+            ReadTree(*manager);
+            if (TStaticText* text = FirstText(*manager->GetProtoViewIfRead())) text->SetText(CStr255_AC("edit"), false);
+            manager->GetProtoViewIfRead()->AddSubView(new TView);
+        }
+        WriteIntoScratch(*manager);
+        for (ResType type : {row.type, kStrListType}) {
+            const std::optional<StoredResource> original = ResourceIn(document->GetDocumentRefNum(), type, row.id);
+            EXPECT_EQ(Scratch(*manager, type), original) << "type " << (type == kStrListType ? "STR#" : "view");
+        }
+    }
+    CVBCManager* edited = Manager(*document, 'View', 150);
+    ReadTree(*edited);
+    FirstText(*edited->GetProtoViewIfRead())->SetText(CStr255_AC("changed"), false);
+    WriteIntoScratch(*edited);
+    EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 150), (std::vector<std::string>{"changed"}));
+}
+
+// Several top-level views become one container ('    ') after warning 16; the resource holds
+// the container with the views, and so does the tree.
+TEST_F(VBCManagerWritingTest, SeveralRootsAreWrittenAsOneContainer) {
+    TProtoDocument* document = Open(MakeFile("Roots.rsrc", {{'View', 300, "Empty", TextImage("x", -1, 1)}}));
+    ASSERT_NE(document, nullptr);
+    CVBCManager* manager = document->AddNewView(CStr255_AC("Roots"), 400, 'View', false);
+    manager->CreateNewProtoView();
+    TProtoView* proto = manager->GetProtoViewIfRead();
+    const IdentifierType ids[] = {'aaaa', 'bbbb', 'cccc'};
+    for (SInt32 i = 0; i < 3; ++i) {
+        auto* view = new TView(CLongPoint_AC(10 * i, 40 * i), CLongPoint_AC(30, 20));
+        view->SetIdentifier(ids[i]);
+        proto->AddSubView(view);
+    }
+    WriteIntoScratch(*manager);
+    EXPECT_TRUE(Warned("more than one top-level view"));
+    ASSERT_EQ(proto->CountSubViews(), 1);
+    EXPECT_EQ(proto->GetSubView(0)->GetIdentifier(), IdentifierType('    '));
+    EXPECT_EQ(proto->GetSubView(0)->GetSize(), CLongPoint_AC(50, 100));  // (h, v)
+
+    ReadTree(*manager);
+    TView* root = manager->GetProtoViewIfRead();
+    ASSERT_EQ(root->CountSubViews(), 1);
+    TView* container = root->GetSubView(0);
+    EXPECT_EQ(container->GetIdentifier(), IdentifierType('    '));
+    ASSERT_EQ(container->CountSubViews(), 3);
+    for (SInt32 i = 0; i < 3; ++i) EXPECT_EQ(container->GetSubView(i)->GetIdentifier(), ids[i]);
+}
+
+// The 3.0 format's purgeable option decides a 'View's purgeable attribute; its list is always
+// purgeable when it is made.
+TEST_F(VBCManagerWritingTest, TheViewIsPurgeableAsThePreferenceSays) {
+    TProtoDocument* document = Open(MakeFile(
+        "Purge.rsrc", {{'View', 300, "Text", TextImage("x", 300, 1)}, {kStrListType, 300, "", StrListImage({"x"})}}));
+    ASSERT_NE(document, nullptr);
+    CVBCManager* manager = Manager(*document, 'View', 300);
+    for (bool purgeable : {false, true}) {
+        SCOPED_TRACE(purgeable);
+        App().GetPrefs()->Set_MakePurgeable(purgeable, false);
+        App().GetPrefs()->Set_MakePurgeable(!purgeable, true);  // the 2.0 format's has no say
+        ReadTree(*manager);
+        WriteIntoScratch(*manager);
+        const std::optional<StoredResource> view = Scratch(*manager, 'View');
+        ASSERT_TRUE(view);
+        EXPECT_EQ((view->attributes & resPurgeable) != 0, purgeable);
+        EXPECT_EQ(view->name, "Text");
+        const std::optional<StoredResource> texts = Scratch(*manager, kStrListType);
+        ASSERT_TRUE(texts);
+        EXPECT_NE(texts->attributes & resPurgeable, 0);
+    }
+}
+
+// A list that another view resource refers to keeps its texts (with a warning) and gets ours
+// after them, so that the other resource still shows its own; a list nobody else uses is
+// replaced. The keep-texts option appends without a warning.
+TEST_F(VBCManagerWritingTest, AListAnotherResourceUsesKeepsItsTexts) {
+    struct Row {
+        const char* what;
+        bool otherUsesList;
+        bool keepTexts;
+        std::vector<std::string> texts;
+        bool warned;
+    };
+    const Row rows[] = {
+        {"used by another resource", true, false, {"Mine", "Theirs", "Changed"}, true},
+        {"ours alone", false, false, {"Changed"}, false},
+        {"keep-texts option", false, true, {"Mine", "Theirs", "Changed"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fAlerts.clear();
+        App().GetPrefs()->fKeepTexts = row.keepTexts;
+        TProtoDocument* document = Open(
+            MakeFile(std::string(row.what) + ".rsrc",
+                     {{'View', 128, "Mine", TextImage("Mine", 128, 1)},
+                      {'View', 129, "Theirs", row.otherUsesList ? TextImage("Theirs", 128, 2) : TextImage("T", 129, 1)},
+                      {kStrListType, 128, "Mine", StrListImage({"Mine", "Theirs"})},
+                      {kStrListType, 129, "Theirs", StrListImage({"T"})}}));
+        ASSERT_NE(document, nullptr);
+        CVBCManager* mine = Manager(*document, 'View', 128);
+        ReadTree(*mine);
+        FirstText(*mine->GetProtoViewIfRead())->SetText(CStr255_AC("Changed"), false);
+        WriteIntoScratch(*mine);
+        EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128), row.texts);
+        EXPECT_EQ(Warned("Another view resource uses texts"), row.warned);
+
+        CVBCManager* theirs = Manager(*document, 'View', 129);
+        ReadTree(*theirs);
+        EXPECT_EQ(FirstText(*theirs->GetProtoViewIfRead())->GetText().View(), row.otherUsesList ? "Theirs" : "T");
+        ReadTree(*mine);
+        EXPECT_EQ(FirstText(*mine->GetProtoViewIfRead())->GetText().View(), "Changed");
+        App().GetPrefs()->fKeepTexts = false;
+    }
+}
+
+// A write that fails while the tree is streamed leaves the scratch file's 'View' and 'STR#' as
+// the last good write made them, and the tree as it was.
+TEST_F(VBCManagerWritingTest, AFailedWriteLeavesThePreviousResourceAndList) {
+    TProtoDocument* document = Open(
+        MakeFile("Fail.rsrc", {{'View', kWindowID, "Window", WindowImage(kWindowID)},
+                               {kStrListType, kWindowID, "Window", StrListImage({"Same", "OK", "Check", "Title"})}}));
+    ASSERT_NE(document, nullptr);
+    CVBCManager* manager = Manager(*document, 'View', kWindowID);
+    ReadTree(*manager);
+    WriteIntoScratch(*manager);
+    const std::optional<StoredResource> view = Scratch(*manager, 'View');
+    const std::optional<StoredResource> texts = Scratch(*manager, kStrListType);
+    ASSERT_TRUE(view && texts);
+
+    TProtoView* proto = manager->GetProtoViewIfRead();
+    FirstText(*proto)->SetText(CStr255_AC("Lost edit"), false);
+    proto->AddSubView(new TFailingView);
+    const bool shown = manager->GetProtoWindow()->IsShown();
+    EXPECT_THROW(WriteIntoScratch(*manager), CException_AC);
+    EXPECT_EQ(Scratch(*manager, 'View'), view);
+    EXPECT_EQ(Scratch(*manager, kStrListType), texts);
+    EXPECT_EQ(proto->CountSubViews(), 4);
+    EXPECT_EQ(manager->GetProtoWindow()->CountSubViews(), 0);
+    EXPECT_EQ(manager->GetProtoWindow()->IsShown(), shown);
+}
+
+// Converting to the R13 form gives every view version 0x1300 once read back; converting back
+// gives the 3.0 image the tree had before, for a tree without R13-only classes.
+TEST_F(VBCManagerWritingTest, ConversionToR13AndBackRestoresThe30Image) {
+    TProtoDocument* document = Open(MakeFile(
+        "Convert.rsrc", {{'View', kWindowID, "Window", WindowImage(kWindowID)},
+                         {kStrListType, kWindowID, "Window", StrListImage({"Same", "OK", "Check", "Title"})}}));
+    ASSERT_NE(document, nullptr);
+    CVBCManager* manager = Manager(*document, 'View', kWindowID);
+    ReadTree(*manager);
+    CVBCManager::ModifyTemplateVersion(manager->GetProtoViewIfRead(), kViewVersion3);
+    manager->GetProtoWindow()->SetViewVersion(kViewVersion3);
+    WriteIntoScratch(*manager);
+    const std::optional<StoredResource> threeOh = Scratch(*manager, 'View');
+    ASSERT_TRUE(threeOh);
+
+    const SInt32 changes = document->GetChangeCount();
+    manager->ConvertTwo2Three();
+    EXPECT_EQ(document->GetChangeCount(), changes + 1);
+    EXPECT_EQ(gProtoViewServer->GetConversionMode(), kNoConversion);
+    ASSERT_NE(manager->GetProtoWindow(), nullptr);
+    EXPECT_EQ(manager->GetProtoWindow()->GetViewVersion(), kViewVersionR13);
+    std::function<void(const TView&)> allR13 = [&](const TView& view) {
+        for (SInt32 i = 0; i < view.CountSubViews(); ++i) {
+            EXPECT_EQ(view.GetSubView(i)->GetViewVersion(), kViewVersionR13);
+            allR13(*view.GetSubView(i));
+        }
+    };
+    allR13(*manager->GetProtoViewIfRead());
+    EXPECT_NE(Scratch(*manager, 'View'), threeOh);
+
+    manager->ConvertThree2Two();
+    EXPECT_EQ(Scratch(*manager, 'View'), threeOh);
+}
+
+// With the shared-text-file option the texts go to the shared file's list, and the scratch file
+// keeps no list of the ID; with the keep-texts option too, the scratch file's list stays.
+TEST_F(VBCManagerWritingTest, TextsGoToTheSharedTextFileWhenThePreferenceSaysSo) {
+    const SInt16 shared = OpenResFileFromMemory({}, false, "shared texts");
+    ASSERT_NE(shared, kResFileNotOpened);
+    CPrefs& prefs = *App().GetPrefs();
+    const tVXFileSpec savedFile = prefs.fSharedTextFile;
+    prefs.fUseSharedTextFile = true;
+    prefs.fSharedTextFile.refNum = shared;
+    prefs.fSharedTextFile.path = fFiles.Path() + "/shared texts";
+    for (bool keepTexts : {false, true}) {
+        SCOPED_TRACE(keepTexts);
+        prefs.fKeepTexts = keepTexts;
+        TProtoDocument* document = Open(MakeFile(
+            std::string("Shared") + (keepTexts ? "Keep" : "") + ".rsrc",
+            {{'View', 300, "Text", TextImage("x", 300, 1)}, {kStrListType, 300, "Text", StrListImage({"x"})}}));
+        ASSERT_NE(document, nullptr);
+        CVBCManager* manager = Manager(*document, 'View', 300);
+        {
+            // An earlier write left a list in the scratch file.
+            CSaveResFile_AC scratch(document->GetScratchRefNum());
+            Handle h = nullptr;
+            const Bytes old = StrListImage({"old"});
+            ASSERT_EQ(PtrToHand(old.data(), &h, Size(old.size())), noErr);
+            AddResource(h, kStrListType, 300, CStr255_AC("Text").Pascal());
+            ASSERT_EQ(ResError(), noErr);
+        }
+        ReadTree(*manager);
+        FirstText(*manager->GetProtoViewIfRead())->SetText(CStr255_AC("shared"), false);
+        WriteIntoScratch(*manager);
+        EXPECT_EQ(TextsIn(shared, 300).back(), "shared");
+        EXPECT_EQ(Scratch(*manager, kStrListType).has_value(), keepTexts);
+    }
+    prefs.fKeepTexts = false;
+    prefs.fUseSharedTextFile = false;
+    prefs.fSharedTextFile = savedFile;
+    CloseResFile(shared);
+}
+
+// A damaged list can be replaced, but not kept: with the keep-texts option the write stops with
+// a clear error and the scratch file gets nothing.
+TEST_F(VBCManagerWritingTest, ADamagedListIsReplacedButNeverAppendedTo) {
+    const Bytes damaged = {0x00, 0x05, 0x03, 'a', 'b'};  // five strings promised, one cut short
+    for (bool keepTexts : {false, true}) {
+        SCOPED_TRACE(keepTexts);
+        App().GetPrefs()->fKeepTexts = keepTexts;
+        TProtoDocument* document =
+            Open(MakeFile(std::string("Damaged") + (keepTexts ? "Keep" : "") + ".rsrc",
+                          {{'View', 300, "Text", TextImage("x", -1, 1)}, {kStrListType, 300, "Text", damaged}}));
+        ASSERT_NE(document, nullptr);
+        CVBCManager* manager = Manager(*document, 'View', 300);
+        ReadTree(*manager);
+        FirstText(*manager->GetProtoViewIfRead())->SetText(CStr255_AC("new"), false);
+        if (keepTexts) {
+            try {
+                WriteIntoScratch(*manager);
+                ADD_FAILURE() << "the damaged list was appended to";
+            } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), kMalformedStrListErr); }
+            EXPECT_FALSE(Scratch(*manager, 'View'));
+            EXPECT_FALSE(Scratch(*manager, kStrListType));
+        } else {
+            WriteIntoScratch(*manager);
+            EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 300), (std::vector<std::string>{"new"}));
+        }
+    }
+    App().GetPrefs()->fKeepTexts = false;
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// A document opened from a resource file of the test's own, its managers, trees read the way a
+// window reads them, and the scratch file's resources as bytes.
+#pragma once
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ProtoDocument.h"
+#include "app/ProtoView.h"
+#include "app/StrListRsrc_VX.h"
+#include "app/VBCManager.h"
+#include "app/ViewRsrcSortedList.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Window.h"
+#include "streams/ProtoViewServer.h"
+#include "tests/app/DocumentTestSupport.h"
+
+namespace app_test {
+
+using Bytes = std::vector<UInt8>;
+
+inline Bytes BytesOf(Handle h) {
+    if (!h || !*h) return {};
+    const auto* p = reinterpret_cast<const UInt8*>(*h);
+    return Bytes(p, p + GetHandleSize(h));
+}
+
+// The framework's own image of a tree, as a file made by another program holds it.
+inline Bytes FrameworkImage(const TView* root) {
+    CEditorModeScope plain(*gProtoViewServer, false);
+    OwnedHandle h(gProtoViewServer->WriteViewsToHandle(root));
+    return BytesOf(h.get());
+}
+
+inline Bytes StrListImage(const std::vector<std::string>& texts) {
+    Bytes bytes{UInt8(texts.size() >> 8), UInt8(texts.size())};
+    for (const std::string& text : texts) {
+        bytes.push_back(UInt8(text.size()));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    return bytes;
+}
+
+// One resource of one open file, as it stands there.
+struct StoredResource {
+    Bytes bytes;
+    std::string name;
+    SInt16 attributes = 0;
+    friend bool operator==(const StoredResource&, const StoredResource&) = default;
+};
+
+inline std::optional<StoredResource> ResourceIn(SInt16 refNum, ResType type, ResID id) {
+    CSaveResFile_AC saved(refNum);
+    Handle h = Get1Resource(type, id);
+    if (!h) return std::nullopt;
+    ResID foundID = 0;
+    ResType foundType = 0;
+    Str255 name = {0};
+    GetResInfo(h, &foundID, &foundType, name);
+    return StoredResource{BytesOf(h), CStr255_AC::FromPascal(name).ToString(), SInt16(GetResAttrs(h) & ~resChanged)};
+}
+
+inline std::vector<std::string> TextsIn(SInt16 refNum, ResID id) {
+    std::vector<std::string> texts;
+    CSaveResFile_AC saved(refNum);
+    if (auto parsed = ParseStringList(Get1Resource(kStrListType, id)))
+        for (const CStr255_AC& text : *parsed) texts.push_back(text.ToString());
+    return texts;
+}
+
+class ViewDocumentTest : public DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        SetAlertResponder([this](const AlertShown& alert) {
+            fAlerts.push_back(alert);
+            return SInt16(1);
+        });
+        ResetSysBeepCount();
+    }
+    void TearDown() override {
+        SetAlertResponder({});
+        DocumentFixture::TearDown();
+    }
+
+    static CVBCManager* Manager(TProtoDocument& document, ResType type, ResID id) {
+        CViewRsrcSortedList* list = document.GetViewRsrcList();
+        for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
+            if (CVBCManager* m = list->At(i); m->GetRsrcType() == type && m->GetRsrcID() == id) return m;
+        return nullptr;
+    }
+
+    // The resource read as a window reads it (scratch file first), under a new proto view; a
+    // window root becomes the proto window, titled from its 'STR#'.
+    static void ReadTree(CVBCManager& manager) {
+        TProtoDocument& document = *manager.GetDocument();
+        manager.CreateNewProtoView();
+        const SInt16 from = document.GetSDRsrcRefNum(kViewResourceType, manager.GetRsrcID());
+        if (from == 0) return;
+        CSaveResFile_AC saved(from);
+        TView* root = nullptr;
+        {
+            CEditorModeScope editorMode(*gProtoViewServer, true);
+            root = gProtoViewServer->DoCreateViews(&document, nullptr, manager.GetRsrcID(), CLongPoint_AC());
+        }
+        ASSERT_NE(root, nullptr);
+        if (auto* window = dynamic_cast<TWindow*>(root)) {
+            Str255 title = {0};
+            if (window->GetTitleRsrcID() != -1) GetIndString(title, window->GetTitleRsrcID(), window->GetTitleIndex());
+            window->SetTitle(CStr255_AC::FromPascal(title));
+            manager.InstallProtoWindow(window);
+        } else {
+            manager.GetProtoViewIfRead()->AddSubView(root);
+        }
+    }
+
+    // What WriteViews leaves in the scratch file, which the callers make current.
+    static void WriteIntoScratch(CVBCManager& manager) {
+        CSaveResFile_AC scratch(manager.GetDocument()->GetScratchRefNum());
+        manager.WriteViews();
+    }
+
+    static std::optional<StoredResource> Scratch(CVBCManager& manager, ResType type) {
+        return ResourceIn(manager.GetDocument()->GetScratchRefNum(), type, manager.GetRsrcID());
+    }
+
+    bool Warned(const std::string& words) const {
+        for (const AlertShown& alert : fAlerts)
+            for (const std::string& text : alert.texts)
+                if (text.find(words) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<AlertShown> fAlerts;
+};
+
+}  // namespace app_test
