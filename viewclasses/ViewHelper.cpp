@@ -20,6 +20,13 @@ CViewHelper* GetIndexedViewHelper(SInt16 n) {
     return ViewHelpers()[size_t(n - 1)].get();
 }
 
+CViewHelper* GetViewHelperWithSignature(OSType signature) {
+    if (signature == 0) return nullptr;
+    for (const auto& helper : ViewHelpers())
+        if (helper->GetSignature() == signature) return helper.get();
+    return nullptr;
+}
+
 void RegisterViewHelper(std::unique_ptr<CViewHelper> helper) {
     if (helper) ViewHelpers().push_back(std::move(helper));
 }
