@@ -92,6 +92,21 @@ bool IsWalkError(OSErr error) {
     return error == eofErr || error == posErr || error == paramErr || error == kMalformedStreamErr_AC;
 }
 
+// The signature whose field list a view record holds: its own, unless its class name names a
+// registered class other than the signature's, whose own fields are then the ones streamed (a
+// custom view written under the control signature holds no control fields). `standIn` tells
+// that the two differ.
+OSType FieldSignature(OSType signature, const CStr255_AC& className, bool& standIn) {
+    standIn = false;
+    if (className.IsEmpty()) return signature;
+    const CClassDesc_AC* named = CClassRegistration_AC::GetClassDescFromClassName(className.View());
+    if (!named || named == CClassRegistration_AC::GetClassDescFromSignature(signature)) return signature;
+    standIn = true;
+    const OSType own = CClassRegistration_AC::GetSignatureFromClassName(className.View());
+    // A class registered under several signatures reads the fields of the one the record names.
+    return CClassRegistration_AC::GetClassDescFromSignature(own) == named ? own : OSType(kNoIdentifier);
+}
+
 }  // namespace
 
 CWriteRezThreeOh::CWriteRezThreeOh(CVBCManager* manager, CPrefs* prefs, CMapIDToString* idMap)
@@ -416,7 +431,8 @@ void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& classN
     const bool extraTab = fPrefs->Get_DetailXtraTab();
     if (extraTab) ++fIndent;
     DoStartPart(templateName);
-    const bool fieldsKnown = PutOutThreeOhTemplateGuts(signature);
+    bool standIn = false;
+    const bool fieldsKnown = PutOutThreeOhTemplateGuts(FieldSignature(signature, name, standIn));
 
     if (blockEnd >= 0) {
         // An R13 view's block holds its fields and, behind them, its template data.
@@ -433,7 +449,7 @@ void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& classN
             fStream->SetPosition(blockEnd);  // fields read past the block are cut back to it
         }
     } else {
-        WriteViewExtraData(signature, name, fieldsKnown);
+        WriteViewExtraData(signature, name, fieldsKnown && !standIn);
     }
     SuppressNextDelimiter();
     if (extraTab) --fIndent;
@@ -462,14 +478,10 @@ void CWriteRezThreeOh::WriteViewExtraData(OSType signature, const CStr255_AC& cl
     const char* note = " // CLSS data encountered: ";
     if (!GetViewHelperWithSignature(signature)) count = fProtoStream->DetectCLSSData(className);
     if (count <= 0) {
-        // A class whose fields this writer does not know, or a class name that another class
-        // was made in place of, leaves where its fields end a guess: the bytes up to the first
-        // plausible subview list are shown, whatever the preference, or the walk would read
-        // them as the subview list.
-        const bool standIn = !className.IsEmpty() &&
-                             CClassRegistration_AC::GetClassDescFromClassName(className.View()) &&
-                             CClassRegistration_AC::GetSignatureFromClassName(className.View()) != signature;
-        if (fPrefs->fAllowExtraData || !fieldsKnown || standIn) count = fProtoStream->DetectExtraData();
+        // A class whose fields this writer does not know for certain leaves where they end a
+        // guess: the bytes up to the first plausible subview list are shown, whatever the
+        // preference, or the walk would read them as the subview list.
+        if (fPrefs->fAllowExtraData || !fieldsKnown) count = fProtoStream->DetectExtraData();
         note = " // Extra data encountered: ";
     }
     if (count <= 0) return;

@@ -356,10 +356,10 @@ TEST(WriteRezThreeOh, AnR13ViewWritesItsFormAndNotItsBlockSize) {
     EXPECT_EQ(written.text.find(std::to_string(block.Get().size() + 4) + ","), std::string::npos) << written.text;
 }
 
-// Classes outside the framework's table (the R13 controls and the like) have no field list
-// here: their bytes are found by the reader's guess at where the subview list starts, which may
-// be wrong, and then the walk must stop cleanly.
-TEST(WriteRezThreeOh, TreesOfEveryRegisteredClassEndCleanly) {
+// Every registered class, within the table or not, is walked to the end of a tree. With the
+// extra-data option on, where a view's extra bytes end is the reader's guess from what follows
+// them, and a guess may split a tree wrongly: the walk then only has to stop cleanly.
+TEST(WriteRezThreeOh, TreesOfEveryRegisteredClassAreWalkedToTheEnd) {
     SetUpOnce();
     for (const FrameworkTreeForm& form : kFrameworkTreeForms) {
         SCOPED_TRACE(form.what);
@@ -378,6 +378,10 @@ TEST(WriteRezThreeOh, TreesOfEveryRegisteredClassEndCleanly) {
             EXPECT_TRUE(written.text.ends_with("\r\t}\r};\r"));
             EXPECT_LE(Count(written.text, kMarker), 1);
             EXPECT_EQ(written.text.find("!! the resource changed"), std::string::npos);
+            if (allowExtraData) continue;
+            EXPECT_EQ(written.walkError, noErr) << written.text;
+            EXPECT_EQ(written.text.find("Unknown delimiter"), std::string::npos);
+            EXPECT_EQ(Count(written.text, "ViewSignatureAndClassname {"), 1 + 3 + 3 * 40);
         }
     }
 }
