@@ -100,6 +100,7 @@ bool CWriteRez::ShowComments() const { return fPrefs->Get_ShowComments(); }
 
 void CWriteRez::FlushBufferTo(bool toFile) {
     OwnedHandle text(fBuffer->RemoveText());
+    MakeRoomInBuffer();
     SInt32 count = GetHandleSize(text.get());
     if (count == 0) return;
     if (!toFile) {
@@ -118,7 +119,7 @@ void CWriteRez::FlushBufferTo(bool toFile) {
     ThrowIfError_AC(FSWrite(fOutputFile, &written, *text), "the Rez text cannot be written to its file");
 }
 
-void CWriteRez::Flush() {
+void CWriteRez::FlushBuffer() {
     if (fCollect) {
         FlushBufferTo(false);
     } else if (fOutputFile != 0) {
@@ -126,16 +127,46 @@ void CWriteRez::Flush() {
     }
 }
 
+void CWriteRez::Flush() {
+    DrainPending();
+    FlushBuffer();
+}
+
 void CWriteRez::Emit(std::string_view text) {
-    // Pieces the buffer takes in one append; a refused piece flushes the buffer and is tried
-    // once more, so no text is ever dropped between the buffer and where it goes.
+    // Items are small: they gather here and go to the buffer in pieces of its largest append.
+    fPending.append(text);
+    if (fPending.size() >= kPendingLimit) DrainPending();
+}
+
+void CWriteRez::DrainPending() {
+    std::string pending;
+    pending.swap(fPending);
+    MoveToBuffer(pending);
+}
+
+void CWriteRez::ClearText() {
+    fPending.clear();
+    fBuffer->ClearText();
+    MakeRoomInBuffer();
+}
+
+void CWriteRez::MakeRoomInBuffer() {
+    // The whole of the buffer's room at once: grown 500 bytes at a time, it would be copied
+    // some sixty times on its way to full.
+    fBuffer->SetSize(kRezBufferLimit);
+    fBuffer->SetPosition(0);
+}
+
+void CWriteRez::MoveToBuffer(std::string_view text) {
+    // A refused piece flushes the buffer and is tried once more, so no text is ever dropped
+    // between the buffer and where it goes.
     while (!text.empty()) {
         std::string_view piece = text.substr(0, 255);
         CStr255_AC chunk(piece);
         if (fBuffer->AppendString(chunk) != noErr) {
             if (!fCollect && fOutputFile == 0)
                 ThrowException_AC(kLongStringFullErr, "the Rez text would pass 32000 characters");
-            Flush();
+            FlushBuffer();
             if (OSErr err = fBuffer->AppendString(chunk)) ThrowException_AC(err, "the Rez text cannot be buffered");
         }
         text.remove_prefix(piece.size());
@@ -163,15 +194,19 @@ void CWriteRez::WriteTabs(SInt32 count) {
 void CWriteRez::WriteItem(std::string_view text) {
     if (fNeedDelimiter) WriteDelimiter();
     fColumn = SInt16(std::min<SInt32>(fColumn + SInt32(text.size()), 32767));
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r')
-            escaped += "\\n";
-        else
-            escaped += c;
+    if (text.find('\r') == std::string_view::npos) {
+        Emit(text);
+    } else {
+        std::string escaped;
+        escaped.reserve(text.size() + 8);
+        for (char c : text) {
+            if (c == '\r')
+                escaped += "\\n";
+            else
+                escaped += c;
+        }
+        Emit(escaped);
     }
-    Emit(escaped);
     fNeedDelimiter = true;
     fPrevItemKind = fCurItemKind;
     fCurItemKind = kNoRezItem;
@@ -496,7 +531,7 @@ void CWriteRez::PutOutViews(ResID id, const CStr255_AC& name, TView* root, ResTy
 // --- Drivers ---
 
 Handle CWriteRez::ReturnAsSuperText() {
-    fBuffer->ClearText();
+    ClearText();
     fSuperViewID = 'root';
     fCollectHandle = NewHandle(kRezBufferLimit);
     ThrowIfBadAlloc_AC(fCollectHandle);
@@ -524,7 +559,7 @@ Handle CWriteRez::ReturnAsSuperText() {
 }
 
 Handle CWriteRez::ReturnAsText() {
-    fBuffer->ClearText();
+    ClearText();
     fSuperViewID = 'root';
     ResID id = 0;
     CStr255_AC name;
@@ -532,9 +567,11 @@ Handle CWriteRez::ReturnAsText() {
     GetRsrcInfo(id, name, type);
     try {
         PutOutViews(id, name, fProtoView, type);
+        DrainPending();
     } catch (const CException_AC& e) {
         if (e.GetError() != kLongStringFullErr || fOutputFile != 0) throw;
         // Too long for one buffer: the user is told, and what was written is shown.
+        fPending.clear();
         WarnUser(kCantGrowHandle);
     }
     return fBuffer->ReturnText();
@@ -542,7 +579,7 @@ Handle CWriteRez::ReturnAsText() {
 
 void CWriteRez::WriteViewsToFile() {
     if (fOutputFile == 0) ThrowException_AC(kRezFileNotOpenErr, "the Rez text file is not open");
-    fBuffer->ClearText();
+    ClearText();
     fSuperViewID = 'root';
     if (!fAppend) {
         const SInt16 lines = ApplicationStringCount(kRezFileHeaderID);
@@ -557,6 +594,7 @@ void CWriteRez::WriteViewsToFile() {
     ResType type = 0;
     GetRsrcInfo(id, name, type);
     PutOutViews(id, name, fProtoView, type);
+    DrainPending();
     FlushBufferTo(true);
 }
 

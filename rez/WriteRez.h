@@ -202,11 +202,14 @@ protected:
     void WriteRaw(std::string_view text);
     SInt16 MaxLineLength() const;
     bool ShowComments() const;
+    // Moves the text gathered since the last move into the buffer (which may flush it).
+    void DrainPending();
 
     CPrefs* fPrefs;          // not owned
     CVBCManager* fManager;   // not owned; null for the preview and the tools
     CMapIDToString* fIDMap;  // not owned
     std::unique_ptr<CLongString> fBuffer;
+    std::string fPending;             // text on its way to the buffer
     Handle fCollectHandle = nullptr;  // owned while collecting; handed to the caller after
     SInt32 fCollectUsed = 0;
     bool fCollect = false;
@@ -243,7 +246,12 @@ protected:
     ResType fRsrcType = 'View';
 
 private:
+    static constexpr size_t kPendingLimit = 4096;
     void Emit(std::string_view text);
+    void MoveToBuffer(std::string_view text);
+    void ClearText();
+    void MakeRoomInBuffer();
+    void FlushBuffer();
     void Flush();
     void FlushBufferTo(bool toFile);
     void GetRsrcInfo(ResID& id, CStr255_AC& name, ResType& type) const;

@@ -25,7 +25,7 @@ class ItemWriter : public CWriteRezThreeOh {
 public:
     explicit ItemWriter(CPrefs& prefs) : CWriteRezThreeOh(nullptr, &prefs, nullptr) { SetUpOnce(); }
     std::string Text() {
-        SetFileParameters(kKeepSourceChoice, false, 0);
+        DrainPending();
         OwnedHandle h(fBuffer->ReturnText());
         return TextOf(h.get());
     }
