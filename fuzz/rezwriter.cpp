@@ -4,6 +4,7 @@
 // comments with one field per line and a short line, the extra-data option). Whatever the
 // bytes, the writer must end the resource properly, leave at most one marker comment where its
 // walk stopped, say so exactly then, and leave every byte of the resource as it was.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -61,6 +62,8 @@ void SetUpOnce() {
         SetSysBeepHook({});
         SetAlertResponder([](const AlertShown&) { return SInt16(1); });
         gApplicationRefNum = OpenApplicationResourceFile();  // the comments' texts
+        // Its handles go with the file, closed as the process ends.
+        std::atexit([] { CloseResFile(gApplicationRefNum); });
         static CFuzzTemplates templates;
         auto* server = new TProtoViewServer;  // the framework's current server owns it
         server->SetTemplates(&templates.fLookUp);
@@ -76,6 +79,19 @@ void Layout(int variant, CPrefs& prefs) {
         prefs.Set_ShowComments(true);
         prefs.Set_MaxLineLength(kMinLineLength, false);
     }
+}
+
+// The marker comments of the text: lines that hold nothing before the marker but their
+// indentation (a class name that holds the same words is quoted, and its returns escaped).
+int MarkerLines(const std::string& text) {
+    static const std::string kMarker = "// The resource cannot be read beyond this point";
+    int count = 0;
+    for (size_t at = text.find(kMarker); at != std::string::npos; at = text.find(kMarker, at + 1)) {
+        size_t lineStart = text.rfind('\r', at);
+        lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+        if (text.find_first_not_of('\t', lineStart) == at) ++count;
+    }
+    return count;
 }
 
 }  // namespace
@@ -99,12 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             OwnedHandle text(writer.ReturnAsSuperText());
             std::string written(*text, size_t(GetHandleSize(text.get())));
             if (!written.ends_with("\r\t}\r};\r")) std::abort();  // the resource is not closed
-            size_t marker = written.find("// The resource cannot be read beyond this point");
-            if ((marker != std::string::npos) != (writer.GetWalkError() != noErr)) std::abort();
-            if (marker != std::string::npos && written.find("cannot be read beyond", marker + 1) != std::string::npos)
-                std::abort();  // more than one marker
-        } catch (const CException_AC&) {
+            if (MarkerLines(written) != (writer.GetWalkError() != noErr ? 1 : 0)) std::abort();
+        } catch (const CException_AC& e) {
             // Only the machine's limits may end a write with an error; none is reached here.
+            std::fprintf(stderr, "the write failed: %s (error %d)\n", e.GetMessage().c_str(), int(e.GetError()));
             std::abort();
         }
         Handle resource = Get1Resource(kViewResourceType, 128);

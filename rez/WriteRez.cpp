@@ -51,7 +51,7 @@ void SetText(CStr255_AC& text, std::string_view value) { text = CStr255_AC(value
 void SetText(Str63 text, std::string_view value) {
     size_t n = std::min<size_t>(value.size(), 63);
     text[0] = UInt8(n);
-    std::memcpy(text + 1, value.data(), n);
+    if (n > 0) std::memcpy(text + 1, value.data(), n);
 }
 
 void JoinSet(std::string& set, std::string_view word) {

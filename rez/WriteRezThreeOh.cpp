@@ -371,7 +371,8 @@ void CWriteRezThreeOh::WriteObject() {
     WriteRaw(aReturnChar);
     WriteTabs(++fIndent);
     std::string line = "We do not handle non-standard objects: \"";
-    line.append(name.View()).append("\";\r");
+    for (char c : name.View()) line += c == '\r' ? std::string("\\n") : std::string(1, c);
+    line.append("\";\r");
     WriteRaw(line);
     WriteTabs(--fIndent);
     WriteBraceItem(aCloseCurlyStr);
@@ -396,6 +397,15 @@ void CWriteRezThreeOh::WriteStdObject(SInt32 depth) {
     WriteIdentifier(signature, kNoIDStr);
     WriteNum(size);
 
+    fDepth = depth;
+    WriteOutTemplate(signature);
+
+    const SInt64 end = SInt64(sizePosition) + size;
+    SkipTo(SInt32(std::min<SInt64>(end, fStream->GetSize())));
+}
+
+void CWriteRezThreeOh::WriteOutTemplate(OSType signature) {
+    const SInt32 depth = fDepth;
     PutOutTemplate(signature, fCurrentClassName);
     const SInt16 count = ReadShort();
     if (count == 0)
@@ -407,15 +417,8 @@ void CWriteRezThreeOh::WriteStdObject(SInt32 depth) {
     NewLine();
     WriteBraceItem(aCloseCurlyStr);
     --fOpenFrames;
+    // The subviews follow their view as further elements of the same object list.
     for (SInt16 i = 0; i < count; ++i) WriteStreamObject(depth + 1);
-
-    const SInt64 end = SInt64(sizePosition) + size;
-    SkipTo(SInt32(std::min<SInt64>(end, fStream->GetSize())));
-}
-
-void CWriteRezThreeOh::WriteOutTemplate(OSType signature) {
-    // The object framing around the view is WriteStdObject's; alone, only the view's parts.
-    PutOutTemplate(signature, fCurrentClassName);
 }
 
 void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& className) {

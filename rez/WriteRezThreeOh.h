@@ -128,4 +128,5 @@ private:
     bool fOpaqueObjects = false;  // bytes shown as hex may have held objects of the context
     SInt32 fOpenFrames = 0;
     SInt32 fBlockEnd = -1;  // the end of an R13 view's field block
+    SInt32 fDepth = 0;      // how deep the view being written lies in the hierarchy
 };
