@@ -228,6 +228,16 @@ CLongPoint_AC CWriteRezThreeOh::ReadLongPoint() {
     return point;
 }
 
+CWriteRezThreeOh::ObjectRecord CWriteRezThreeOh::ReadObjectRecord() {
+    ObjectRecord record;
+    record.key = ReadCode();
+    record.sizePosition = fStream->GetPosition();
+    record.size = ReadLong();
+    record.name = ReadName();
+    ++fObjectsBegun;
+    return record;
+}
+
 SInt32 CWriteRezThreeOh::ReadContextIndex() {
     const SInt32 index = ReadLong();
     // Bytes shown as hex may have introduced objects the walk did not count; then only an index
@@ -358,13 +368,10 @@ void CWriteRezThreeOh::WriteLocalObject() {
 }
 
 void CWriteRezThreeOh::WriteObject() {
-    ReadLong();  // the class ID
-    const SInt32 sizePosition = fStream->GetPosition();
-    const SInt32 size = ReadLong();
-    const CStr255_AC name = ReadName();
-    ObjectBegins();
+    const ObjectRecord record = ReadObjectRecord();
+    const CStr255_AC& name = record.name;
     fCurrentClassName = name;
-    const SInt32 end = ObjectEnd(sizePosition, size);
+    const SInt32 end = ObjectEnd(record.sizePosition, record.size);
     NewLine();
     WriteItem("ClassIDAndClassname ");
     WriteBraceItem(anOpenCurlyStr);
@@ -381,12 +388,11 @@ void CWriteRezThreeOh::WriteObject() {
 }
 
 void CWriteRezThreeOh::WriteStdObject(SInt32 depth) {
-    const OSType signature = ReadCode();
-    const SInt32 sizePosition = fStream->GetPosition();
-    const SInt32 size = ReadLong();
-    const CStr255_AC name = ReadName();
-    ObjectBegins();
-    fCurrentClassName = name;
+    const ObjectRecord record = ReadObjectRecord();
+    const OSType signature = record.key;
+    const SInt32 sizePosition = record.sizePosition;
+    const SInt32 size = record.size;
+    fCurrentClassName = record.name;
     NewLine();
     WriteItem("ViewSignatureAndClassname ");
     WriteBraceItem(anOpenCurlyStr);

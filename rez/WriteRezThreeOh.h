@@ -104,8 +104,16 @@ private:
     CLongPoint_AC ReadLongPoint();
     // A back-reference index: one that names no object read so far stops the walk.
     SInt32 ReadContextIndex();
-    // Counts one more object of the stream's context.
-    void ObjectBegins() { ++fObjectsBegun; }
+    // The header of a class-ID or signature record after its tag: its class ID or signature,
+    // where its size field is, the size and the class name. The record counts as one more
+    // object of the stream's context.
+    struct ObjectRecord {
+        UInt32 key = 0;
+        SInt32 sizePosition = 0;
+        SInt32 size = 0;
+        CStr255_AC name;
+    };
+    ObjectRecord ReadObjectRecord();
     // Where an object whose size field is at sizePosition ends, checked to lie ahead of the
     // read position and inside the stream.
     SInt32 ObjectEnd(SInt32 sizePosition, SInt32 size);

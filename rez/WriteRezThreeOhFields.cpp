@@ -323,13 +323,11 @@ void CWriteRezThreeOh::Write_DrawingEnvironment() {
             CloseFrame();
             return;
         case kClassIDObjectTag: {
-            const SInt32 classID = ReadLong();
-            const SInt32 sizePosition = fStream->GetPosition();
-            const SInt32 end = ObjectEnd(sizePosition, ReadLong());
-            const CStr255_AC name = ReadName();
-            ObjectBegins();
+            const ObjectRecord record = ReadObjectRecord();
+            const SInt32 end = ObjectEnd(record.sizePosition, record.size);
+            const CStr255_AC& name = record.name;
             OpenFrame("DrawingEnvironmentClassIDAndClassName");
-            WriteNum(classID);
+            WriteNum(SInt32(record.key));
             if (EqualString(name.View(), "TDRAWINGENVIRONMENT", false, true))
                 WriteItem("DrawingEnvironment");
             else
@@ -340,16 +338,12 @@ void CWriteRezThreeOh::Write_DrawingEnvironment() {
             return;
         }
         case kSignatureObjectTag: {
-            const OSType signature = ReadCode();
-            const SInt32 sizePosition = fStream->GetPosition();
-            const SInt32 size = ReadLong();
-            const SInt32 end = ObjectEnd(sizePosition, size);
-            const CStr255_AC name = ReadName();
-            ObjectBegins();
+            const ObjectRecord record = ReadObjectRecord();
+            const SInt32 end = ObjectEnd(record.sizePosition, record.size);
             OpenFrame("DrawingEnvironmentSignatureAndClassName");
-            WriteIdentifier(signature, kNoIdentStr);
-            WriteNum(size);
-            WriteQuoted(name.View());
+            WriteIdentifier(record.key, kNoIdentStr);
+            WriteNum(record.size);
+            WriteQuoted(record.name.View());
             Write_DrawingEnvironmentData();
             CloseFrame();
             SkipTo(end);
@@ -389,14 +383,10 @@ void CWriteRezThreeOh::Write_AdornerList() {
             CloseFrame();
             return;
         case kClassIDObjectTag: {
-            const SInt32 classID = ReadLong();
-            const SInt32 sizePosition = fStream->GetPosition();
-            const SInt32 size = ReadLong();
-            ReadName();
-            ObjectBegins();
+            const ObjectRecord record = ReadObjectRecord();
             OpenFrame("AdornerListClassIDAndClassName");
-            WriteNum(classID);
-            WriteExtraData(CStr255_AC(), sizePosition, size);
+            WriteNum(SInt32(record.key));
+            WriteExtraData(CStr255_AC(), record.sizePosition, record.size);
             CloseFrame();
             return;
         }
@@ -404,13 +394,11 @@ void CWriteRezThreeOh::Write_AdornerList() {
         default: UnknownTag("Unknown delimiter in Write_AdornerList!");
     }
 
-    const OSType signature = ReadCode();
-    const SInt32 sizePosition = fStream->GetPosition();
-    const SInt32 end = ObjectEnd(sizePosition, ReadLong());
-    const CStr255_AC name = ReadName();
-    ObjectBegins();
+    const ObjectRecord record = ReadObjectRecord();
+    const SInt32 end = ObjectEnd(record.sizePosition, record.size);
+    const CStr255_AC& name = record.name;
     OpenFrame("AdornerListSignatureAndClassName");
-    WriteIdentifier(signature, kNoIdentStr);
+    WriteIdentifier(record.key, kNoIdentStr);
     if (name.View() == "TAdornerList" || SameUpperName(name, "TADORNERLIST"))
         WriteItem("AdornerList");
     else
@@ -475,33 +463,26 @@ void CWriteRezThreeOh::Write_Adorner() {
             return;
         }
         case kClassIDObjectTag: {
-            const SInt32 classID = ReadLong();
-            const SInt32 sizePosition = fStream->GetPosition();
-            const SInt32 size = ReadLong();
-            ReadName();
-            ObjectBegins();
+            const ObjectRecord record = ReadObjectRecord();
             OpenFrame("AdornerClassIDAndClassName");
-            WriteNum(classID);
-            WriteExtraData(CStr255_AC(), sizePosition, size);
+            WriteNum(SInt32(record.key));
+            WriteExtraData(CStr255_AC(), record.sizePosition, record.size);
             CloseFrame();
             return;
         }
         case kSignatureObjectTag: {
-            const OSType signature = ReadCode();
-            const SInt32 sizePosition = fStream->GetPosition();
-            const SInt32 size = ReadLong();
-            const SInt32 end = ObjectEnd(sizePosition, size);
-            const CStr255_AC name = ReadName();
-            ObjectBegins();
+            const ObjectRecord record = ReadObjectRecord();
+            const SInt32 end = ObjectEnd(record.sizePosition, record.size);
+            const CStr255_AC& name = record.name;
             OpenFrame("AdornerSignatureAndClassName");
-            WriteIdentifier(signature, kNoIdentStr);
+            WriteIdentifier(record.key, kNoIdentStr);
             if (name.View() == "TCompatibilityAdorner" || SameUpperName(name, "TCOMPATIBILITYADORNER"))
                 WriteItem("CompatibilityAdorner");
             else
                 WriteQuoted(name.View());
             WriteIdentifier(ReadCode(), kNoIdentStr);
             WriteFlag("freeOnDeletion", "dontFreeOnDeletion");
-            WriteExtraData(name, sizePosition, size);
+            WriteExtraData(name, record.sizePosition, record.size);
             CloseFrame();
             SkipTo(end);
             return;
@@ -561,24 +542,18 @@ void CWriteRezThreeOh::WriteBehaviorClassIDAndName() {
     NewLine();
     WriteRaw("WriteBehaviorClassIDAndName not implemented yet!");
     // The object is passed over whole, so that what follows it is read from its own start.
-    ReadLong();
-    const SInt32 sizePosition = fStream->GetPosition();
-    const SInt32 end = ObjectEnd(sizePosition, ReadLong());
-    ReadName();
-    ObjectBegins();
-    SkipTo(end);
+    const ObjectRecord record = ReadObjectRecord();
+    SkipTo(ObjectEnd(record.sizePosition, record.size));
     fOpaqueObjects = true;
 }
 
 void CWriteRezThreeOh::WriteBehaviorSignatureAndName() {
     NewLine();
     SuppressNextDelimiter();
-    const OSType signature = ReadCode();
-    const SInt32 sizePosition = fStream->GetPosition();
-    const SInt32 size = ReadLong();
-    const SInt32 end = ObjectEnd(sizePosition, size);
-    const CStr255_AC name = ReadName();
-    ObjectBegins();
+    const ObjectRecord record = ReadObjectRecord();
+    const OSType signature = record.key;
+    const SInt32 end = ObjectEnd(record.sizePosition, record.size);
+    const CStr255_AC& name = record.name;
     OpenFrame("BehaviorSignatureAndClassName");
     WriteIdentifier(signature, kNoIDStr);
     WriteQuoted(name.View());
@@ -595,7 +570,7 @@ void CWriteRezThreeOh::WriteBehaviorSignatureAndName() {
     if (part && part->baseSizer) Write_BaseSpecSizerData();
     if (part && part->sizer) Write_SizerData();
     if (part && part->multiSizer) Write_MultiSizerData();
-    WriteExtraData(name, sizePosition, size);
+    WriteExtraData(name, record.sizePosition, record.size);
     DoFinish();
     if (!part) {
         SuppressNextDelimiter();

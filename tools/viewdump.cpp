@@ -210,6 +210,31 @@ int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
     return 0;
 }
 
+// The 'View' resource of the ID (a decimal text) in the file at path, opened with its class
+// templates serving the reads; null after saying why there is none, with the tool's status.
+Handle FindViewResource(CEditorSetUp& setUp, const std::string& path, const std::string& idText, ResID& id,
+                        int& status) {
+    char* end = nullptr;
+    long number = std::strtol(idText.c_str(), &end, 10);
+    if (!end || *end || number < -32768 || number > 32767) {
+        status = Usage();
+        return nullptr;
+    }
+    id = ResID(number);
+    SInt16 refNum = setUp.Open(path);
+    if (refNum == kResFileNotOpened) {
+        status = FailOpen(path);
+        return nullptr;
+    }
+    if (!UseTemplates(setUp, refNum, path)) {
+        status = 1;
+        return nullptr;
+    }
+    Handle resource = Get1Resource(kViewResourceType, id);
+    if (!resource) status = Fail(path, "has no 'View' resource " + std::to_string(id));
+    return resource;
+}
+
 // Prints the Rez source of the 'View' resource of that ID in the current resource chain, made as
 // the ".r" window makes it (the resource itself, the preferences as after a launch).
 int PrintRez(const std::string& what, ResID id, const CStr255_AC& name) {
@@ -251,19 +276,15 @@ int Run(int argc, char** argv) {
 
     if (args.size() == 3 && args[0] == "--rez") {
         const std::string& path = args[1];
-        char* end = nullptr;
-        long id = std::strtol(args[2].c_str(), &end, 10);
-        if (!end || *end || id < -32768 || id > 32767) return Usage();
-        SInt16 refNum = setUp.Open(path);
-        if (refNum == kResFileNotOpened) return FailOpen(path);
-        if (!UseTemplates(setUp, refNum, path)) return 1;
-        Handle resource = Get1Resource(kViewResourceType, ResID(id));
-        if (!resource) return Fail(path, "has no 'View' resource " + std::to_string(id));
+        ResID id = 0;
+        int status = 0;
+        Handle resource = FindViewResource(setUp, path, args[2], id, status);
+        if (!resource) return status;
         Str255 name = {0};
         ResID resourceID = 0;
         ResType resourceType = 0;
         GetResInfo(resource, &resourceID, &resourceType, name);
-        return PrintRez(path + " 'View' " + std::to_string(id), ResID(id), CStr255_AC::FromPascal(name));
+        return PrintRez(path + " 'View' " + std::to_string(id), id, CStr255_AC::FromPascal(name));
     }
     if (args.size() == 2 && args[0] == "--rez-image") {
         std::vector<UInt8> bytes;
@@ -280,14 +301,10 @@ int Run(int argc, char** argv) {
     }
     if (args.size() == 2 && args[0] != "--image" && args[0] != "--roundtrip" && args[0] != "--rez-image") {
         const std::string& path = args[0];
-        char* end = nullptr;
-        long id = std::strtol(args[1].c_str(), &end, 10);
-        if (!end || *end || id < -32768 || id > 32767) return Usage();
-        SInt16 refNum = setUp.Open(path);
-        if (refNum == kResFileNotOpened) return FailOpen(path);
-        if (!UseTemplates(setUp, refNum, path)) return 1;
-        Handle resource = Get1Resource(kViewResourceType, ResID(id));
-        if (!resource) return Fail(path, "has no 'View' resource " + std::to_string(id));
+        ResID id = 0;
+        int status = 0;
+        Handle resource = FindViewResource(setUp, path, args[1], id, status);
+        if (!resource) return status;
         // A copy: reading must not touch the file's resource.
         OwnedHandle copy(NewHandle(GetHandleSize(resource)));
         if (GetHandleSize(resource) > 0) std::memcpy(*copy, *resource, size_t(GetHandleSize(resource)));
