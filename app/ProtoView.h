@@ -25,6 +25,9 @@ public:
     // Tells the manager first, which takes the proto window, the removed window and the
     // selection list with the tree.
     ~TProtoView() override;
+    // Its record holds only a view's fields, which a plain view's signature says to every
+    // reader, the editor's included, that makes objects by signature.
+    OSType GetStandardSignature() const override { return 'view'; }
 
     // The manager; the creation behavior becomes the first behavior.
     void IProtoView(CVBCManager* manager);

@@ -5,8 +5,11 @@
 //   viewdump FILE ID                    the 'View' resource of that ID of a resource file
 //   viewdump --image IN.bin             a file holding the raw bytes of a 'View' resource
 //   viewdump --roundtrip IN.bin OUT.bin reads the raw image in editor mode and writes it back
-//   [--templates FILE]                  (with --image and --roundtrip) the class templates of
-//                                       that resource file serve the read
+//   viewdump --rez FILE ID              the Rez source of that 'View' resource, as the ".r"
+//                                       window shows it with the default preferences
+//   viewdump --rez-image IN.bin         the Rez source of a raw 'View' image
+//   [--templates FILE]                  (with --image, --roundtrip and --rez-image) the class
+//                                       templates of that resource file serve the read
 //
 // One object per line, indented by depth: the class name the object dictionary gives, the
 // signature, the identifier, and for views location (v, h) and size (v, h); then "objects: N"
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Prefs.h"
 #include "bedorners/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "editor/InterAction.h"
@@ -35,6 +39,7 @@
 #include "framework/views/Behavior.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/View.h"
+#include "rez/WriteRezThreeOh.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/FrameworkRegistrations.h"
 #include "streams/ObjectDictionary.h"
@@ -46,7 +51,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr, "usage: viewdump FILE ID\n"
                          "       viewdump --image IN.bin [--templates FILE]\n"
-                         "       viewdump --roundtrip IN.bin OUT.bin [--templates FILE]\n");
+                         "       viewdump --roundtrip IN.bin OUT.bin [--templates FILE]\n"
+                         "       viewdump --rez FILE ID\n"
+                         "       viewdump --rez-image IN.bin [--templates FILE]\n");
     return 2;
 }
 
@@ -203,6 +210,54 @@ int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
     return 0;
 }
 
+// The 'View' resource of the ID (a decimal text) in the file at path, opened with its class
+// templates serving the reads; null after saying why there is none, with the tool's status.
+Handle FindViewResource(CEditorSetUp& setUp, const std::string& path, const std::string& idText, ResID& id,
+                        int& status) {
+    char* end = nullptr;
+    long number = std::strtol(idText.c_str(), &end, 10);
+    if (!end || *end || number < -32768 || number > 32767) {
+        status = Usage();
+        return nullptr;
+    }
+    id = ResID(number);
+    SInt16 refNum = setUp.Open(path);
+    if (refNum == kResFileNotOpened) {
+        status = FailOpen(path);
+        return nullptr;
+    }
+    if (!UseTemplates(setUp, refNum, path)) {
+        status = 1;
+        return nullptr;
+    }
+    Handle resource = Get1Resource(kViewResourceType, id);
+    if (!resource) status = Fail(path, "has no 'View' resource " + std::to_string(id));
+    return resource;
+}
+
+// Prints the Rez source of the 'View' resource of that ID in the current resource chain, made as
+// the ".r" window makes it (the resource itself, the preferences as after a launch).
+int PrintRez(const std::string& what, ResID id, const CStr255_AC& name) {
+    CPrefs prefs;
+    prefs.fAllowExtraData = false;  // off at every launch
+    CWriteRezThreeOh writer(nullptr, &prefs, nullptr);
+    writer.SetRsrcInfo(id, name, kViewResourceType);
+    writer.SetSourceChoice(kSourceResource);
+    OwnedHandle text;
+    try {
+        text.reset(writer.ReturnAsSuperText());
+    } catch (const CException_AC& e) { return Fail(what, "cannot be written as Rez source: " + Describe(e)); }
+    std::string lines(size_t(GetHandleSize(text.get())), '\0');
+    if (!lines.empty()) std::memcpy(lines.data(), *text, lines.size());
+    for (char& c : lines)
+        if (c == '\r') c = '\n';
+    std::fputs(MacRomanToUTF8(lines).c_str(), stdout);
+    if (writer.GetWalkError() != noErr)
+        return Fail(what, "cannot be read to its end (error " + std::to_string(writer.GetWalkError()) +
+                              "); the Rez source stops where the reading did");
+    return 0;
+}
+
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string templatesPath;
@@ -219,16 +274,37 @@ int Run(int argc, char** argv) {
         if (!UseTemplates(setUp, refNum, templatesPath)) return 1;
     }
 
-    if (args.size() == 2 && args[0] != "--image" && args[0] != "--roundtrip") {
+    if (args.size() == 3 && args[0] == "--rez") {
+        const std::string& path = args[1];
+        ResID id = 0;
+        int status = 0;
+        Handle resource = FindViewResource(setUp, path, args[2], id, status);
+        if (!resource) return status;
+        Str255 name = {0};
+        ResID resourceID = 0;
+        ResType resourceType = 0;
+        GetResInfo(resource, &resourceID, &resourceType, name);
+        return PrintRez(path + " 'View' " + std::to_string(id), id, CStr255_AC::FromPascal(name));
+    }
+    if (args.size() == 2 && args[0] == "--rez-image") {
+        std::vector<UInt8> bytes;
+        if (!ReadBytes(args[1], bytes)) return Fail(args[1], "cannot be read");
+        // The image becomes the resource of a file in memory, which the writer reads as its source.
+        SInt16 refNum = OpenResFileFromMemory({}, false, "image");
+        if (refNum == kResFileNotOpened) return FailOpen(args[1]);
+        Handle h = nullptr;
+        if (PtrToHand(bytes.data(), &h, Size(bytes.size())) != noErr) return Fail(args[1], "is too large");
+        AddResource(h, kViewResourceType, 128, CStr255_AC().Pascal());
+        const int status = PrintRez(args[1], 128, CStr255_AC());
+        CloseResFile(refNum);
+        return status;
+    }
+    if (args.size() == 2 && args[0] != "--image" && args[0] != "--roundtrip" && args[0] != "--rez-image") {
         const std::string& path = args[0];
-        char* end = nullptr;
-        long id = std::strtol(args[1].c_str(), &end, 10);
-        if (!end || *end || id < -32768 || id > 32767) return Usage();
-        SInt16 refNum = setUp.Open(path);
-        if (refNum == kResFileNotOpened) return FailOpen(path);
-        if (!UseTemplates(setUp, refNum, path)) return 1;
-        Handle resource = Get1Resource(kViewResourceType, ResID(id));
-        if (!resource) return Fail(path, "has no 'View' resource " + std::to_string(id));
+        ResID id = 0;
+        int status = 0;
+        Handle resource = FindViewResource(setUp, path, args[1], id, status);
+        if (!resource) return status;
         // A copy: reading must not touch the file's resource.
         OwnedHandle copy(NewHandle(GetHandleSize(resource)));
         if (GetHandleSize(resource) > 0) std::memcpy(*copy, *resource, size_t(GetHandleSize(resource)));

@@ -28,6 +28,13 @@ CViewHelper* GetViewHelperWithName(const CStr255_AC& name) {
     return nullptr;
 }
 
+CViewHelper* GetViewHelperWithSignature(OSType signature) {
+    if (signature == 0) return nullptr;
+    for (const auto& helper : ViewHelpers())
+        if (helper->GetSignature() == signature) return helper.get();
+    return nullptr;
+}
+
 void RegisterViewHelper(std::unique_ptr<CViewHelper> helper) {
     if (helper) ViewHelpers().push_back(std::move(helper));
 }

@@ -10,6 +10,8 @@
 #include "framework/toolbox/MacTypes.h"
 
 class TView;
+class CHandleStream_AC;
+class CWriteRez;
 
 class CViewHelper {
 public:
@@ -34,6 +36,20 @@ public:
         index = 1;
     }
     virtual void SetStrItems(TView* /*view*/, SInt16 /*listID*/, SInt16 /*index*/) const {}
+
+    // --- What the 3.0 Rez writer asks of the helper of a signature ---
+    // The signature of the helper's view class; 0, the answer of a helper that writes no Rez
+    // text, is nobody's.
+    virtual OSType GetSignature() const { return 0; }
+    // The Rez template name of the view class, and its class name.
+    virtual void GetSignatureName(CStr255_AC& name) const { name.Clear(); }
+    virtual void GetBaseViewClassName(CStr255_AC& name) const { name.Clear(); }
+    // The signature of the framework class the helper's view class extends.
+    virtual OSType GetBaseSignature() const { return 'view'; }
+    // Writes the fields of the helper's own class, read from the stream after the base class's,
+    // through the writer's item operations; false when the helper does not know them, and the
+    // writer shows the bytes as they stand.
+    virtual bool Write3OhTemplate(CHandleStream_AC&, CWriteRez&) { return false; }
 };
 
 SInt16 GetNumberOfViewHelpers();
@@ -41,5 +57,7 @@ SInt16 GetNumberOfViewHelpers();
 CViewHelper* GetIndexedViewHelper(SInt16 n);
 // The helper whose class name is the name (the system's text comparison); null for none.
 CViewHelper* GetViewHelperWithName(const CStr255_AC& name);
+// The first helper whose signature is the given one; null when none is.
+CViewHelper* GetViewHelperWithSignature(OSType signature);
 // Appends a helper; the list owns it until FreeViewHelpersList.
 void RegisterViewHelper(std::unique_ptr<CViewHelper> helper);

@@ -728,7 +728,10 @@ class TDotRWindowStandIn : public TWindow {};
 class TActBuildWindStandIn : public TWindow {};
 class TAdornWndStandIn : public TWindow {};
 class TCLSSWndStandIn : public TWindow {};
-class TProtoViewStandIn : public TCustomView {};
+class TProtoViewStandIn : public TCustomView {
+public:
+    OSType GetStandardSignature() const override { return 'view'; }
+};
 
 }  // namespace
 

@@ -185,3 +185,88 @@ TEST_F(Viewdump, SaysClearlyWhatCannotBeRead) {
     for (const auto& entry : fs::directory_iterator(Path("")))
         EXPECT_NE(entry.path().filename().string().rfind(".vantix-tmp-", 0), 0u) << entry.path();
 }
+
+TEST_F(Viewdump, WritesTheRezSourceOfADocumentsViewResourceWithItsTemplateData) {
+    const std::string file = WriteResourceFile(
+        "document.rsrc", {{kViewResourceType, 128, "Main", UserImage()},
+                          {kCLSSResourceType, 1000, "TUserView", TemplateImage("TView", kCLSSShort)},
+                          {kCLSSResourceType, 1001, "TUserAdorner", TemplateImage("TAdorner", kCLSSLong)}});
+    const ToolRun run = Tool({"--rez", file, "128"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> words = {"resource 'View' (128, \"Main\", purgeable) {\n\tMAThreeOh, {",
+                                            "'root'",
+                                            "\"TUserView\"",
+                                            "'user'",
+                                            "\"TUserAdorner\"",
+                                            "$\"0000 0007\"",
+                                            "View {",
+                                            " // CLSS data encountered: $\"002A\"",
+                                            "'zzzz'",
+                                            "\n\t}\n};\n"};
+    size_t at = 0;
+    for (const std::string& word : words) {
+        SCOPED_TRACE(word);
+        at = run.out.find(word, at);
+        ASSERT_NE(at, std::string::npos) << run.out;
+    }
+    EXPECT_EQ(run.out.find("cannot be read beyond"), std::string::npos) << run.out;
+}
+
+TEST_F(Viewdump, WritesEveryViewResourceOfARealFileWholeAsRezSource) {
+    const std::string file = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    struct Case {
+        int id;
+        std::vector<std::string> words;
+    } cases[] = {
+        {1006,
+         {"resource 'View' (1006, \"Fatal Error\", purgeable) {", "'wind'", "\"XPFFatalErrorWindow\"", "'WIND'",
+          "Window {", "zoomDocProc", "filler, 1006, 2", "'stat'", "StaticText {", "mStaticTextHit", "autoWrap",
+          "'butn'", "Button {", "mButtonHit", "noSubViews"}},
+        {1001, {"resource 'View' (1001, \"Grid Window\", purgeable) {"}},
+        {1005, {}},
+        {1009, {}},
+        {1010, {}},
+        {1020, {}},
+        {1030, {}},
+        {1032, {}},
+        {1033, {}},
+        {1034, {}},
+        {1035, {}},
+        {1040, {}},
+        {1041, {}},
+        {1050, {}},
+        {1051, {}},
+        {1100, {}},
+        {1110, {}},
+        {1200, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const ToolRun run = Tool({"--rez", file, std::to_string(c.id)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.out.ends_with("\n\t}\n};\n"));
+        for (const char* bad : {"cannot be read beyond", "Unknown delimiter", "Extra data"})
+            EXPECT_EQ(run.out.find(bad), std::string::npos) << run.out;
+        size_t at = 0;
+        for (const std::string& word : c.words) {
+            at = run.out.find(word, at);
+            ASSERT_NE(at, std::string::npos) << word << "\n" << run.out;
+        }
+    }
+}
+
+TEST_F(Viewdump, SaysWhereTheRezSourceOfABrokenImageStops) {
+    Bytes image = UserImage();
+    image.resize(image.size() / 2);
+    const ToolRun cut = Tool({"--rez-image", WriteFile("cut.bin", image)});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.out.find("// The resource cannot be read beyond this point"), std::string::npos) << cut.out;
+    EXPECT_TRUE(cut.out.ends_with("\n\t}\n};\n")) << cut.out;
+    EXPECT_NE(cut.err.find("cannot be read to its end"), std::string::npos) << cut.err;
+
+    const ToolRun old = Tool({"--rez-image", WriteFile("old.bin", Bytes{0x02, 0x00, 0x00, 0x00})});
+    EXPECT_EQ(old.status, 0) << old.err;
+    EXPECT_NE(old.out.find("resource 'View' (128, purgeable) {\n\tMAThreeOh, {Bad version number in resource\n"),
+              std::string::npos)
+        << old.out;
+}

@@ -1,0 +1,112 @@
+// Writing the Rez source of a 'View' resource of 501 views of every registered framework class
+// (the ".r" window's regeneration), against one full redraw of the same tree in a window of a
+// worksheet's size, measured in the same run.
+//
+//   tools/bench --benchmark_filter=Rez
+//
+// BM_RezText501Views reports the text's size and "x_redraw": how many full redraws of the tree
+// the writing of its text takes, the best round of each.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/Prefs.h"
+#include "bench/BenchReport.h"
+#include "framework/application/TestDriver.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Window.h"
+#include "rez/WriteRezThreeOh.h"
+#include "streams/FrameworkRegistrations.h"
+#include "streams/ProtoViewServer.h"
+#include "tests/streams/fields/FrameworkTree.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 800;
+constexpr int kChildren = 5, kGrandchildren = 99;  // 1 + 5 + 5 * 99 = 501 views
+
+struct RezBench {
+    CTestDriver driver{nullptr, kWidth, kHeight};
+    TWindow* window = new TWindow;
+    TView* root = nullptr;  // the window owns it
+    SInt16 refNum = kResFileNotOpened;
+
+    RezBench() {
+        RegisterAllFrameworkClassesForTools();
+        CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
+        CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
+        if (!gProtoViewServer) new TProtoViewServer;  // the framework's current server owns it
+        CFrameworkTreeMaker maker(kViewVersion3);
+        std::unique_ptr<TView> tree = maker.Make(kChildren, kGrandchildren);
+        // Laid out as on a worksheet: every view shown, the leaves in a grid of boxes.
+        tree->SetShown(true);
+        tree->Locate(CLongPoint_AC(0, 0), false);
+        tree->Resize(CLongPoint_AC(kWidth, kHeight - 40), false);
+        const SInt32 band = (kHeight - 40) / kChildren;
+        for (SInt32 c = 0; c < tree->CountSubViews(); ++c) {
+            TView* child = tree->GetSubView(c);
+            child->SetShown(true);
+            child->Locate(CLongPoint_AC(0, c * band), false);
+            child->Resize(CLongPoint_AC(kWidth, band), false);
+            for (SInt32 g = 0; g < child->CountSubViews(); ++g) {
+                TView* leaf = child->GetSubView(g);
+                leaf->SetShown(true);
+                leaf->Locate(CLongPoint_AC(4 + (g % 20) * 63, 4 + (g / 20) * 30), false);
+                leaf->Resize(CLongPoint_AC(60, 26), false);
+            }
+        }
+        // The resource the ".r" window writes: the tree's image, in a document's file.
+        OwnedHandle image(gProtoViewServer->WriteViewsToHandle(tree.get()));
+        refNum = OpenResFileFromMemory({}, false, "document.rsrc");
+        UseResFile(refNum);
+        AddResource(image.release(), kViewResourceType, 128, CStr255_AC("Main").Pascal());
+
+        window->SetProcID(0);
+        window->Locate(CLongPoint_AC(0, 40), false);
+        window->Resize(CLongPoint_AC(kWidth, kHeight - 40), false);
+        root = tree.release();
+        window->AddSubView(root);
+        driver.GetApplication().AddWindow(window);
+        window->Open();
+        driver.RunUntilIdle();
+    }
+    ~RezBench() { CloseResFile(refNum); }
+
+    double RedrawSeconds() {
+        double best = 1e9;
+        for (int round = 0; round < 20; ++round) {
+            auto start = std::chrono::steady_clock::now();
+            window->ForceRedraw();
+            window->UpdateNow();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    }
+};
+
+void BM_RezText501Views(benchmark::State& state) {
+    RezBench bench;
+    const double redraw = bench.RedrawSeconds();
+    CPrefs prefs;
+    prefs.fAllowExtraData = false;
+    CWriteRezThreeOh writer(nullptr, &prefs, nullptr);
+    writer.SetRsrcInfo(128, CStr255_AC("Main"), kViewResourceType);
+    writer.SetSourceChoice(kSourceResource);
+    // The best of the rounds on both sides, so that a busy machine weighs on neither.
+    double best = 1e9;
+    Size bytes = 0;
+    for (auto _ : state) {
+        bench::CCountedRegion counted("BM_RezText501Views", 1);
+        auto start = std::chrono::steady_clock::now();
+        OwnedHandle text(writer.ReturnAsSuperText());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        bytes = GetHandleSize(text.get());
+    }
+    state.counters["text_bytes"] = double(bytes);
+    bench::ReportRatio(state, "BM_RezText501Views", "redraw", best / redraw);
+}
+BENCHMARK(BM_RezText501Views)->Unit(benchmark::kMillisecond);
+
+}  // namespace

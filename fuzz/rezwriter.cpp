@@ -1,0 +1,130 @@
+// Arbitrary bytes as a 'View' resource written as Rez source the way the ".r" window writes it:
+// the resource itself, in a resource file in memory, with the class templates of a few user
+// classes, and in turn with the preferences' layouts that take different paths (the defaults,
+// comments with one field per line and a short line, the extra-data option). Whatever the
+// bytes, the writer must end the resource properly, leave at most one marker comment where its
+// walk stopped, say so exactly then, and leave every byte of the resource as it was.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/Prefs.h"
+#include "bedorners/CLSSMgr.h"
+#include "bedorners/DocumentTemplates.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/dialogs/Alerts.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/Behavior.h"
+#include "resources/ApplicationResourceFile.h"
+#include "rez/WriteRezThreeOh.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/EditorSettings.h"
+#include "streams/FrameworkRegistrations.h"
+#include "streams/ProgramReport_AC.h"
+#include "streams/ProtoViewServer.h"
+
+namespace {
+
+std::unique_ptr<CLSSData> Template(const char* name, const char* base, OSType baseSignature) {
+    auto tmpl = std::make_unique<CLSSData>();
+    tmpl->fName = name;
+    tmpl->fBaseClassName = base;
+    tmpl->fBaseSignature = baseSignature;
+    return tmpl;
+}
+
+struct CFuzzTemplates {
+    CFuzzTemplates() {
+        auto view = Template("TFuzzView", "TView", 'view');
+        view->AddItem(std::make_unique<CLSSItem>(CStr255_AC("count"), kCLSSShort));
+        view->AddItem(std::make_unique<CLSSItem>(CStr255_AC("label"), kCLSSString));
+        fTemplates.AddCLSSTemplate(std::move(view));
+        auto behavior = Template("TFuzzBehavior", "TBehavior", kNoIdentifier);
+        behavior->AddItem(std::make_unique<CLSSItem>(CStr255_AC("ratio"), kCLSSDouble));
+        fTemplates.AddCLSSTemplate(std::move(behavior));
+        fTemplates.CalcBaseClassSize();
+    }
+    CLSSMgr fTemplates;
+    CDocumentTemplates fLookUp{&fTemplates, nullptr};
+};
+
+void SetUpOnce() {
+    static bool done = [] {
+        RegisterAllFrameworkClassesForTools();
+        CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
+        CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
+        SetProgramReporter_AC([](const std::string&) {});
+        SetSysBeepHook({});
+        SetAlertResponder([](const AlertShown&) { return SInt16(1); });
+        gApplicationRefNum = OpenApplicationResourceFile();  // the comments' texts
+        // Its handles go with the file, closed as the process ends.
+        std::atexit([] { CloseResFile(gApplicationRefNum); });
+        static CFuzzTemplates templates;
+        auto* server = new TProtoViewServer;  // the framework's current server owns it
+        server->SetTemplates(&templates.fLookUp);
+        return true;
+    }();
+    (void)done;
+}
+
+void Layout(int variant, CPrefs& prefs) {
+    prefs.fAllowExtraData = variant == 2;
+    if (variant == 1) {
+        prefs.fRezOptions = 0;
+        prefs.Set_ShowComments(true);
+        prefs.Set_MaxLineLength(kMinLineLength, false);
+    }
+}
+
+// The marker comments of the text: lines that hold nothing before the marker but their
+// indentation (a class name that holds the same words is quoted, and its returns escaped).
+int MarkerLines(const std::string& text) {
+    static const std::string kMarker = "// The resource cannot be read beyond this point";
+    int count = 0;
+    for (size_t at = text.find(kMarker); at != std::string::npos; at = text.find(kMarker, at + 1)) {
+        size_t lineStart = text.rfind('\r', at);
+        lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+        if (text.find_first_not_of('\t', lineStart) == at) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    SetUpOnce();
+    std::vector<UInt8> bytes(data, data + size);
+    SInt16 refNum = OpenResFileFromMemory({}, false, "rezwriter");
+    if (refNum == kResFileNotOpened) return 0;
+    UseResFile(refNum);
+    Handle h = nullptr;
+    if (PtrToHand(bytes.data(), &h, Size(size)) != noErr) std::abort();
+    AddResource(h, kViewResourceType, 128, CStr255_AC("Fuzz").Pascal());
+    for (int variant = 0; variant < 3; ++variant) {
+        CPrefs prefs;
+        Layout(variant, prefs);
+        CWriteRezThreeOh writer(nullptr, &prefs, nullptr);
+        writer.SetRsrcInfo(128, CStr255_AC("Fuzz"), kViewResourceType);
+        writer.SetSourceChoice(kSourceResource);
+        try {
+            OwnedHandle text(writer.ReturnAsSuperText());
+            std::string written(*text, size_t(GetHandleSize(text.get())));
+            if (!written.ends_with("\r\t}\r};\r")) std::abort();  // the resource is not closed
+            if (MarkerLines(written) != (writer.GetWalkError() != noErr ? 1 : 0)) std::abort();
+        } catch (const CException_AC& e) {
+            // Only the machine's limits may end a write with an error; none is reached here.
+            std::fprintf(stderr, "the write failed: %s (error %d)\n", e.GetMessage().c_str(), int(e.GetError()));
+            std::abort();
+        }
+        Handle resource = Get1Resource(kViewResourceType, 128);
+        if (!resource || GetHandleSize(resource) != Size(size) || (size && std::memcmp(*resource, data, size) != 0))
+            std::abort();  // writing changed the resource
+    }
+    CloseResFile(refNum);
+    return 0;
+}

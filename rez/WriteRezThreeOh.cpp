@@ -1,0 +1,596 @@
+#include "rez/WriteRezThreeOh.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/Prefs.h"
+#include "app/ProtoDocument.h"
+#include "app/VBCManager.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/toolbox/TextUtils.h"
+#include "framework/views/View.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/ProtoStream.h"
+#include "streams/ProtoViewServer.h"
+#include "viewclasses/ViewHelper.h"
+
+namespace {
+
+// Stream values every view resource begins with.
+constexpr SInt16 kStreamVersion = 0x0300;
+// The seven shared adorners every stream context starts with.
+constexpr SInt32 kSharedAdorners = 7;
+
+using ClassOperation = void (CWriteRez::*)();
+
+// One framework view class: its signature, its class and template names, and the operations
+// that write the fields its classes add to the view's, in stream order.
+struct ViewClassRow {
+    OSType signature;
+    const char* className;
+    const char* templateName;
+    std::array<ClassOperation, 4> chain;
+};
+
+const ViewClassRow kViewClasses[] = {
+    {'wind', "TWindow", "Window", {&CWriteRez::Write_WindowTemplate}},
+    {'fwnd', "TFloatWindow", "FloatWindow", {&CWriteRez::Write_WindowTemplate}},
+    {'scrl', "TScroller", "Scroller", {&CWriteRez::Write_ScrollerTemplate}},
+    {'dlog', "TDialogView", "DialogView", {&CWriteRez::Write_DialogTemplate}},
+    {'cntl', "TControl", "Control", {&CWriteRez::Write_ControlTemplate}},
+    {'butn', "TButton", "Button", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_ButtonTemplate}},
+    {'chkb', "TCheckBox", "CheckBox", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_CheckBoxTemplate}},
+    {'radb', "TRadio", "Radio", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_RadioButtonTemplate}},
+    {'sbar', "TScrollBar", "ScrollBar", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_ScrollBarTemplate}},
+    {'ssbr',
+     "TScrollerScrollBar",
+     "ScrollerScrollBar",
+     {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_ScrollBarTemplate}},
+    {'clus', "TCluster", "Cluster", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_ClusterTemplate}},
+    {'icon', "TIcon", "Icon", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_IconTemplate}},
+    {'patn', "TPattern", "Pattern", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_PatternTemplate}},
+    {'pict', "TPicture", "Picture", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_PictureTemplate}},
+    {'popp', "TPopup", "Popup", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_PopupTemplate}},
+    {'stat', "TStaticText", "StaticText", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_StaticTextTemplate}},
+    {'edit',
+     "TEditText",
+     "EditText",
+     {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_StaticTextTemplate, &CWriteRez::Write_EditTextTemplate}},
+    {'nmbr',
+     "TNumberText",
+     "NumberText",
+     {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_StaticTextTemplate, &CWriteRez::Write_EditTextTemplate,
+      &CWriteRez::Write_NumberTextTemplate}},
+    {'tevw', "TTEView", "TEView", {&CWriteRez::Write_TEViewTemplate}},
+    {'grid', "TGridView", "GridView", {&CWriteRez::Write_GridViewTemplate}},
+    {'txtg',
+     "TTextGridView",
+     "TextGridView",
+     {&CWriteRez::Write_GridViewTemplate, &CWriteRez::Write_TextGridViewTemplate}},
+    {'lstg',
+     "TListGridView",
+     "TextListView",
+     {&CWriteRez::Write_GridViewTemplate, &CWriteRez::Write_TextGridViewTemplate}},
+    {'view', "TView", "View", {}},
+    {'inc@', "TIncludeView", "IncludeView", {&CWriteRez::Write_IncludeViewTemplate}},
+    {'dflt', "", "", {}},
+    {'adnm', "", "", {&CWriteRez::Write_AdornmentTemplate}},
+    {'tbtn', "", "", {&CWriteRez::Write_ControlTemplate, &CWriteRez::Write_TextGSButton_Template}},
+    {'gbtn', "", "", {&CWriteRez::Write_ControlTemplate}},
+};
+
+const ViewClassRow* FindViewClass(OSType signature) {
+    for (const ViewClassRow& row : kViewClasses)
+        if (row.signature == signature) return &row;
+    return nullptr;
+}
+
+// Errors that say the stream's bytes cannot be walked any further, as opposed to errors of the
+// machine or of where the text goes.
+bool IsWalkError(OSErr error) {
+    return error == eofErr || error == posErr || error == paramErr || error == kMalformedStreamErr_AC;
+}
+
+// The signature whose field list a view record holds: its own, unless its class name names a
+// registered class other than the signature's, whose own fields are then the ones streamed (a
+// custom view written under the control signature holds no control fields). `standIn` tells
+// that the two differ.
+OSType FieldSignature(OSType signature, const CStr255_AC& className, bool& standIn) {
+    standIn = false;
+    if (className.IsEmpty()) return signature;
+    const CClassDesc_AC* named = CClassRegistration_AC::GetClassDescFromClassName(className.View());
+    if (!named || named == CClassRegistration_AC::GetClassDescFromSignature(signature)) return signature;
+    standIn = true;
+    const OSType own = CClassRegistration_AC::GetSignatureFromClassName(className.View());
+    // A class registered under several signatures reads the fields of the one the record names.
+    return CClassRegistration_AC::GetClassDescFromSignature(own) == named ? own : OSType(kNoIdentifier);
+}
+
+}  // namespace
+
+CWriteRezThreeOh::CWriteRezThreeOh(CVBCManager* manager, CPrefs* prefs, CMapIDToString* idMap)
+    : CWriteRez(manager, prefs, idMap) {
+    fIsThreeOh = true;
+}
+
+CWriteRezThreeOh::~CWriteRezThreeOh() = default;
+
+void CWriteRezThreeOh::GetThreeOhDefaultNames(OSType signature, CStr255_AC& className, CStr255_AC& templateName) {
+    if (const ViewClassRow* row = FindViewClass(signature)) {
+        className = row->className;
+        templateName = row->templateName;
+        return;
+    }
+    className.Clear();
+    templateName.Clear();
+    if (CViewHelper* helper = GetViewHelperWithSignature(signature)) {
+        helper->GetBaseViewClassName(className);
+        helper->GetSignatureName(templateName);
+    }
+}
+
+CStr255_AC CWriteRezThreeOh::WalkStoppedComment(OSErr error) {
+    return CStr255_AC("// The resource cannot be read beyond this point (error " + NumToString(error) +
+                      "); what follows is left out.");
+}
+
+// --- Driving the stream ---
+
+void CWriteRezThreeOh::DriveWriteViewThreeOh(Handle data) {
+    std::unique_ptr<TProtoViewServer> madeServer;
+    if (!gProtoViewServer) madeServer = std::make_unique<TProtoViewServer>();
+    TProtoViewServer& server = *gProtoViewServer;
+    CEditorModeScope editorMode(server, true);
+    // The manager's document knows the class templates of its user classes.
+    const MCLSSTemplateSource* savedTemplates = server.GetTemplates();
+    const bool useDocumentTemplates = fManager && gDocumentTemplatesHook;
+    if (useDocumentTemplates) server.SetTemplates(gDocumentTemplatesHook(fManager->GetDocument()));
+    struct Release {
+        CWriteRezThreeOh& writer;
+        TProtoViewServer& server;
+        const MCLSSTemplateSource* templates;
+        bool restore;
+        ~Release() {
+            writer.fStream.reset();
+            writer.fProtoStream = nullptr;
+            if (restore) server.SetTemplates(templates);
+        }
+    } release{*this, server, savedTemplates, useDocumentTemplates};
+
+    fStream = server.DoMakeViewStream(-1, data);
+    // The resource's bytes stay as they are, however far the walk gets.
+    fStream->HandleRep()->SetKeepSize(true);
+    fProtoStream = dynamic_cast<CProtoStream*>(fStream.get());
+    fObjectsBegun = 0;
+    fOpaqueObjects = false;
+    fOpenFrames = 0;
+
+    const SInt32 indent = fIndent;
+    const bool braceGroup = fBraceGroup;
+    try {
+        if (ReadShort() != kStreamVersion)
+            WriteItem("Bad version number in resource");
+        else
+            WriteStreamObject(0);
+    } catch (const CException_AC& e) {
+        SysBeep(10);
+        if (!IsWalkError(e.GetError())) throw;
+        fWalkError = e.GetError();
+        fFontGroup = fPointGroup = fIDPairGroup = fSameLinePart = fForceBreak = false;
+        fBraceGroup = braceGroup;
+        fNeedDelimiter = false;
+        NewLine();
+        WriteRaw(WalkStoppedComment(e.GetError()).View());
+        CloseOpenFrames();
+        fIndent = indent;
+    }
+}
+
+void CWriteRezThreeOh::CloseOpenFrames() {
+    for (; fOpenFrames > 0; --fOpenFrames) {
+        fNeedDelimiter = false;
+        fIndent = std::max<SInt32>(fIndent - 1, 0);
+        NewLine();
+        WriteRaw(aCloseCurlyStr);
+    }
+    fNeedDelimiter = false;
+}
+
+// --- Reading ---
+
+SInt16 CWriteRezThreeOh::ReadShort() { return ReadStreamValue_AC<SInt16>(*fStream); }
+
+SInt32 CWriteRezThreeOh::ReadLong() { return ReadStreamValue_AC<SInt32>(*fStream); }
+
+UInt32 CWriteRezThreeOh::ReadCode() { return ReadStreamValue_AC<UInt32>(*fStream); }
+
+UInt8 CWriteRezThreeOh::ReadByte() { return ReadStreamValue_AC<UInt8>(*fStream); }
+
+bool CWriteRezThreeOh::ReadFlag() { return fStream->ReadBoolean(); }
+
+CStr255_AC CWriteRezThreeOh::ReadName() { return fStream->ReadString(kMaxNameRead); }
+
+Rect CWriteRezThreeOh::ReadLongRect() {
+    auto side = [this] { return SInt16(std::clamp<SInt32>(ReadLong(), -32768, 32767)); };
+    Rect r;
+    r.top = side();
+    r.left = side();
+    r.bottom = side();
+    r.right = side();
+    return r;
+}
+
+CLongPoint_AC CWriteRezThreeOh::ReadLongPoint() {
+    CLongPoint_AC point;
+    point.v = ReadLong();
+    point.h = ReadLong();
+    return point;
+}
+
+CWriteRezThreeOh::ObjectRecord CWriteRezThreeOh::ReadObjectRecord() {
+    ObjectRecord record;
+    record.key = ReadCode();
+    record.sizePosition = fStream->GetPosition();
+    record.size = ReadLong();
+    record.name = ReadName();
+    ++fObjectsBegun;
+    return record;
+}
+
+SInt32 CWriteRezThreeOh::ReadContextIndex() {
+    const SInt32 index = ReadLong();
+    // Bytes shown as hex may have introduced objects the walk did not count; then only an index
+    // below 1 is known to name nothing.
+    if (index < 1 || (!fOpaqueObjects && index > kSharedAdorners + fObjectsBegun))
+        ThrowException_AC(kMalformedStreamErr_AC, "a back-reference to object " + NumToString(index) + " of " +
+                                                      NumToString(kSharedAdorners + fObjectsBegun));
+    return index;
+}
+
+SInt32 CWriteRezThreeOh::ObjectEnd(SInt32 sizePosition, SInt32 size) {
+    const SInt64 end = SInt64(sizePosition) + size;
+    if (size < SInt32(sizeof(SInt32)) || end > fStream->GetSize())
+        ThrowException_AC(kMalformedStreamErr_AC, "an object of " + NumToString(size) + " bytes at offset " +
+                                                      NumToString(sizePosition) + " runs past the end of the stream");
+    return SInt32(end);
+}
+
+void CWriteRezThreeOh::SkipTo(SInt32 position) {
+    // Fields that ran past their object's end are not read again.
+    if (position > fStream->GetPosition()) fStream->SetPosition(position);
+}
+
+void CWriteRezThreeOh::UnknownTag(const char* message) {
+    fNeedDelimiter = false;
+    NewLine();
+    WriteRaw(message);
+    WriteRaw(aReturnChar);
+    // What follows an unknown tag is nothing the walk can tell the meaning of.
+    ThrowException_AC(kMalformedStreamErr_AC, message);
+}
+
+// --- Frames ---
+
+void CWriteRezThreeOh::WriteBraceItem(std::string_view brace) {
+    fNeedDelimiter = false;
+    WriteItem(brace);
+    fNeedDelimiter = false;
+}
+
+void CWriteRezThreeOh::OpenFrame(const CStr255_AC& keyword) {
+    CStr255_AC item = keyword;
+    item += ' ';
+    WriteItem(item.View());
+    WriteBraceItem(anOpenCurlyStr);
+    ++fOpenFrames;
+    ++fIndent;
+    NewLine();
+    SuppressNextDelimiter();
+}
+
+void CWriteRezThreeOh::CloseFrame() {
+    SuppressNextDelimiter();
+    --fIndent;
+    NewLine();
+    WriteBraceItem(aCloseCurlyStr);
+    --fOpenFrames;
+    // The frame is one field of its view: what follows it is the next.
+    fNeedDelimiter = true;
+}
+
+void CWriteRezThreeOh::DoStartPart(const CStr255_AC& name) {
+    CStr255_AC item = name;
+    item += " {";
+    WriteItem(item.View());
+    SuppressNextDelimiter();
+    ++fOpenFrames;
+    ++fIndent;
+    NewLine();
+    SuppressNextDelimiter();
+}
+
+void CWriteRezThreeOh::DoFinishPart() {
+    SuppressNextDelimiter();
+    --fIndent;
+    NewLine();
+    WriteItem(aCloseCurlyStr);
+    --fOpenFrames;
+}
+
+void CWriteRezThreeOh::DoStart(const CStr255_AC& name) {
+    NewLine();
+    SuppressNextDelimiter();
+    DoStartPart(name);
+}
+
+void CWriteRezThreeOh::DoFinish() { DoFinishPart(); }
+
+// --- Objects ---
+
+void CWriteRezThreeOh::WriteStreamObject(SInt32 depth) {
+    if (depth > kMaxObjectNesting_AC)
+        ThrowException_AC(kMalformedStreamErr_AC, "views nested deeper than " + NumToString(kMaxObjectNesting_AC));
+    if (!fFirstObject) WriteRaw(",\r");
+    fFirstObject = false;
+    fNeedDelimiter = false;
+    switch (ReadShort()) {
+        case kNilObjectTag: return WriteNullObject();
+        case kBackReferenceTag: return WriteLocalObject();
+        case kClassIDObjectTag: return WriteObject();
+        case kSignatureObjectTag: return WriteStdObject(depth);
+        default: UnknownTag("Unknown delimiter in WriteStreamObject!");
+    }
+}
+
+void CWriteRezThreeOh::WriteNullObject() {
+    NewLine();
+    WriteItem("NullObject ");
+    WriteBraceItem(anOpenCurlyStr);
+    WriteRaw(aReturnChar);
+    WriteTabs(fIndent);
+    WriteBraceItem(aCloseCurlyStr);
+}
+
+void CWriteRezThreeOh::WriteLocalObject() {
+    const SInt32 index = ReadContextIndex();
+    NewLine();
+    WriteItem("LocalObject ");
+    WriteBraceItem(anOpenCurlyStr);
+    ++fIndent;
+    NewLine();
+    WriteNum(index);
+    SuppressNextDelimiter();
+    NewLine();
+    --fIndent;
+    NewLine();
+    WriteBraceItem(aCloseCurlyStr);
+}
+
+void CWriteRezThreeOh::WriteObject() {
+    const ObjectRecord record = ReadObjectRecord();
+    const CStr255_AC& name = record.name;
+    fCurrentClassName = name;
+    const SInt32 end = ObjectEnd(record.sizePosition, record.size);
+    NewLine();
+    WriteItem("ClassIDAndClassname ");
+    WriteBraceItem(anOpenCurlyStr);
+    WriteRaw(aReturnChar);
+    WriteTabs(++fIndent);
+    std::string line = "We do not handle non-standard objects: \"";
+    for (char c : name.View()) line += c == '\r' ? std::string("\\n") : std::string(1, c);
+    line.append("\";\r");
+    WriteRaw(line);
+    WriteTabs(--fIndent);
+    WriteBraceItem(aCloseCurlyStr);
+    SkipTo(end);
+    fOpaqueObjects = true;
+}
+
+void CWriteRezThreeOh::WriteStdObject(SInt32 depth) {
+    const ObjectRecord record = ReadObjectRecord();
+    const OSType signature = record.key;
+    const SInt32 sizePosition = record.sizePosition;
+    const SInt32 size = record.size;
+    fCurrentClassName = record.name;
+    NewLine();
+    WriteItem("ViewSignatureAndClassname ");
+    WriteBraceItem(anOpenCurlyStr);
+    ++fOpenFrames;
+    WriteRaw(aReturnChar);
+    WriteTabs(++fIndent);
+    fIDPairGroup = true;
+    WriteIdentifier(signature, kNoIDStr);
+    WriteNum(size);
+
+    fDepth = depth;
+    WriteOutTemplate(signature);
+
+    const SInt64 end = SInt64(sizePosition) + size;
+    SkipTo(SInt32(std::min<SInt64>(end, fStream->GetSize())));
+}
+
+void CWriteRezThreeOh::WriteOutTemplate(OSType signature) {
+    const SInt32 depth = fDepth;
+    PutOutTemplate(signature, fCurrentClassName);
+    const SInt16 count = ReadShort();
+    if (count == 0)
+        WriteItem("noSubViews");
+    else
+        WriteNum(count);
+    SuppressNextDelimiter();
+    --fIndent;
+    NewLine();
+    WriteBraceItem(aCloseCurlyStr);
+    --fOpenFrames;
+    // The subviews follow their view as further elements of the same object list.
+    for (SInt16 i = 0; i < count; ++i) WriteStreamObject(depth + 1);
+}
+
+void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& className) {
+    const CStr255_AC name = className;
+    fSameLinePart = fPrefs->Get_GenericSameLine();
+    CStr255_AC defaultClassName, templateName;
+    GetThreeOhDefaultNames(signature, defaultClassName, templateName);
+    PutOutDetailName(name, defaultClassName);
+    WriteViewTemplate();
+    const SInt32 blockEnd = fBlockEnd;
+
+    fSameLinePart = fPrefs->Get_DetailSameLine();
+    const bool extraTab = fPrefs->Get_DetailXtraTab();
+    if (extraTab) ++fIndent;
+    DoStartPart(templateName);
+    bool standIn = false;
+    const bool fieldsKnown = PutOutThreeOhTemplateGuts(FieldSignature(signature, name, standIn));
+
+    if (blockEnd >= 0) {
+        // An R13 view's block holds its fields and, behind them, its template data.
+        const SInt32 position = fStream->GetPosition();
+        if (position < blockEnd) {
+            OwnedHandle bytes(fProtoStream ? fProtoStream->ReadExtraData(blockEnd - position) : nullptr);
+            if (bytes) {
+                SuppressNextDelimiter();
+                WriteItem(" // CLSS data encountered: ");
+                SuppressNextDelimiter();
+                WriteHexString(*bytes, GetHandleSize(bytes.get()));
+            }
+        } else if (position > blockEnd) {
+            fStream->SetPosition(blockEnd);  // fields read past the block are cut back to it
+        }
+    } else {
+        WriteViewExtraData(signature, name, fieldsKnown && !standIn);
+    }
+    SuppressNextDelimiter();
+    if (extraTab) --fIndent;
+    DoFinishPart();
+    fSameLinePart = false;
+}
+
+bool CWriteRezThreeOh::PutOutThreeOhTemplateGuts(OSType signature) {
+    auto runChain = [this](const ViewClassRow& row) {
+        for (ClassOperation op : row.chain)
+            if (op) (this->*op)();
+    };
+    if (const ViewClassRow* row = FindViewClass(signature)) {
+        runChain(*row);
+        return true;
+    }
+    CViewHelper* helper = GetViewHelperWithSignature(signature);
+    if (!helper) return false;
+    if (const ViewClassRow* row = FindViewClass(helper->GetBaseSignature())) runChain(*row);
+    return helper->Write3OhTemplate(*fStream, *this);
+}
+
+void CWriteRezThreeOh::WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown) {
+    if (!fProtoStream) return;
+    SInt32 count = 0;
+    const char* note = " // CLSS data encountered: ";
+    if (!GetViewHelperWithSignature(signature)) count = fProtoStream->DetectCLSSData(className);
+    if (count <= 0) {
+        // A class whose fields this writer does not know for certain leaves where they end a
+        // guess: the bytes up to the first plausible subview list are shown, whatever the
+        // preference, or the walk would read them as the subview list.
+        if (fPrefs->fAllowExtraData || !fieldsKnown) count = fProtoStream->DetectExtraData();
+        note = " // Extra data encountered: ";
+    }
+    if (count <= 0) return;
+    OwnedHandle bytes(fProtoStream->ReadExtraData(count));
+    SuppressNextDelimiter();
+    WriteItem(note);
+    SuppressNextDelimiter();
+    WriteHexString(*bytes, count);
+}
+
+void CWriteRezThreeOh::WriteExtraData(const CStr255_AC& className, SInt32 sizePosition, SInt32 size) {
+    SInt32 count = 0;
+    if (fProtoStream && !className.IsEmpty()) count = fProtoStream->DetectCLSSData(className);
+    if (count <= 0) count = ObjectEnd(sizePosition, size) - fStream->GetPosition();
+    if (count < 1) {
+        fCurItemKind = kHexRezItem;
+        WriteItem("$\"\"");
+        return;
+    }
+    if (count > fStream->GetSize() - fStream->GetPosition())
+        ThrowException_AC(kMalformedStreamErr_AC, "extra data run past the end of the stream");
+    std::string bytes(size_t(count), '\0');
+    fStream->ReadBytes(bytes.data(), count);
+    WriteHexString(bytes.data(), count);
+    fOpaqueObjects = true;
+}
+
+// --- The view part ---
+
+void CWriteRezThreeOh::Write_EventHandlerTemplate() {
+    WriteIdentifier(ReadCode(), kNoIDStr);
+    fIDPairGroup = false;
+    WriteFlag("enabled", "notEnabled");
+    const SInt32 idle = ReadLong();
+    if (idle == 0x7FFFFFFF)
+        WriteItem("noIdle");
+    else
+        WriteNum(idle);
+    Write_Behaviors(ReadShort());
+}
+
+void CWriteRezThreeOh::WriteViewTemplate() {
+    // A 2.0 resource has no object stream for this writer to walk.
+    if (!fStream) return;
+    Write_EventHandlerTemplate();
+    fBlockEnd = -1;
+    const UInt16 version = UInt16(ReadShort());
+    if (version == kViewVersion3) {
+        WriteItem("MAThreeOh");
+    } else if (version == kViewVersionR13) {
+        WriteItem("MARelease13");
+        const SInt32 blockPosition = fStream->GetPosition();
+        fBlockEnd = ObjectEnd(blockPosition, ReadLong());
+    } else {
+        WriteNum(version);
+    }
+    NewLine();
+    SuppressNextDelimiter();
+
+    WriteOutVPoint(ReadLongPoint());
+    if (ShowComments() && !fPrefs->Get_VPointsSameLine()) InstallComment(kLocation);
+    fPointGroup = true;
+    WriteOutVPoint(ReadLongPoint());
+    if (ShowComments()) InstallComment(fPrefs->Get_VPointsSameLine() ? kLocNSiz : kSize);
+    fPointGroup = false;
+
+    Str63 determiner;
+    GetSizeDet(ReadByte(), determiner);
+    WriteItem(CStr255_AC::FromPascal(determiner).View());
+    const bool braceGroup = fBraceGroup;
+    fBraceGroup = fPrefs->Get_ViewFlagsSameLine();
+    GetSizeDet(ReadByte(), determiner);
+    WriteItem(CStr255_AC::FromPascal(determiner).View());
+    WriteFlag("shown", "notShown");
+    WriteFlag("wantsToBeTarget", "doesntWantToBeTarget");
+    WriteFlag("handlesCursor", "doesntHandleCursor");
+    WriteFlag("letsSubViewsHandleCursor", "doesntLetSubViewsHandleCursor");
+    const SInt16 cursorID = ReadShort();
+    if (cursorID == -1)
+        WriteItem("noCursorID");
+    else
+        WriteNum(cursorID);
+    WriteFlag("handlesHelp", "doesntHandleHelp");
+    WriteFlag("letsSubViewsHandleHelp", "doesntLetSubViewsHandleHelp");
+    const SInt16 helpID = ReadShort();
+    if (helpID == -1)
+        WriteItem("noHelpID");
+    else
+        WriteNum(helpID);
+    WriteNum(ReadShort());
+    fBraceGroup = braceGroup;
+
+    Write_DrawingEnvironment();
+    Write_AdornerList();
+    const SInt32 userArea = ReadLong();
+    if (userArea == 0)
+        WriteItem("emptyUserArea");
+    else
+        WriteNum(userArea);
+    ReadCode();  // the signature the view stores again
+    NewLine();
+    SuppressNextDelimiter();
+}
