@@ -7,6 +7,7 @@
 
 #include "app/ProtoApplication.h"
 #include "app/ResourceWriting.h"
+#include "app/RsrcUtilities.h"
 #include "app/TempResFile.h"
 #include "app/ViewWindow.h"
 #include "bedorners/CLSSMgr.h"
@@ -40,6 +41,13 @@ const std::vector<UInt8>* ResourceBytesOf(const MacFileImage& image) {
 
 bool IsOpen(SInt16 refNum) { return refNum != kResFileNotOpened; }
 
+// What the views' resource lookups ask of their document.
+SInt16 DocumentRsrcRefNum(TDocument* document, ResType type, SInt16 id) {
+    auto* protoDocument = dynamic_cast<TProtoDocument*>(document);
+    ThrowIfBadCast_AC(protoDocument);
+    return protoDocument->GetSDRsrcRefNum(type, id);
+}
+
 }  // namespace
 
 ResID GetUniqueID(ResType type) {
@@ -67,7 +75,9 @@ TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* pref
     : TFileBasedDocument(fileType, kProtoCreator, file), fPrefs(prefs),
       fViewList(std::make_unique<CViewRsrcSortedList>()),
       fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)), fIDToName(idToName),
-      fTemplates(std::make_unique<CLSSMgr>()) {}
+      fTemplates(std::make_unique<CLSSMgr>()) {
+    gDocumentRsrcRefNumHook = &DocumentRsrcRefNum;
+}
 
 TProtoDocument::~TProtoDocument() {
     fViewList.reset();
