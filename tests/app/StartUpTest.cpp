@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/Prefs.h"
 #include "app/StrListRsrc_VX.h"
@@ -68,8 +69,23 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TBackgroundAdorner", 103},  // the behavior and adorner unit
     {"TThemeWhiteEnvironment", 126},
     {"TJustGridView", 127},
-    {"TMLTEView", 128},  // and the two registrations that close it
-    {"TCustomView", 129},
+    {"TEditText_VX", 128},  // the editor's view classes, after every framework class
+    {"TNumberText_MA", 131},
+    {"TTextGridView_VX", 132},
+    {"TIcon_VX", 136},
+    {"TPattern_VX", 140},
+    {"TPicture_VX", 142},
+    {"TPopup_VX", 144},
+    {"TIconButton_VX", 146},
+    {"TIconPopup_MA", 153},
+    {"TTabbedView_VX", 154},
+    {"TSmallTabbedView_VX", 155},
+    {"TTEView_VX", 156},
+    {"TScroller_VX", 158},
+    {"TWhiteBackgroundAdorner_VX", 160},
+    {"TWhiteBackgroundAdorner_MA", 161},
+    {"TMLTEView", 162},  // and the two registrations that close it
+    {"TCustomView", 163},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -77,7 +93,7 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 129);
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 163);
 }
 
 // The signature a later unit binds again yields that unit's class.
@@ -86,9 +102,30 @@ struct SignatureCase {
     const char* className;
 };
 const SignatureCase kSignatures[] = {
-    {'inc@', "TIncludeView_VX"},          // the framework's include view, taken over by the editor
-    {'wgad', "TWhiteBackgroundAdorner"},  // named by the clipboard unit, bound by the adorner unit
-    {'drag', "TDragDropBehavior"},        // named by the common views, bound by the drag unit
+    // The nineteen the editor takes over: the framework bound them in main ('inc@', 'scrl',
+    // 'tevw', the dialog and grid units) or only inside the application constructor ('ibtn',
+    // 'ichk', 'irad', 'ipop', 'tabs', 'stab' with the R13 extensions, 'wgad' with the adorner
+    // unit), every time before the editor's own units.
+    {'edit', "TEditText_VX"},
+    {'nmbr', "TNumberText_VX"},
+    {'txtg', "TTextGridView_VX"},
+    {'lstg', "TTextListView_VX"},
+    {'icon', "TIcon_VX"},
+    {'sicn', "TSmallIcon_VX"},
+    {'patn', "TPattern_VX"},
+    {'pict', "TPicture_VX"},
+    {'popp', "TPopup_VX"},
+    {'ibtn', "TIconButton_VX"},
+    {'ichk', "TIconCheckBox_VX"},
+    {'irad', "TIconRadio_VX"},
+    {'ipop', "TIconPopup_VX"},
+    {'tabs', "TTabbedView_VX"},
+    {'stab', "TSmallTabbedView_VX"},
+    {'tevw', "TTEView_VX"},
+    {'scrl', "TScroller_VX"},
+    {'wgad', "TWhiteBackgroundAdorner_VX"},
+    {'inc@', "TIncludeView_VX"},
+    {'drag', "TDragDropBehavior"},  // named by the common views, bound by the drag unit
     {'view', "TView"},
 };
 
@@ -98,6 +135,19 @@ TEST(StartUpRegistration, ASignatureBoundTwiceYieldsTheLaterClass) {
         const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromSignature(c.signature);
         ASSERT_NE(desc, nullptr);
         EXPECT_STREQ(desc->fClassName, c.className);
+    }
+}
+
+// The plain twins are there by name, each as its own class.
+TEST(StartUpRegistration, ThePlainTwinsAreMadeByName) {
+    for (const char* name :
+         {"TEditText_MA", "TNumberText_MA", "TTextGridView_MA", "TTextListView_MA", "TIcon_MA", "TSmallIcon_MA",
+          "TPattern_MA", "TPicture_MA", "TPopup_MA", "TIconButton_MA", "TIconCheckBox_MA", "TIconRadio_MA",
+          "TIconPopup_MA", "TTEView_MA", "TScroller_MA", "TWhiteBackgroundAdorner_MA", "TIncludeView_MA"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
+        ASSERT_TRUE(made);
+        EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), name);
     }
 }
 
