@@ -3,15 +3,13 @@
 #include "viewclasses/ViewClassUnits.h"
 
 TEditText_VX::TEditText_VX(const CLongPoint_AC& location, const CLongPoint_AC& size, SInt16 maxChars) {
-    Locate(location, false);
-    Resize(size, false);
+    PlaceNewView(*this, location, size);
     SetMaxLength(maxChars);
 }
 
 TNumberText_VX::TNumberText_VX(const CLongPoint_AC& location, const CLongPoint_AC& size, SInt32 value, SInt32 minimum,
                                SInt32 maximum) {
-    Locate(location, false);
-    Resize(size, false);
+    PlaceNewView(*this, location, size);
     SetValues(value, minimum, maximum, false);
 }
 

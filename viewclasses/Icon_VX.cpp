@@ -4,9 +4,7 @@
 
 TIcon_VX::TIcon_VX(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
                    SizeDeterminer vDeterminer, SInt16 id, bool preferColor) {
-    Locate(location, false);
-    Resize(size, false);
-    SetSizeDeterminers(hDeterminer, vDeterminer);
+    PlaceNewView(*this, location, size, hDeterminer, vDeterminer);
     SetPreferColor(preferColor);
     fIconRsrcID = id;  // tested when the control is made
 }
@@ -23,9 +21,7 @@ void TIcon_VX::GetCreateParameters(ControlButtonContentInfo* content, bool& hasC
 
 TSmallIcon_VX::TSmallIcon_VX(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
                              SizeDeterminer vDeterminer, SInt16 id) {
-    Locate(location, false);
-    Resize(size, false);
-    SetSizeDeterminers(hDeterminer, vDeterminer);
+    PlaceNewView(*this, location, size, hDeterminer, vDeterminer);
     fIconRsrcID = id;  // tested when the control is made
 }
 

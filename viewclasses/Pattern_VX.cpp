@@ -4,9 +4,7 @@
 
 TPattern_VX::TPattern_VX(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
                          SizeDeterminer vDeterminer, SInt16 id, bool preferColor) {
-    Locate(location, false);
-    Resize(size, false);
-    SetSizeDeterminers(hDeterminer, vDeterminer);
+    PlaceNewView(*this, location, size, hDeterminer, vDeterminer);
     SetPreferColor(preferColor);
     ShowID(id, false);
 }

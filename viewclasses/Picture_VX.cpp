@@ -4,9 +4,7 @@
 
 TPicture_VX::TPicture_VX(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
                          SizeDeterminer vDeterminer, SInt16 id) {
-    Locate(location, false);
-    Resize(size, false);
-    SetSizeDeterminers(hDeterminer, vDeterminer);
+    PlaceNewView(*this, location, size, hDeterminer, vDeterminer);
     fPictureRsrcID = id;  // tested when the control is made
 }
 

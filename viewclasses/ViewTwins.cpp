@@ -40,3 +40,10 @@ MStreamable_AC* CopyThroughStream(const MStreamable_AC& object) {
         if (auto* copyView = dynamic_cast<TView*>(copy)) CopyTexts(*view, *copyView);
     return copy;
 }
+
+void PlaceNewView(TView& view, const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                  SizeDeterminer vDeterminer) {
+    view.Locate(location, false);
+    view.Resize(size, false);
+    view.SetSizeDeterminers(hDeterminer, vDeterminer);
+}

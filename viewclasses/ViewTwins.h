@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/Streamable_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/View.h"
 #include "streams/ClassRegistration_AC.h"
 
 // A new object of the same registered class with the same fields, subviews, adorners and
@@ -41,6 +43,11 @@ public:
         return copy;
     }
 };
+
+// Gives a view just made its frame and size determiners, as the framework's constructors take
+// them.
+void PlaceNewView(TView& view, const CLongPoint_AC& location, const CLongPoint_AC& size,
+                  SizeDeterminer hDeterminer = sizeVariable, SizeDeterminer vDeterminer = sizeVariable);
 
 // An edit-mode class takes over the framework class's signature: registered after the
 // framework's own classes, the later binding wins.

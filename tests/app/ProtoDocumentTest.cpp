@@ -71,13 +71,7 @@ protected:
         return spec;
     }
 
-    TProtoDocument* Open(const FSSpec& file) {
-        const size_t before = App().GetDocuments().size();
-        App().PerformAsEvent([&] { App().OpenOld(cOpen, {file}); });
-        fDriver->RunUntilIdle();
-        if (App().GetDocuments().size() != before + 1) return nullptr;
-        return dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
-    }
+    TProtoDocument* Open(const FSSpec& file) { return OpenDocument(file); }
 
     static std::vector<std::string> Rows(TProtoDocument& document) {
         std::vector<std::string> rows;

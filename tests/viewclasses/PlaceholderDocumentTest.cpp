@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ProtoDocument.h"
-#include "app/StartUp.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"
@@ -41,20 +40,8 @@ Bytes BytesOf(Handle h) { return h ? Bytes(*h, *h + GetHandleSize(h)) : Bytes();
 CLongPoint_AC At(const Rect& r) { return CLongPoint_AC(r.left, r.top); }
 CLongPoint_AC SizeOf(const Rect& r) { return CLongPoint_AC(r.right - r.left, r.bottom - r.top); }
 
-class PlaceholderDocumentTest : public testing::Test {
+class PlaceholderDocumentTest : public app_test::AppFixture {
 protected:
-    void SetUp() override {
-        InitUMacApp(125);
-        InitFrameworkUnits();
-        fDriver = std::make_unique<CTestDriver>(std::make_unique<TProtoApplication>());
-        App().DoInitialState();
-    }
-    void TearDown() override {
-        if (fDriver) App().Close();
-        fDriver.reset();
-    }
-    TProtoApplication& App() { return static_cast<TProtoApplication&>(fDriver->GetApplication()); }
-
     // The resource as the other application's framework wrote it: every view under its
     // framework signature with no class name.
     Bytes EditedView() {
@@ -96,15 +83,7 @@ protected:
         return spec;
     }
 
-    TProtoDocument* Open(const FSSpec& file) {
-        App().PerformAsEvent([&] { App().OpenOld(cOpen, {file}); });
-        fDriver->RunUntilIdle();
-        return App().GetDocuments().empty() ? nullptr : dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
-    }
-
-    app_test::ScopedTemporaryItems fTemporary;
     files_test::TempFolder fFiles;
-    std::unique_ptr<CTestDriver> fDriver;
 };
 
 // How many pixels of the area differ from white.
@@ -118,7 +97,7 @@ SInt32 Drawn(const PixelImage& image, const Rect& r) {
 TEST_F(PlaceholderDocumentTest, MissingResourcesShowPlaceholdersAndAreSavedAsNamed) {
     const Bytes original = EditedView();
     const FSSpec file = MakeDocument(original);
-    TProtoDocument* document = Open(file);
+    TProtoDocument* document = OpenDocument(file);
     ASSERT_NE(document, nullptr);
 
     std::unique_ptr<TView> root;

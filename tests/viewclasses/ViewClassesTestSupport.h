@@ -6,25 +6,14 @@
 #include <set>
 #include <utility>
 
+#include "app/ProtoApplication.h"
 #include "app/RsrcUtilities.h"
 #include "framework/documents/Document.h"
 #include "tests/streams/EditorModeTestSupport.h"
-#include "viewclasses/ViewClassUnits.h"
 
-// The eleven units in the start-up's order.
-inline void RegisterViewClassUnits() {
-    InitUEditText_VX();
-    InitUGridView_VX();
-    InitUIcon_VX();
-    InitUPattern_VX();
-    InitUPicture_VX();
-    InitUPopup_VX();
-    InitUIconButton_VX();
-    InitUTabbedView_VX();
-    InitUTEView_VX();
-    InitUScroller_VX();
-    InitUWhiteBackgroundAdorner_VX();
-}
+// The registrations of the application's constructor, the editor's view classes among them,
+// after the framework's own.
+inline void RegisterViewClassUnits() { RegisterApplicationClasses(); }
 
 // The resources "the document" holds, by type and ID; the lookups of the edit-mode views ask
 // here through the document hook.
