@@ -192,8 +192,10 @@ TEST_F(ViewTwinsTest, ThePlainTwinsOfTheSystemsOwnResourcesKeepTheirNames) {
     const std::vector<TwinClass> classes = TwinClasses();
     for (const TwinClass& c : classes) {
         if (c.signature != kNoIdentifier) continue;
-        auto* view = dynamic_cast<TView*>(CClassRegistration_AC::NewByClassName(c.name));
+        std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(c.name));
+        auto* view = dynamic_cast<TView*>(made.get());
         if (!view) continue;  // the adorner
+        made.release();
         root.AddSubView(view);
         plain.push_back(&c);
     }
