@@ -9,6 +9,7 @@
 #include "app/ProgressMeter.h"
 #include "app/ProtoApplication.h"
 #include "app/ResourceWriting.h"
+#include "app/RsrcUtilities.h"
 #include "app/TempResFile.h"
 #include "app/ViewWindow.h"
 #include "bedorners/CLSSMgr.h"

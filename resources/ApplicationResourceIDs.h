@@ -65,8 +65,10 @@ inline constexpr SInt16 kSizingPatternIndex = 3;
 inline constexpr ResID kSystemTextStyleID = 128;  // 'TxSt'
 inline constexpr ResID kApplication9TextStyleID = 129;
 inline constexpr ResID kApplicationTextStyleID = 130;
-inline constexpr ResID kPlaceHolderRsrcID = 301;  // icon family, 'ICON', 'cicn', 'SICN'
-inline constexpr ResID kOpenHandCursorID = 1001;  // 'CURS'
+inline constexpr ResID kPlaceHolderRsrcID = 301;           // icon family, 'ICON', 'cicn', 'SICN', 'PICT'
+inline constexpr ResID kPlaceHolderPatternID = 130;        // 'PAT '
+inline constexpr ResID kPlaceHolderColorPatternID = 1002;  // 'ppat'
+inline constexpr ResID kOpenHandCursorID = 1001;           // 'CURS'
 inline constexpr ResID kClosedHandCursorID = 1002;
 
 // Views.

@@ -42,6 +42,64 @@ const CPixelGrid& RequireSized(const CPixelGrid& grid, SInt32 size) {
     return grid;
 }
 
+// The colours of a colour icon or pattern's own table. White first: undrawn pixels take index 0,
+// and a white pixel needs no entry of its own.
+std::vector<UInt32> OwnColors(const CPixelGrid& grid) {
+    std::vector<UInt32> colors{kWhite};
+    for (UInt32 c : grid.UsedColors())
+        if (c != kWhite) colors.push_back(c);
+    if (colors.size() > 256) ThrowException_AC(paramErr, "grid " + grid.Name() + " has more than 256 colours");
+    return colors;
+}
+
+int DepthFor(const std::vector<UInt32>& colors) {
+    return colors.size() <= 2 ? 1 : colors.size() <= 4 ? 2 : colors.size() <= 16 ? 4 : 8;
+}
+
+std::vector<UInt8> OwnIndexes(const CPixelGrid& grid, const std::vector<UInt32>& colors) {
+    std::vector<UInt8> indexes;
+    for (SInt32 y = 0; y < grid.Height(); ++y) {
+        for (SInt32 x = 0; x < grid.Width(); ++x) {
+            UInt32 c = grid.Drawn(x, y) ? grid.Color(x, y) : kWhite;
+            indexes.push_back(UInt8(std::find(colors.begin(), colors.end(), c) - colors.begin()));
+        }
+    }
+    return indexes;
+}
+
+// An indexed pixel map record whose colour table lies at `tableOffset` (0: found by position).
+void AppendPixMap(std::vector<UInt8>& out, SInt32 rowBytes, const Rect& bounds, int depth, UInt32 tableOffset) {
+    AppendBigEndian32(out, 0);
+    AppendBigEndian16(out, UInt16(0x8000 | rowBytes));
+    AppendRect(out, bounds);
+    AppendBigEndian16(out, 0);           // pmVersion
+    AppendBigEndian16(out, 0);           // packType: unpacked
+    AppendBigEndian32(out, 0);           // packSize
+    AppendBigEndian32(out, 0x00480000);  // 72 dpi
+    AppendBigEndian32(out, 0x00480000);
+    AppendBigEndian16(out, 0);  // pixelType: indexed
+    AppendBigEndian16(out, UInt16(depth));
+    AppendBigEndian16(out, 1);  // cmpCount
+    AppendBigEndian16(out, UInt16(depth));
+    AppendBigEndian32(out, 0);  // planeBytes
+    AppendBigEndian32(out, tableOffset);
+    AppendBigEndian32(out, 0);
+}
+
+// Seed, flags, count - 1, then index and colour per entry.
+void AppendColorTable(std::vector<UInt8>& out, const std::vector<UInt32>& colors) {
+    AppendBigEndian32(out, 0);
+    AppendBigEndian16(out, 0);
+    AppendBigEndian16(out, UInt16(colors.size() - 1));
+    for (size_t i = 0; i < colors.size(); ++i) {
+        RGBColor c = RGBColorFromPixel(colors[i]);
+        AppendBigEndian16(out, UInt16(i));
+        AppendBigEndian16(out, c.red);
+        AppendBigEndian16(out, c.green);
+        AppendBigEndian16(out, c.blue);
+    }
+}
+
 }  // namespace
 
 UInt8 NearestSystemColorIndex(UInt32 rgb, int depth) {
@@ -109,33 +167,13 @@ std::vector<UInt8> EncodeColorIcon(const CPixelGrid& grid) {
     const SInt32 height = grid.Height();
     if (width > kMaxColorIconSide || height > kMaxColorIconSide)
         ThrowException_AC(paramErr, "grid " + grid.Name() + " is too large for a colour icon");
-    // White first: undrawn pixels take index 0, and a white pixel needs no entry of its own.
-    std::vector<UInt32> colors{kWhite};
-    for (UInt32 c : grid.UsedColors())
-        if (c != kWhite) colors.push_back(c);
-    int depth = colors.size() <= 2 ? 1 : colors.size() <= 4 ? 2 : colors.size() <= 16 ? 4 : 8;
-    if (colors.size() > 256) ThrowException_AC(paramErr, "grid " + grid.Name() + " has more than 256 colours");
-
+    const std::vector<UInt32> colors = OwnColors(grid);
+    const int depth = DepthFor(colors);
     const SInt32 pixelRowBytes = EvenRowBytes(width, depth);
     const SInt32 bitRowBytes = EvenRowBytes(width, 1);
     const Rect bounds{0, 0, SInt16(height), SInt16(width)};
     std::vector<UInt8> out;
-    // The pixel map.
-    AppendBigEndian32(out, 0);
-    AppendBigEndian16(out, UInt16(0x8000 | pixelRowBytes));
-    AppendRect(out, bounds);
-    AppendBigEndian16(out, 0);           // pmVersion
-    AppendBigEndian16(out, 0);           // packType: unpacked
-    AppendBigEndian32(out, 0);           // packSize
-    AppendBigEndian32(out, 0x00480000);  // 72 dpi
-    AppendBigEndian32(out, 0x00480000);
-    AppendBigEndian16(out, 0);  // pixelType: indexed
-    AppendBigEndian16(out, UInt16(depth));
-    AppendBigEndian16(out, 1);  // cmpCount
-    AppendBigEndian16(out, UInt16(depth));
-    AppendBigEndian32(out, 0);  // planeBytes
-    AppendBigEndian32(out, 0);  // pmTable: the table follows the bitmaps
-    AppendBigEndian32(out, 0);
+    AppendPixMap(out, pixelRowBytes, bounds, depth, 0);  // the table follows the bitmaps
     // The mask and the one-bit image.
     for (int i = 0; i < 2; ++i) {
         AppendBigEndian32(out, 0);
@@ -147,26 +185,33 @@ std::vector<UInt8> EncodeColorIcon(const CPixelGrid& grid) {
     out.insert(out.end(), mask.begin(), mask.end());
     auto ink = grid.InkBits(bitRowBytes);
     out.insert(out.end(), ink.begin(), ink.end());
-    // The colour table: seed, flags, count - 1, then index and colour per entry.
-    AppendBigEndian32(out, 0);
-    AppendBigEndian16(out, 0);
-    AppendBigEndian16(out, UInt16(colors.size() - 1));
-    for (size_t i = 0; i < colors.size(); ++i) {
-        RGBColor c = RGBColorFromPixel(colors[i]);
-        AppendBigEndian16(out, UInt16(i));
-        AppendBigEndian16(out, c.red);
-        AppendBigEndian16(out, c.green);
-        AppendBigEndian16(out, c.blue);
-    }
-    std::vector<UInt8> indexes;
-    for (SInt32 y = 0; y < height; ++y) {
-        for (SInt32 x = 0; x < width; ++x) {
-            UInt32 c = grid.Drawn(x, y) ? grid.Color(x, y) : kWhite;
-            indexes.push_back(UInt8(std::find(colors.begin(), colors.end(), c) - colors.begin()));
-        }
-    }
-    auto pixels = PackIndexes(indexes, width, height, depth, pixelRowBytes);
+    AppendColorTable(out, colors);
+    auto pixels = PackIndexes(OwnIndexes(grid, colors), width, height, depth, pixelRowBytes);
     out.insert(out.end(), pixels.begin(), pixels.end());
+    return out;
+}
+
+std::vector<UInt8> EncodeColorPattern(const CPixelGrid& grid) {
+    RequireSized(grid, 8);
+    const std::vector<UInt32> colors = OwnColors(grid);
+    const int depth = DepthFor(colors);
+    const SInt32 rowBytes = EvenRowBytes(8, depth);
+    constexpr UInt32 kMapOffset = 28;  // behind the header and the one-bit pattern
+    constexpr UInt32 kDataOffset = kMapOffset + 50;
+    const UInt32 tableOffset = kDataOffset + UInt32(rowBytes) * 8;
+    std::vector<UInt8> out;
+    AppendBigEndian16(out, 1);  // patType: a pixel map
+    AppendBigEndian32(out, kMapOffset);
+    AppendBigEndian32(out, kDataOffset);
+    AppendBigEndian32(out, 0);  // patXData, patXValid, patXMap: run time only
+    AppendBigEndian16(out, 0);
+    AppendBigEndian32(out, 0);
+    auto bits = grid.InkBits(1);
+    out.insert(out.end(), bits.begin(), bits.end());
+    AppendPixMap(out, rowBytes, Rect{0, 0, 8, 8}, depth, tableOffset);
+    auto pixels = PackIndexes(OwnIndexes(grid, colors), 8, 8, depth, rowBytes);
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    AppendColorTable(out, colors);
     return out;
 }
 

@@ -35,3 +35,6 @@ std::vector<UInt8> EncodeCURS(const CPixelGrid& grid, Point hotSpot);
 // 'PAT ' (one 8x8 pattern of ink bits) and 'PAT#' (a count and the patterns).
 std::vector<UInt8> EncodePAT(const CPixelGrid& grid);
 std::vector<UInt8> EncodePATList(const std::vector<const CPixelGrid*>& grids);
+// 'ppat': an 8x8 pixel-map pattern with a colour table of the grid's own colours, and its ink as
+// the one-bit form.
+std::vector<UInt8> EncodeColorPattern(const CPixelGrid& grid);

@@ -9,15 +9,3 @@ void InitUProtoExtensions() {
 }
 
 void InitUCIconButton() {}
-
-void InitUEditText_VX() {}
-void InitUGridView_VX() {}
-void InitUIcon_VX() {}
-void InitUPattern_VX() {}
-void InitUPicture_VX() {}
-void InitUPopup_VX() {}
-void InitUIconButton_VX() {}
-void InitUTabbedView_VX() {}
-void InitUTEView_VX() {}
-void InitUScroller_VX() {}
-void InitUWhiteBackgroundAdorner_VX() {}

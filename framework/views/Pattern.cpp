@@ -25,8 +25,9 @@ void TPattern::ReleasePattern() {
     fPixelPattern = false;
 }
 
+// Draws the pattern set last, which a subclass may show in place of the one it reports.
 void TPattern::DrawControl(const Rect& controlRect, const ControlLook& look) {
-    SInt16 id = GetPatternRsrcID();
+    SInt16 id = fPatternRsrcID;
     bool drawn = false;
     if (id != kNoResource && fColor)
         if (std::optional<ColorPattern> pattern = LoadColorPattern(id)) {

@@ -54,6 +54,8 @@ void AddGraphics(CResourceFileBuilder& file) {
     }
     for (const CursorSource& cursor : ApplicationCursors())
         file.Add('CURS', cursor.id, cursor.name, EncodeCURS(*cursor.grid, cursor.hotSpot), kKept);
+    for (PlaceholderSource& placeholder : ApplicationPlaceholders())
+        file.Add(placeholder.type, placeholder.id, placeholder.name, std::move(placeholder.data), kPurgeable);
     for (const PatternListSource& list : ApplicationPatternLists())
         file.Add('PAT#', list.id, list.name, EncodePATList(list.patterns), kKept);
     for (const TextStyleSource& style : ApplicationTextStyles())

@@ -98,6 +98,15 @@ std::vector<IconSource> ToolIcons();
 // The colours the application's icons are drawn with.
 const GridPalette& IconPalette();
 std::vector<CursorSource> ApplicationCursors();
+// What edit-mode views show for a picture or pattern that the edited document lacks (the
+// placeholder icons are among ApplicationIcons).
+struct PlaceholderSource {
+    ResType type = 0;
+    ResID id = 0;
+    const char* name = "";
+    std::vector<UInt8> data;
+};
+std::vector<PlaceholderSource> ApplicationPlaceholders();
 std::vector<PatternListSource> ApplicationPatternLists();
 // Built only with the classes registered and a view server current (see CResourceGeneration).
 std::vector<ViewResourceSource> ApplicationViewResources();

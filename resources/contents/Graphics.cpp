@@ -1,5 +1,9 @@
 // Icons, cursors and pen patterns, drawn as text. Colours come from the system's 8-bit colour
 // cube so that the 8-bit icon members keep them exactly.
+#include <optional>
+
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Pictures.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/contents/ApplicationResources.h"
 
@@ -229,7 +233,34 @@ const CPixelGrid& SizingPattern() {
     return grid;
 }
 
+// Stands for a pattern a document names but does not have: a grey check with a yellow dot.
+const CPixelGrid& PlaceholderPattern() {
+    static const CPixelGrid grid("placeholder pattern",
+                                 {
+                                     "gWgWgWgW",
+                                     "WgWgWgWg",
+                                     "gWgYYgWg",
+                                     "WgWYYWgW",
+                                     "gWgWgWgW",
+                                     "WgWgWgWg",
+                                     "gWgWgWgW",
+                                     "WgWgWgWg",
+                                 },
+                                 IconPalette());
+    return grid;
+}
+
 }  // namespace
+
+std::vector<PlaceholderSource> ApplicationPlaceholders() {
+    std::optional<std::vector<UInt8>> picture = RecordPicture(PlaceholderIcon().ToImage());
+    if (!picture) ThrowException_AC(paramErr, "the placeholder picture could not be recorded");
+    return {
+        {'PICT', kPlaceHolderRsrcID, "Placeholder", std::move(*picture)},
+        {'PAT ', kPlaceHolderPatternID, "Placeholder", EncodePAT(PlaceholderPattern())},
+        {'ppat', kPlaceHolderColorPatternID, "Placeholder", EncodeColorPattern(PlaceholderPattern())},
+    };
+}
 
 std::vector<IconSource> ApplicationIcons() {
     std::vector<IconSource> icons = {

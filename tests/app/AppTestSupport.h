@@ -11,8 +11,10 @@
 #include <string>
 
 #include "app/ProtoApplication.h"
+#include "app/ProtoDocument.h"
 #include "app/StartUp.h"
 #include "framework/application/TestDriver.h"
+#include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Folders.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
@@ -69,6 +71,14 @@ protected:
         fDriver.reset();
     }
     TProtoApplication& App() { return static_cast<TProtoApplication&>(fDriver->GetApplication()); }
+    // Opens the file as the user's Open command does; the new document, or null when none came.
+    TProtoDocument* OpenDocument(const FSSpec& file) {
+        const size_t before = App().GetDocuments().size();
+        App().PerformAsEvent([&] { App().OpenOld(cOpen, {file}); });
+        fDriver->RunUntilIdle();
+        if (App().GetDocuments().size() != before + 1) return nullptr;
+        return dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
+    }
 
     ScopedTemporaryItems fTemporary;
     std::unique_ptr<CTestDriver> fDriver;

@@ -187,12 +187,17 @@ TEST_F(ProtoDocumentTest, TwoDocumentsNeverSeeEachOthersResources) {
     TProtoDocument* second = Open(MakeFile("Second.rsrc", {{'PICT', 128, "", Text("second")}}));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
+    SInt16 applicationPictures = 0;  // below every document in the chain
+    {
+        CSaveResFile_AC use(gApplicationRefNum);
+        applicationPictures = Count1Resources('PICT');
+    }
     for (TProtoDocument* document : {first, second})
         for (SInt16 refNum : {document->GetScratchRefNum(), document->GetDocumentRefNum()}) {
             CSaveResFile_AC use(refNum);
             EXPECT_EQ(DataOf(GetResource('PICT', 128)), document == first ? "first" : "second");
             EXPECT_EQ(GetResource('PICT', 7) != nullptr, document == first);
-            EXPECT_EQ(CountResources('PICT'), document == first ? 2 : 1);
+            EXPECT_EQ(CountResources('PICT'), applicationPictures + (document == first ? 2 : 1));
             // The application's resources are in every document's chain.
             EXPECT_NE(GetResource('STR#', kMiscStringsID), nullptr);
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/Prefs.h"
 #include "app/StrListRsrc_VX.h"
@@ -70,9 +71,24 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TBackgroundAdorner", 105},  // the behavior and adorner unit
     {"TThemeWhiteEnvironment", 128},
     {"TJustGridView", 129},
-    {"TMLTEView", 130},  // and the registrations that close it
-    {"TCustomView", 131},
-    {"TAttributesWindow", 132},  // the windows of a view resource whose classes are not there yet
+    {"TEditText_VX", 130},
+    {"TNumberText_MA", 133},
+    {"TTextGridView_VX", 134},
+    {"TIcon_VX", 138},
+    {"TPattern_VX", 142},
+    {"TPicture_VX", 144},
+    {"TPopup_VX", 146},
+    {"TIconButton_VX", 148},
+    {"TIconPopup_MA", 155},
+    {"TTabbedView_VX", 156},
+    {"TSmallTabbedView_VX", 157},
+    {"TTEView_VX", 158},
+    {"TScroller_VX", 160},
+    {"TWhiteBackgroundAdorner_VX", 162},
+    {"TWhiteBackgroundAdorner_MA", 163},
+    {"TMLTEView", 164},  // and the registrations that close it
+    {"TCustomView", 165},
+    {"TAttributesWindow", 166},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -80,7 +96,7 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 137);
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 171);
 }
 
 // The signature a later unit binds again yields that unit's class.
@@ -89,9 +105,30 @@ struct SignatureCase {
     const char* className;
 };
 const SignatureCase kSignatures[] = {
-    {'inc@', "TIncludeView_VX"},          // the framework's include view, taken over by the editor
-    {'wgad', "TWhiteBackgroundAdorner"},  // named by the clipboard unit, bound by the adorner unit
-    {'drag', "TDragDropBehavior"},        // named by the common views, bound by the drag unit
+    // The nineteen the editor takes over: the framework bound them in main ('inc@', 'scrl',
+    // 'tevw', the dialog and grid units) or only inside the application constructor ('ibtn',
+    // 'ichk', 'irad', 'ipop', 'tabs', 'stab' with the R13 extensions, 'wgad' with the adorner
+    // unit), every time before the editor's own units.
+    {'edit', "TEditText_VX"},
+    {'nmbr', "TNumberText_VX"},
+    {'txtg', "TTextGridView_VX"},
+    {'lstg', "TTextListView_VX"},
+    {'icon', "TIcon_VX"},
+    {'sicn', "TSmallIcon_VX"},
+    {'patn', "TPattern_VX"},
+    {'pict', "TPicture_VX"},
+    {'popp', "TPopup_VX"},
+    {'ibtn', "TIconButton_VX"},
+    {'ichk', "TIconCheckBox_VX"},
+    {'irad', "TIconRadio_VX"},
+    {'ipop', "TIconPopup_VX"},
+    {'tabs', "TTabbedView_VX"},
+    {'stab', "TSmallTabbedView_VX"},
+    {'tevw', "TTEView_VX"},
+    {'scrl', "TScroller_VX"},
+    {'wgad', "TWhiteBackgroundAdorner_VX"},
+    {'inc@', "TIncludeView_VX"},
+    {'drag', "TDragDropBehavior"},  // named by the common views, bound by the drag unit
     {'view', "TView"},
 };
 
@@ -101,6 +138,19 @@ TEST(StartUpRegistration, ASignatureBoundTwiceYieldsTheLaterClass) {
         const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromSignature(c.signature);
         ASSERT_NE(desc, nullptr);
         EXPECT_STREQ(desc->fClassName, c.className);
+    }
+}
+
+// The plain twins are there by name, each as its own class.
+TEST(StartUpRegistration, ThePlainTwinsAreMadeByName) {
+    for (const char* name :
+         {"TEditText_MA", "TNumberText_MA", "TTextGridView_MA", "TTextListView_MA", "TIcon_MA", "TSmallIcon_MA",
+          "TPattern_MA", "TPicture_MA", "TPopup_MA", "TIconButton_MA", "TIconCheckBox_MA", "TIconRadio_MA",
+          "TIconPopup_MA", "TTEView_MA", "TScroller_MA", "TWhiteBackgroundAdorner_MA", "TIncludeView_MA"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
+        ASSERT_TRUE(made);
+        EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), name);
     }
 }
 

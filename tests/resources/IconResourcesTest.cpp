@@ -178,3 +178,25 @@ TEST(IconResources, CursorsAndPatterns) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1], (PatternBits{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}));
 }
+
+// A colour pattern keeps every colour of its grid in its own table and its ink as the one-bit
+// form; the decoder reads both back.
+TEST(IconResources, ColorPatternsKeepTheirColoursAndInk) {
+    const GridPalette palette{{{'K', 0x000000, true}, {'R', 0xFF0000, false}, {'B', 0x0000FF, true}}};
+    CPixelGrid grid("check",
+                    {"KRKRKRKR", "RBRBRBRB", "KRKRKRKR", "RBRBRBRB", "KRKRKRKR", "RBRBRBRB", "KRKRKRKR", "RBRBRBRB"},
+                    palette);
+    auto pattern = DecodeColorPattern(EncodeColorPattern(grid));
+    ASSERT_TRUE(pattern);
+    EXPECT_TRUE(pattern->colorDecoded);
+    EXPECT_EQ(pattern->bits, (PatternBits{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}));
+    ASSERT_EQ(pattern->color.width, 8);
+    ASSERT_EQ(pattern->color.height, 8);
+    for (SInt32 y = 0; y < 8; ++y)
+        for (SInt32 x = 0; x < 8; ++x) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            EXPECT_EQ(pattern->color.At(x, y) & 0xFFFFFF, grid.Color(x, y));
+        }
+    CPixelGrid wide("wide", {"KKKKKKKKK"}, palette);
+    EXPECT_THROW(EncodeColorPattern(wide), CException_AC);
+}

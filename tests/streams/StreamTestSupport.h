@@ -16,7 +16,9 @@
 
 using Bytes = std::vector<UInt8>;
 
-inline Bytes HandleBytes(Handle h) {
+// Internal to each test: the framework has a HandleBytes of its own with the same parameters,
+// and two inline functions of one name and parameters would be one function to the linker.
+static inline Bytes HandleBytes(Handle h) {
     if (!h || IsEmptyHandle(h)) return {};
     auto* p = reinterpret_cast<const UInt8*>(*h);
     return Bytes(p, p + GetHandleSize(h));

@@ -158,6 +158,9 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
           1100, 1101, 1102, 4000, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 4013, 4014,
           4015, 4016, 4017, 4018, 4019, 4020}},
         {'SICN', {kPlaceHolderRsrcID}},
+        {'PICT', {kPlaceHolderRsrcID}},
+        {'PAT ', {kPlaceHolderPatternID}},
+        {'ppat', {kPlaceHolderColorPatternID}},
     };
     std::vector<Expected> all(std::begin(expected), std::end(expected));
     // The views the contracts promise, each but the clip views and the proto view (which show no
