@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/menus/CommandStates.h"
