@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/View.h"
@@ -25,7 +26,7 @@ bool IsISOView(Handle h, CStr255_AC& name) {
     SInt32 size = h && !IsEmptyHandle(h) ? GetHandleSize(h) : 0;
     if (size < 2) return true;
     const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-    if (((UInt16(bytes[0]) << 8) | bytes[1]) == UInt16(kViewResourceVersion)) return false;
+    if (GetBigEndian16(bytes) == UInt16(kViewResourceVersion)) return false;
     SInt32 length = std::min<SInt32>(bytes[0], size - 1);
     name.Assign(reinterpret_cast<const char*>(bytes + 1), size_t(length));
     return true;
