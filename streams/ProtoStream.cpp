@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
@@ -131,10 +132,7 @@ MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
         // record that made an object has them: a back-reference is followed by the next entry.
         if ((slot == kReadingAdorners || slot == kReadingBehaviors) && IsBehaviorOrAdorner(object)) {
             fRecordEnd = end;
-            struct ClearRecordEnd {
-                SInt32& recordEnd;
-                ~ClearRecordEnd() { recordEnd = -1; }
-            } clear{fRecordEnd};
+            CScopeExit_AC clear([this] { fRecordEnd = -1; });
             ReadCLSSData(object);
         }
         SInt32 position = GetPosition();
@@ -358,20 +356,16 @@ void CProtoStream::WriteStreamObject(const MStreamable_AC* object, bool standard
     for (TBehavior* b = view ? view->GetFirstBehavior() : nullptr; b && !interaction; b = b->GetNextBehavior())
         if (b->GetIdentifier() == kInterActionID) interaction = b;
     if (interaction) view->RemoveBehavior(interaction);
-    struct PutBack {
-        TView* view;
-        TBehavior* behavior;
-        ~PutBack() {
-            if (!behavior) return;
-            try {
-                view->AddBehavior(behavior);
-            } catch (...) {
-                // It was just taken out of this chain, so it has no owner and is accepted; should
-                // that ever fail, the behavior must not outlive its view unowned.
-                delete behavior;
-            }
+    CScopeExit_AC putBack([view, interaction] {
+        if (!interaction) return;
+        try {
+            view->AddBehavior(interaction);
+        } catch (...) {
+            // It was just taken out of this chain, so it has no owner and is accepted; should
+            // that ever fail, the behavior must not outlive its view unowned.
+            delete interaction;
         }
-    } putBack{view, interaction};
+    });
 
     const SInt32 start = GetPosition();
     if (fServer->GetConversionMode() != kNoConversion)
