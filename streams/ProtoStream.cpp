@@ -1,6 +1,7 @@
 #include "streams/ProtoStream.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <typeinfo>
@@ -191,15 +192,10 @@ MStreamable_AC* CProtoStream::ReadObject(bool& found) {
         return nullptr;
     }
     found = true;
-    if (fServer->GetEditorMode() && !name.IsEmpty() && !SameName(RegisteredClassNameView(object), name.View())) {
-        try {
-            ObjectDictionary().MakeNewExtraInfo(object, name, true);
-        } catch (...) {
-            delete object;
-            throw;
-        }
-    }
-    return object;
+    std::unique_ptr<MStreamable_AC> owned(object);
+    if (fServer->GetEditorMode() && !name.IsEmpty() && !SameName(RegisteredClassNameView(object), name.View()))
+        ObjectDictionary().MakeNewExtraInfo(object, name, true);
+    return owned.release();
 }
 
 MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
@@ -226,15 +222,9 @@ MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
         }
     }
     found = true;
-    if (editorMode) {
-        try {
-            fServer->AddABehavior(object, SameName(name.View(), nameAsRead.View()) ? CStr255_AC() : nameAsRead);
-        } catch (...) {
-            delete object;
-            throw;
-        }
-    }
-    return object;
+    std::unique_ptr<MStreamable_AC> owned(object);
+    if (editorMode) fServer->AddABehavior(object, SameName(name.View(), nameAsRead.View()) ? CStr255_AC() : nameAsRead);
+    return owned.release();
 }
 
 void CProtoStream::ReadCLSSData(MStreamable_AC* object) {

@@ -1,6 +1,7 @@
 #include "streams/ViewServer.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 
 #include "framework/foundation/Exceptions_AC.h"
@@ -75,16 +76,10 @@ TView* TViewServer::ReadViewsFromResource(TDocument*, TView* superView, ResID id
 
 TView* TViewServer::ReadViewsFrom(CStream_AC& stream, TView* superView, const CLongPoint_AC& offset) {
     bool found = false;
-    TView* root = ReadNewObject_AC<TView>(stream, found);
-    if (!found || !root) return nullptr;
-    if (superView) {
-        try {
-            superView->AddSubView(root);
-        } catch (...) {
-            delete root;
-            throw;
-        }
-    }
+    std::unique_ptr<TView> owned(ReadNewObject_AC<TView>(stream, found));
+    if (!found || !owned) return nullptr;
+    if (superView) superView->AddSubView(owned.get());
+    TView* root = owned.release();  // the superview's, or the caller's
     if (offset != CLongPoint_AC()) {
         // Coordinates are 32-bit and wrap as they always did; a location read from a file may sit
         // anywhere, so the sum is formed without signed overflow.
