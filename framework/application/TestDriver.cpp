@@ -31,6 +31,13 @@ void CTestDriver::Click(Point where, SInt16 clicks, UInt16 modifiers) {
     RunUntilIdle();
 }
 
+bool CTestDriver::ClickItem(const TView* container, IdentifierType identifier, SInt16 clicks, UInt16 modifiers) {
+    const TView* item = container ? container->SearchSubView(identifier) : nullptr;
+    if (!item) return false;
+    Click(CenterOf(item), clicks, modifiers);
+    return true;
+}
+
 void CTestDriver::Drag(Point from, Point to, SInt32 steps, UInt16 modifiers) {
     fInput.Drag(from, to, steps, modifiers);
     RunUntilIdle();
