@@ -164,6 +164,16 @@ protected:
     std::set<SInt64> fSelection;  // run time: the selected cells by Key
 
 private:
+    // The rows and columns an update meets, first to last.
+    struct CellSpan {
+        SInt32 firstRow, lastRow, firstCol, lastCol;
+    };
+    // The steps of Draw, in order.
+    void EraseBeyondCells(const CLongRect_AC& area);
+    void DrawCells(const CellSpan& cells);
+    void DrawCellLines(const CellSpan& cells);
+    void HighlightSelectedCells(const CellSpan& cells);
+
     static void Offsets(const std::vector<SInt16>& sizes, std::vector<SInt32>& offsets);
     mutable std::vector<SInt32> fRowTops;   // made when needed: row r's top at r - 1, the bottom last
     mutable std::vector<SInt32> fColLefts;  // the same for columns
