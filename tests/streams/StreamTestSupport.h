@@ -16,7 +16,10 @@
 
 using Bytes = std::vector<UInt8>;
 
-inline Bytes HandleBytes(Handle h) {
+// Internal to each test file: framework/toolbox/ImageBytes.h has an inline HandleBytes of the
+// same parameters that answers a span, and two inline definitions of one name would let the
+// linker hand the framework's callers this one.
+static inline Bytes HandleBytes(Handle h) {
     if (!h || IsEmptyHandle(h)) return {};
     auto* p = reinterpret_cast<const UInt8*>(*h);
     return Bytes(p, p + GetHandleSize(h));
