@@ -3,37 +3,36 @@
 #include <cstring>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/toolbox/StringListImage.h"
 
 namespace {
 
 constexpr SInt16 kMaxItems = 0x7FFF;
 
-// The offset just past the last string the count announces; 0 for a malformed image.
-size_t EndOfStrings(const UInt8* bytes, size_t size, SInt16* count) {
-    if (size < 2) return 0;
-    *count = SInt16((bytes[0] << 8) | bytes[1]);
-    if (*count < 0) return 0;
-    size_t at = 2;
-    for (SInt16 i = 0; i < *count; ++i) {
-        if (at >= size || at + 1 + bytes[at] > size) return 0;
-        at += 1 + bytes[at];
-    }
-    return at;
+// The image's items when it holds every one its count announces.
+std::optional<CStringListImage> WholeList(const UInt8* bytes, size_t size) {
+    auto list = ReadStringListImage({bytes, size});
+    if (!list || !list->IsWhole()) return std::nullopt;
+    return list;
+}
+
+// The offset just past the last string of a whole image.
+size_t EndOfStrings(const UInt8* bytes, const CStringListImage& list) {
+    return list.fItems.empty() ? 2 : size_t(list.fItems.back().data() + list.fItems.back().size() - bytes);
 }
 
 }  // namespace
 
 std::optional<std::vector<CStr255_AC>> ParseStringList(const UInt8* bytes, size_t size) {
-    SInt16 count = 0;
-    if (!bytes || EndOfStrings(bytes, size, &count) == 0) return std::nullopt;
+    if (!bytes) return std::nullopt;
+    auto list = WholeList(bytes, size);
+    if (!list) return std::nullopt;
     std::vector<CStr255_AC> items;
-    size_t at = 2;
-    for (SInt16 i = 0; i < count; ++i) {
-        items.push_back(CStr255_AC::FromPascal(bytes + at));
-        at += 1 + bytes[at];
-    }
+    for (std::span<const UInt8> item : list->fItems)
+        items.emplace_back(std::string_view(reinterpret_cast<const char*>(item.data()), item.size()));
     return items;
 }
 
@@ -58,9 +57,11 @@ SInt16 CStrListRsrc_VX::AppendString(const CStr255_AC& text) {
     if (fHandle) {
         if (!*fHandle || GetHandleSize(fHandle) == 0) return -1;
         Size size = GetHandleSize(fHandle);
-        SInt16 count = 0;
-        size_t end = EndOfStrings(reinterpret_cast<const UInt8*>(*fHandle), size_t(size), &count);
-        if (end == 0) ThrowException_AC(kMalformedStrListErr, "the string list's count does not match its strings");
+        const auto* image = reinterpret_cast<const UInt8*>(*fHandle);
+        auto list = WholeList(image, size_t(size));
+        if (!list) ThrowException_AC(kMalformedStrListErr, "the string list's count does not match its strings");
+        SInt16 count = SInt16(list->fCount);
+        const size_t end = EndOfStrings(image, *list);
         if (count >= kMaxItems) return -1;
         // Padding after the strings would otherwise sit between the old strings and the new one.
         SetHandleSize(fHandle, Size(end) + 1 + length);
@@ -69,8 +70,7 @@ SInt16 CStrListRsrc_VX::AppendString(const CStr255_AC& text) {
         bytes[end] = length;
         std::memcpy(bytes + end + 1, text.Chars(), length);
         ++count;
-        bytes[0] = UInt8(UInt16(count) >> 8);
-        bytes[1] = UInt8(count);
+        PutBigEndian16(bytes, UInt16(count));
         ChangedResource(fHandle);
         ThrowIfResError_AC();
         return count;

@@ -23,10 +23,7 @@ std::vector<UInt8> CResourceFileBuilder::WriteFork() const {
     const SInt16 refNum = OpenResFileFromMemory({}, false, "Vantix");
     ThrowIfResError_AC();
     // The file only lives in memory; closing it, on every path, is all that is left to do.
-    struct CCloseOnExit {
-        SInt16 refNum;
-        ~CCloseOnExit() { CloseResFile(refNum); }
-    } closeOnExit{refNum};
+    CScopeExit_AC closeOnExit([refNum] { CloseResFile(refNum); });
 
     UseResFile(refNum);
     for (const Entry& e : fEntries) {

@@ -1,6 +1,7 @@
 #include "resources/StringResources.h"
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/StringListImage.h"
 #include "resources/ResourceBytes.h"
 #include "resources/SourceText.h"
 
@@ -24,15 +25,9 @@ std::optional<std::string> DecodeStringResource(std::span<const UInt8> data) {
 }
 
 std::optional<std::vector<std::string>> DecodeStringList(std::span<const UInt8> data) {
-    ImageByteReader reader(data);
-    SInt16 count = reader.S16();
-    if (reader.Failed() || count < 0) return std::nullopt;
+    auto list = ReadStringListImage(data);
+    if (!list || !list->IsWhole()) return std::nullopt;
     std::vector<std::string> items;
-    for (SInt16 i = 0; i < count; ++i) {
-        // Each item needs at least its length byte, so a huge count fails before it allocates.
-        auto item = ReadPascalBytes(reader);
-        if (!item) return std::nullopt;
-        items.push_back(std::move(*item));
-    }
+    for (std::span<const UInt8> item : list->fItems) items.emplace_back(item.begin(), item.end());
     return items;
 }

@@ -3,6 +3,27 @@
 // Registering a name twice does nothing, so a function may run more than once.
 #pragma once
 
+#include <span>
+#include <typeinfo>
+
+#include "framework/toolbox/MacTypes.h"
+#include "streams/ClassRegistration_AC.h"
+
+// One class the framework can name in a view resource, as the registering functions and the
+// conversions between the 3.0 and R13 forms know it.
+struct CFrameworkClass {
+    UInt8 fUnit;  // the registering function that registers it
+    const char* fClassName;
+    OSType fSignature;              // its R13 signature, bound at registration; kNoIdentifier for none
+    OSType f3OhSignature;           // the 3.0 base class it is written as in the 3.0 form; 0: its own form
+    StreamableFactory_AC fFactory;  // nullptr: a further signature for a class registered before, or
+                                    // a class only the conversions name
+    const std::type_info* fType;
+};
+
+// Every row, in registration order.
+std::span<const CFrameworkClass> FrameworkClassTable();
+
 void InitUClipboardMgr();
 void RegisterCommonViews();
 void InitUAdorners();

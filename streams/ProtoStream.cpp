@@ -1,18 +1,22 @@
 #include "streams/ProtoStream.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <typeinfo>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/DrawingEnvironment.h"
+#include "framework/views/Slider.h"
 #include "framework/views/View.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
+#include "streams/FrameworkRegistrations.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ObjectHeader_AC.h"
 #include "streams/ObjectKind.h"
@@ -53,71 +57,6 @@ Handle JoinHandles(Handle first, Handle second) {
     if (b) std::memcpy(*joined + a, *second, size_t(b));
     return joined.release();
 }
-
-struct SignatureRename {
-    OSType from;
-    OSType to;
-    const char* name;
-};
-
-// R13 signature -> the 3.0 base class's signature and the R13 class name written beside it.
-const SignatureRename k3OhForms[] = {
-    {'ntbf', 'tbor', "TNotchedTargetBorderFrameView"},
-    {'date', 'cntl', "TDateControl"},
-    {'carw', 'cntl', "TChasingArrows"},
-    {'3dvr', 'view', "TQD3DViewer"},
-    {'btbv', 'tbor', "TBeveledTargetBorderView"},
-    {'clsp', 'clus', "TPrimaryCluster"},
-    {'clss', 'clus', "TSecondaryCluster"},
-    {'ipbn', 'butn', "TIconPushButton"},
-    {'ibtn', 'butn', "TIconButton"},
-    {'ichk', 'chkb', "TIconCheckBox"},
-    {'irad', 'radb', "TIconRadio"},
-    {'ldis', 'cntl', "TLeftFacingDisclosureTriangle"},
-    {'ipop', 'popp', "TIconPopup"},
-    {'slid', 'cntl', nullptr},  // "TLabelsSlider" for a named subclass, else "TSlider"
-    {'prog', 'cntl', "TProgressIndicator"},
-    {'ntbv', 'tbor', "TNotchedTargetBorderView"},
-    {'ntch', 'view', "TNotchedView"},
-    {'sbpr', 'sbar', "TScrollBarProportional"},
-    {'sepr', 'view', "TSeparator"},
-    {'tbfv', 'tbor', "TTargetBorderFrameView"},
-    {'stab', 'cntl', "TSmallTabbedView"},
-    {'tabs', 'cntl', "TTabbedView"},
-    {'tria', 'cntl', "TDisclosureTriangle"},
-    {'updn', 'cntl', "TUpDownControl"},
-    {'time', 'cntl', "TTimeControl"},
-};
-
-// 3.0 signature and class name -> R13 signature.
-const SignatureRename kR13Forms[] = {
-    {'popp', 'ipop', "TIconPopup"},
-    {'chkb', 'ichk', "TIconCheckBox"},
-    {'butn', 'ibtn', "TIconButton"},
-    {'butn', 'ipbn', "TIconPushButton"},
-    {'radb', 'irad', "TIconRadio"},
-    {'sbar', 'sbpr', "TScrollBarProportional"},
-    {'clus', 'clsp', "TPrimaryCluster"},
-    {'clus', 'clss', "TSecondaryCluster"},
-    {'cntl', 'carw', "TChasingArrows"},
-    {'cntl', 'date', "TDateControl"},
-    {'cntl', 'tria', "TDisclosureTriangle"},
-    {'cntl', 'ldis', "TLeftFacingDisclosureTriangle"},
-    {'cntl', 'prog', "TProgressIndicator"},
-    {'cntl', 'slid', "TSlider"},
-    {'cntl', 'slid', "TLabelsSlider"},
-    {'cntl', 'tabs', "TTabbedView"},
-    {'cntl', 'stab', "TSmallTabbedView"},
-    {'cntl', 'time', "TTimeControl"},
-    {'cntl', 'updn', "TUpDownControl"},
-    {'view', 'ntch', "TNotchedView"},
-    {'view', '3dvr', "TQD3DViewer"},
-    {'view', 'sepr', "TSeparator"},
-    {'tbor', 'btbv', "TBeveledTargetBorderView"},
-    {'tbor', 'ntbv', "TNotchedTargetBorderView"},
-    {'tbor', 'tbfv', "TTargetBorderFrameView"},
-    {'tbor', 'ntbf', "TNotchedTargetBorderFrameView"},
-};
 
 // The adorners a writer always names beside their signature.
 const struct {
@@ -194,10 +133,7 @@ MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
         // record that made an object has them: a back-reference is followed by the next entry.
         if ((slot == kReadingAdorners || slot == kReadingBehaviors) && IsBehaviorOrAdorner(object)) {
             fRecordEnd = end;
-            struct ClearRecordEnd {
-                SInt32& recordEnd;
-                ~ClearRecordEnd() { recordEnd = -1; }
-            } clear{fRecordEnd};
+            CScopeExit_AC clear([this] { fRecordEnd = -1; });
             ReadCLSSData(object);
         }
         SInt32 position = GetPosition();
@@ -256,15 +192,10 @@ MStreamable_AC* CProtoStream::ReadObject(bool& found) {
         return nullptr;
     }
     found = true;
-    if (fServer->GetEditorMode() && !name.IsEmpty() && !SameName(RegisteredClassNameView(object), name.View())) {
-        try {
-            ObjectDictionary().MakeNewExtraInfo(object, name, true);
-        } catch (...) {
-            delete object;
-            throw;
-        }
-    }
-    return object;
+    std::unique_ptr<MStreamable_AC> owned(object);
+    if (fServer->GetEditorMode() && !name.IsEmpty() && !SameName(RegisteredClassNameView(object), name.View()))
+        ObjectDictionary().MakeNewExtraInfo(object, name, true);
+    return owned.release();
 }
 
 MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
@@ -291,15 +222,9 @@ MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
         }
     }
     found = true;
-    if (editorMode) {
-        try {
-            fServer->AddABehavior(object, SameName(name.View(), nameAsRead.View()) ? CStr255_AC() : nameAsRead);
-        } catch (...) {
-            delete object;
-            throw;
-        }
-    }
-    return object;
+    std::unique_ptr<MStreamable_AC> owned(object);
+    if (editorMode) fServer->AddABehavior(object, SameName(name.View(), nameAsRead.View()) ? CStr255_AC() : nameAsRead);
+    return owned.release();
 }
 
 void CProtoStream::ReadCLSSData(MStreamable_AC* object) {
@@ -421,20 +346,16 @@ void CProtoStream::WriteStreamObject(const MStreamable_AC* object, bool standard
     for (TBehavior* b = view ? view->GetFirstBehavior() : nullptr; b && !interaction; b = b->GetNextBehavior())
         if (b->GetIdentifier() == kInterActionID) interaction = b;
     if (interaction) view->RemoveBehavior(interaction);
-    struct PutBack {
-        TView* view;
-        TBehavior* behavior;
-        ~PutBack() {
-            if (!behavior) return;
-            try {
-                view->AddBehavior(behavior);
-            } catch (...) {
-                // It was just taken out of this chain, so it has no owner and is accepted; should
-                // that ever fail, the behavior must not outlive its view unowned.
-                delete behavior;
-            }
+    CScopeExit_AC putBack([view, interaction] {
+        if (!interaction) return;
+        try {
+            view->AddBehavior(interaction);
+        } catch (...) {
+            // It was just taken out of this chain, so it has no owner and is accepted; should
+            // that ever fail, the behavior must not outlive its view unowned.
+            delete interaction;
         }
-    } putBack{view, interaction};
+    });
 
     const SInt32 start = GetPosition();
     if (fServer->GetConversionMode() != kNoConversion)
@@ -555,18 +476,21 @@ void CProtoStream::WriteCLSSData(const MStreamable_AC* object) {
 // --- conversion
 
 void CProtoStream::Make3OhView(OSType& signature, CStr255_AC& className) {
-    for (const SignatureRename& form : k3OhForms) {
-        if (form.from != signature) continue;
-        signature = form.to;
-        className = form.name ? form.name : className.IsEmpty() ? "TSlider" : "TLabelsSlider";
+    for (const CFrameworkClass& form : FrameworkClassTable()) {
+        if (form.fSignature != signature || form.f3OhSignature == 0) continue;
+        signature = form.f3OhSignature;
+        // A slider of a named subclass goes under the name the 3.0 form gives such sliders.
+        const bool namedSlider = form.fSignature == TSlider::kSignature && !className.IsEmpty();
+        className = namedSlider ? "TLabelsSlider" : form.fClassName;
         return;
     }
 }
 
 void CProtoStream::Make4OhView(OSType& signature, CStr255_AC& className) {
-    for (const SignatureRename& form : kR13Forms) {
-        if (form.from != signature || !SameName(className.View(), form.name)) continue;
-        signature = form.to;
+    for (const CFrameworkClass& form : FrameworkClassTable()) {
+        if (form.f3OhSignature == 0 || form.f3OhSignature != signature || !SameName(className.View(), form.fClassName))
+            continue;
+        signature = form.fSignature;
         className.Clear();
         return;
     }

@@ -92,10 +92,7 @@ TView* TProtoViewServer::ReadViewsFromResource(TDocument* document, TView* super
     fSkippedCount = 0;
     fDocument = document;
     // The document serves this read only: it may be gone by the next one.
-    struct ForgetDocument {
-        TDocument*& document;
-        ~ForgetDocument() { document = nullptr; }
-    } forget{fDocument};
+    CScopeExit_AC forget([this] { fDocument = nullptr; });
     if (!gEditMode && !HasReadableViewResource(id)) {
         SetResLoad(false);
         Handle old = GetResource(kOldViewResourceType, id);

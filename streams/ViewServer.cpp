@@ -1,9 +1,11 @@
 #include "streams/ViewServer.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Adorner.h"
 #include "framework/documents/Document.h"
@@ -27,7 +29,7 @@ bool IsISOView(Handle h, CStr255_AC& name) {
     SInt32 size = h && !IsEmptyHandle(h) ? GetHandleSize(h) : 0;
     if (size < 2) return true;
     const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-    if (((UInt16(bytes[0]) << 8) | bytes[1]) == UInt16(kViewResourceVersion)) return false;
+    if (GetBigEndian16(bytes) == UInt16(kViewResourceVersion)) return false;
     SInt32 length = std::min<SInt32>(bytes[0], size - 1);
     name.Assign(reinterpret_cast<const char*>(bytes + 1), size_t(length));
     return true;
@@ -76,16 +78,10 @@ TView* TViewServer::ReadViewsFromResource(TDocument*, TView* superView, ResID id
 
 TView* TViewServer::ReadViewsFrom(CStream_AC& stream, TView* superView, const CLongPoint_AC& offset) {
     bool found = false;
-    TView* root = ReadNewObject_AC<TView>(stream, found);
-    if (!found || !root) return nullptr;
-    if (superView) {
-        try {
-            superView->AddSubView(root);
-        } catch (...) {
-            delete root;
-            throw;
-        }
-    }
+    std::unique_ptr<TView> owned(ReadNewObject_AC<TView>(stream, found));
+    if (!found || !owned) return nullptr;
+    if (superView) superView->AddSubView(owned.get());
+    TView* root = owned.release();  // the superview's, or the caller's
     if (offset != CLongPoint_AC()) {
         // Coordinates are 32-bit and wrap as they always did; a location read from a file may sit
         // anywhere, so the sum is formed without signed overflow.

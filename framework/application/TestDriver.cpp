@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/menus/CommandStates.h"
@@ -29,6 +29,13 @@ void CTestDriver::RunUntilIdle() { fApplication->RunUntilIdle(); }
 void CTestDriver::Click(Point where, SInt16 clicks, UInt16 modifiers) {
     fInput.Click(where, clicks, modifiers);
     RunUntilIdle();
+}
+
+bool CTestDriver::ClickItem(const TView* container, IdentifierType identifier, SInt16 clicks, UInt16 modifiers) {
+    const TView* item = container ? container->SearchSubView(identifier) : nullptr;
+    if (!item) return false;
+    Click(CenterOf(item), clicks, modifiers);
+    return true;
 }
 
 void CTestDriver::Drag(Point from, Point to, SInt32 steps, UInt16 modifiers) {

@@ -31,6 +31,9 @@ public:
 
     // Each gesture is queued and then played until the application is idle.
     void Click(Point where, SInt16 clicks = 1, UInt16 modifiers = 0);
+    // A click on the middle of the view that bears the identifier inside `container` (a window,
+    // say); false, with nothing played, when no view bears it.
+    bool ClickItem(const TView* container, IdentifierType identifier, SInt16 clicks = 1, UInt16 modifiers = 0);
     void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0);
     void PressKey(UInt8 charCode, UInt8 keyCode = kKeyUnknown, UInt16 modifiers = 0);
     void TypeText(const std::string& macRoman);

@@ -9,7 +9,7 @@
 
 #include <cairo.h>
 
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/PixelImage.h"

@@ -1,6 +1,6 @@
 #include "framework/events/Input.h"
 
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 
 namespace {
 EventSource* pSource = nullptr;  // not owned

@@ -3,7 +3,7 @@
 // the target machinery send through DoEvent.
 #pragma once
 
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/backend/Screen.h"
 #include "framework/toolbox/MacTypes.h"
 

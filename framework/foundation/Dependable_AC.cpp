@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/foundation/ScopeGuards_AC.h"
+
 namespace {
 
 // One running Changed: the dependents before `next` have been called, those from `end` on were
@@ -76,9 +78,7 @@ void MDependable_AC::Unlink(MDependable_AC* dependent) {
 void MDependable_AC::Changed(ChangeID_AC changeCode, void* changeData) {
     Notification notification{this, 0, fDependents.size()};
     gRunning.push_back(&notification);
-    struct Pop {
-        ~Pop() { gRunning.pop_back(); }
-    } pop;
+    CScopeExit_AC pop([] { gRunning.pop_back(); });
     while (notification.next < notification.end) {
         MDependable_AC* dependent = fDependents[notification.next++];
         dependent->DoUpdate(changeCode, this, changeData, nullptr);

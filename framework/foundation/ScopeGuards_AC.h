@@ -1,9 +1,30 @@
-// Guards that put toolbox state back when a scope ends, whether it ends normally or because an
-// exception passes: the current resource file, a handle's state byte, a handle's lock.
+// Guards that put state back when a scope ends, whether it ends normally or because an
+// exception passes: any action, the current resource file, a handle's state byte, a handle's lock.
 #pragma once
+
+#include <utility>
 
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/MacTypes.h"
+
+// Runs an action when the scope ends, however it ends: `CScopeExit_AC restore([&] { ... });`.
+// The action runs during unwinding too, so it must not throw.
+template <class Action>
+class CScopeExit_AC {
+public:
+    explicit CScopeExit_AC(Action action) : fAction(std::move(action)) {}
+    ~CScopeExit_AC() {
+        if (fArmed) fAction();
+    }
+    CScopeExit_AC(const CScopeExit_AC&) = delete;
+    CScopeExit_AC& operator=(const CScopeExit_AC&) = delete;
+
+    void Dismiss() { fArmed = false; }  // the scope ends without the action
+
+private:
+    Action fAction;
+    bool fArmed = true;
+};
 
 // Makes `refNum` the current resource file and answers the file that was current before.
 SInt16 UseResFile_AC(SInt16 refNum);

@@ -27,7 +27,7 @@ std::vector<UInt8> EncodeTextStyleResource(const CTextStyle_AC& style, std::stri
 
 bool DecodeTextStyleResource(const UInt8* bytes, Size size, CTextStyle_AC* style) {
     if (!bytes || size < 11 || size < 11 + Size(bytes[10])) return false;
-    auto word = [&](int offset) { return UInt16((bytes[offset] << 8) | bytes[offset + 1]); };
+    auto word = [&](int offset) { return GetBigEndian16(bytes + offset); };
     CTextStyle_AC result;
     result.fTextFace = bytes[0];
     result.fTextSize = SInt16(word(2));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 
@@ -42,7 +43,7 @@ namespace {
 // The number of patterns a 'PAT#' holds: its count word, but never more than its bytes hold.
 size_t ListCount(const UInt8* bytes, size_t size) {
     if (!bytes || size < 2) return 0;
-    SInt16 count = SInt16((bytes[0] << 8) | bytes[1]);
+    SInt16 count = SInt16(GetBigEndian16(bytes));
     if (count <= 0) return 0;
     return std::min(size_t(count), (size - 2) / 8);
 }

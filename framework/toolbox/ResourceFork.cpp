@@ -6,6 +6,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacRoman.h"
 
@@ -18,25 +19,6 @@ constexpr UInt64 kReferenceSize = 12;
 constexpr UInt16 kNoName = 0xFFFF;
 constexpr UInt64 kMaxDataOffset = 0xFFFFFF;
 constexpr UInt64 kMaxMapOffset = 0xFFFF;
-
-UInt16 Get16(const UInt8* p) { return UInt16((p[0] << 8) | p[1]); }
-UInt32 Get24(const UInt8* p) { return (UInt32(p[0]) << 16) | (UInt32(p[1]) << 8) | p[2]; }
-UInt32 Get32(const UInt8* p) { return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | p[3]; }
-void Put16(UInt8* p, UInt64 v) {
-    p[0] = UInt8(v >> 8);
-    p[1] = UInt8(v);
-}
-void Put24(UInt8* p, UInt64 v) {
-    p[0] = UInt8(v >> 16);
-    p[1] = UInt8(v >> 8);
-    p[2] = UInt8(v);
-}
-void Put32(UInt8* p, UInt64 v) {
-    p[0] = UInt8(v >> 24);
-    p[1] = UInt8(v >> 16);
-    p[2] = UInt8(v >> 8);
-    p[3] = UInt8(v);
-}
 
 std::string Hex(UInt64 v) {
     char buf[24];
@@ -68,184 +50,240 @@ size_t ResourceForkMap::CountResources() const {
     return n;
 }
 
-OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::string* why) {
-    const UInt64 size = fork.size();
-    const UInt8* p = fork.data();
-    if (size == 0) return Fail(why, eofErr, "the resource fork is empty");
-    if (size < kResourceForkHeaderSize)
-        return Fail(why, mapReadErr, "resource fork of " + Num(size) + " bytes is shorter than its 16-byte header");
+namespace {
 
-    const UInt64 dataOffset = Get32(p), mapOffset = Get32(p + 4);
-    const UInt64 dataLength = Get32(p + 8), mapLength = Get32(p + 12);
-    const std::string forkSize = " the " + Num(size) + "-byte fork";
-    if (dataOffset + dataLength > size)
-        return Fail(why, mapReadErr,
-                    "data area at " + Hex(dataOffset) + " of " + Hex(dataLength) + " bytes runs past the end of" +
-                        forkSize);
-    if (mapOffset + mapLength > size)
-        return Fail(why, mapReadErr,
-                    "resource map at " + Hex(mapOffset) + " of " + Hex(mapLength) + " bytes runs past the end of" +
-                        forkSize);
-    if (dataLength > 0 && dataOffset < kResourceForkHeaderSize)
-        return Fail(why, mapReadErr, "data area at " + Hex(dataOffset) + " overlaps the fork header");
-    if (mapOffset < kResourceForkHeaderSize)
-        return Fail(why, mapReadErr, "resource map at " + Hex(mapOffset) + " overlaps the fork header");
-    if (mapLength < kMapHeaderSize + 2)
-        return Fail(why, mapReadErr,
-                    "resource map of " + Num(mapLength) + " bytes is shorter than its 30-byte minimum");
-    if (dataLength > 0 && dataOffset < mapOffset + mapLength && mapOffset < dataOffset + dataLength)
-        return Fail(why, mapReadErr,
-                    "data area (" + Hex(dataOffset) + ".." + Hex(dataOffset + dataLength) + ") and resource map (" +
-                        Hex(mapOffset) + ".." + Hex(mapOffset + mapLength) + ") overlap");
+// Reads a fork in steps, each of which stops at the first fault it finds and says what it is:
+// the header, the type list, the reference lists' places, the references themselves with their
+// names and data, and where the data lie against each other.
+class CForkParser {
+public:
+    CForkParser(std::span<const UInt8> fork, std::string* why)
+        : fFork(fork), fSize(fork.size()), fBytes(fork.data()), fWhy(why) {}
 
-    const UInt8* m = p + mapOffset;
-    // Real files carry either a copy of the header or zeros at the start of the map.
-    if (std::memcmp(m, p, kResourceForkHeaderSize) != 0 &&
-        std::any_of(m, m + kResourceForkHeaderSize, [](UInt8 b) { return b != 0; }))
-        return Fail(why, mapReadErr, "the resource map's copy of the fork header differs from the header");
+    OSErr Parse(ResourceForkMap* out) {
+        for (OSErr (CForkParser::*step)() :
+             {&CForkParser::ReadHeader, &CForkParser::ReadTypeList, &CForkParser::CheckListsApart,
+              &CForkParser::ReadReferences, &CForkParser::CheckDataApart})
+            if (OSErr err = (this->*step)(); err != noErr) return err;
+        KeepHeaderArea();
+        *out = std::move(fMap);
+        return noErr;
+    }
 
-    const UInt64 typeListOffset = Get16(m + 24);
-    const UInt64 nameListOffset = Get16(m + 26);
-    if (typeListOffset < kMapHeaderSize)
-        return Fail(why, mapReadErr, "type list offset " + Hex(typeListOffset) + " points into the map header");
-    if (typeListOffset + 2 > mapLength)
-        return Fail(why, mapReadErr,
-                    "type list offset " + Hex(typeListOffset) + " lies outside the " + Num(mapLength) +
-                        "-byte resource map");
-    const UInt8* typeList = m + typeListOffset;
-    const UInt64 typeCount = (UInt64(Get16(typeList)) + 1) & 0xFFFF;
-    const UInt64 typeListEnd = typeListOffset + 2 + typeCount * kTypeEntrySize;
-    if (typeListEnd > mapLength)
-        return Fail(why, mapReadErr,
-                    Num(typeCount) + " types need a type list up to map offset " + Hex(typeListEnd) +
-                        ", past the end of the " + Num(mapLength) + "-byte resource map");
-
-    ResourceForkMap map;
-    map.attributes = Get16(m + 22);
-    map.types.resize(typeCount);
-
-    // Reference lists, with the type list itself as element 0, must not share bytes.
+private:
     struct ListSpan {
         UInt64 start, end;
-        size_t type;  // typeCount for the type list
+        size_t type;  // fTypeCount for the type list, fTypeCount + 1 for the map header
     };
-    std::vector<ListSpan> lists;
-    lists.reserve(typeCount + 1);
-    lists.push_back({typeListOffset, typeListEnd, typeCount});
-    std::vector<UInt64> refCounts(typeCount), refStarts(typeCount);
-    for (UInt64 i = 0; i < typeCount; ++i) {
-        const UInt8* e = typeList + 2 + i * kTypeEntrySize;
-        map.types[i].type = Get32(e);
-        refCounts[i] = UInt64(Get16(e + 4)) + 1;
-        refStarts[i] = typeListOffset + Get16(e + 6);
-        const UInt64 end = refStarts[i] + refCounts[i] * kReferenceSize;
-        if (end > mapLength)
-            return Fail(why, mapReadErr,
-                        "type " + ResourceTypeText(map.types[i].type) + " has " + Num(refCounts[i]) +
-                            " references at map offset " + Hex(refStarts[i]) + ", running past the end of the " +
-                            Num(mapLength) + "-byte resource map");
-        lists.push_back({refStarts[i], end, size_t(i)});
-    }
-    {
-        std::vector<ResType> sorted(typeCount);
-        for (UInt64 i = 0; i < typeCount; ++i) sorted[i] = map.types[i].type;
-        std::sort(sorted.begin(), sorted.end());
-        auto dup = std::adjacent_find(sorted.begin(), sorted.end());
-        if (dup != sorted.end())
-            return Fail(why, mapReadErr, "type " + ResourceTypeText(*dup) + " appears twice in the type list");
-    }
-    std::sort(lists.begin(), lists.end(), [](const ListSpan& a, const ListSpan& b) { return a.start < b.start; });
-    auto listName = [&](const ListSpan& s) {
-        if (s.type > typeCount) return std::string("the map header");
-        return s.type == typeCount ? std::string("the type list")
-                                   : "the reference list of " + ResourceTypeText(map.types[s.type].type);
-    };
-    // The map header and the lists are no place for names.
-    const ListSpan header{0, kMapHeaderSize, typeCount + 1};
-    auto ListAt = [&](UInt64 start, UInt64 end) -> const ListSpan* {
-        if (start < header.end) return &header;
-        auto after = std::upper_bound(lists.begin(), lists.end(), start,
-                                      [](UInt64 at, const ListSpan& s) { return at < s.start; });
-        if (after != lists.end() && after->start < end) return &*after;
-        if (after != lists.begin() && std::prev(after)->end > start) return &*std::prev(after);
-        return nullptr;
-    };
-    for (size_t i = 1; i < lists.size(); ++i)
-        if (lists[i].start < lists[i - 1].end)
-            return Fail(why, mapReadErr,
-                        listName(lists[i]) + " at map offset " + Hex(lists[i].start) + " overlaps " +
-                            listName(lists[i - 1]));
-
     struct DataSpan {
         UInt64 start, end;
         UInt32 type, index;
     };
-    std::vector<DataSpan> dataSpans;
-    dataSpans.reserve(std::accumulate(refCounts.begin(), refCounts.end(), UInt64(0)));
-    std::vector<ResID> ids;
-    for (UInt64 t = 0; t < typeCount; ++t) {
-        ResourceForkType& type = map.types[t];
-        type.resources.resize(refCounts[t]);
-        ids.clear();
-        for (UInt64 r = 0; r < refCounts[t]; ++r) {
-            const UInt8* ref = m + refStarts[t] + r * kReferenceSize;
-            ResourceForkEntry& entry = type.resources[r];
-            entry.id = ResID(Get16(ref));
-            entry.attributes = ref[4];
-            ids.push_back(entry.id);
-            auto what = [&] { return ResourceText(type.type, entry.id); };
 
-            if (const UInt16 nameOffset = Get16(ref + 2); nameOffset != kNoName) {
-                const UInt64 at = nameListOffset + nameOffset;
-                if (at >= mapLength || at + 1 + m[at] > mapLength)
-                    return Fail(why, mapReadErr,
-                                "the name of " + what() + " at map offset " + Hex(at) + " runs past the end of the " +
-                                    Num(mapLength) + "-byte resource map");
-                if (const ListSpan* list = ListAt(at, at + 1 + m[at]))
-                    return Fail(why, mapReadErr,
-                                "the name of " + what() + " at map offset " + Hex(at) + " lies in " + listName(*list));
-                entry.hasName = true;
-                entry.name.assign(reinterpret_cast<const char*>(m + at + 1), m[at]);
-            }
+    OSErr Reject(OSErr err, std::string text) { return Fail(fWhy, err, std::move(text)); }
 
-            const UInt64 at = Get24(ref + 5);
-            if (at + 4 > dataLength)
-                return Fail(why, mapReadErr,
-                            "the data of " + what() + " at data offset " + Hex(at) + " lies outside the " +
-                                Num(dataLength) + "-byte data area");
-            const UInt64 length = Get32(p + dataOffset + at);
-            if (at + 4 + length > dataLength)
-                return Fail(why, mapReadErr,
-                            "the data of " + what() + " (" + Num(length) + " bytes at data offset " + Hex(at) +
-                                ") runs past the end of the " + Num(dataLength) + "-byte data area");
-            entry.data = fork.subspan(dataOffset + at + 4, length);
-            dataSpans.push_back({at, at + 4 + length, UInt32(t), UInt32(r)});
-        }
-        std::sort(ids.begin(), ids.end());
-        auto dup = std::adjacent_find(ids.begin(), ids.end());
-        if (dup != ids.end())
-            return Fail(why, mapReadErr, ResourceText(type.type, *dup) + " appears twice in the resource map");
+    OSErr ReadHeader() {
+        if (fSize == 0) return Reject(eofErr, "the resource fork is empty");
+        if (fSize < kResourceForkHeaderSize)
+            return Reject(mapReadErr, "resource fork of " + Num(fSize) + " bytes is shorter than its 16-byte header");
+
+        fDataOffset = GetBigEndian32(fBytes);
+        fMapOffset = GetBigEndian32(fBytes + 4);
+        fDataLength = GetBigEndian32(fBytes + 8);
+        fMapLength = GetBigEndian32(fBytes + 12);
+        const std::string forkSize = " the " + Num(fSize) + "-byte fork";
+        if (fDataOffset + fDataLength > fSize)
+            return Reject(mapReadErr, "data area at " + Hex(fDataOffset) + " of " + Hex(fDataLength) +
+                                          " bytes runs past the end of" + forkSize);
+        if (fMapOffset + fMapLength > fSize)
+            return Reject(mapReadErr, "resource map at " + Hex(fMapOffset) + " of " + Hex(fMapLength) +
+                                          " bytes runs past the end of" + forkSize);
+        if (fDataLength > 0 && fDataOffset < kResourceForkHeaderSize)
+            return Reject(mapReadErr, "data area at " + Hex(fDataOffset) + " overlaps the fork header");
+        if (fMapOffset < kResourceForkHeaderSize)
+            return Reject(mapReadErr, "resource map at " + Hex(fMapOffset) + " overlaps the fork header");
+        if (fMapLength < kMapHeaderSize + 2)
+            return Reject(mapReadErr,
+                          "resource map of " + Num(fMapLength) + " bytes is shorter than its 30-byte minimum");
+        if (fDataLength > 0 && fDataOffset < fMapOffset + fMapLength && fMapOffset < fDataOffset + fDataLength)
+            return Reject(mapReadErr, "data area (" + Hex(fDataOffset) + ".." + Hex(fDataOffset + fDataLength) +
+                                          ") and resource map (" + Hex(fMapOffset) + ".." +
+                                          Hex(fMapOffset + fMapLength) + ") overlap");
+
+        fMapBytes = fBytes + fMapOffset;
+        // Real files carry either a copy of the header or zeros at the start of the map.
+        if (std::memcmp(fMapBytes, fBytes, kResourceForkHeaderSize) != 0 &&
+            std::any_of(fMapBytes, fMapBytes + kResourceForkHeaderSize, [](UInt8 b) { return b != 0; }))
+            return Reject(mapReadErr, "the resource map's copy of the fork header differs from the header");
+        return noErr;
     }
-    std::sort(dataSpans.begin(), dataSpans.end(),
-              [](const DataSpan& a, const DataSpan& b) { return a.start < b.start; });
-    for (size_t i = 1; i < dataSpans.size(); ++i)
-        if (dataSpans[i].start < dataSpans[i - 1].end) {
-            auto name = [&](const DataSpan& s) {
-                return ResourceText(map.types[s.type].type, map.types[s.type].resources[s.index].id);
-            };
-            return Fail(why, mapReadErr,
-                        "the data of " + name(dataSpans[i]) + " at data offset " + Hex(dataSpans[i].start) +
-                            " overlaps the data of " + name(dataSpans[i - 1]));
+
+    OSErr ReadTypeList() {
+        fTypeListOffset = GetBigEndian16(fMapBytes + 24);
+        fNameListOffset = GetBigEndian16(fMapBytes + 26);
+        if (fTypeListOffset < kMapHeaderSize)
+            return Reject(mapReadErr, "type list offset " + Hex(fTypeListOffset) + " points into the map header");
+        if (fTypeListOffset + 2 > fMapLength)
+            return Reject(mapReadErr, "type list offset " + Hex(fTypeListOffset) + " lies outside the " +
+                                          Num(fMapLength) + "-byte resource map");
+        const UInt8* typeList = fMapBytes + fTypeListOffset;
+        fTypeCount = (UInt64(GetBigEndian16(typeList)) + 1) & 0xFFFF;
+        const UInt64 typeListEnd = fTypeListOffset + 2 + fTypeCount * kTypeEntrySize;
+        if (typeListEnd > fMapLength)
+            return Reject(mapReadErr, Num(fTypeCount) + " types need a type list up to map offset " + Hex(typeListEnd) +
+                                          ", past the end of the " + Num(fMapLength) + "-byte resource map");
+
+        fMap.attributes = GetBigEndian16(fMapBytes + 22);
+        fMap.types.resize(fTypeCount);
+        // Reference lists, with the type list itself among them, must not share bytes.
+        fLists.reserve(fTypeCount + 1);
+        fLists.push_back({fTypeListOffset, typeListEnd, fTypeCount});
+        fRefCounts.resize(fTypeCount);
+        fRefStarts.resize(fTypeCount);
+        for (UInt64 i = 0; i < fTypeCount; ++i) {
+            const UInt8* e = typeList + 2 + i * kTypeEntrySize;
+            fMap.types[i].type = GetBigEndian32(e);
+            fRefCounts[i] = UInt64(GetBigEndian16(e + 4)) + 1;
+            fRefStarts[i] = fTypeListOffset + GetBigEndian16(e + 6);
+            const UInt64 end = fRefStarts[i] + fRefCounts[i] * kReferenceSize;
+            if (end > fMapLength)
+                return Reject(mapReadErr, "type " + ResourceTypeText(fMap.types[i].type) + " has " +
+                                              Num(fRefCounts[i]) + " references at map offset " + Hex(fRefStarts[i]) +
+                                              ", running past the end of the " + Num(fMapLength) +
+                                              "-byte resource map");
+            fLists.push_back({fRefStarts[i], end, size_t(i)});
         }
+        std::vector<ResType> sorted(fTypeCount);
+        for (UInt64 i = 0; i < fTypeCount; ++i) sorted[i] = fMap.types[i].type;
+        std::sort(sorted.begin(), sorted.end());
+        auto dup = std::adjacent_find(sorted.begin(), sorted.end());
+        if (dup != sorted.end())
+            return Reject(mapReadErr, "type " + ResourceTypeText(*dup) + " appears twice in the type list");
+        return noErr;
+    }
+
+    OSErr CheckListsApart() {
+        std::sort(fLists.begin(), fLists.end(), [](const ListSpan& a, const ListSpan& b) { return a.start < b.start; });
+        for (size_t i = 1; i < fLists.size(); ++i)
+            if (fLists[i].start < fLists[i - 1].end)
+                return Reject(mapReadErr, ListName(fLists[i]) + " at map offset " + Hex(fLists[i].start) +
+                                              " overlaps " + ListName(fLists[i - 1]));
+        return noErr;
+    }
+
+    std::string ListName(const ListSpan& s) const {
+        if (s.type > fTypeCount) return std::string("the map header");
+        return s.type == fTypeCount ? std::string("the type list")
+                                    : "the reference list of " + ResourceTypeText(fMap.types[s.type].type);
+    }
+
+    // The map header or list that bytes start..end of the map would share; the map header and
+    // the lists are no place for names.
+    const ListSpan* ListAt(UInt64 start, UInt64 end) {
+        fHeaderSpan = {0, kMapHeaderSize, fTypeCount + 1};
+        if (start < fHeaderSpan.end) return &fHeaderSpan;
+        auto after = std::upper_bound(fLists.begin(), fLists.end(), start,
+                                      [](UInt64 at, const ListSpan& s) { return at < s.start; });
+        if (after != fLists.end() && after->start < end) return &*after;
+        if (after != fLists.begin() && std::prev(after)->end > start) return &*std::prev(after);
+        return nullptr;
+    }
+
+    OSErr ReadReferences() {
+        fDataSpans.reserve(std::accumulate(fRefCounts.begin(), fRefCounts.end(), UInt64(0)));
+        std::vector<ResID> ids;
+        for (UInt64 t = 0; t < fTypeCount; ++t) {
+            ResourceForkType& type = fMap.types[t];
+            type.resources.resize(fRefCounts[t]);
+            ids.clear();
+            for (UInt64 r = 0; r < fRefCounts[t]; ++r) {
+                if (OSErr err = ReadReference(t, r); err != noErr) return err;
+                ids.push_back(type.resources[r].id);
+            }
+            std::sort(ids.begin(), ids.end());
+            auto dup = std::adjacent_find(ids.begin(), ids.end());
+            if (dup != ids.end())
+                return Reject(mapReadErr, ResourceText(type.type, *dup) + " appears twice in the resource map");
+        }
+        return noErr;
+    }
+
+    OSErr ReadReference(UInt64 t, UInt64 r) {
+        const ResourceForkType& type = fMap.types[t];
+        const UInt8* ref = fMapBytes + fRefStarts[t] + r * kReferenceSize;
+        ResourceForkEntry& entry = fMap.types[t].resources[r];
+        entry.id = ResID(GetBigEndian16(ref));
+        entry.attributes = ref[4];
+        auto what = [&] { return ResourceText(type.type, entry.id); };
+
+        if (const UInt16 nameOffset = GetBigEndian16(ref + 2); nameOffset != kNoName) {
+            const UInt64 at = fNameListOffset + nameOffset;
+            if (at >= fMapLength || at + 1 + fMapBytes[at] > fMapLength)
+                return Reject(mapReadErr, "the name of " + what() + " at map offset " + Hex(at) +
+                                              " runs past the end of the " + Num(fMapLength) + "-byte resource map");
+            if (const ListSpan* list = ListAt(at, at + 1 + fMapBytes[at]))
+                return Reject(mapReadErr,
+                              "the name of " + what() + " at map offset " + Hex(at) + " lies in " + ListName(*list));
+            entry.hasName = true;
+            entry.name.assign(reinterpret_cast<const char*>(fMapBytes + at + 1), fMapBytes[at]);
+        }
+
+        const UInt64 at = GetBigEndian24(ref + 5);
+        if (at + 4 > fDataLength)
+            return Reject(mapReadErr, "the data of " + what() + " at data offset " + Hex(at) + " lies outside the " +
+                                          Num(fDataLength) + "-byte data area");
+        const UInt64 length = GetBigEndian32(fBytes + fDataOffset + at);
+        if (at + 4 + length > fDataLength)
+            return Reject(mapReadErr, "the data of " + what() + " (" + Num(length) + " bytes at data offset " +
+                                          Hex(at) + ") runs past the end of the " + Num(fDataLength) +
+                                          "-byte data area");
+        entry.data = fFork.subspan(fDataOffset + at + 4, length);
+        fDataSpans.push_back({at, at + 4 + length, UInt32(t), UInt32(r)});
+        return noErr;
+    }
+
+    OSErr CheckDataApart() {
+        std::sort(fDataSpans.begin(), fDataSpans.end(),
+                  [](const DataSpan& a, const DataSpan& b) { return a.start < b.start; });
+        auto name = [&](const DataSpan& s) {
+            return ResourceText(fMap.types[s.type].type, fMap.types[s.type].resources[s.index].id);
+        };
+        for (size_t i = 1; i < fDataSpans.size(); ++i)
+            if (fDataSpans[i].start < fDataSpans[i - 1].end)
+                return Reject(mapReadErr, "the data of " + name(fDataSpans[i]) + " at data offset " +
+                                              Hex(fDataSpans[i].start) + " overlaps the data of " +
+                                              name(fDataSpans[i - 1]));
+        return noErr;
+    }
 
     // The header area, except where the data or the map itself begins before byte 256.
-    for (UInt64 i = kResourceForkHeaderSize; i < kResourceForkDataStart && i < size; ++i) {
-        const bool inData = i >= dataOffset && i < dataOffset + dataLength;
-        const bool inMap = i >= mapOffset && i < mapOffset + mapLength;
-        map.headerArea[i - kResourceForkHeaderSize] = inData || inMap ? 0 : p[i];
+    void KeepHeaderArea() {
+        for (UInt64 i = kResourceForkHeaderSize; i < kResourceForkDataStart && i < fSize; ++i) {
+            const bool inData = i >= fDataOffset && i < fDataOffset + fDataLength;
+            const bool inMap = i >= fMapOffset && i < fMapOffset + fMapLength;
+            fMap.headerArea[i - kResourceForkHeaderSize] = inData || inMap ? 0 : fBytes[i];
+        }
     }
-    *out = std::move(map);
-    return noErr;
+
+    std::span<const UInt8> fFork;
+    const UInt64 fSize;
+    const UInt8* fBytes;
+    std::string* fWhy;  // not owned; may be nullptr
+
+    UInt64 fDataOffset = 0, fMapOffset = 0, fDataLength = 0, fMapLength = 0;
+    const UInt8* fMapBytes = nullptr;  // the map's bytes
+    UInt64 fTypeListOffset = 0, fNameListOffset = 0, fTypeCount = 0;
+    std::vector<UInt64> fRefCounts, fRefStarts;
+    std::vector<ListSpan> fLists;
+    ListSpan fHeaderSpan{};
+    std::vector<DataSpan> fDataSpans;
+    ResourceForkMap fMap;
+};
+
+}  // namespace
+
+OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::string* why) {
+    return CForkParser(fork, why).Parse(out);
 }
 
 OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, std::string* why,
@@ -344,10 +382,10 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
     fork->assign(total, 0);
     UInt8* p = fork->data();
     const UInt64 mapOffset = kResourceForkDataStart + dataLength;
-    Put32(p, kResourceForkDataStart);
-    Put32(p + 4, mapOffset);
-    Put32(p + 8, dataLength);
-    Put32(p + 12, mapLength);
+    PutBigEndian32(p, kResourceForkDataStart);
+    PutBigEndian32(p + 4, mapOffset);
+    PutBigEndian32(p + 8, dataLength);
+    PutBigEndian32(p + 12, mapLength);
     std::copy(map.headerArea.begin(), map.headerArea.end(), p + kResourceForkHeaderSize);
 
     if (dataOffsets) {
@@ -356,36 +394,36 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
     }
     UInt8* m = p + mapOffset;
     std::memcpy(m, p, kResourceForkHeaderSize);
-    Put16(m + 22, map.attributes);
-    Put16(m + 24, typeListOffset);
-    Put16(m + 26, nameListOffset);
+    PutBigEndian16(m + 22, map.attributes);
+    PutBigEndian16(m + 24, typeListOffset);
+    PutBigEndian16(m + 26, nameListOffset);
     UInt8* typeList = m + typeListOffset;
-    Put16(typeList, typeCount - 1);  // 0xFFFF for a map without types
+    PutBigEndian16(typeList, typeCount - 1);  // 0xFFFF for a map without types
 
     UInt64 dataAt = 0;
     size_t nameIndex = 0;
     for (size_t t = 0; t < typeCount; ++t) {
         const ResourceForkType& type = *types[t];
         UInt8* e = typeList + 2 + t * kTypeEntrySize;
-        Put32(e, type.type);
-        Put16(e + 4, type.resources.size() - 1);
-        Put16(e + 6, refOffsets[t]);
+        PutBigEndian32(e, type.type);
+        PutBigEndian16(e + 4, type.resources.size() - 1);
+        PutBigEndian16(e + 6, refOffsets[t]);
         UInt8* ref = typeList + refOffsets[t];
         for (const auto& r : type.resources) {
-            Put16(ref, UInt16(r.id));
+            PutBigEndian16(ref, UInt16(r.id));
             if (r.hasName) {
                 const UInt64 at = nameOffsets[nameIndex++];
-                Put16(ref + 2, at);
+                PutBigEndian16(ref + 2, at);
                 UInt8* name = m + nameListOffset + at;
                 name[0] = UInt8(r.name.size());
                 std::memcpy(name + 1, r.name.data(), r.name.size());
             } else {
-                Put16(ref + 2, kNoName);
+                PutBigEndian16(ref + 2, kNoName);
             }
             ref[4] = r.attributes;
-            Put24(ref + 5, dataAt);
+            PutBigEndian24(ref + 5, dataAt);
             UInt8* d = p + kResourceForkDataStart + dataAt;
-            Put32(d, r.data.size());
+            PutBigEndian32(d, r.data.size());
             if (!r.data.empty()) std::memcpy(d + 4, r.data.data(), r.data.size());
             if (dataOffsets) dataOffsets->push_back(UInt32(kResourceForkDataStart + dataAt + 4));
             dataAt += 4 + r.data.size();

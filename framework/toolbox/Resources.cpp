@@ -11,9 +11,11 @@
 #include <span>
 #include <unordered_map>
 
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
+#include "framework/toolbox/StringListImage.h"
 #include "framework/toolbox/TextUtils.h"
 
 namespace {
@@ -127,8 +129,6 @@ ResEntry* EntryOf(Handle h) {
 }
 
 bool IsLoaded(const ResEntry& e) { return e.handle && !IsEmptyHandle(e.handle); }
-
-std::span<const UInt8> HandleBytes(Handle h) { return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))}; }
 
 // The bytes the file holds for the resource, apart from unwritten changes in its handle.
 std::span<const UInt8> FileBytes(const ResEntry& e) {
@@ -312,8 +312,7 @@ bool Update(ResFile& f) {
         for (auto& e : t.entries) {
             // The writer put each resource's bytes right after their 4-byte length.
             const UInt8* start = f.fork.data() + offsets[i++];
-            const size_t length =
-                (size_t(start[-4]) << 24) | (size_t(start[-3]) << 16) | (size_t(start[-2]) << 8) | size_t(start[-1]);
+            const size_t length = GetBigEndian32(start - 4);
             e->disk = {start, length};
             e->written.reset();
             e->isNew = false;
@@ -765,17 +764,12 @@ void GetIndString(StringPtr theString, ResID strListID, SInt16 index) {
     if (!h) return;
     if (IsEmptyHandle(h)) LoadResource(h);
     if (IsEmptyHandle(h)) return;
-    auto bytes = HandleBytes(h);
-    if (bytes.size() < 2 || index < 1) return;
-    const size_t count = (size_t(bytes[0]) << 8) | bytes[1];
-    if (size_t(index) > count) return;
-    size_t at = 2;
-    for (SInt16 i = 1; i < index; ++i) {
-        if (at >= bytes.size()) return;
-        at += 1 + bytes[at];
-    }
-    if (at >= bytes.size() || at + 1 + bytes[at] > bytes.size()) return;
-    std::memcpy(theString, bytes.data() + at, 1 + size_t(bytes[at]));
+    if (index < 1) return;
+    const auto list = ReadStringListImage(HandleBytes(h), size_t(index));
+    if (!list || list->fItems.size() < size_t(index)) return;
+    const std::span<const UInt8> item = list->fItems[size_t(index) - 1];
+    theString[0] = UInt8(item.size());
+    std::memcpy(theString + 1, item.data(), item.size());
 }
 
 void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name) {

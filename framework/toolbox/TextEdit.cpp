@@ -4,7 +4,7 @@
 #include <cctype>
 #include <functional>
 
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Regions.h"
 #include "framework/toolbox/TextDrawing.h"
 

@@ -65,31 +65,38 @@ private:
 // The shared adorners' classes: each is made once, with its signature as identifier.
 class TDimAdorner : public TAdorner {
 public:
-    TDimAdorner() : TAdorner('dima', false) {}
+    static constexpr OSType kSignature = 'dima';
+    TDimAdorner() : TAdorner(kSignature, false) {}
 };
 class TDrawAdorner : public TAdorner {
 public:
-    TDrawAdorner() : TAdorner('draw', false) {}
+    static constexpr OSType kSignature = 'draw';
+    TDrawAdorner() : TAdorner(kSignature, false) {}
 };
 class TEraseAdorner : public TAdorner {
 public:
-    TEraseAdorner() : TAdorner('eras', false) {}
+    static constexpr OSType kSignature = 'eras';
+    TEraseAdorner() : TAdorner(kSignature, false) {}
 };
 class THiliteAdorner : public TAdorner {
 public:
-    THiliteAdorner() : TAdorner('hili', false) {}
+    static constexpr OSType kSignature = 'hili';
+    THiliteAdorner() : TAdorner(kSignature, false) {}
 };
 class TPrintAdorner : public TAdorner {
 public:
-    TPrintAdorner() : TAdorner('prnt', false) {}
+    static constexpr OSType kSignature = 'prnt';
+    TPrintAdorner() : TAdorner(kSignature, false) {}
 };
 class TResizeIconAdorner : public TAdorner {
 public:
-    TResizeIconAdorner() : TAdorner('resz', false) {}
+    static constexpr OSType kSignature = 'resz';
+    TResizeIconAdorner() : TAdorner(kSignature, false) {}
 };
 class TSelectionAdorner : public TAdorner {
 public:
-    TSelectionAdorner() : TAdorner('sele', false) {}
+    static constexpr OSType kSignature = 'sele';
+    TSelectionAdorner() : TAdorner(kSignature, false) {}
 };
 
 // Draws an adornment set of the 3.0 format (bits: 0x01 top, 0x02 left, 0x04 bottom, 0x08 right

@@ -17,7 +17,8 @@ inline constexpr SInt8 kAdornShadow = SInt8(0x80);
 
 class TCompatibilityAdorner : public TAdorner {
 public:
-    TCompatibilityAdorner() : TAdorner('comp') {}
+    static constexpr OSType kSignature = 'comp';
+    TCompatibilityAdorner() : TAdorner(kSignature) {}
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
 
@@ -30,45 +31,54 @@ private:
 
 class TFrameAdorner : public TAdorner {
 public:
-    TFrameAdorner() : TAdorner('fram') {}
+    static constexpr OSType kSignature = 'fram';
+    TFrameAdorner() : TAdorner(kSignature) {}
 };
 
 class TShadowedFrameAdorner : public TAdorner {
 public:
-    TShadowedFrameAdorner() : TAdorner('sfra') {}
+    static constexpr OSType kSignature = 'sfra';
+    TShadowedFrameAdorner() : TAdorner(kSignature) {}
 };
 
 class TLineBottomAdorner : public TAdorner {
 public:
-    TLineBottomAdorner() : TAdorner('lnbo') {}
+    static constexpr OSType kSignature = 'lnbo';
+    TLineBottomAdorner() : TAdorner(kSignature) {}
 };
 
 class TLineLeftAdorner : public TAdorner {
 public:
-    TLineLeftAdorner() : TAdorner('lnlf') {}
+    static constexpr OSType kSignature = 'lnlf';
+    TLineLeftAdorner() : TAdorner(kSignature) {}
 };
 
 class TLineRightAdorner : public TAdorner {
 public:
-    TLineRightAdorner() : TAdorner('lnrt') {}
+    static constexpr OSType kSignature = 'lnrt';
+    TLineRightAdorner() : TAdorner(kSignature) {}
 };
 
 class TLineTopAdorner : public TAdorner {
 public:
-    TLineTopAdorner() : TAdorner('lntp') {}
+    static constexpr OSType kSignature = 'lntp';
+    TLineTopAdorner() : TAdorner(kSignature) {}
 };
 
 class TOvalAdorner : public TAdorner {
 public:
-    TOvalAdorner() : TAdorner('oval') {}
+    static constexpr OSType kSignature = 'oval';
+    TOvalAdorner() : TAdorner(kSignature) {}
 };
 
 class TRRectAdorner : public TAdorner {
 public:
-    TRRectAdorner() : TAdorner('rrct') {}
+    static constexpr OSType kSignature = 'rrct';
+    TRRectAdorner() : TAdorner(kSignature) {}
 };
 
 class TControlFocusAdorner : public TAdorner {
 public:
-    TControlFocusAdorner() : TAdorner('focs') {}
+    static constexpr OSType kSignature = 'focs';
+    TControlFocusAdorner() : TAdorner(kSignature) {}
 };

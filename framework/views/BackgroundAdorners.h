@@ -7,36 +7,42 @@
 
 class TBackgroundAdorner : public TAdorner {
 public:
-    TBackgroundAdorner() : TAdorner('bgad') {}
+    static constexpr OSType kSignature = 'bgad';
+    TBackgroundAdorner() : TAdorner(kSignature) {}
 };
 
 class TModalBackgroundAdorner : public TAdorner {
 public:
-    TModalBackgroundAdorner() : TAdorner('mbad') {}
+    static constexpr OSType kSignature = 'mbad';
+    TModalBackgroundAdorner() : TAdorner(kSignature) {}
 };
 
 // Gives the view it adorns a theme white drawing environment that keeps the pen and colours of
 // the one it had; taken off, it leaves the view without a drawing environment.
 class TWhiteBackgroundAdorner : public TAdorner {
 public:
-    TWhiteBackgroundAdorner() : TAdorner('wgad') {}
+    static constexpr OSType kSignature = 'wgad';
+    TWhiteBackgroundAdorner() : TAdorner(kSignature) {}
     void AddedToView(TView* view) override;
     void RemovedFromView(TView* view) override;
 };
 
 class TNotchedWhiteBackgroundAdorner : public TAdorner {
 public:
-    TNotchedWhiteBackgroundAdorner() : TAdorner('ngad') {}
+    static constexpr OSType kSignature = 'ngad';
+    TNotchedWhiteBackgroundAdorner() : TAdorner(kSignature) {}
 };
 
 class TBorderFrameAdorner : public TAdorner {
 public:
-    TBorderFrameAdorner() : TAdorner('bfad') {}
+    static constexpr OSType kSignature = 'bfad';
+    TBorderFrameAdorner() : TAdorner(kSignature) {}
 };
 
 class TNotchedBorderFrameAdorner : public TAdorner {
 public:
-    TNotchedBorderFrameAdorner() : TAdorner('nbad') {}
+    static constexpr OSType kSignature = 'nbad';
+    TNotchedBorderFrameAdorner() : TAdorner(kSignature) {}
 };
 
 class TFlatBackgroundBehavior : public TBehavior {

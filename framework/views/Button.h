@@ -9,7 +9,8 @@ class TAdorner;
 class TButton : public TCtlMgr {
 public:
     TButton() = default;
-    OSType GetStandardSignature() const override { return 'butn'; }
+    static constexpr OSType kSignature = 'butn';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Reading takes the title from its 'STR#' item. Writing a default button puts a ring
     // adorner into the stream when the button has none, for the time of the write only.
@@ -41,7 +42,8 @@ protected:
 class TIconButton : public TButton {
 public:
     TIconButton() = default;
-    OSType GetStandardSignature() const override { return 'ibtn'; }
+    static constexpr OSType kSignature = 'ibtn';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -66,7 +68,8 @@ protected:
 class TIconPushButton : public TButton {
 public:
     TIconPushButton() = default;
-    OSType GetStandardSignature() const override { return 'ipbn'; }
+    static constexpr OSType kSignature = 'ipbn';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

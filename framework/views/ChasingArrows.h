@@ -7,7 +7,8 @@
 class TChasingArrows : public TCtlMgr {
 public:
     TChasingArrows() = default;
-    OSType GetStandardSignature() const override { return 'carw'; }
+    static constexpr OSType kSignature = 'carw';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // The arrows move on one step per call while the control is enabled.
     void Animate(bool redraw) {

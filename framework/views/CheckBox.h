@@ -9,7 +9,8 @@
 class TCheckBox : public TCtlMgr {
 public:
     TCheckBox() { fMaximum = 1; }
-    OSType GetStandardSignature() const override { return 'chkb'; }
+    static constexpr OSType kSignature = 'chkb';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -39,7 +40,8 @@ protected:
 class TIconCheckBox : public TCheckBox {
 public:
     TIconCheckBox() = default;
-    OSType GetStandardSignature() const override { return 'ichk'; }
+    static constexpr OSType kSignature = 'ichk';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

@@ -10,7 +10,8 @@ class TClusterBehavior;
 class TCluster : public TCtlMgr {
 public:
     TCluster() = default;
-    OSType GetStandardSignature() const override { return 'clus'; }
+    static constexpr OSType kSignature = 'clus';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // A 3.0 cluster leaves its cluster behavior out of the stream: it is taken out of the
     // behavior chain for the time of the write and appended again afterwards.
@@ -51,7 +52,8 @@ class TPrimaryCluster : public TCluster {
 public:
     TPrimaryCluster() = default;
     explicit TPrimaryCluster(IdentifierType viewIdentifier) : fViewIdentifier(viewIdentifier) {}
-    OSType GetStandardSignature() const override { return 'clsp'; }
+    static constexpr OSType kSignature = 'clsp';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -67,11 +69,13 @@ class TSecondaryCluster : public TPrimaryCluster {
 public:
     TSecondaryCluster() = default;
     explicit TSecondaryCluster(IdentifierType viewIdentifier) : TPrimaryCluster(viewIdentifier) {}
-    OSType GetStandardSignature() const override { return 'clss'; }
+    static constexpr OSType kSignature = 'clss';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TClusterBehavior : public TBehavior {
 public:
     TClusterBehavior() = default;
-    OSType GetStandardSignature() const override { return 'club'; }
+    static constexpr OSType kSignature = 'club';
+    OSType GetStandardSignature() const override { return kSignature; }
 };

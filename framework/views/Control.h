@@ -72,7 +72,8 @@ public:
 class TControl : public TView {
 public:
     TControl() = default;
-    OSType GetStandardSignature() const override { return 'cntl'; }
+    static constexpr OSType kSignature = 'cntl';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Writing takes the shared dim adorner off for the time of the write, so the adorner list in
     // the stream never holds it, and puts it back at kControlDimPriority when the control is
@@ -158,7 +159,8 @@ protected:
 class TCtlMgr : public TControl, public MControlHandler_AC {
 public:
     TCtlMgr() = default;
-    OSType GetStandardSignature() const override { return 'cntl'; }
+    static constexpr OSType kSignature = 'cntl';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // After the control fields, picks the Control Manager font the text style ID names.
     void ReadFields(CStream_AC* stream) override;
@@ -229,13 +231,15 @@ void DeleteControls(TView* root);
 class TCustomControl : public TCtlMgr {
 public:
     TCustomControl() = default;
-    OSType GetStandardSignature() const override { return 'cntl'; }
+    static constexpr OSType kSignature = 'cntl';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TCustomView : public TCustomControl {
 public:
     TCustomView() = default;
-    OSType GetStandardSignature() const override { return 'cntl'; }
+    static constexpr OSType kSignature = 'cntl';
+    OSType GetStandardSignature() const override { return kSignature; }
     // Only the view fields: a custom view skips the control fields of its bases.
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

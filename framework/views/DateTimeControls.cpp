@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/application/Application.h"
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/toolbox/Controls.h"
 #include "framework/toolbox/QuickDraw.h"

@@ -89,7 +89,8 @@ private:
 class TDateControl : public TClockControl {
 public:
     TDateControl() = default;
-    OSType GetStandardSignature() const override { return 'date'; }
+    static constexpr OSType kSignature = 'date';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Reading takes the date from the 'STR#' item when there is one and it names a date;
     // otherwise the control keeps the date it has.
@@ -119,7 +120,8 @@ protected:
 class TTimeControl : public TClockControl {
 public:
     TTimeControl() = default;
-    OSType GetStandardSignature() const override { return 'time'; }
+    static constexpr OSType kSignature = 'time';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // As for the date control, with the text read as a time of day.
     void ReadFields(CStream_AC* stream) override;

@@ -19,7 +19,8 @@ class TLinearDesignator : public TDesignator {
 public:
     TLinearDesignator() = default;
     TLinearDesignator(SInt32 start, SInt32 end) : fStart(start), fEnd(end) {}
-    OSType GetStandardSignature() const override { return 'ldsg'; }
+    static constexpr OSType kSignature = 'ldsg';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
 
@@ -36,7 +37,8 @@ class TViewRectDesignator : public TDesignator {
 public:
     TViewRectDesignator() = default;
     explicit TViewRectDesignator(const CLongRect_AC& rect) : fRect(rect) {}
-    OSType GetStandardSignature() const override { return 'vdsg'; }
+    static constexpr OSType kSignature = 'vdsg';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
 
@@ -53,7 +55,8 @@ public:
     ~TRegionDesignator() override;
     TRegionDesignator(const TRegionDesignator&) = delete;
     TRegionDesignator& operator=(const TRegionDesignator&) = delete;
-    OSType GetStandardSignature() const override { return 'rdsg'; }
+    static constexpr OSType kSignature = 'rdsg';
+    OSType GetStandardSignature() const override { return kSignature; }
     // With a region already, reads into it by resizing it; a stored "no region" lets go of it.
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;

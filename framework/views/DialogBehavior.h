@@ -11,7 +11,8 @@ class TView;
 class TDialogBehavior : public TBehavior {
 public:
     TDialogBehavior() = default;
-    OSType GetStandardSignature() const override { return 'dlgb'; }
+    static constexpr OSType kSignature = 'dlgb';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
 

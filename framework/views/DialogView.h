@@ -7,7 +7,8 @@
 class TDialogView : public TView {
 public:
     TDialogView() = default;
-    OSType GetStandardSignature() const override { return 'dlog'; }
+    static constexpr OSType kSignature = 'dlog';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

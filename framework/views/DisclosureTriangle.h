@@ -7,7 +7,8 @@
 class TDisclosureTriangle : public TCtlMgr {
 public:
     TDisclosureTriangle() = default;
-    OSType GetStandardSignature() const override { return 'tria'; }
+    static constexpr OSType kSignature = 'tria';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -34,6 +35,7 @@ protected:
 class TLeftFacingDisclosureTriangle : public TDisclosureTriangle {
 public:
     TLeftFacingDisclosureTriangle() = default;
-    OSType GetStandardSignature() const override { return 'ldis'; }
+    static constexpr OSType kSignature = 'ldis';
+    OSType GetStandardSignature() const override { return kSignature; }
     bool IsLeftFacing() const override { return true; }
 };

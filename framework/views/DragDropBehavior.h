@@ -15,7 +15,8 @@ inline constexpr SInt16 kMoveWithinApplication = 4;
 class TDragDropBehavior : public TBehavior {
 public:
     TDragDropBehavior() = default;
-    OSType GetStandardSignature() const override { return 'drag'; }
+    static constexpr OSType kSignature = 'drag';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
     // Copies the drag settings into the owner, which must be a view (else bad cast).

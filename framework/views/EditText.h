@@ -21,7 +21,8 @@ inline constexpr SInt32 kValueTooLarge = 3;
 class TEditText : public TStaticText, public MTextEditHost {
 public:
     TEditText() = default;
-    OSType GetStandardSignature() const override { return 'edit'; }
+    static constexpr OSType kSignature = 'edit';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -74,7 +75,8 @@ private:
 class TEditUnicodeText : public TEditText {
 public:
     TEditUnicodeText() = default;
-    OSType GetStandardSignature() const override { return 'edit'; }
+    static constexpr OSType kSignature = 'edit';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 // An edit text that holds a whole number. Its limits do not hold the value back: SetValue shows
@@ -83,7 +85,8 @@ public:
 class TNumberText : public TEditText {
 public:
     TNumberText() = default;
-    OSType GetStandardSignature() const override { return 'nmbr'; }
+    static constexpr OSType kSignature = 'nmbr';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

@@ -218,28 +218,37 @@ void TGridView::AdjustFrame() {
 void TGridView::Draw(const CLongRect_AC& area) {
     Offsets(fRowHeights, fRowTops);
     Offsets(fColWidths, fColLefts);
-    CLongPoint_AC extent = GetGridExtent();
-    SInt32 firstRow = std::max(IndexAt(fRowTops, area.top), 1);
-    SInt32 lastRow = std::min<SInt32>(IndexAt(fRowTops, area.bottom - 1), GetNumberOfRows());
-    SInt32 firstCol = std::max(IndexAt(fColLefts, area.left), 1);
-    SInt32 lastCol = std::min<SInt32>(IndexAt(fColLefts, area.right - 1), GetNumberOfCols());
+    const CellSpan cells{std::max(IndexAt(fRowTops, area.top), 1),
+                         std::min<SInt32>(IndexAt(fRowTops, area.bottom - 1), GetNumberOfRows()),
+                         std::max(IndexAt(fColLefts, area.left), 1),
+                         std::min<SInt32>(IndexAt(fColLefts, area.right - 1), GetNumberOfCols())};
+    EraseBeyondCells(area);
+    DrawCells(cells);
+    if ((fAdornRows || fAdornCols) && cells.firstRow <= cells.lastRow && cells.firstCol <= cells.lastCol)
+        DrawCellLines(cells);
+    HighlightSelectedCells(cells);
+}
 
-    // What lies beyond the last row and column belongs to no cell.
+// What lies beyond the last row and column belongs to no cell.
+void TGridView::EraseBeyondCells(const CLongRect_AC& area) {
+    const CLongPoint_AC extent = GetGridExtent();
     Rect rest = QDRect(*this, CLongRect_AC(std::max(area.left, extent.h), area.top, area.right, area.bottom));
     EraseRect(&rest);
     rest = QDRect(*this,
                   CLongRect_AC(area.left, std::max(area.top, extent.v), std::min(area.right, extent.h), area.bottom));
     EraseRect(&rest);
+}
 
+void TGridView::DrawCells(const CellSpan& cells) {
     // The update may be a region of scattered pieces: cells outside it are not drawn at all.
     OwnedRgn clip = NewOwnedRgn();
     GetClip(clip.get());
-    for (SInt32 row = firstRow; row <= lastRow; ++row) {
+    for (SInt32 row = cells.firstRow; row <= cells.lastRow; ++row) {
         if (GetRowHeight(row) <= 0) continue;
-        Rect rowRect = QDRect(
-            *this, CLongRect_AC(GetColLeft(firstCol), GetRowTop(row), GetColLeft(lastCol + 1), GetRowTop(row + 1)));
+        Rect rowRect = QDRect(*this, CLongRect_AC(GetColLeft(cells.firstCol), GetRowTop(row),
+                                                  GetColLeft(cells.lastCol + 1), GetRowTop(row + 1)));
         if (!RectInRgn(&rowRect, clip.get())) continue;
-        for (SInt32 col = firstCol; col <= lastCol; ++col) {
+        for (SInt32 col = cells.firstCol; col <= cells.lastCol; ++col) {
             if (GetColWidth(col) <= 0) continue;
             CLongPoint_AC cell(col, row);
             CLongRect_AC cellRect = GetCellRect(cell);
@@ -252,37 +261,37 @@ void TGridView::Draw(const CLongRect_AC& area) {
             SetPenState(&pen);
         }
     }
+}
 
-    if ((fAdornRows || fAdornCols) && firstRow <= lastRow && firstCol <= lastCol) {
-        PenState pen;
-        GetPenState(&pen);
-        PenNormal();
-        Pattern gray = kGrayPattern;
-        PenPat(&gray);
-        SInt32 left = GetColLeft(firstCol), right = GetColLeft(lastCol + 1);
-        SInt32 top = GetRowTop(firstRow), bottom = GetRowTop(lastRow + 1);
-        if (fAdornRows)
-            for (SInt32 row = firstRow; row <= lastRow; ++row) {
-                Point from = ViewToQDPt({left, GetRowTop(row + 1) - 1}),
-                      to = ViewToQDPt({right - 1, GetRowTop(row + 1) - 1});
-                MoveTo(from.h, from.v);
-                LineTo(to.h, to.v);
-            }
-        if (fAdornCols)
-            for (SInt32 col = firstCol; col <= lastCol; ++col) {
-                Point from = ViewToQDPt({GetColLeft(col + 1) - 1, top}),
-                      to = ViewToQDPt({GetColLeft(col + 1) - 1, bottom - 1});
-                MoveTo(from.h, from.v);
-                LineTo(to.h, to.v);
-            }
-        SetPenState(&pen);
-    }
+// Gray lines along the bottom of each row and the right of each column.
+void TGridView::DrawCellLines(const CellSpan& cells) {
+    PenState pen;
+    GetPenState(&pen);
+    PenNormal();
+    Pattern gray = kGrayPattern;
+    PenPat(&gray);
+    const SInt32 left = GetColLeft(cells.firstCol), right = GetColLeft(cells.lastCol + 1);
+    const SInt32 top = GetRowTop(cells.firstRow), bottom = GetRowTop(cells.lastRow + 1);
+    auto line = [&](const CLongPoint_AC& fromView, const CLongPoint_AC& toView) {
+        Point from = ViewToQDPt(fromView), to = ViewToQDPt(toView);
+        MoveTo(from.h, from.v);
+        LineTo(to.h, to.v);
+    };
+    if (fAdornRows)
+        for (SInt32 row = cells.firstRow; row <= cells.lastRow; ++row)
+            line({left, GetRowTop(row + 1) - 1}, {right - 1, GetRowTop(row + 1) - 1});
+    if (fAdornCols)
+        for (SInt32 col = cells.firstCol; col <= cells.lastCol; ++col)
+            line({GetColLeft(col + 1) - 1, top}, {GetColLeft(col + 1) - 1, bottom - 1});
+    SetPenState(&pen);
+}
 
+void TGridView::HighlightSelectedCells(const CellSpan& cells) {
     TGridViewDesignator selected;
-    for (auto it = fSelection.lower_bound(Key({0, firstRow})); it != fSelection.end(); ++it) {
+    for (auto it = fSelection.lower_bound(Key({0, cells.firstRow})); it != fSelection.end(); ++it) {
         CLongPoint_AC cell = CellOfKey(*it);
-        if (cell.v > lastRow) break;
-        if (cell.h >= firstCol && cell.h <= lastCol) selected.AppendCell(cell);
+        if (cell.v > cells.lastRow) break;
+        if (cell.h >= cells.firstCol && cell.h <= cells.lastCol) selected.AppendCell(cell);
     }
     if (!selected.GetCellRects().empty()) HighlightCells(selected, hlOff, GetSelectedHighlight());
 }

@@ -33,7 +33,8 @@ public:
     TGridView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
               SizeDeterminer vDeterminer, SInt32 numOfRows, SInt32 numOfCols, SInt32 rowHeight, SInt32 colWidth,
               bool adornRows, bool adornCols, SInt32 rowInset, SInt32 colInset, bool singleSelection);
-    OSType GetStandardSignature() const override { return 'grid'; }
+    static constexpr OSType kSignature = 'grid';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Reading raises an odd inset to the next even value and inserts the stored rows and
     // columns before those the grid already has.
@@ -163,6 +164,16 @@ protected:
     std::set<SInt64> fSelection;  // run time: the selected cells by Key
 
 private:
+    // The rows and columns an update meets, first to last.
+    struct CellSpan {
+        SInt32 firstRow, lastRow, firstCol, lastCol;
+    };
+    // The steps of Draw, in order.
+    void EraseBeyondCells(const CLongRect_AC& area);
+    void DrawCells(const CellSpan& cells);
+    void DrawCellLines(const CellSpan& cells);
+    void HighlightSelectedCells(const CellSpan& cells);
+
     static void Offsets(const std::vector<SInt16>& sizes, std::vector<SInt32>& offsets);
     mutable std::vector<SInt32> fRowTops;   // made when needed: row r's top at r - 1, the bottom last
     mutable std::vector<SInt32> fColLefts;  // the same for columns
@@ -175,7 +186,8 @@ public:
                   SizeDeterminer vDeterminer, SInt32 numOfRows, SInt32 numOfCols, SInt32 rowHeight, SInt32 colWidth,
                   bool adornRows, bool adornCols, SInt32 rowInset, SInt32 colInset, bool singleSelection,
                   const CTextStyle_AC& textStyle);
-    OSType GetStandardSignature() const override { return 'txtg'; }
+    static constexpr OSType kSignature = 'txtg';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Reading applies the text style and fits rows of height 0 (and one column of width 0) to
     // the text and the view.
@@ -219,7 +231,8 @@ public:
                   SizeDeterminer vDeterminer, SInt32 numOfItems, SInt32 rowHeight, SInt32 colWidth, bool adornRows,
                   bool adornCols, SInt32 rowInset, SInt32 colInset, bool singleSelection,
                   const CTextStyle_AC& textStyle);
-    OSType GetStandardSignature() const override { return 'lstg'; }
+    static constexpr OSType kSignature = 'lstg';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // The texts the list holds; an item without one (rows set directly) is empty.
     virtual CStr255_AC GetItemText(SInt32 item) const;

@@ -15,7 +15,8 @@ bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r);
 class TIcon : public TCtlMgr {
 public:
     TIcon() = default;
-    OSType GetStandardSignature() const override { return 'icon'; }
+    static constexpr OSType kSignature = 'icon';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -43,13 +44,15 @@ protected:
 class TIconSuite : public TIcon {
 public:
     TIconSuite() = default;
-    OSType GetStandardSignature() const override { return 'iste'; }
+    static constexpr OSType kSignature = 'iste';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TSmallIcon : public TCtlMgr {
 public:
     TSmallIcon() = default;
-    OSType GetStandardSignature() const override { return 'sicn'; }
+    static constexpr OSType kSignature = 'sicn';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

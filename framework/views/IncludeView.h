@@ -9,7 +9,8 @@
 class TIncludeView : public TView {
 public:
     TIncludeView() = default;
-    OSType GetStandardSignature() const override { return 'inc@'; }
+    static constexpr OSType kSignature = 'inc@';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
     // Writes no subviews here: the first subview (the included root) goes to the included

@@ -7,7 +7,8 @@
 class TMLTEView : public TCustomControl {
 public:
     TMLTEView() = default;
-    OSType GetStandardSignature() const override { return 'mlte'; }
+    static constexpr OSType kSignature = 'mlte';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // The control fields, then the text engine's settings.
     void ReadFields(CStream_AC* stream) override;

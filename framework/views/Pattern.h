@@ -9,7 +9,8 @@
 class TPattern : public TCustomControl {
 public:
     TPattern() = default;
-    OSType GetStandardSignature() const override { return 'patn'; }
+    static constexpr OSType kSignature = 'patn';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

@@ -7,7 +7,8 @@
 class TPicture : public TCtlMgr {
 public:
     TPicture() = default;
-    OSType GetStandardSignature() const override { return 'pict'; }
+    static constexpr OSType kSignature = 'pict';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

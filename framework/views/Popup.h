@@ -27,7 +27,8 @@ class TPopup : public TCtlMgr {
 public:
     TPopup() = default;
     ~TPopup() override;
-    OSType GetStandardSignature() const override { return 'popp'; }
+    static constexpr OSType kSignature = 'popp';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -109,7 +110,8 @@ protected:
 class TIconPopup : public TPopup {
 public:
     TIconPopup() = default;
-    OSType GetStandardSignature() const override { return 'ipop'; }
+    static constexpr OSType kSignature = 'ipop';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

@@ -7,7 +7,8 @@
 class TProgressIndicator : public TCtlMgr {
 public:
     TProgressIndicator() { fMaximum = 100; }
-    OSType GetStandardSignature() const override { return 'prog'; }
+    static constexpr OSType kSignature = 'prog';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Reading stores the values the control is made with.
     void ReadFields(CStream_AC* stream) override;

@@ -8,7 +8,8 @@
 class TRadio : public TCtlMgr {
 public:
     TRadio() { fMaximum = 1; }
-    OSType GetStandardSignature() const override { return 'radb'; }
+    static constexpr OSType kSignature = 'radb';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -37,7 +38,8 @@ protected:
 class TIconRadio : public TRadio {
 public:
     TIconRadio() = default;
-    OSType GetStandardSignature() const override { return 'irad'; }
+    static constexpr OSType kSignature = 'irad';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

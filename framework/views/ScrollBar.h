@@ -22,7 +22,8 @@ public:
     TScrollBar() = default;
     TScrollBar(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
                SizeDeterminer vDeterminer, UInt8 direction, SInt32 value, SInt32 minimum, SInt32 maximum);
-    OSType GetStandardSignature() const override { return 'sbar'; }
+    static constexpr OSType kSignature = 'sbar';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Value and limits are written from GetValue, GetMinimum and GetMaximum.
     void ReadFields(CStream_AC* stream) override;
@@ -77,7 +78,8 @@ class TScrollerScrollBar : public TScrollBar {
 public:
     TScrollerScrollBar() = default;
     ~TScrollerScrollBar() override;  // the scroller lets go of it
-    OSType GetStandardSignature() const override { return 'ssbr'; }
+    static constexpr OSType kSignature = 'ssbr';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     TScroller* GetBarScroller() const { return fScroller; }
     // Only the scroller's SetScrollBar calls this.
@@ -92,11 +94,13 @@ private:
 class TScrollBarProportional : public TScrollBar {
 public:
     TScrollBarProportional() = default;
-    OSType GetStandardSignature() const override { return 'sbpr'; }
+    static constexpr OSType kSignature = 'sbpr';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TScrollerScrollBarProportional : public TScrollerScrollBar {
 public:
     TScrollerScrollBarProportional() = default;
-    OSType GetStandardSignature() const override { return 'sspr'; }
+    static constexpr OSType kSignature = 'sspr';
+    OSType GetStandardSignature() const override { return kSignature; }
 };

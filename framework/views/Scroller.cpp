@@ -1,6 +1,7 @@
 #include "framework/views/Scroller.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 
 #include "framework/events/ToolboxEvent.h"
@@ -76,16 +77,12 @@ TScrollerScrollBar* TScroller::CreateScrollBar(SInt16 index) {
     if (index != kVSB && index != kHSB) ThrowException_AC(paramErr, "a scroller has scroll bars 0 and 1");
     TView* super = GetSuperView();
     if (!super) ThrowException_AC(paramErr, "a scroller makes its scroll bars beside it, in its superview");
-    auto* bar = new TScrollerScrollBar;
-    bar->SetDirection(index == kVSB ? kVerticalScrollBar : kHorizontalScrollBar);
-    bar->Resize(index == kVSB ? CLongPoint_AC(kScrollBarWidth, fSize.v) : CLongPoint_AC(fSize.h, kScrollBarWidth),
-                false);
-    try {
-        super->AddSubView(bar);
-    } catch (...) {
-        delete bar;
-        throw;
-    }
+    auto made = std::make_unique<TScrollerScrollBar>();
+    made->SetDirection(index == kVSB ? kVerticalScrollBar : kHorizontalScrollBar);
+    made->Resize(index == kVSB ? CLongPoint_AC(kScrollBarWidth, fSize.v) : CLongPoint_AC(fSize.h, kScrollBarWidth),
+                 false);
+    super->AddSubView(made.get());
+    TScrollerScrollBar* bar = made.release();  // the superview's now
     SetScrollBar(index, bar);
     AdjustScrollBars(true);
     return bar;

@@ -23,7 +23,8 @@ public:
               SizeDeterminer vDeterminer, const CLongPoint_AC& scrollUnits, bool hasVertScrollBar,
               bool hasHorzScrollBar);
     ~TScroller() override;  // lets go of its scroll bars, which the superview owns
-    OSType GetStandardSignature() const override { return 'scrl'; }
+    static constexpr OSType kSignature = 'scrl';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // The view fields and the scroller's own; no control fields although it is a control.
     void ReadFields(CStream_AC* stream) override;

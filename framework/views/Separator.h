@@ -7,7 +7,8 @@
 class TSeparator : public TCtlMgr {
 public:
     TSeparator() = default;
-    OSType GetStandardSignature() const override { return 'sepr'; }
+    static constexpr OSType kSignature = 'sepr';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // A separator streams the view fields only: it has no control fields although it is one.
     void ReadFields(CStream_AC* stream) override;

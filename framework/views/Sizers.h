@@ -41,7 +41,8 @@ private:
 class TSizer : public TBaseSpecSizer {
 public:
     TSizer() = default;
-    OSType GetStandardSignature() const override { return 'szer'; }
+    static constexpr OSType kSignature = 'szer';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
 
@@ -58,7 +59,8 @@ private:
 class TMultiSizer : public TBaseSpecSizer {
 public:
     TMultiSizer() = default;
-    OSType GetStandardSignature() const override { return 'szmu'; }
+    static constexpr OSType kSignature = 'szmu';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
 
@@ -73,35 +75,41 @@ private:
 class TRightSizer : public TBaseSpecSizer {
 public:
     TRightSizer() = default;
-    OSType GetStandardSignature() const override { return 'szrt'; }
+    static constexpr OSType kSignature = 'szrt';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TBottomSizer : public TBaseSpecSizer {
 public:
     TBottomSizer() = default;
-    OSType GetStandardSignature() const override { return 'szbt'; }
+    static constexpr OSType kSignature = 'szbt';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TStickToBottomOfParent : public TBehavior {
 public:
     TStickToBottomOfParent() = default;
-    OSType GetStandardSignature() const override { return 'szpb'; }
+    static constexpr OSType kSignature = 'szpb';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TStickToRightOfParent : public TBehavior {
 public:
     TStickToRightOfParent() = default;
-    OSType GetStandardSignature() const override { return 'szpt'; }
+    static constexpr OSType kSignature = 'szpt';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TStickToBottomRightOfParent : public TBehavior {
 public:
     TStickToBottomRightOfParent() = default;
-    OSType GetStandardSignature() const override { return 'szbr'; }
+    static constexpr OSType kSignature = 'szbr';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TSizeToParent : public TBehavior {
 public:
     TSizeToParent() = default;
-    OSType GetStandardSignature() const override { return 'szpa'; }
+    static constexpr OSType kSignature = 'szpa';
+    OSType GetStandardSignature() const override { return kSignature; }
 };

@@ -7,7 +7,8 @@
 class TSlider : public TCtlMgr {
 public:
     TSlider() { fMaximum = 100; }
-    OSType GetStandardSignature() const override { return 'slid'; }
+    static constexpr OSType kSignature = 'slid';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Writes the stored fields; the live control refreshes them when it gives feedback.
     void ReadFields(CStream_AC* stream) override;

@@ -7,7 +7,8 @@
 class TStaticText : public TCtlMgr {
 public:
     TStaticText() = default;
-    OSType GetStandardSignature() const override { return 'stat'; }
+    static constexpr OSType kSignature = 'stat';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Reading takes the text from its 'STR#' item.
     void ReadFields(CStream_AC* stream) override;

@@ -1,6 +1,7 @@
 #include "framework/views/TEView.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 
 #include "framework/application/Application.h"
@@ -56,14 +57,10 @@ void PutClipboardText(std::string_view text) {
         pHasLocalClipboard = true;
         return;
     }
-    auto* view = new TTEView;
+    auto view = std::make_unique<TTEView>();
     view->SetText(text, false);
-    try {
-        gClipboardMgr->ClaimClipboard(view);
-    } catch (...) {
-        delete view;
-        throw;
-    }
+    gClipboardMgr->ClaimClipboard(view.get());
+    view.release();  // the clipboard's now
 }
 
 bool IsCaretMovingKey(UInt8 c) {

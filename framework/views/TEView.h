@@ -61,7 +61,8 @@ public:
     TTEView() = default;
     TTEView(const CLongPoint_AC& location, const CLongPoint_AC& size);
     ~TTEView() override;
-    OSType GetStandardSignature() const override { return 'tevw'; }
+    static constexpr OSType kSignature = 'tevw';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // Reading applies the text style (unless its ID is -1) and sets up the TextEdit record.
     void ReadFields(CStream_AC* stream) override;

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/Resources.h"
 
 std::vector<std::string> TTabbedView::LoadTabLabels(SInt16 labelsID) {
@@ -9,17 +10,16 @@ std::vector<std::string> TTabbedView::LoadTabLabels(SInt16 labelsID) {
     if (labelsID == 0 || labelsID == kNoResource) return labels;
     Handle h = GetResource('tab#', labelsID);
     if (!h) return labels;
-    const UInt8* p = reinterpret_cast<const UInt8*>(*h);
-    size_t size = size_t(GetHandleSize(h));
-    if (size < 4) return labels;
-    size_t count = size_t((p[2] << 8) | p[3]);
-    size_t at = 4;
-    for (size_t i = 0; i < count; ++i) {
-        if (at + 3 > size) break;
-        size_t length = p[at + 2];
-        if (at + 3 + length + 6 > size) break;
-        labels.emplace_back(reinterpret_cast<const char*>(p + at + 3), length);
-        at += 3 + length + 6;
+    // A version word and a count, then per tab an icon ID, the label and six bytes of options.
+    ImageByteReader reader(HandleBytes(h));
+    reader.Skip(2);
+    const UInt16 count = reader.U16();
+    for (UInt16 i = 0; i < count; ++i) {
+        reader.Skip(2);
+        std::span<const UInt8> label = reader.Bytes(reader.U8());
+        reader.Skip(6);
+        if (reader.Failed()) break;
+        labels.emplace_back(reinterpret_cast<const char*>(label.data()), label.size());
     }
     return labels;
 }

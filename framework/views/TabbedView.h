@@ -10,7 +10,8 @@
 class TTabbedView : public TCtlMgr {
 public:
     TTabbedView() = default;
-    OSType GetStandardSignature() const override { return 'tabs'; }
+    static constexpr OSType kSignature = 'tabs';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -46,6 +47,7 @@ protected:
 class TSmallTabbedView : public TTabbedView {
 public:
     TSmallTabbedView() = default;
-    OSType GetStandardSignature() const override { return 'stab'; }
+    static constexpr OSType kSignature = 'stab';
+    OSType GetStandardSignature() const override { return kSignature; }
     bool IsSmall() const override { return true; }
 };

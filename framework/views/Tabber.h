@@ -11,7 +11,8 @@ class TView;
 class TTabber : public TBehavior {
 public:
     TTabber() = default;
-    OSType GetStandardSignature() const override { return 'tabb'; }
+    static constexpr OSType kSignature = 'tabb';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
 

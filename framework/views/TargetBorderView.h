@@ -7,7 +7,8 @@
 class TTargetBorderView : public TView {
 public:
     TTargetBorderView() = default;
-    OSType GetStandardSignature() const override { return 'tbor'; }
+    static constexpr OSType kSignature = 'tbor';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -31,30 +32,35 @@ protected:
 class TBeveledTargetBorderView : public TTargetBorderView {
 public:
     TBeveledTargetBorderView() = default;
-    OSType GetStandardSignature() const override { return 'btbv'; }
+    static constexpr OSType kSignature = 'btbv';
+    OSType GetStandardSignature() const override { return kSignature; }
     bool IsBeveled() const override { return true; }
 };
 
 class TNotchedTargetBorderView : public TBeveledTargetBorderView {
 public:
     TNotchedTargetBorderView() = default;
-    OSType GetStandardSignature() const override { return 'ntbv'; }
+    static constexpr OSType kSignature = 'ntbv';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TTargetBorderFrameView : public TBeveledTargetBorderView {
 public:
     TTargetBorderFrameView() = default;
-    OSType GetStandardSignature() const override { return 'tbfv'; }
+    static constexpr OSType kSignature = 'tbfv';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TNotchedTargetBorderFrameView : public TTargetBorderFrameView {
 public:
     TNotchedTargetBorderFrameView() = default;
-    OSType GetStandardSignature() const override { return 'ntbf'; }
+    static constexpr OSType kSignature = 'ntbf';
+    OSType GetStandardSignature() const override { return kSignature; }
 };
 
 class TNotchedView : public TView {
 public:
     TNotchedView() = default;
-    OSType GetStandardSignature() const override { return 'ntch'; }
+    static constexpr OSType kSignature = 'ntch';
+    OSType GetStandardSignature() const override { return kSignature; }
 };

@@ -4,72 +4,20 @@
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/toolbox/MacTypes.h"
 
-class TThemeDialogEnvironment : public TDrawingEnvironment {
+// What every theme environment shares: registered by name only, each is written with its class
+// name; the class itself says which appearance it takes.
+class TNamedThemeEnvironment : public TDrawingEnvironment {
 public:
-    TThemeDialogEnvironment() = default;
-    // Registered by name only: written with its class name.
     OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
 };
 
-class TThemeAlertEnvironment : public TDrawingEnvironment {
-public:
-    TThemeAlertEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
-
-class TThemeModelessDialogEnvironment : public TDrawingEnvironment {
-public:
-    TThemeModelessDialogEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
-
-class TThemeUtilityWindowEnvironment : public TDrawingEnvironment {
-public:
-    TThemeUtilityWindowEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
-
-class TThemeListViewEnvironment : public TDrawingEnvironment {
-public:
-    TThemeListViewEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
-
-class TThemeDocumentEnvironment : public TDrawingEnvironment {
-public:
-    TThemeDocumentEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
-
-class TThemeStaticAreaEnvironment : public TDrawingEnvironment {
-public:
-    TThemeStaticAreaEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
-
-class TThemeActiveAreaEnvironment : public TDrawingEnvironment {
-public:
-    TThemeActiveAreaEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
-
-class TThemeMovableModalEnvironment : public TDrawingEnvironment {
-public:
-    TThemeMovableModalEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
-
-class TThemeWhiteEnvironment : public TDrawingEnvironment {
-public:
-    TThemeWhiteEnvironment() = default;
-    // Registered by name only: written with its class name.
-    OSType GetStandardSignature() const override { return MStreamable_AC::GetStandardSignature(); }
-};
+class TThemeDialogEnvironment : public TNamedThemeEnvironment {};
+class TThemeAlertEnvironment : public TNamedThemeEnvironment {};
+class TThemeModelessDialogEnvironment : public TNamedThemeEnvironment {};
+class TThemeUtilityWindowEnvironment : public TNamedThemeEnvironment {};
+class TThemeListViewEnvironment : public TNamedThemeEnvironment {};
+class TThemeDocumentEnvironment : public TNamedThemeEnvironment {};
+class TThemeStaticAreaEnvironment : public TNamedThemeEnvironment {};
+class TThemeActiveAreaEnvironment : public TNamedThemeEnvironment {};
+class TThemeMovableModalEnvironment : public TNamedThemeEnvironment {};
+class TThemeWhiteEnvironment : public TNamedThemeEnvironment {};

@@ -7,7 +7,8 @@
 class TUpDownControl : public TCtlMgr {
 public:
     TUpDownControl() = default;
-    OSType GetStandardSignature() const override { return 'updn'; }
+    static constexpr OSType kSignature = 'updn';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;

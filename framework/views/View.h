@@ -44,7 +44,8 @@ public:
           SizeDeterminer vDeterminer = sizeVariable);
     ~TView() override;  // frees the subviews, behaviors, drawing environment and adorner list
 
-    OSType GetStandardSignature() const override { return 'view'; }
+    static constexpr OSType kSignature = 'view';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // The stream fields. Subclasses with fields of their own override ReadFields and WriteFields,
     // call the base version first and then read or write their own.

@@ -8,6 +8,7 @@
 #include "framework/clipboard/Scrap.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Pictures.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/QuickDraw.h"
@@ -418,14 +419,10 @@ void TView::DrawIntoPort(CGrafPort* port, const CLongRect_AC& area, const CLongP
     ThrowIfNULL_AC(port, paramErr);
     PortDrawing drawing{port, this, portLocation, Intersection(area, GetExtent())};
     // Put back on the way out, exceptions included: a drawing may be nested in another's.
-    struct Restore {
-        const PortDrawing* drawing = pPortDrawing;
-        const TView* focused = pFocusedView;
-        ~Restore() {
-            pPortDrawing = drawing;
-            pFocusedView = focused;
-        }
-    } restore;
+    CScopeExit_AC restore([drawing = pPortDrawing, focused = pFocusedView] {
+        pPortDrawing = drawing;
+        pFocusedView = focused;
+    });
     CSavePort saved;
     pPortDrawing = &drawing;
     HandleDraw(drawing.area);
@@ -509,9 +506,7 @@ void TView::WriteToDeskScrap() {
         return;
     CGrafPort port(size.h, size.v);
     {
-        struct Reset {
-            ~Reset() { gDrawingPictScrap = false; }
-        } reset;
+        CScopeExit_AC reset([] { gDrawingPictScrap = false; });
         gDrawingPictScrap = true;
         DrawIntoPort(&port, GetExtent(), CLongPoint_AC());
     }

@@ -31,7 +31,8 @@ class TWindow : public TView, public MScriptableObject {
 public:
     TWindow() = default;
     ~TWindow() override;  // takes the window off the screen when it is still there
-    OSType GetStandardSignature() const override { return 'wind'; }
+    static constexpr OSType kSignature = 'wind';
+    OSType GetStandardSignature() const override { return kSignature; }
 
     // --- Stream fields, and the plain data they carry ---
     // Writing takes a resizable window's 'resz' adorner off for the time of the view fields and
@@ -164,6 +165,7 @@ private:
 class TFloatWindow : public TWindow {
 public:
     TFloatWindow() = default;
-    OSType GetStandardSignature() const override { return 'fwnd'; }
+    static constexpr OSType kSignature = 'fwnd';
+    OSType GetStandardSignature() const override { return kSignature; }
     void ReadFields(CStream_AC* stream) override;  // the toolbox window is then a floating one
 };

@@ -344,6 +344,83 @@ void CWindowManager::PaintDesktop(RgnHandle area) {
     FillRect(&screen, &gray);
 }
 
+namespace {
+
+// The double ring of a modal dialog.
+void DrawDialogFrame(const Rect& structure) {
+    FrameRect(&structure);
+    Rect ring = structure;
+    InsetRect(&ring, 3, 3);
+    PenSize(2, 2);
+    FrameRect(&ring);
+    PenNormal();
+}
+
+// A one-pixel frame around the content with a two-pixel shadow below and to the right.
+void DrawShadowDialogFrame(const Rect& structure, const Rect& content) {
+    Rect frame = Outset(content, 1, 1, 1, 1);
+    FrameRect(&frame);
+    Rect shadow{SInt16(frame.bottom), SInt16(frame.left + 2), structure.bottom, structure.right};
+    PaintRect(&shadow);
+    shadow = Rect{SInt16(frame.top + 2), frame.right, structure.bottom, structure.right};
+    PaintRect(&shadow);
+}
+
+// The outline of a window with a title bar, its one-pixel shadow and the line under the bar.
+void DrawTitledOutline(const Rect& structure, const Rect& content) {
+    Rect frame{structure.top, structure.left, SInt16(structure.bottom - 1), SInt16(structure.right - 1)};
+    FrameRect(&frame);
+    MoveTo(SInt16(frame.left + 1), frame.bottom);
+    LineTo(frame.right, frame.bottom);
+    LineTo(frame.right, SInt16(frame.top + 1));
+    MoveTo(frame.left, SInt16(content.top - 1));
+    LineTo(SInt16(frame.right - 1), SInt16(content.top - 1));
+}
+
+// An active title bar's stripes, and its close and zoom boxes each in a gap of the stripes.
+void DrawActiveTitleBar(const Rect& bar, const Rect& closeBox, const Rect& zoomBox) {
+    for (SInt16 v = SInt16(bar.top + 2); v < bar.bottom - 1; v = SInt16(v + 2)) {
+        MoveTo(SInt16(bar.left + 1), v);
+        LineTo(SInt16(bar.right - 2), v);
+    }
+    for (Rect box : {closeBox, zoomBox}) {
+        if (EmptyRect(&box)) continue;
+        Rect gap = Outset(box, 1, 0, 1, 0);
+        EraseRect(&gap);
+        FrameRect(&box);
+    }
+    if (!EmptyRect(&zoomBox)) {
+        Rect inner{zoomBox.top, zoomBox.left, SInt16(zoomBox.top + 7), SInt16(zoomBox.left + 7)};
+        FrameRect(&inner);
+    }
+}
+
+// The title centred in the bar on a gap of the stripes, cut to the room the boxes leave.
+void DrawTitle(const Rect& bar, const CStr255_AC& text, bool active) {
+    TextFont(systemFont);
+    TextSize(12);
+    TextFace(normal);
+    Str255 title;
+    std::copy(text.Pascal(), text.Pascal() + 256, title);
+    SInt16 width = StringWidth(title);
+    SInt16 room = SInt16(bar.right - bar.left - 64);
+    if (width > room) width = room;
+    SInt16 left = SInt16(bar.left + (bar.right - bar.left - width) / 2);
+    Rect gap{bar.top, SInt16(left - 6), SInt16(bar.bottom - 1), SInt16(left + width + 6)};
+    EraseRect(&gap);
+    if (!active) RGBForeColor(&kInactiveTitle);
+    OwnedRgn savedClip = NewOwnedRgn();
+    GetClip(savedClip.get());
+    OwnedRgn textClip = RectRegion(Rect{bar.top, left, bar.bottom, SInt16(left + width)});
+    SectRgn(textClip.get(), savedClip.get(), textClip.get());
+    SetClip(textClip.get());
+    MoveTo(left, SInt16(bar.bottom - 5));
+    DrawString(title);
+    SetClip(savedClip.get());
+}
+
+}  // namespace
+
 void CWindowManager::DrawFrame(Record& record, bool active) {
     TWindow* window = record.window;
     WindowFrameKind kind = KindForProcID(window->GetProcID());
@@ -360,73 +437,16 @@ void CWindowManager::DrawFrame(Record& record, bool active) {
     DiffRgn(frameArea.get(), contentRgn.get(), frameArea.get());
     EraseRgn(frameArea.get());
     switch (kind.family) {
-        case WindowFamily::kDialog: {
-            FrameRect(&structure);
-            Rect ring = structure;
-            InsetRect(&ring, 3, 3);
-            PenSize(2, 2);
-            FrameRect(&ring);
-            PenNormal();
-            return;
-        }
+        case WindowFamily::kDialog: DrawDialogFrame(structure); return;
         case WindowFamily::kPlain: FrameRect(&structure); return;
-        case WindowFamily::kShadowDialog: {
-            Rect frame = Outset(content, 1, 1, 1, 1);
-            FrameRect(&frame);
-            Rect shadow{SInt16(frame.bottom), SInt16(frame.left + 2), structure.bottom, structure.right};
-            PaintRect(&shadow);
-            shadow = Rect{SInt16(frame.top + 2), frame.right, structure.bottom, structure.right};
-            PaintRect(&shadow);
-            return;
-        }
+        case WindowFamily::kShadowDialog: DrawShadowDialogFrame(structure, content); return;
         default: break;
     }
-    Rect frame{structure.top, structure.left, SInt16(structure.bottom - 1), SInt16(structure.right - 1)};
-    FrameRect(&frame);
-    MoveTo(SInt16(frame.left + 1), frame.bottom);
-    LineTo(frame.right, frame.bottom);
-    LineTo(frame.right, SInt16(frame.top + 1));
-    MoveTo(frame.left, SInt16(content.top - 1));
-    LineTo(SInt16(frame.right - 1), SInt16(content.top - 1));
+    DrawTitledOutline(structure, content);
     Rect bar = GetTitleBarRect(window);
-    if (active) {
-        for (SInt16 v = SInt16(bar.top + 2); v < bar.bottom - 1; v = SInt16(v + 2)) {
-            MoveTo(SInt16(bar.left + 1), v);
-            LineTo(SInt16(bar.right - 2), v);
-        }
-        for (Rect box : {GetCloseBoxRect(window), GetZoomBoxRect(window)}) {
-            if (EmptyRect(&box)) continue;
-            Rect gap = Outset(box, 1, 0, 1, 0);
-            EraseRect(&gap);
-            FrameRect(&box);
-        }
-        Rect zoom = GetZoomBoxRect(window);
-        if (!EmptyRect(&zoom)) {
-            Rect inner{zoom.top, zoom.left, SInt16(zoom.top + 7), SInt16(zoom.left + 7)};
-            FrameRect(&inner);
-        }
-    }
+    if (active) DrawActiveTitleBar(bar, GetCloseBoxRect(window), GetZoomBoxRect(window));
     if (kind.titleHeight >= 15 && !window->GetTitle().IsEmpty()) {
-        TextFont(systemFont);
-        TextSize(12);
-        TextFace(normal);
-        Str255 title;
-        std::copy(window->GetTitle().Pascal(), window->GetTitle().Pascal() + 256, title);
-        SInt16 width = StringWidth(title);
-        SInt16 room = SInt16(bar.right - bar.left - 64);
-        if (width > room) width = room;
-        SInt16 left = SInt16(bar.left + (bar.right - bar.left - width) / 2);
-        Rect gap{bar.top, SInt16(left - 6), SInt16(bar.bottom - 1), SInt16(left + width + 6)};
-        EraseRect(&gap);
-        if (!active) RGBForeColor(&kInactiveTitle);
-        OwnedRgn savedClip = NewOwnedRgn();
-        GetClip(savedClip.get());
-        OwnedRgn textClip = RectRegion(Rect{bar.top, left, bar.bottom, SInt16(left + width)});
-        SectRgn(textClip.get(), savedClip.get(), textClip.get());
-        SetClip(textClip.get());
-        MoveTo(left, SInt16(bar.bottom - 5));
-        DrawString(title);
-        SetClip(savedClip.get());
+        DrawTitle(bar, window->GetTitle(), active);
         RGBForeColor(&black);
     }
 }

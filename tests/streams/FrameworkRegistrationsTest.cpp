@@ -10,6 +10,7 @@
 #include "framework/views/View.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/FrameworkRegistrations.h"
+#include "streams/ProtoStream.h"
 #include "tests/streams/StreamTestSupport.h"
 
 TEST(FrameworkRegistrations, ClassIDsFollowTheStartUpOrder) {
@@ -133,4 +134,67 @@ TEST(FrameworkRegistrations, AnUnboundSignatureIsWrittenWithTheClassName) {
     std::unique_ptr<TView> read(ReadNewObject_AC<TView>(*reader.stream, found));
     EXPECT_TRUE(dynamic_cast<TMLTEView*>(read.get()));
     reader.stream->SetPosition(reader.stream->GetSize());
+}
+
+// A class registered with a signature states it itself: an object made by the registry reports
+// the same one, so a subclass that forgot its own constant (and inherited its base's) shows here.
+TEST(FrameworkRegistrations, EverySignedClassReportsTheSignatureItIsRegisteredUnder) {
+    RegisterAllFrameworkClassesForTools();
+    for (const CFrameworkClass& c : FrameworkClassTable()) {
+        if (!c.fFactory || c.fSignature == kNoIdentifier) continue;
+        SCOPED_TRACE(c.fClassName);
+        std::unique_ptr<MStreamable_AC> object(CClassRegistration_AC::NewByClassName(c.fClassName));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetStandardSignature(), c.fSignature);
+    }
+}
+
+// Every R13 class and the 3.0 base class it is written as, in both directions.
+TEST(FrameworkRegistrations, EachR13ClassConvertsToItsThreeOhFormAndBack) {
+    const struct {
+        OSType r13;
+        const char* name;
+        OSType threeOh;
+    } kForms[] = {
+        {'ntbf', "TNotchedTargetBorderFrameView", 'tbor'},
+        {'date', "TDateControl", 'cntl'},
+        {'carw', "TChasingArrows", 'cntl'},
+        {'3dvr', "TQD3DViewer", 'view'},
+        {'btbv', "TBeveledTargetBorderView", 'tbor'},
+        {'clsp', "TPrimaryCluster", 'clus'},
+        {'clss', "TSecondaryCluster", 'clus'},
+        {'ipbn', "TIconPushButton", 'butn'},
+        {'ibtn', "TIconButton", 'butn'},
+        {'ichk', "TIconCheckBox", 'chkb'},
+        {'irad', "TIconRadio", 'radb'},
+        {'ldis', "TLeftFacingDisclosureTriangle", 'cntl'},
+        {'ipop', "TIconPopup", 'popp'},
+        {'slid', "TSlider", 'cntl'},
+        {'prog', "TProgressIndicator", 'cntl'},
+        {'ntbv', "TNotchedTargetBorderView", 'tbor'},
+        {'ntch', "TNotchedView", 'view'},
+        {'sbpr', "TScrollBarProportional", 'sbar'},
+        {'sepr', "TSeparator", 'view'},
+        {'tbfv', "TTargetBorderFrameView", 'tbor'},
+        {'stab', "TSmallTabbedView", 'cntl'},
+        {'tabs', "TTabbedView", 'cntl'},
+        {'tria', "TDisclosureTriangle", 'cntl'},
+        {'updn', "TUpDownControl", 'cntl'},
+        {'time', "TTimeControl", 'cntl'},
+    };
+    for (const auto& form : kForms) {
+        SCOPED_TRACE(form.name);
+        OSType signature = form.r13;
+        CStr255_AC name;
+        CProtoStream::Make3OhView(signature, name);
+        EXPECT_EQ(signature, form.threeOh);
+        EXPECT_EQ(name.View(), form.name);
+        CProtoStream::Make4OhView(signature, name);
+        EXPECT_EQ(signature, form.r13);
+        EXPECT_TRUE(name.IsEmpty());
+    }
+    // No other R13 signature has a 3.0 form.
+    size_t converted = 0;
+    for (const CFrameworkClass& c : FrameworkClassTable()) converted += c.f3OhSignature != 0;
+    EXPECT_EQ(converted, std::size(kForms) + 1) << "only the labels slider besides";
 }

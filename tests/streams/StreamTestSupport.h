@@ -16,8 +16,9 @@
 
 using Bytes = std::vector<UInt8>;
 
-// Internal to each test: the framework has a HandleBytes of its own with the same parameters,
-// and two inline functions of one name and parameters would be one function to the linker.
+// Internal to each test file: framework/toolbox/ImageBytes.h has an inline HandleBytes of the
+// same parameters that answers a span, and two inline definitions of one name would let the
+// linker hand the framework's callers this one.
 static inline Bytes HandleBytes(Handle h) {
     if (!h || IsEmptyHandle(h)) return {};
     auto* p = reinterpret_cast<const UInt8*>(*h);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/TextEdit.h"

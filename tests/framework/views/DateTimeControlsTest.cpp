@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/application/TestDriver.h"
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/foundation/DateTime_AC.h"
 #include "framework/views/DateTimeControls.h"
 #include "framework/views/Window.h"

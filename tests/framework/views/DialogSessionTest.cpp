@@ -300,7 +300,11 @@ TEST_F(DialogSession, ChoicesInTheCheckBoxRadiosPopupAndListReadBackAndReturnEnd
     EXPECT_TRUE(Sent(mCheckBoxHit, 'lock'));
 
     EXPECT_EQ(kind->GetCurrentChoice(), IdentifierType('rwin'));
-    driver.Click(CTestDriver::CenterOf(window->FindSubView('rdlg')));
+    ASSERT_TRUE(driver.ClickItem(window, 'rdlg'));
+    EXPECT_EQ(kind->GetCurrentChoice(), IdentifierType('rdlg'));
+    // No view bears the identifier: nothing is clicked.
+    EXPECT_FALSE(driver.ClickItem(window, 'none'));
+    EXPECT_FALSE(driver.ClickItem(nullptr, 'rwin'));
     EXPECT_EQ(kind->GetCurrentChoice(), IdentifierType('rdlg'));
     EXPECT_FALSE(dynamic_cast<TRadio*>(window->FindSubView('rwin'))->IsOn());
 

@@ -1,4 +1,4 @@
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 
 #include <cctype>
 #include <cstring>
