@@ -25,6 +25,22 @@ const TEStyle kPlain = MakeStyle(kFontIDGeneva, normal, 12);
 const TEStyle kBold = MakeStyle(kFontIDGeneva, bold, 12);
 const TEStyle kBigRed = MakeStyle(kFontIDTimes, normal, 18, {0xFFFF, 0, 0});
 
+// Makes the current port draw and measure in a style, as the record does for each run.
+void UseStyle(const TEStyle& style) {
+    TextFont(style.font);
+    TextFace(style.face);
+    TextSize(style.size);
+    RGBForeColor(&style.color);
+}
+
+// Draws the record into the current port and keeps the picture in the build folder for a look.
+PixelImage DrawAndKeep(const CTextEdit& te, CGrafPort& port, const Rect& area, const std::string& name) {
+    te.Draw(area);
+    PixelImage drawn = ReadPortPixels(&port);
+    SavePixelImagePNG(drawn, std::string(VANTIX_BINARY_DIR) + "/" + name);
+    return drawn;
+}
+
 std::vector<SInt32> Starts(const CTextEdit& te) {
     std::vector<SInt32> starts;
     for (const TEStyleRun& run : te.GetStyleRuns()) starts.push_back(run.start);
@@ -122,9 +138,7 @@ TEST_F(StyledRecord, LinesAreAsTallAsTheTallestStyleAndDrawEachRunInItsStyle) {
     EXPECT_EQ(te.GetOffset(Point{SInt16(bigStart.v + 2), SInt16(bigEnd.h - 1)}), 14);
     EXPECT_EQ(te.GetOffset(Point{SInt16(bigStart.v + 2), SInt16(bigStart.h + 1)}), 11);
 
-    te.Draw(Rect{0, 0, 100, 300});
-    PixelImage drawn = ReadPortPixels(&port);
-    SavePixelImagePNG(drawn, std::string(VANTIX_BINARY_DIR) + "/textedit-styled.png");
+    PixelImage drawn = DrawAndKeep(te, port, Rect{0, 0, 100, 300}, "textedit-styled.png");
 
     // The same text drawn run by run with the port's calls.
     CGrafPort expected(300, 100);
@@ -137,10 +151,7 @@ TEST_F(StyledRecord, LinesAreAsTallAsTheTallestStyleAndDrawEachRunInItsStyle) {
         const std::tuple<int, int, TEStyle> pieces[] = {
             {0, 6, kPlain}, {6, 10, kBold}, {10, 11, kPlain}, {11, 14, kBigRed}};
         for (const auto& [from, to, style] : pieces) {
-            TextFont(style.font);
-            TextFace(style.face);
-            TextSize(style.size);
-            RGBForeColor(&style.color);
+            UseStyle(style);
             MoveTo(h, baseline);
             DrawText(text.data(), SInt16(from), SInt16(to - from));
             h = SInt16(h + TextWidth(text.data(), SInt16(from), SInt16(to - from)));
@@ -252,9 +263,7 @@ TEST_F(MixedLines, SelectionHighlightCoversTheBigLineWhole) {
 }
 
 TEST_F(MixedLines, EachLineIsDrawnOnItsOwnBaseline) {
-    te.Draw(Rect{0, 0, 120, 300});
-    PixelImage drawn = ReadPortPixels(&port);
-    SavePixelImagePNG(drawn, std::string(VANTIX_BINARY_DIR) + "/textedit-mixed-lines.png");
+    PixelImage drawn = DrawAndKeep(te, port, Rect{0, 0, 120, 300}, "textedit-mixed-lines.png");
     CGrafPort expected(300, 120);
     {
         CSavePort onExpected(&expected);
@@ -263,10 +272,7 @@ TEST_F(MixedLines, EachLineIsDrawnOnItsOwnBaseline) {
         const std::tuple<int, int, TEStyle> lines[] = {{0, 5, kPlain}, {6, 9, kBigRed}, {10, 15, kPlain}};
         SInt16 top = 10;
         for (const auto& [from, to, style] : lines) {
-            TextFont(style.font);
-            TextFace(style.face);
-            TextSize(style.size);
-            RGBForeColor(&style.color);
+            UseStyle(style);
             FontInfo info;
             GetFontInfo(&info);
             MoveTo(10, SInt16(top + info.ascent));
