@@ -2,7 +2,8 @@
 // as the headless demo tests, on the SDL2 screen, driven by the real mouse and keyboard.
 //
 // Usage: vantix_demo [--state FILE] [--screenshot FILE] [FILE...]
-//   --state FILE       after every event that changed something, write what the demo shows
+//   --state FILE       once the window is up, and after every event that changed something,
+//                      write what the demo shows
 //                      (boxes, selection, the first box's label, colour and place) to FILE
 //   --screenshot FILE  and save what the window shows as FILE at the same moments
 //   FILE...            files to open at launch (the demo takes none of them: each is reported)
@@ -71,14 +72,20 @@ int main(int argc, char** argv) {
         app.Launch();
         app.UpdateAllWindows();
         screen->PresentAll();
-        std::string shown;
+        auto report = [&](const std::string& now) {
+            if (!statePath.empty()) std::ofstream(statePath) << now;
+            if (!screenshotPath.empty()) screen->SaveWindowPNG(screenshotPath);
+        };
+        // The first state says the window is up and drawn: a driver that acts before that
+        // (a busy machine is slow to start us) would click and type into nothing.
+        std::string shown = DescribeDemo(app);
+        report(shown);
         while (!app.IsQuitting()) {
             bool handled = app.RunOnce(2);
             std::string now = DescribeDemo(app);
             if (handled && now != shown) {
                 shown = now;
-                if (!statePath.empty()) std::ofstream(statePath) << now;
-                if (!screenshotPath.empty()) screen->SaveWindowPNG(screenshotPath);
+                report(now);
             }
         }
         if (!statePath.empty()) std::ofstream(statePath, std::ios::app) << "quit=1\n";

@@ -183,23 +183,6 @@ void CTextEdit::SetRects(const Rect& destRect, const Rect& viewRect) {
 }
 
 void CTextEdit::Recalc() {
-    // Every line is as tall as the tallest style in the text needs, so lines stay evenly spaced.
-    SInt32 ascent = 0, descent = 0, leading = 0;
-    auto measure = [&](const TEStyle& style) {
-        CStyleScope scope(style);
-        FontInfo info;
-        GetFontInfo(&info);
-        ascent = std::max<SInt32>(ascent, info.ascent);
-        descent = std::max<SInt32>(descent, info.descent);
-        leading = std::max<SInt32>(leading, info.leading);
-    };
-    std::vector<bool> used(fStyles.size(), false);
-    used[0] = fText.empty();
-    for (UInt16 index : fCharStyles) used[index] = true;
-    for (size_t i = 0; i < fStyles.size(); ++i)
-        if (used[i]) measure(fStyles[i]);
-    fAscent = Pin16(ascent);
-    fLineHeight = std::max<SInt16>(1, Pin16(ascent + descent + leading));
     fLineStarts.assign(1, 0);
     const SInt32 width = SInt32(fDestRect.right) - fDestRect.left;
     const SInt32 n = GetTextLength();
@@ -231,11 +214,58 @@ void CTextEdit::Recalc() {
         fLineStarts.push_back(next);
         i = next;
     }
+    MeasureLines();
     fSelStart = std::min(fSelStart, n);
     fSelEnd = std::min(fSelEnd, n);
     fAnchorStart = std::min(fAnchorStart, n);
     fAnchorEnd = std::min(fAnchorEnd, n);
     fActiveEnd = std::min(fActiveEnd, n);
+}
+
+void CTextEdit::MeasureLines() {
+    // Font metrics once per style of the table, not once per character.
+    std::vector<FontInfo> metrics(fStyles.size());
+    std::vector<bool> measured(fStyles.size(), false);
+    const SInt32 lines = CountLines();
+    fLineTops.assign(1, 0);
+    fLineAscents.clear();
+    for (SInt32 line = 0; line < lines; ++line) {
+        SInt32 ascent = 0, descent = 0, leading = 0;
+        auto take = [&](UInt16 index) {
+            if (!measured[index]) {
+                CStyleScope scope(fStyles[index]);
+                GetFontInfo(&metrics[index]);
+                measured[index] = true;
+            }
+            ascent = std::max<SInt32>(ascent, metrics[index].ascent);
+            descent = std::max<SInt32>(descent, metrics[index].descent);
+            leading = std::max<SInt32>(leading, metrics[index].leading);
+        };
+        const SInt32 start = GetLineStart(line), end = GetLineStart(line + 1);
+        if (start < end)
+            for (SInt32 k = start; k < end; ++k) take(fCharStyles[size_t(k)]);
+        else  // the empty line after a final return, or an empty text: where the caret would type
+            take(fText.empty() ? 0 : fCharStyles.back());
+        fLineAscents.push_back(Pin16(ascent));
+        fLineTops.push_back(fLineTops.back() + std::max<SInt32>(1, Pin16(ascent + descent + leading)));
+    }
+}
+
+SInt16 CTextEdit::GetLineHeight(SInt32 line) const {
+    line = std::clamp<SInt32>(line, 0, CountLines() - 1);
+    return Pin16(fLineTops[size_t(line) + 1] - fLineTops[size_t(line)]);
+}
+
+SInt16 CTextEdit::GetAscent(SInt32 line) const {
+    return fLineAscents[size_t(std::clamp<SInt32>(line, 0, CountLines() - 1))];
+}
+
+SInt32 CTextEdit::GetLineTop(SInt32 line) const { return fLineTops[size_t(std::clamp<SInt32>(line, 0, CountLines()))]; }
+
+SInt32 CTextEdit::LineAt(SInt16 v) const {
+    const SInt32 below = SInt32(v) - fDestRect.top;
+    auto it = std::upper_bound(fLineTops.begin(), fLineTops.end(), below);
+    return std::clamp<SInt32>(SInt32(it - fLineTops.begin()) - 1, 0, CountLines() - 1);
 }
 
 SInt32 CTextEdit::GetLineStart(SInt32 line) const {
@@ -277,7 +307,7 @@ Point CTextEdit::GetPoint(SInt32 offset) const {
     SInt32 line = LineOf(offset);
     Point p;
     p.h = Pin16(SInt32(LineLeft(line)) + WidthOf(GetLineStart(line), offset));
-    p.v = Pin16(SInt32(fDestRect.top) + line * fLineHeight);
+    p.v = Pin16(SInt32(fDestRect.top) + GetLineTop(line));
     return p;
 }
 
@@ -301,12 +331,7 @@ SInt32 CTextEdit::OffsetInLine(SInt32 line, SInt16 h) const {
     return found;
 }
 
-SInt32 CTextEdit::GetOffset(Point pt) const {
-    SInt32 line = (SInt32(pt.v) - fDestRect.top) / fLineHeight;
-    if (pt.v < fDestRect.top) line = 0;
-    line = std::clamp<SInt32>(line, 0, CountLines() - 1);
-    return OffsetInLine(line, pt.h);
-}
+SInt32 CTextEdit::GetOffset(Point pt) const { return OffsetInLine(LineAt(pt.v), pt.h); }
 
 void CTextEdit::SetSelect(SInt32 start, SInt32 end) {
     SInt32 n = GetTextLength();
@@ -530,8 +555,8 @@ bool CTextEdit::Idle(UInt32 ticks) {
 
 Rect CTextEdit::GetSelectionBounds() const {
     SInt32 first = LineOf(fSelStart), last = LineOf(fSelEnd);
-    return Rect{Pin16(SInt32(fDestRect.top) + first * fLineHeight), fViewRect.left,
-                Pin16(SInt32(fDestRect.top) + (last + 1) * fLineHeight), fViewRect.right};
+    return Rect{Pin16(SInt32(fDestRect.top) + GetLineTop(first)), fViewRect.left,
+                Pin16(SInt32(fDestRect.top) + GetLineTop(last + 1)), fViewRect.right};
 }
 
 void CTextEdit::Draw(const Rect& area) const {
@@ -545,12 +570,12 @@ void CTextEdit::Draw(const Rect& area) const {
     SectRgn(clip.get(), savedClip.get(), clip.get());
     SetClip(clip.get());
     EraseRect(&r);
-    SInt32 first = std::max<SInt32>(0, (SInt32(r.top) - fDestRect.top) / fLineHeight);
-    SInt32 last = std::min<SInt32>(CountLines() - 1, (SInt32(r.bottom) - fDestRect.top) / fLineHeight);
+    const SInt32 first = LineAt(r.top);
+    const SInt32 last = LineAt(r.bottom);
     for (SInt32 line = first; line <= last; ++line) {
         SInt32 start = GetLineStart(line), end = LineEnd(line, false);
         SInt32 h = LineLeft(line);
-        const SInt16 baseline = Pin16(SInt32(fDestRect.top) + line * fLineHeight + fAscent);
+        const SInt16 baseline = Pin16(SInt32(fDestRect.top) + GetLineTop(line) + GetAscent(line));
         ForEachStyleStretch(start, end, [&](SInt32 a, SInt32 b, const TEStyle& style) {
             RGBForeColor(&style.color);
             MoveTo(Pin16(h), baseline);
@@ -563,8 +588,9 @@ void CTextEdit::Draw(const Rect& area) const {
         SInt32 startLine = LineOf(fSelStart), endLine = LineOf(fSelEnd);
         for (SInt32 line = std::max(startLine, first); line <= std::min(endLine, last); ++line) {
             if (line == endLine && line > startLine && fSelEnd == GetLineStart(line)) break;
-            SInt16 top = Pin16(SInt32(fDestRect.top) + line * fLineHeight);
-            Rect hilite{top, line == startLine ? GetPoint(fSelStart).h : fDestRect.left, Pin16(top + fLineHeight),
+            SInt16 top = Pin16(SInt32(fDestRect.top) + GetLineTop(line));
+            Rect hilite{top, line == startLine ? GetPoint(fSelStart).h : fDestRect.left,
+                        Pin16(SInt32(fDestRect.top) + GetLineTop(line + 1)),
                         line == endLine ? GetPoint(fSelEnd).h : fDestRect.right};
             InvertRect(&hilite);
         }
@@ -574,7 +600,7 @@ void CTextEdit::Draw(const Rect& area) const {
         ForeColor(blackColor);
         PenNormal();
         MoveTo(p.h, p.v);
-        LineTo(p.h, Pin16(SInt32(p.v) + fLineHeight - 1));
+        LineTo(p.h, Pin16(SInt32(p.v) + GetLineHeight(LineOf(fSelStart)) - 1));
     }
     SetClip(savedClip.get());
 }
@@ -582,12 +608,14 @@ void CTextEdit::Draw(const Rect& area) const {
 void CTextEdit::Scroll(SInt16 dh, SInt16 dv) { OffsetRect(&fDestRect, dh, dv); }
 
 bool CTextEdit::SelView() {
-    Point p = GetPoint(fSelStart == fSelEnd ? fSelStart : fActiveEnd);
+    const SInt32 shown = fSelStart == fSelEnd ? fSelStart : fActiveEnd;
+    const Point p = GetPoint(shown);
+    const SInt32 lineHeight = GetLineHeight(LineOf(shown));
     SInt32 dv = 0, dh = 0;
     if (p.v < fViewRect.top)
         dv = fViewRect.top - p.v;
-    else if (SInt32(p.v) + fLineHeight > fViewRect.bottom)
-        dv = SInt32(fViewRect.bottom) - (SInt32(p.v) + fLineHeight);
+    else if (SInt32(p.v) + lineHeight > fViewRect.bottom)
+        dv = SInt32(fViewRect.bottom) - (SInt32(p.v) + lineHeight);
     if (p.h < fViewRect.left)
         dh = fViewRect.left - p.h;
     else if (p.h >= fViewRect.right)

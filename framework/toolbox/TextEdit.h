@@ -75,13 +75,19 @@ public:
     const Rect& GetDestRect() const { return fDestRect; }
     const Rect& GetViewRect() const { return fViewRect; }
     void SetRects(const Rect& destRect, const Rect& viewRect);
-    SInt16 GetLineHeight() const { return fLineHeight; }
-    SInt16 GetAscent() const { return fAscent; }
+    // Each line is as tall as the tallest style on it needs (an empty line: the style of the
+    // character before it); its text stands on a baseline its ascent below the line's top.
+    SInt16 GetLineHeight(SInt32 line = 0) const;
+    SInt16 GetAscent(SInt32 line = 0) const;
+    // A line's top below the destination rectangle's top; the text's height past the last line.
+    SInt32 GetLineTop(SInt32 line) const;
     SInt32 CountLines() const { return SInt32(fLineStarts.size()); }
     // The offset at which a line (0-based) starts; the text length past the last line.
     SInt32 GetLineStart(SInt32 line) const;
     SInt32 LineOf(SInt32 offset) const;
-    SInt32 GetTextHeight() const { return CountLines() * fLineHeight; }
+    // The line a point's vertical coordinate (local) falls on, pinned to the lines.
+    SInt32 LineAt(SInt16 v) const;
+    SInt32 GetTextHeight() const { return fLineTops.back(); }
     // Where the caret for an offset stands: the left of the character, at the top of its line.
     Point GetPoint(SInt32 offset) const;
     // The offset nearest a point (the rounding of a click).
@@ -135,6 +141,7 @@ public:
 
 private:
     void Recalc();
+    void MeasureLines();
     SInt32 LineEnd(SInt32 line, bool withBreak) const;
     SInt16 LineLeft(SInt32 line) const;
     SInt16 WidthOf(SInt32 from, SInt32 to) const;
@@ -162,9 +169,10 @@ private:
     bool fAutoWrap = true;
     Rect fDestRect;
     Rect fViewRect;
-    SInt16 fLineHeight = 0;
-    SInt16 fAscent = 0;
     std::vector<SInt32> fLineStarts{0};
+    // Per line: its top (one more entry, the text's height) and its ascent.
+    std::vector<SInt32> fLineTops{0, 0};
+    std::vector<SInt16> fLineAscents{0};
     SInt32 fSelStart = 0;
     SInt32 fSelEnd = 0;
     SInt32 fAnchorStart = 0;  // what a click selected: a shift-click or a drag extends from it

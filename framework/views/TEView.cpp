@@ -331,10 +331,11 @@ void TTEView::SetSelection(SInt32 start, SInt32 end, bool redraw) {
 
 void TTEView::ScrollLines(SInt32 lines, bool redraw) {
     CTextEdit& te = GetTextEdit();
-    SInt32 lh = te.GetLineHeight();
     SInt32 viewHeight = SInt32(te.GetViewRect().bottom) - te.GetViewRect().top;
     SInt32 maxOffset = std::max<SInt32>(0, te.GetTextHeight() - viewHeight);
-    SInt32 offset = std::clamp<SInt32>(GetScrollOffset() + lines * lh, 0, maxOffset);
+    // Lines may differ in height: the text moves to the top of the line so many lines on.
+    const SInt64 target = std::clamp<SInt64>(SInt64(te.LineAt(te.GetViewRect().top)) + lines, 0, te.CountLines());
+    SInt32 offset = std::clamp<SInt32>(te.GetLineTop(SInt32(target)), 0, maxOffset);
     SInt32 dv = GetScrollOffset() - offset;
     if (dv == 0) return;
     te.Scroll(0, SInt16(std::clamp<SInt32>(dv, -32767, 32767)));
@@ -376,8 +377,9 @@ void TTEView::DoKeyEvent(TToolboxEvent* event) {
     UInt8 c = event->GetCharCode();
     CTextEdit& te = GetTextEdit();
     if (c == kCharPageUp || c == kCharPageDown) {
-        SInt32 page =
-            std::max<SInt32>(1, (SInt32(te.GetViewRect().bottom) - te.GetViewRect().top) / te.GetLineHeight() - 1);
+        SInt32 page = std::max<SInt32>(1, (SInt32(te.GetViewRect().bottom) - te.GetViewRect().top) /
+                                                  te.GetLineHeight(te.LineAt(te.GetViewRect().top)) -
+                                              1);
         ScrollLines(c == kCharPageUp ? -page : page, true);
         return;
     }

@@ -25,6 +25,22 @@ const TEStyle kPlain = MakeStyle(kFontIDGeneva, normal, 12);
 const TEStyle kBold = MakeStyle(kFontIDGeneva, bold, 12);
 const TEStyle kBigRed = MakeStyle(kFontIDTimes, normal, 18, {0xFFFF, 0, 0});
 
+// Makes the current port draw and measure in a style, as the record does for each run.
+void UseStyle(const TEStyle& style) {
+    TextFont(style.font);
+    TextFace(style.face);
+    TextSize(style.size);
+    RGBForeColor(&style.color);
+}
+
+// Draws the record into the current port and keeps the picture in the build folder for a look.
+PixelImage DrawAndKeep(const CTextEdit& te, CGrafPort& port, const Rect& area, const std::string& name) {
+    te.Draw(area);
+    PixelImage drawn = ReadPortPixels(&port);
+    SavePixelImagePNG(drawn, std::string(VANTIX_BINARY_DIR) + "/" + name);
+    return drawn;
+}
+
 std::vector<SInt32> Starts(const CTextEdit& te) {
     std::vector<SInt32> starts;
     for (const TEStyleRun& run : te.GetStyleRuns()) starts.push_back(run.start);
@@ -122,9 +138,7 @@ TEST_F(StyledRecord, LinesAreAsTallAsTheTallestStyleAndDrawEachRunInItsStyle) {
     EXPECT_EQ(te.GetOffset(Point{SInt16(bigStart.v + 2), SInt16(bigEnd.h - 1)}), 14);
     EXPECT_EQ(te.GetOffset(Point{SInt16(bigStart.v + 2), SInt16(bigStart.h + 1)}), 11);
 
-    te.Draw(Rect{0, 0, 100, 300});
-    PixelImage drawn = ReadPortPixels(&port);
-    SavePixelImagePNG(drawn, std::string(VANTIX_BINARY_DIR) + "/textedit-styled.png");
+    PixelImage drawn = DrawAndKeep(te, port, Rect{0, 0, 100, 300}, "textedit-styled.png");
 
     // The same text drawn run by run with the port's calls.
     CGrafPort expected(300, 100);
@@ -137,10 +151,7 @@ TEST_F(StyledRecord, LinesAreAsTallAsTheTallestStyleAndDrawEachRunInItsStyle) {
         const std::tuple<int, int, TEStyle> pieces[] = {
             {0, 6, kPlain}, {6, 10, kBold}, {10, 11, kPlain}, {11, 14, kBigRed}};
         for (const auto& [from, to, style] : pieces) {
-            TextFont(style.font);
-            TextFace(style.face);
-            TextSize(style.size);
-            RGBForeColor(&style.color);
+            UseStyle(style);
             MoveTo(h, baseline);
             DrawText(text.data(), SInt16(from), SInt16(to - from));
             h = SInt16(h + TextWidth(text.data(), SInt16(from), SInt16(to - from)));
@@ -154,4 +165,123 @@ TEST_F(StyledRecord, LinesAreAsTallAsTheTallestStyleAndDrawEachRunInItsStyle) {
     }
     EXPECT_EQ(differing, 0u);
     EXPECT_GT(red, 20u);
+}
+
+namespace {
+
+// Three lines, the middle one in a big style: "small", "BIG", "small".
+struct MixedLines : ::testing::Test {
+    CGrafPort port{300, 120};
+    CSavePort saved{&port};
+    CTextEdit te{Rect{10, 10, 110, 290}, Rect{10, 10, 110, 290}};
+    SInt16 plain = 0;  // the plain style's line height and ascent
+    SInt16 plainAscent = 0;
+    void SetUp() override {
+        te.SetStyle(kPlain);
+        te.SetText("small\rBIG\rsmall");
+        plain = te.GetLineHeight();
+        plainAscent = te.GetAscent();
+        te.SetStyle(6, 9, doAll, kBigRed);
+    }
+    SInt16 Big() const { return te.GetLineHeight(1); }
+};
+
+}  // namespace
+
+TEST_F(MixedLines, EachLineIsAsTallAsItsTallestRun) {
+    EXPECT_EQ(te.GetLineHeight(0), plain);
+    EXPECT_GT(Big(), plain);
+    EXPECT_EQ(te.GetLineHeight(2), plain);
+    EXPECT_EQ(te.GetAscent(0), plainAscent);
+    EXPECT_GT(te.GetAscent(1), plainAscent);
+    EXPECT_EQ(te.GetLineTop(1), plain);
+    EXPECT_EQ(te.GetLineTop(2), plain + Big());
+    EXPECT_EQ(te.GetTextHeight(), 2 * plain + Big());
+    // One big character on a line is enough; taking it away brings the line back.
+    te.SetStyle(6, 9, doAll, kPlain);
+    te.SetStyle(7, 8, doSize, kBigRed);
+    EXPECT_GT(te.GetLineHeight(1), plain);
+    te.SetSelect(7, 8);
+    te.Delete();
+    EXPECT_EQ(te.GetLineHeight(1), plain);
+    EXPECT_EQ(te.GetTextHeight(), 3 * plain);
+}
+
+TEST_F(MixedLines, AnEmptyLineTakesTheStyleOfTheCharacterBeforeIt) {
+    te.SetText("line\r");
+    te.SetStyle(0, 5, doSize, kBigRed);
+    ASSERT_EQ(te.CountLines(), 2);
+    EXPECT_EQ(te.GetLineHeight(1), te.GetLineHeight(0));
+    EXPECT_GT(te.GetLineHeight(1), plain);
+    te.SetText("");
+    EXPECT_EQ(te.GetLineHeight(0), plain);  // the record's style
+}
+
+TEST_F(MixedLines, CaretAndClicksFollowEachLinesOwnHeight) {
+    struct Case {
+        const char* what;
+        SInt16 below;  // pixels below the text's top
+        SInt32 line;
+    };
+    // Under evenly spaced lines the lower part of the big line would count as the third line.
+    const Case cases[] = {
+        {"first line", 1, 0},
+        {"top of the big line", SInt16(plain), 1},
+        {"bottom of the big line", SInt16(plain + Big() - 1), 1},
+        {"top of the last line", SInt16(plain + Big()), 2},
+        {"below the text", SInt16(3 * Big()), 2},
+        {"above the text", -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SInt32 offset = te.GetOffset(Point{SInt16(10 + c.below), 12});
+        EXPECT_EQ(te.LineOf(offset), c.line);
+        EXPECT_EQ(te.GetPoint(te.GetLineStart(c.line)).v, 10 + te.GetLineTop(c.line));
+    }
+    // The caret is as tall as its line, and the selection bounds cover whole lines.
+    te.Activate(true);
+    te.SetSelect(7, 7);
+    EXPECT_EQ(te.GetSelectionBounds().top, 10 + plain);
+    EXPECT_EQ(te.GetSelectionBounds().bottom, 10 + plain + Big());
+    te.Draw(Rect{0, 0, 120, 300});
+    const Point caret = te.GetPoint(7);
+    EXPECT_EQ(GetPixelValue(caret.h, SInt16(caret.v + Big() - 1)), 0u);
+    EXPECT_EQ(GetPixelValue(caret.h, SInt16(caret.v + Big())), 0xFFFFFFu);
+}
+
+TEST_F(MixedLines, SelectionHighlightCoversTheBigLineWhole) {
+    te.Activate(true);
+    te.SetSelect(6, 9);
+    te.Draw(Rect{0, 0, 120, 300});
+    const Point start = te.GetPoint(6), end = te.GetPoint(9);
+    // A column inside the selection past the glyphs' reach: inverted from the line's top to its bottom.
+    const SInt16 h = SInt16(end.h - 1);
+    EXPECT_EQ(GetPixelValue(h, start.v), 0u);
+    EXPECT_EQ(GetPixelValue(h, SInt16(start.v + Big() - 1)), 0u);
+    EXPECT_EQ(GetPixelValue(h, SInt16(start.v + Big())), 0xFFFFFFu);
+    EXPECT_EQ(GetPixelValue(h, SInt16(start.v - 1)), 0xFFFFFFu);
+}
+
+TEST_F(MixedLines, EachLineIsDrawnOnItsOwnBaseline) {
+    PixelImage drawn = DrawAndKeep(te, port, Rect{0, 0, 120, 300}, "textedit-mixed-lines.png");
+    CGrafPort expected(300, 120);
+    {
+        CSavePort onExpected(&expected);
+        TextMode(srcOr);
+        const std::string text = te.GetText();
+        const std::tuple<int, int, TEStyle> lines[] = {{0, 5, kPlain}, {6, 9, kBigRed}, {10, 15, kPlain}};
+        SInt16 top = 10;
+        for (const auto& [from, to, style] : lines) {
+            UseStyle(style);
+            FontInfo info;
+            GetFontInfo(&info);
+            MoveTo(10, SInt16(top + info.ascent));
+            DrawText(text.data(), SInt16(from), SInt16(to - from));
+            top = SInt16(top + info.ascent + info.descent + info.leading);
+        }
+    }
+    PixelImage want = ReadPortPixels(&expected);
+    size_t differing = 0;
+    for (size_t i = 0; i < want.pixels.size(); ++i) differing += want.pixels[i] != drawn.pixels[i];
+    EXPECT_EQ(differing, 0u);
 }
