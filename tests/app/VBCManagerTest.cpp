@@ -18,7 +18,7 @@
 #include "editor/EditorGlobals.h"
 #include "editor/InterAction.h"
 #include "editor/WorksheetWindow.h"
-#include "framework/backend/KeyCodes.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/Resources.h"
