@@ -8,7 +8,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/EditorSettings.h"
 #include "streams/ViewServer.h"
 

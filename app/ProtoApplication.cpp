@@ -34,7 +34,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
 #include "rez/RezUnits.h"

@@ -20,7 +20,7 @@
 #include "framework/views/Pattern.h"
 #include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"

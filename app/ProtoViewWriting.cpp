@@ -23,7 +23,7 @@
 #include "framework/views/Popup.h"
 #include "framework/views/Radio.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/ProtoViewServer.h"
 #include "streams/fields/ControlFieldsSupport.h"

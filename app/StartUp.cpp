@@ -11,7 +11,7 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceFile.h"
 #include "resources/ApplicationResourceIDs.h"

@@ -24,7 +24,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"

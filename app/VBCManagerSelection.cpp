@@ -13,7 +13,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/ScrollBar.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
 #include "streams/StreamData_AC.h"

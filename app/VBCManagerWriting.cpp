@@ -20,7 +20,7 @@
 #include "framework/views/Popup.h"
 #include "framework/views/Radio.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/ProtoViewServer.h"
 
 void WriteAsPurgeableResource(ResID id, const CStr255_AC& name, ResType type, Handle h,

@@ -5,7 +5,7 @@
 
 #include "app/JustGridView.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 class TViewerGridView;
 class TViewerPalette;

@@ -4,7 +4,7 @@
 
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 void CenterWindowOnScreen(TWindow* window) {

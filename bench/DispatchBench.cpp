@@ -22,7 +22,7 @@
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

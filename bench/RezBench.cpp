@@ -16,7 +16,7 @@
 #include "framework/application/TestDriver.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "rez/WriteRezThreeOh.h"
 #include "streams/FrameworkRegistrations.h"
 #include "streams/ProtoViewServer.h"

@@ -9,7 +9,7 @@
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 class CVBCManager;
 

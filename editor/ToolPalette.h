@@ -14,7 +14,7 @@
 #include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 // The creation tools of the standard classes are 4000 … 4020; a helper's is 4023 + its position.
 inline constexpr SInt16 kStandardToolCount = 21;

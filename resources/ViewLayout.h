@@ -21,7 +21,7 @@
 #include "framework/views/ScrollBar.h"  // kScrollBarWidth
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ViewBuilder.h"
 
 // The texts of one 'View' resource, kept as the items of a 'STR#' of the same ID.

@@ -44,7 +44,7 @@
 #include "framework/views/UpDownControl.h"
 #include "framework/views/View.h"
 #include "framework/views/ViewDragger.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/ClassRegistration_AC.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

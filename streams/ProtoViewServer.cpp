@@ -12,7 +12,7 @@
 #include "framework/views/Behavior.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/CLSSData.h"
 #include "streams/CLSSTemplateSource.h"
 #include "streams/ClassRegistration_AC.h"

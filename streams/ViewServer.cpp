@@ -10,7 +10,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/documents/Document.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/ProgramReport_AC.h"
 
 TViewServer* TViewServer::fgViewServer = nullptr;

@@ -17,7 +17,7 @@
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/SysBeep.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 TApplication* gApplication = nullptr;

@@ -13,7 +13,7 @@
 #include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 #include "framework/foundation/Geometry_AC.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 class TView;
 

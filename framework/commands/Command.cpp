@@ -4,7 +4,7 @@
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 TCommand::TCommand(CommandNumber itsCommandNumber, TDocument* itsContext, bool canUndo, bool causesChange,
                    MDependable_AC* objectToNotify)

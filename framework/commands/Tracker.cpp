@@ -8,7 +8,7 @@
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 TTracker::TTracker(CommandNumber itsCommandNumber, TDocument* itsContext, bool canUndo, bool causesChange,
                    MDependable_AC* objectToNotify, TView* itsView, TScroller* itsScroller,

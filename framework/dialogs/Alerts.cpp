@@ -14,7 +14,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextDrawing.h"
 #include "framework/views/Behavior.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/views/Adorners.h"
 #include "framework/views/EditText.h"
 #include "framework/views/Tabber.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 namespace {

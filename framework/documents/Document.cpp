@@ -6,7 +6,7 @@
 #include "framework/commands/UndoHandler.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/menus/CommandStates.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 TDocument::TDocument(OSType fileType, OSType creator) : fFileType(fileType), fCreator(creator) {}
 

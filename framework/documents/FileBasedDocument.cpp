@@ -5,7 +5,7 @@
 #include "framework/documents/FileDialogs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 TFileBasedDocument::TFileBasedDocument(OSType fileType, OSType creator, const FSSpec* file)
     : TDocument(fileType, creator) {

@@ -17,7 +17,7 @@
 #include "framework/views/EditText.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Tabber.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

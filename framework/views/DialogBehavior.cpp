@@ -4,7 +4,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/Control.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "framework/events/ToolboxEvent.h"
 #include "framework/views/DialogBehavior.h"
 #include "framework/views/Tabber.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 void TDialogView::DoPostCreate(TDocument* document) {
     TView::DoPostCreate(document);

@@ -10,7 +10,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/Drag.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "framework/views/Behavior.h"
 #include "framework/views/EventHandler.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 TEventHandler* pTarget = nullptr;  // not owned

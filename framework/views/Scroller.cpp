@@ -8,7 +8,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/ScrollBar.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

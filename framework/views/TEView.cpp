@@ -13,7 +13,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/TextStyleMetrics.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

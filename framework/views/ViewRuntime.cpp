@@ -18,7 +18,7 @@
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "framework/events/Input.h"
 #include "framework/toolbox/Fonts.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

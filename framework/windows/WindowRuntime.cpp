@@ -11,7 +11,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/views/DialogBehavior.h"
 #include "framework/views/Control.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 SInt16 TWindow::gStandardWindowStaggerCount = 0;

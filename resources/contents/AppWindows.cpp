@@ -5,7 +5,7 @@
 #include "framework/views/GridView.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"

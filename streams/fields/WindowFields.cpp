@@ -4,7 +4,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/DialogView.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/Stream_AC.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/JustGridView.h"
 #include "framework/application/TestDriver.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/BigEndian.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/SaveTestSupport.h"

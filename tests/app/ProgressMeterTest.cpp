@@ -5,7 +5,7 @@
 #include "app/ProgressMeter.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {

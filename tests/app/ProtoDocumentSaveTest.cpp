@@ -19,7 +19,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/Resources.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/SaveTestSupport.h"

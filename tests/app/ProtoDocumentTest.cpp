@@ -17,7 +17,7 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/SysBeep.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"

@@ -22,7 +22,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/views/StaticText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
 #include "streams/ClassRegistration_AC.h"

@@ -24,7 +24,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/GridView.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "streams/EditorSettings.h"
 #include "tests/app/DocumentTestSupport.h"

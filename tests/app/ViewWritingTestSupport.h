@@ -18,7 +18,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/SysBeep.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/DocumentTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/Exceptions_AC.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ResourceGeneration.h"
 #include "resources/StandInViews.h"
 #include "resources/ViewBuilder.h"

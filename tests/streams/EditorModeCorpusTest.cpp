@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/views/ScrollBar.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/streams/EditorModeTestSupport.h"
 #include "tests/streams/fields/FrameworkTree.h"
 

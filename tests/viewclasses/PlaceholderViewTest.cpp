@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/Exceptions_AC.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/DataFilter_AC.h"
 #include "streams/Stream_AC.h"
 #include "tests/viewclasses/ViewClassesTestSupport.h"

@@ -12,7 +12,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/MacFiles.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 

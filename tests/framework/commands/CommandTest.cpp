@@ -14,7 +14,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

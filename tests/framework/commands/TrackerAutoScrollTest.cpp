@@ -7,7 +7,7 @@
 #include "framework/application/TestDriver.h"
 #include "framework/commands/Tracker.h"
 #include "framework/views/Scroller.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

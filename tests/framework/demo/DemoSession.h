@@ -10,7 +10,7 @@
 #include "framework/commands/Command.h"
 #include "framework/commands/Tracker.h"
 #include "framework/documents/Document.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/framework/demo/DemoViews.h"
 
 class TMenuBar;

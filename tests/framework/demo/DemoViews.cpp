@@ -6,7 +6,7 @@
 #include "framework/events/Input.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/toolbox/Fonts.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/FrameworkRegistrations.h"
 #include "streams/Stream_AC.h"

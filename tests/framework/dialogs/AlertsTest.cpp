@@ -7,7 +7,7 @@
 #include "framework/application/TestDriver.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Resources.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/framework/dialogs/DialogItemBytes.h"
 
 namespace {

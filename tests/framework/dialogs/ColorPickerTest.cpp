@@ -8,7 +8,7 @@
 #include "framework/dialogs/ColorPicker.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/EditText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/Resources.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 using namespace files_test;

@@ -10,7 +10,7 @@
 #include "framework/application/TestDriver.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "framework/views/Slider.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/UpDownControl.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/framework/menus/MenuTestSupport.h"
 #include "tests/framework/toolbox/GoldenImage.h"
 

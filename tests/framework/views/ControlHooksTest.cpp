@@ -14,7 +14,7 @@
 #include "framework/views/Icon.h"
 #include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "framework/views/TabbedView.h"
 #include "framework/views/TargetBorderView.h"
 #include "framework/views/UpDownControl.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "tests/framework/menus/MenuTestSupport.h"
 
 namespace {

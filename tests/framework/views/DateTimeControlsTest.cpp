@@ -8,7 +8,7 @@
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/foundation/DateTime_AC.h"
 #include "framework/views/DateTimeControls.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

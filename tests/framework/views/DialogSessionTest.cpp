@@ -28,7 +28,7 @@
 #include "framework/views/Popup.h"
 #include "framework/views/Radio.h"
 #include "framework/views/Tabber.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "streams/FrameworkRegistrations.h"
 #include "streams/ViewServer.h"

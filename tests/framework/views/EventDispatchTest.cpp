@@ -11,7 +11,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "framework/application/TestDriver.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/views/TEView.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/TEView.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Drag.h"
 #include "framework/views/EditText.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

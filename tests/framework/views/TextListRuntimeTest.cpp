@@ -14,7 +14,7 @@
 #include "framework/views/GridView.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "framework/views/Behavior.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 namespace {

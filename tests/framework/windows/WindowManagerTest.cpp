@@ -10,7 +10,7 @@
 #include "framework/views/Button.h"
 #include "framework/views/DialogBehavior.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextDrawing.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceFile.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewContracts.h"

@@ -19,7 +19,7 @@
 #include "framework/views/Sizers.h"
 #include "framework/views/Tabber.h"
 #include "framework/views/View.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 #include "framework/views/ViewDragger.h"
 #include "streams/ClassRegistration_AC.h"
 

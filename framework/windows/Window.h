@@ -7,7 +7,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/View.h"
-#include "framework/views/WindowData.h"
+#include "framework/windows/WindowData.h"
 
 #include <functional>
 

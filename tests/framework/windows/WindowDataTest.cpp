@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 TEST(WindowData, FlagsPackAndUnpackEveryBitButBitZero) {
     for (UInt32 word = 0; word <= 0xFFFF; word += 0x0101) {

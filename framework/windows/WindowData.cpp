@@ -1,5 +1,5 @@
 // A window's plain data: packing its flag word, and making the record of its toolbox window.
-#include "framework/views/WindowData.h"
+#include "framework/windows/WindowData.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
-#include "framework/views/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 
