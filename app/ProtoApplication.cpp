@@ -202,7 +202,6 @@ namespace {
 constexpr SInt16 kNoResourcesItem = 6;  // of 'STR#' 3010
 
 // The source-control record, 'ckid' 128.
-constexpr ResType kSourceControlType = 'ckid';
 constexpr ResID kSourceControlID = 128;
 constexpr Size kCKIDFixedSize = 14;  // up to and with the modify-read-only byte
 constexpr size_t kCKIDVersionOffset = 8;

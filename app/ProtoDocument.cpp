@@ -44,7 +44,6 @@ const std::vector<UInt8>* ResourceBytesOf(const MacFileImage& image) {
 
 bool IsOpen(SInt16 refNum) { return refNum != kResFileNotOpened; }
 
-constexpr ResType kSourceControlType = 'ckid';
 constexpr ResType kALIBType = 'ALIB';
 constexpr ResType kWDEFType = 'WDEF';
 constexpr ResType kCLSSType = 'CLSS';

@@ -23,6 +23,8 @@ class TViewWindow;
 inline constexpr CommandNumber cSortByID = 8001;
 inline constexpr CommandNumber cSortByName = 8002;
 inline constexpr CommandNumber cClassTemplates = 6100;
+// The source-control record ('ckid') of a file kept under a version control system.
+inline constexpr ResType kSourceControlType = 'ckid';
 
 class TProtoDocument : public TFileBasedDocument {
 public:

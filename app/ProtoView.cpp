@@ -29,7 +29,6 @@
 namespace {
 
 constexpr SInt16 kMinimumPrintEdge = 10;
-constexpr SInt16 kNoResource = -1;
 // Window definitions from this one on have a system window of their own, which a save frees
 // while the scratch file is replaced.
 constexpr SInt16 kFirstAppearanceProcID = 32;
