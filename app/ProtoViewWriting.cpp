@@ -22,6 +22,7 @@
 #include "framework/views/Cluster.h"
 #include "framework/views/Popup.h"
 #include "framework/views/Radio.h"
+#include "streams/EditorSettings.h"
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
 #include "streams/ClassRegistration_AC.h"
@@ -280,6 +281,13 @@ Handle TProtoView::MoveToWindowAndGetHandle(TWindow* window, TView* root) {
 
 void TProtoView::WriteViews() {
     ThrowIfNULL_AC(fManager, paramErr);
+    // A run-mode tree carries what the user did to it (a list's selected cells); the resource
+    // keeps the state it had when edited.
+    const bool runMode = !gEditMode;
+    if (runMode) StripRunTimeBaggage();
+    CScopeExit_AC restore([this, runMode] {
+        if (runMode) RestoreRunTimeBaggage();
+    });
     ResID id = 0;
     CStr255_AC name;
     ResType type = 0;

@@ -217,7 +217,10 @@ void CVBCManager::OpenHierarchyWindow() {
 
 void CVBCManager::OpenWorksheetWindow() {
     if (fIsISO) return PostThisIsISOView();
-    if (!BringToFront(GetWindowOfKind(kWorksheetWindowKind))) DoMakeWorksheetWindow();
+    if (BringToFront(GetWindowOfKind(kWorksheetWindowKind))) return;
+    DoMakeWorksheetWindow();
+    // Edits of what the editor cannot write back would be lost without a word at the next save.
+    if (GetWindowOfKind(kWorksheetWindowKind) && !CanWriteEdits()) WarnUser(kReadOnlyViewWarning);
 }
 
 void CVBCManager::OpenDotRWindow() {

@@ -336,6 +336,18 @@ TEST_F(VBCManagerTest, TheWorksheetShowsTheProtoViewInItsScrollerAndIsTitled) {
     } catch (const CException_AC& error) { EXPECT_EQ(error.GetError(), kProtoWindowInstalledErr); }
 }
 
+// The framework's own 'View's are copied unchanged at every save: their worksheet says so as it opens.
+TEST_F(VBCManagerTest, AWorksheetOfAResourceTheEditorCannotWriteSaysSo) {
+    OpenWith({{'View', 200, "Framework", ImageOf(*PlainTree())}, {'View', 128, "Main", ImageOf(*PlainTree())}});
+    Manager(128).OpenWorksheetWindow();
+    EXPECT_TRUE(fAlerts.empty());
+    Manager(200).OpenWorksheetWindow();
+    ASSERT_NE(Manager(200).GetWindowOfKind(kWorksheetWindowKind), nullptr);
+    EXPECT_EQ(fAlerts.size(), 1u);
+    Manager(200).OpenWorksheetWindow();  // brought to the front: said once
+    EXPECT_EQ(fAlerts.size(), 1u);
+}
+
 TEST_F(VBCManagerTest, AnISOResourceOpensNoWindow) {
     OpenWith({{'View', 300, "stored", {0x03, 'I', 'S', 'O', 0x00}}});
     CVBCManager& manager = Manager(300);
