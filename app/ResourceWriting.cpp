@@ -18,6 +18,15 @@ bool RemoveExisting(Handle h, ResType type, ResID id) {
     return false;
 }
 
+void WriteAndReleaseResource(Handle h) {
+    ChangedResource(h);
+    ThrowIfResError_AC();
+    WriteResource(h);
+    ThrowIfResError_AC();
+    ReleaseResource(h);
+    ThrowIfResError_AC();
+}
+
 namespace {
 
 // A new handle with h's bytes; h is kept from being purged while copied and afterwards has the

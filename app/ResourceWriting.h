@@ -9,6 +9,9 @@
 // Takes out (and disposes of) what the current file holds at (type, id), unless that is the
 // handle itself: then true, and nothing changes.
 bool RemoveExisting(Handle h, ResType type, ResID id);
+// Marks the resource changed, writes it into its file and releases its handle; each Resource
+// Manager error is raised.
+void WriteAndReleaseResource(Handle h);
 // A copy of the handle (default attributes) as (type, id, name) of the file, replacing what the
 // file held there. Nothing happens when the file already holds (type, id) as this very handle.
 void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name);

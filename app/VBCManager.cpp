@@ -7,6 +7,7 @@
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
+#include "app/ResourceWriting.h"
 #include "app/RsrcUtilities.h"
 #include "app/SubViewListIterator.h"
 #include "app/ViewRsrcSortedList.h"
@@ -119,12 +120,7 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
                 if (!h) continue;
                 SetResInfo(h, id, CStr255_AC(fRsrcName.View()).Pascal());
                 ThrowIfResError_AC();
-                ChangedResource(h);
-                ThrowIfResError_AC();
-                WriteResource(h);
-                ThrowIfResError_AC();
-                ReleaseResource(h);
-                ThrowIfResError_AC();
+                WriteAndReleaseResource(h);
             }
         }
     }

@@ -46,12 +46,7 @@ void WriteAsPurgeableResource(ResID id, const CStr255_AC& name, ResType type, Ha
         SetResAttrs(h, SInt16(GetResAttrs(h) | resPurgeable));
         ThrowIfResError_AC();
     }
-    ChangedResource(h);
-    ThrowIfResError_AC();
-    WriteResource(h);
-    ThrowIfResError_AC();
-    ReleaseResource(h);
-    ThrowIfResError_AC();
+    WriteAndReleaseResource(h);
 }
 
 // ---- The manager -----------------------------------------------------------------------------
