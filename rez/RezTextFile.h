@@ -1,6 +1,7 @@
 // Saving a resource's Rez text to a text file: a new file (replacing one of that name), or the
-// end of an existing one. A new file appears only complete: when the text cannot be written
-// (a full disk, a write refused), the error is raised and no half-written file is left.
+// end of an existing one. A new file appears only complete and replaces one of that name in one
+// step: when the text cannot be written (a full disk, a write refused), the error is raised, no
+// half-written file is left and a file that was there keeps its text.
 #pragma once
 
 #include "framework/toolbox/FileSpec.h"

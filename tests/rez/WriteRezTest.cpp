@@ -289,6 +289,13 @@ TEST_F(RezFile, AFailedWriteLeavesNoHalfFileAndAppendsNothing) {
     }
     SaveRezTextToFile(*writer, fSpec, false);
     const std::string saved = FileText();
+    for (HostFileStep step : {HostFileStep::Write, HostFileStep::Rename}) {
+        SCOPED_TRACE("replacing, " + std::to_string(int(step)));
+        InjectHostFileFaultForTesting(step, 1);
+        EXPECT_THROW(SaveRezTextToFile(*writer, fSpec, false), CException_AC);
+        InjectHostFileFaultForTesting(step, 0);
+        EXPECT_EQ(FileText(), saved);  // the file that was there keeps its text
+    }
     InjectHostFileFaultForTesting(HostFileStep::Write, 1);
     EXPECT_THROW(SaveRezTextToFile(*writer, fSpec, true), CException_AC);
     InjectHostFileFaultForTesting(HostFileStep::Write, 0);
