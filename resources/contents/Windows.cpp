@@ -733,6 +733,21 @@ public:
     OSType GetStandardSignature() const override { return 'view'; }
 };
 
+// The find results' list and the preference dialogs' views, likewise.
+class TFindTextListViewStandIn : public TTextGridView {};
+class TPrefDialogViewStandIn : public TDialogView {};
+class T3PrefDialogViewStandIn : public TDialogView {};
+class TGPrefsDialogViewStandIn : public TDialogView {};
+class TFileListViewStandIn : public TTextListView {};
+
+void RegisterFindAndPrefsStandIns() {
+    RegisterUnlessThere<TFindTextListViewStandIn>("TFindTextListView");
+    RegisterUnlessThere<TPrefDialogViewStandIn>("TPrefDialogView");
+    RegisterUnlessThere<T3PrefDialogViewStandIn>("T3PrefDialogView");
+    RegisterUnlessThere<TGPrefsDialogViewStandIn>("TGPrefsDialogView");
+    RegisterUnlessThere<TFileListViewStandIn>("TFileListView");
+}
+
 }  // namespace
 
 void RegisterEditorWindowStandIns() {
@@ -744,6 +759,7 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TAdornWndStandIn>("TAdornWnd");
     RegisterUnlessThere<TCLSSWndStandIn>("TCLSSWnd");
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
+    RegisterFindAndPrefsStandIns();
 }
 
 void RegisterToolPaletteStandIns() {
