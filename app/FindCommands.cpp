@@ -7,6 +7,7 @@
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/RsrcUtilities.h"
+#include "app/WindowPlacement.h"
 #include "app/VBCManager.h"
 #include "app/ViewRsrcSortedList.h"
 #include "editor/DisplayWindow.h"
@@ -99,8 +100,8 @@ void FillDialog(TWindow* dialog, CommandNumber command) {
     }
 }
 
-// Whether the user pressed Command-period since the last look. Other keys typed meanwhile are
-// dropped, as a busy application drops them; only the key events are looked at.
+// Whether the user pressed Command-period since the last look. Whatever else the user did
+// meanwhile is dropped, as a busy application drops it.
 bool UserCancelled() {
     EventSource* input = gApplication ? gApplication->GetInput() : GetInputSource();
     if (!input) return false;
@@ -157,6 +158,7 @@ void DoFindCommand(TProtoDocument* document, CommandNumber command) {
         // Closed, the window is the application's to free.
         CScopeExit_AC closeDialog([&] { dialog->Close(); });
         FillDialog(dialog, command);
+        CenterWindowOnScreen(dialog);
         confirmed = dialog->PoseModally() == kOkayItem;
         if (confirmed) completed = DoFind(document, dialog, command, results.get());
     }

@@ -204,6 +204,8 @@ protected:
     CPrefs(const CPrefs& other);
 
 private:
+    // The dialog of TriggerPrefDlg, with the shared files as it left them.
+    void RunPrefDialog(long command, bool anyDocument);
     // The preferences folder's file object; false when the folder is not there.
     bool MakePrefsFile(bool createFolder);
     void RebuildLabelsMenu();

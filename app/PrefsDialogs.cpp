@@ -5,6 +5,7 @@
 #include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
+#include "app/WindowPlacement.h"
 #include "app/VBCManager.h"
 #include "app/ViewRsrcSortedList.h"
 #include "editor/EditorUnits.h"
@@ -18,6 +19,7 @@
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/EditText.h"
+#include "framework/views/Radio.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/TEView.h"
 #include "framework/windows/Window.h"
@@ -41,8 +43,6 @@ constexpr IdentifierType kFlagBoxIDs[] = {'DTOL', 'GTOL', 'DQSL', 'SLSL', 'PISL'
 constexpr ERezOption kRestoreOrder[] = {kDetailSameLine, kGenericSameLine, kVPointsSameLine, kDoubQuotSepLines,
                                         kIDPairsSameLine};
 constexpr ERezOption kRestoreOrderAfterFonts[] = {kFontSameLine, kViewFlagsSameLine, kNumsSameLine, kShowComments};
-
-bool IsTracked(ERezOption flag) { return flag <= kShowComments; }
 
 template <class T>
 T* FindIn(TView* root, IdentifierType id) {
@@ -186,8 +186,6 @@ void T3PrefDialogView::I3PrefDialogView(CPrefs* copy) {
     fUpperCaseBox->SetState(copy->fUpperCaseClassNames, false);
 }
 
-void T3PrefDialogView::ShowSampleText() { TPrefDialogView::ShowSampleText(); }
-
 void T3PrefDialogView::UpdatePrefs(CPrefs* prefs) {
     fPrefs->Set_MaxLineLength(fLineLength->GetValue(), false);
     fPrefs->Set_MakePurgeable(fPurgeable->IsOn(), false);
@@ -237,8 +235,8 @@ void TGPrefsDialogView::IGPrefsDialogView(CPrefs* copy) {
 
     auto* file = Need<TStaticText>(this, 'file');
     ShowSharedTextFile(file);
-    auto* current = Need<TCheckBox>(this, 'curd');
-    auto* shared = Need<TCheckBox>(this, 'afil');
+    auto* current = Need<TRadio>(this, 'curd');
+    auto* shared = Need<TRadio>(this, 'afil');
     current->SetState(!copy->fUseSharedTextFile, false);
     shared->SetState(copy->fUseSharedTextFile, false);
     Need<TCluster>(this, 'clu2');
@@ -316,7 +314,7 @@ void TGPrefsDialogView::UpdatePrefs(CPrefs* prefs) {
     prefs->fGeneralOption2 = Need<TCheckBox>(this, 'ibbc')->IsOn();
     prefs->fGeneralOption3 = Need<TCheckBox>(this, 'iabc')->IsOn();
     prefs->fNewViewsTwoOh = Need<TCheckBox>(this, 'nv20')->IsOn();
-    prefs->fUseSharedTextFile = Need<TCheckBox>(this, 'afil')->IsOn();
+    prefs->fUseSharedTextFile = Need<TRadio>(this, 'afil')->IsOn();
 }
 
 // ---- Running a dialog ---------------------------------------------------------------------------
@@ -326,9 +324,16 @@ void CPrefs::TriggerPrefDlg(long command) {
     // The general dialog edits the shared files: they are closed while it runs.
     const bool reopen = command == cGeneralPrefs && !anyDocument;
     if (reopen) ClosePrefsFiles();
-    CScopeExit_AC reopenFiles([&] {
+    try {
+        RunPrefDialog(command, anyDocument);
+    } catch (...) {
         if (reopen) OpenPrefsFiles();
-    });
+        throw;
+    }
+    if (reopen) OpenPrefsFiles();
+}
+
+void CPrefs::RunPrefDialog(long command, bool anyDocument) {
     std::unique_ptr<CPrefs> copy = Clone();
     copy->fPrefsChanged = false;
 
@@ -359,6 +364,7 @@ void CPrefs::TriggerPrefDlg(long command) {
         generalDialog->IGPrefsDialogView(copy.get());
     }
 
+    CenterWindowOnScreen(window);
     if (window->PoseModally() != kOkayID) return;
     if (rezDialog) {
         rezDialog->UpdatePrefs(this);

@@ -78,7 +78,6 @@ public:
     T3PrefDialogView() = default;
 
     void I3PrefDialogView(CPrefs* copy);
-    void ShowSampleText() override;
     void UpdatePrefs(CPrefs* prefs) override;
     SampleRezPtr CreateSampleRez(CPrefs* copy) override;
 

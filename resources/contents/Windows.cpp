@@ -658,9 +658,12 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     const SInt32 listWidth = width - 2 * kWindowMargin - ButtonWidth("Remove") - kButtonSpacing;
     AddList(dialog, {kWindowMargin, top, listWidth, 96}, 'LFSC', 'lstf', "TFileListView", "TTextListView", 'LFSB');
     const SInt32 buttonsLeft = kWindowMargin + listWidth + kButtonSpacing;
-    AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…");
+    // The two buttons tell the dialog view they were pressed.
+    AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…")
+        .SetMessage(mButtonHit);
     AddButton(dialog, texts, {buttonsLeft, top + kButtonHeight + kRowSpacing, ButtonWidth("Remove"), kButtonHeight},
-              'delf', "Remove");
+              'delf', "Remove")
+        .SetMessage(mButtonHit);
     top += 96 + kRowSpacing;
     // Unlabelled rows: the field column starts at the margin.
     CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, top, 0);
