@@ -192,26 +192,25 @@ void CFindMgr::AddViewToArray(TView* view) {
         SFindResults(id, type, name, view->GetIdentifier(), className, false, false, kNoIdentifier, CStr255_AC()));
 }
 
-void CFindMgr::AddBehaviorToArray(TView* view, TBehavior* behavior) {
+void CFindMgr::AddBedornerToArray(TView* view, const MStreamable_AC* object, IdentifierType id, bool adorner,
+                                  bool behavior) {
     AddViewToArray(view);
-    if (SFindResults* last = fResults ? fResults->ElementAt(fResults->GetSize()) : nullptr) {
-        last->fIsBehavior = true;
-        last->fBedornerID = behavior->GetIdentifier();
-        last->fBedornerClassName = RecordedClassName(behavior);
-    }
+    SFindResults* last = fResults ? fResults->ElementAt(fResults->GetSize()) : nullptr;
+    if (!last) return;
+    last->fIsAdorner = adorner;
+    last->fIsBehavior = behavior;
+    last->fBedornerID = id;
+    last->fBedornerClassName = RecordedClassName(object);
+}
+
+void CFindMgr::AddBehaviorToArray(TView* view, TBehavior* behavior) {
+    AddBedornerToArray(view, behavior, behavior->GetIdentifier(), false, true);
 }
 
 void CFindMgr::AddAdornerToArray(TView* view, TAdorner* adorner) {
-    AddViewToArray(view);
-    if (SFindResults* last = fResults ? fResults->ElementAt(fResults->GetSize()) : nullptr) {
-        last->fIsAdorner = true;
-        last->fBedornerID = adorner->GetIdentifier();
-        last->fBedornerClassName = RecordedClassName(adorner);
-    }
+    AddBedornerToArray(view, adorner, adorner->GetIdentifier(), true, false);
 }
 
 void CFindMgr::AddDrawingEnvToArray(TView* view, TDrawingEnvironment* environment) {
-    AddViewToArray(view);
-    if (SFindResults* last = fResults ? fResults->ElementAt(fResults->GetSize()) : nullptr)
-        last->fBedornerClassName = RecordedClassName(environment);
+    AddBedornerToArray(view, environment, kNoIdentifier, false, false);
 }

@@ -8,6 +8,7 @@
 #include "framework/toolbox/MacTypes.h"
 
 class CVBCManager;
+class MStreamable_AC;
 class TAdorner;
 class TBehavior;
 class TDrawingEnvironment;
@@ -87,6 +88,8 @@ public:
     static SInt16 ReferencedID(const TView* view, const CStr255_AC& kind);
 
 private:
+    // The view's record, completed with the object that matched on it.
+    void AddBedornerToArray(TView* view, const MStreamable_AC* object, IdentifierType id, bool adorner, bool behavior);
     // The direct subviews of the proto view, each with its own subviews depth first.
     template <class Visit>
     void ForEachView(Visit visit);
