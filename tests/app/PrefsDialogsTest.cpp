@@ -14,6 +14,7 @@
 #include "app/PrefsDialogs.h"
 #include "app/ProtoApplication.h"
 #include "framework/dialogs/Alerts.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/EditText.h"
@@ -57,14 +58,15 @@ protected:
     std::string PrefsPath() const { return fTemporary.ConfigPath() + "/vantix/Vantix Preferences"; }
 
     // Runs the command's dialog; `user` acts on it and answers how it ends.
-    void RunDialog(CommandNumber command, const std::function<IdentifierType(TWindow*)>& user) {
+    void RunDialog(CommandNumber command, const std::function<IdentifierType(TWindow*)>& user,
+                   bool expectSuccess = true) {
         fDriver->AnswerModals([&](TWindow* window) {
             fWindow = window;
             return user(window);
         });
         App().PerformAsEvent([&] { Prefs().TriggerPrefDlg(command); });
         fDriver->RunUntilIdle();
-        EXPECT_EQ(App().GetLastError(), noErr);
+        if (expectSuccess) { EXPECT_EQ(App().GetLastError(), noErr); }
         SetModalResponder({});
     }
     TCheckBox* Box(IdentifierType id) { return dynamic_cast<TCheckBox*>(fWindow->SearchSubView(id)); }
@@ -271,6 +273,26 @@ TEST_F(PrefsDialogsTest, CancellingWritesNothingAndConfirmingWritesOnce) {
     EXPECT_FALSE(Prefs().fPrefsChanged);
     EXPECT_TRUE(std::filesystem::exists(PrefsPath()));
     EXPECT_TRUE(fAlerts.empty());
+}
+
+// A failed write is raised after the dialog is put away, and the preferences stay marked so that
+// the end of the run writes them.
+TEST_F(PrefsDialogsTest, AFailedWriteLeavesThePreferencesMarkedChanged) {
+    InjectHostFileFaultForTesting(HostFileStep::Write, 1);
+    RunDialog(
+        cRez2Prefs,
+        [&](TWindow*) {
+            Click('CRB4');
+            return IdentifierType('okay');
+        },
+        false);
+    InjectHostFileFaultForTesting(HostFileStep::Write, 0);
+    EXPECT_NE(App().GetLastError(), noErr);
+    EXPECT_TRUE(Prefs().fPrefsChanged);
+    EXPECT_TRUE(Prefs().Get_CRB4OpenCurly());
+    Prefs().WritePrefsIfChanged();
+    EXPECT_FALSE(Prefs().fPrefsChanged);
+    EXPECT_TRUE(std::filesystem::exists(PrefsPath()));
 }
 
 // The preview as the user sees it after a change; the picture is kept for a look.
