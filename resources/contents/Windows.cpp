@@ -675,9 +675,11 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     form.Skip(4);
     form.Radios("Texts of the views go to", 'clu2', {{'curd', "The document"}, {'afil', "A shared text file:"}},
                 width - 2 * kWindowMargin);
-    // The path of the shared text file, under its button.
+    // The path of the shared text file, under its button; a click on it lets go of the file.
+    constexpr EventNumber kClearSharedTextFile = 13;
     AddStaticText(dialog, texts, {kWindowMargin + 28, form.Top() - 4, width - 2 * kWindowMargin - 28, kTextHeight},
-                  'file', "");
+                  'file', "")
+        .SetMessage(kClearSharedTextFile);
     const SInt32 height = form.Top() + kTextHeight + kRowSpacing + kButtonHeight + kWindowMargin;
     FitHeight(*window, height);
     AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'okay', "OK"}});

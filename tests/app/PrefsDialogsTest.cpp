@@ -18,6 +18,8 @@
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/EditText.h"
+#include "framework/views/Radio.h"
+#include "framework/views/StaticText.h"
 #include "framework/views/TEView.h"
 #include "framework/windows/Window.h"
 #include "tests/app/DocumentTestSupport.h"
@@ -344,6 +346,24 @@ TEST_F(PrefsDialogsTest, RemovingTheSecondAndThirdSharedFilesLeavesTheFirst) {
     EXPECT_EQ(rows, (std::vector<std::string>{"/tmp/one.rsrc"}));
     ASSERT_EQ(Prefs().fSharedStyleFiles.size(), 1u);
     EXPECT_EQ(Prefs().fSharedStyleFiles[0].path, "/tmp/one.rsrc");
+}
+
+// A click on the shared text file's path lets go of the file: the document keeps the texts.
+TEST_F(PrefsDialogsTest, AClickOnTheSharedTextFileLetsGoOfIt) {
+    Prefs().fUseSharedTextFile = true;
+    Prefs().fSharedTextFile.path = "/tmp/texts.rsrc";
+    std::string shown;
+    bool documentChosen = false;
+    RunDialog(cGeneralPrefs, [&](TWindow* window) {
+        Click('file');
+        shown = dynamic_cast<TStaticText*>(window->SearchSubView('file'))->GetText().ToString();
+        documentChosen = dynamic_cast<TRadio*>(window->SearchSubView('curd'))->IsOn();
+        return IdentifierType('okay');
+    });
+    EXPECT_EQ(shown, " No File Selected");
+    EXPECT_TRUE(documentChosen);
+    EXPECT_FALSE(Prefs().fUseSharedTextFile);
+    EXPECT_TRUE(Prefs().fSharedTextFile.IsNone());
 }
 
 }  // namespace
