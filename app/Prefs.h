@@ -121,6 +121,11 @@ public:
     long RezBoolsAsBitArray(unsigned short options) const;
     void BitArrayToRezPrefs(long bits);
 
+    // Runs the preference dialog of the command (4104 general, 4105 2.0 Rez layout, 4106 3.0
+    // Rez layout) on a copy; confirming it writes the preferences file and refreshes the view
+    // resources' windows, cancelling changes nothing.
+    void TriggerPrefDlg(long command);
+
     // --- The preferences file ---
     // Reads the file of the preferences folder; no file (or a file of another type or creator)
     // leaves the defaults. Numbers out of range are clamped, and the three per-launch options
@@ -199,6 +204,8 @@ protected:
     CPrefs(const CPrefs& other);
 
 private:
+    // The dialog of TriggerPrefDlg, with the shared files as it left them.
+    void RunPrefDialog(long command, bool anyDocument);
     // The preferences folder's file object; false when the folder is not there.
     bool MakePrefsFile(bool createFolder);
     void RebuildLabelsMenu();

@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "app/FileIterator.h"
 #include "app/Prefs.h"
+#include "app/PrefsDialogs.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoUnits.h"
 #include "app/RsrcUtilities.h"
@@ -57,6 +58,7 @@ void Register(const char* className) {
 // are not there yet are left out until they are.
 void RegisterByName() {
     Register<TAboutBox>("TAboutBox");
+    RegisterPrefsDialogClasses();
     Register<TAboutBoxDialog>("TAboutBoxDialog");
     Register<TAdorner>("TAdorner");
     Register<TBehavior>("TBehavior");

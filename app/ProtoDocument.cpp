@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/FindCommands.h"
 #include "app/Prefs.h"
 #include "app/ProgressMeter.h"
 #include "app/ProtoApplication.h"
@@ -81,7 +82,9 @@ TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* pref
     : TFileBasedDocument(fileType, kProtoCreator, file), fPrefs(prefs),
       fViewList(std::make_unique<CViewRsrcSortedList>()),
       fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)), fIDToName(idToName),
-      fTemplates(std::make_unique<CLSSMgr>()) {}
+      fTemplates(std::make_unique<CLSSMgr>()) {
+    ResetFindSettings();
+}
 
 TProtoDocument::~TProtoDocument() {
     CleanUpProgressMeter();
@@ -457,6 +460,9 @@ void TProtoDocument::DoMenuCommand(CommandNumber command) {
             TFileBasedDocument::DoMenuCommand(command);
             if (command == cSaveAs) fReadOnly = false;
             break;
+        case cFindByClassName:
+        case cFindByLabel:
+        case cFindByResourceID: DoFindCommand(this, command); break;
         default: TFileBasedDocument::DoMenuCommand(command); break;
     }
 }
@@ -467,6 +473,7 @@ void TProtoDocument::DoSetupMenus() {
         EnableCheck(cSortByID, true, !GetSortByName());
         EnableCheck(cSortByName, true, GetSortByName());
     }
+    SetUpFindCommands(*this);
     Enable(cRevert, !fReadOnly && HasFile() && (!gEditMode || TFileBasedDocument::IsChanged()));
     Str255 saveName;
     {

@@ -440,12 +440,16 @@ void CVBCManager::RefreshWindowTitles(ResID oldID) {
 
 // ---- The edited tree -----------------------------------------------------------------------
 
-TProtoView* CVBCManager::GetProtoView() {
-    if (!fProtoView) ReadProtoView();
+TProtoView* CVBCManager::GetProtoView(bool reportFailure) {
+    if (!fProtoView) ReadProtoView(reportFailure);
     return fProtoView;
 }
 
-void CVBCManager::ReadProtoView() {
+void CVBCManager::ReleaseProtoView() {
+    if (fWindows.empty()) ReleaseTree();
+}
+
+void CVBCManager::ReadProtoView(bool reportFailure) {
     const SInt16 file = fDocument->GetDocumentRefNum();
     CreateNewProtoView();
 
@@ -463,7 +467,7 @@ void CVBCManager::ReadProtoView() {
 
     {
         CSaveResFile_AC saved(from);
-        DoCreateViews();
+        DoCreateViews(reportFailure);
     }
     if (gEditMode) fProtoView->StripRunTimeBaggage();
     for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) AddVBCReference(fProtoView->GetSubView(i), this);
@@ -487,7 +491,7 @@ void CVBCManager::CreateNewProtoView() {
     CreateSelectionList();
 }
 
-void CVBCManager::DoCreateViews() {
+void CVBCManager::DoCreateViews(bool reportFailure) {
     std::unique_ptr<TView> root;
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
@@ -495,7 +499,7 @@ void CVBCManager::DoCreateViews() {
         // The resource is there (the caller found it): nothing read from it is a failure too.
         if (!root) ThrowException_AC(kMalformedStreamErr_AC, "the 'View' resource holds no readable hierarchy");
     } catch (...) {
-        ShowMessage(CStr255_AC(kUnreadableViewText));
+        if (reportFailure) ShowMessage(CStr255_AC(kUnreadableViewText));
         ReleaseTree();
         throw;
     }

@@ -146,17 +146,20 @@ public:
     void RefreshWindowTitles(ResID oldID);
 
     // --- The edited tree ---
-    // The root, read first when it is not; none when it cannot be read.
-    TProtoView* GetProtoView();
+    // The root, read first when it is not; none when it cannot be read. A read that fails is
+    // told in an alert unless the caller reports it itself.
+    TProtoView* GetProtoView(bool reportFailure = true);
+    // Lets go of a tree read for a moment (a search); windows keep theirs open.
+    void ReleaseProtoView();
     bool HasProtoView() const { return fProtoView != nullptr; }
     // Reads the resource (scratch file first, then the document's file) into a new proto view;
     // a resource found nowhere gives an empty tree. A resource that cannot be read shows the
     // alert, leaves no tree and passes the failure on.
-    void ReadProtoView();
+    void ReadProtoView(bool reportFailure = true);
     // The empty proto view from the application's resources, and a new empty selection list.
     void CreateNewProtoView();
     // Builds the tree from the current resource file under the proto view.
-    void DoCreateViews();
+    void DoCreateViews(bool reportFailure = true);
     // A window read as the root becomes the proto window: hidden, out of every window list, its
     // subviews moved into the proto view.
     void InstallProtoWindow(TWindow* window);

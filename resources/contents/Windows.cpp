@@ -658,9 +658,12 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     const SInt32 listWidth = width - 2 * kWindowMargin - ButtonWidth("Remove") - kButtonSpacing;
     AddList(dialog, {kWindowMargin, top, listWidth, 96}, 'LFSC', 'lstf', "TFileListView", "TTextListView", 'LFSB');
     const SInt32 buttonsLeft = kWindowMargin + listWidth + kButtonSpacing;
-    AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…");
+    // The two buttons tell the dialog view they were pressed.
+    AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…")
+        .SetMessage(mButtonHit);
     AddButton(dialog, texts, {buttonsLeft, top + kButtonHeight + kRowSpacing, ButtonWidth("Remove"), kButtonHeight},
-              'delf', "Remove");
+              'delf', "Remove")
+        .SetMessage(mButtonHit);
     top += 96 + kRowSpacing;
     // Unlabelled rows: the field column starts at the margin.
     CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, top, 0);
@@ -672,9 +675,11 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     form.Skip(4);
     form.Radios("Texts of the views go to", 'clu2', {{'curd', "The document"}, {'afil', "A shared text file:"}},
                 width - 2 * kWindowMargin);
-    // The path of the shared text file, under its button.
+    // The path of the shared text file, under its button; a click on it lets go of the file.
+    constexpr EventNumber kClearSharedTextFile = 13;
     AddStaticText(dialog, texts, {kWindowMargin + 28, form.Top() - 4, width - 2 * kWindowMargin - 28, kTextHeight},
-                  'file', "");
+                  'file', "")
+        .SetMessage(kClearSharedTextFile);
     const SInt32 height = form.Top() + kTextHeight + kRowSpacing + kButtonHeight + kWindowMargin;
     FitHeight(*window, height);
     AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
@@ -733,6 +738,21 @@ public:
     OSType GetStandardSignature() const override { return 'view'; }
 };
 
+// The find results' list and the preference dialogs' views, likewise.
+class TFindTextListViewStandIn : public TTextGridView {};
+class TPrefDialogViewStandIn : public TDialogView {};
+class T3PrefDialogViewStandIn : public TDialogView {};
+class TGPrefsDialogViewStandIn : public TDialogView {};
+class TFileListViewStandIn : public TTextListView {};
+
+void RegisterFindAndPrefsStandIns() {
+    RegisterUnlessThere<TFindTextListViewStandIn>("TFindTextListView");
+    RegisterUnlessThere<TPrefDialogViewStandIn>("TPrefDialogView");
+    RegisterUnlessThere<T3PrefDialogViewStandIn>("T3PrefDialogView");
+    RegisterUnlessThere<TGPrefsDialogViewStandIn>("TGPrefsDialogView");
+    RegisterUnlessThere<TFileListViewStandIn>("TFileListView");
+}
+
 }  // namespace
 
 void RegisterEditorWindowStandIns() {
@@ -744,6 +764,7 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TAdornWndStandIn>("TAdornWnd");
     RegisterUnlessThere<TCLSSWndStandIn>("TCLSSWnd");
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
+    RegisterFindAndPrefsStandIns();
 }
 
 void RegisterToolPaletteStandIns() {

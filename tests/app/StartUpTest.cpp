@@ -55,40 +55,42 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TFloatWindow", 56},
     {"TOSADispatcher", 57},  // the dispatcher, as the application object is made
     {"TAboutBox", 58},       // the application's own classes, by name
-    {"TAboutBoxDialog", 59},
-    {"TAdorner", 60},
-    {"TBehavior", 61},
-    {"TUpDownKeyBehavior", 62},
-    {"TStandardPalette", 63},  // the editing windows' units: the tool palette
-    {"TChasingArrows", 68},    // the R13 extensions
-    {"TProgressIndicator", 72},
-    {"TViewDragger", 92},
-    {"TViewerWindow", 93},  // the documents' unit: the view list
-    {"TProtoView", 99},     // the view-resource managers' unit
-    {"TIncludeView_VX", 100},
-    {"TWorksheetWindow", 102},    // the worksheet's unit
-    {"TInterAction", 103},        // the responders
-    {"TBackgroundAdorner", 105},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 128},
-    {"TJustGridView", 129},
-    {"TEditText_VX", 130},
-    {"TNumberText_MA", 133},
-    {"TTextGridView_VX", 134},
-    {"TIcon_VX", 138},
-    {"TPattern_VX", 142},
-    {"TPicture_VX", 144},
-    {"TPopup_VX", 146},
-    {"TIconButton_VX", 148},
-    {"TIconPopup_MA", 155},
-    {"TTabbedView_VX", 156},
-    {"TSmallTabbedView_VX", 157},
-    {"TTEView_VX", 158},
-    {"TScroller_VX", 160},
-    {"TWhiteBackgroundAdorner_VX", 162},
-    {"TWhiteBackgroundAdorner_MA", 163},
-    {"TMLTEView", 164},  // and the registrations that close it
-    {"TCustomView", 165},
-    {"TAttributesWindow", 166},  // the windows of a view resource whose classes are not there yet
+    {"TPrefDialogView", 59},
+    {"TFileListView", 62},
+    {"TAboutBoxDialog", 63},
+    {"TAdorner", 64},
+    {"TBehavior", 65},
+    {"TUpDownKeyBehavior", 66},
+    {"TStandardPalette", 67},  // the editing windows' units: the tool palette
+    {"TChasingArrows", 72},    // the R13 extensions
+    {"TProgressIndicator", 76},
+    {"TViewDragger", 96},
+    {"TViewerWindow", 97},  // the documents' unit: the view list
+    {"TProtoView", 103},    // the view-resource managers' unit
+    {"TIncludeView_VX", 104},
+    {"TWorksheetWindow", 106},    // the worksheet's unit
+    {"TInterAction", 107},        // the responders
+    {"TBackgroundAdorner", 109},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 132},
+    {"TJustGridView", 133},
+    {"TEditText_VX", 134},
+    {"TNumberText_MA", 137},
+    {"TTextGridView_VX", 138},
+    {"TIcon_VX", 142},
+    {"TPattern_VX", 146},
+    {"TPicture_VX", 148},
+    {"TPopup_VX", 150},
+    {"TIconButton_VX", 152},
+    {"TIconPopup_MA", 159},
+    {"TTabbedView_VX", 160},
+    {"TSmallTabbedView_VX", 161},
+    {"TTEView_VX", 162},
+    {"TScroller_VX", 164},
+    {"TWhiteBackgroundAdorner_VX", 166},
+    {"TWhiteBackgroundAdorner_MA", 167},
+    {"TMLTEView", 168},  // and the registrations that close it
+    {"TCustomView", 169},
+    {"TAttributesWindow", 170},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -96,7 +98,9 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 171);
+    // The find results' list registers itself when a find first runs, after the start-up.
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 175 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 175 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
