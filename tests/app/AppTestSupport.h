@@ -20,6 +20,9 @@
 
 namespace app_test {
 
+// The line break of the system's text files.
+inline const std::string kCR = "\r";
+
 // Sets an environment variable for the scope and puts back what it was.
 class ScopedEnv {
 public:

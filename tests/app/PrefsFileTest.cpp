@@ -13,7 +13,7 @@ namespace {
 
 using prefs_test::PrefsFixture;
 
-const std::string kCR = "\r";
+using app_test::kCR;
 // The file the defaults make: the 23 characters of the two sections' numbers and flags, the
 // empty string, no shared style files, no shared text file, and the four last flags.
 const std::string kDefaultImage = std::string("080") + "00000199" + "1" + "0" + "0" + "080" + "1" + "1" + "1" + "1" +

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kCR = "\r";
+using app_test::kCR;
 
 class PrefsAtStartUp : public app_test::AppFixture {
 protected:
