@@ -9,9 +9,7 @@
 #pragma once
 
 #include "rez/WriteRez.h"
-
-// The view identifier of a proto-view record, which is passed over.
-inline constexpr OSType kProtoViewID = 'ZVQV';
+#include "streams/ObjectDictionary.h"  // kProtoViewID: a proto-view record, which is passed over
 
 class CWriteRezTwoOh : public CWriteRez {
 public:
