@@ -58,7 +58,6 @@ private:
         SInt32 length = 0;  // up to the class data
     };
     GenericPart ReadGenericPart();
-    GenericPart fGeneric;  // of the record being written
 
     // --- The bounded cursor: offsets are from the start of the part being read ---
     const UInt8* Need(SInt32 offset, SInt32 count);
@@ -83,6 +82,7 @@ private:
     // Closes the class part a stopped walk left open, after its marker comment.
     void StopWalk(OSErr error);
 
+    GenericPart fGeneric;  // of the record being written
     SInt16 fIncludeID = -1;
     SInt32 fIncludeFirst = 0;  // the include location's two 32-bit values, at 36 and 40
     SInt32 fIncludeSecond = 0;
