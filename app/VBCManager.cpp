@@ -27,6 +27,7 @@
 #include "framework/views/DialogView.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "rez/DotRWindow.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
@@ -286,7 +287,19 @@ void CVBCManager::DoMakeAttributesWindow() {
 
 void CVBCManager::DoMakeHierarchyWindow() { MakeShellWindow(kHierarchyWindowViewID, kHierarchyWindowKind); }
 
-void CVBCManager::DoMakeDotRWindow() { MakeShellWindow(kRezWindowViewID, kRezWindowKind); }
+void CVBCManager::DoMakeDotRWindow() {
+    TDotRWindow* window = MakeWindow<TDotRWindow>(kRezWindowViewID);
+    try {
+        // The window places itself: where it was last, or its layout's place fitted to the screen.
+        window->IDotRWindow(this, fDocument->GetPrefs());
+    } catch (...) {
+        if (fDocument) fDocument->DeleteWindow(window);
+        delete window;
+        throw;
+    }
+    RegisterWindow(window, kRezWindowKind);
+    window->Open();
+}
 
 void CVBCManager::DoMakeActBuildWindow() { MakeShellWindow(kBehaviorsWindowViewID, kBehaviorsWindowKind); }
 

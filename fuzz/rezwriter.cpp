@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Prefs.h"
+#include "fuzz/RezWriterCheck.h"
 #include "bedorners/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -81,19 +82,6 @@ void Layout(int variant, CPrefs& prefs) {
     }
 }
 
-// The marker comments of the text: lines that hold nothing before the marker but their
-// indentation (a class name that holds the same words is quoted, and its returns escaped).
-int MarkerLines(const std::string& text) {
-    static const std::string kMarker = "// The resource cannot be read beyond this point";
-    int count = 0;
-    for (size_t at = text.find(kMarker); at != std::string::npos; at = text.find(kMarker, at + 1)) {
-        size_t lineStart = text.rfind('\r', at);
-        lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
-        if (text.find_first_not_of('\t', lineStart) == at) ++count;
-    }
-    return count;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -109,21 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CPrefs prefs;
         Layout(variant, prefs);
         CWriteRezThreeOh writer(nullptr, &prefs, nullptr);
-        writer.SetRsrcInfo(128, CStr255_AC("Fuzz"), kViewResourceType);
-        writer.SetSourceChoice(kSourceResource);
-        try {
-            OwnedHandle text(writer.ReturnAsSuperText());
-            std::string written(*text, size_t(GetHandleSize(text.get())));
-            if (!written.ends_with("\r\t}\r};\r")) std::abort();  // the resource is not closed
-            if (MarkerLines(written) != (writer.GetWalkError() != noErr ? 1 : 0)) std::abort();
-        } catch (const CException_AC& e) {
-            // Only the machine's limits may end a write with an error; none is reached here.
-            std::fprintf(stderr, "the write failed: %s (error %d)\n", e.GetMessage().c_str(), int(e.GetError()));
-            std::abort();
-        }
-        Handle resource = Get1Resource(kViewResourceType, 128);
-        if (!resource || GetHandleSize(resource) != Size(size) || (size && std::memcmp(*resource, data, size) != 0))
-            std::abort();  // writing changed the resource
+        rezfuzz::CheckWrite(writer, kViewResourceType, data, size);
     }
     CloseResFile(refNum);
     return 0;

@@ -157,7 +157,13 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
           {'VLBL', "TStaticText"}},
          "TProtoMeasureWindow"},
         // The Rez source window (TDotRWindow, TDotRPalette).
-        {kRezWindowViewID, "TWindow", {{'RTXT', "TMLTEView"}, {'SAVE', "TButton"}, {'APND', "TButton"}}, "TDotRWindow"},
+        {kRezWindowViewID,
+         "TWindow",
+         {{'RTXT', "TMLTEView"},
+          {'DRPL', "TView", "TDotRPalette"},
+          {'SAVE', "TButton", nullptr, 'DRPL'},
+          {'APND', "TButton", nullptr, 'DRPL'}},
+         "TDotRWindow"},
         // The view list (TViewWindow, TViewerWindow).
         {kViewListViewID,
          "TWindow",

@@ -17,7 +17,8 @@ CMapIDToString::CMapIDToString(ResID id) {
         auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (error != std::errc() || end != number.data() + number.size())
             ThrowException_AC(kMalformedStrListErr, "an identifier in the names' string list is no number");
-        fNames[value] = (*items)[i + 1];
+        // Of two pairs with one identifier, the first counts.
+        fNames.try_emplace(value, (*items)[i + 1]);
     }
 }
 
@@ -25,4 +26,12 @@ std::optional<CStr255_AC> CMapIDToString::GetString(OSType identifier) const {
     auto found = fNames.find(identifier);
     if (found == fNames.end()) return std::nullopt;
     return found->second;
+}
+
+void CMapIDToString::GetName(OSType identifier, CStr255_AC& name) const {
+    auto found = fNames.find(identifier);
+    if (found == fNames.end())
+        name.Clear();
+    else
+        name = found->second;
 }

@@ -15,6 +15,8 @@ public:
     explicit CMapIDToString(ResID id);
 
     std::optional<CStr255_AC> GetString(OSType identifier) const;
+    // The name of the identifier, empty when the table has none.
+    void GetName(OSType identifier, CStr255_AC& name) const;
     SInt32 GetSize() const { return SInt32(fNames.size()); }
 
 private:

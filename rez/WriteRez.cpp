@@ -1,10 +1,12 @@
 #include "rez/WriteRez.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "app/LongString.h"
 #include "app/Prefs.h"
+#include "app/ProtoView.h"
 #include "app/StrListRsrc_VX.h"
 #include "app/VBCManager.h"
 #include "editor/EditorUnits.h"
@@ -14,6 +16,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextUtils.h"
 #include "framework/views/View.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "streams/ProtoViewServer.h"
@@ -103,20 +106,22 @@ void CWriteRez::FlushBufferTo(bool toFile) {
     MakeRoomInBuffer();
     SInt32 count = GetHandleSize(text.get());
     if (count == 0) return;
-    if (!toFile) {
-        SInt32 size = GetHandleSize(fCollectHandle);
-        if (fCollectUsed + count > size) {
-            SInt32 grown = size;
-            while (fCollectUsed + count > grown) grown += kRezBufferLimit;
-            SetHandleSize(fCollectHandle, grown);
-            ThrowIfMemError_AC();
-        }
-        std::memcpy(*fCollectHandle + fCollectUsed, *text, size_t(count));
-        fCollectUsed += count;
-        return;
-    }
+    if (!toFile) return Collect(std::string_view(*text, size_t(count)));
     SInt32 written = count;
     ThrowIfError_AC(FSWrite(fOutputFile, &written, *text), "the Rez text cannot be written to its file");
+}
+
+void CWriteRez::Collect(std::string_view text) {
+    const SInt32 count = SInt32(text.size());
+    const SInt32 size = GetHandleSize(fCollectHandle);
+    if (fCollectUsed + count > size) {
+        SInt32 grown = size;
+        while (fCollectUsed + count > grown) grown += kRezBufferLimit;
+        SetHandleSize(fCollectHandle, grown);
+        ThrowIfMemError_AC();
+    }
+    std::memcpy(*fCollectHandle + fCollectUsed, text.data(), size_t(count));
+    fCollectUsed += count;
 }
 
 void CWriteRez::FlushBuffer() {
@@ -132,20 +137,34 @@ void CWriteRez::Flush() {
     FlushBuffer();
 }
 
-void CWriteRez::Emit(std::string_view text) {
-    // Items are small: they gather here and go to the buffer in pieces of its largest append.
-    fPending.append(text);
-    if (fPending.size() >= kPendingLimit) DrainPending();
+void CWriteRez::EmitLong(std::string_view text) {
+    DrainPending();
+    if (text.size() <= kPendingCapacity) {
+        std::memcpy(fPending.data(), text.data(), text.size());
+        fPendingLength = text.size();
+        return;
+    }
+    MoveOut(text);
+}
+
+void CWriteRez::MoveOut(std::string_view text) {
+    // While collecting, every flush of the buffer would end in the collecting handle: the text
+    // goes there at once rather than through the buffer's pieces.
+    if (fCollect && fBuffer->ReturnLength() == 0)
+        Collect(text);
+    else
+        MoveToBuffer(text);
 }
 
 void CWriteRez::DrainPending() {
-    std::string pending;
-    pending.swap(fPending);
-    MoveToBuffer(pending);
+    if (fPendingLength == 0) return;
+    const size_t length = fPendingLength;
+    fPendingLength = 0;
+    MoveOut(std::string_view(fPending.data(), length));
 }
 
 void CWriteRez::ClearText() {
-    fPending.clear();
+    fPendingLength = 0;
     fBuffer->ClearText();
     MakeRoomInBuffer();
 }
@@ -182,7 +201,10 @@ void CWriteRez::WriteRaw(std::string_view text) {
         fColumn = SInt16(std::min<SInt32>(fColumn + SInt32(text.size()), 32767));
 }
 
-void CWriteRez::WriteChar(char c) { WriteRaw(std::string_view(&c, 1)); }
+void CWriteRez::WriteChar(char c) {
+    Emit(std::string_view(&c, 1));
+    fColumn = c == '\r' ? 0 : SInt16(std::min<SInt32>(fColumn + 1, 32767));
+}
 
 void CWriteRez::WriteTabs(SInt32 count) {
     static constexpr char kTabs[] = "\t\t\t\t\t\t\t\t\t\t";
@@ -272,12 +294,31 @@ void CWriteRez::DispatchComment() {
 
 // --- Values ---
 
+void AppendRezStringChars(std::string& out, std::string_view text) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (char c : text) {
+        const UInt8 byte = UInt8(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if ((byte < 0x20 && c != '\r') || byte == 0x7F) {
+            out.append("\\0x");
+            out += kDigits[byte >> 4];
+            out += kDigits[byte & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+}
+
 void CWriteRez::WriteQuoted(std::string_view text) {
     fCurItemKind = kStringRezItem;
     if (fColumn + SInt32(text.size()) <= MaxLineLength()) {
         std::string quoted;
         quoted.reserve(text.size() + 2);
-        quoted.append(aDoubleQuoteStr).append(text).append(aDoubleQuoteStr);
+        quoted.append(aDoubleQuoteStr);
+        AppendRezStringChars(quoted, text);
+        quoted.append(aDoubleQuoteStr);
         WriteItem(quoted);
         return;
     }
@@ -298,8 +339,10 @@ void CWriteRez::ProcessOversizedStr(std::string_view text) {
         if (!first) fNeedDelimiter = false;
         first = false;
         fCurItemKind = kStringRezItem;
-        std::string quoted;
-        quoted.append(aDoubleQuoteStr).append(part).append(aDoubleQuoteStr);
+        // Pieces are cut from the text before it is escaped, so no escape is ever cut apart.
+        std::string quoted(aDoubleQuoteStr);
+        AppendRezStringChars(quoted, part);
+        quoted.append(aDoubleQuoteStr);
         WriteItem(quoted);
     };
     while (!rest.empty() && fColumn + SInt32(rest.size()) > maxLength) {
@@ -315,7 +358,10 @@ void CWriteRez::ProcessOversizedStr(std::string_view text) {
 
 void CWriteRez::WriteNum(SInt32 value) {
     fCurItemKind = kNumberRezItem;
-    WriteItem(NumToString(value));
+    char digits[12];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    (void)error;  // twelve characters hold every 32-bit value
+    WriteItem(std::string_view(digits, size_t(end - digits)));
 }
 
 void CWriteRez::WriteIDType(const CStr255_AC& code) {
@@ -326,11 +372,10 @@ void CWriteRez::WriteIDType(const CStr255_AC& code) {
 }
 
 void CWriteRez::WriteIdentifier(OSType code, std::string_view blankText) {
-    CStr255_AC text = CStr255_AC::FromOSType(code);
-    if (text.View() == kNoID_ACStr)
-        WriteItem(blankText);
-    else
-        WriteIDType(text);
+    if (code == '    ') return WriteItem(blankText);
+    const char quoted[6] = {'\'', char(code >> 24), char(code >> 16), char(code >> 8), char(code), '\''};
+    fCurItemKind = kIDTypeRezItem;
+    WriteItem(std::string_view(quoted, sizeof quoted));
 }
 
 void CWriteRez::WriteHexString(const char* bytes, SInt32 count) {
@@ -464,6 +509,19 @@ void CWriteRez::WriteOutResourceHeader(bool twoOh, ResID id, const CStr255_AC& n
     fNeedDelimiter = false;
 }
 
+CStr255_AC CWriteRez::WalkStoppedComment(OSErr error) {
+    return CStr255_AC("// The resource cannot be read beyond this point (error " + NumToString(error) +
+                      "); what follows is left out.");
+}
+
+void CWriteRez::WriteWalkStopped(OSErr error) {
+    fWalkError = error;
+    fNeedDelimiter = false;
+    NewLine();
+    WriteRaw(WalkStoppedComment(error).View());
+    fNeedDelimiter = false;
+}
+
 void CWriteRez::WriteOutEndOfResource() {
     WriteRaw("\r");
     WriteTabs(1);
@@ -478,7 +536,17 @@ Handle CWriteRez::GetTemplates(TView* root) {
     CStr255_AC name;
     ResType type = 0;
     GetRsrcInfo(id, name, type);
-    if (type != kViewResourceType || !root) return nullptr;
+    if (type != kViewResourceType) return nullptr;
+    if (fManager) {
+        // The resource's root: its window, which holds the proto view's views while they are
+        // written, or else the one view the proto view holds.
+        TProtoView* proto = fManager->GetProtoView();
+        if (!proto) return nullptr;
+        if (TWindow* window = fManager->GetProtoWindow()) return proto->MoveToWindowAndGetHandle(window, window);
+        if (proto->CountSubViews() == 0) return nullptr;
+        return proto->MoveToWindowAndGetHandle(nullptr, proto->GetSubView(0));
+    }
+    if (!root) return nullptr;
     std::unique_ptr<TProtoViewServer> made;
     if (!gProtoViewServer) made = std::make_unique<TProtoViewServer>();
     CEditorModeScope editorMode(*gProtoViewServer, true);
@@ -515,10 +583,12 @@ void CWriteRez::PutOutViews(ResID id, const CStr255_AC& name, TView* root, ResTy
         if (twoOh) {
             const SInt32 size = GetHandleSize(data);
             fTemplateCursor = reinterpret_cast<const UInt8*>(*data);
-            // The count word is the only part of a 2.0 resource that every writer reads.
             fTemplateCount = size >= 2 ? SInt16((fTemplateCursor[0] << 8) | fTemplateCursor[1]) : 0;
             fTemplateCursor += std::min<SInt32>(size, 2);
-            for (fTemplateIndex = 0; fTemplateIndex < fTemplateCount; ++fTemplateIndex) WriteViewTemplate();
+            // A count word cut in half is a resource cut short, not an empty one.
+            if (size == 1) WriteWalkStopped(eofErr);
+            for (fTemplateIndex = 0; fTemplateIndex < fTemplateCount && fWalkError == noErr; ++fTemplateIndex)
+                WriteViewTemplate();
         } else {
             DriveWriteViewThreeOh(data);
         }
@@ -571,7 +641,7 @@ Handle CWriteRez::ReturnAsText() {
     } catch (const CException_AC& e) {
         if (e.GetError() != kLongStringFullErr || fOutputFile != 0) throw;
         // Too long for one buffer: the user is told, and what was written is shown.
-        fPending.clear();
+        fPendingLength = 0;
         WarnUser(kCantGrowHandle);
     }
     return fBuffer->ReturnText();

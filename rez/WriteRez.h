@@ -5,6 +5,8 @@
 // header and the end is the subclasses' to write.
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,8 +75,6 @@ enum RezComment : SInt16 {
     kControlChr = 31
 };
 
-inline constexpr SInt16 kEdtTxtUnlimit = 255;  // an edit text's "unlimited" maximum
-inline constexpr SInt16 kTEUnlimited = 32767;  // a text view's "unlimited" maximum
 inline constexpr SInt16 kCantGrowHandle = 19;  // the warning for a text too long to show
 inline constexpr SInt32 kRezBufferLimit = 32000;
 // Errors of the drivers.
@@ -180,6 +180,8 @@ public:
     // What stopped the last resource's walk short (0: nothing): the text then holds a marker
     // comment where the walk stopped and is closed properly.
     OSErr GetWalkError() const { return fWalkError; }
+    // The marker comment of a walk that stopped.
+    static CStr255_AC WalkStoppedComment(OSErr error);
 
     SInt32 GetIndent() const { return fIndent; }
     SInt16 GetColumn() const { return fColumn; }
@@ -197,6 +199,9 @@ protected:
 
     void WriteOutResourceHeader(bool twoOh, ResID id, const CStr255_AC& name);
     void WriteOutEndOfResource();
+    // Ends a walk that cannot go on: its marker comment on a line of its own, and the error for
+    // GetWalkError.
+    void WriteWalkStopped(OSErr error);
     void WriteQuoted(std::string_view text);
     // Text that is no item: no delimiter before it, and the column follows it.
     void WriteRaw(std::string_view text);
@@ -209,7 +214,10 @@ protected:
     CVBCManager* fManager;   // not owned; null for the preview and the tools
     CMapIDToString* fIDMap;  // not owned
     std::unique_ptr<CLongString> fBuffer;
-    std::string fPending;             // text on its way to the buffer
+    // Text on its way to the buffer: items are small, and gather here to go on in large pieces.
+    static constexpr size_t kPendingCapacity = 8192;
+    std::array<char, kPendingCapacity> fPending;
+    size_t fPendingLength = 0;
     Handle fCollectHandle = nullptr;  // owned while collecting; handed to the caller after
     SInt32 fCollectUsed = 0;
     bool fCollect = false;
@@ -246,17 +254,29 @@ protected:
     ResType fRsrcType = 'View';
 
 private:
-    static constexpr size_t kPendingLimit = 4096;
-    void Emit(std::string_view text);
+    void Emit(std::string_view text) {
+        if (fPendingLength + text.size() > kPendingCapacity) return EmitLong(text);
+        std::memcpy(fPending.data() + fPendingLength, text.data(), text.size());
+        fPendingLength += text.size();
+    }
+    void EmitLong(std::string_view text);
+    void MoveOut(std::string_view text);
     void MoveToBuffer(std::string_view text);
     void ClearText();
     void MakeRoomInBuffer();
     void FlushBuffer();
     void Flush();
     void FlushBufferTo(bool toFile);
+    // Appends to the collecting handle, which grows by the buffer's size as it fills.
+    void Collect(std::string_view text);
     void GetRsrcInfo(ResID& id, CStr255_AC& name, ResType& type) const;
     void ProcessOversizedStr(std::string_view text);
 };
+
+// The characters of a Rez string literal for the text: double quotes and backslashes escaped,
+// other control bytes as \0xNN; a carriage return is left for the item writer, which writes it
+// as \n.
+void AppendRezStringChars(std::string& out, std::string_view text);
 
 // --- Keyword helpers: each fills its text; set elements are joined by "+" ---
 void BuildStyleSet(UInt8 face, CStr255_AC& text);

@@ -130,11 +130,6 @@ void CWriteRezThreeOh::GetThreeOhDefaultNames(OSType signature, CStr255_AC& clas
     }
 }
 
-CStr255_AC CWriteRezThreeOh::WalkStoppedComment(OSErr error) {
-    return CStr255_AC("// The resource cannot be read beyond this point (error " + NumToString(error) +
-                      "); what follows is left out.");
-}
-
 // --- Driving the stream ---
 
 void CWriteRezThreeOh::DriveWriteViewThreeOh(Handle data) {
@@ -176,12 +171,9 @@ void CWriteRezThreeOh::DriveWriteViewThreeOh(Handle data) {
     } catch (const CException_AC& e) {
         SysBeep(10);
         if (!IsWalkError(e.GetError())) throw;
-        fWalkError = e.GetError();
         fFontGroup = fPointGroup = fIDPairGroup = fSameLinePart = fForceBreak = false;
         fBraceGroup = braceGroup;
-        fNeedDelimiter = false;
-        NewLine();
-        WriteRaw(WalkStoppedComment(e.GetError()).View());
+        WriteWalkStopped(e.GetError());
         CloseOpenFrames();
         fIndent = indent;
     }
@@ -278,10 +270,9 @@ void CWriteRezThreeOh::WriteBraceItem(std::string_view brace) {
     fNeedDelimiter = false;
 }
 
-void CWriteRezThreeOh::OpenFrame(const CStr255_AC& keyword) {
-    CStr255_AC item = keyword;
-    item += ' ';
-    WriteItem(item.View());
+void CWriteRezThreeOh::OpenFrame(std::string_view keyword) {
+    WriteItem(keyword);
+    WriteChar(' ');
     WriteBraceItem(anOpenCurlyStr);
     ++fOpenFrames;
     ++fIndent;
@@ -300,9 +291,9 @@ void CWriteRezThreeOh::CloseFrame() {
 }
 
 void CWriteRezThreeOh::DoStartPart(const CStr255_AC& name) {
-    CStr255_AC item = name;
-    item += " {";
-    WriteItem(item.View());
+    WriteItem(name.View());
+    WriteChar(' ');
+    WriteChar('{');
     SuppressNextDelimiter();
     ++fOpenFrames;
     ++fIndent;
@@ -378,7 +369,12 @@ void CWriteRezThreeOh::WriteObject() {
     WriteRaw(aReturnChar);
     WriteTabs(++fIndent);
     std::string line = "We do not handle non-standard objects: \"";
-    for (char c : name.View()) line += c == '\r' ? std::string("\\n") : std::string(1, c);
+    for (char c : name.View()) {
+        if (c == '\r')
+            line += "\\n";
+        else
+            AppendRezStringChars(line, std::string_view(&c, 1));
+    }
     line.append("\";\r");
     WriteRaw(line);
     WriteTabs(--fIndent);

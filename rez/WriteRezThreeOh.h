@@ -50,8 +50,6 @@ public:
     // The class name and template name of a view signature; both empty for a signature that
     // neither the framework's table nor a view helper knows.
     static void GetThreeOhDefaultNames(OSType signature, CStr255_AC& className, CStr255_AC& templateName);
-    // The marker comment of a walk that stopped.
-    static CStr255_AC WalkStoppedComment(OSErr error);
 
 protected:
     void DriveWriteViewThreeOh(Handle data) override;
@@ -122,7 +120,7 @@ private:
     [[noreturn]] void UnknownTag(const char* message);
 
     // --- Frames ---
-    void OpenFrame(const CStr255_AC& keyword);
+    void OpenFrame(std::string_view keyword);
     void CloseFrame();
     void WriteBraceItem(std::string_view brace);
     void CloseOpenFrames();

@@ -6,6 +6,8 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/TextUtils.h"
+#include "framework/views/EditText.h"
+#include "framework/views/TEView.h"
 #include "rez/WriteRezThreeOh.h"
 #include "streams/HandleStream_AC.h"
 
@@ -66,7 +68,6 @@ constexpr std::string_view kSizerAdjustments[] = {"dontAdjust", "adjPosByTopOrLe
                                                   "adjProportional"};
 constexpr std::string_view kMultiSizerAdjustments[] = {"dontAdjust", "adjPosByTopOrLeft", "adjPosByBotOrRight"};
 
-constexpr SInt32 kTypingCommand = 120;
 constexpr SInt32 kNoIdleFrequency = 0x7FFFFFFF;
 
 // The upper-case form the class-name comparisons of the lists use.
@@ -273,7 +274,7 @@ void CWriteRezThreeOh::Write_TEViewTemplate() {
     WriteFlag("acceptChanges", "dontAcceptChanges");
     WriteFlag("freeText", "dontFreeText");
     const SInt32 typingCommand = ReadLong();
-    if (typingCommand == kTypingCommand)
+    if (typingCommand == cTyping)
         WriteItem("cTyping");
     else
         WriteNumWithComment(typingCommand, kKeyCmdNum);

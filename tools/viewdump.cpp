@@ -6,7 +6,9 @@
 //   viewdump --image IN.bin             a file holding the raw bytes of a 'View' resource
 //   viewdump --roundtrip IN.bin OUT.bin reads the raw image in editor mode and writes it back
 //   viewdump --rez FILE ID              the Rez source of that 'View' resource, as the ".r"
-//                                       window shows it with the default preferences
+//                                       window shows it with the default preferences (or of
+//                                       the 2.0 'view' resource of that ID when there is no
+//                                       'View' one)
 //   viewdump --rez-image IN.bin         the Rez source of a raw 'View' image
 //   [--templates FILE]                  (with --image, --roundtrip and --rez-image) the class
 //                                       templates of that resource file serve the read
@@ -39,7 +41,13 @@
 #include "framework/views/Behavior.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/View.h"
+#include "app/VBCManager.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "resources/ApplicationResourceFile.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "rez/MapIDToString.h"
 #include "rez/WriteRezThreeOh.h"
+#include "rez/WriteRezTwoOh.h"
 #include "streams/ClassRegistration_AC.h"
 #include "streams/FrameworkRegistrations.h"
 #include "streams/ObjectDictionary.h"
@@ -212,8 +220,8 @@ int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
 
 // The 'View' resource of the ID (a decimal text) in the file at path, opened with its class
 // templates serving the reads; null after saying why there is none, with the tool's status.
-Handle FindViewResource(CEditorSetUp& setUp, const std::string& path, const std::string& idText, ResID& id,
-                        int& status) {
+Handle FindViewResource(CEditorSetUp& setUp, const std::string& path, const std::string& idText, ResID& id, int& status,
+                        bool orTwoOh = false) {
     char* end = nullptr;
     long number = std::strtol(idText.c_str(), &end, 10);
     if (!end || *end || number < -32768 || number > 32767) {
@@ -231,17 +239,31 @@ Handle FindViewResource(CEditorSetUp& setUp, const std::string& path, const std:
         return nullptr;
     }
     Handle resource = Get1Resource(kViewResourceType, id);
+    if (!resource && orTwoOh) resource = Get1Resource(kOldViewResourceType, id);
     if (!resource) status = Fail(path, "has no 'View' resource " + std::to_string(id));
     return resource;
 }
 
 // Prints the Rez source of the 'View' resource of that ID in the current resource chain, made as
 // the ".r" window makes it (the resource itself, the preferences as after a launch).
-int PrintRez(const std::string& what, ResID id, const CStr255_AC& name) {
+int PrintRez(const std::string& what, ResID id, const CStr255_AC& name, ResType type = kViewResourceType) {
     CPrefs prefs;
     prefs.fAllowExtraData = false;  // off at every launch
-    CWriteRezThreeOh writer(nullptr, &prefs, nullptr);
-    writer.SetRsrcInfo(id, name, kViewResourceType);
+    std::unique_ptr<CMapIDToString> keywords;
+    std::unique_ptr<CWriteRez> made;
+    if (type == kOldViewResourceType) {
+        // The 2.0 view-type keywords are the application's.
+        CSaveResFile_AC saved;
+        const SInt16 application = OpenApplicationResourceFile();
+        CScopeExit_AC close([application] { CloseResFile(application); });
+        UseResFile(application);
+        keywords = std::make_unique<CMapIDToString>(kIDToNameStringsID);
+        made = std::make_unique<CWriteRezTwoOh>(nullptr, &prefs, keywords.get());
+    } else {
+        made = std::make_unique<CWriteRezThreeOh>(nullptr, &prefs, nullptr);
+    }
+    CWriteRez& writer = *made;
+    writer.SetRsrcInfo(id, name, type);
     writer.SetSourceChoice(kSourceResource);
     OwnedHandle text;
     try {
@@ -278,13 +300,14 @@ int Run(int argc, char** argv) {
         const std::string& path = args[1];
         ResID id = 0;
         int status = 0;
-        Handle resource = FindViewResource(setUp, path, args[2], id, status);
+        Handle resource = FindViewResource(setUp, path, args[2], id, status, true);
         if (!resource) return status;
         Str255 name = {0};
         ResID resourceID = 0;
         ResType resourceType = 0;
         GetResInfo(resource, &resourceID, &resourceType, name);
-        return PrintRez(path + " 'View' " + std::to_string(id), id, CStr255_AC::FromPascal(name));
+        const std::string typeText = resourceType == kOldViewResourceType ? " 'view' " : " 'View' ";
+        return PrintRez(path + typeText + std::to_string(id), id, CStr255_AC::FromPascal(name), resourceType);
     }
     if (args.size() == 2 && args[0] == "--rez-image") {
         std::vector<UInt8> bytes;

@@ -200,20 +200,24 @@ std::unique_ptr<TView> AttributesWindow(CViewTexts& texts) {
 }
 
 std::unique_ptr<TView> RezWindow(CViewTexts& texts) {
-    std::unique_ptr<TWindow> window = DocumentWindow("TDotRWindow", "TWindow", texts, "Rez Source", 520, 400);
+    // Wide enough for a line of the Rez text at its default length in the text's 9-point face.
+    constexpr SInt32 kWidth = 620, kHeight = 400, kPaletteHeight = 32;
+    std::unique_ptr<TWindow> window = DocumentWindow("TDotRWindow", "TWindow", texts, "Rez Source", kWidth, kHeight);
     std::unique_ptr<TView> paletteView = NewSystemViewBase("TDotRPalette", "TView");
-    PlaceView(*paletteView, 0, 0, 520, 32, 'DRPL');
+    PlaceView(*paletteView, 0, 0, kWidth, kPaletteHeight, 'DRPL');
     paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
     TView& palette = AddSubView(*window, std::move(paletteView));
     const char* const kSave = "Save as .r…";
     const char* const kAppend = "Append to .r…";
-    AddButton(palette, texts, {kWindowMargin, 6, ButtonWidth(kSave), kButtonHeight}, 'SAVE', kSave);
+    const SInt32 buttonTop = (kPaletteHeight - kButtonHeight) / 2;
+    AddButton(palette, texts, {kWindowMargin, buttonTop, ButtonWidth(kSave), kButtonHeight}, 'SAVE', kSave);
     AddButton(palette, texts,
-              {kWindowMargin + ButtonWidth(kSave) + kButtonSpacing, 6, ButtonWidth(kAppend), kButtonHeight}, 'APND',
-              kAppend);
-    TScroller& scroller = AddScroller(*window, {-1, 32, 522, 369}, 'scrl', 'vbar');
+              {kWindowMargin + ButtonWidth(kSave) + kButtonSpacing, buttonTop, ButtonWidth(kAppend), kButtonHeight},
+              'APND', kAppend);
+    TScroller& scroller =
+        AddScroller(*window, {-1, kPaletteHeight, kWidth + 2, kHeight - kPaletteHeight + 1}, 'scrl', 'vbar');
     std::unique_ptr<TMLTEView> text = NewSystemView<TMLTEView>("TMLTEView");
-    PlaceView(*text, 0, 0, 505, 368, 'RTXT');
+    PlaceView(*text, 0, 0, kWidth - kScrollBarWidth, kHeight - kPaletteHeight, 'RTXT');
     text->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
     AddSubView(scroller, std::move(text));
     window->SetResizeLimits(CLongPoint_AC(280, 160), CLongPoint_AC(32000, 32000));
@@ -730,6 +734,7 @@ class TWorksheetWindowStandIn : public TWindow {};
 class TAttributesWindowStandIn : public TWindow {};
 class THierarchyWindowStandIn : public TWindow {};
 class TDotRWindowStandIn : public TWindow {};
+class TDotRPaletteStandIn : public TView {};
 class TActBuildWindStandIn : public TWindow {};
 class TAdornWndStandIn : public TWindow {};
 class TCLSSWndStandIn : public TWindow {};
@@ -760,6 +765,7 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TAttributesWindowStandIn>("TAttributesWindow");
     RegisterUnlessThere<THierarchyWindowStandIn>("THierarchyWindow");
     RegisterUnlessThere<TDotRWindowStandIn>("TDotRWindow");
+    RegisterUnlessThere<TDotRPaletteStandIn>("TDotRPalette");
     RegisterUnlessThere<TActBuildWindStandIn>("TActBuildWind");
     RegisterUnlessThere<TAdornWndStandIn>("TAdornWnd");
     RegisterUnlessThere<TCLSSWndStandIn>("TCLSSWnd");

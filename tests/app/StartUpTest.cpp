@@ -68,29 +68,31 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TViewerWindow", 97},  // the documents' unit: the view list
     {"TProtoView", 103},    // the view-resource managers' unit
     {"TIncludeView_VX", 104},
-    {"TWorksheetWindow", 106},    // the worksheet's unit
-    {"TInterAction", 107},        // the responders
-    {"TBackgroundAdorner", 109},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 132},
-    {"TJustGridView", 133},
-    {"TEditText_VX", 134},
-    {"TNumberText_MA", 137},
-    {"TTextGridView_VX", 138},
-    {"TIcon_VX", 142},
-    {"TPattern_VX", 146},
-    {"TPicture_VX", 148},
-    {"TPopup_VX", 150},
-    {"TIconButton_VX", 152},
-    {"TIconPopup_MA", 159},
-    {"TTabbedView_VX", 160},
-    {"TSmallTabbedView_VX", 161},
-    {"TTEView_VX", 162},
-    {"TScroller_VX", 164},
-    {"TWhiteBackgroundAdorner_VX", 166},
-    {"TWhiteBackgroundAdorner_MA", 167},
-    {"TMLTEView", 168},  // and the registrations that close it
-    {"TCustomView", 169},
-    {"TAttributesWindow", 170},  // the windows of a view resource whose classes are not there yet
+    {"TDotRWindow", 106},  // the Rez source window's unit
+    {"TDotRPalette", 107},
+    {"TWorksheetWindow", 108},    // the worksheet's unit
+    {"TInterAction", 109},        // the responders
+    {"TBackgroundAdorner", 111},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 134},
+    {"TJustGridView", 135},
+    {"TEditText_VX", 136},
+    {"TNumberText_MA", 139},
+    {"TTextGridView_VX", 140},
+    {"TIcon_VX", 144},
+    {"TPattern_VX", 148},
+    {"TPicture_VX", 150},
+    {"TPopup_VX", 152},
+    {"TIconButton_VX", 154},
+    {"TIconPopup_MA", 161},
+    {"TTabbedView_VX", 162},
+    {"TSmallTabbedView_VX", 163},
+    {"TTEView_VX", 164},
+    {"TScroller_VX", 166},
+    {"TWhiteBackgroundAdorner_VX", 168},
+    {"TWhiteBackgroundAdorner_MA", 169},
+    {"TMLTEView", 170},  // and the registrations that close it
+    {"TCustomView", 171},
+    {"TAttributesWindow", 172},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -99,8 +101,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 175 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 175 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 176 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 176 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -64,6 +64,12 @@ const FormatCase kFormats[] = {
      },
      "plain,\r\t\t9,\r\t\t{65535, 0, 0},\r\t\t\"a\""},
     {"a return in a title", [](CWriteRez& w) { w.WriteDoubQuotedString(CStr255_AC("one\rtwo")); }, "\"one\\ntwo\""},
+    {"quotes and backslashes in a title",
+     [](CWriteRez& w) { w.WriteDoubQuotedString(CStr255_AC("say \"hi\" \\ bye")); }, "\"say \\\"hi\\\" \\\\ bye\""},
+    {"control bytes in a title",
+     [](CWriteRez& w) { w.WriteDoubQuotedString(CStr255_AC(std::string("a\tb\x01\x7F", 5))); },
+     "\"a\\0x09b\\0x01\\0x7F\""},
+    {"a quote in a class name", [](CWriteRez& w) { w.PutOutDetailName("TMy\"View", "TView"); }, "\"TMy\\\"View\""},
     {"identifier", [](CWriteRez& w) { w.WriteIdentifier('butn', kNoIDStr); }, "'butn'"},
     {"no identifier", [](CWriteRez& w) { w.WriteIdentifier('    ', kNoIDStr); }, "noID"},
     {"detail name of the default", [](CWriteRez& w) { w.PutOutDetailName("twindow", "TWindow"); }, "\"\""},
@@ -109,6 +115,45 @@ TEST(WriteRez, AStringTooLongForTheLineIsSplitIntoJoinedPieces) {
     ItemWriter writer(prefs);
     writer.WriteQuoted(std::string(200, 'x'));
     EXPECT_EQ(writer.Text(), "\"" + std::string(122, 'x') + "\"\r\t\t\"" + std::string(78, 'x') + "\"");
+}
+
+// The text of the Rez string literals in the order they stand, escapes undone; adjacent
+// literals join as Rez joins them. Empty when a literal is cut inside an escape or not closed.
+std::string DecodedLiterals(const std::string& text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '"') continue;
+        for (++i;; ++i) {
+            if (i >= text.size()) return {};
+            if (text[i] == '"') break;
+            if (text[i] != '\\') {
+                decoded += text[i];
+                continue;
+            }
+            if (++i >= text.size()) return {};
+            if (text[i] == '0' && i + 3 < text.size() && text[i + 1] == 'x') {
+                decoded += char(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+                i += 3;
+            } else {
+                decoded += text[i] == 'n' ? '\r' : text[i];
+            }
+        }
+    }
+    return decoded;
+}
+
+TEST(WriteRez, AStringSplitOverLinesKeepsEveryEscapeWhole) {
+    const std::string kTexts[] = {std::string(200, '"'), std::string(150, '\\') + "\"\t\r" + std::string(90, 'y'),
+                                  "a\"b\\c" + std::string(180, '\x01')};
+    for (const std::string& text : kTexts) {
+        SCOPED_TRACE(text.substr(0, 10));
+        CPrefs prefs;
+        ItemWriter writer(prefs);
+        writer.WriteQuoted(text);
+        const std::string written = writer.Text();
+        EXPECT_GT(Count(written, "\r"), 0);  // the text did not fit one line
+        EXPECT_EQ(DecodedLiterals(written), text) << written;
+    }
 }
 
 // Each row: an option and a text the option's change must make appear (and, where it says, one

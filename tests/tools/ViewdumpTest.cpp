@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/VBCManager.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
@@ -210,6 +211,33 @@ TEST_F(Viewdump, WritesTheRezSourceOfADocumentsViewResourceWithItsTemplateData) 
         ASSERT_NE(at, std::string::npos) << run.out;
     }
     EXPECT_EQ(run.out.find("cannot be read beyond"), std::string::npos) << run.out;
+}
+
+TEST_F(Viewdump, WritesA2Point0ViewResourceWithTheApplicationsKeywords) {
+    // One record: superview, identifier, location, size, two unused bytes, shown, enabled, two
+    // unused bytes, signature, class name; then the picture's control part and resource ID.
+    Bytes image = {0x00, 0x01};
+    auto code = [&](const char* c) { image.insert(image.end(), c, c + 4); };
+    auto word = [&](int v) {
+        image.push_back(UInt8(v >> 8));
+        image.push_back(UInt8(v));
+    };
+    code("    ");
+    code("pic1");
+    for (int v : {0, 5, 0, 6, 0, 30, 0, 40}) word(v);
+    image.insert(image.end(), {0, 0, 1, 1, 0, 0});
+    code("pict");
+    image.insert(image.end(), {8, 'T', 'P', 'i', 'c', 't', 'u', 'r', 'e', 0});
+    image.insert(image.end(),
+                 {0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    word(1003);
+    const std::string file = WriteResourceFile("old.rsrc", {{kOldViewResourceType, 128, "Old", image}});
+    const ToolRun run = Tool({"--rez", file, "128"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("resource 'view' (128, \"Old\", purgeable) {"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("root, 'pic1', { 5, 6 }, { 30, 40 }, shown, enabled, Picture {"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("1003"), std::string::npos) << run.out;
 }
 
 TEST_F(Viewdump, WritesEveryViewResourceOfARealFileWholeAsRezSource) {

@@ -1,3 +1,0 @@
-#include "rez/RezUnits.h"
-
-void InitUDotRWnd() {}
