@@ -78,7 +78,6 @@ constexpr SInt32 kSuperViewAt = 0, kIdentifierAt = 4, kLocationAt = 8, kSizeAt =
 constexpr SInt32 kIncludeLength = 36, kIncludeAtLength = 44;
 constexpr SInt32 kIncludeFirstAt = 36, kIncludeSecondAt = 40;
 
-
 }  // namespace
 
 CWriteRezTwoOh::CWriteRezTwoOh(CVBCManager* manager, CPrefs* prefs, CMapIDToString* idMap)
