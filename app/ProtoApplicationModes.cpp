@@ -8,6 +8,7 @@
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/SavedState.h"
+#include "app/VBCManager.h"
 #include "app/ViewWindow.h"
 #include "app/ViewerWindow.h"
 #include "editor/DisplayWindow.h"
@@ -83,8 +84,9 @@ void TProtoApplication::GoToRunMode() {
             if (auto* display = dynamic_cast<TDisplayWindow*>(window);
                 display && display->GetKind() == kAttributesWindowKind && IsListed(document, window))
                 display->Close();
+    // Front to back: the window closed last, the back one, opens again first.
     for (TDocument* document : documents)
-        for (TWindow* window : document->GetWindows())
+        for (TWindow* window : WindowsFrontToBack(*document))
             if (IsListed(document, window)) CloseOrConvert(window);
     gEditMode = false;
     for (TDocument* document : documents) ShowModeInListWindows(document);
@@ -99,6 +101,8 @@ void TProtoApplication::CloseOrConvert(TWindow* window) {
     }
     if (auto* display = dynamic_cast<TDisplayWindow*>(window)) {
         fSavedState->AddWindow(display);
+        // It opens again where it is, even when it never moved from where it was put.
+        if (CVBCManager* manager = display->GetManager()) manager->RefreshWindowAttributes(display, display->GetKind());
         // The last window of a resource writes the resource's edits into the scratch file.
         auto* document = display->GetManager() ? display->GetManager()->GetDocument() : nullptr;
         CSaveResFile_AC saved(document ? document->GetScratchRefNum() : CurResFile());

@@ -227,8 +227,10 @@ void TProtoDocument::RevertDocument() {
         CLongPoint_AC size;
     };
     std::vector<OpenWindow> open;
-    for (TWindow* window : GetWindows())
-        if (auto* display = dynamic_cast<TDisplayWindow*>(window); display && display->GetManager())
+    // Back to front, so that the front one opens last and is in front again.
+    const std::vector<TWindow*> frontToBack = WindowsFrontToBack(*this);
+    for (auto it = frontToBack.rbegin(); it != frontToBack.rend(); ++it)
+        if (auto* display = dynamic_cast<TDisplayWindow*>(*it); display && display->GetManager())
             open.push_back({display->GetManager()->GetRsrcType(), display->GetManager()->GetRsrcID(),
                             display->GetKind(), display->GetLocation(), display->GetSize()});
     TFileBasedDocument::RevertDocument();

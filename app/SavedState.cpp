@@ -1,5 +1,6 @@
 #include "app/SavedState.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/RsrcUtilities.h"
@@ -10,7 +11,9 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/documents/Document.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "streams/ViewServer.h"
@@ -43,6 +46,16 @@ void CSavedState::RestoreWindowState() {
         }
         if (reopen) OpenWindowOfKind(*manager, state->GetKind());
     }
+}
+
+std::vector<TWindow*> WindowsFrontToBack(const TDocument& document) {
+    std::vector<TWindow*> windows = document.GetWindows();
+    const CWindowManager* manager = CWindowManager::Get();
+    if (!manager) return windows;
+    const std::vector<TWindow*> screen = manager->GetWindows();
+    auto place = [&](TWindow* window) { return std::find(screen.begin(), screen.end(), window) - screen.begin(); };
+    std::stable_sort(windows.begin(), windows.end(), [&](TWindow* a, TWindow* b) { return place(a) < place(b); });
+    return windows;
 }
 
 void OpenWindowOfKind(CVBCManager& manager, SInt32 kind) {

@@ -6,8 +6,11 @@
 #include "framework/foundation/List_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
+#include <vector>
+
 class CVBCManager;
 class TDisplayWindow;
+class TDocument;
 class TWindow;
 
 class CWindowState {
@@ -48,6 +51,9 @@ private:
     bool fHadMeasureWindow = false;
     TemplateAutoList_AC<CWindowState> fWindows;
 };
+
+// The document's windows from the front of the screen to the back, then those not on it.
+std::vector<TWindow*> WindowsFrontToBack(const TDocument& document);
 
 // Opens the manager's window of that kind (or brings it to the front); a kind that has no window
 // opens nothing.

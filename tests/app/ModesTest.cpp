@@ -25,6 +25,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/DeskScrapView.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
 #include "streams/EditorSettings.h"
 #include "tests/app/DocumentTestSupport.h"
 #include "viewclasses/IncludeView_VX.h"
@@ -44,10 +45,11 @@ std::unique_ptr<TView> PlainTree(IdentifierType rootID = 'root') {
     return root;
 }
 
+// A window as resources mostly keep them: hidden until the program shows it.
 std::unique_ptr<TWindow> WindowTree() {
     auto window = std::make_unique<TWindow>();
     window->Resize(CLongPoint_AC(300, 180), false);
-    window->SetShown(true);
+    window->SetShown(false);
     window->SetCloseBox(true);
     window->AddSubView(PlainTree().release());
     return window;
@@ -109,21 +111,33 @@ TEST_F(ModesTest, RunModeKeepsTheWorksheetsAndEditModeBringsTheOthersBackInPlace
     const struct {
         CVBCManager* manager;
         SInt32 kind;
-        CLongPoint_AC location;
+        CLongPoint_AC location;  // (0, 0): left where it opened
     } kOpened[] = {
         {&window, kWorksheetWindowKind, CLongPoint_AC(300, 90)},
-        {&window, kHierarchyWindowKind, CLongPoint_AC(520, 60)},
+        {&window, kHierarchyWindowKind, CLongPoint_AC()},
         {&window, kRezWindowKind, CLongPoint_AC(140, 330)},
         {&window, kTemplateDataWindowKind, CLongPoint_AC(40, 400)},
         {&plain, kWorksheetWindowKind, CLongPoint_AC(90, 200)},
     };
+    std::vector<CLongPoint_AC> where;
     for (const auto& w : kOpened) {
         App().PerformAsEvent([&] { OpenWindowOfKind(*w.manager, w.kind); });
         TDisplayWindow* opened = w.manager->GetWindowOfKind(w.kind);
         ASSERT_NE(opened, nullptr) << w.kind;
-        opened->Locate(w.location, true);
+        if (w.location != CLongPoint_AC()) opened->Locate(w.location, true);
+        where.push_back(opened->GetLocation());
     }
     fDriver->RunUntilIdle();
+    // The window resource's editor windows front to back, by kind.
+    auto stacking = [&] {
+        std::vector<SInt32> kinds;
+        for (TWindow* w : CWindowManager::Get()->GetWindows())
+            if (auto* display = dynamic_cast<TDisplayWindow*>(w); display && display->GetManager() == &window)
+                kinds.push_back(display->GetKind());
+        return kinds;
+    };
+    std::vector<SInt32> stacked = stacking();
+    std::erase(stacked, kTemplateDataWindowKind);
 
     ASSERT_TRUE(Menu(cSwitchMode));
     EXPECT_FALSE(gEditMode);
@@ -132,10 +146,11 @@ TEST_F(ModesTest, RunModeKeepsTheWorksheetsAndEditModeBringsTheOthersBackInPlace
         SCOPED_TRACE(kind);
         EXPECT_EQ(window.GetWindowOfKind(kind), nullptr);
     }
-    // The window resource runs as its own window; the plain one in the run-mode worksheet.
+    // The window resource runs as its own window, shown; the plain one in the run-mode worksheet.
     const std::vector<TWindow*> live = RunWindows();
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live.front()->CountSubViews(), 1);
+    EXPECT_TRUE(live.front()->IsShown());
     TDisplayWindow* runWorksheet = plain.GetWindowOfKind(kWorksheetWindowKind);
     ASSERT_NE(runWorksheet, nullptr);
     EXPECT_NE(runWorksheet->GetTitle().ToString().find("Run Mode"), std::string::npos);
@@ -150,7 +165,8 @@ TEST_F(ModesTest, RunModeKeepsTheWorksheetsAndEditModeBringsTheOthersBackInPlace
     EXPECT_EQ(App().GetSavedState(), nullptr);
     EXPECT_TRUE(RunWindows().empty());
     EXPECT_TRUE(list->HasCloseBox());
-    for (const auto& w : kOpened) {
+    for (size_t i = 0; i < std::size(kOpened); ++i) {
+        const auto& w = kOpened[i];
         SCOPED_TRACE(w.kind);
         TDisplayWindow* again = w.manager->GetWindowOfKind(w.kind);
         if (w.kind == kTemplateDataWindowKind) {
@@ -159,9 +175,10 @@ TEST_F(ModesTest, RunModeKeepsTheWorksheetsAndEditModeBringsTheOthersBackInPlace
         }
         ASSERT_NE(again, nullptr);
         EXPECT_TRUE(again->IsOpen());
-        EXPECT_EQ(again->GetLocation(), w.location);
+        EXPECT_EQ(again->GetLocation(), where[i]);
     }
-    // The edited tree is there again, with its editing behaviors.
+    EXPECT_EQ(stacking(), stacked);
+    // The edited tree is there again, with its window.
     ASSERT_NE(window.GetProtoViewIfRead(), nullptr);
     EXPECT_NE(window.GetProtoWindow(), nullptr);
 }
