@@ -172,6 +172,8 @@ public:
 
 private:
     static std::unique_ptr<TClipboardMgr> MakeClipboardMgr();
+    // The shown windows of no document (the live windows of run mode) close; the tool windows stay.
+    void CloseApplicationWindows();
 
     std::unique_ptr<CPrefs> fPrefs;
     std::unique_ptr<CMapIDToString> fIDToName;

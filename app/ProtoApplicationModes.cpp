@@ -47,6 +47,15 @@ bool IsListed(TDocument* document, TWindow* window) {
 // globals point at them until they close themselves.
 bool IsToolWindow(const TWindow* window) { return window == gStandardPalette || window == gMeasureWindow; }
 
+// A list window stays through a switch; it can be closed in edit mode only. False for any other.
+bool KeepListWindow(TWindow* window, bool closable) {
+    auto* list = dynamic_cast<TViewerWindow*>(window);
+    if (!list) return false;
+    list->ForceRedraw();
+    list->SetCloseBox(closable);
+    return true;
+}
+
 void ShowModeInListWindows(TDocument* document) {
     for (TWindow* window : document->GetWindows())
         if (auto* list = dynamic_cast<TViewerWindow*>(window)) list->ShowMode();
@@ -94,11 +103,7 @@ void TProtoApplication::GoToRunMode() {
 }
 
 void TProtoApplication::CloseOrConvert(TWindow* window) {
-    if (auto* list = dynamic_cast<TViewerWindow*>(window)) {
-        list->ForceRedraw();
-        list->SetCloseBox(false);
-        return;
-    }
+    if (KeepListWindow(window, false)) return;
     if (auto* display = dynamic_cast<TDisplayWindow*>(window)) {
         fSavedState->AddWindow(display);
         // It opens again where it is, even when it never moved from where it was put.
@@ -117,11 +122,7 @@ void TProtoApplication::GoToEditMode() {
     for (TDocument* document : documents)
         for (TWindow* window : document->GetWindows())
             if (IsListed(document, window)) CloseWithExceptions(window);
-    for (TWindow* window : GetWindows()) {
-        const std::vector<TWindow*> open = GetWindows();
-        if (!IsToolWindow(window) && std::find(open.begin(), open.end(), window) != open.end())
-            CloseWithExceptions(window);
-    }
+    CloseApplicationWindows();
     gEditMode = true;
     for (TDocument* document : documents) ShowModeInListWindows(document);
     if (!fSavedState) return;
@@ -130,12 +131,16 @@ void TProtoApplication::GoToEditMode() {
     saved->RestoreWindowState();
 }
 
-void TProtoApplication::CloseWithExceptions(TWindow* window) {
-    if (auto* list = dynamic_cast<TViewerWindow*>(window)) {
-        list->ForceRedraw();
-        list->SetCloseBox(true);
-        return;
+void TProtoApplication::CloseApplicationWindows() {
+    for (TWindow* window : GetWindows()) {
+        const std::vector<TWindow*> open = GetWindows();
+        if (!IsToolWindow(window) && std::find(open.begin(), open.end(), window) != open.end())
+            CloseWithExceptions(window);
     }
+}
+
+void TProtoApplication::CloseWithExceptions(TWindow* window) {
+    if (KeepListWindow(window, true)) return;
     if (!window->IsShown()) return;
     if (gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window);
     window->Close();
@@ -165,11 +170,7 @@ void TProtoApplication::DeleteDocument(TDocument* document) {
     if (gEditMode) return;
     // The live windows read from its resources must not outlive run mode: in edit mode their
     // views would act as edited views of a resource no one holds.
-    for (TWindow* window : GetWindows()) {
-        const std::vector<TWindow*> open = GetWindows();
-        if (!IsToolWindow(window) && std::find(open.begin(), open.end(), window) != open.end())
-            CloseWithExceptions(window);
-    }
+    CloseApplicationWindows();
     gEditMode = true;
     fSavedState.reset();
 }

@@ -34,58 +34,15 @@ namespace {
 
 using namespace app_test;
 
-std::unique_ptr<TView> PlainTree(IdentifierType rootID = 'root') {
-    auto root = std::make_unique<TView>(CLongPoint_AC(0, 0), CLongPoint_AC(200, 100));
-    root->SetIdentifier(rootID);
-    for (IdentifierType id : {'butA', 'butB'}) {
-        auto* sub = new TView(CLongPoint_AC(10, 10), CLongPoint_AC(40, 20));
-        sub->SetIdentifier(id);
-        root->AddSubView(sub);
-    }
-    return root;
-}
-
 // A window as resources mostly keep them: hidden until the program shows it.
-std::unique_ptr<TWindow> WindowTree() {
-    auto window = std::make_unique<TWindow>();
-    window->Resize(CLongPoint_AC(300, 180), false);
-    window->SetShown(false);
-    window->SetCloseBox(true);
-    window->AddSubView(PlainTree().release());
-    return window;
-}
+std::unique_ptr<TWindow> HiddenWindowTree() { return WindowTree(0x0300, false); }
 
-class ModesTest : public DocumentFixture {
+class ModesTest : public ViewDocumentFixture {
 protected:
-    void SetUp() override {
-        DocumentFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
-            fAlerts.push_back(alert.texts.empty() ? std::string() : alert.texts.front());
-            return 1;
-        });
-    }
-    void TearDown() override {
-        SetAlertResponder({});
-        gEditMode = true;
-        DocumentFixture::TearDown();
-    }
-
-    TProtoDocument& OpenWith(const std::vector<FileResource>& resources, const std::string& name = "Views.rsrc") {
-        fDocument = Open(MakeFile(name, resources));
-        EXPECT_NE(fDocument, nullptr);
-        return *fDocument;
-    }
     // A window resource 128 and a plain one 129.
     TProtoDocument& OpenTwoViews() {
         return OpenWith(
-            {{'View', 128, "Window", ImageOf(*WindowTree())}, {'View', 129, "Plain", ImageOf(*PlainTree())}});
-    }
-    CVBCManager& Manager(ResID id, TProtoDocument* document = nullptr) {
-        TProtoDocument* in = document ? document : fDocument;
-        for (ArrayIndex_AC i = 1; i <= in->GetViewRsrcList()->GetSize(); ++i)
-            if (in->VBCManagerAt(i)->GetRsrcID() == id) return *in->VBCManagerAt(i);
-        ADD_FAILURE() << "no manager for " << id;
-        return *in->VBCManagerAt(1);
+            {{'View', 128, "Window", ImageOf(*HiddenWindowTree())}, {'View', 129, "Plain", ImageOf(*PlainTree())}});
     }
     // A menu command as the user gives it, played as one event.
     bool Menu(CommandNumber command) { return fDriver->ChooseMenuCommand(command); }
@@ -96,9 +53,6 @@ protected:
             if (w->IsOpen() && w != gStandardPalette && w != gMeasureWindow) windows.push_back(w);
         return windows;
     }
-
-    TProtoDocument* fDocument = nullptr;
-    std::vector<std::string> fAlerts;
 };
 
 // The windows of a resource through a round trip: only the worksheet lives in run mode (as the
@@ -358,7 +312,7 @@ TEST_F(ModesTest, TheToolWindowsOutliveTheSwitch) {
 
 // A window that includes its own resource opens in run mode and the switch ends.
 TEST_F(ModesTest, AResourceThatIncludesItselfRunsWithoutEndlessRecursion) {
-    auto window = WindowTree();
+    auto window = HiddenWindowTree();
     window->AddSubView(new TIncludeView_VX(128, CLongPoint_AC(20, 60), CStr255_AC("Self"), kIncludeViewAttributes));
     OpenWith({{'View', 128, "Self", ImageOf(*window)}});
     App().PerformAsEvent([&] { Manager(128).OpenWorksheetWindow(); });
@@ -412,7 +366,7 @@ TEST_F(ModesTest, AnotherProgramsViewDataBecomesTheClipboardView) {
         std::vector<UInt8> data;            // empty: no 'View' flavor
         std::vector<IdentifierType> views;  // the clip view's subviews; none: the framework's view
     } kScraps[] = {
-        {"a window", ImageOf(*WindowTree()), {'root'}},
+        {"a window", ImageOf(*HiddenWindowTree()), {'root'}},
         {"a copied selection", ImageOf(*copied), {'butA', 'butB'}},
         {"no view data", {}, {}},
         {"data cut short", {0x03, 0x00, 0x00, 0x03, 'v', 'i'}, {}},
