@@ -9,6 +9,7 @@
 #include "app/PrefsDialogs.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoUnits.h"
+#include "app/SavedState.h"
 #include "app/RsrcUtilities.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
@@ -22,6 +23,7 @@
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/clipboard/ClipboardMgr.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/events/Input.h"
@@ -111,6 +113,7 @@ void RegisterApplicationClasses() {
 TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCreator) {
     // The framework's dispatcher registers its scripting classes as the application is made.
     InitUScripting();
+    fClipboard = MakeClipboardMgr();
     gMeasureWindow = nullptr;
     gActiveTool = kArrowTool;
     gEditMode = true;
@@ -405,11 +408,32 @@ bool TProtoApplication::IsOpenDialogFile(const CatalogItem& item) const {
     return (listedType || untyped) && item.infoError == noErr && item.rsrcForkSize > 0;
 }
 
-bool TProtoApplication::ChooseFileToOpen(CommandNumber, FSSpec* file) {
+std::vector<OSType> TProtoApplication::GetFileTypeList(CommandNumber command) const {
+    if (command == cChooseRezAppendFile) return {'TEXT'};
+    return GetFileTypeList();
+}
+
+CStr255_AC TProtoApplication::GetNavDialogMessage(CommandNumber command) {
+    if (command == cChooseRezAppendFile) return CStr255_AC("Please select the resource file to append to");
+    if (command == cChooseResourceFile) return CStr255_AC("Please select the file which holds the resource to open.");
+    return CStr255_AC("Open which file?");
+}
+
+bool TProtoApplication::ChooseFileToOpen(CommandNumber command, FSSpec* file) {
+    if (command == cChooseRezAppendFile) {
+        // Text files carry no type here: any file without one may be the text.
+        return GetFile(
+            {}, file,
+            [](const CatalogItem& item) {
+                return item.fileType == 'TEXT' || item.fileType == 0 || item.fileType == kUnknownType;
+            },
+            GetNavDialogMessage(command));
+    }
     // Decided once, as the dialog opens: the option key held then shows every file.
-    const bool everyFile = GetFileTypeList().empty();
-    return GetFile({}, file,
-                   [this, everyFile](const CatalogItem& item) { return everyFile || IsOpenDialogFile(item); });
+    const bool everyFile = GetFileTypeList(command).empty();
+    return GetFile(
+        {}, file, [this, everyFile](const CatalogItem& item) { return everyFile || IsOpenDialogFile(item); },
+        GetNavDialogMessage(command));
 }
 
 bool TProtoApplication::CanOpenDocument(CommandNumber command, const FSSpec& file) {

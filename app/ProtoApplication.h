@@ -17,7 +17,15 @@
 class CLSSMgr;
 class CMapIDToString;
 class CPrefs;
+class CSavedState;
 class CTempResFile;
+class CVBCManager;
+class TClipboardMgr;
+class TCommand;
+class TProtoDocument;
+class TUndoHandler;
+class TView;
+class TWindow;
 
 inline constexpr OSType kProtoFileType = 'ZVQd';
 inline constexpr OSType kProtoCreator = 'ZVQa';
@@ -25,6 +33,18 @@ inline constexpr OSType kScratchFileType = '????';
 inline constexpr OSType kScratchCreator = '????';
 // A text resource of the application whose length byte claims more than the resource holds.
 inline constexpr OSErr kMalformedTextErr = -20011;
+
+// The mode switch and the preference commands.
+inline constexpr CommandNumber cSwitchMode = 4100;
+inline constexpr CommandNumber cGeneralPrefs = 4104;
+inline constexpr CommandNumber cRez2Prefs = 4105;
+inline constexpr CommandNumber cRez3Prefs = 4106;
+inline constexpr CommandNumber cToggleExtraData = 4107;
+inline constexpr CommandNumber cToggleKeepTexts = 4108;
+inline constexpr CommandNumber cNewFromStationery = 41;
+// The file choices of the Rez window's append and of the resource picker.
+inline constexpr CommandNumber cChooseRezAppendFile = 1001;
+inline constexpr CommandNumber cChooseResourceFile = 1003;
 
 class TProtoApplication : public TApplication {
 public:
@@ -49,6 +69,41 @@ public:
 
     void DoAboutBox() override;
 
+    // --- Edit and run mode ---
+    // Commits the last command, closes the editor windows (keeping which were open), the
+    // measure window and the attributes windows, keeps the list windows open but not closable,
+    // and opens the kept worksheets as live run-mode windows.
+    void GoToRunMode();
+    // Closes every run-mode window and opens again what run mode closed.
+    void GoToEditMode();
+    void CloseOrConvert(TWindow* window);
+    void CloseWithExceptions(TWindow* window);
+    // Exactly one document is open and it has a view resource: the mode can switch.
+    bool ExactlyOneDocAndVBCsExist() const;
+    void UpdateViewWindow();
+    CSavedState* GetSavedState() const { return fSavedState.get(); }
+    // In run mode the new, open and about commands only beep, and quitting returns to edit mode.
+    void DoMenuCommand(CommandNumber command) override;
+    void DoSetupMenus() override;
+    OSStatus DoUpdateStatusEvent(const HICommandStatus& status) override;
+    // In run mode the window system's close request returns to edit mode and closes nothing.
+    void DoAEClose() override;
+    // A document has closed. With none left the windows stagger from the start again, and run
+    // mode ends: its windows close and nothing is reopened.
+    void DeleteDocument(TDocument* document);
+    virtual bool DoUndoRedo(TUndoHandler* handler, TCommand* command, TEventHandler* object);
+
+    // --- The clipboard ---
+    // An empty clipboard view (2346) with the manager's preferences; none is out of memory.
+    virtual TView* CreateClipsProtoView(CVBCManager* manager);
+    // Reads the 'View' image into the clip view as edit-mode views: a window's subviews come
+    // into the clip view, and so do those of a copied selection's 'CCCP' view, which goes. The
+    // root window read, or none; the caller owns it.
+    virtual TWindow* MakeViewsForClipboard(TProtoDocument* document, TView* clipView, Handle h);
+    // The clip view of a desk scrap that another program filled: its 'View' data read as
+    // views; without any, the framework's view of the scrap.
+    TView* MakeViewForAlienClipboard();
+
     // Opening files as documents. Each file is checked first: an application bundle stands for
     // the resource file inside it; a missing file, or one without resources, is refused with an
     // alert that names it; a file under source control may ask how to open it. The others
@@ -69,10 +124,15 @@ public:
     // The wrapping sum of the record's big-endian words from offset 4; a trailing part shorter
     // than a word is not summed.
     static UInt32 CalcCKIDCheckSum(const UInt8* record, size_t size);
-    // The open dialog lists the files of the listed types or of none that hold resources; with
-    // the option key down as it opens, every file.
+    // The open dialog of the command: for opening documents (and choosing the file of a
+    // resource to open) the files of the listed types or of none that hold resources, with the
+    // option key down as it opens every file; for the Rez text to append to, text files and
+    // files without a type.
     bool ChooseFileToOpen(CommandNumber command, FSSpec* file) override;
     bool IsOpenDialogFile(const CatalogItem& item) const;
+    // The types each command's open dialog lists; none: every file.
+    std::vector<OSType> GetFileTypeList(CommandNumber command) const;
+    static CStr255_AC GetNavDialogMessage(CommandNumber command);
     // The open dialog takes every file; otherwise a file of the listed types, or a file without
     // a type that has resources.
     bool CanOpenDocument(CommandNumber command, const FSSpec& file) override;
@@ -111,6 +171,10 @@ public:
     bool IsChosenReadOnly(const FSSpec& file) const { return fReadOnlyFiles.count(file.Path()) != 0; }
 
 private:
+    static std::unique_ptr<TClipboardMgr> MakeClipboardMgr();
+    // The shown windows of no document (the live windows of run mode) close; the tool windows stay.
+    void CloseApplicationWindows();
+
     std::unique_ptr<CPrefs> fPrefs;
     std::unique_ptr<CMapIDToString> fIDToName;
     bool fOpenReadOnly = false;
@@ -119,6 +183,8 @@ private:
     const FSSpec* fOpeningFile = nullptr;  // not owned: the file being opened, for its alert
     std::unique_ptr<CTempResFile> fTempClipFile;
     std::unique_ptr<CLSSMgr> fTemplates;
+    std::unique_ptr<CSavedState> fSavedState;   // only while run mode is in force
+    std::unique_ptr<TClipboardMgr> fClipboard;  // ours, in place of the framework's while we live
 };
 
 inline TProtoApplication* gProtoApplication = nullptr;

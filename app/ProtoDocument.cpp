@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "app/FindCommands.h"
@@ -10,10 +11,13 @@
 #include "app/ProgressMeter.h"
 #include "app/ProtoApplication.h"
 #include "app/ResourceWriting.h"
+#include "app/SavedState.h"
+#include "app/VBCManager.h"
 #include "app/RsrcUtilities.h"
 #include "app/TempResFile.h"
 #include "app/ViewWindow.h"
 #include "bedorners/CLSSMgr.h"
+#include "editor/DisplayWindow.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/events/Input.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -201,7 +205,9 @@ void TProtoDocument::CloseManagers() {
 
 bool TProtoDocument::Close() {
     CloseManagers();
-    return TFileBasedDocument::Close();
+    if (!TFileBasedDocument::Close()) return false;
+    if (gProtoApplication) gProtoApplication->DeleteDocument(this);
+    return true;
 }
 
 void TProtoDocument::FreeData() {
@@ -214,8 +220,46 @@ void TProtoDocument::FreeData() {
 }
 
 void TProtoDocument::RevertDocument() {
+    // The managers go with the data they held; the windows open on them are opened again on the
+    // managers of the same resources as reverted, where they were.
+    struct OpenWindow {
+        ResType type;
+        ResID id;
+        SInt32 kind;
+        CLongPoint_AC location;
+        CLongPoint_AC size;
+    };
+    std::vector<OpenWindow> open;
+    // Back to front, so that the front one opens last and is in front again.
+    const std::vector<TWindow*> frontToBack = WindowsFrontToBack(*this);
+    for (auto it = frontToBack.rbegin(); it != frontToBack.rend(); ++it)
+        if (auto* display = dynamic_cast<TDisplayWindow*>(*it); display && display->GetManager())
+            open.push_back({display->GetManager()->GetRsrcType(), display->GetManager()->GetRsrcID(),
+                            display->GetKind(), display->GetLocation(), display->GetSize()});
     TFileBasedDocument::RevertDocument();
     if (TViewWindow* window = GetViewWindow()) window->GetListView()->UpdateRows();
+
+    std::exception_ptr failure;
+    for (const OpenWindow& was : open) {
+        CVBCManager* manager = nullptr;
+        for (ArrayIndex_AC i = 1; i <= fViewList->GetSize() && !manager; ++i)
+            if (fViewList->At(i)->GetRsrcType() == was.type && fViewList->At(i)->GetRsrcID() == was.id)
+                manager = fViewList->At(i);
+        if (!manager) continue;  // the saved file does not have it
+        try {
+            OpenWindowOfKind(*manager, was.kind);
+        } catch (const CException_AC&) {
+            // A resource that cannot be read any more keeps its windows closed; the others
+            // still open, and the first failure is reported.
+            if (!failure) failure = std::current_exception();
+            continue;
+        }
+        if (TDisplayWindow* window = manager->GetWindowOfKind(was.kind)) {
+            window->Resize(was.size, false);
+            window->Locate(was.location, true);
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TProtoDocument::CloseDocumentResFile() {

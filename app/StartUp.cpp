@@ -10,6 +10,8 @@
 #include "framework/backend/Screen.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/SysBeep.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
@@ -131,6 +133,9 @@ int RunHeadless(const std::string& scriptPath, const std::vector<std::string>& f
         InitUMacApp(125);
         InitFrameworkUnits();
         CTestDriver driver(std::make_unique<TProtoApplication>(), 1024, 768);
+        // A beep is told as the alerts are, so that the log shows which step was refused.
+        SetSysBeepHook([&log](SInt16) { log("beep"); });
+        CScopeExit_AC quiet([] { SetSysBeepHook({}); });
         auto& application = static_cast<TProtoApplication&>(driver.GetApplication());
         try {
             // The start-up's alerts (a file that cannot be opened) are answered as the script's.

@@ -383,6 +383,9 @@ void CVBCManager::DoMakeRunModeWindow() {
             ShowMessage(CStr255_AC::FromPascal(text));
         }
     }
+    // Windows are mostly kept hidden in their resources, to be shown by the program that uses
+    // them; run mode is that program.
+    if (!window->IsShown()) window->Show(true, false);
     if (window->IsModal()) {
         window->Open();
         window->PoseModally();

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ProtoDocument.h"
+#include "app/VBCManager.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/windows/Window.h"
+#include "streams/EditorSettings.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -64,6 +69,61 @@ protected:
     }
 
     files_test::TempFolder fFiles;
+};
+
+// A plain view 200 by 100 with two subviews named 'butA' and 'butB'.
+inline std::unique_ptr<TView> PlainTree(IdentifierType rootID = 'root') {
+    auto root = std::make_unique<TView>(CLongPoint_AC(0, 0), CLongPoint_AC(200, 100));
+    root->SetIdentifier(rootID);
+    for (IdentifierType id : {'butA', 'butB'}) {
+        auto* sub = new TView(CLongPoint_AC(10, 10), CLongPoint_AC(40, 20));
+        sub->SetIdentifier(id);
+        root->AddSubView(sub);
+    }
+    return root;
+}
+
+// A window 300 by 180 holding a plain tree.
+inline std::unique_ptr<TWindow> WindowTree(UInt16 viewVersion = 0x0300, bool shown = true) {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(300, 180), false);
+    window->SetViewVersion(viewVersion);
+    window->SetShown(shown);
+    window->AddSubView(PlainTree().release());
+    return window;
+}
+
+// A document of view resources opened for the test, its managers found by ID and the first
+// text of every alert kept; the test ends in edit mode whatever it switched to.
+class ViewDocumentFixture : public DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
+            fAlerts.push_back(alert.texts.empty() ? std::string() : alert.texts.front());
+            return 1;
+        });
+    }
+    void TearDown() override {
+        SetAlertResponder({});
+        gEditMode = true;
+        DocumentFixture::TearDown();
+    }
+
+    TProtoDocument& OpenWith(const std::vector<FileResource>& resources, const std::string& name = "Views.rsrc") {
+        fDocument = Open(MakeFile(name, resources));
+        EXPECT_NE(fDocument, nullptr);
+        return *fDocument;
+    }
+    CVBCManager& Manager(ResID id) {
+        for (ArrayIndex_AC i = 1; i <= fDocument->GetViewRsrcList()->GetSize(); ++i)
+            if (fDocument->VBCManagerAt(i)->GetRsrcID() == id) return *fDocument->VBCManagerAt(i);
+        ADD_FAILURE() << "no manager for " << id;
+        return *fDocument->VBCManagerAt(1);
+    }
+
+    TProtoDocument* fDocument = nullptr;
+    std::vector<std::string> fAlerts;
 };
 
 }  // namespace app_test

@@ -363,3 +363,45 @@ TEST_F(OpeningFilesTest, TheOpenDialogListsFilesWithResources) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each command's open dialog lists its own files: documents for opening and for the file of a
+// resource, text (or a file without a type) for the Rez text to append to.
+TEST_F(OpeningFilesTest, EachCommandsOpenDialogListsItsOwnFiles) {
+    MakeFile("Resources", {}, ForkContainer::AppleDouble);
+    files_test::WriteBytes(fFiles / "Notes.txt", files_test::Bytes("text\n"));
+    MacFileImage typed;
+    typed.form = ForkContainer::AppleDouble;
+    typed.dataFork = {'r', 'e', 'z'};
+    typed.finderInfo = DefaultFinderInfo();
+    typed.SetFileType('TEXT');
+    ASSERT_EQ(WriteMacFile(fFiles / "Typed Text", typed), noErr);
+    const struct {
+        const char* what;
+        CommandNumber command;
+        std::vector<std::string> listed;
+    } kCases[] = {
+        {"open", cOpen, {"Resources"}},
+        {"file of a resource", cChooseResourceFile, {"Resources"}},
+        {"Rez text to append to", cChooseRezAppendFile, {"Notes.txt", "Resources", "Typed Text"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> listed;
+        SetModalResponder([&](TWindow*) -> IdentifierType {
+            CFileDialogState* dialog = GetPosedFileDialog();
+            if (!dialog) return kNoIdentifier;
+            dialog->folder = fFiles.Path();
+            dialog->ReadListing();
+            listed = dialog->listed;
+            return IdentifierType(kFileDialogCancel);
+        });
+        FSSpec chosen;
+        EXPECT_FALSE(App().ChooseFileToOpen(c.command, &chosen));
+        SetModalResponder({});
+        EXPECT_EQ(listed, c.listed);
+    }
+}
+
+}  // namespace

@@ -36,28 +36,6 @@ using namespace app_test;
 constexpr char kUnreadable[] =
     "Vantix could not open the view because of an unknown error when reading the View resource.";
 
-// A plain view 200 by 100 with two subviews named 'butA' and 'butB'.
-std::unique_ptr<TView> PlainTree(IdentifierType rootID = 'root') {
-    auto root = std::make_unique<TView>(CLongPoint_AC(0, 0), CLongPoint_AC(200, 100));
-    root->SetIdentifier(rootID);
-    for (IdentifierType id : {'butA', 'butB'}) {
-        auto* sub = new TView(CLongPoint_AC(10, 10), CLongPoint_AC(40, 20));
-        sub->SetIdentifier(id);
-        root->AddSubView(sub);
-    }
-    return root;
-}
-
-// A window 300 by 180 holding a plain tree.
-std::unique_ptr<TWindow> WindowTree(UInt16 viewVersion = 0x0300) {
-    auto window = std::make_unique<TWindow>();
-    window->Resize(CLongPoint_AC(300, 180), false);
-    window->SetViewVersion(viewVersion);
-    window->SetShown(true);
-    window->AddSubView(PlainTree().release());
-    return window;
-}
-
 // Runs the work on a thread with a stack large enough for the framework's recursive writing
 // and freeing of a tree as deep as the one the test feeds the reader.
 void OnLargeStack(const std::function<void()>& work) {
@@ -90,32 +68,8 @@ std::vector<UInt8> DeepImage(int depth) {
     return image;
 }
 
-class VBCManagerTest : public DocumentFixture {
+class VBCManagerTest : public ViewDocumentFixture {
 protected:
-    void SetUp() override {
-        DocumentFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
-            fAlerts.push_back(alert.texts.empty() ? std::string() : alert.texts.front());
-            return 1;
-        });
-    }
-    void TearDown() override {
-        SetAlertResponder({});
-        gEditMode = true;
-        DocumentFixture::TearDown();
-    }
-
-    TProtoDocument& OpenWith(const std::vector<FileResource>& resources, const std::string& name = "Views.rsrc") {
-        fDocument = Open(MakeFile(name, resources));
-        EXPECT_NE(fDocument, nullptr);
-        return *fDocument;
-    }
-    CVBCManager& Manager(ResID id) {
-        for (ArrayIndex_AC i = 1; i <= fDocument->GetViewRsrcList()->GetSize(); ++i)
-            if (fDocument->VBCManagerAt(i)->GetRsrcID() == id) return *fDocument->VBCManagerAt(i);
-        ADD_FAILURE() << "no manager for " << id;
-        return *fDocument->VBCManagerAt(1);
-    }
     // The bytes of the scratch file's resource, empty when it holds none.
     std::string ScratchData(ResType type, ResID id) {
         CSaveResFile_AC saved(fDocument->GetScratchRefNum());
@@ -128,9 +82,6 @@ protected:
         fDocument->AddHandleToScratchAsResource(h, type, id, CStr255_AC("scratch copy"));
         DisposeHandle(h);
     }
-
-    TProtoDocument* fDocument = nullptr;
-    std::vector<std::string> fAlerts;
 };
 
 TEST_F(VBCManagerTest, TheScratchCopyIsReadBeforeTheDocumentsOwn) {
