@@ -74,6 +74,11 @@ inline constexpr SInt16 kMaxLineLength = 999;
 // More shared style files than this in a preferences file are not read.
 inline constexpr long kMaxSharedStyleFiles = 64;
 
+// The preference dialogs' commands.
+inline constexpr CommandNumber cGeneralPrefs = 4104;
+inline constexpr CommandNumber cRez2Prefs = 4105;
+inline constexpr CommandNumber cRez3Prefs = 4106;
+
 class CPrefs {
 public:
     CPrefs();

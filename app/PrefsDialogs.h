@@ -19,9 +19,6 @@ class TStaticText;
 class TTEView;
 class TWindow;
 
-inline constexpr CommandNumber cGeneralPrefs = 4104;
-inline constexpr CommandNumber cRez2Prefs = 4105;
-inline constexpr CommandNumber cRez3Prefs = 4106;
 // The warning that the general preferences can only be looked at while a document is open.
 inline constexpr SInt16 kPrefsLookOnlyWarning = 14;
 // The command number the general dialog's file chooser is asked with.

@@ -1,3 +1,4 @@
+#include "app/FindCommands.h"
 #include "app/ProtoApplication.h"
 
 #include <algorithm>
@@ -137,10 +138,16 @@ TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCrea
     gSymbolTable = symbols.release();
     gAllowExtraDataPref = &fPrefs->fAllowExtraData;
     gProtoApplication = this;
+    gGoToEditModeForFind = [] {
+        if (gProtoApplication) gProtoApplication->GoToEditMode();
+    };
 }
 
 TProtoApplication::~TProtoApplication() {
-    if (gProtoApplication == this) gProtoApplication = nullptr;
+    if (gProtoApplication == this) {
+        gProtoApplication = nullptr;
+        gGoToEditModeForFind = nullptr;
+    }
     if (gAllowExtraDataPref == &fPrefs->fAllowExtraData) gAllowExtraDataPref = nullptr;
     fPrefs.reset();
     delete gSymbolTable;

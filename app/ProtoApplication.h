@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Prefs.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/FileSpec.h"
@@ -34,11 +35,8 @@ inline constexpr OSType kScratchCreator = '????';
 // A text resource of the application whose length byte claims more than the resource holds.
 inline constexpr OSErr kMalformedTextErr = -20011;
 
-// The mode switch and the preference commands.
+// The mode switch and the preference toggles (the preference dialogs' commands are with them).
 inline constexpr CommandNumber cSwitchMode = 4100;
-inline constexpr CommandNumber cGeneralPrefs = 4104;
-inline constexpr CommandNumber cRez2Prefs = 4105;
-inline constexpr CommandNumber cRez3Prefs = 4106;
 inline constexpr CommandNumber cToggleExtraData = 4107;
 inline constexpr CommandNumber cToggleKeepTexts = 4108;
 inline constexpr CommandNumber cNewFromStationery = 41;

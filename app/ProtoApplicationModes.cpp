@@ -195,6 +195,9 @@ void TProtoApplication::DoMenuCommand(CommandNumber command) {
             UpdateViewWindow();
             SelectTheArrowTool(true);
             return;
+        case cGeneralPrefs:
+        case cRez3Prefs:
+        case cRez2Prefs: fPrefs->TriggerPrefDlg(command); return;
         case cToggleExtraData:
             fPrefs->fAllowExtraData = !fPrefs->fAllowExtraData;
             fPrefs->fPrefsChanged = true;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
@@ -22,6 +23,8 @@ namespace app_test {
 
 // The line break of the system's text files.
 inline const std::string kCR = "\r";
+// The smallest View resource: the version word and a nil root.
+inline const std::vector<UInt8> kPlainView = {0x03, 0x00, 0x00, 0x00};
 
 // Sets an environment variable for the scope and puts back what it was.
 class ScopedEnv {

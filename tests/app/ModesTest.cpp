@@ -69,7 +69,7 @@ TEST_F(ModesTest, RunModeKeepsTheWorksheetsAndEditModeBringsTheOthersBackInPlace
     } kOpened[] = {
         {&window, kWorksheetWindowKind, CLongPoint_AC(300, 90)},
         {&window, kHierarchyWindowKind, CLongPoint_AC()},
-        {&window, kRezWindowKind, CLongPoint_AC(140, 330)},
+        {&window, kRezWindowKind, CLongPoint_AC(140, 100)},
         {&window, kTemplateDataWindowKind, CLongPoint_AC(40, 400)},
         {&plain, kWorksheetWindowKind, CLongPoint_AC(90, 200)},
     };

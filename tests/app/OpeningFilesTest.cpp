@@ -23,7 +23,7 @@ namespace {
 using namespace app_test;
 namespace fs = std::filesystem;
 
-const std::vector<UInt8> kPlainView = {0x03, 0x00, 0x00, 0x00};
+using app_test::kPlainView;
 
 // A source-control record: checksum, location word, version, check-out state, a byte, the
 // modify-read-only flag, then the rest.

@@ -29,7 +29,7 @@ namespace {
 using namespace app_test;
 namespace fs = std::filesystem;
 
-const std::vector<UInt8> kPlainView = {0x03, 0x00, 0x00, 0x00};  // version word, a nil root
+using app_test::kPlainView;
 const std::vector<UInt8> kEditedView = {0x03, 0x00, 0x00, 0x00, 0xED};
 // A source-control record that asks nothing: checked out (state 1).
 const std::vector<UInt8> kCheckedOutCKID = {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 1, 0, 0, 0, 0};

@@ -34,7 +34,7 @@ using namespace app_test;
 
 using FixtureResource = FileResource;
 
-const std::vector<UInt8> kPlainView = {0x03, 0x00, 0x00, 0x00};  // version word, a nil root
+using app_test::kPlainView;
 
 std::vector<UInt8> ISOView(const std::string& name) {
     const std::string bytes = char(name.size()) + name + '\0';
