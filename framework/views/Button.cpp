@@ -70,7 +70,7 @@ void TButton::SetDefaultState(bool isDefault, bool redraw) {
 void TIconButton::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
-    if (fControl) fControl->content = ControlButtonContentInfo{contentType, rsrcID};
+    SetControlContent(ControlButtonContentInfo{contentType, rsrcID});
     RedrawNow(true);
 }
 
@@ -85,10 +85,7 @@ void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) 
     RGBColor face{0xEEEE, 0xEEEE, 0xEEEE};
     RGBForeColor(&face);
     PaintRect(&controlRect);
-    // What the toolbox control was given, which a subclass may have put in place of the
-    // values it reports.
-    ControlButtonContentInfo content =
-        fControl ? fControl->content : ControlButtonContentInfo{fContentType, fIconRsrcID};
+    const ControlButtonContentInfo content = GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID});
     DrawControlContent(content.contentType, content.resID, controlRect);
     RGBColor frame = ControlFrameColor(look);
     RGBForeColor(&frame);

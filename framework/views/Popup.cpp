@@ -90,9 +90,8 @@ void TPopup::AddResourceItems() {
 }
 
 SInt16 TPopup::UniqueMenuID() {
-    TMenuBar* bar = TMenuBar::Get();
     SInt16 id = 64;
-    while (bar && bar->GetMenu(id) && id < 32767) ++id;
+    while (IsMenuIDInUse(id) && id < 32767) ++id;
     return id;
 }
 
@@ -199,7 +198,7 @@ void TPopup::Draw(const CLongRect_AC& area) {
 void TPopup::DrawControl(const Rect& controlRect, const ControlLook& look) {
     Menu* menu = GetMenuHandle();
     ControlLook shown = look;
-    shown.dimmed |= menu->items.empty();
+    shown.dimmed |= menu->items.empty() && DimsWhenEmpty();
     std::string_view item;
     if (fCurrentItem >= 1 && size_t(fCurrentItem) <= menu->items.size())
         item = menu->items[size_t(fCurrentItem - 1)].text.View();
@@ -275,7 +274,7 @@ bool TPopup::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent*, CPoint_AC) 
 void TIconPopup::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
-    if (fControl) fControl->content = ControlButtonContentInfo{contentType, rsrcID};
+    SetControlContent(ControlButtonContentInfo{contentType, rsrcID});
 }
 
 void TIconPopup::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {

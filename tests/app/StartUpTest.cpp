@@ -63,32 +63,33 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TChasingArrows", 68},    // the R13 extensions
     {"TProgressIndicator", 72},
     {"TViewDragger", 92},
-    {"TViewerWindow", 93},  // the documents' unit: the view list
-    {"TProtoView", 99},     // the view-resource managers' unit
-    {"TIncludeView_VX", 100},
-    {"TWorksheetWindow", 102},    // the worksheet's unit
-    {"TInterAction", 103},        // the responders
-    {"TBackgroundAdorner", 105},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 128},
-    {"TJustGridView", 129},
-    {"TEditText_VX", 130},
-    {"TNumberText_MA", 133},
-    {"TTextGridView_VX", 134},
-    {"TIcon_VX", 138},
-    {"TPattern_VX", 142},
-    {"TPicture_VX", 144},
-    {"TPopup_VX", 146},
-    {"TIconButton_VX", 148},
-    {"TIconPopup_MA", 155},
-    {"TTabbedView_VX", 156},
-    {"TSmallTabbedView_VX", 157},
-    {"TTEView_VX", 158},
-    {"TScroller_VX", 160},
-    {"TWhiteBackgroundAdorner_VX", 162},
-    {"TWhiteBackgroundAdorner_MA", 163},
-    {"TMLTEView", 164},  // and the registrations that close it
-    {"TCustomView", 165},
-    {"TAttributesWindow", 166},  // the windows of a view resource whose classes are not there yet
+    {"TCIconButton", 93},   // by name, right after the R13 extensions
+    {"TViewerWindow", 94},  // the documents' unit: the view list
+    {"TProtoView", 100},    // the view-resource managers' unit
+    {"TIncludeView_VX", 101},
+    {"TWorksheetWindow", 103},    // the worksheet's unit
+    {"TInterAction", 104},        // the responders
+    {"TBackgroundAdorner", 106},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 129},
+    {"TJustGridView", 130},
+    {"TEditText_VX", 131},
+    {"TNumberText_MA", 134},
+    {"TTextGridView_VX", 135},
+    {"TIcon_VX", 139},
+    {"TPattern_VX", 143},
+    {"TPicture_VX", 145},
+    {"TPopup_VX", 147},
+    {"TIconButton_VX", 149},
+    {"TIconPopup_MA", 156},
+    {"TTabbedView_VX", 157},
+    {"TSmallTabbedView_VX", 158},
+    {"TTEView_VX", 159},
+    {"TScroller_VX", 161},
+    {"TWhiteBackgroundAdorner_VX", 163},
+    {"TWhiteBackgroundAdorner_MA", 164},
+    {"TMLTEView", 165},  // and the registrations that close it
+    {"TCustomView", 166},
+    {"TAttributesWindow", 167},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -96,7 +97,7 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 171);
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 172);
 }
 
 // The signature a later unit binds again yields that unit's class.
