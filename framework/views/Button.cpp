@@ -80,17 +80,7 @@ void TIconButton::GetCreateParameters(ControlButtonContentInfo* content, bool& h
 }
 
 void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) {
-    CSavePort save;
-    PenNormal();
-    RGBColor face{0xEEEE, 0xEEEE, 0xEEEE};
-    RGBForeColor(&face);
-    PaintRect(&controlRect);
-    const ControlButtonContentInfo content = GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID});
-    DrawControlContent(content.contentType, content.resID, controlRect);
-    RGBColor frame = ControlFrameColor(look);
-    RGBForeColor(&frame);
-    FrameRect(&controlRect);
-    if (look.hilited && look.active && !look.dimmed) InvertRect(&controlRect);
+    DrawIconFace(controlRect, GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID}), look);
 }
 
 void TButton::DrawControl(const Rect& controlRect, const ControlLook& look) {

@@ -11,6 +11,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/Icon.h"
 
 namespace {
 
@@ -280,4 +281,19 @@ void TIconPopup::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
 void TIconPopup::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
     if (content) *content = ControlButtonContentInfo{fContentType, fIconRsrcID};
     hasContent = true;
+}
+
+void TIconPopup::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    DrawIconFace(controlRect, GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID}), look);
+    // A small triangle pointing down, inside the frame.
+    CSavePort save;
+    PenNormal();
+    RGBColor frame = ControlFrameColor(look);
+    RGBForeColor(&frame);
+    constexpr SInt16 kTriangleWidth = 7;
+    const SInt16 right = SInt16(controlRect.right - 3), bottom = SInt16(controlRect.bottom - 3);
+    for (SInt16 row = 0; row <= kTriangleWidth / 2; ++row) {
+        MoveTo(SInt16(right - kTriangleWidth + row), SInt16(bottom - kTriangleWidth / 2 + row));
+        LineTo(SInt16(right - 1 - row), SInt16(bottom - kTriangleWidth / 2 + row));
+    }
 }

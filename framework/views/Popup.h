@@ -124,6 +124,8 @@ public:
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
     // The content type and resource ID fields, as they are when the control is made.
     void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
+    // The toolbox control's content on an icon face, the popup's triangle at its bottom right.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
 
 protected:
     SInt16 fIconRsrcID = kNoResource;

@@ -29,6 +29,17 @@ protected:
     }
 };
 
+// Pixels of the area in a colour of the held icon: neither white, black, grey nor the face.
+SInt32 ColouredPixels(const PixelImage& image, const Rect& r) {
+    SInt32 count = 0;
+    for (SInt32 y = r.top; y < r.bottom; ++y)
+        for (SInt32 x = r.left; x < r.right; ++x) {
+            const UInt32 p = image.At(x, y);
+            count += ((p >> 16) & 0xFF) != (p & 0xFF) || ((p >> 8) & 0xFF) != (p & 0xFF);
+        }
+    return count;
+}
+
 // A view's IDs through the getters; every class answers the same way.
 template <class T>
 void ExpectNamed(TView* view, SInt16 id, bool placeholder) {
@@ -56,10 +67,13 @@ TEST_F(IconButtonDocumentTest, MissingIconsShowThePlaceholderAndAreSavedAsNamed)
     ASSERT_EQ(root->CountSubViews(), 4);
 
     const PixelImage image = Draw(*root, document, Rect{0, 0, 60, 240}, "icon-controls.png");
-    for (const Rect& r : {kButtonFrame, kCheckBoxFrame, kRadioFrame}) {
+    for (const Rect& r : {kButtonFrame, kCheckBoxFrame, kRadioFrame, kPopupFrame}) {
         SCOPED_TRACE(testing::Message() << r.left);
         EXPECT_GT(DrawnPixels(image, r), 50);
     }
+    // The check box and the popup show the file's colour icon.
+    EXPECT_GT(ColouredPixels(image, kCheckBoxFrame), 8);
+    EXPECT_GT(ColouredPixels(image, kPopupFrame), 8);
     ExpectNamed<TIconButton_VX>(root->GetSubView(0), kMissing, true);
     ExpectNamed<TIconCheckBox_VX>(root->GetSubView(1), kHeld, false);
     ExpectNamed<TIconRadio_VX>(root->GetSubView(2), kMissing, true);

@@ -9,23 +9,13 @@
 
 #include "framework/toolbox/MacErrors.h"
 #include "tests/app/ResourceTestSupport.h"
+#include "tests/framework/views/TabTestSupport.h"
 #include "tests/viewclasses/ViewClassesTestSupport.h"
 #include "viewclasses/TabbedView_VX.h"
 
 namespace {
 
 using Labels = std::vector<std::string>;
-
-// A 'tab#': version, count, then per tab an icon suite ID, the label and 6 reserved bytes.
-std::vector<UInt8> TabBytes(const Labels& labels) {
-    std::vector<UInt8> bytes{0, 1, 0, UInt8(labels.size())};
-    for (const std::string& label : labels) {
-        bytes.insert(bytes.end(), {0, 0, UInt8(label.size())});
-        bytes.insert(bytes.end(), label.begin(), label.end());
-        bytes.insert(bytes.end(), 6, 0);
-    }
-    return bytes;
-}
 
 struct Size {
     const char* name;
@@ -61,7 +51,7 @@ protected:
 };
 
 TEST_F(TabbedView_VXTest, AMissingLabelsResourceShowsNoLabelsAndKeepsItsID) {
-    fLabelsFile.Add('tab#', 128, TabBytes({"One", "Two"}));
+    fLabelsFile.Add('tab#', 128, TabBytes(2, {"One", "Two"}));
     for (bool editMode : {true, false}) {
         CModeScope mode(editMode);
         for (const Size& size : kSizes) {
@@ -89,7 +79,7 @@ TEST_F(TabbedView_VXTest, AMissingLabelsResourceShowsNoLabelsAndKeepsItsID) {
 }
 
 TEST_F(TabbedView_VXTest, SettingTheLabelsIDMovesInAndOutOfTheMissingState) {
-    fLabelsFile.Add('tab#', 128, TabBytes({"One"}));
+    fLabelsFile.Add('tab#', 128, TabBytes(1, {"One"}));
     for (const Size& size : kSizes) {
         SCOPED_TRACE(size.name);
         std::unique_ptr<TTabbedView_VX> view = size.make();
