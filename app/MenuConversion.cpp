@@ -17,18 +17,6 @@ CStr255_AC ReadText(ImageByteReader& r) {
     return CStr255_AC(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
 }
 
-// Releases a resource at the end of the scope.
-class CReleaseResource {
-public:
-    explicit CReleaseResource(Handle h) : fHandle(h) {}
-    ~CReleaseResource() { ReleaseResource(fHandle); }
-    CReleaseResource(const CReleaseResource&) = delete;
-    CReleaseResource& operator=(const CReleaseResource&) = delete;
-
-private:
-    Handle fHandle;  // not owned
-};
-
 }  // namespace
 
 std::optional<Menu> ConvertCMNUBytes(std::span<const UInt8> data) {
@@ -54,20 +42,27 @@ std::optional<Menu> ConvertToMenu_VX(Handle cmnu, bool) {
     return ConvertCMNUBytes(HandleBytes(cmnu));
 }
 
+std::optional<Menu> ConvertCMNUResource(Handle cmnu, GetResourceProc getColors, SInt16 colorsID) {
+    if (!cmnu) return std::nullopt;
+    HNoPurge(cmnu);
+    CScopeExit_AC releaseMenu([cmnu] { ReleaseResource(cmnu); });
+    std::optional<Menu> menu = ConvertToMenu_VX(cmnu);
+    if (!menu) return std::nullopt;
+    if (Handle mctb = getColors('mctb', colorsID)) {
+        CScopeExit_AC releaseColors([mctb] { ReleaseResource(mctb); });
+        SetMCEntries(DecodeMenuColorTable(HandleBytes(mctb)));
+    }
+    return menu;
+}
+
 std::optional<Menu> GetAndConvertCMNU_VX(SInt16 menuID) {
     if (menuID == kNoMenuID) return std::nullopt;
     Handle cmnu = GetResource('CMNU', menuID);
     if (!cmnu) return std::nullopt;
-    HNoPurge(cmnu);
-    CReleaseResource releaseMenu(cmnu);
     ImageByteReader header(HandleBytes(cmnu));
-    if (header.S16() <= 0) return std::nullopt;  // also a resource too short for its ID
-    std::optional<Menu> menu = ConvertToMenu_VX(cmnu);
-    if (!menu) return std::nullopt;
-    if (Handle mctb = GetResource('mctb', menuID)) {
-        CReleaseResource releaseColors(mctb);
-        std::vector<MCEntry> entries = DecodeMenuColorTable(HandleBytes(mctb));
-        SetMCEntries(entries);
+    if (header.S16() <= 0) {  // also a resource too short for its ID
+        ReleaseResource(cmnu);
+        return std::nullopt;
     }
-    return menu;
+    return ConvertCMNUResource(cmnu, GetResource, menuID);
 }

@@ -16,6 +16,13 @@
 std::optional<Menu> ConvertCMNUBytes(std::span<const UInt8> data);
 // The flag is not used.
 std::optional<Menu> ConvertToMenu_VX(Handle cmnu, bool flag = false);
+// How a 'CMNU' finds its colours: through the resource chain or in the current file alone.
+using GetResourceProc = Handle (*)(ResType type, ResID id);
+// The 'CMNU' resource converted, with the colours of the 'mctb' that getColors finds under
+// colorsID put in the menu colour table; the 'CMNU' is kept from purging while it is read, and
+// both resources are released afterwards. None for a null handle or a malformed 'CMNU' (its
+// colours are then not taken).
+std::optional<Menu> ConvertCMNUResource(Handle cmnu, GetResourceProc getColors, SInt16 colorsID);
 // The menu of 'CMNU' menuID found through the resource chain, with the colours of the 'mctb'
 // of the same ID put in the menu colour table; none for menuID -1, a missing 'CMNU' or one
 // whose own menu ID is 0 or less.

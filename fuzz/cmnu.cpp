@@ -1,5 +1,5 @@
-// Arbitrary bytes as a document's 'CMNU' and 'mctb' of one ID: converted straight from the bytes
-// and through the resource chain. A menu comes out only when its title and every item lie
+// Arbitrary bytes as a document's 'CMNU', 'mctb' and 'MENU' of one ID: converted straight from the
+// bytes, through the resource chain and from the current file as a popup's menu. A menu comes out only when its title and every item lie
 // within the bytes; the colour table never holds more entries than its bytes carry.
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MenuConversion.h"
+#include "viewclasses/MenuMgr_VX.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuColors.h"
 #include "framework/toolbox/Handles.h"
@@ -46,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::optional<Menu> found = GetAndConvertCMNU_VX(kID);
         if (found && !direct) __builtin_trap();
         if (found && found->items.size() != direct->items.size()) __builtin_trap();
+        AddBytes(bytes, 'MENU');
+        const std::unique_ptr<Menu> own = CMenuMgr_VX::GetAndConvertCMNU(kID);
+        if (bool(own) != bool(direct)) __builtin_trap();
+        if (own && own->items.size() != direct->items.size()) __builtin_trap();
+        CMenuMgr_VX::GetMENU(kID);
     }
     CloseResFile(ref);
     for (const MCEntry& entry : colors) DeleteMCEntries(entry.mctID, entry.mctItem);

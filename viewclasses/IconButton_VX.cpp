@@ -2,6 +2,16 @@
 
 #include "viewclasses/ViewClassUnits.h"
 
+ResType IconContentResourceType(SInt16 contentType) {
+    switch (contentType) {
+        case kControlContentIconSuiteRes: return 'ics#';
+        case kControlContentCIconRes: return 'cicn';
+        case kControlContentPictRes: return 'PICT';
+        case kControlContentICONRes: return 'ICON';
+        default: return 0;
+    }
+}
+
 void InitUIconButton_VX() {
     RegisterEditModeClass<TIconButton_VX>("TIconButton_VX", 'ibtn');
     RegisterPlainTwin<TIconButton_MA>("TIconButton_MA");

@@ -1,7 +1,7 @@
-// The part that the edit-mode icon, small-icon, pattern and picture views share: a view that
-// names a resource the edited document lacks shows one of the system's own in its place,
-// while it reports, lets the user change and writes the ID it names. Nothing here depends on
-// the mode.
+// The part that the edit-mode icon, small-icon, pattern, picture, icon-control and tabbed views
+// share: a view that names a resource the edited document lacks shows one of the system's own
+// in its place (or none), while it reports, lets the user change and writes the ID it names.
+// Nothing here depends on the mode.
 #pragma once
 
 #include "app/RsrcUtilities.h"
@@ -16,7 +16,14 @@
 //   SInt16 PlaceholderID() const         what it shows in place of a missing one
 //   SInt16& ShownIDField()               the framework's resource-ID field
 //   void ShowID(SInt16 id, bool redraw)  the framework's setter
-// and may hide IsAvailable.
+// and may hide IsAvailable. A view whose resource type follows a content type held beside the
+// ID (the icon controls) supplies instead of ShowID:
+//   SInt16& ShownTypeField()                        the framework's content-type field (and a
+//                                                   const form answering its value)
+//   SInt16 PlaceholderType() const                  the content type of the placeholder
+//   void ShowContent(SInt16 contentType, SInt16 id) the framework's setter
+// and its NamedType follows the content-type field. The content type named is then kept beside
+// the ID named, reported and put back with it.
 template <class Derived, class Base>
 class TPlaceholderView : public TViewTwin<Derived, Base> {
 public:
@@ -26,11 +33,17 @@ public:
     // GetRealRsrcID, else -1 there and the field holds it.
     bool IsUsingPlaceholder() const { return fUsingPlaceholder; }
     SInt16 GetRealRsrcID() const { return fRealRsrcID; }
+    SInt16 GetRealContentType() const { return fRealContentType; }
 
+    // Streams carry neither the state nor a content type.
     void CopyStateTo(Derived& copy) const {
         copy.fUsingPlaceholder = fUsingPlaceholder;
         copy.fRealRsrcID = fRealRsrcID;
         copy.ShownIDField() = Self().ShownIDField();
+        if constexpr (Typed()) {
+            copy.fRealContentType = fRealContentType;
+            copy.ShownTypeField() = Self().ShownTypeField();
+        }
     }
 
 protected:
@@ -38,6 +51,7 @@ protected:
     bool IsAvailable(ResType type, SInt16 id) const { return IsRsrcAvailable(type, id, this->GetDocument()); }
 
     SInt16 NamedID() const { return fUsingPlaceholder ? fRealRsrcID : Self().ShownIDField(); }
+    SInt16 NamedContentType() const { return fUsingPlaceholder ? fRealContentType : Self().ShownTypeField(); }
 
     // Before the toolbox control is made from the field. A view that shows the placeholder
     // already keeps the ID it remembers: testing the field would take the placeholder's ID for
@@ -49,18 +63,27 @@ protected:
         fUsingPlaceholder = true;
         fRealRsrcID = field;
         field = Self().PlaceholderID();
+        if constexpr (Typed()) {
+            SInt16& type = Self().ShownTypeField();
+            fRealContentType = type;
+            type = Self().PlaceholderType();
+        }
     }
 
     void NameResource(SInt16 id, bool redraw) {
         Derived& self = Self();
-        if (self.IsAvailable(self.NamedType(), id)) {
-            fUsingPlaceholder = false;
-            fRealRsrcID = kNoResource;
-            self.ShowID(id, redraw);
+        self.ShowID(Name(self.NamedType(), id) ? id : self.PlaceholderID(), redraw);
+    }
+
+    // The content type and ID a view with a content type names.
+    void NameContent(SInt16 contentType, SInt16 id, ResType type) {
+        Derived& self = Self();
+        if (Name(type, id)) {
+            fRealContentType = 0;
+            self.ShowContent(contentType, id);
         } else {
-            fUsingPlaceholder = true;
-            fRealRsrcID = id;
-            self.ShowID(self.PlaceholderID(), redraw);
+            fRealContentType = contentType;
+            self.ShowContent(self.PlaceholderType(), self.PlaceholderID());
         }
     }
 
@@ -85,12 +108,29 @@ protected:
         Self().ShownIDField() = fRealRsrcID;
         fUsingPlaceholder = false;
         fRealRsrcID = kNoResource;
+        if constexpr (Typed()) {
+            Self().ShownTypeField() = fRealContentType;
+            fRealContentType = 0;
+        }
     }
 
 private:
+    static constexpr bool Typed() {
+        return requires(Derived & d) { d.ShownTypeField(); };
+    }
+
+    // Whether the view shows the ID it names, the state following; the caller shows it.
+    bool Name(ResType type, SInt16 id) {
+        const bool available = Self().IsAvailable(type, id);
+        fUsingPlaceholder = !available;
+        fRealRsrcID = available ? kNoResource : id;
+        return available;
+    }
+
     Derived& Self() { return static_cast<Derived&>(*this); }
     const Derived& Self() const { return static_cast<const Derived&>(*this); }
 
     bool fUsingPlaceholder = false;
     SInt16 fRealRsrcID = kNoResource;
+    SInt16 fRealContentType = 0;  // with a content type only
 };

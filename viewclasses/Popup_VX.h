@@ -1,13 +1,16 @@
 // Popups of edited resources and of the system's own windows. The edit-mode popup takes over
-// the framework's signature; what it does differently comes with the popup's menu handling.
+// the framework's signature and shows the edited document's own menu (DocumentMenuPopup.h).
 #pragma once
 
 #include "framework/views/Popup.h"
+#include "viewclasses/DocumentMenuPopup.h"
 #include "viewclasses/ViewTwins.h"
 
-class TPopup_VX : public TViewTwin<TPopup_VX, TPopup> {
+class TPopup_VX : public TViewTwin<TPopup_VX, TDocumentMenuPopup<TPopup_VX, TPopup>> {
 public:
-    using TViewTwin::TViewTwin;
+    TPopup_VX() = default;
+
+    void CopyStateTo(TPopup_VX& copy) const { CopyMenuTo(copy); }
 };
 
 // Also the base of the text-style popup of the attribute panels.

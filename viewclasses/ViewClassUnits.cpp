@@ -7,5 +7,3 @@ void InitUProtoExtensions() {
     gStandardPalette = nullptr;
     InitR13ExtensionClasses();
 }
-
-void InitUCIconButton() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "framework/backend/Screen.h"
 #include "framework/events/Input.h"
@@ -42,6 +43,26 @@ CStr255_AC KeyText(UInt8 key) {
 }
 
 }  // namespace
+
+namespace {
+std::multiset<SInt16>& PopupMenuIDs() {
+    static std::multiset<SInt16> ids;
+    return ids;
+}
+}  // namespace
+
+void InsertPopupMenuID(SInt16 menuID) { PopupMenuIDs().insert(menuID); }
+
+void DeletePopupMenuID(SInt16 menuID) {
+    auto& ids = PopupMenuIDs();
+    if (auto at = ids.find(menuID); at != ids.end()) ids.erase(at);
+}
+
+bool IsMenuIDInUse(SInt16 menuID) {
+    if (PopupMenuIDs().count(menuID)) return true;
+    TMenuBar* bar = TMenuBar::Get();
+    return bar && bar->GetMenu(menuID);
+}
 
 TMenuBar::TMenuBar(Screen* screen) : fScreen(screen) { pMenuBar = this; }
 

@@ -68,6 +68,14 @@ void SetItemCmd(MenuRef menu, SInt16 item, SInt16 cmdChar);
 void SetItemMark(MenuRef menu, SInt16 item, SInt16 markChar);
 void SetItemStyle(MenuRef menu, SInt16 item, SInt16 chStyle);
 
+// The menu list also knows the IDs of the menus that popups hold themselves, so that no two
+// menus come to share an ID. It keeps the ID alone, never the menu: nothing done to the list can
+// free or change a popup's menu. Counted: an ID inserted twice stays until deleted twice.
+void InsertPopupMenuID(SInt16 menuID);
+void DeletePopupMenuID(SInt16 menuID);
+// The ID names a menu of the bar, a hidden menu, or a menu that a popup holds.
+bool IsMenuIDInUse(SInt16 menuID);
+
 class TMenuBar {
 public:
     explicit TMenuBar(Screen* screen = nullptr);  // not owned; no screen: nothing is drawn

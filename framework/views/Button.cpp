@@ -70,7 +70,7 @@ void TButton::SetDefaultState(bool isDefault, bool redraw) {
 void TIconButton::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
-    if (fControl) fControl->content = ControlButtonContentInfo{contentType, rsrcID};
+    SetControlContent(ControlButtonContentInfo{contentType, rsrcID});
     RedrawNow(true);
 }
 
@@ -80,20 +80,7 @@ void TIconButton::GetCreateParameters(ControlButtonContentInfo* content, bool& h
 }
 
 void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) {
-    CSavePort save;
-    PenNormal();
-    RGBColor face{0xEEEE, 0xEEEE, 0xEEEE};
-    RGBForeColor(&face);
-    PaintRect(&controlRect);
-    // What the toolbox control was given, which a subclass may have put in place of the
-    // values it reports.
-    ControlButtonContentInfo content =
-        fControl ? fControl->content : ControlButtonContentInfo{fContentType, fIconRsrcID};
-    DrawControlContent(content.contentType, content.resID, controlRect);
-    RGBColor frame = ControlFrameColor(look);
-    RGBForeColor(&frame);
-    FrameRect(&controlRect);
-    if (look.hilited && look.active && !look.dimmed) InvertRect(&controlRect);
+    DrawIconFace(controlRect, GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID}), look);
 }
 
 void TButton::DrawControl(const Rect& controlRect, const ControlLook& look) {

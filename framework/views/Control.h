@@ -211,6 +211,15 @@ public:
 
 protected:
     SInt32 PinnedValue(SInt32 value) const;
+    // What the toolbox control was given to show, which a subclass may have put in place of the
+    // values it reports; before there is a control, the fields' content.
+    ControlButtonContentInfo GetShownContent(const ControlButtonContentInfo& fields) const {
+        return fControl ? fControl->content : fields;
+    }
+    // Gives a toolbox control that exists new content at once.
+    void SetControlContent(const ControlButtonContentInfo& content) {
+        if (fControl) fControl->content = content;
+    }
 
     SInt16 fControlFont = kControlFontFromStyle;
     CStr255_AC fTitle;

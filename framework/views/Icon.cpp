@@ -24,6 +24,19 @@ void DrawCentered(const PixelImage& image, const Rect& r) {
 
 }  // namespace
 
+void DrawIconFace(const Rect& r, const ControlButtonContentInfo& content, const ControlLook& look) {
+    CSavePort save;
+    PenNormal();
+    RGBColor face{0xEEEE, 0xEEEE, 0xEEEE};
+    RGBForeColor(&face);
+    PaintRect(&r);
+    DrawControlContent(content.contentType, content.resID, r);
+    RGBColor frame = ControlFrameColor(look);
+    RGBForeColor(&frame);
+    FrameRect(&r);
+    if (look.hilited && look.active && !look.dimmed) InvertRect(&r);
+}
+
 bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r) {
     if (rsrcID == kNoResource) return false;
     switch (contentType) {

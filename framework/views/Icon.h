@@ -8,6 +8,9 @@
 // in r: an icon family's small member, a 'cicn', a 'PICT' scaled into r, or an 'ICON'. False,
 // with nothing drawn, for a missing resource or an unknown content type.
 bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r);
+// The face of an icon button or icon popup: a square bevel with the content in its middle,
+// inverted while pressed.
+void DrawIconFace(const Rect& r, const ControlButtonContentInfo& content, const ControlLook& look);
 
 // Shows a colour icon ('cicn') when it prefers colour and one is there, else a black-and-white
 // 'ICON'. The preference is what the stream carries; whether colour is in force is decided

@@ -11,6 +11,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/Icon.h"
 
 namespace {
 
@@ -90,9 +91,8 @@ void TPopup::AddResourceItems() {
 }
 
 SInt16 TPopup::UniqueMenuID() {
-    TMenuBar* bar = TMenuBar::Get();
     SInt16 id = 64;
-    while (bar && bar->GetMenu(id) && id < 32767) ++id;
+    while (IsMenuIDInUse(id) && id < 32767) ++id;
     return id;
 }
 
@@ -199,7 +199,7 @@ void TPopup::Draw(const CLongRect_AC& area) {
 void TPopup::DrawControl(const Rect& controlRect, const ControlLook& look) {
     Menu* menu = GetMenuHandle();
     ControlLook shown = look;
-    shown.dimmed |= menu->items.empty();
+    shown.dimmed |= menu->items.empty() && DimsWhenEmpty();
     std::string_view item;
     if (fCurrentItem >= 1 && size_t(fCurrentItem) <= menu->items.size())
         item = menu->items[size_t(fCurrentItem - 1)].text.View();
@@ -275,10 +275,25 @@ bool TPopup::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent*, CPoint_AC) 
 void TIconPopup::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
     fContentType = contentType;
     fIconRsrcID = rsrcID;
-    if (fControl) fControl->content = ControlButtonContentInfo{contentType, rsrcID};
+    SetControlContent(ControlButtonContentInfo{contentType, rsrcID});
 }
 
 void TIconPopup::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
     if (content) *content = ControlButtonContentInfo{fContentType, fIconRsrcID};
     hasContent = true;
+}
+
+void TIconPopup::DrawControl(const Rect& controlRect, const ControlLook& look) {
+    DrawIconFace(controlRect, GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID}), look);
+    // A small triangle pointing down, inside the frame.
+    CSavePort save;
+    PenNormal();
+    RGBColor frame = ControlFrameColor(look);
+    RGBForeColor(&frame);
+    constexpr SInt16 kTriangleWidth = 7;
+    const SInt16 right = SInt16(controlRect.right - 3), bottom = SInt16(controlRect.bottom - 3);
+    for (SInt16 row = 0; row <= kTriangleWidth / 2; ++row) {
+        MoveTo(SInt16(right - kTriangleWidth + row), SInt16(bottom - kTriangleWidth / 2 + row));
+        LineTo(SInt16(right - 1 - row), SInt16(bottom - kTriangleWidth / 2 + row));
+    }
 }

@@ -60,7 +60,7 @@ public:
     SInt32 CountDynamicMenus() const { return SInt32(fDynamicMenus.size()); }
     SInt16 GetNumberOfItems();
     const CStr255_AC& GetMenuLabel() const { return GetTitle(); }
-    // The first menu ID from 64 up that no menu of the menu bar's list uses.
+    // The first menu ID from 64 up that no menu of the menu list uses (IsMenuIDInUse).
     static SInt16 UniqueMenuID();
 
     void DeleteControl() override;
@@ -71,6 +71,8 @@ public:
     // The smallest frame (at the view's location) that shows the title in its width and the
     // widest item with the box and its triangle.
     virtual CLongRect_AC CalcMinFrame();
+    // Whether a popup whose menu has no items draws dimmed (its dim state itself stays).
+    virtual bool DimsWhenEmpty() const { return true; }
     // The item the user chooses from the menu popped up over the control; 0 when none.
     virtual SInt16 TrackPopup();
 
@@ -122,6 +124,8 @@ public:
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
     // The content type and resource ID fields, as they are when the control is made.
     void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
+    // The toolbox control's content on an icon face, the popup's triangle at its bottom right.
+    void DrawControl(const Rect& controlRect, const ControlLook& look) override;
 
 protected:
     SInt16 fIconRsrcID = kNoResource;

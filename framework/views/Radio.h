@@ -48,7 +48,9 @@ public:
     virtual SInt16 GetContentType() const { return fContentType; }
     virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
 
-    // The box, then the content where the title would be.
+    // The content type and resource ID fields, as they are when the control is made.
+    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
+    // The box, then the toolbox control's content where the title would be.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
 
 protected:

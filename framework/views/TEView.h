@@ -117,7 +117,7 @@ public:
     void ScrollLines(SInt32 lines, bool redraw);
     // Inside a scroller a view of variable height grows to hold its text (the scroller then
     // shows the part being edited); elsewhere, or of fixed height, the text scrolls inside it.
-    void SynchView(bool redraw);
+    virtual void SynchView(bool redraw);
     // How far the text is scrolled up, in pixels.
     SInt32 GetScrollOffset() { return SInt32(GetTextEdit().GetViewRect().top) - GetTextEdit().GetDestRect().top; }
 

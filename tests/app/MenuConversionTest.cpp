@@ -7,37 +7,18 @@
 
 #include "framework/menus/MenuColors.h"
 #include "tests/app/ResourceTestSupport.h"
+#include "tests/framework/menus/MenuTestSupport.h"
 
 namespace {
 
 using Bytes = std::vector<UInt8>;
 
-struct ItemBytes {
-    std::string text;
-    UInt8 icon = 0, key = 0, mark = 0, style = 0;
-};
-
 // A 'CMNU' image: header, title, items (command numbers at even offsets), end byte.
-Bytes CMNU(SInt16 id, const std::string& title, const std::vector<ItemBytes>& items, bool endByte = true) {
-    Bytes b = {UInt8(id >> 8), UInt8(id), 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
-    b.push_back(UInt8(title.size()));
-    b.insert(b.end(), title.begin(), title.end());
-    for (const ItemBytes& item : items) {
-        b.push_back(UInt8(item.text.size()));
-        b.insert(b.end(), item.text.begin(), item.text.end());
-        b.insert(b.end(), {item.icon, item.key, item.mark, item.style});
-        if (b.size() % 2) b.push_back(0);
-        b.insert(b.end(), {0, 0, 0x01, 0x2C});
-    }
-    if (endByte) b.push_back(0);
-    return b;
+Bytes CMNU(SInt16 id, const std::string& title, const std::vector<MenuItemBytes>& items, bool endByte = true) {
+    return CMNUImage(id, title, items, endByte);
 }
 
-std::vector<std::string> Texts(const Menu& menu) {
-    std::vector<std::string> texts;
-    for (const MenuItem& item : menu.items) texts.push_back(item.text.ToString());
-    return texts;
-}
+std::vector<std::string> Texts(const Menu& menu) { return ItemTexts(menu); }
 
 Bytes Cut(Bytes b, size_t drop) {
     b.resize(b.size() - drop);

@@ -65,34 +65,35 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TChasingArrows", 72},    // the R13 extensions
     {"TProgressIndicator", 76},
     {"TViewDragger", 96},
-    {"TViewerWindow", 97},  // the documents' unit: the view list
-    {"TProtoView", 103},    // the view-resource managers' unit
-    {"TIncludeView_VX", 104},
-    {"TDotRWindow", 106},  // the Rez source window's unit
-    {"TDotRPalette", 107},
-    {"TWorksheetWindow", 108},    // the worksheet's unit
-    {"TInterAction", 109},        // the responders
-    {"TBackgroundAdorner", 111},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 134},
-    {"TJustGridView", 135},
-    {"TEditText_VX", 136},
-    {"TNumberText_MA", 139},
-    {"TTextGridView_VX", 140},
-    {"TIcon_VX", 144},
-    {"TPattern_VX", 148},
-    {"TPicture_VX", 150},
-    {"TPopup_VX", 152},
-    {"TIconButton_VX", 154},
-    {"TIconPopup_MA", 161},
-    {"TTabbedView_VX", 162},
-    {"TSmallTabbedView_VX", 163},
-    {"TTEView_VX", 164},
-    {"TScroller_VX", 166},
-    {"TWhiteBackgroundAdorner_VX", 168},
-    {"TWhiteBackgroundAdorner_MA", 169},
-    {"TMLTEView", 170},  // and the registrations that close it
-    {"TCustomView", 171},
-    {"TAttributesWindow", 172},  // the windows of a view resource whose classes are not there yet
+    {"TCIconButton", 97},   // by name, right after the R13 extensions
+    {"TViewerWindow", 98},  // the documents' unit: the view list
+    {"TProtoView", 104},    // the view-resource managers' unit
+    {"TIncludeView_VX", 105},
+    {"TDotRWindow", 107},  // the Rez source window's unit
+    {"TDotRPalette", 108},
+    {"TWorksheetWindow", 109},    // the worksheet's unit
+    {"TInterAction", 110},        // the responders
+    {"TBackgroundAdorner", 112},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 135},
+    {"TJustGridView", 136},
+    {"TEditText_VX", 137},
+    {"TNumberText_MA", 140},
+    {"TTextGridView_VX", 141},
+    {"TIcon_VX", 145},
+    {"TPattern_VX", 149},
+    {"TPicture_VX", 151},
+    {"TPopup_VX", 153},
+    {"TIconButton_VX", 155},
+    {"TIconPopup_MA", 162},
+    {"TTabbedView_VX", 163},
+    {"TSmallTabbedView_VX", 164},
+    {"TTEView_VX", 165},
+    {"TScroller_VX", 167},
+    {"TWhiteBackgroundAdorner_VX", 169},
+    {"TWhiteBackgroundAdorner_MA", 170},
+    {"TMLTEView", 171},  // and the registrations that close it
+    {"TCustomView", 172},
+    {"TAttributesWindow", 173},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -101,8 +102,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 176 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 176 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 177 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 177 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -9,46 +9,12 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/windows/Window.h"
-#include "streams/DataFilter_AC.h"
-#include "streams/Stream_AC.h"
 #include "tests/viewclasses/ViewClassesTestSupport.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/Pattern_VX.h"
 #include "viewclasses/Picture_VX.h"
 
 namespace {
-
-// Keeps what is written, and fails a write that would go past `fLimit` bytes.
-class CRecordingRep : public CStreamRep_AC {
-public:
-    void WriteBytes(const void* buffer, SInt32 count) override {
-        if (fLimit >= 0 && SInt32(fBytes.size()) + count > fLimit) ThrowException_AC(ioErr, "the disk is full");
-        const auto* bytes = static_cast<const UInt8*>(buffer);
-        fBytes.insert(fBytes.end(), bytes, bytes + count);
-    }
-    void ReadBytes(void*, SInt32) override { ThrowException_AC(paramErr, "nothing to read"); }
-    SInt32 GetWritePosition() override { return SInt32(fBytes.size()); }
-
-    std::vector<UInt8> fBytes;
-    SInt32 fLimit = -1;
-};
-
-// The view's fields as a big-endian stream gets them; the ID is the last field of each class.
-SInt16 WrittenID(const TView& view) {
-    auto* rep = new CRecordingRep;
-    CStream_AC stream(rep);
-    stream.AddFilter(new CBigEndianFilter_AC);
-    view.WriteFields(&stream);
-    const std::vector<UInt8>& b = rep->fBytes;
-    return b.size() < 2 ? SInt16(-999) : SInt16(UInt16(b[b.size() - 2] << 8 | b.back()));
-}
-
-void WriteFailing(const TView& view) {
-    auto* rep = new CRecordingRep;
-    rep->fLimit = 8;  // in the middle of the view's own fields
-    CStream_AC stream(rep);
-    view.WriteFields(&stream);
-}
 
 // One of the four classes, seen through what the table needs of it.
 struct Kind {

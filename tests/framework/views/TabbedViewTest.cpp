@@ -8,6 +8,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/TabbedView.h"
+#include "tests/framework/views/TabTestSupport.h"
 
 namespace {
 
@@ -39,17 +40,6 @@ TEST(TabbedView, ATabResourceIsLookedForThroughTheChain) {
 }
 
 namespace {
-
-// A 'tab#': version, count, then per tab an icon suite ID, the label and 6 reserved bytes.
-std::vector<UInt8> TabBytes(UInt16 count, const std::vector<std::string>& labels) {
-    std::vector<UInt8> bytes{0, 1, UInt8(count >> 8), UInt8(count)};
-    for (const std::string& label : labels) {
-        bytes.insert(bytes.end(), {0, 0, UInt8(label.size())});
-        bytes.insert(bytes.end(), label.begin(), label.end());
-        bytes.insert(bytes.end(), 6, 0);
-    }
-    return bytes;
-}
 
 struct TabFile {
     SInt16 refNum = OpenResFileFromMemory({}, false);

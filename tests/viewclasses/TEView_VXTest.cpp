@@ -1,0 +1,76 @@
+// The edit-mode text view in a window: in edit mode an inert picture of a text field that takes
+// no keys, lets commands pass, asks for no idle time and keeps its frame; in run mode the
+// framework's text view.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/application/TestDriver.h"
+#include "framework/events/ToolboxEvent.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Behavior.h"
+#include "framework/windows/Window.h"
+#include "tests/viewclasses/ViewClassesTestSupport.h"
+#include "viewclasses/Scroller_VX.h"
+#include "viewclasses/TEView_VX.h"
+
+namespace {
+
+struct TEView_VXTest : ::testing::Test {
+    CTestDriver driver;
+    TWindow* window = nullptr;  // the application's once open
+    TScroller_VX* scroller = nullptr;
+    TTEView_VX* te = nullptr;
+    void SetUp() override {
+        window = new TWindow;
+        window->SetFrame(CLongRect_AC(60, 80, 300, 200), false);
+        // Inside a scroller a run-mode text view of variable height grows with its text.
+        scroller = new TScroller_VX;
+        scroller->SetFrame(CLongRect_AC(10, 10, 210, 40), false);
+        window->AddSubView(scroller);
+        te = new TTEView_VX(CLongPoint_AC(0, 0), CLongPoint_AC(200, 30));
+        te->SetText("text", false);
+        scroller->AddSubView(te);
+        window->Open();
+        driver.RunUntilIdle();
+        ASSERT_TRUE(te->BecomeTarget());
+        ResetSysBeepCount();
+    }
+};
+
+TEST_F(TEView_VXTest, InEditModeKeysAndCommandsLeaveTheTextAlone) {
+    CModeScope edit(true);
+    driver.TypeText("typed\r1\r2\r3\r4");
+    driver.PressKey(kCharBackspace, kKeyDelete);
+    EXPECT_EQ(te->GetText(), "text");
+    EXPECT_EQ(GetSysBeepCount(), 0) << "the key is dropped, not refused";
+    te->SetSelection(0, 4, false);
+    for (CommandNumber command : {cCut, cClear, cPaste}) {
+        SCOPED_TRACE(command);
+        EXPECT_FALSE(driver.ChooseMenuCommand(command)) << "the text view enables none of its commands";
+        te->DoMenuCommand(command);  // sent all the same, it passes on
+        EXPECT_EQ(te->GetText(), "text");
+    }
+    EXPECT_EQ(te->GetSize(), CLongPoint_AC(200, 30));
+    te->SynchView(true);
+    EXPECT_EQ(te->GetSize(), CLongPoint_AC(200, 30)) << "the frame does not grow with the text";
+
+    EXPECT_FALSE(te->DoIdle(IdlePhase::kIdleContinue));
+    EXPECT_EQ(te->GetIdleFreq(), UInt32(kNoIdle));
+}
+
+TEST_F(TEView_VXTest, InRunModeItIsTheFrameworksTextView) {
+    CModeScope run(false);
+    driver.TypeText("!\r1\r2\r3");
+    EXPECT_EQ(te->GetText(), "text!\r1\r2\r3");
+    EXPECT_GT(te->GetSize().v, 30) << "it grows with its text inside the scroller";
+    te->SetSelection(0, 4, false);
+    EXPECT_TRUE(driver.ChooseMenuCommand(cCut));
+    EXPECT_EQ(te->GetText(), "!\r1\r2\r3");
+    // Only the continuing phase idles, in either mode.
+    EXPECT_FALSE(te->DoIdle(IdlePhase::kIdleBegin));
+    EXPECT_FALSE(te->DoIdle(IdlePhase::kIdleEnd));
+}
+
+}  // namespace
