@@ -153,6 +153,8 @@ public:
     // a resource found nowhere gives an empty tree. A resource that cannot be read shows the
     // alert, leaves no tree and passes the failure on.
     void ReadProtoView();
+    // The same from the open file given, whose chain serves the texts; none: an empty tree.
+    void ReadProtoViewFrom(SInt16 refNum);
     // The empty proto view from the application's resources, and a new empty selection list.
     void CreateNewProtoView();
     // Builds the tree from the current resource file under the proto view.

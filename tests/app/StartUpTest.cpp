@@ -64,31 +64,31 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TProgressIndicator", 72},
     {"TViewDragger", 92},
     {"TViewerWindow", 93},  // the documents' unit: the view list
-    {"TProtoView", 99},     // the view-resource managers' unit
-    {"TIncludeView_VX", 100},
-    {"TWorksheetWindow", 102},    // the worksheet's unit
-    {"TInterAction", 103},        // the responders
-    {"TBackgroundAdorner", 105},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 128},
-    {"TJustGridView", 129},
-    {"TEditText_VX", 130},
-    {"TNumberText_MA", 133},
-    {"TTextGridView_VX", 134},
-    {"TIcon_VX", 138},
-    {"TPattern_VX", 142},
-    {"TPicture_VX", 144},
-    {"TPopup_VX", 146},
-    {"TIconButton_VX", 148},
-    {"TIconPopup_MA", 155},
-    {"TTabbedView_VX", 156},
-    {"TSmallTabbedView_VX", 157},
-    {"TTEView_VX", 158},
-    {"TScroller_VX", 160},
-    {"TWhiteBackgroundAdorner_VX", 162},
-    {"TWhiteBackgroundAdorner_MA", 163},
-    {"TMLTEView", 164},  // and the registrations that close it
-    {"TCustomView", 165},
-    {"TAttributesWindow", 166},  // the windows of a view resource whose classes are not there yet
+    {"TProtoView", 101},    // the view-resource managers' unit
+    {"TIncludeView_VX", 102},
+    {"TWorksheetWindow", 104},    // the worksheet's unit
+    {"TInterAction", 105},        // the responders
+    {"TBackgroundAdorner", 107},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 130},
+    {"TJustGridView", 131},
+    {"TEditText_VX", 132},
+    {"TNumberText_MA", 135},
+    {"TTextGridView_VX", 136},
+    {"TIcon_VX", 140},
+    {"TPattern_VX", 144},
+    {"TPicture_VX", 146},
+    {"TPopup_VX", 148},
+    {"TIconButton_VX", 150},
+    {"TIconPopup_MA", 157},
+    {"TTabbedView_VX", 158},
+    {"TSmallTabbedView_VX", 159},
+    {"TTEView_VX", 160},
+    {"TScroller_VX", 162},
+    {"TWhiteBackgroundAdorner_VX", 164},
+    {"TWhiteBackgroundAdorner_MA", 165},
+    {"TMLTEView", 166},  // and the registrations that close it
+    {"TCustomView", 167},
+    {"TAttributesWindow", 168},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -96,7 +96,7 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 171);
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 173);
 }
 
 // The signature a later unit binds again yields that unit's class.
