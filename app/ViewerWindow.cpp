@@ -49,6 +49,26 @@ constexpr IdentifierType kNameFieldID = 'RNam';
 constexpr IdentifierType kIDFieldID = 'RNum';
 constexpr IdentifierType kOKItem = ' ok ';
 
+// Every command whose state a list window decides (CommandState answers which are its own).
+constexpr CommandNumber kListWindowCommands[] = {cSelectAll,
+                                                 cNewViewResource,
+                                                 cRenameViewResource,
+                                                 cCloseMeasureWindow,
+                                                 cPaste,
+                                                 cCut,
+                                                 cCopy,
+                                                 cClear,
+                                                 cDuplicate,
+                                                 cConvertToR13,
+                                                 cConvertTo3Oh,
+                                                 cShowHierarchy,
+                                                 cShowRez,
+                                                 cShowWorksheet,
+                                                 6001,
+                                                 6005,
+                                                 6008,
+                                                 6009};
+
 }  // namespace
 
 // ---- The window ------------------------------------------------------------------------------
@@ -176,7 +196,7 @@ bool TViewerWindow::CommandState(CommandNumber command, bool& enabled, bool& che
 void TViewerWindow::DoSetupMenus() {
     TWindow::DoSetupMenus();
     UpdatePalette();
-    for (CommandNumber command : {cSelectAll, cNewViewResource, cRenameViewResource, cCloseMeasureWindow, cPaste}) {
+    for (CommandNumber command : kListWindowCommands) {
         bool enabled = false, checked = false;
         if (CommandState(command, enabled, checked)) EnableCheck(command, enabled, checked);
     }

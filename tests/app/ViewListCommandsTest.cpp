@@ -79,10 +79,10 @@ protected:
         for (SInt32 row : rows) List(document).SelectCell(CLongPoint_AC(1, row), true, true, true);
     }
 
-    // The command as the window's menu posts it, run as an event.
+    // The command chosen from the menus with the list window in front.
     void Run(TProtoDocument& document, CommandNumber command) {
         ListWindow(document).Select();
-        App().PerformAsEvent([&] { ListWindow(document).DoMenuCommand(command); });
+        EXPECT_TRUE(fDriver->ChooseMenuCommand(command)) << "command " << command << " is not enabled";
         fDriver->RunUntilIdle();
     }
 
@@ -305,7 +305,10 @@ TEST_F(ViewListCommandsTest, AnISOResourceIsNeitherCutCopiedNorDuplicated) {
         SCOPED_TRACE(command);
         SelectRows(*document, {1, 2});
         fAlerts.clear();
-        Run(*document, command);
+        ListWindow(*document).Select();
+        // Refused as it is made: the menu pick ends in the silent failure.
+        fDriver->ChooseMenuCommand(command);
+        fDriver->RunUntilIdle();
         EXPECT_EQ(document->GetViewRsrcList()->GetSize(), 2);
         EXPECT_EQ(fAlerts.size(), 1u);
     }

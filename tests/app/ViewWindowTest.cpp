@@ -31,10 +31,12 @@ protected:
         List(document).SetEmptySelection(true);
         for (SInt32 row : rows) List(document).SelectCell(CLongPoint_AC(1, row), true, true, true);
     }
-    void Command(TProtoDocument& document, CommandNumber command) {
+    // The command chosen from the menus with the list window in front; false when disabled.
+    bool Command(TProtoDocument& document, CommandNumber command) {
         Window(document).Select();
-        App().PerformAsEvent([&] { Window(document).DoMenuCommand(command); });
+        const bool enabled = fDriver->ChooseMenuCommand(command);
         fDriver->RunUntilIdle();
+        return enabled;
     }
 };
 
@@ -75,6 +77,58 @@ TEST_F(ViewWindowTest, ArrowKeysMoveTheSelectionOverRowsThatCanBeSelected) {
     }
 }
 
+// The menu states the list window gives, by mode and by whether a row is selected.
+struct StateCase {
+    bool editMode;
+    bool selected;
+    CommandNumber command;
+    bool enabled;
+};
+const StateCase kStates[] = {
+    {true, true, cCut, true},
+    {true, true, cCopy, true},
+    {true, true, cClear, true},
+    {true, true, cDuplicate, true},
+    {true, true, cConvertToR13, true},
+    {true, true, cConvertTo3Oh, true},
+    {true, true, cShowHierarchy, true},
+    {true, true, cShowRez, true},
+    {true, true, cShowWorksheet, true},
+    {true, true, cNewViewResource, true},
+    {true, true, cRenameViewResource, true},
+    {true, true, cSelectAll, true},
+    {true, true, 6001, false},
+    {true, true, 6008, false},
+    {true, false, cCut, false},
+    {true, false, cCopy, false},
+    {true, false, cShowWorksheet, false},
+    {true, false, cRenameViewResource, false},
+    {true, false, cNewViewResource, true},
+    {false, true, cCopy, true},
+    {false, true, cShowWorksheet, true},
+    {false, true, cCut, false},
+    {false, true, cClear, false},
+    {false, true, cDuplicate, false},
+    {false, true, cShowHierarchy, false},
+    {false, true, cNewViewResource, false},
+    {false, true, cRenameViewResource, false},
+};
+
+TEST_F(ViewWindowTest, TheMenusFollowTheModeAndTheSelection) {
+    TProtoDocument* document = Open(MakeFile("Menus", {PlainView(128, "A"), PlainView(129, "B")}));
+    ASSERT_NE(document, nullptr);
+    Window(*document).Select();
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command << (c.editMode ? " edit" : " run")
+                                        << (c.selected ? " selected" : " none selected"));
+        Select(*document, c.selected ? std::vector<SInt32>{1} : std::vector<SInt32>{});
+        gEditMode = c.editMode;
+        App().SetupTheMenus();
+        gEditMode = true;
+        EXPECT_EQ(GetCommandStates().IsEnabled(c.command), c.enabled);
+    }
+}
+
 TEST_F(ViewWindowTest, AnEmptyListShowsTheNoteAndItsKeysAndRenameDoNothing) {
     TProtoDocument* document = Open(MakeFile("Empty", {{'ICON', 128, "", {0}}}));
     ASSERT_NE(document, nullptr);
@@ -97,7 +151,7 @@ TEST_F(ViewWindowTest, AnEmptyListShowsTheNoteAndItsKeysAndRenameDoNothing) {
         ADD_FAILURE() << "no dialog for an empty list";
         return kOK;
     });
-    Command(*document, cRenameViewResource);
+    EXPECT_FALSE(Command(*document, cRenameViewResource));
     SetModalResponder({});
     EXPECT_FALSE(Window(*document).GetPalette()->SearchSubView(kRenameButton)->IsActive());
     EXPECT_FALSE(Window(*document).GetPalette()->SearchSubView(kHierarchyButton)->IsActive());
@@ -114,7 +168,7 @@ TEST_F(ViewWindowTest, NewViewProposesTheNextNameAndAFreeIDAndOpensItsWorksheet)
         proposedID = dynamic_cast<TNumberText*>(dialog->SearchSubView('RNum'))->GetValue();
         return kOK;
     });
-    Command(*document, cNewViewResource);
+    EXPECT_TRUE(Command(*document, cNewViewResource));
     SetModalResponder({});
     EXPECT_EQ(proposedName, "No Name-5");
     EXPECT_TRUE(IsSafeViewID(proposedID));
@@ -147,7 +201,7 @@ TEST_F(ViewWindowTest, ARenameThatSortsElsewhereTakesTheSelectionAlong) {
         dynamic_cast<TEditText*>(dialog->SearchSubView('RNam'))->SetText(CStr255_AC("Zulu"), false);
         return kOK;
     });
-    Command(*document, cRenameViewResource);
+    EXPECT_TRUE(Command(*document, cRenameViewResource));
     SetModalResponder({});
     EXPECT_EQ(document->VBCManagerAt(3)->GetRsrcName().ToString(), "Zulu");
     EXPECT_EQ(document->VBCManagerAt(3)->GetRsrcID(), 128);
