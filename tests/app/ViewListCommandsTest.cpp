@@ -102,6 +102,17 @@ protected:
         App().PerformAsEvent([&] { handler->Redo(); });
     }
 
+    // A document whose view `id` ("Pasted", its text "Hello") is copied, and a document with its
+    // own view 128 ("Mine", its text "Mine") to paste into; no target when either did not open.
+    std::pair<TProtoDocument*, TProtoDocument*> CopyIntoAnother(ResID id) {
+        TProtoDocument* source = Open(MakeFile("Source", TextView(id, "Pasted", "Hello")));
+        TProtoDocument* target = Open(MakeFile("Target", TextView(128, "Mine", "Mine")));
+        if (!source || !target) return {source, nullptr};
+        SelectRows(*source, {1});
+        Run(*source, cCopy);
+        return {source, target};
+    }
+
     static TPasteVVV* Clip() { return dynamic_cast<TPasteVVV*>(gClipboardMgr->GetClipView()); }
 
     // The first text of the resource's tree as a window reads it.
@@ -208,12 +219,8 @@ TEST_F(ViewListCommandsTest, CopyChangesTheClipboardClearTheDocumentCutBoth) {
 // The target has a resource and a text list of the pasted ID: the paste takes a fresh ID, its
 // views refer to its own texts under it, and undo leaves the target as it was.
 TEST_F(ViewListCommandsTest, PasteWhereTheIDIsTakenRenumbersAndKeepsItsOwnTexts) {
-    TProtoDocument* source = Open(MakeFile("Source", TextView(128, "Pasted", "Hello")));
-    TProtoDocument* target = Open(MakeFile("Target", TextView(128, "Mine", "Mine")));
-    ASSERT_NE(source, nullptr);
+    auto [source, target] = CopyIntoAnother(128);
     ASSERT_NE(target, nullptr);
-    SelectRows(*source, {1});
-    Run(*source, cCopy);
     const auto before = Contents(target->GetScratchRefNum());
 
     Run(*target, cPaste);
@@ -244,17 +251,26 @@ TEST_F(ViewListCommandsTest, PasteWhereTheIDIsTakenRenumbersAndKeepsItsOwnTexts)
 }
 
 TEST_F(ViewListCommandsTest, PasteOfAFreeIDKeepsItWithItsTexts) {
-    TProtoDocument* source = Open(MakeFile("Source", TextView(300, "Pasted", "Hello")));
-    TProtoDocument* target = Open(MakeFile("Target", TextView(128, "Mine", "Mine")));
-    ASSERT_NE(source, nullptr);
+    auto [source, target] = CopyIntoAnother(300);
     ASSERT_NE(target, nullptr);
-    SelectRows(*source, {1});
-    Run(*source, cCopy);
     Run(*target, cPaste);
     EXPECT_EQ(ListedIDs(*target), (std::vector<ResID>{128, 300}));
     EXPECT_EQ(ResourceIn(target->GetScratchRefNum(), kViewResourceType, 300)->bytes,
               ResourceIn(source->GetDocumentRefNum(), kViewResourceType, 300)->bytes);
     EXPECT_EQ(TextsIn(target->GetScratchRefNum(), 300), std::vector<std::string>{"Hello"});
+}
+
+// Leaving the list ends a paste: it can no longer be undone, and what it added stays.
+TEST_F(ViewListCommandsTest, LeavingTheListCommitsAPaste) {
+    auto [source, target] = CopyIntoAnother(300);
+    ASSERT_NE(target, nullptr);
+    Run(*target, cPaste);
+    ASSERT_NE(HandlerHolding(*target), nullptr);
+    ListWindow(*source).Select();
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(HandlerHolding(*target), nullptr);
+    EXPECT_EQ(ListedIDs(*target), (std::vector<ResID>{128, 300}));
+    EXPECT_TRUE(ResourceIn(target->GetScratchRefNum(), kViewResourceType, 300));
 }
 
 // A cut not yet committed holds its ID: a paste of the cut resource takes another, and the cut's
