@@ -156,9 +156,9 @@ protected:
             compared = 0;
             for (CVBCManager* manager : managers) {
                 SCOPED_TRACE("round " + std::to_string(round) + ", View " + std::to_string(manager->GetRsrcID()));
-                const std::optional<StoredResource> original =
+                const std::optional<ResourceState> original =
                     ResourceIn(document->GetDocumentRefNum(), kViewResourceType, manager->GetRsrcID());
-                const std::optional<StoredResource> rewritten = Scratch(*manager, kViewResourceType);
+                const std::optional<ResourceState> rewritten = Scratch(*manager, kViewResourceType);
                 if (!original || !rewritten) {
                     ADD_FAILURE() << "missing before or after the write";
                     continue;

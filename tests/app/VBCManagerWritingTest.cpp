@@ -141,7 +141,7 @@ TEST_F(VBCManagerWritingTest, ResourcesTheEditorCannotWriteAreCopiedUnchanged) {
         }
         WriteIntoScratch(*manager);
         for (ResType type : {row.type, kStrListType}) {
-            const std::optional<StoredResource> original = ResourceIn(document->GetDocumentRefNum(), type, row.id);
+            const std::optional<ResourceState> original = ResourceIn(document->GetDocumentRefNum(), type, row.id);
             EXPECT_EQ(Scratch(*manager, type), original) << "type " << (type == kStrListType ? "STR#" : "view");
         }
     }
@@ -194,11 +194,11 @@ TEST_F(VBCManagerWritingTest, TheViewIsPurgeableAsThePreferenceSays) {
         App().GetPrefs()->Set_MakePurgeable(!purgeable, true);  // the 2.0 format's has no say
         ReadTree(*manager);
         WriteIntoScratch(*manager);
-        const std::optional<StoredResource> view = Scratch(*manager, 'View');
+        const std::optional<ResourceState> view = Scratch(*manager, 'View');
         ASSERT_TRUE(view);
         EXPECT_EQ((view->attributes & resPurgeable) != 0, purgeable);
         EXPECT_EQ(view->name, "Text");
-        const std::optional<StoredResource> texts = Scratch(*manager, kStrListType);
+        const std::optional<ResourceState> texts = Scratch(*manager, kStrListType);
         ASSERT_TRUE(texts);
         EXPECT_NE(texts->attributes & resPurgeable, 0);
     }
@@ -257,8 +257,8 @@ TEST_F(VBCManagerWritingTest, AFailedWriteLeavesThePreviousResourceAndList) {
     CVBCManager* manager = Manager(*document, 'View', kWindowID);
     ReadTree(*manager);
     WriteIntoScratch(*manager);
-    const std::optional<StoredResource> view = Scratch(*manager, 'View');
-    const std::optional<StoredResource> texts = Scratch(*manager, kStrListType);
+    const std::optional<ResourceState> view = Scratch(*manager, 'View');
+    const std::optional<ResourceState> texts = Scratch(*manager, kStrListType);
     ASSERT_TRUE(view && texts);
 
     TProtoView* proto = manager->GetProtoViewIfRead();
@@ -285,7 +285,7 @@ TEST_F(VBCManagerWritingTest, ConversionToR13AndBackRestoresThe30Image) {
     CVBCManager::ModifyTemplateVersion(manager->GetProtoViewIfRead(), kViewVersion3);
     manager->GetProtoWindow()->SetViewVersion(kViewVersion3);
     WriteIntoScratch(*manager);
-    const std::optional<StoredResource> threeOh = Scratch(*manager, 'View');
+    const std::optional<ResourceState> threeOh = Scratch(*manager, 'View');
     ASSERT_TRUE(threeOh);
 
     const SInt32 changes = document->GetChangeCount();

@@ -37,8 +37,8 @@ std::vector<FileResource> Join(std::initializer_list<std::vector<FileResource>> 
 }
 
 // Every resource of an open file, by type and ID.
-std::map<std::pair<ResType, ResID>, StoredResource> Contents(SInt16 refNum) {
-    std::map<std::pair<ResType, ResID>, StoredResource> contents;
+std::map<std::pair<ResType, ResID>, ResourceState> Contents(SInt16 refNum) {
+    std::map<std::pair<ResType, ResID>, ResourceState> contents;
     CSaveResFile_AC saved(refNum);
     const bool load = GetResLoad();
     for (SInt16 t = 1; t <= Count1Types(); ++t) {

@@ -49,14 +49,14 @@ inline Bytes StrListImage(const std::vector<std::string>& texts) {
 }
 
 // One resource of one open file, as it stands there.
-struct StoredResource {
+struct ResourceState {
     Bytes bytes;
     std::string name;
     SInt16 attributes = 0;
-    friend bool operator==(const StoredResource&, const StoredResource&) = default;
+    friend bool operator==(const ResourceState&, const ResourceState&) = default;
 };
 
-inline std::optional<StoredResource> ResourceIn(SInt16 refNum, ResType type, ResID id) {
+inline std::optional<ResourceState> ResourceIn(SInt16 refNum, ResType type, ResID id) {
     CSaveResFile_AC saved(refNum);
     Handle h = Get1Resource(type, id);
     if (!h) return std::nullopt;
@@ -64,7 +64,7 @@ inline std::optional<StoredResource> ResourceIn(SInt16 refNum, ResType type, Res
     ResType foundType = 0;
     Str255 name = {0};
     GetResInfo(h, &foundID, &foundType, name);
-    return StoredResource{BytesOf(h), CStr255_AC::FromPascal(name).ToString(), SInt16(GetResAttrs(h) & ~resChanged)};
+    return ResourceState{BytesOf(h), CStr255_AC::FromPascal(name).ToString(), SInt16(GetResAttrs(h) & ~resChanged)};
 }
 
 inline std::vector<std::string> TextsIn(SInt16 refNum, ResID id) {
@@ -127,7 +127,7 @@ protected:
         manager.WriteViews();
     }
 
-    static std::optional<StoredResource> Scratch(CVBCManager& manager, ResType type) {
+    static std::optional<ResourceState> Scratch(CVBCManager& manager, ResType type) {
         return ResourceIn(manager.GetDocument()->GetScratchRefNum(), type, manager.GetRsrcID());
     }
 
