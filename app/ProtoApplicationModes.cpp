@@ -58,7 +58,7 @@ bool KeepListWindow(TWindow* window, bool closable) {
 
 void ShowModeInListWindows(TDocument* document) {
     for (TWindow* window : document->GetWindows())
-        if (auto* list = dynamic_cast<TViewerWindow*>(window)) list->ShowMode();
+        if (auto* list = dynamic_cast<TViewerWindow*>(window)) list->UpdatePalette();
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ void TProtoApplication::UpdateViewWindow() {
     if (documents.size() != 1) return;
     auto* document = dynamic_cast<TProtoDocument*>(documents.front());
     if (TViewWindow* window = document ? document->GetViewWindow() : nullptr) {
-        window->ShowMode();
+        window->UpdatePalette();
         window->ForceRedraw();
     }
 }

@@ -91,6 +91,12 @@ TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* pref
 }
 
 TProtoDocument::~TProtoDocument() {
+    try {
+        // A pending list command commits while the document it changes is still whole.
+        CommitLastCommand();
+    } catch (const CException_AC&) {
+        // A destructor cannot report; the scratch file goes below all the same.
+    }
     CleanUpProgressMeter();
     fViewList.reset();
     fTemplates.reset();

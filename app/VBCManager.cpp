@@ -119,6 +119,13 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
             for (ResType type : {kViewResourceType, ResType('STR#')}) {
                 Handle h = Get1Resource(type, oldID);
                 if (!h) continue;
+                // A resource the new ID left behind (a cut one, say) would refuse the new info.
+                if (id != oldID)
+                    if (Handle left = Get1Resource(type, id)) {
+                        RemoveResource(left);
+                        ThrowIfResError_AC();
+                        DisposeHandle(left);
+                    }
                 SetResInfo(h, id, CStr255_AC(fRsrcName.View()).Pascal());
                 ThrowIfResError_AC();
                 WriteAndReleaseResource(h);
@@ -466,12 +473,14 @@ void CVBCManager::ReleaseProtoView() {
 }
 
 void CVBCManager::ReadProtoView(bool reportFailure) {
-    const SInt16 file = fDocument->GetDocumentRefNum();
-    CreateNewProtoView();
-
     // Only 'View' is looked for: a 2.0 row reads as an empty tree unless a 'View' of its ID is
     // there too.
-    const SInt16 from = ViewResourceFile();
+    ReadProtoViewFrom(ViewResourceFile(), reportFailure);
+}
+
+void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
+    const SInt16 file = fDocument->GetDocumentRefNum();
+    CreateNewProtoView();
     if (!IsOpenFile(from)) return;
 
     // The view texts will go to the shared text file while the document keeps a list of its

@@ -156,6 +156,8 @@ public:
     // a resource found nowhere gives an empty tree. A resource that cannot be read shows the
     // alert, leaves no tree and passes the failure on.
     void ReadProtoView(bool reportFailure = true);
+    // The same from the open file given, whose chain serves the texts; none: an empty tree.
+    void ReadProtoViewFrom(SInt16 refNum, bool reportFailure = true);
     // The empty proto view from the application's resources, and a new empty selection list.
     void CreateNewProtoView();
     // Builds the tree from the current resource file under the proto view.

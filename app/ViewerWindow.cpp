@@ -1,26 +1,42 @@
 #include "app/ViewerWindow.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
+#include "app/RsrcIdNumber.h"
+#include "app/RsrcUtilities.h"
+#include "app/WindowPlacement.h"
 #include "app/ViewWindow.h"
+#include "editor/EditorGlobals.h"
+#include "framework/clipboard/ClipboardMgr.h"
+#include "framework/documents/Document.h"
+#include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/Resources.h"
-#include "framework/events/ToolboxEvent.h"
 #include "framework/views/Control.h"
+#include "framework/views/EditText.h"
 #include "resources/ApplicationResourceIDs.h"
-#include "streams/EditorSettings.h"
 #include "streams/ClassRegistration_AC.h"
+#include "streams/EditorSettings.h"
+#include "streams/ViewServer.h"
 
 namespace {
 
 constexpr SInt32 kTypeColumnWidth = 50;
 constexpr SInt32 kIDColumnWidth = 45;
 constexpr SInt32 kNameColumnWidth = 137;
+constexpr SInt32 kNameColumn = 3;
 constexpr SInt16 kColumnInset = 4;
 constexpr SInt16 kJustLeft = 0;
 constexpr SInt16 kJustRight = -1;
 constexpr SInt16 kEmptyListNoteItem = 1;
+constexpr SInt32 kMinListHeight = 96;
+constexpr SInt32 kMaxListHeight = 32766;
+constexpr SInt32 kMaxWidening = 120;
 constexpr UInt8 kEnterChar = 3;
 constexpr UInt8 kReturnChar = 13;
 constexpr UInt8 kLeftArrowChar = 28;
@@ -28,7 +44,34 @@ constexpr UInt8 kRightArrowChar = 29;
 constexpr UInt8 kUpArrowChar = 30;
 constexpr UInt8 kDownArrowChar = 31;
 
+constexpr IdentifierType kDialogViewID = 'DLOG';
+constexpr IdentifierType kNameFieldID = 'RNam';
+constexpr IdentifierType kIDFieldID = 'RNum';
+constexpr IdentifierType kOKItem = ' ok ';
+
+// Every command whose state a list window decides (CommandState answers which are its own).
+constexpr CommandNumber kListWindowCommands[] = {cSelectAll,
+                                                 cNewViewResource,
+                                                 cRenameViewResource,
+                                                 cCloseMeasureWindow,
+                                                 cPaste,
+                                                 cCut,
+                                                 cCopy,
+                                                 cClear,
+                                                 cDuplicate,
+                                                 cConvertToR13,
+                                                 cConvertTo3Oh,
+                                                 cShowHierarchy,
+                                                 cShowRez,
+                                                 cShowWorksheet,
+                                                 6001,
+                                                 6005,
+                                                 6008,
+                                                 6009};
+
 }  // namespace
+
+// ---- The window ------------------------------------------------------------------------------
 
 void TViewerWindow::DoPostCreate(TDocument* document) {
     TWindow::DoPostCreate(document);
@@ -37,14 +80,44 @@ void TViewerWindow::DoPostCreate(TDocument* document) {
     ThrowIfBadAlloc_AC(fGridView);
     ThrowIfBadAlloc_AC(fPalette);
     const SInt32 width = GetSize().h;
-    SetResizeLimits(CLongPoint_AC(width, 96), CLongPoint_AC(width + 120, 32766));
-    ShowMode();
+    SetResizeLimits(CLongPoint_AC(width, kMinListHeight), CLongPoint_AC(width + kMaxWidening, kMaxListHeight));
+    UpdatePalette();
 }
 
-void TViewerWindow::ShowMode() {
-    fModeShown = gEditMode;
-    // The marker lies on the palette, whose buttons the commands refuse in run mode anyway.
-    if (TView* runMode = SearchSubView(kViewerRunModeID)) runMode->Show(!gEditMode, true);
+// A window without the view (the class-template list has fewer buttons) is left as it is.
+void TViewerWindow::ShowView(IdentifierType identifier, bool shown) {
+    if (TView* view = SearchSubView(identifier)) view->Show(shown, true);
+}
+
+void TViewerWindow::ActivateView(IdentifierType identifier, bool active) {
+    TView* view = SearchSubView(identifier);
+    if (view && view->IsActive() != active) view->SetActiveState(active, false);
+}
+
+void TViewerWindow::UpdatePalette() {
+    if (fModeShown != gEditMode) {
+        fModeShown = gEditMode;
+        ShowView(kViewerRunModeID, !gEditMode);
+        if (TView* marker = SearchSubView(kViewerRunModeID)) marker->SetEnable(!gEditMode);
+        ShowView(kViewerPaletteID, gEditMode);
+    }
+    const bool rows = !IsListEmpty();
+    ActivateView(kRenameButton, rows);
+    ActivateView(kNewWindowButton, rows);
+}
+
+void TViewerWindow::UpdateGridView() {
+    if (!fGridView || fGridView->IsSelectionEmpty()) return;
+    fGridView->ForEachSelectedCell([&](const CLongPoint_AC& cell) { fGridView->InvalidateCell(cell); });
+}
+
+void TViewerWindow::Activate(bool entering) {
+    // The document hears it without counting a change: a pending list command ends here.
+    if (!entering)
+        if (TDocument* document = GetDocument()) document->Changed(mViewChangedEvent, this);
+    UpdatePalette();
+    if (fGridView) fGridView->ForceRedraw();
+    TWindow::Activate(entering);
 }
 
 void TViewerWindow::DoKeyEvent(TToolboxEvent* event) {
@@ -57,13 +130,87 @@ void TViewerWindow::DoKeyEvent(TToolboxEvent* event) {
         case kReturnChar: return;
         case kLeftArrowChar: row = 1; break;
         case kRightArrowChar: row = rows; break;
-        case kUpArrowChar: row = std::max<SInt32>(1, fGridView->FirstSelectedCell().v - 1); break;
-        case kDownArrowChar: row = std::min<SInt32>(rows, fGridView->LastSelectedCell().v + 1); break;
+        case kUpArrowChar: {
+            const SInt32 first = fGridView->IsSelectionEmpty() ? 1 : fGridView->FirstSelectedCell().v;
+            row = std::max<SInt32>(1, first - 1);
+            break;
+        }
+        case kDownArrowChar: {
+            const SInt32 last = fGridView->IsSelectionEmpty() ? 0 : fGridView->LastSelectedCell().v;
+            row = std::min<SInt32>(rows, last + 1);
+            break;
+        }
         default: return TWindow::DoKeyEvent(event);
     }
     if (IsListEmpty() || row < 1) return;
     fGridView->SelectCell(CLongPoint_AC(1, row), extend, true, true);
 }
+
+void TViewerWindow::DoMenuCommand(CommandNumber command) {
+    switch (command) {
+        case cCloseMeasureWindow:
+            if (TWindow* measure = gMeasureWindow) {
+                measure->Close();
+                if (gMeasureWindow == measure) delete measure;
+                gMeasureWindow = nullptr;
+            }
+            break;
+        case cNewViewResource:
+            if (DoNewView() && fGridView) fGridView->ForceRedraw();
+            break;
+        case cRenameViewResource: {
+            if (IsListEmpty() || !fGridView) break;
+            SInt32 row = fGridView->IsSelectionEmpty() ? 0 : fGridView->FirstSelectedCell().v;
+            const SInt32 before = row;
+            if (!DoRename(&row)) break;
+            if (row != before && row >= 1) fGridView->SelectRow(row, false, true, true);
+            fGridView->ForceRedraw();
+            break;
+        }
+        case cSelectAll:
+            if (!fGridView) break;
+            for (SInt32 row = 1; row <= fGridView->GetNumberOfRows(); ++row)
+                fGridView->SelectCell(CLongPoint_AC(1, row), true, true, true);
+            break;
+        default: TWindow::DoMenuCommand(command); break;
+    }
+}
+
+bool TViewerWindow::CommandState(CommandNumber command, bool& enabled, bool& checked) {
+    checked = false;
+    switch (command) {
+        case cSelectAll: enabled = !IsListEmpty(); return true;
+        case cNewViewResource: enabled = gEditMode; return true;
+        case cRenameViewResource:
+            enabled = gEditMode && !IsListEmpty() && fGridView && fGridView->LastSelectedCell().v >= 1;
+            return true;
+        case cCloseMeasureWindow:
+            enabled = gEditMode && gMeasureWindow;
+            checked = gMeasureWindow != nullptr;
+            return true;
+        case cPaste: enabled = gClipboardMgr && gClipboardMgr->CanPaste(kViewListClipType); return true;
+        default: return false;
+    }
+}
+
+void TViewerWindow::DoSetupMenus() {
+    TWindow::DoSetupMenus();
+    UpdatePalette();
+    for (CommandNumber command : kListWindowCommands) {
+        bool enabled = false, checked = false;
+        if (CommandState(command, enabled, checked)) EnableCheck(command, enabled, checked);
+    }
+}
+
+OSStatus TViewerWindow::DoUpdateStatusEvent(const HICommandStatus& status) {
+    if (!status.FromMenu()) return eventNotHandledErr;
+    bool enabled = false, checked = false;
+    if (!CommandState(status.command, enabled, checked)) return TWindow::DoUpdateStatusEvent(status);
+    EnableCheck(status.command, enabled, checked);
+    return noErr;
+}
+
+// ---- The grid --------------------------------------------------------------------------------
 
 void TViewerGridView::DoPostCreate(TDocument* document) {
     TJustGridView::DoPostCreate(document);
@@ -75,6 +222,14 @@ void TViewerGridView::DoPostCreate(TDocument* document) {
     SetInsets(GetRowInset(), kColumnInset);
 }
 
+void TViewerGridView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame,
+                                            bool invalidate) {
+    TJustGridView::SuperViewChangedFrame(oldFrame, newFrame, invalidate);
+    const SInt32 change = newFrame.GetWidth() - oldFrame.GetWidth();
+    if (change == 0 || GetNumberOfCols() < kNameColumn) return;
+    SetColWidth(kNameColumn, 1, std::max<SInt32>(0, GetColWidth(kNameColumn) + change));
+}
+
 SInt32 TViewerGridView::RowHeight() const {
     const SInt32 line = GetLineHeight();
     return line > 0 ? line + GetRowInset() : 16;
@@ -82,6 +237,12 @@ SInt32 TViewerGridView::RowHeight() const {
 
 void TViewerGridView::DeleteAllRows() {
     if (GetNumberOfRows() > 0) DelRowAt(1, GetNumberOfRows());
+}
+
+std::vector<SInt32> TViewerGridView::SelectedRows() const {
+    std::set<SInt32> rows;
+    ForEachSelectedCell([&](const CLongPoint_AC& cell) { rows.insert(cell.v); });
+    return {rows.begin(), rows.end()};
 }
 
 void TViewerGridView::SelectCell(const CLongPoint_AC& cell, bool extend, bool highlight, bool select) {
@@ -120,21 +281,87 @@ bool TViewerGridView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* eve
         if (TWindow* window = GetWindow()) window->DoMenuCommand(cShowWorksheet);
         return true;
     }
+    CLongPoint_AC cell;
+    if (IdentifyPoint(theMouse, cell) == badChoice || !CanSelectCell(cell)) return true;
     return TJustGridView::DoMouseCommand(theMouse, event, hysteresis);
 }
+
+// ---- The palette -----------------------------------------------------------------------------
 
 void TViewerPalette::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
     if (eventNumber == mButtonHit) {
         const auto* button = dynamic_cast<const TView*>(source);
         const IdentifierType identifier = button ? button->GetIdentifier() : kNoIdentifier;
         CommandNumber command = 0;
-        if (identifier == 'NewW') command = cShowWorksheet;
-        if (gEditMode && identifier == 'HIER') command = cShowHierarchy;
-        if (gEditMode && identifier == 'REZW') command = cShowRez;
+        if (identifier == kNewWindowButton) command = cShowWorksheet;
+        if (gEditMode) switch (identifier) {
+                case kNewViewButton: command = cNewViewResource; break;
+                case kRenameButton: command = cRenameViewResource; break;
+                case kHierarchyButton: command = cShowHierarchy; break;
+                case kRezButton: command = cShowRez; break;
+                case kToR13Button: command = cConvertToR13; break;
+                case kTo3OhButton: command = cConvertTo3Oh; break;
+                default: break;
+            }
         if (TWindow* window = GetWindow(); window && command) window->DoMenuCommand(command);
     }
     TView::DoEvent(eventNumber, source, event);
 }
+
+namespace {
+
+// Shows dialog 1011 with the name and ID; the confirmed ones replace them.
+bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name) {
+    std::unique_ptr<TWindow> window;
+    {
+        CSaveResFile_AC saved(gApplicationRefNum);
+        TViewServer* server = TViewServer::GetViewServer();
+        ThrowIfBadAlloc_AC(server);
+        std::unique_ptr<TView> root(server->DoCreateViews(document, nullptr, kNewViewDialogViewID, CLongPoint_AC()));
+        window.reset(dynamic_cast<TWindow*>(root.get()));
+        ThrowIfBadAlloc_AC(window.get());
+        root.release();
+    }
+    // Its ID field checks against the document's resources; modal and short-lived, the dialog
+    // is not one of the document's windows.
+    window->SetDocument(document);
+    TView* dialog = window->SearchSubView(kDialogViewID);
+    auto* nameField = dynamic_cast<TEditText*>(window->SearchSubView(kNameFieldID));
+    auto* idField = dynamic_cast<TRsrcIdNumber*>(window->SearchSubView(kIDFieldID));
+    ThrowIfBadAlloc_AC(dialog);
+    ThrowIfBadAlloc_AC(nameField);
+    ThrowIfBadAlloc_AC(idField);
+    nameField->SetText(name, false);
+    idField->SetDefaultID(id);
+    CenterWindowOnScreen(window.get());
+    window->Open();
+    const bool confirmed = window->PoseModally() == kOKItem;
+    if (confirmed) {
+        name = nameField->GetText();
+        id = SInt16(idField->GetValue());
+    }
+    if (window->IsOpen()) window->Close();
+    return confirmed;
+}
+
+}  // namespace
+
+bool TViewerPalette::DoShowNewViewDialog(SInt16& id, CStr255_AC& name) {
+    return ShowViewNameDialog(GetDocument(), id, name);
+}
+
+bool TViewerPalette::DoShowRenameDialog(SInt16& id, CStr255_AC& name) {
+    return ShowViewNameDialog(GetDocument(), id, name);
+}
+
+// ---- The cursor ------------------------------------------------------------------------------
+
+CTempCursor_VX::CTempCursor_VX(SInt16 id) {
+    ThrowIfNULLResource_AC(LoadCursor(id) ? &id : nullptr);
+    SetCursor(GetArrowCursor());
+}
+
+CTempCursor_VX::~CTempCursor_VX() { SetCursor(GetArrowCursor()); }
 
 void RegisterViewerClasses() {
     CClassRegistration_AC::RegisterClass_AC<TViewerWindow>("TViewerWindow");
@@ -142,4 +369,5 @@ void RegisterViewerClasses() {
     CClassRegistration_AC::RegisterClass_AC<TViewerPalette>("TViewerPalette");
     CClassRegistration_AC::RegisterClass_AC<TViewWindow>("TViewWindow");
     CClassRegistration_AC::RegisterClass_AC<TVVTextListView>("TVVTextListView");
+    CClassRegistration_AC::RegisterClass_AC<TRsrcIdNumber>("TRsrcIdNumber");
 }

@@ -1,6 +1,6 @@
 // The general list windows of documents: a window with a grid of rows ('LstV') and a palette of
-// buttons ('ProP'), the run-mode marker ('ProR') shown in place of the palette. The view list
-// and the class-template list are made of them.
+// buttons ('ProP'), with the run-mode marker ('ProR') shown in place of the palette in run mode.
+// The view list and the class-template list are made of them.
 #pragma once
 
 #include "app/JustGridView.h"
@@ -14,24 +14,67 @@ inline constexpr IdentifierType kViewerGridID = 'LstV';
 inline constexpr IdentifierType kViewerPaletteID = 'ProP';
 inline constexpr IdentifierType kViewerRunModeID = 'ProR';
 
+// The buttons of the palette.
+inline constexpr IdentifierType kNewViewButton = 'NewV';
+inline constexpr IdentifierType kNewWindowButton = 'NewW';
+inline constexpr IdentifierType kRenameButton = 'RenV';
+inline constexpr IdentifierType kHierarchyButton = 'HIER';
+inline constexpr IdentifierType kRezButton = 'REZW';
+inline constexpr IdentifierType kToR13Button = '2to3';
+inline constexpr IdentifierType kTo3OhButton = '3to2';
+
+// The clipboard type of whole view resources copied from a view list.
+inline constexpr ResType kViewListClipType = 'VRLx';
+
+inline constexpr CommandNumber cDuplicate = 1010;
+inline constexpr CommandNumber cShowHierarchy = 6002;
+inline constexpr CommandNumber cShowRez = 6003;
+inline constexpr CommandNumber cShowWorksheet = 6004;
+inline constexpr CommandNumber cCloseMeasureWindow = 7001;
+inline constexpr CommandNumber cNewViewResource = 8003;
+inline constexpr CommandNumber cRenameViewResource = 8004;
+inline constexpr CommandNumber cConvertToR13 = 8005;
+inline constexpr CommandNumber cConvertTo3Oh = 8006;
+
 class TViewerWindow : public TWindow {
 public:
     TViewerWindow() = default;
 
     // Finds the grid and the palette (each must be there: the allocation error otherwise) and
-    // lets the window grow only in height from its width.
+    // lets the window grow in width by at most 120 pixels.
     void DoPostCreate(TDocument* document) override;
 
     TViewerGridView* GetGridView() const { return fGridView; }
     TViewerPalette* GetPalette() const { return fPalette; }
     virtual bool IsListEmpty() const { return true; }
-    // The run-mode marker shows in run mode only.
-    void ShowMode();
+    // The palette shows in edit mode and the run-mode marker in run mode; the row buttons are
+    // active only while there are rows.
+    virtual void UpdatePalette();
+    // Redraws the selected rows.
+    void UpdateGridView();
+    // Each answers whether it changed the list; the general window has nothing to make.
+    virtual bool DoNewView() { return false; }
+    virtual bool DoRename(SInt32* row) {
+        (void)row;
+        return false;
+    }
+
     // Return and Enter do nothing; the arrow keys select the first, the last, the previous or
-    // the next row (shift extends the selection upward or downward).
+    // the next row (shift extends the selection).
     void DoKeyEvent(TToolboxEvent* event) override;
+    void DoMenuCommand(CommandNumber command) override;
+    void DoSetupMenus() override;
+    OSStatus DoUpdateStatusEvent(const HICommandStatus& status) override;
+    // Leaving the window tells the document's dependents (change 1000), which ends a pending
+    // list command.
+    void Activate(bool entering) override;
 
 protected:
+    // The state of a command of the window's own, or false when it is not one of them.
+    virtual bool CommandState(CommandNumber command, bool& enabled, bool& checked);
+    void ShowView(IdentifierType identifier, bool shown);
+    void ActivateView(IdentifierType identifier, bool active);
+
     bool fModeShown = true;
     TViewerGridView* fGridView = nullptr;  // not owned: a subview
     TViewerPalette* fPalette = nullptr;    // not owned: a subview
@@ -53,25 +96,39 @@ public:
     bool ContainsClipType(ResType type) const override { return type == 'View'; }
     // A double click opens the worksheets of the selected rows (command 6004 to the window).
     bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    // The name column takes up what the window gains or loses in width.
+    void SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate) override;
 
     // Takes every row away.
     void DeleteAllRows();
     // One row of the grid's line height.
     SInt32 RowHeight() const;
+    // The rows that hold a selected cell, top to bottom, each once.
+    std::vector<SInt32> SelectedRows() const;
 };
 
 // The palette of buttons of a list window.
 class TViewerPalette : public TView {
 public:
     TViewerPalette() = default;
-    // Its buttons give their commands to the window: 'NewW' in either mode, 'HIER' and 'REZW'
-    // in edit mode only.
+    // Its buttons give their commands to the window: 'NewW' in either mode, the others in edit
+    // mode only.
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
+    // The new-view and rename dialogs: the name and ID shown, and the ones confirmed when the
+    // answer is true.
+    bool DoShowNewViewDialog(SInt16& id, CStr255_AC& name);
+    bool DoShowRenameDialog(SInt16& id, CStr255_AC& name);
 };
 
-inline constexpr CommandNumber cShowHierarchy = 6002;
-inline constexpr CommandNumber cShowRez = 6003;
-inline constexpr CommandNumber cShowWorksheet = 6004;
+// Kept on the stack around a long operation; the cursor must exist (the missing-resource error
+// otherwise).
+class CTempCursor_VX {
+public:
+    explicit CTempCursor_VX(SInt16 id);
+    virtual ~CTempCursor_VX();
+    CTempCursor_VX(const CTempCursor_VX&) = delete;
+    CTempCursor_VX& operator=(const CTempCursor_VX&) = delete;
+};
 
 // Registers the list windows' classes and the view list's by name, in their order.
 void RegisterViewerClasses();

@@ -5,6 +5,7 @@
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/EditorGlobals.h"
+#include "editor/PasteVVV.h"
 #include "framework/application/Application.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/MacErrors.h"
@@ -217,7 +218,10 @@ void TDisplayWindow::FrameChanged() {
 }
 
 // A 'View' resource may name the base itself.
-void InitUDisplayWnd() { CClassRegistration_AC::RegisterClass_AC<TDisplayWindow>("TDisplayWindow"); }
+void InitUDisplayWnd() {
+    CClassRegistration_AC::RegisterClass_AC<TDisplayWindow>("TDisplayWindow");
+    CClassRegistration_AC::RegisterClass_AC<TPasteVVV>("TPasteVVV");
+}
 
 namespace {
 

@@ -167,7 +167,14 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
         step.verb = line.substr(0, space);
         step.argument = space == std::string::npos ? std::string() : Trim(line.substr(space));
         bool ok = true;
-        if (step.verb == "menu" || step.verb == "answer") {
+        if (step.verb == "answer" && step.argument.size() == 6 && step.argument.front() == '\'' &&
+            step.argument.back() == '\'') {
+            const std::string code = UTF8ToMacRoman(step.argument.substr(1, 4));
+            ok = code.size() == 4;
+            if (ok)
+                step.numbers[0] = SInt32((UInt32(UInt8(code[0])) << 24) | (UInt32(UInt8(code[1])) << 16) |
+                                         (UInt32(UInt8(code[2])) << 8) | UInt32(UInt8(code[3])));
+        } else if (step.verb == "menu" || step.verb == "answer") {
             ok = ParseNumber(step.argument, &step.numbers[0]);
         } else if (step.verb == "click") {
             std::istringstream in(step.argument);
@@ -203,7 +210,7 @@ int CTestScript::Run(CTestDriver& driver, const std::function<void(const std::st
         for (const std::string& text : alert.texts) shown += " " + MacRomanToUTF8(text);
         tell(shown);
         if (!fAnswers.empty()) {
-            const SInt16 answer = fAnswers.front();
+            const SInt16 answer = SInt16(fAnswers.front());
             fAnswers.pop_front();
             return answer;
         }
@@ -221,7 +228,7 @@ int CTestScript::Run(CTestDriver& driver, const std::function<void(const std::st
             return IdentifierType(kFileDialogOK);
         }
         if (!fAnswers.empty()) {
-            const SInt16 answer = fAnswers.front();
+            const SInt32 answer = fAnswers.front();
             fAnswers.pop_front();
             return IdentifierType(answer);
         }
@@ -255,7 +262,7 @@ bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::func
     } else if (step.verb == "type") {
         driver.TypeText(UTF8ToMacRoman(step.argument));
     } else if (step.verb == "answer") {
-        fAnswers.push_back(SInt16(step.numbers[0]));
+        fAnswers.push_back(step.numbers[0]);
     } else if (step.verb == "put-file" || step.verb == "get-file") {
         fFileAnswers.push_back({step.verb == "put-file", step.argument});
     } else if (step.verb == "shot") {

@@ -63,7 +63,8 @@ private:
 
 // A script of gestures for a driver, one a line: "menu N", "click X Y", "key NAME" (return,
 // enter, tab, escape, delete, left, right, up, down, or one character), "type TEXT" (UTF-8),
-// "answer N" (the item that answers the next alert or modal dialog), "put-file PATH" and
+// "answer N" (the item that answers the next alert or modal dialog;
+// a modal dialog's item may also be given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and
 // "get-file PATH" (the answer of the next save or open dialog), "shot PATH.png", "wait-idle" and
 // "quit". Blank lines and lines starting with '#' are passed over. The whole script is read
 // before anything runs, so that a line it does not know stops it before it starts.
@@ -100,7 +101,7 @@ private:
     bool RunStep(CTestDriver& driver, const Step& step, const std::function<void(const std::string&)>& log);
 
     std::vector<Step> fSteps;
-    std::deque<SInt16> fAnswers;
+    std::deque<SInt32> fAnswers;
     std::deque<FileAnswer> fFileAnswers;
     bool fQuitted = false;
 };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "framework/views/DialogView.h"
+#include "framework/views/EditText.h"
 #include "framework/views/GridView.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/StaticText.h"
@@ -28,6 +29,8 @@ class TAboutBoxDialogStandIn : public TDialogView {};
 class TViewWindowStandIn : public TWindow {};
 class TVVTextListViewStandIn : public TTextGridView {};
 class TViewerPaletteStandIn : public TView {};
+// The ID field of the view list's new-view and rename dialogs.
+class TRsrcIdNumberStandIn : public TNumberText {};
 
 std::unique_ptr<TWindow> NewWindow(CViewTexts& texts, const char* title, SInt16 procID, SInt32 width, SInt32 height) {
     std::unique_ptr<TWindow> window = NewLayoutWindow("TWindow", "TWindow", texts, title, width, height);
@@ -80,6 +83,7 @@ void RegisterApplicationWindowClasses() {
     RegisterUnlessThere<TViewWindowStandIn>("TViewWindow");
     RegisterUnlessThere<TVVTextListViewStandIn>("TVVTextListView");
     RegisterUnlessThere<TViewerPaletteStandIn>("TViewerPalette");
+    RegisterUnlessThere<TRsrcIdNumberStandIn>("TRsrcIdNumber");
     RegisterToolPaletteStandIns();
     RegisterEditorWindowStandIns();
 }

@@ -226,18 +226,19 @@ std::unique_ptr<TView> RezWindow(CViewTexts& texts) {
 
 inline constexpr SInt32 kListWindowWidth = 420;
 
-// The lists of view resources and of class templates: the list, and along the bottom the
-// palette of the list windows (TViewerPalette) with the run-mode marker. The view list's
-// palette adds the hierarchy, Rez and form-conversion buttons in a second row.
+// The lists of view resources and of class templates: along the top the palette of the list
+// windows (TViewerPalette), or the run-mode marker in its place, and the list below. The view
+// list's palette adds the hierarchy, Rez and form-conversion buttons in a second row.
 std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowClass, std::string_view title,
                                     std::string_view listClass, std::string_view listBase, bool viewList) {
     const SInt32 paletteHeight = viewList ? 68 : 40;
     const SInt32 height = 300;
     std::unique_ptr<TWindow> window = DocumentWindow(windowClass, "TWindow", texts, title, kListWindowWidth, height);
-    AddList(*window, {-1, -1, kListWindowWidth + 2, height - paletteHeight + 2}, 'scrl', 'LstV', listClass, listBase,
-            'vbar');
+    // The palette along the top, so that the list alone takes what the window grows by.
+    AddList(*window, {-1, paletteHeight, kListWindowWidth + 2, height - paletteHeight + 1}, 'scrl', 'LstV', listClass,
+            listBase, 'vbar');
     std::unique_ptr<TView> paletteView = NewSystemViewBase("TViewerPalette", "TView");
-    PlaceView(*paletteView, 0, height - paletteHeight, kListWindowWidth, paletteHeight, 'ProP');
+    PlaceView(*paletteView, 0, 0, kListWindowWidth, paletteHeight, 'ProP');
     paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
     TView& palette = AddSubView(*window, std::move(paletteView));
     auto row = [&](SInt32 top, std::initializer_list<std::pair<IdentifierType, const char*>> buttons) {
@@ -248,13 +249,16 @@ std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowCl
         }
         return left;
     };
-    const SInt32 left = row(10, {{'NewV', "New…"}, {'RenV', "Rename…"}, {'NewW', "New Window"}});
+    row(10, {{'NewV', "New…"}, {'RenV', "Rename…"}, {'NewW', "New Window"}});
     if (viewList)
         row(10 + kButtonHeight + kRowSpacing,
-            {{'HIER', "Hierarchy"}, {'REZW', "Rez"}, {'2to3', "To 3.0"}, {'3to2', "To 2.0"}});
-    AddStaticText(palette, texts,
-                  {left + 4, 12, kListWindowWidth - left - 4 - kWindowMargin - kScrollBarWidth, kTextHeight}, 'ProR',
-                  "Run mode", -1);
+            {{'HIER', "Hierarchy"}, {'REZW', "Rez"}, {'2to3', "To R13"}, {'3to2', "To 3.0"}});
+    // Shown in place of the palette while the application is in run mode.
+    TStaticText& runMode = AddStaticText(
+        *window, texts, {kWindowMargin, 12, kListWindowWidth - 2 * kWindowMargin - kScrollBarWidth, kTextHeight},
+        'ProR', "Run mode: the views of the list cannot be edited.", 0);
+    runMode.SetSizeDeterminers(sizeRelSuperView, sizeFixed);
+    runMode.Show(false, false);
     window->SetResizeLimits(CLongPoint_AC(kListWindowWidth, 160), CLongPoint_AC(32000, 32000));
     return window;
 }

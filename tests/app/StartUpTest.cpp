@@ -67,33 +67,33 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TViewDragger", 96},
     {"TCIconButton", 97},   // by name, right after the R13 extensions
     {"TViewerWindow", 98},  // the documents' unit: the view list
-    {"TProtoView", 104},    // the view-resource managers' unit
-    {"TIncludeView_VX", 105},
-    {"TDotRWindow", 107},  // the Rez source window's unit
-    {"TDotRPalette", 108},
-    {"TWorksheetWindow", 109},    // the worksheet's unit
-    {"TInterAction", 110},        // the responders
-    {"TBackgroundAdorner", 112},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 135},
-    {"TJustGridView", 136},
-    {"TEditText_VX", 137},
-    {"TNumberText_MA", 140},
-    {"TTextGridView_VX", 141},
-    {"TIcon_VX", 145},
-    {"TPattern_VX", 149},
-    {"TPicture_VX", 151},
-    {"TPopup_VX", 153},
-    {"TIconButton_VX", 155},
-    {"TIconPopup_MA", 162},
-    {"TTabbedView_VX", 163},
-    {"TSmallTabbedView_VX", 164},
-    {"TTEView_VX", 165},
-    {"TScroller_VX", 167},
-    {"TWhiteBackgroundAdorner_VX", 169},
-    {"TWhiteBackgroundAdorner_MA", 170},
-    {"TMLTEView", 171},  // and the registrations that close it
-    {"TCustomView", 172},
-    {"TAttributesWindow", 173},  // the windows of a view resource whose classes are not there yet
+    {"TProtoView", 106},    // the view-resource managers' unit
+    {"TIncludeView_VX", 107},
+    {"TDotRWindow", 109},  // the Rez source window's unit
+    {"TDotRPalette", 110},
+    {"TWorksheetWindow", 111},    // the worksheet's unit
+    {"TInterAction", 112},        // the responders
+    {"TBackgroundAdorner", 114},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 137},
+    {"TJustGridView", 138},
+    {"TEditText_VX", 139},
+    {"TNumberText_MA", 142},
+    {"TTextGridView_VX", 143},
+    {"TIcon_VX", 147},
+    {"TPattern_VX", 151},
+    {"TPicture_VX", 153},
+    {"TPopup_VX", 155},
+    {"TIconButton_VX", 157},
+    {"TIconPopup_MA", 164},
+    {"TTabbedView_VX", 165},
+    {"TSmallTabbedView_VX", 166},
+    {"TTEView_VX", 167},
+    {"TScroller_VX", 169},
+    {"TWhiteBackgroundAdorner_VX", 171},
+    {"TWhiteBackgroundAdorner_MA", 172},
+    {"TMLTEView", 173},  // and the registrations that close it
+    {"TCustomView", 174},
+    {"TAttributesWindow", 175},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -102,8 +102,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 177 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 177 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 179 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 179 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

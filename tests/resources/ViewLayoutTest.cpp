@@ -201,6 +201,9 @@ std::optional<TextRoom> RoomForText(const TView& view) {
 // Scrollers and their bars share the pixel of their frames with each other and with the view
 // beside them, so that two frame lines show as one; nothing else overlaps.
 bool MayOverlap(const TView& a, const TView& b) {
+    // A view hidden in the layout is shown in place of the one it covers (the run-mode marker
+    // of the list windows in place of their palette).
+    if (!a.IsShown() || !b.IsShown()) return true;
     auto scrolling = [](const TView& v) {
         return dynamic_cast<const TScroller*>(&v) || dynamic_cast<const TScrollBar*>(&v);
     };

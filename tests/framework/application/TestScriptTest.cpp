@@ -53,6 +53,8 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
          "put-file /tmp/a.r\nget-file /tmp/b.rsrc\nshot /tmp/x.png\nwait-idle\nquit\n",
          true, ""},
         {"blank lines and comments", "\n# a comment\n   \nwait-idle\r\n", true, ""},
+        {"an item as its four characters", "answer ' ok '\n", true, ""},
+        {"an item of three characters", "answer 'ok'\n", false, "line 1: bad arguments"},
         {"unknown command", "wait-idle\n\nfly away\n", false, "line 3: unknown command \"fly away\""},
         {"menu without a number", "menu Open\n", false, "line 1: bad arguments"},
         {"click with one coordinate", "click 10\n", false, "line 1: bad arguments"},

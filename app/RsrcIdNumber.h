@@ -1,0 +1,22 @@
+// The resource-ID field of the view list's new-view and rename dialogs: it keeps to the IDs a
+// view resource of the field's document may take.
+#pragma once
+
+#include "framework/toolbox/MacTypes.h"
+#include "viewclasses/EditText_VX.h"
+
+class TRsrcIdNumber : public TNumberText_MA {
+public:
+    TRsrcIdNumber() = default;
+
+    // Shows the ID (without redraw) and keeps it as the ID the field may always answer: the
+    // resource's own when it is renamed.
+    void SetDefaultID(SInt16 id);
+    SInt16 GetDefaultID() const { return fDefaultID; }
+    // The number field's own check, then 1 for an ID outside 128 to 32767, for 200 and 202, and
+    // for the ID of another view resource of the document, also one a pending cut holds.
+    SInt32 GetValidationError() override;
+
+private:
+    SInt16 fDefaultID = 0;
+};

@@ -1,0 +1,419 @@
+#include "app/ViewListCommands.h"
+
+#include <cstring>
+
+#include "app/ProtoDocument.h"
+#include "app/RsrcUtilities.h"
+#include "app/VBCManager.h"
+#include "app/ViewRsrcSortedList.h"
+#include "app/ViewWindow.h"
+#include "editor/EditorUnits.h"
+#include "framework/application/Application.h"
+#include "framework/clipboard/ClipboardMgr.h"
+#include "framework/commands/UndoHandler.h"
+#include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
+#include "streams/ViewServer.h"
+
+namespace {
+
+constexpr ResType kStrListResType = 'STR#';
+constexpr SInt16 kISOCannotBeCopiedWarning = 20;
+constexpr SInt32 kLowestViewID = 128;
+constexpr SInt32 kHighestViewID = 0x7FFF;
+// UniqueID draws at random; after this many draws the free IDs are looked for in turn.
+constexpr int kRandomDraws = 200;
+
+// The cuts of the document that hold their managers: each window's pending command.
+std::vector<const TCopyCmd*> PendingCuts(const TProtoDocument& document) {
+    std::vector<TUndoHandler*> handlers;
+    for (TWindow* window : document.GetWindows()) handlers.push_back(window->GetUndoHandler());
+    if (gApplication) handlers.push_back(gApplication->GetUndoHandler());
+    std::vector<const TCopyCmd*> cuts;
+    for (TUndoHandler* handler : handlers) {
+        const auto* cut = dynamic_cast<const TCopyCmd*>(handler ? handler->GetLastCommand() : nullptr);
+        if (cut && cut->GetContext() == &document && cut->HoldsManagers()) cuts.push_back(cut);
+    }
+    return cuts;
+}
+
+bool ListHolds(const TemplateList_AC<CVBCManager>& list, ResID id) {
+    for (ArrayIndex_AC i = 1; i <= list.GetSize(); ++i)
+        if (list.At(i)->GetRsrcID() == id) return true;
+    return false;
+}
+
+// A copy of the resource's bytes as a record of its own; none when the resource is missing.
+std::unique_ptr<CRsrcInfo> CopyOfResource(Handle h, ResType type, ResID id) {
+    if (!h) return nullptr;
+    Str255 name = {0};
+    ResID foundID = 0;
+    ResType foundType = 0;
+    GetResInfo(h, &foundID, &foundType, name);
+    Handle copy = h;
+    ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
+    return std::make_unique<CRsrcInfo>(copy, id, CStr255_AC::FromPascal(name), type);
+}
+
+// The data (a copy) under (type, id, name) in the open file, replacing nothing.
+void AddCopyTo(SInt16 refNum, const CRsrcInfo& resource, ResType type, ResID id) {
+    CSaveResFile_AC saved(refNum);
+    Handle copy = resource.GetData();
+    if (!copy) return;
+    ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
+    AddResource(copy, type, id, CStr255_AC(resource.GetName().View()).Pascal());
+    if (ResError() != noErr) DisposeHandle(copy);
+    ThrowIfResError_AC();
+}
+
+}  // namespace
+
+// ---- IDs -------------------------------------------------------------------------------------
+
+bool IsSafeViewID(SInt32 id) {
+    return id >= kLowestViewID && id <= kHighestViewID && id != kFrameworkViewID1 && id != kFrameworkViewID2;
+}
+
+bool IsViewIDInUse(const TProtoDocument& document, ResID id) {
+    if (ListHolds(*document.GetViewRsrcList(), id)) return true;
+    for (const TCopyCmd* cut : PendingCuts(document))
+        if (ListHolds(cut->GetDeleteList(), id)) return true;
+    return false;
+}
+
+bool IsViewIDFree(const TProtoDocument& document, ResID id) {
+    if (!IsSafeViewID(id) || IsViewIDInUse(document, id)) return false;
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    const bool inFiles = document.GetSDResource(kViewResourceType, id) || document.GetSDResource(kStrListResType, id);
+    SetResLoad(load);
+    return !inFiles;
+}
+
+ResID GetFreeViewID(const TProtoDocument& document, ResType type) {
+    {
+        CSaveResFile_AC scratch(document.GetScratchRefNum());
+        for (int draw = 0; draw < kRandomDraws; ++draw)
+            if (const ResID id = GetUniqueID(type); IsViewIDFree(document, id)) return id;
+    }
+    for (SInt32 id = kLowestViewID; id <= kHighestViewID; ++id)
+        if (IsViewIDFree(document, ResID(id))) return ResID(id);
+    ThrowException_AC(addResFailed, "every view resource ID of the document is in use");
+}
+
+std::unique_ptr<TPasteVVV> CreateClipsProtoView(CVBCManager* manager) {
+    std::unique_ptr<TView> root;
+    {
+        CUseApplicationResFile useApplication;
+        TViewServer* server = TViewServer::GetViewServer();
+        ThrowIfBadAlloc_AC(server);
+        root.reset(server->DoCreateViews(nullptr, nullptr, kClipViewID, CLongPoint_AC()));
+    }
+    std::unique_ptr<TPasteVVV> clip(dynamic_cast<TPasteVVV*>(root.get()));
+    ThrowIfBadAlloc_AC(clip.get());
+    root.release();
+    clip->SetPrefsAndRsrcInfo(manager);
+    return clip;
+}
+
+bool ViewListEditsAllowed() { return gEditMode; }
+
+// ---- The shared part -------------------------------------------------------------------------
+
+TCCPCmd::TCCPCmd(CommandNumber command, TVVTextListView* listView, CViewRsrcSortedList* list, TProtoDocument* document,
+                 bool causesChange)
+    : TCommand(command, document, true, causesChange), fListView(listView), fViewRsrcList(list), fDocument(document) {
+    ThrowIfNULL_AC(listView, paramErr);
+    ThrowIfNULL_AC(list, paramErr);
+    ThrowIfNULL_AC(document, paramErr);
+}
+
+std::vector<SInt32> TCCPCmd::SelectedRowsRefusingISO() const {
+    std::vector<SInt32> rows = fListView->SelectedRows();
+    bool foundISO = false;
+    for (SInt32 row : rows) {
+        CVBCManager* manager = fDocument->VBCManagerAt(row);
+        ThrowIfBadAlloc_AC(manager);
+        foundISO = foundISO || manager->IsISO();
+    }
+    if (foundISO) {
+        WarnUser(kISOCannotBeCopiedWarning);
+        ThrowException_AC(noErr);
+    }
+    return rows;
+}
+
+void TCCPCmd::AddNewVBC(SInt32 row, CRsrcInfoList& resources, CRsrcInfoList* texts) {
+    CVBCManager* manager = fDocument->VBCManagerAt(row);
+    ThrowIfBadAlloc_AC(manager);
+    const ResType type = manager->GetRsrcType();
+    const ResID id = manager->GetRsrcID();
+    CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
+    ThrowIfResError_AC();
+    manager->WriteViews();
+    Handle h = Get1Resource(type, id);
+    ThrowIfNULL_AC(h, memFullErr);
+    DetachResource(h);
+    ThrowIfResError_AC();
+    resources.InsertLast(new CRsrcInfo(h, id, CStr255_AC(manager->GetRsrcName().View()), type));
+    if (texts)
+        if (std::unique_ptr<CRsrcInfo> list =
+                CopyOfResource(fDocument->GetSDResource(kStrListResType, id), kStrListResType, id))
+            texts->InsertLast(list.release());
+}
+
+void TCCPCmd::SetSelections(CVBCManager* manager) {
+    const ArrayIndex_AC row = fViewRsrcList->GetIndex(manager);
+    if (row != kEmptyIndex_AC) fListView->SelectCell(CLongPoint_AC(1, row), true, true, true);
+}
+
+void TCCPCmd::UpdateRows() { fListView->UpdateRows(); }
+
+void TCCPCmd::CloseWindowsOf(CVBCManager& manager) {
+    TUndoHandler* handler = nullptr;
+    for (TWindow* window : fDocument->GetWindows())
+        if (window->GetUndoHandler()->IsRegistered(this)) handler = window->GetUndoHandler();
+    if (!handler && gApplication && gApplication->GetUndoHandler()->IsRegistered(this))
+        handler = gApplication->GetUndoHandler();
+    // The last window of a resource commits the document's last command as it closes.
+    if (handler) handler->RemoveCommand(this);
+    CScopeExit_AC putBack([&] {
+        if (handler) handler->CommandDone(this);
+    });
+    manager.Close();
+}
+
+void TCCPCmd::RemoveFromScratch(ResType type, ResID id) {
+    CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
+    ThrowIfResError_AC();
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    Handle h = Get1Resource(type, id);
+    SetResLoad(load);
+    if (!h) return;
+    RemoveResource(h);
+    ThrowIfResError_AC();
+    DisposeHandle(h);
+}
+
+// ---- Cut, copy, clear ------------------------------------------------------------------------
+
+TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoDocument* document,
+                   CommandNumber command)
+    : TCCPCmd(command, listView, list, document, command != cCopy), fDelete(command == cCut || command == cClear) {
+    SetChangesClipboard(command != cClear);
+    const std::vector<SInt32> rows = SelectedRowsRefusingISO();
+    if (ChangesClipboard() && !rows.empty()) {
+        fClipView = CreateClipsProtoView(fDocument->VBCManagerAt(rows.front()));
+        auto resources = std::make_unique<CRsrcInfoList>();
+        CRsrcInfoList texts;
+        for (SInt32 row : rows) AddNewVBC(row, *resources, &texts);
+        while (texts.GetSize() > 0) fClipView->GetStrLists().InsertElementInOrder(texts.DeleteAt(1));
+        fClipView->SetViewRsrcList(std::move(resources));
+        fClipView->SetToPICTSize();
+    }
+    if (fDelete)
+        for (SInt32 row : rows) {
+            CVBCManager* manager = fDocument->VBCManagerAt(row);
+            manager->Close();
+            fDeleteList.InsertLast(manager);
+        }
+}
+
+TCopyCmd::~TCopyCmd() {
+    // Freed while done without a commit (the document went first): the managers are no longer
+    // the document's, and its files are not ours to touch any more.
+    if (fManagersOut) fDeleteList.FreeAll();
+}
+
+void TCopyCmd::DoIt() {
+    if (fClipView && gClipboardMgr) {
+        gClipboardMgr->ClaimClipboard(fClipView.get());
+        fClipView.release();  // the clipboard's from now on
+    }
+    if (fDelete) DoTheCut();
+}
+
+void TCopyCmd::RedoIt() {
+    if (fDelete) DoTheCut();
+}
+
+void TCopyCmd::DoTheCut() {
+    for (ArrayIndex_AC i = 1; i <= fDeleteList.GetSize(); ++i) {
+        CVBCManager* manager = fDeleteList.At(i);
+        // An undo may have let the user open it again.
+        CloseWindowsOf(*manager);
+        fViewRsrcList->Delete(manager);
+    }
+    fManagersOut = true;
+    fListView->SetEmptySelection(true);
+    UpdateRows();
+    fListView->ForceRedraw();
+}
+
+void TCopyCmd::UndoIt() {
+    if (!fDelete) return;
+    fManagersOut = false;
+    for (ArrayIndex_AC i = 1; i <= fDeleteList.GetSize(); ++i) fViewRsrcList->InsertElementInOrder(fDeleteList.At(i));
+    UpdateRows();
+    fListView->SetEmptySelection(true);
+    for (ArrayIndex_AC i = 1; i <= fDeleteList.GetSize(); ++i) SetSelections(fDeleteList.At(i));
+    fListView->ForceRedraw();
+}
+
+void TCopyCmd::Commit() {
+    if (fManagersOut) FreeRsrcList();
+}
+
+void TCopyCmd::FreeRsrcList() {
+    while (fDeleteList.GetSize() > 0) {
+        std::unique_ptr<CVBCManager> manager(fDeleteList.DeleteAt(1));
+        RemoveFromScratch(kViewResourceType, manager->GetRsrcID());
+        if (!manager->IsStrListSharedWithOthers()) RemoveFromScratch(kStrListResType, manager->GetRsrcID());
+    }
+    fManagersOut = false;
+}
+
+// ---- Paste and duplicate ---------------------------------------------------------------------
+
+TPasteCmd::TPasteCmd(CommandNumber command, TVVTextListView* listView, CViewRsrcSortedList* list,
+                     TProtoDocument* document)
+    : TCCPCmd(command, listView, list, document, true) {
+    if (command != cPaste) return;
+    auto* clip = dynamic_cast<TPasteVVV*>(gClipboardMgr ? gClipboardMgr->GetClipView() : nullptr);
+    ThrowIfNULL_AC(clip, paramErr);
+    CRsrcInfoList& resources = clip->GetViewRsrcList();
+    CRsrcSortedList& texts = clip->GetStrLists();
+    for (ArrayIndex_AC i = 1; i <= resources.GetSize(); ++i) {
+        const CRsrcInfo* resource = resources.At(i);
+        const CRsrcInfo* list = nullptr;
+        for (ArrayIndex_AC t = 1; t <= texts.GetSize() && !list; ++t)
+            if (texts.At(t)->GetRsrcID() == resource->GetRsrcID()) list = texts.At(t);
+        AddPasteable(*resource, list);
+    }
+}
+
+TPasteCmd::~TPasteCmd() = default;
+
+void TPasteCmd::AddPasteable(const CRsrcInfo& resource, const CRsrcInfo* texts) {
+    Pasteable item;
+    item.resource = std::make_unique<CRsrcInfo>(resource);
+    if (texts) item.texts = std::make_unique<CRsrcInfo>(*texts);
+    item.sourceID = resource.GetRsrcID();
+    fPasteable.push_back(std::move(item));
+}
+
+void TPasteCmd::DoIt() {
+    fListView->SetEmptySelection(true);
+    fListView->ForceRedraw();
+    try {
+        for (Pasteable& item : fPasteable) fAddedList.InsertLast(AddToViewViewer(item));
+    } catch (...) {
+        // Half a paste is none: what was added goes again.
+        RemoveAdded();
+        throw;
+    }
+    UpdateRows();
+    for (ArrayIndex_AC i = 1; i <= fAddedList.GetSize(); ++i) SetSelections(fAddedList.At(i));
+    fListView->ForceRedraw();
+}
+
+CVBCManager* TPasteCmd::AddToViewViewer(Pasteable& item) {
+    CRsrcInfo& resource = *item.resource;
+    const ResType type = resource.GetRsrcType();
+    // A redo keeps the ID it had; a resource whose ID the document uses gets a fresh one.
+    ResID id = item.givenID ? item.givenID : item.sourceID;
+    if (!IsViewIDFree(*fDocument, id)) id = GetFreeViewID(*fDocument, type);
+    item.givenID = id;
+    resource.SetRsrcID(id);
+
+    CStr255_AC name(resource.GetName().View());
+    bool isISO = false;
+    if (type == kViewResourceType && resource.GetData()) {
+        CStr255_AC isoName;
+        isISO = IsISOView(resource.GetData(), isoName);
+        if (isISO) name = isoName;
+    }
+    const SInt16 scratch = fDocument->GetScratchRefNum();
+    // Only a 3.0 resource can be read and written again; any other keeps its bytes.
+    if (id == item.sourceID || type != kViewResourceType || isISO) {
+        item.added = true;
+        AddCopyTo(scratch, resource, type, id);
+        if (item.texts) AddCopyTo(scratch, *item.texts, kStrListResType, id);
+        return fDocument->AddNewView(name, id, type, isISO);
+    }
+    item.added = true;
+    std::unique_ptr<CVBCManager> manager(fDocument->AddNewView(name, id, type, false));
+    try {
+        RewriteUnderNewID(*manager, item);
+    } catch (...) {
+        fViewRsrcList->Delete(manager.get());
+        throw;
+    }
+    return manager.release();
+}
+
+void TPasteCmd::RewriteUnderNewID(CVBCManager& manager, const Pasteable& item) {
+    SInt16 staging = kResFileNotOpened;
+    {
+        CSaveResFile_AC saved;
+        staging = OpenResFileFromMemory({}, false, "pasted view resource");
+        ThrowIfResError_AC();
+    }
+    // Searched from here, the chain is the document's: the staged texts come before its own.
+    SetResFileOwner(staging, fDocument);
+    CScopeExit_AC close([&] { CloseResFile(staging); });
+    AddCopyTo(staging, *item.resource, kViewResourceType, manager.GetRsrcID());
+    if (item.texts) AddCopyTo(staging, *item.texts, kStrListResType, item.sourceID);
+    manager.ReadProtoViewFrom(staging);
+    CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
+    ThrowIfResError_AC();
+    manager.WriteViews();
+}
+
+void TPasteCmd::RemoveAdded() {
+    while (fAddedList.GetSize() > 0) {
+        std::unique_ptr<CVBCManager> manager(fAddedList.DeleteAt(1));
+        fViewRsrcList->Delete(manager.get());
+        CloseWindowsOf(*manager);
+    }
+    for (Pasteable& item : fPasteable) {
+        if (!item.added) continue;
+        item.added = false;
+        RemoveFromScratch(item.resource->GetRsrcType(), item.givenID);
+        RemoveFromScratch(kStrListResType, item.givenID);
+    }
+}
+
+void TPasteCmd::UndoIt() {
+    RemoveAdded();
+    UpdateRows();
+    fListView->SetEmptySelection(true);
+    fListView->ForceRedraw();
+}
+
+void TPasteCmd::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
+                         CDependencySpace_AC* dependencySpace) {
+    if (changeCode == mViewChangedEvent && changedObject == fDocument) {
+        fDocument->CommitLastCommand();
+        return;
+    }
+    TCCPCmd::DoUpdate(changeCode, changedObject, changeData, dependencySpace);
+}
+
+TDupCmd::TDupCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoDocument* document)
+    : TPasteCmd(cDuplicate, listView, list, document) {
+    CRsrcInfoList resources;
+    CRsrcInfoList texts;
+    for (SInt32 row : SelectedRowsRefusingISO()) {
+        const ArrayIndex_AC before = texts.GetSize();
+        AddNewVBC(row, resources, &texts);
+        AddPasteable(*resources.Last(), texts.GetSize() > before ? texts.Last() : nullptr);
+    }
+}

@@ -1,0 +1,449 @@
+// The view list's edit commands on whole view resources: cut, copy and clear with undo, redo and
+// commit; paste into the same and into another document, also where the ID is taken or held by
+// a pending cut; duplicate; the IDs a view resource may take; a real file's view copied into a
+// new document and saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/RsrcIdNumber.h"
+#include "app/ViewListCommands.h"
+#include "app/ViewWindow.h"
+#include "editor/PasteVVV.h"
+#include "framework/clipboard/ClipboardMgr.h"
+#include "framework/commands/UndoHandler.h"
+#include "framework/views/StaticText.h"
+#include "tests/app/ViewWritingTestSupport.h"
+
+namespace {
+
+using namespace app_test;
+
+// A lone text referring to item 1 of `listID`, with the list holding the text.
+std::vector<FileResource> TextView(ResID id, const char* name, const char* text) {
+    TStaticText view;
+    view.SetText(CStr255_AC(text), false);
+    view.SetTextRef({id, 1});
+    view.Resize(CLongPoint_AC(120, 16), false);
+    return {{kViewResourceType, id, name, FrameworkImage(&view)},
+            {kStrListType, id, std::string(name) + " texts", StrListImage({text})}};
+}
+
+std::vector<FileResource> Join(std::initializer_list<std::vector<FileResource>> parts) {
+    std::vector<FileResource> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Every resource of an open file, by type and ID.
+std::map<std::pair<ResType, ResID>, HeldResource> Contents(SInt16 refNum) {
+    std::map<std::pair<ResType, ResID>, HeldResource> contents;
+    CSaveResFile_AC saved(refNum);
+    const bool load = GetResLoad();
+    for (SInt16 t = 1; t <= Count1Types(); ++t) {
+        ResType type = 0;
+        Get1IndType(&type, t);
+        for (SInt16 r = 1; r <= Count1Resources(type); ++r) {
+            SetResLoad(false);
+            Handle h = Get1IndResource(type, r);
+            SetResLoad(load);
+            ResID id = 0;
+            ResType found = 0;
+            GetResInfo(h, &id, &found, nullptr);
+            contents[{type, id}] = *ResourceIn(refNum, type, id);
+        }
+    }
+    return contents;
+}
+
+class ViewListCommandsTest : public ViewDocumentTest {
+protected:
+    TViewWindow& ListWindow(TProtoDocument& document) {
+        TViewWindow* window = document.GetViewWindow();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    TVVTextListView& List(TProtoDocument& document) { return *ListWindow(document).GetListView(); }
+
+    std::vector<ResID> ListedIDs(TProtoDocument& document) {
+        std::vector<ResID> ids;
+        for (ArrayIndex_AC i = 1; i <= document.GetViewRsrcList()->GetSize(); ++i)
+            ids.push_back(document.VBCManagerAt(i)->GetRsrcID());
+        return ids;
+    }
+    std::vector<SInt32> SelectedRows(TProtoDocument& document) { return List(document).SelectedRows(); }
+
+    void SelectRows(TProtoDocument& document, std::initializer_list<SInt32> rows) {
+        List(document).SetEmptySelection(true);
+        for (SInt32 row : rows) List(document).SelectCell(CLongPoint_AC(1, row), true, true, true);
+    }
+
+    // The command chosen from the menus with the list window in front.
+    void Run(TProtoDocument& document, CommandNumber command) {
+        ListWindow(document).Select();
+        EXPECT_TRUE(fDriver->ChooseMenuCommand(command)) << "command " << command << " is not enabled";
+        fDriver->RunUntilIdle();
+    }
+
+    TUndoHandler* HandlerHolding(TProtoDocument& document) {
+        for (TWindow* window : document.GetWindows())
+            if (window->GetUndoHandler()->GetLastCommand()) return window->GetUndoHandler();
+        return nullptr;
+    }
+    void Undo(TProtoDocument& document) {
+        TUndoHandler* handler = HandlerHolding(document);
+        ASSERT_NE(handler, nullptr);
+        App().PerformAsEvent([&] { handler->Undo(); });
+    }
+    void Redo(TProtoDocument& document) {
+        TUndoHandler* handler = HandlerHolding(document);
+        ASSERT_NE(handler, nullptr);
+        App().PerformAsEvent([&] { handler->Redo(); });
+    }
+
+    // A document whose view `id` ("Pasted", its text "Hello") is copied, and a document with its
+    // own view 128 ("Mine", its text "Mine") to paste into; no target when either did not open.
+    std::pair<TProtoDocument*, TProtoDocument*> CopyIntoAnother(ResID id) {
+        TProtoDocument* source = Open(MakeFile("Source", TextView(id, "Pasted", "Hello")));
+        TProtoDocument* target = Open(MakeFile("Target", TextView(128, "Mine", "Mine")));
+        if (!source || !target) return {source, nullptr};
+        SelectRows(*source, {1});
+        Run(*source, cCopy);
+        return {source, target};
+    }
+
+    static TPasteVVV* Clip() { return dynamic_cast<TPasteVVV*>(gClipboardMgr->GetClipView()); }
+
+    // The first text of the resource's tree as a window reads it.
+    static std::string FirstTextOf(CVBCManager& manager) {
+        TProtoView* tree = manager.GetProtoView();
+        if (!tree || tree->CountSubViews() == 0) return "(no tree)";
+        auto* text = dynamic_cast<TStaticText*>(tree->GetSubView(0));
+        return text ? text->GetText().ToString() : "(no text)";
+    }
+};
+
+struct SafeIDCase {
+    SInt32 id;
+    bool safe;
+};
+const SafeIDCase kSafeIDs[] = {{-1, false}, {0, false},   {127, false}, {128, true},   {199, true},    {200, false},
+                               {201, true}, {202, false}, {203, true},  {32767, true}, {32768, false}, {70000, false}};
+
+TEST(ViewListIDs, OnlyIDsFrom128To32767Except200And202AreSafe) {
+    for (const SafeIDCase& c : kSafeIDs) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(IsSafeViewID(c.id), c.safe);
+    }
+}
+
+// Cut, then undo, redo and commit, with the rows, the selection and the scratch file after each.
+TEST_F(ViewListCommandsTest, CutUndoRedoAndCommitKeepRowsSelectionAndScratchFileInStep) {
+    TProtoDocument* document =
+        Open(MakeFile("Cut", Join({TextView(128, "Alpha", "Hello"), TextView(129, "Beta", "There")})));
+    ASSERT_NE(document, nullptr);
+    const SInt16 scratch = document->GetScratchRefNum();
+    SelectRows(*document, {1});
+
+    Run(*document, cCut);
+    EXPECT_EQ(ListedIDs(*document), std::vector<ResID>{129});
+    EXPECT_EQ(List(*document).GetNumberOfRows(), 1);
+    EXPECT_TRUE(SelectedRows(*document).empty());
+    // Pending: the resource waits in the scratch file, and its ID stays taken.
+    EXPECT_TRUE(ResourceIn(scratch, kViewResourceType, 128));
+    EXPECT_TRUE(IsViewIDInUse(*document, 128));
+    ASSERT_NE(Clip(), nullptr);
+    ASSERT_EQ(Clip()->GetViewRsrcList().GetSize(), 1);
+    EXPECT_EQ(Clip()->GetViewRsrcList().First()->GetRsrcID(), 128);
+    ASSERT_EQ(Clip()->GetStrLists().GetSize(), 1);
+    EXPECT_EQ(Clip()->GetStrLists().First()->GetRsrcID(), 128);
+
+    Undo(*document);
+    EXPECT_EQ(ListedIDs(*document), (std::vector<ResID>{128, 129}));
+    EXPECT_EQ(List(*document).GetNumberOfRows(), 2);
+    EXPECT_EQ(SelectedRows(*document), std::vector<SInt32>{1});
+    EXPECT_TRUE(ResourceIn(scratch, kViewResourceType, 128));
+
+    Redo(*document);
+    EXPECT_EQ(ListedIDs(*document), std::vector<ResID>{129});
+    EXPECT_TRUE(SelectedRows(*document).empty());
+
+    document->CommitLastCommand();
+    EXPECT_EQ(ListedIDs(*document), std::vector<ResID>{129});
+    EXPECT_FALSE(ResourceIn(scratch, kViewResourceType, 128));
+    EXPECT_FALSE(ResourceIn(scratch, kStrListType, 128));
+    EXPECT_FALSE(IsViewIDInUse(*document, 128));
+    // The document's own file is not touched before a save.
+    EXPECT_TRUE(ResourceIn(document->GetDocumentRefNum(), kViewResourceType, 128));
+}
+
+TEST_F(ViewListCommandsTest, CuttingTheOnlyRowLeavesOneEmptyRowAndUndoSelectsItAgain) {
+    TProtoDocument* document = Open(MakeFile("Only", TextView(128, "Alpha", "Hello")));
+    ASSERT_NE(document, nullptr);
+    SelectRows(*document, {1});
+    Run(*document, cCut);
+    EXPECT_TRUE(ListedIDs(*document).empty());
+    EXPECT_EQ(List(*document).GetNumberOfRows(), 1);
+    EXPECT_TRUE(ListWindow(*document).IsListEmpty());
+    Undo(*document);
+    EXPECT_EQ(ListedIDs(*document), std::vector<ResID>{128});
+    EXPECT_EQ(SelectedRows(*document), std::vector<SInt32>{1});
+}
+
+// Which of the document and the clipboard each command changes.
+struct ChangeCase {
+    CommandNumber command;
+    bool changesDocument;
+    bool changesClipboard;
+};
+const ChangeCase kChanges[] = {{cCut, true, true}, {cCopy, false, true}, {cClear, true, false}};
+
+TEST_F(ViewListCommandsTest, CopyChangesTheClipboardClearTheDocumentCutBoth) {
+    for (const ChangeCase& c : kChanges) {
+        SCOPED_TRACE(c.command);
+        TProtoDocument* document = Open(MakeFile("Changes" + std::to_string(c.command), TextView(128, "A", "x")));
+        ASSERT_NE(document, nullptr);
+        gClipboardMgr->ClaimClipboard(new TView);
+        const TView* clipBefore = gClipboardMgr->GetClipView();
+        const SInt32 changesBefore = document->GetChangeCount();
+        SelectRows(*document, {1});
+        Run(*document, c.command);
+        EXPECT_EQ(document->GetChangeCount() != changesBefore, c.changesDocument);
+        EXPECT_EQ(ListedIDs(*document).empty(), c.changesDocument);
+        EXPECT_EQ(gClipboardMgr->GetClipView() != clipBefore, c.changesClipboard);
+        App().PerformAsEvent([&] { document->Close(); });
+    }
+}
+
+// The target has a resource and a text list of the pasted ID: the paste takes a fresh ID, its
+// views refer to its own texts under it, and undo leaves the target as it was.
+TEST_F(ViewListCommandsTest, PasteWhereTheIDIsTakenRenumbersAndKeepsItsOwnTexts) {
+    auto [source, target] = CopyIntoAnother(128);
+    ASSERT_NE(target, nullptr);
+    const auto before = Contents(target->GetScratchRefNum());
+
+    Run(*target, cPaste);
+    ASSERT_EQ(target->GetViewRsrcList()->GetSize(), 2);
+    CVBCManager* pasted = Manager(*target, kViewResourceType, target->VBCManagerAt(2)->GetRsrcID());
+    ASSERT_NE(pasted, nullptr);
+    const ResID id = pasted->GetRsrcID();
+    EXPECT_NE(id, 128);
+    EXPECT_TRUE(IsSafeViewID(id));
+    EXPECT_EQ(pasted->GetRsrcName().ToString(), "Pasted");
+    EXPECT_EQ(SelectedRows(*target), std::vector<SInt32>{2});
+    EXPECT_EQ(TextsIn(target->GetScratchRefNum(), id), std::vector<std::string>{"Hello"});
+    EXPECT_EQ(TextsIn(target->GetDocumentRefNum(), 128), std::vector<std::string>{"Mine"});
+    EXPECT_FALSE(ResourceIn(target->GetScratchRefNum(), kStrListType, 128));
+    // Read afresh from the scratch file, the pasted view shows its own text.
+    pasted->UpdateProtoView();
+    EXPECT_EQ(FirstTextOf(*pasted), "Hello");
+    EXPECT_EQ(FirstTextOf(*Manager(*target, kViewResourceType, 128)), "Mine");
+
+    Undo(*target);
+    EXPECT_EQ(ListedIDs(*target), std::vector<ResID>{128});
+    EXPECT_EQ(Contents(target->GetScratchRefNum()), before);
+
+    Redo(*target);
+    EXPECT_EQ(target->GetViewRsrcList()->GetSize(), 2);
+    EXPECT_EQ(TextsIn(target->GetScratchRefNum(), target->VBCManagerAt(2)->GetRsrcID()),
+              std::vector<std::string>{"Hello"});
+}
+
+TEST_F(ViewListCommandsTest, PasteOfAFreeIDKeepsItWithItsTexts) {
+    auto [source, target] = CopyIntoAnother(300);
+    ASSERT_NE(target, nullptr);
+    Run(*target, cPaste);
+    EXPECT_EQ(ListedIDs(*target), (std::vector<ResID>{128, 300}));
+    EXPECT_EQ(ResourceIn(target->GetScratchRefNum(), kViewResourceType, 300)->bytes,
+              ResourceIn(source->GetDocumentRefNum(), kViewResourceType, 300)->bytes);
+    EXPECT_EQ(TextsIn(target->GetScratchRefNum(), 300), std::vector<std::string>{"Hello"});
+}
+
+// Leaving the list ends a paste: it can no longer be undone, and what it added stays.
+TEST_F(ViewListCommandsTest, LeavingTheListCommitsAPaste) {
+    auto [source, target] = CopyIntoAnother(300);
+    ASSERT_NE(target, nullptr);
+    Run(*target, cPaste);
+    ASSERT_NE(HandlerHolding(*target), nullptr);
+    ListWindow(*source).Select();
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(HandlerHolding(*target), nullptr);
+    EXPECT_EQ(ListedIDs(*target), (std::vector<ResID>{128, 300}));
+    EXPECT_TRUE(ResourceIn(target->GetScratchRefNum(), kViewResourceType, 300));
+}
+
+// A cut not yet committed holds its ID: a paste of the cut resource takes another, and the cut's
+// commit (which the paste brings about) leaves the pasted resource in the scratch file.
+TEST_F(ViewListCommandsTest, APendingCutKeepsItsIDFromAPaste) {
+    TProtoDocument* document =
+        Open(MakeFile("Pending", Join({TextView(128, "Alpha", "Hello"), TextView(129, "Beta", "There")})));
+    ASSERT_NE(document, nullptr);
+    SelectRows(*document, {1});
+    Run(*document, cCut);
+    Run(*document, cPaste);
+    ASSERT_EQ(document->GetViewRsrcList()->GetSize(), 2);
+    const std::vector<ResID> ids = ListedIDs(*document);
+    const ResID pastedID = ids[0] == 129 ? ids[1] : ids[0];
+    EXPECT_NE(pastedID, 128);
+    document->CommitLastCommand();
+    EXPECT_FALSE(ResourceIn(document->GetScratchRefNum(), kViewResourceType, 128));
+    EXPECT_TRUE(ResourceIn(document->GetScratchRefNum(), kViewResourceType, pastedID));
+    EXPECT_EQ(TextsIn(document->GetScratchRefNum(), pastedID), std::vector<std::string>{"Hello"});
+}
+
+TEST_F(ViewListCommandsTest, DuplicateAddsARowWithANewIDAndTheSameName) {
+    TProtoDocument* document = Open(MakeFile("Dup", TextView(128, "Alpha", "Hello")));
+    ASSERT_NE(document, nullptr);
+    SelectRows(*document, {1});
+    Run(*document, cDuplicate);
+    ASSERT_EQ(document->GetViewRsrcList()->GetSize(), 2);
+    const CVBCManager* copy = document->VBCManagerAt(2);
+    const ResID id = copy->GetRsrcID();
+    EXPECT_NE(id, 128);
+    EXPECT_TRUE(IsSafeViewID(id));
+    EXPECT_EQ(copy->GetRsrcName().ToString(), "Alpha");
+    EXPECT_EQ(TextsIn(document->GetScratchRefNum(), id), std::vector<std::string>{"Hello"});
+    Undo(*document);
+    EXPECT_EQ(ListedIDs(*document), std::vector<ResID>{128});
+    EXPECT_FALSE(ResourceIn(document->GetScratchRefNum(), kViewResourceType, id));
+    EXPECT_FALSE(ResourceIn(document->GetScratchRefNum(), kStrListType, id));
+}
+
+TEST_F(ViewListCommandsTest, AnISOResourceIsNeitherCutCopiedNorDuplicated) {
+    // An ISO resource starts with its name rather than the version word 0x0300.
+    std::vector<FileResource> file = TextView(128, "Alpha", "Hello");
+    file.push_back({kViewResourceType, 130, "ISO", {3, 'I', 'S', 'O'}});
+    TProtoDocument* document = Open(MakeFile("ISO", file));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->VBCManagerAt(1)->IsISO());
+    for (CommandNumber command : {cCut, cCopy, cClear, cDuplicate}) {
+        SCOPED_TRACE(command);
+        SelectRows(*document, {1, 2});
+        fAlerts.clear();
+        ListWindow(*document).Select();
+        // Refused as it is made: the menu pick ends in the silent failure.
+        fDriver->ChooseMenuCommand(command);
+        fDriver->RunUntilIdle();
+        EXPECT_EQ(document->GetViewRsrcList()->GetSize(), 2);
+        EXPECT_EQ(fAlerts.size(), 1u);
+    }
+}
+
+// The rename and new-view dialogs' ID field, in a document with 128 and 129 and a pending cut
+// of 130; the field's own ID is 128.
+struct IDFieldCase {
+    SInt32 value;
+    SInt32 error;
+};
+const IDFieldCase kIDFieldCases[] = {
+    {128, 0},  // its own
+    {129, 1},  // another resource's
+    {130, 1},  // a pending cut's
+    {200, 1}, {202, 1}, {131, 0}, {32767, 0},
+};
+
+TEST_F(ViewListCommandsTest, TheIDFieldRefusesTakenAndUnsafeIDsButKeepsItsOwn) {
+    TProtoDocument* document =
+        Open(MakeFile("IDs", Join({TextView(128, "A", "a"), TextView(129, "B", "b"), TextView(130, "C", "c")})));
+    ASSERT_NE(document, nullptr);
+    SelectRows(*document, {3});
+    Run(*document, cCut);
+    SelectRows(*document, {1});
+    bool asked = false;
+    // The rename dialog of row 1, whose field is tried with each value and then cancelled.
+    SetModalResponder([&](TWindow* dialog) -> IdentifierType {
+        asked = true;
+        auto* field = dynamic_cast<TRsrcIdNumber*>(dialog->SearchSubView('RNum'));
+        EXPECT_NE(field, nullptr);
+        if (!field) return dialog->GetCancelItemID();
+        EXPECT_EQ(field->GetDefaultID(), 128);
+        for (const IDFieldCase& c : kIDFieldCases) {
+            SCOPED_TRACE(c.value);
+            field->SetValue(c.value, false);
+            EXPECT_EQ(field->GetValidationError(), c.error);
+        }
+        for (SInt32 outside : {127, 32768}) {
+            SCOPED_TRACE(outside);
+            field->SetValue(outside, false);
+            EXPECT_NE(field->GetValidationError(), 0);
+        }
+        return dialog->GetCancelItemID();
+    });
+    Run(*document, cRenameViewResource);
+    SetModalResponder({});
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(document->VBCManagerAt(1)->GetRsrcID(), 128);
+}
+
+// A resource of the new ID left in the scratch file does not keep a rename from taking it.
+TEST_F(ViewListCommandsTest, RenamingOntoAnIDLeftInTheScratchFileReplacesIt) {
+    TProtoDocument* document = Open(MakeFile("Left", TextView(128, "A", "a")));
+    ASSERT_NE(document, nullptr);
+    OwnedHandle stray(NewHandle(4));
+    document->AddHandleToScratchAsResource(stray.get(), kViewResourceType, 300, CStr255_AC("left"));
+    CVBCManager* manager = document->VBCManagerAt(1);
+    const Bytes original = ResourceIn(document->GetDocumentRefNum(), kViewResourceType, 128)->bytes;
+    EXPECT_NO_THROW(manager->ChangeViewAttributes(CStr255_AC("Renamed"), 300));
+    EXPECT_EQ(manager->GetRsrcID(), 300);
+    EXPECT_EQ(ResourceIn(document->GetScratchRefNum(), kViewResourceType, 300)->bytes, original);
+}
+
+TEST_F(ViewListCommandsTest, ASaveAfterACutDoesNotBringTheResourceBack) {
+    const FSSpec file = MakeFile("Saved", Join({TextView(128, "Alpha", "Hello"), TextView(129, "Beta", "There")}));
+    TProtoDocument* document = Open(file);
+    ASSERT_NE(document, nullptr);
+    SelectRows(*document, {1});
+    Run(*document, cCut);
+    App().PerformAsEvent([&] { document->SaveFile(cSave, file, false); });
+    App().PerformAsEvent([&] { document->Close(); });
+    fDriver->RunUntilIdle();
+    TProtoDocument* reopened = Open(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(ListedIDs(*reopened), std::vector<ResID>{129});
+    EXPECT_FALSE(ResourceIn(reopened->GetDocumentRefNum(), kViewResourceType, 128));
+}
+
+// A view of a real file copied into a new document, saved and opened again: the same resource.
+TEST_F(ViewListCommandsTest, AViewOfARealFileCopiedIntoANewDocumentSurvivesASave) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    const std::string copyPath = fFiles.Path() + "/xpostfacto-views.rsrc";
+    std::filesystem::copy_file(fixture, copyPath);
+    FSSpec source;
+    ASSERT_EQ(FSMakeFSSpecFromPath(copyPath, &source), noErr);
+    TProtoDocument* real = Open(source);
+    ASSERT_NE(real, nullptr);
+    ASSERT_GT(real->GetViewRsrcList()->GetSize(), 1);
+    CVBCManager* copied = real->VBCManagerAt(2);
+    const ResID id = copied->GetRsrcID();
+    const std::string name = copied->GetRsrcName().ToString();
+    SelectRows(*real, {2});
+    Run(*real, cCopy);
+
+    App().PerformAsEvent([&] { App().OpenNew(cNew); });
+    fDriver->RunUntilIdle();
+    auto* fresh = dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, real);
+    Run(*fresh, cPaste);
+    ASSERT_EQ(ListedIDs(*fresh), std::vector<ResID>{id});
+    FSSpec saved;
+    ASSERT_EQ(FSMakeFSSpecFromPath(fFiles.Path() + "/Saved copy", &saved), fnfErr);
+    App().PerformAsEvent([&] { fresh->SaveFile(cSaveAs, saved, false); });
+    App().PerformAsEvent([&] { fresh->Close(); });
+    fDriver->RunUntilIdle();
+
+    TProtoDocument* reopened = Open(saved);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(ListedIDs(*reopened), std::vector<ResID>{id});
+    EXPECT_EQ(reopened->VBCManagerAt(1)->GetRsrcName().ToString(), name);
+    for (ResType type : {kViewResourceType, kStrListType}) {
+        SCOPED_TRACE(type == kViewResourceType ? "View" : "STR#");
+        const auto original = ResourceIn(real->GetDocumentRefNum(), type, id);
+        const auto result = ResourceIn(reopened->GetDocumentRefNum(), type, id);
+        ASSERT_EQ(original.has_value(), result.has_value());
+        if (original) { EXPECT_EQ(original->bytes, result->bytes); }
+    }
+}
+
+}  // namespace

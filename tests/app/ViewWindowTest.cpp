@@ -1,0 +1,251 @@
+// The view-list window driven as the user drives it: the arrow keys over 3.0 rows and a 2.0 row
+// at the bottom, an empty list, a new view resource, a rename that re-sorts the list, the name
+// column following the window's width and the palette swapped for the run-mode marker.
+#include <gtest/gtest.h>
+
+#include "app/ViewListCommands.h"
+#include "app/ViewWindow.h"
+#include "framework/toolbox/KeyCodes.h"
+#include "framework/views/EditText.h"
+#include "framework/views/StaticText.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
+#include "tests/app/ViewWritingTestSupport.h"
+
+namespace {
+
+using namespace app_test;
+
+FileResource PlainView(ResID id, const char* name) {
+    TView view(CLongPoint_AC(0, 0), CLongPoint_AC(100, 60));
+    return {kViewResourceType, id, name, FrameworkImage(&view)};
+}
+
+constexpr IdentifierType kOK = ' ok ';
+
+class ViewWindowTest : public ViewDocumentTest {
+protected:
+    TViewWindow& Window(TProtoDocument& document) { return *document.GetViewWindow(); }
+    TVVTextListView& List(TProtoDocument& document) { return *Window(document).GetListView(); }
+    void Select(TProtoDocument& document, std::vector<SInt32> rows) {
+        List(document).SetEmptySelection(true);
+        for (SInt32 row : rows) List(document).SelectCell(CLongPoint_AC(1, row), true, true, true);
+    }
+    // The command chosen from the menus with the list window in front; false when disabled.
+    bool Command(TProtoDocument& document, CommandNumber command) {
+        Window(document).Select();
+        const bool enabled = fDriver->ChooseMenuCommand(command);
+        fDriver->RunUntilIdle();
+        return enabled;
+    }
+};
+
+// Three 3.0 rows and a 2.0 row at the bottom, which no key selects.
+struct KeyCase {
+    const char* what;
+    std::vector<SInt32> before;
+    UInt8 charCode;
+    UInt8 keyCode;
+    UInt16 modifiers;
+    std::vector<SInt32> after;
+};
+const KeyCase kKeys[] = {
+    {"up with nothing selected", {}, 30, kKeyUpArrow, 0, {1}},
+    {"up from the second", {2}, 30, kKeyUpArrow, 0, {1}},
+    {"up on the first", {1}, 30, kKeyUpArrow, 0, {1}},
+    {"shift-up extends", {2}, 30, kKeyUpArrow, kModifierShift, {1, 2}},
+    {"down from the first", {1}, 31, kKeyDownArrow, 0, {2}},
+    {"down onto the 2.0 row stays on the lowest 3.0 row", {3}, 31, kKeyDownArrow, 0, {3}},
+    {"shift-down extends", {1}, 31, kKeyDownArrow, kModifierShift, {1, 2}},
+    {"left selects the first", {3}, 28, kKeyLeftArrow, 0, {1}},
+    {"right selects the lowest 3.0 row", {1}, 29, kKeyRightArrow, 0, {3}},
+    {"return does nothing", {2}, 13, kKeyReturn, 0, {2}},
+};
+
+TEST_F(ViewWindowTest, ArrowKeysMoveTheSelectionOverRowsThatCanBeSelected) {
+    TProtoDocument* document = Open(MakeFile(
+        "Keys",
+        {PlainView(128, "A"), PlainView(129, "B"), PlainView(130, "C"), {kOldViewResourceType, 128, "Old", {0, 0}}}));
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(List(*document).GetNumberOfRows(), 4);
+    for (const KeyCase& c : kKeys) {
+        SCOPED_TRACE(c.what);
+        Window(*document).Select();
+        Select(*document, c.before);
+        fDriver->PressKey(c.charCode, c.keyCode, c.modifiers);
+        EXPECT_EQ(List(*document).SelectedRows(), c.after);
+    }
+}
+
+// The menu states the list window gives, by mode and by whether a row is selected.
+struct StateCase {
+    bool editMode;
+    bool selected;
+    CommandNumber command;
+    bool enabled;
+};
+const StateCase kStates[] = {
+    {true, true, cCut, true},
+    {true, true, cCopy, true},
+    {true, true, cClear, true},
+    {true, true, cDuplicate, true},
+    {true, true, cConvertToR13, true},
+    {true, true, cConvertTo3Oh, true},
+    {true, true, cShowHierarchy, true},
+    {true, true, cShowRez, true},
+    {true, true, cShowWorksheet, true},
+    {true, true, cNewViewResource, true},
+    {true, true, cRenameViewResource, true},
+    {true, true, cSelectAll, true},
+    {true, true, 6001, false},
+    {true, true, 6008, false},
+    {true, false, cCut, false},
+    {true, false, cCopy, false},
+    {true, false, cShowWorksheet, false},
+    {true, false, cRenameViewResource, false},
+    {true, false, cNewViewResource, true},
+    {false, true, cCopy, true},
+    {false, true, cShowWorksheet, true},
+    {false, true, cCut, false},
+    {false, true, cClear, false},
+    {false, true, cDuplicate, false},
+    {false, true, cShowHierarchy, false},
+    {false, true, cNewViewResource, false},
+    {false, true, cRenameViewResource, false},
+};
+
+TEST_F(ViewWindowTest, TheMenusFollowTheModeAndTheSelection) {
+    TProtoDocument* document = Open(MakeFile("Menus", {PlainView(128, "A"), PlainView(129, "B")}));
+    ASSERT_NE(document, nullptr);
+    Window(*document).Select();
+    for (const StateCase& c : kStates) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command << (c.editMode ? " edit" : " run")
+                                        << (c.selected ? " selected" : " none selected"));
+        Select(*document, c.selected ? std::vector<SInt32>{1} : std::vector<SInt32>{});
+        gEditMode = c.editMode;
+        App().SetupTheMenus();
+        gEditMode = true;
+        EXPECT_EQ(GetCommandStates().IsEnabled(c.command), c.enabled);
+    }
+}
+
+TEST_F(ViewWindowTest, AnEmptyListShowsTheNoteAndItsKeysAndRenameDoNothing) {
+    TProtoDocument* document = Open(MakeFile("Empty", {{'ICON', 128, "", {0}}}));
+    ASSERT_NE(document, nullptr);
+    TVVTextListView& list = List(*document);
+    ASSERT_EQ(list.GetNumberOfRows(), 1);
+    Str255 note;
+    {
+        CSaveResFile_AC saved(gApplicationRefNum);
+        GetIndString(note, kMiscStringsID, 1);
+    }
+    const std::string text = CStr255_AC::FromPascal(note).ToString();
+    ASSERT_GE(text.size(), 15u);
+    EXPECT_EQ(list.GetText(CLongPoint_AC(1, 1)).ToString(), text.substr(0, 8));
+    EXPECT_EQ(list.GetText(CLongPoint_AC(2, 1)).ToString(), text.substr(8, 6));
+    EXPECT_EQ(list.GetText(CLongPoint_AC(3, 1)).ToString(), text.substr(14));
+    Window(*document).Select();
+    for (UInt8 key : {UInt8(28), UInt8(29), UInt8(30), UInt8(31)}) fDriver->PressKey(key);
+    EXPECT_TRUE(list.IsSelectionEmpty());
+    SetModalResponder([](TWindow*) -> IdentifierType {
+        ADD_FAILURE() << "no dialog for an empty list";
+        return kOK;
+    });
+    EXPECT_FALSE(Command(*document, cRenameViewResource));
+    SetModalResponder({});
+    EXPECT_FALSE(Window(*document).GetPalette()->SearchSubView(kRenameButton)->IsActive());
+    EXPECT_FALSE(Window(*document).GetPalette()->SearchSubView(kHierarchyButton)->IsActive());
+}
+
+TEST_F(ViewWindowTest, NewViewProposesTheNextNameAndAFreeIDAndOpensItsWorksheet) {
+    TProtoDocument* document =
+        Open(MakeFile("New", {PlainView(128, "A"), PlainView(129, "B"), PlainView(201, "C"), PlainView(203, "D")}));
+    ASSERT_NE(document, nullptr);
+    std::string proposedName;
+    SInt32 proposedID = 0;
+    SetModalResponder([&](TWindow* dialog) -> IdentifierType {
+        proposedName = dynamic_cast<TEditText*>(dialog->SearchSubView('RNam'))->GetText().ToString();
+        proposedID = dynamic_cast<TNumberText*>(dialog->SearchSubView('RNum'))->GetValue();
+        return kOK;
+    });
+    EXPECT_TRUE(Command(*document, cNewViewResource));
+    SetModalResponder({});
+    EXPECT_EQ(proposedName, "No Name-5");
+    EXPECT_TRUE(IsSafeViewID(proposedID));
+    ASSERT_EQ(document->GetViewRsrcList()->GetSize(), 5);
+    CVBCManager* added = Manager(*document, kViewResourceType, ResID(proposedID));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetRsrcName().ToString(), "No Name-5");
+    EXPECT_EQ(List(*document).SelectedRows(),
+              std::vector<SInt32>{SInt32(document->GetViewRsrcList()->GetIndex(added))});
+    EXPECT_NE(added->GetWindowOfKind(6004), nullptr);
+    EXPECT_GE(document->GetChangeCount(), 1);
+}
+
+TEST_F(ViewWindowTest, ACancelledNewViewAddsNothing) {
+    TProtoDocument* document = Open(MakeFile("Cancel", {PlainView(128, "A")}));
+    ASSERT_NE(document, nullptr);
+    SetModalResponder([](TWindow* dialog) { return dialog->GetCancelItemID(); });
+    Command(*document, cNewViewResource);
+    SetModalResponder({});
+    EXPECT_EQ(document->GetViewRsrcList()->GetSize(), 1);
+}
+
+TEST_F(ViewWindowTest, ARenameThatSortsElsewhereTakesTheSelectionAlong) {
+    TProtoDocument* document =
+        Open(MakeFile("Rename", {PlainView(128, "Alpha"), PlainView(129, "Beta"), PlainView(130, "Gamma")}));
+    ASSERT_NE(document, nullptr);
+    document->SetViewViewerSorting(true);
+    Select(*document, {1});
+    SetModalResponder([](TWindow* dialog) -> IdentifierType {
+        dynamic_cast<TEditText*>(dialog->SearchSubView('RNam'))->SetText(CStr255_AC("Zulu"), false);
+        return kOK;
+    });
+    EXPECT_TRUE(Command(*document, cRenameViewResource));
+    SetModalResponder({});
+    EXPECT_EQ(document->VBCManagerAt(3)->GetRsrcName().ToString(), "Zulu");
+    EXPECT_EQ(document->VBCManagerAt(3)->GetRsrcID(), 128);
+    EXPECT_EQ(List(*document).SelectedRows(), std::vector<SInt32>{3});
+    EXPECT_EQ(List(*document).GetText(CLongPoint_AC(3, 3)).ToString(), " Zulu");
+}
+
+TEST_F(ViewWindowTest, TheNameColumnFollowsTheWindowsWidth) {
+    TProtoDocument* document = Open(MakeFile("Width", {PlainView(128, "A")}));
+    ASSERT_NE(document, nullptr);
+    TVVTextListView& list = List(*document);
+    const SInt16 before = list.GetColWidth(3);
+    const CLongPoint_AC size = Window(*document).GetSize();
+    for (SInt32 change : {30, -20}) {
+        SCOPED_TRACE(change);
+        const SInt16 width = list.GetColWidth(3);
+        const CLongPoint_AC now = Window(*document).GetSize();
+        Window(*document).Resize(CLongPoint_AC(now.h + change, now.v), true);
+        EXPECT_EQ(list.GetColWidth(3), width + change);
+        EXPECT_EQ(list.GetColWidth(1), 50);
+        EXPECT_EQ(list.GetColWidth(2), 45);
+    }
+    Window(*document).Resize(size, true);
+    EXPECT_EQ(list.GetColWidth(3), before);
+}
+
+TEST_F(ViewWindowTest, RunModeShowsTheMarkerInPlaceOfThePalette) {
+    TProtoDocument* document = Open(MakeFile("Mode", {PlainView(128, "A")}));
+    ASSERT_NE(document, nullptr);
+    TViewWindow& window = Window(*document);
+    TView* palette = window.SearchSubView(kViewerPaletteID);
+    TView* marker = window.SearchSubView(kViewerRunModeID);
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(palette->IsShown());
+    EXPECT_FALSE(marker->IsShown());
+    gEditMode = false;
+    window.UpdatePalette();
+    EXPECT_FALSE(palette->IsShown());
+    EXPECT_TRUE(marker->IsShown());
+    gEditMode = true;
+    window.UpdatePalette();
+    EXPECT_TRUE(palette->IsShown());
+    EXPECT_FALSE(marker->IsShown());
+}
+
+}  // namespace
