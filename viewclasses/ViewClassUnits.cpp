@@ -3,9 +3,4 @@
 #include "editor/EditorGlobals.h"
 #include "streams/FrameworkRegistrations.h"
 
-void InitUProtoExtensions() {
-    gStandardPalette = nullptr;
-    InitR13ExtensionClasses();
-}
-
 void InitUCIconButton() {}
