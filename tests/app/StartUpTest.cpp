@@ -59,36 +59,42 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAdorner", 60},
     {"TBehavior", 61},
     {"TUpDownKeyBehavior", 62},
-    {"TStandardPalette", 63},  // the editing windows' units: the tool palette
-    {"TChasingArrows", 68},    // the R13 extensions
-    {"TProgressIndicator", 72},
-    {"TViewDragger", 92},
-    {"TViewerWindow", 93},  // the documents' unit: the view list
-    {"TProtoView", 99},     // the view-resource managers' unit
-    {"TIncludeView_VX", 100},
-    {"TWorksheetWindow", 102},    // the worksheet's unit
-    {"TInterAction", 103},        // the responders
-    {"TBackgroundAdorner", 105},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 128},
-    {"TJustGridView", 129},
-    {"TEditText_VX", 130},
-    {"TNumberText_MA", 133},
-    {"TTextGridView_VX", 134},
-    {"TIcon_VX", 138},
-    {"TPattern_VX", 142},
-    {"TPicture_VX", 144},
-    {"TPopup_VX", 146},
-    {"TIconButton_VX", 148},
-    {"TIconPopup_MA", 155},
-    {"TTabbedView_VX", 156},
-    {"TSmallTabbedView_VX", 157},
-    {"TTEView_VX", 158},
-    {"TScroller_VX", 160},
-    {"TWhiteBackgroundAdorner_VX", 162},
-    {"TWhiteBackgroundAdorner_MA", 163},
-    {"TMLTEView", 164},  // and the registrations that close it
-    {"TCustomView", 165},
-    {"TAttributesWindow", 166},  // the windows of a view resource whose classes are not there yet
+    {"TStandardPalette", 63},       // the editing windows' units: the tool palette
+    {"TLocationRelativeView", 68},  // the view helpers' unit: the location-relative view first
+    {"TSmallIconBlock", 70},
+    {"TTargetBorderViewBlock", 71},
+    {"TChasingArrows", 72},  // the R13 extensions
+    {"TProgressIndicator", 76},
+    {"TViewDragger", 96},
+    {"TNoViewDataBlock", 97},
+    {"TViewerWindow", 98},  // the documents' unit: the view list
+    {"TProtoView", 104},    // the view-resource managers' unit
+    {"TIncludeView_VX", 105},
+    {"TWorksheetWindow", 107},  // the worksheet's unit
+    {"TAttributesView", 108},   // the attributes window's unit
+    {"TBlock", 109},
+    {"TInterAction", 110},        // the responders
+    {"TBackgroundAdorner", 112},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 135},
+    {"TJustGridView", 136},
+    {"TEditText_VX", 137},
+    {"TNumberText_MA", 140},
+    {"TTextGridView_VX", 141},
+    {"TIcon_VX", 145},
+    {"TPattern_VX", 149},
+    {"TPicture_VX", 151},
+    {"TPopup_VX", 153},
+    {"TIconButton_VX", 155},
+    {"TIconPopup_MA", 162},
+    {"TTabbedView_VX", 163},
+    {"TSmallTabbedView_VX", 164},
+    {"TTEView_VX", 165},
+    {"TScroller_VX", 167},
+    {"TWhiteBackgroundAdorner_VX", 169},
+    {"TWhiteBackgroundAdorner_MA", 170},
+    {"TMLTEView", 171},  // and the registrations that close it
+    {"TCustomView", 172},
+    {"TAttributesWindow", 173},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -96,7 +102,7 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 171);
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 178);
 }
 
 // The signature a later unit binds again yields that unit's class.
