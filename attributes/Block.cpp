@@ -14,15 +14,17 @@ CBlockListItem::~CBlockListItem() {
 }
 
 ArrayIndex_AC CBlockList::FindByID(SInt16 id) const {
-    auto at = std::lower_bound(fItems.begin(), fItems.end(), id,
-                               [](const std::unique_ptr<CBlockListItem>& item, SInt16 key) { return item->GetID() < key; });
+    auto at =
+        std::lower_bound(fItems.begin(), fItems.end(), id,
+                         [](const std::unique_ptr<CBlockListItem>& item, SInt16 key) { return item->GetID() < key; });
     if (at == fItems.end() || (*at)->GetID() != id) return 0;
     return ArrayIndex_AC(at - fItems.begin()) + 1;
 }
 
 void CBlockList::Insert(std::unique_ptr<CBlockListItem> item) {
-    auto at = std::upper_bound(fItems.begin(), fItems.end(), item->GetID(),
-                               [](SInt16 key, const std::unique_ptr<CBlockListItem>& other) { return key < other->GetID(); });
+    auto at =
+        std::upper_bound(fItems.begin(), fItems.end(), item->GetID(),
+                         [](SInt16 key, const std::unique_ptr<CBlockListItem>& other) { return key < other->GetID(); });
     fItems.insert(at, std::move(item));
 }
 

@@ -65,12 +65,14 @@ void TLocationRelativeViewBlock::HandleDataExtraction(TView* view) {
 void TLocationRelativeViewBlock::HandleDataChange(TView* view) {
     auto& relative = PanelView<TLocationRelativeView>(view);
     const IdentifierType choice = PanelControl<TCluster>(this, kChoiceCluster).GetCurrentChoice();
-    relative.SetMoves(choice == kHorizontallyOnly || choice == kBothWays, choice == kVerticallyOnly || choice == kBothWays);
+    relative.SetMoves(choice == kHorizontallyOnly || choice == kBothWays,
+                      choice == kVerticallyOnly || choice == kBothWays);
 }
 
 // --- CLocationRelativeViewHelper ---
 
-CLocationRelativeViewHelper::CLocationRelativeViewHelper() : CViewHelper(ViewHelperRow(TLocationRelativeView::kSignature)) {}
+CLocationRelativeViewHelper::CLocationRelativeViewHelper()
+    : CViewHelper(ViewHelperRow(TLocationRelativeView::kSignature)) {}
 
 TView* CLocationRelativeViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     return new TLocationRelativeView(true, true, superView, location, size, sizeVariable, sizeVariable);

@@ -165,13 +165,9 @@ void CBaseViewHelper::WriteRsrcID(SInt16 id) {
 
 CViewHelper::CViewHelper(SInt16 panelViewID, OSType signature, OSType baseSignature, SInt16 nameIndex,
                          SInt16 toolNameIndex, SInt16 iconID, OSType defaultID)
-    : fPanelViewID(panelViewID),
-      fSignature(signature),
-      fBaseSignature(baseSignature),
+    : fPanelViewID(panelViewID), fSignature(signature), fBaseSignature(baseSignature),
       fSignatureName(LoadIndexedString(kHelperClassNamesID, nameIndex)),
-      fToolName(LoadIndexedString(kHelperToolNamesID, toolNameIndex)),
-      fIconID(iconID),
-      fDefaultID(defaultID) {}
+      fToolName(LoadIndexedString(kHelperToolNamesID, toolNameIndex)), fIconID(iconID), fDefaultID(defaultID) {}
 
 CViewHelper::CViewHelper(const CHelperRow& row)
     : CViewHelper(row.fPanelViewID, row.fSignature, row.fBaseSignature, row.fNameIndex, row.fNameIndex,

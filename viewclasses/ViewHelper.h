@@ -12,6 +12,7 @@
 #include "framework/toolbox/Icons.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "resources/ApplicationResourceIDs.h"
 
 class TView;
 class TDocument;
@@ -19,10 +20,6 @@ class CHandleStream_AC;
 class CWriteRez;
 class CBlockList;
 
-// The application's string lists of the helpers' class names (less their leading letter and any
-// "_VX") and of their tool names.
-inline constexpr ResID kHelperClassNamesID = 1001;
-inline constexpr ResID kHelperToolNamesID = 1002;
 // The panel that says a class has no fields of its own (TNoViewDataBlock).
 inline constexpr SInt16 kNoViewDataBlockResourceID = 3105;
 inline constexpr SInt16 kTargetBorderViewBlockResourceID = 3002;

@@ -30,7 +30,9 @@ void TNoViewDataBlock::AdjustWidth(TView* text, const CStr255_AC& string) {
 
 // --- TRsrcIDBlock ---
 
-void TRsrcIDBlock::SetRsrcIDValue(SInt16 id, bool redraw) { PanelControl<TNumberText>(this, 'RSID').SetValue(id, redraw); }
+void TRsrcIDBlock::SetRsrcIDValue(SInt16 id, bool redraw) {
+    PanelControl<TNumberText>(this, 'RSID').SetValue(id, redraw);
+}
 
 SInt16 TRsrcIDBlock::GetRsrcIDValue() const { return SInt16(PanelControl<TNumberText>(this, 'RSID').GetValue()); }
 

@@ -28,15 +28,15 @@ namespace {
 
 // Registration order: a helper's position here is its palette tool less 4023.
 constexpr CHelperRow kRows[] = {
-    {3003, 'lorl', 'view', 3},         {3001, 'sicn', 'cntl', 1, 4024}, {3002, 'tbor', 'view', 2},
-    {3104, 'clsp', 'clus', 4},         {3113, 'ibtn', 'butn', 7, 4030}, {3114, 'ichk', 'chkb', 8, 4031},
-    {3115, 'ipop', 'popp', 9, 4032},   {3116, 'irad', 'radb', 10, 4033}, {3105, 'clss', 'clus', 5},
-    {3105, 'carw', 'cntl', 6},         {3105, 'sepr', 'view', 12},      {3105, 'btbv', 'view', 13},
-    {3117, 'ntbv', 'view', 14},        {3118, 'tbfv', 'view', 15},      {3119, 'ntbf', 'view', 16},
-    {3105, 'sbpr', 'sbar', 17},        {3106, 'tria', 'cntl', 19},      {3105, 'ldis', 'cntl', 20},
-    {3105, 'ntch', 'view', 21},        {3107, 'prog', 'cntl', 22},      {3108, 'tabs', 'cntl', 23},
-    {3105, 'stab', 'cntl', 24},        {3109, 'updn', 'cntl', 25},      {3110, 'time', 'cntl', 26},
-    {3111, 'date', 'cntl', 27},        {3112, 'slid', 'cntl', 28},      {3120, 'ipbn', 'butn', 30, 4053},
+    {3003, 'lorl', 'view', 3},       {3001, 'sicn', 'cntl', 1, 4024},  {3002, 'tbor', 'view', 2},
+    {3104, 'clsp', 'clus', 4},       {3113, 'ibtn', 'butn', 7, 4030},  {3114, 'ichk', 'chkb', 8, 4031},
+    {3115, 'ipop', 'popp', 9, 4032}, {3116, 'irad', 'radb', 10, 4033}, {3105, 'clss', 'clus', 5},
+    {3105, 'carw', 'cntl', 6},       {3105, 'sepr', 'view', 12},       {3105, 'btbv', 'view', 13},
+    {3117, 'ntbv', 'view', 14},      {3118, 'tbfv', 'view', 15},       {3119, 'ntbf', 'view', 16},
+    {3105, 'sbpr', 'sbar', 17},      {3106, 'tria', 'cntl', 19},       {3105, 'ldis', 'cntl', 20},
+    {3105, 'ntch', 'view', 21},      {3107, 'prog', 'cntl', 22},       {3108, 'tabs', 'cntl', 23},
+    {3105, 'stab', 'cntl', 24},      {3109, 'updn', 'cntl', 25},       {3110, 'time', 'cntl', 26},
+    {3111, 'date', 'cntl', 27},      {3112, 'slid', 'cntl', 28},       {3120, 'ipbn', 'butn', 30, 4053},
 };
 
 // The tool-name indexes of the intermediate classes whose panel chains name them.
@@ -208,8 +208,7 @@ TView* CNotchedTargetBorderViewHelper::DoCreateView(TView* superView, const CLon
     return MakeInformed<TNotchedTargetBorderView>(superView, location, size);
 }
 
-CTargetBorderFrameViewHelper::CTargetBorderFrameViewHelper()
-    : CBeveledTargetBorderViewHelper(ViewHelperRow('tbfv')) {}
+CTargetBorderFrameViewHelper::CTargetBorderFrameViewHelper() : CBeveledTargetBorderViewHelper(ViewHelperRow('tbfv')) {}
 
 TView* CTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
                                                          TView* previous) {
@@ -228,8 +227,8 @@ TView* CTargetBorderFrameViewHelper::DoCreateView(TView* superView, const CLongP
 CNotchedTargetBorderFrameViewHelper::CNotchedTargetBorderFrameViewHelper()
     : CTargetBorderFrameViewHelper(ViewHelperRow('ntbf')) {}
 
-TView* CNotchedTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location,
-                                                                long* height, TView* previous) {
+TView* CNotchedTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                                TView* previous) {
     TView* panel = AddAttributesBlock(container, location, height, kNotchedTargetBorderFramePanelID, previous);
     InitTextFields(panel);
     panel = AddAttributesBlock(container, location, height, kTargetBorderFramePanelID, panel);
@@ -326,8 +325,7 @@ TView* CChasingArrowsHelper::DoCreateView(TView* superView, const CLongPoint_AC&
 
 CSeparatorHelper::CSeparatorHelper() : CViewHelper(ViewHelperRow('sepr')) {}
 
-TView* CSeparatorHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
-                                             TView* previous) {
+TView* CSeparatorHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height, TView* previous) {
     return ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
 }
 
@@ -378,8 +376,8 @@ void CDisclosureTriangleHelper::DoWrite3OhTemplate() { WriteBoolean(ReadBoolean(
 CLeftFacingDisclosureTriangleHelper::CLeftFacingDisclosureTriangleHelper()
     : CDisclosureTriangleHelper(ViewHelperRow('ldis')) {}
 
-TView* CLeftFacingDisclosureTriangleHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location,
-                                                                long* height, TView* previous) {
+TView* CLeftFacingDisclosureTriangleHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                                TView* previous) {
     TView* panel = ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
     return AddAttributesBlock(container, location, height, kDisclosureTrianglePanelID, panel);
 }

@@ -82,6 +82,7 @@ void RegisterApplicationWindowClasses() {
     RegisterUnlessThere<TViewerPaletteStandIn>("TViewerPalette");
     RegisterToolPaletteStandIns();
     RegisterEditorWindowStandIns();
+    RegisterHelperPanelStandIns();
 }
 
 std::vector<ViewResourceSource> ApplicationWindowViewResources() {

@@ -137,7 +137,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
           kControlMessagesMenuID, kWindowDefinitionsMenuID, kFontsMenuID}},
         {'STR#',
          {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID,
-          kRezCommentsID, kRezFileHeaderID}},
+          kRezCommentsID, kRezFileHeaderID, kHelperClassNamesID, kHelperToolNamesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
         {'ALRT', {kStandardAlertID, kAlreadyOpenAlertID, kALIBAlertID}},
         {'DITL', {kStandardAlertID, kAlreadyOpenAlertID, kALIBAlertID, kSplashColorDialogID, kSplashDialogID}},
