@@ -184,8 +184,9 @@ TView* CViewHelper::AddAttributesBlock(TView* container, CLongPoint_AC& location
     TView* panel = GetAttributesBlock(panelViewID);
     ThrowIfBadAlloc_AC(panel);
     InstallAttributesBlock(panel, container, location, previous);
-    SInt32 panelHeight = 0;
-    if (auto* block = dynamic_cast<TBlock*>(panel)) panelHeight = block->GetHeight();
+    // A panel whose own class is not there yet is a plain view: its height is its size.
+    auto* block = dynamic_cast<TBlock*>(panel);
+    const SInt32 panelHeight = block ? block->GetHeight() : panel->GetSize().v;
     const SInt16 step = SInt16(panelHeight + GetDefaultBlockSpacing());
     *height += step;
     location.v += step;
