@@ -32,6 +32,9 @@ protected:
     void SetUp() override {
         app_test::AppFixture::SetUp();
         InitFrameworkUnits();
+        // Those bound the framework's classes to their signatures again: the application's
+        // registrations come after them, as at start-up.
+        RegisterApplicationClasses();
     }
 };
 
