@@ -97,6 +97,8 @@ std::string TextStyleMenuItemText(const TextStyleSource& style);
 std::vector<IconSource> ApplicationIcons();
 // The tool palette's 'cicn' icons (part of ApplicationIcons).
 std::vector<IconSource> ToolIcons();
+// The view helpers' tool icons (part of ApplicationIcons).
+std::vector<IconSource> HelperToolIcons();
 // The colours the application's icons are drawn with.
 const GridPalette& IconPalette();
 std::vector<CursorSource> ApplicationCursors();

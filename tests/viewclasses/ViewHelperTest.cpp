@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ProtoDocument.h"
+#include "editor/EditorGlobals.h"
+#include "editor/ToolPalette.h"
 #include "attributes/Block.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"
@@ -421,6 +423,17 @@ TEST_F(HelperFixture, TheTargetBorderPanelPadsAndCutsTheIdentifier) {
     }
     TView plain;
     EXPECT_THROW(block->HandleDataChange(&plain), CException_AC);
+}
+
+TEST_F(HelperFixture, ThePaletteShowsOneToolPerHelperAfterTheStandardOnes) {
+    MakeStdPaletteWindow();
+    fDriver->RunUntilIdle();
+    auto* palette = static_cast<TStandardPalette*>(gStandardPalette);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->GetStdToolGrid()->GetNumberOfToolObjects(), 21 + 27);
+    EXPECT_EQ(ToolName(4024), CStr255_AC("Location Relative"));
+    EXPECT_EQ(ToolName(4050), CStr255_AC("Icon Push Button"));
+    fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/tool-palette-helpers.png");
 }
 
 }  // namespace
