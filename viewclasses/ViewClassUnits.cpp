@@ -1,6 +1,3 @@
 #include "viewclasses/ViewClassUnits.h"
 
-#include "editor/EditorGlobals.h"
-#include "streams/FrameworkRegistrations.h"
-
 void InitUCIconButton() {}

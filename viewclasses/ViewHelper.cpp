@@ -14,6 +14,7 @@
 #include "rez/WriteRez.h"
 #include "streams/HandleStream_AC.h"
 #include "streams/ViewServer.h"
+#include "viewclasses/ViewClassUnits.h"
 #include "viewclasses/ViewHelperBlocks.h"
 
 namespace {

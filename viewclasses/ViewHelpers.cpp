@@ -21,6 +21,7 @@
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/LocationRelativeView.h"
 #include "viewclasses/TabbedView_VX.h"
+#include "viewclasses/ViewClassUnits.h"
 #include "viewclasses/ViewHelperBlocks.h"
 #include "viewclasses/ViewTwins.h"
 

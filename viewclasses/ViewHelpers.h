@@ -12,12 +12,9 @@ std::span<const CHelperRow> ViewHelperRows();
 // The row of the signature; the caller asks only for registered signatures.
 const CHelperRow& ViewHelperRow(OSType signature);
 
-// Starts the helper list and registers the helpers with their panel classes, in their order.
-void InitUProtoExtensions();
-// The helpers of the newer building blocks (positions 4 on), after their framework classes.
+// The helpers of the newer building blocks (positions 4 on), after their framework classes; part
+// of InitUProtoExtensions.
 void InitUR13Extensions();
-// Deletes every registered helper.
-void FreeViewHelpersList();
 
 class CSmallIconHelper : public CRsrcIDHelper {
 public:

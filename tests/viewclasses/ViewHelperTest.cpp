@@ -352,6 +352,16 @@ TEST_F(HelperDocumentTest, OnlyAResourceTheApplicationAloneHasIsCopied) {
     EXPECT_FALSE(CRsrcIDHelper::ResourceExistsInDocument(document, 'cicn', kCautionIconID));
 }
 
+TEST_F(HelperDocumentTest, ANewSmallIconBringsTheApplicationsIconAlong) {
+    TProtoDocument* document = OpenDocumentHolding(31001);
+    ASSERT_NE(document, nullptr);
+    GetViewHelperWithSignature('sicn')->DoAddRequiredResourcesToDocument(document);
+    CSaveResFile_AC use(document->GetScratchRefNum());
+    Handle copied = Get1Resource('SICN', 4024);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(GetHandleSize(copied), 32);  // one 16 by 16 icon
+}
+
 // --- The small-icon and target-border helpers and panels ---
 
 TEST_F(HelperFixture, ANewSmallIconIsSixteenSquareAndShowsTheHelpersIcon) {
