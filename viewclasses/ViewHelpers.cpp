@@ -91,12 +91,27 @@ bool ApplyBarRule(CLongPoint_AC& size, SInt32 thickness) {
     return horizontal;
 }
 
+// A panel of the helper's own ('View' panelID) named after its tool.
+TView* AddOwnNamedPanel(CViewHelper& helper, TView* container, CLongPoint_AC& location, long* height, SInt16 panelID,
+                        TView* previous) {
+    TView* panel = helper.AddAttributesBlock(container, location, height, panelID, previous);
+    helper.InitTextFields(panel);
+    return panel;
+}
+
 // A class with no fields of its own shows the no-fields panel with its tool name.
 TView* ShowOwnNameOnNoFieldsPanel(CViewHelper& helper, TView* container, CLongPoint_AC& location, long* height,
                                   TView* previous) {
+    return AddOwnNamedPanel(helper, container, location, height, kNoViewDataBlockResourceID, previous);
+}
+
+// The panels of the beveled target-border view below a subclass's: the no-fields panel under its
+// name, then the target-border panel.
+TView* AddBeveledTargetBorderPanels(CViewHelper& helper, TView* container, CLongPoint_AC& location, long* height,
+                                    TView* previous) {
     TView* panel = helper.AddAttributesBlock(container, location, height, kNoViewDataBlockResourceID, previous);
-    helper.InitTextFields(panel);
-    return panel;
+    CViewHelper::LoadAndSetNoViewFields(panel, kBeveledTargetBorderNameIndex);
+    return helper.AddAttributesBlock(container, location, height, kTargetBorderViewBlockResourceID, panel);
 }
 
 }  // namespace
@@ -197,11 +212,8 @@ CNotchedTargetBorderViewHelper::CNotchedTargetBorderViewHelper()
 
 TView* CNotchedTargetBorderViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
                                                            TView* previous) {
-    TView* panel = AddAttributesBlock(container, location, height, kNotchedTargetBorderPanelID, previous);
-    InitTextFields(panel);
-    panel = AddAttributesBlock(container, location, height, kNoViewDataBlockResourceID, panel);
-    LoadAndSetNoViewFields(panel, kBeveledTargetBorderNameIndex);
-    return AddAttributesBlock(container, location, height, kTargetBorderViewBlockResourceID, panel);
+    TView* panel = AddOwnNamedPanel(*this, container, location, height, kNotchedTargetBorderPanelID, previous);
+    return AddBeveledTargetBorderPanels(*this, container, location, height, panel);
 }
 
 TView* CNotchedTargetBorderViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
@@ -213,11 +225,8 @@ CTargetBorderFrameViewHelper::CTargetBorderFrameViewHelper() : CBeveledTargetBor
 
 TView* CTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
                                                          TView* previous) {
-    TView* panel = AddAttributesBlock(container, location, height, kTargetBorderFramePanelID, previous);
-    InitTextFields(panel);
-    panel = AddAttributesBlock(container, location, height, kNoViewDataBlockResourceID, panel);
-    LoadAndSetNoViewFields(panel, kBeveledTargetBorderNameIndex);
-    return AddAttributesBlock(container, location, height, kTargetBorderViewBlockResourceID, panel);
+    TView* panel = AddOwnNamedPanel(*this, container, location, height, kTargetBorderFramePanelID, previous);
+    return AddBeveledTargetBorderPanels(*this, container, location, height, panel);
 }
 
 TView* CTargetBorderFrameViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
@@ -230,13 +239,10 @@ CNotchedTargetBorderFrameViewHelper::CNotchedTargetBorderFrameViewHelper()
 
 TView* CNotchedTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
                                                                 TView* previous) {
-    TView* panel = AddAttributesBlock(container, location, height, kNotchedTargetBorderFramePanelID, previous);
-    InitTextFields(panel);
+    TView* panel = AddOwnNamedPanel(*this, container, location, height, kNotchedTargetBorderFramePanelID, previous);
     panel = AddAttributesBlock(container, location, height, kTargetBorderFramePanelID, panel);
     LoadAndSetNoViewFields(panel, kTargetBorderFrameNameIndex);
-    panel = AddAttributesBlock(container, location, height, kNoViewDataBlockResourceID, panel);
-    LoadAndSetNoViewFields(panel, kBeveledTargetBorderNameIndex);
-    return AddAttributesBlock(container, location, height, kTargetBorderViewBlockResourceID, panel);
+    return AddBeveledTargetBorderPanels(*this, container, location, height, panel);
 }
 
 TView* CNotchedTargetBorderFrameViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
