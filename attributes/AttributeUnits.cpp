@@ -1,4 +1,11 @@
 #include "attributes/AttributeUnits.h"
 
+#include "attributes/Block.h"
+#include "streams/ClassRegistration_AC.h"
+
 void InitUResPicker() {}
-void InitUAttrWnd() {}
+
+void InitUAttrWnd() {
+    CClassRegistration_AC::RegisterClass_AC<TAttributesView>("TAttributesView");
+    CClassRegistration_AC::RegisterClass_AC<TBlock>("TBlock");
+}

@@ -45,12 +45,15 @@ inline constexpr ResID kSplashDialogID = 13501;
 inline constexpr ResID kApplicationIconID = 128;
 
 // Texts.
-inline constexpr ResID kUndoWordsID = 100;             // 'STR#': "Undo", "Redo", the item when nothing can be undone
-inline constexpr ResID kIDToNameStringsID = 5000;      // 'STR#': identifier and 2.0 view-type keyword pairs
-inline constexpr ResID kClipNoteStringsID = 5001;      // 'STR#': the clip view's note on further resources
-inline constexpr ResID kWarningStringsID = 5002;       // 'STR#': the warnings of WarnUser
-inline constexpr ResID kMiscStringsID = 3010;          // 'STR#'
-inline constexpr ResID kProgressTitlesID = 5009;       // 'STR#'
+inline constexpr ResID kUndoWordsID = 100;         // 'STR#': "Undo", "Redo", the item when nothing can be undone
+inline constexpr ResID kIDToNameStringsID = 5000;  // 'STR#': identifier and 2.0 view-type keyword pairs
+inline constexpr ResID kClipNoteStringsID = 5001;  // 'STR#': the clip view's note on further resources
+inline constexpr ResID kWarningStringsID = 5002;   // 'STR#': the warnings of WarnUser
+inline constexpr ResID kMiscStringsID = 3010;      // 'STR#'
+inline constexpr ResID kProgressTitlesID = 5009;   // 'STR#'
+// The view helpers' class names (less the leading letter) and their tools' names.
+inline constexpr ResID kHelperClassNamesID = 1001;
+inline constexpr ResID kHelperToolNamesID = 1002;
 inline constexpr ResID kRezCommentsID = 4000;          // 'STR#': the comments of the Rez text
 inline constexpr ResID kRezFileHeaderID = 1004;        // 'STR#': the first lines of a new Rez file
 inline constexpr ResID kScratchFilePrefixID = 5005;    // 'STR '

@@ -3,7 +3,8 @@
 // framework's newer controls with them.
 #pragma once
 
-// Forgets the tool palette, starts the view-helper list and registers the R13 extensions.
+// Forgets the tool palette, starts the view-helper list afresh and registers the helpers in their
+// order, with their view and panel classes and the R13 extensions.
 void InitUProtoExtensions();
 // Frees the view helpers registered by InitUProtoExtensions.
 void FreeViewHelpersList();

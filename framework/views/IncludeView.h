@@ -13,6 +13,9 @@ public:
     OSType GetStandardSignature() const override { return kSignature; }
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
+    // Reads the included resource's views into this view (its first subview is their root), at
+    // the view's own place; with no include ID, nothing.
+    void DoPostCreate(TDocument* document) override;
     // Writes no subviews here: the first subview (the included root) goes to the included
     // resource instead, when there is one.
     void WriteSubViews(CStream_AC* stream) const override;

@@ -86,6 +86,7 @@ void RegisterApplicationWindowClasses() {
     RegisterUnlessThere<TRsrcIdNumberStandIn>("TRsrcIdNumber");
     RegisterToolPaletteStandIns();
     RegisterEditorWindowStandIns();
+    RegisterHelperPanelStandIns();
 }
 
 std::vector<ViewResourceSource> ApplicationWindowViewResources() {

@@ -26,8 +26,9 @@ void AddMenus(CResourceFileBuilder& file) {
 }
 
 void AddTexts(CResourceFileBuilder& file) {
-    for (const StringListSource& list : ApplicationStringLists())
-        file.Add('STR#', list.id, list.name, EncodeStringList(list.items), kPurgeable);
+    for (const auto& lists : {ApplicationStringLists(), HelperStringLists()})
+        for (const StringListSource& list : lists)
+            file.Add('STR#', list.id, list.name, EncodeStringList(list.items), kPurgeable);
     for (const StringSource& text : ApplicationStrings())
         file.Add('STR ', text.id, text.name, EncodeStringResource(text.text), kPurgeable);
 }

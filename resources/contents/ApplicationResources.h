@@ -85,6 +85,8 @@ MenuSpec LabelItemsMenu();                    // 'MENU'
 std::vector<MenuSpec> PanelPopupMenus();      // 'MENU'
 MenuSpec PlaceholderMenu();                   // 'CMNU'
 std::vector<StringListSource> ApplicationStringLists();
+// The view helpers' class and tool names.
+std::vector<StringListSource> HelperStringLists();
 std::vector<StringSource> ApplicationStrings();
 std::vector<AlertSource> ApplicationAlerts();
 std::vector<DialogSource> ApplicationDialogs();
@@ -95,6 +97,8 @@ std::string TextStyleMenuItemText(const TextStyleSource& style);
 std::vector<IconSource> ApplicationIcons();
 // The tool palette's 'cicn' icons (part of ApplicationIcons).
 std::vector<IconSource> ToolIcons();
+// The view helpers' tool icons (part of ApplicationIcons).
+std::vector<IconSource> HelperToolIcons();
 // The colours the application's icons are drawn with.
 const GridPalette& IconPalette();
 std::vector<CursorSource> ApplicationCursors();
@@ -139,6 +143,9 @@ void RegisterToolPaletteStandIns();
 // The classes of a view resource's windows and of its proto view, where the editor's are missing
 // (part of the above).
 void RegisterEditorWindowStandIns();
+// The panel classes of the view helpers' panels, where the real ones are missing (part of the
+// above).
+void RegisterHelperPanelStandIns();
 
 // Everything above, encoded into the builder.
 void AddApplicationResources(CResourceFileBuilder& file);

@@ -684,3 +684,21 @@ std::vector<ViewResourceSource> AttributePanelViewResources() {
         {3120, "Icon Push Button Panel", nullptr, IconPushButtonBlock},
     };
 }
+
+namespace {
+
+// The helpers' panels stream as plain views; recorded under their own names, the application
+// builds them as its panel classes.
+class TSmallIconBlockStandIn : public TView {};
+class TTargetBorderViewBlockStandIn : public TView {};
+class TLocationRelativeViewBlockStandIn : public TView {};
+class TNoViewDataBlockStandIn : public TView {};
+
+}  // namespace
+
+void RegisterHelperPanelStandIns() {
+    RegisterUnlessThere<TSmallIconBlockStandIn>("TSmallIconBlock");
+    RegisterUnlessThere<TTargetBorderViewBlockStandIn>("TTargetBorderViewBlock");
+    RegisterUnlessThere<TLocationRelativeViewBlockStandIn>("TLocationRelativeViewBlock");
+    RegisterUnlessThere<TNoViewDataBlockStandIn>("TNoViewDataBlock");
+}

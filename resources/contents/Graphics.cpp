@@ -269,6 +269,7 @@ std::vector<IconSource> ApplicationIcons() {
         {kCautionIconID, "Caution", &CautionIcon(), nullptr, false, true, true, false},
     };
     for (const IconSource& tool : ToolIcons()) icons.push_back(tool);
+    for (const IconSource& tool : HelperToolIcons()) icons.push_back(tool);
     return icons;
 }
 

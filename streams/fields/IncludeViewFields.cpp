@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/IncludeView.h"
 #include "streams/StreamData_AC.h"
@@ -24,4 +26,16 @@ void TIncludeView::WriteSubViews(CStream_AC* stream) const {
     TViewServer* server = TViewServer::GetViewServer();
     if (!server) ThrowException_AC(paramErr, "an include view is written without a view server");
     server->WriteViewsToResource(GetSubView(0), fIncludedResourceID, fResourceName, fResourceAttributes);
+}
+
+void TIncludeView::DoPostCreate(TDocument* document) {
+    TView::DoPostCreate(document);
+    if (fIncludedResourceID == kNoResource) return;
+    TViewServer* server = TViewServer::GetViewServer();
+    if (!server) ThrowException_AC(paramErr, "an include view is built without a view server");
+    // The root comes in as a subview; the hierarchy's post-creation reaches it after this view.
+    TView* root = server->ReadViewsFromResource(document, this, fIncludedResourceID, CLongPoint_AC());
+    if (!root) return;
+    const CLongPoint_AC extent = root->GetLocation() + root->GetSize();
+    Resize(CLongPoint_AC(std::max(GetSize().h, extent.h), std::max(GetSize().v, extent.v)), false);
 }

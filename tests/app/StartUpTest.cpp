@@ -61,39 +61,45 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAdorner", 64},
     {"TBehavior", 65},
     {"TUpDownKeyBehavior", 66},
-    {"TStandardPalette", 67},  // the editing windows' units: the tool palette
-    {"TChasingArrows", 72},    // the R13 extensions
-    {"TProgressIndicator", 76},
-    {"TViewDragger", 96},
-    {"TCIconButton", 97},   // by name, right after the R13 extensions
-    {"TViewerWindow", 98},  // the documents' unit: the view list
-    {"TProtoView", 106},    // the view-resource managers' unit
-    {"TIncludeView_VX", 107},
-    {"TDotRWindow", 109},  // the Rez source window's unit
-    {"TDotRPalette", 110},
-    {"TWorksheetWindow", 111},    // the worksheet's unit
-    {"TInterAction", 112},        // the responders
-    {"TBackgroundAdorner", 114},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 137},
-    {"TJustGridView", 138},
-    {"TEditText_VX", 139},
-    {"TNumberText_MA", 142},
-    {"TTextGridView_VX", 143},
-    {"TIcon_VX", 147},
-    {"TPattern_VX", 151},
-    {"TPicture_VX", 153},
-    {"TPopup_VX", 155},
-    {"TIconButton_VX", 157},
-    {"TIconPopup_MA", 164},
-    {"TTabbedView_VX", 165},
-    {"TSmallTabbedView_VX", 166},
-    {"TTEView_VX", 167},
-    {"TScroller_VX", 169},
-    {"TWhiteBackgroundAdorner_VX", 171},
-    {"TWhiteBackgroundAdorner_MA", 172},
-    {"TMLTEView", 173},  // and the registrations that close it
-    {"TCustomView", 174},
-    {"TAttributesWindow", 175},  // the windows of a view resource whose classes are not there yet
+    {"TStandardPalette", 67},       // the editing windows' units: the tool palette
+    {"TLocationRelativeView", 72},  // the view helpers' unit: the location-relative view first
+    {"TSmallIconBlock", 74},
+    {"TTargetBorderViewBlock", 75},
+    {"TChasingArrows", 76},  // the R13 extensions
+    {"TProgressIndicator", 80},
+    {"TViewDragger", 100},
+    {"TNoViewDataBlock", 101},
+    {"TCIconButton", 102},   // by name, right after the R13 extensions
+    {"TViewerWindow", 103},  // the documents' unit: the view list
+    {"TProtoView", 111},     // the view-resource managers' unit
+    {"TIncludeView_VX", 112},
+    {"TDotRWindow", 114},  // the Rez source window's unit
+    {"TDotRPalette", 115},
+    {"TWorksheetWindow", 116},  // the worksheet's unit
+    {"TAttributesView", 117},   // the attributes window's unit
+    {"TBlock", 118},
+    {"TInterAction", 119},        // the responders
+    {"TBackgroundAdorner", 121},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 144},
+    {"TJustGridView", 145},
+    {"TEditText_VX", 146},
+    {"TNumberText_MA", 149},
+    {"TTextGridView_VX", 150},
+    {"TIcon_VX", 154},
+    {"TPattern_VX", 158},
+    {"TPicture_VX", 160},
+    {"TPopup_VX", 162},
+    {"TIconButton_VX", 164},
+    {"TIconPopup_MA", 171},
+    {"TTabbedView_VX", 172},
+    {"TSmallTabbedView_VX", 173},
+    {"TTEView_VX", 174},
+    {"TScroller_VX", 176},
+    {"TWhiteBackgroundAdorner_VX", 178},
+    {"TWhiteBackgroundAdorner_MA", 179},
+    {"TMLTEView", 180},  // and the registrations that close it
+    {"TCustomView", 181},
+    {"TAttributesWindow", 182},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -102,8 +108,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 179 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 179 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 186 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 186 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

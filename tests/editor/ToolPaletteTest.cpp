@@ -30,6 +30,8 @@ class ToolPalette : public app_test::AppFixture {
 protected:
     void SetUp() override {
         app_test::AppFixture::SetUp();
+        // Each test registers the helpers it counts on.
+        FreeViewHelpersList();
         gStdPaletteLocation = CLongPoint_AC();
     }
     void TearDown() override {

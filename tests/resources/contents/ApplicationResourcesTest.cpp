@@ -137,7 +137,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
           kControlMessagesMenuID, kWindowDefinitionsMenuID, kFontsMenuID}},
         {'STR#',
          {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID,
-          kRezCommentsID, kRezFileHeaderID}},
+          kRezCommentsID, kRezFileHeaderID, kHelperClassNamesID, kHelperToolNamesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
         {'ALRT', {kStandardAlertID, kAlreadyOpenAlertID, kALIBAlertID}},
         {'DITL', {kStandardAlertID, kAlreadyOpenAlertID, kALIBAlertID, kSplashColorDialogID, kSplashDialogID}},
@@ -163,6 +163,16 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'ppat', {kPlaceHolderColorPatternID}},
     };
     std::vector<Expected> all(std::begin(expected), std::end(expected));
+    // The view helpers' tools: a 'cicn' each, an icon family where the palette shows one, and the
+    // small icon's 'SICN', which a new small icon shows.
+    const std::vector<ResID> helperTools = {4024, 4025, 4026, 4027, 4028, 4029, 4030, 4031, 4032,
+                                            4033, 4035, 4036, 4037, 4038, 4039, 4040, 4042, 4043,
+                                            4044, 4045, 4046, 4047, 4048, 4049, 4050, 4051, 4053};
+    const std::vector<ResID> helperFamilies = {4024, 4030, 4031, 4032, 4033, 4035, 4042, 4043, 4044,
+                                               4045, 4046, 4047, 4048, 4049, 4050, 4051, 4053};
+    all.push_back({'cicn', helperTools});
+    for (ResType type : {'ICN#', 'icl4', 'icl8', 'ics#', 'ics4', 'ics8'}) all.push_back({type, helperFamilies});
+    all.push_back({'SICN', {4024}});
     // The views the contracts promise, each but the clip views and the proto view (which show no
     // texts) with the list of its texts.
     Expected views{'View', {}}, viewTexts{'STR#', {}};

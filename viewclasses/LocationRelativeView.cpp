@@ -1,0 +1,91 @@
+#include "viewclasses/LocationRelativeView.h"
+
+#include "framework/views/Cluster.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/Stream_AC.h"
+#include "viewclasses/ViewHelperBlocks.h"
+#include "viewclasses/ViewHelpers.h"
+#include "viewclasses/ViewTwins.h"
+
+namespace {
+constexpr IdentifierType kChoiceCluster = 'clus';
+constexpr IdentifierType kHorizontallyOnly = 'radh';
+constexpr IdentifierType kVerticallyOnly = 'radv';
+constexpr IdentifierType kBothWays = 'radb';
+}  // namespace
+
+// --- TLocationRelativeView ---
+
+TLocationRelativeView::TLocationRelativeView() { SetSizeDeterminers(sizeVariable, sizeVariable); }
+
+TLocationRelativeView::TLocationRelativeView(bool movesHorizontally, bool movesVertically, TView* superView,
+                                             const CLongPoint_AC& location, const CLongPoint_AC& size,
+                                             SizeDeterminer hDeterminer, SizeDeterminer vDeterminer)
+    : fMovesHorizontally(movesHorizontally), fMovesVertically(movesVertically) {
+    PlaceNewView(*this, location, size, hDeterminer, vDeterminer);
+    if (superView) superView->AddSubView(this);
+}
+
+std::unique_ptr<TLocationRelativeView> TLocationRelativeView::Clone() const { return CopyAs(*this); }
+
+void TLocationRelativeView::ReadFields(CStream_AC* stream) {
+    TView::ReadFields(stream);
+    fMovesHorizontally = stream->ReadBoolean();
+    fMovesVertically = stream->ReadBoolean();
+}
+
+void TLocationRelativeView::WriteFields(CStream_AC* stream) const {
+    TView::WriteFields(stream);
+    stream->WriteBoolean(fMovesHorizontally);
+    stream->WriteBoolean(fMovesVertically);
+}
+
+void TLocationRelativeView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame,
+                                                  bool invalidate) {
+    TView::SuperViewChangedFrame(oldFrame, newFrame, invalidate);
+    CLongPoint_AC location = GetLocation();
+    if (fMovesHorizontally) location.h += (newFrame.right - newFrame.left) - (oldFrame.right - oldFrame.left);
+    if (fMovesVertically) location.v += (newFrame.bottom - newFrame.top) - (oldFrame.bottom - oldFrame.top);
+    Locate(location, invalidate);
+}
+
+// --- TLocationRelativeViewBlock ---
+
+void TLocationRelativeViewBlock::HandleDataExtraction(TView* view) {
+    auto& relative = PanelView<TLocationRelativeView>(view);
+    auto& choices = PanelControl<TCluster>(this, kChoiceCluster);
+    IdentifierType choice = kVerticallyOnly;
+    if (relative.MovesHorizontally() && relative.MovesVertically())
+        choice = kBothWays;
+    else if (relative.MovesHorizontally())
+        choice = kHorizontallyOnly;
+    choices.SetCurrentChoice(choice, true);
+}
+
+void TLocationRelativeViewBlock::HandleDataChange(TView* view) {
+    auto& relative = PanelView<TLocationRelativeView>(view);
+    const IdentifierType choice = PanelControl<TCluster>(this, kChoiceCluster).GetCurrentChoice();
+    relative.SetMoves(choice == kHorizontallyOnly || choice == kBothWays,
+                      choice == kVerticallyOnly || choice == kBothWays);
+}
+
+// --- CLocationRelativeViewHelper ---
+
+CLocationRelativeViewHelper::CLocationRelativeViewHelper()
+    : CViewHelper(ViewHelperRow(TLocationRelativeView::kSignature)) {}
+
+TView* CLocationRelativeViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    return new TLocationRelativeView(true, true, superView, location, size, sizeVariable, sizeVariable);
+}
+
+void CLocationRelativeViewHelper::DoWrite3OhTemplate() {
+    WriteBoolean(ReadBoolean(), "movesHorizontally", "doesntMoveHorizontally");
+    WriteBoolean(ReadBoolean(), "movesVertically", "doesntMoveVertically");
+}
+
+void InitULocationRelativeView() {
+    CClassRegistration_AC::RegisterClass_AC<TLocationRelativeView>("TLocationRelativeView");
+    CClassRegistration_AC::RegisterSignature("TLocationRelativeView", TLocationRelativeView::kSignature);
+    CClassRegistration_AC::RegisterClass_AC<TLocationRelativeViewBlock>("TLocationRelativeViewBlock");
+    RegisterViewHelper(std::make_unique<CLocationRelativeViewHelper>());
+}

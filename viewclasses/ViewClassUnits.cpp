@@ -1,9 +1,0 @@
-#include "viewclasses/ViewClassUnits.h"
-
-#include "editor/EditorGlobals.h"
-#include "streams/FrameworkRegistrations.h"
-
-void InitUProtoExtensions() {
-    gStandardPalette = nullptr;
-    InitR13ExtensionClasses();
-}

@@ -1,0 +1,71 @@
+#include "viewclasses/ViewHelperBlocks.h"
+
+#include "app/RsrcUtilities.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/views/EditText.h"
+#include "framework/views/StaticText.h"
+#include "framework/views/TargetBorderView.h"
+#include "viewclasses/Icon_VX.h"
+
+// --- TNoViewDataBlock ---
+
+std::unique_ptr<TNoViewDataBlock> TNoViewDataBlock::Clone() const { return CloneBlock(*this); }
+
+void TNoViewDataBlock::SetTextFields(TView* panel, const CStr255_AC& name) {
+    auto& nameText = PanelControl<TStaticText>(panel, 'st00');
+    nameText.SetText(name, false);
+    AdjustWidth(&nameText, name);
+    auto& noFields = PanelControl<TStaticText>(panel, 'st01');
+    CStr255_AC sentence(name);
+    sentence += " has no additional fields";
+    noFields.SetText(sentence, false);
+    AdjustWidth(&noFields, sentence);
+}
+
+void TNoViewDataBlock::AdjustWidth(TView* text, const CStr255_AC& string) {
+    const SInt32 width = StringWidth(string.Pascal());
+    if (text->GetSize().h >= width) return;
+    text->Resize(CLongPoint_AC(width + 3, text->GetSize().v), false);
+}
+
+// --- TRsrcIDBlock ---
+
+void TRsrcIDBlock::SetRsrcIDValue(SInt16 id, bool redraw) {
+    PanelControl<TNumberText>(this, 'RSID').SetValue(id, redraw);
+}
+
+SInt16 TRsrcIDBlock::GetRsrcIDValue() const { return SInt16(PanelControl<TNumberText>(this, 'RSID').GetValue()); }
+
+// --- TSmallIconBlock ---
+
+std::unique_ptr<TSmallIconBlock> TSmallIconBlock::Clone() const { return CloneBlock(*this); }
+
+void TSmallIconBlock::HandleDataExtraction(TView* view) {
+    SetRsrcIDValue(PanelView<TSmallIcon_VX>(view).GetIconRsrcID(), true);
+}
+
+void TSmallIconBlock::HandleDataChange(TView* view) {
+    auto& icon = PanelView<TSmallIcon_VX>(view);
+    const SInt16 id = GetRsrcIDValue();
+    if (id != kNoResource) icon.SetSmallIcon(id, true);
+}
+
+// --- TTargetBorderViewBlock ---
+
+std::unique_ptr<TTargetBorderViewBlock> TTargetBorderViewBlock::Clone() const { return CloneBlock(*this); }
+
+void TTargetBorderViewBlock::HandleDataExtraction(TView* view) {
+    auto& border = PanelView<TTargetBorderView>(view);
+    CStr255_AC text;
+    IDTypeToString(border.GetTargetID(), text);
+    PanelControl<TEditText>(this, 'TGID').SetText(text, true);
+}
+
+void TTargetBorderViewBlock::HandleDataChange(TView* view) {
+    auto& border = PanelView<TTargetBorderView>(view);
+    CStr255_AC text = PanelControl<TEditText>(this, 'TGID').GetText();
+    const IdentifierType target = BlankPadViewID(text);
+    if (target == border.GetTargetID()) return;
+    border.SetTargetID(target);
+    border.ForceRedraw();
+}

@@ -1,0 +1,479 @@
+#include "viewclasses/ViewHelpers.h"
+
+#include <algorithm>
+
+#include "app/RsrcUtilities.h"
+#include "editor/EditorGlobals.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/ChasingArrows.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/DateTimeControls.h"
+#include "framework/views/DisclosureTriangle.h"
+#include "framework/views/ProgressIndicator.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Separator.h"
+#include "framework/views/Slider.h"
+#include "framework/views/TargetBorderView.h"
+#include "framework/views/UpDownControl.h"
+#include "streams/ClassRegistration_AC.h"
+#include "streams/FrameworkRegistrations.h"
+#include "viewclasses/IconButton_VX.h"
+#include "viewclasses/Icon_VX.h"
+#include "viewclasses/LocationRelativeView.h"
+#include "viewclasses/TabbedView_VX.h"
+#include "viewclasses/ViewClassUnits.h"
+#include "viewclasses/ViewHelperBlocks.h"
+#include "viewclasses/ViewTwins.h"
+
+namespace {
+
+// Registration order: a helper's position here is its palette tool less 4023.
+constexpr CHelperRow kRows[] = {
+    {3003, 'lorl', 'view', 3},       {3001, 'sicn', 'cntl', 1, 4024},  {3002, 'tbor', 'view', 2},
+    {3104, 'clsp', 'clus', 4},       {3113, 'ibtn', 'butn', 7, 4030},  {3114, 'ichk', 'chkb', 8, 4031},
+    {3115, 'ipop', 'popp', 9, 4032}, {3116, 'irad', 'radb', 10, 4033}, {3105, 'clss', 'clus', 5},
+    {3105, 'carw', 'cntl', 6},       {3105, 'sepr', 'view', 12},       {3105, 'btbv', 'view', 13},
+    {3117, 'ntbv', 'view', 14},      {3118, 'tbfv', 'view', 15},       {3119, 'ntbf', 'view', 16},
+    {3105, 'sbpr', 'sbar', 17},      {3106, 'tria', 'cntl', 19},       {3105, 'ldis', 'cntl', 20},
+    {3105, 'ntch', 'view', 21},      {3107, 'prog', 'cntl', 22},       {3108, 'tabs', 'cntl', 23},
+    {3105, 'stab', 'cntl', 24},      {3109, 'updn', 'cntl', 25},       {3110, 'time', 'cntl', 26},
+    {3111, 'date', 'cntl', 27},      {3112, 'slid', 'cntl', 28},       {3120, 'ipbn', 'butn', 30, 4053},
+};
+
+// The tool-name indexes of the intermediate classes whose panel chains name them.
+constexpr SInt16 kBeveledTargetBorderNameIndex = 13;
+constexpr SInt16 kTargetBorderFrameNameIndex = 15;
+constexpr SInt16 kPrimaryClusterPanelID = 3104;
+constexpr SInt16 kDisclosureTrianglePanelID = 3106;
+constexpr SInt16 kTabbedViewPanelID = 3108;
+constexpr SInt16 kNotchedTargetBorderPanelID = 3117;
+constexpr SInt16 kTargetBorderFramePanelID = 3118;
+constexpr SInt16 kNotchedTargetBorderFramePanelID = 3119;
+
+// The side of a new small icon and the thickness of new bars.
+constexpr SInt32 kSmallIconSide = 16;
+constexpr SInt32 kChasingArrowsSide = 16;
+constexpr SInt32 kDisclosureTriangleSide = 13;
+constexpr SInt32 kScrollBarThickness = 16;
+constexpr SInt32 kSliderThickness = 18;
+constexpr SInt32 kShortestBar = 35;
+constexpr SInt32 kProgressIndicatorHeight = 14;
+const CLongPoint_AC kUpDownControlSize(14, 24);  // h, v
+const CLongPoint_AC kClockControlSize(74, 26);
+
+template <class T>
+TView* NewPlacedView(const CLongPoint_AC& location, const CLongPoint_AC& size) {
+    auto view = std::make_unique<T>();
+    PlaceNewView(*view, location, size);
+    return view.release();
+}
+
+// A new view of the class at the location, given to the superview (which must be there) and
+// completed in its document.
+template <class T>
+TView* MakeInformed(TView* superView, const CLongPoint_AC& location, const CLongPoint_AC& size) {
+    ThrowIfNULL_AC(superView, paramErr);
+    std::unique_ptr<TView> view(NewPlacedView<T>(location, size));
+    CViewHelper::InformSuperView(superView, view.get());
+    return view.release();
+}
+
+// A bar lies along the longer side of what was dragged, at least the shortest length long.
+bool ApplyBarRule(CLongPoint_AC& size, SInt32 thickness) {
+    const bool horizontal = size.h > size.v;
+    if (horizontal) {
+        size.v = thickness;
+        size.h = std::max(size.h, kShortestBar);
+    } else {
+        size.h = thickness;
+        size.v = std::max(size.v, kShortestBar);
+    }
+    return horizontal;
+}
+
+// A panel of the helper's own ('View' panelID) named after its tool.
+TView* AddOwnNamedPanel(CViewHelper& helper, TView* container, CLongPoint_AC& location, long* height, SInt16 panelID,
+                        TView* previous) {
+    TView* panel = helper.AddAttributesBlock(container, location, height, panelID, previous);
+    helper.InitTextFields(panel);
+    return panel;
+}
+
+// A class with no fields of its own shows the no-fields panel with its tool name.
+TView* ShowOwnNameOnNoFieldsPanel(CViewHelper& helper, TView* container, CLongPoint_AC& location, long* height,
+                                  TView* previous) {
+    return AddOwnNamedPanel(helper, container, location, height, kNoViewDataBlockResourceID, previous);
+}
+
+// The panels of the beveled target-border view below a subclass's: the no-fields panel under its
+// name, then the target-border panel.
+TView* AddBeveledTargetBorderPanels(CViewHelper& helper, TView* container, CLongPoint_AC& location, long* height,
+                                    TView* previous) {
+    TView* panel = helper.AddAttributesBlock(container, location, height, kNoViewDataBlockResourceID, previous);
+    CViewHelper::LoadAndSetNoViewFields(panel, kBeveledTargetBorderNameIndex);
+    return helper.AddAttributesBlock(container, location, height, kTargetBorderViewBlockResourceID, panel);
+}
+
+}  // namespace
+
+std::span<const CHelperRow> ViewHelperRows() { return kRows; }
+
+const CHelperRow& ViewHelperRow(OSType signature) {
+    for (const CHelperRow& row : kRows)
+        if (row.fSignature == signature) return row;
+    ThrowException_AC(paramErr, "no view helper row for the signature");
+}
+
+void InitUProtoExtensions() {
+    gStandardPalette = nullptr;
+    FreeViewHelpersList();
+    // The helpers load their names from the application's lists.
+    CUseApplicationResFile useApplication;
+    InitULocationRelativeView();
+    CClassRegistration_AC::RegisterClass_AC<TSmallIconBlock>("TSmallIconBlock");
+    RegisterViewHelper(std::make_unique<CSmallIconHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TTargetBorderViewBlock>("TTargetBorderViewBlock");
+    RegisterViewHelper(std::make_unique<CTargetBorderViewHelper>());
+    InitUR13Extensions();
+}
+
+void InitUR13Extensions() {
+    InitR13ExtensionClasses();
+    CClassRegistration_AC::RegisterClass_AC<TNoViewDataBlock>("TNoViewDataBlock");
+    RegisterViewHelper(std::make_unique<CPrimaryClusterHelper>());
+    RegisterViewHelper(std::make_unique<CIconButtonHelper>());
+    RegisterViewHelper(std::make_unique<CIconCheckBoxHelper>());
+    RegisterViewHelper(std::make_unique<CIconPopupHelper>());
+    RegisterViewHelper(std::make_unique<CIconRadioHelper>());
+    RegisterViewHelper(std::make_unique<CSecondaryClusterHelper>());
+    RegisterViewHelper(std::make_unique<CChasingArrowsHelper>());
+    RegisterViewHelper(std::make_unique<CSeparatorHelper>());
+    RegisterViewHelper(std::make_unique<CBeveledTargetBorderViewHelper>());
+    RegisterViewHelper(std::make_unique<CNotchedTargetBorderViewHelper>());
+    RegisterViewHelper(std::make_unique<CTargetBorderFrameViewHelper>());
+    RegisterViewHelper(std::make_unique<CNotchedTargetBorderFrameViewHelper>());
+    RegisterViewHelper(std::make_unique<CScrollBarProportionalHelper>());
+    RegisterViewHelper(std::make_unique<CDisclosureTriangleHelper>());
+    RegisterViewHelper(std::make_unique<CLeftFacingDisclosureTriangleHelper>());
+    RegisterViewHelper(std::make_unique<CNotchedViewHelper>());
+    RegisterViewHelper(std::make_unique<CProgressIndicatorHelper>());
+    RegisterViewHelper(std::make_unique<CTabbedViewHelper>());
+    RegisterViewHelper(std::make_unique<CSmallTabbedViewHelper>());
+    RegisterViewHelper(std::make_unique<CUpDownControlHelper>());
+    RegisterViewHelper(std::make_unique<CTimeControlHelper>());
+    RegisterViewHelper(std::make_unique<CDateControlHelper>());
+    RegisterViewHelper(std::make_unique<CSliderHelper>());
+    RegisterViewHelper(std::make_unique<CIconPushButtonHelper>());
+}
+
+// --- Small icon ---
+
+CSmallIconHelper::CSmallIconHelper() : CRsrcIDHelper(ViewHelperRow('sicn')) {}
+
+TView* CSmallIconHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    size = CLongPoint_AC(kSmallIconSide, kSmallIconSide);
+    auto icon = std::make_unique<TSmallIcon_VX>(location, size, sizeVariable, sizeVariable, fRsrcID);
+    if (superView) superView->AddSubView(icon.get());
+    return icon.release();
+}
+
+void CSmallIconHelper::DoAddRequiredResourcesToDocument(TDocument* document) { AddResource(document, 'SICN'); }
+
+// --- Target-border views ---
+
+CTargetBorderViewHelper::CTargetBorderViewHelper() : CViewHelper(ViewHelperRow('tbor')) {}
+
+TView* CTargetBorderViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    std::unique_ptr<TView> border(NewPlacedView<TTargetBorderView>(location, size));
+    static_cast<TTargetBorderView&>(*border).SetTargetID(kNoIdentifier);
+    if (superView) superView->AddSubView(border.get());
+    TView* view = border.release();  // the superview's, or the caller's
+    view->BeInDocument(superView ? superView->GetDocument() : nullptr);
+    return view;
+}
+
+void CTargetBorderViewHelper::DoWrite3OhTemplate() { WriteIDType(ReadIDType()); }
+
+CBeveledTargetBorderViewHelper::CBeveledTargetBorderViewHelper() : CTargetBorderViewHelper(ViewHelperRow('btbv')) {}
+
+TView* CBeveledTargetBorderViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                           TView* previous) {
+    TView* panel = ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
+    return AddAttributesBlock(container, location, height, kTargetBorderViewBlockResourceID, panel);
+}
+
+TView* CBeveledTargetBorderViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
+                                                    CLongPoint_AC& size) {
+    return MakeInformed<TBeveledTargetBorderView>(superView, location, size);
+}
+
+CNotchedTargetBorderViewHelper::CNotchedTargetBorderViewHelper()
+    : CBeveledTargetBorderViewHelper(ViewHelperRow('ntbv')) {}
+
+TView* CNotchedTargetBorderViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                           TView* previous) {
+    TView* panel = AddOwnNamedPanel(*this, container, location, height, kNotchedTargetBorderPanelID, previous);
+    return AddBeveledTargetBorderPanels(*this, container, location, height, panel);
+}
+
+TView* CNotchedTargetBorderViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
+                                                    CLongPoint_AC& size) {
+    return MakeInformed<TNotchedTargetBorderView>(superView, location, size);
+}
+
+CTargetBorderFrameViewHelper::CTargetBorderFrameViewHelper() : CBeveledTargetBorderViewHelper(ViewHelperRow('tbfv')) {}
+
+TView* CTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                         TView* previous) {
+    TView* panel = AddOwnNamedPanel(*this, container, location, height, kTargetBorderFramePanelID, previous);
+    return AddBeveledTargetBorderPanels(*this, container, location, height, panel);
+}
+
+TView* CTargetBorderFrameViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
+                                                  CLongPoint_AC& size) {
+    return MakeInformed<TTargetBorderFrameView>(superView, location, size);
+}
+
+CNotchedTargetBorderFrameViewHelper::CNotchedTargetBorderFrameViewHelper()
+    : CTargetBorderFrameViewHelper(ViewHelperRow('ntbf')) {}
+
+TView* CNotchedTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                                TView* previous) {
+    TView* panel = AddOwnNamedPanel(*this, container, location, height, kNotchedTargetBorderFramePanelID, previous);
+    panel = AddAttributesBlock(container, location, height, kTargetBorderFramePanelID, panel);
+    LoadAndSetNoViewFields(panel, kTargetBorderFrameNameIndex);
+    return AddBeveledTargetBorderPanels(*this, container, location, height, panel);
+}
+
+TView* CNotchedTargetBorderFrameViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
+                                                         CLongPoint_AC& size) {
+    return MakeInformed<TNotchedTargetBorderFrameView>(superView, location, size);
+}
+
+// --- Clusters ---
+
+CPrimaryClusterHelper::CPrimaryClusterHelper() : CViewHelper(ViewHelperRow('clsp')) {}
+
+TView* CPrimaryClusterHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    return MakeInformed<TPrimaryCluster>(superView, location, size);
+}
+
+void CPrimaryClusterHelper::DoWrite3OhTemplate() { WriteIDType(ReadIDType()); }
+
+CSecondaryClusterHelper::CSecondaryClusterHelper() : CPrimaryClusterHelper(ViewHelperRow('clss')) {}
+
+TView* CSecondaryClusterHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                    TView* previous) {
+    TView* panel = ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
+    return AddAttributesBlock(container, location, height, kPrimaryClusterPanelID, panel);
+}
+
+TView* CSecondaryClusterHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    return MakeInformed<TSecondaryCluster>(superView, location, size);
+}
+
+// --- Icon controls ---
+
+CIconButtonHelper::CIconButtonHelper() : CIconControlHelper(ViewHelperRow('ibtn')) {}
+
+TView* CIconButtonHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    CalcSize(size);
+    return MakeInformed<TIconButton_VX>(superView, location, size);
+}
+
+CIconCheckBoxHelper::CIconCheckBoxHelper() : CIconControlHelper(ViewHelperRow('ichk')) {}
+
+TView* CIconCheckBoxHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    CalcSize(size);
+    return MakeInformed<TIconCheckBox_VX>(superView, location, size);
+}
+
+CIconPopupHelper::CIconPopupHelper() : CIconControlHelper(ViewHelperRow('ipop')) {}
+
+TView* CIconPopupHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    CalcSize(size);
+    return MakeInformed<TIconPopup_VX>(superView, location, size);
+}
+
+CIconRadioHelper::CIconRadioHelper() : CIconControlHelper(ViewHelperRow('irad')) {}
+
+TView* CIconRadioHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    CalcSize(size);
+    return MakeInformed<TIconRadio_VX>(superView, location, size);
+}
+
+CIconPushButtonHelper::CIconPushButtonHelper() : CIconControlHelper(ViewHelperRow('ipbn')) {}
+
+TView* CIconPushButtonHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    CalcSize(size);
+    return MakeInformed<TIconPushButton>(superView, location, size);
+}
+
+void CIconPushButtonHelper::DoWrite3OhTemplate() {
+    WriteNumber(ReadInteger());
+    WriteBoolean(ReadBoolean(), "leftOfLabel", "notLeftOfLabel");
+}
+
+// --- Classes with no fields of their own ---
+
+CChasingArrowsHelper::CChasingArrowsHelper() : CViewHelper(ViewHelperRow('carw')) {}
+
+TView* CChasingArrowsHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                 TView* previous) {
+    return ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
+}
+
+TView* CChasingArrowsHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    size = CLongPoint_AC(kChasingArrowsSide, kChasingArrowsSide);
+    TView* arrows = MakeInformed<TChasingArrows>(superView, location, size);
+    arrows->SetEnable(false);
+    return arrows;
+}
+
+CSeparatorHelper::CSeparatorHelper() : CViewHelper(ViewHelperRow('sepr')) {}
+
+TView* CSeparatorHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height, TView* previous) {
+    return ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
+}
+
+TView* CSeparatorHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    return MakeInformed<TSeparator>(superView, location, size);
+}
+
+CScrollBarProportionalHelper::CScrollBarProportionalHelper() : CViewHelper(ViewHelperRow('sbpr')) {}
+
+TView* CScrollBarProportionalHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                         TView* previous) {
+    return ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
+}
+
+TView* CScrollBarProportionalHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
+                                                  CLongPoint_AC& size) {
+    const bool horizontal = ApplyBarRule(size, kScrollBarThickness);
+    ThrowIfNULL_AC(superView, paramErr);
+    auto bar = std::make_unique<TScrollBarProportional>();
+    PlaceNewView(*bar, location, size);
+    bar->SetDirection(horizontal ? kHorizontalScrollBar : kVerticalScrollBar);
+    InformSuperView(superView, bar.get());
+    return bar.release();
+}
+
+CNotchedViewHelper::CNotchedViewHelper() : CViewHelper(ViewHelperRow('ntch')) {}
+
+TView* CNotchedViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                               TView* previous) {
+    return ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
+}
+
+TView* CNotchedViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    return MakeInformed<TNotchedView>(superView, location, size);
+}
+
+// --- Disclosure triangles ---
+
+CDisclosureTriangleHelper::CDisclosureTriangleHelper() : CViewHelper(ViewHelperRow('tria')) {}
+
+TView* CDisclosureTriangleHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    size = CLongPoint_AC(kDisclosureTriangleSide, kDisclosureTriangleSide);
+    return MakeInformed<TDisclosureTriangle>(superView, location, size);
+}
+
+void CDisclosureTriangleHelper::DoWrite3OhTemplate() { WriteBoolean(ReadBoolean(), "disclosed", "notDisclosed"); }
+
+CLeftFacingDisclosureTriangleHelper::CLeftFacingDisclosureTriangleHelper()
+    : CDisclosureTriangleHelper(ViewHelperRow('ldis')) {}
+
+TView* CLeftFacingDisclosureTriangleHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                                TView* previous) {
+    TView* panel = ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
+    return AddAttributesBlock(container, location, height, kDisclosureTrianglePanelID, panel);
+}
+
+TView* CLeftFacingDisclosureTriangleHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
+                                                         CLongPoint_AC& size) {
+    size = CLongPoint_AC(kDisclosureTriangleSide, kDisclosureTriangleSide);
+    return MakeInformed<TLeftFacingDisclosureTriangle>(superView, location, size);
+}
+
+// --- Progress indicator ---
+
+CProgressIndicatorHelper::CProgressIndicatorHelper() : CViewHelper(ViewHelperRow('prog')) {}
+
+TView* CProgressIndicatorHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    size.v = kProgressIndicatorHeight;
+    TView* view = MakeInformed<TProgressIndicator>(superView, location, size);
+    static_cast<TProgressIndicator*>(view)->SetDeterminate(true);
+    return view;
+}
+
+void CProgressIndicatorHelper::DoWrite3OhTemplate() {
+    for (int i = 0; i < 3; ++i) WriteNumber(ReadLongInt());
+    WriteBoolean(ReadBoolean(), "determinate", "notDeterminate");
+}
+
+// --- Tabbed views ---
+
+CTabbedViewHelper::CTabbedViewHelper() : CViewHelper(ViewHelperRow('tabs')) {}
+
+TView* CTabbedViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    return MakeInformed<TTabbedView_VX>(superView, location, size);
+}
+
+void CTabbedViewHelper::DoWrite3OhTemplate() { WriteRsrcID(ReadInteger()); }
+
+CSmallTabbedViewHelper::CSmallTabbedViewHelper() : CTabbedViewHelper(ViewHelperRow('stab')) {}
+
+TView* CSmallTabbedViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& location, long* height,
+                                                   TView* previous) {
+    TView* panel = ShowOwnNameOnNoFieldsPanel(*this, container, location, height, previous);
+    return AddAttributesBlock(container, location, height, kTabbedViewPanelID, panel);
+}
+
+TView* CSmallTabbedViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    return MakeInformed<TSmallTabbedView_VX>(superView, location, size);
+}
+
+// --- Up-down, time, date and slider controls ---
+
+CUpDownControlHelper::CUpDownControlHelper() : CViewHelper(ViewHelperRow('updn')) {}
+
+TView* CUpDownControlHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    size = kUpDownControlSize;
+    return MakeInformed<TUpDownControl>(superView, location, size);
+}
+
+void CUpDownControlHelper::DoWrite3OhTemplate() { WriteIDType(ReadIDType()); }
+
+void CClockControlHelper::WriteClockTemplate(const char* trueWord, const char* falseWord) {
+    WriteRsrcID(ReadInteger());
+    WriteRsrcID(ReadInteger());
+    WriteBoolean(ReadBoolean(), trueWord, falseWord);
+    WriteNumber(ReadInteger());
+}
+
+CTimeControlHelper::CTimeControlHelper() : CClockControlHelper(ViewHelperRow('time')) {}
+
+TView* CTimeControlHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    size = kClockControlSize;
+    return MakeInformed<TTimeControl>(superView, location, size);
+}
+
+CDateControlHelper::CDateControlHelper() : CClockControlHelper(ViewHelperRow('date')) {}
+
+TView* CDateControlHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    size = kClockControlSize;
+    return MakeInformed<TDateControl>(superView, location, size);
+}
+
+CSliderHelper::CSliderHelper() : CViewHelper(ViewHelperRow('slid')) {}
+
+TView* CSliderHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
+    ApplyBarRule(size, kSliderThickness);
+    return MakeInformed<TSlider>(superView, location, size);
+}
+
+void CSliderHelper::DoWrite3OhTemplate() {
+    WriteRsrcID(ReadInteger());
+    WriteBoolean(ReadBoolean(), "rightJustify", "leftJustify");
+    for (int i = 0; i < 4; ++i) WriteNumber(ReadLongInt());
+}
