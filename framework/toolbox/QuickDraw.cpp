@@ -162,13 +162,7 @@ bool IsArithmetic(SInt16 mode) { return mode >= blend && mode <= adMin; }
 template <typename BitAt>
 void ApplyBits(const Pixels& px, const cairo_rectangle_int_t& r, SInt16 mode, const qd::Colors& c, BitAt&& bitAt) {
     bool invert = false;
-    SInt16 m = mode;
-    if (m >= srcCopy && m <= notSrcBic) m = SInt16(m + patCopy);  // shapes: source modes act as pattern modes
-    if (m >= notPatCopy && m <= notPatBic) {
-        invert = true;
-        m = SInt16(m - 4);
-    }
-    if (m == ditherCopy) m = patCopy;
+    SInt16 m = qd::ShapeMode(mode, &invert);
     auto loop = [&](auto op) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             UInt32* row = px.Row(y);
@@ -209,14 +203,8 @@ struct BitOps {
 };
 
 bool OneBitOps(SInt16 mode, const qd::Colors& c, BitOps* ops) {
-    SInt16 m = mode;
-    if (m >= srcCopy && m <= notSrcBic) m = SInt16(m + patCopy);
     bool invert = false;
-    if (m >= notPatCopy && m <= notPatBic) {
-        invert = true;
-        m = SInt16(m - 4);
-    }
-    if (m == ditherCopy) m = patCopy;
+    SInt16 m = qd::ShapeMode(mode, &invert);
     constexpr UInt32 kKeep = 0xFFFFFFFF;
     UInt32 andSet = 0, xorSet = 0, andClear = kKeep, xorClear = 0;
     switch (m) {
@@ -783,9 +771,10 @@ void DoRgn(Verb verb, RgnHandle rgn, const Pattern* pat) {
     };
     // A region is made of pixels: on paper it is its rectangles.
     DrawShape(verb, cairo_region_copy(qd::RegionOf(rgn)), pat, makeFrame, [&](cairo_t* cr, bool frame) {
-        cairo_region_t* shape = frame ? makeFrame() : cairo_region_copy(qd::RegionOf(rgn));
-        ForEachRectangleThenDestroy(
-            shape, [&](const cairo_rectangle_int_t& c) { cairo_rectangle(cr, c.x, c.y, c.width, c.height); });
+        if (!frame) return qd::AddRegionPath(cr, qd::RegionOf(rgn));
+        cairo_region_t* shape = makeFrame();
+        qd::AddRegionPath(cr, shape);
+        cairo_region_destroy(shape);
     });
 }
 
@@ -910,6 +899,14 @@ void PaintMask(const Mask& mask, SInt16 mode) {
         }
         Touched(port, r);
     });
+}
+
+SInt16 ShapeMode(SInt16 mode, bool* invert) {
+    SInt16 m = mode;
+    if (m >= srcCopy && m <= notSrcBic) m = SInt16(m + patCopy);
+    *invert = m >= notPatCopy && m <= notPatBic;
+    if (*invert) m = SInt16(m - 4);
+    return m == ditherCopy ? patCopy : m;
 }
 
 cairo_region_t* DeviceClip(CGrafPort& port) {

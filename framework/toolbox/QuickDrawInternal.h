@@ -85,6 +85,10 @@ void PaintMask(const Mask& mask, SInt16 mode);
 bool RecordingRegion();
 void RecordShape(cairo_region_t* localShape);  // exclusive-or into the open region
 
+// A mode in the shapes' sense: source modes act as the pattern modes of the same kind, a
+// not-mode as its plain mode with the source inverted (`invert`), ditherCopy as patCopy.
+SInt16 ShapeMode(SInt16 mode, bool* invert);
+
 // The port's clip in surface pixels (clip and visible regions, cut to the surface); owned by
 // the port's state.
 cairo_region_t* DeviceClip(CGrafPort& port);
@@ -139,5 +143,7 @@ void FlushRasterOnly(CGrafPort& port);
 void AddRoundRectPath(cairo_t* cr, double left, double top, double right, double bottom, double rx, double ry,
                       bool reverse);
 void AddPenSweepPath(cairo_t* cr, Point a, Point b, Point pen);
+// A region's rectangles as a path (in the region's coordinates).
+void AddRegionPath(cairo_t* cr, cairo_region_t* region);
 
 }  // namespace qd

@@ -16,14 +16,9 @@ void ToLocal(CGrafPort& port, cairo_t* cr) {
     cairo_translate(cr, -b.left, -b.top);
 }
 
-void ClipToPort(CGrafPort& port, cairo_t* cr) {
-    cairo_region_t* clip = qd::DeviceClip(port);
+void ClipToRegion(cairo_t* cr, cairo_region_t* region) {
     cairo_new_path(cr);
-    for (int i = 0, n = cairo_region_num_rectangles(clip); i < n; ++i) {
-        cairo_rectangle_int_t c;
-        cairo_region_get_rectangle(clip, i, &c);
-        cairo_rectangle(cr, c.x, c.y, c.width, c.height);
-    }
+    qd::AddRegionPath(cr, region);
     cairo_clip(cr);
 }
 
@@ -42,14 +37,8 @@ struct PaperInk {
 };
 
 bool PaperInkFor(SInt16 mode, const qd::Colors& c, PaperInk* ink) {
-    SInt16 m = mode;
-    if (m >= srcCopy && m <= notSrcBic) m = SInt16(m + patCopy);
     bool invert = false;
-    if (m >= notPatCopy && m <= notPatBic) {
-        invert = true;
-        m = SInt16(m - 4);
-    }
-    if (m == ditherCopy) m = patCopy;
+    SInt16 m = qd::ShapeMode(mode, &invert);
     const int set = invert ? 0 : 1, clear = 1 - set;
     switch (m) {
         case patCopy:
@@ -130,7 +119,7 @@ CVectorScope::CVectorScope() : fContext(VectorContext()) {
     CGrafPort& port = CurrentPort();
     FlushRasterOnly(port);
     cairo_save(fContext);
-    ClipToPort(port, fContext);
+    ClipToRegion(fContext, DeviceClip(port));
     ToLocal(port, fContext);
 }
 
@@ -191,13 +180,7 @@ void FlushRasterOnly(CGrafPort& port) {
                         from + size_t(e.y + y) * size_t(fromStride) + size_t(e.x) * 4, size_t(e.width) * 4);
         cairo_surface_mark_dirty(part);
         cairo_save(cr);
-        cairo_new_path(cr);
-        for (int i = 0, n = cairo_region_num_rectangles(pending); i < n; ++i) {
-            cairo_rectangle_int_t c;
-            cairo_region_get_rectangle(pending, i, &c);
-            cairo_rectangle(cr, c.x, c.y, c.width, c.height);
-        }
-        cairo_clip(cr);
+        ClipToRegion(cr, pending);
         cairo_set_source_surface(cr, part, e.x, e.y);
         // Pixels stay square when the page is enlarged, as on the screen.
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
@@ -227,6 +210,14 @@ void AddRoundRectPath(cairo_t* cr, double left, double top, double right, double
             AddCorner(cr, (*c)[0], (*c)[1], rx, ry, (*c)[2] + kQuarter, (*c)[2]);
     }
     cairo_close_path(cr);
+}
+
+void AddRegionPath(cairo_t* cr, cairo_region_t* region) {
+    for (int i = 0, n = cairo_region_num_rectangles(region); i < n; ++i) {
+        cairo_rectangle_int_t c;
+        cairo_region_get_rectangle(region, i, &c);
+        cairo_rectangle(cr, c.x, c.y, c.width, c.height);
+    }
 }
 
 void AddPenSweepPath(cairo_t* cr, Point a, Point b, Point pen) {
