@@ -237,7 +237,8 @@ struct TTextPageView : TView {
         TextSize(14);
         for (SInt16 line = 0; line < 10; ++line) {
             MoveTo(10, SInt16(30 + line * 25));
-            DrawString(reinterpret_cast<const UInt8*>("\x0DA line of text"));
+            DrawString(reinterpret_cast<const UInt8*>("\x0D"
+                                                      "A line of text"));
             MoveTo(10, SInt16(35 + line * 25));
             LineTo(390, SInt16(35 + line * 25));
         }
