@@ -89,7 +89,7 @@ void DrawShapes() {
     KillPoly(poly);
 }
 
-void DrawText() {
+void DrawTextInEachFace() {
     TextFont(kFontIDGeneva);
     TextSize(12);
     const Style faces[] = {normal, bold, italic, underline};
@@ -126,7 +126,7 @@ struct PaperCase {
 
 const PaperCase kPaperCases[] = {
     {"lines, frames, ovals, arcs, polygons and a pattern", DrawShapes, false, {}},
-    {"text in each usual face and mode", DrawText, true, {}},
+    {"text in each usual face and mode", DrawTextInEachFace, true, {}},
     {"an inverted rectangle",
      [] {
          Rect r{50, 40, 100, 90};
