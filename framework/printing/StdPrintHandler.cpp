@@ -100,7 +100,11 @@ void TStdPrintHandler::Print(const std::string& path) {
         for (fPageNumber = 1; fPageNumber <= MaxPageNumber(); ++fPageNumber) {
             CLongRect_AC area = GetPageArea(fPageNumber);
             SetPageOffset(CLongPoint_AC(area.left, area.top));
+            if (!port.BeginPage()) ThrowIfError_AC(ioErr, "cannot add a page");
+            // The page's drawing goes onto the PDF page as it is drawn: shapes and text as
+            // outlines, so that they print at the printer's resolution, not the screen's.
             CGrafPort page{SInt32(width), SInt32(height)};
+            page.SetVectorContext(port.GetContext());
             // The view's (0, 0) lies where the page's area starts on the ink.
             fView->DrawIntoPort(&page, area, CLongPoint_AC(fInk.left - area.left, fInk.top - area.top));
             SetPort(&page);
@@ -108,13 +112,7 @@ void TStdPrintHandler::Print(const std::string& path) {
             Rect all{0, 0, Pin16(height), Pin16(width)};
             ClipRect(&all);
             AdornPage();
-            if (!port.BeginPage()) ThrowIfError_AC(ioErr, "cannot add a page");
-            cairo_t* cr = port.GetContext();
-            cairo_surface_flush(page.GetSurface());
-            cairo_set_source_surface(cr, page.GetSurface(), 0, 0);
-            // Pixels stay square when the page is enlarged, as on the screen.
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-            cairo_paint(cr);
+            page.SetVectorContext(nullptr);
             port.EndPage();
         }
         fPageNumber = 0;

@@ -1,6 +1,6 @@
 // Printing a view: the view's extent is cut into pages at page breaks, each page is drawn
-// through the full view drawing (drawing environments, adorners, behaviors, subviews) into a
-// PDF page with its number in the bottom margin. The print
+// through the full view drawing (drawing environments, adorners, behaviors, subviews) onto a
+// PDF page (shapes and text as outlines) with its number in the bottom margin. The print
 // commands (177 print one, 178 print) ask the user for the PDF's name through the put-file hook.
 #pragma once
 

@@ -82,6 +82,15 @@ std::string FallbackFile(bool isBold) {
     return std::string(kDejaVuDir) + (isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
+// The scalable face a family prints in, from the same package as the fallback.
+std::string PaperFile(Family family, bool isBold) {
+    std::string stem = family == Family::kTimes     ? "DejaVuSerif"
+                       : family == Family::kCourier ? "DejaVuSansMono"
+                                                    : "DejaVuSans";
+    if (isBold) stem += "-Bold";
+    return std::string(kDejaVuDir) + stem + ".ttf";
+}
+
 // The nearest strike; a size halfway between two strikes takes the larger one.
 int NearestStrike(int size) {
     int best = kStrikeSizes[0];
@@ -309,6 +318,30 @@ const Glyph& EmptyGlyph() {
 
 }  // namespace
 
+namespace {
+
+// The faces that print, made once each and kept for the process (the cairo faces hold on to
+// their FreeType faces); nullptr for a missing file, also remembered.
+cairo_font_face_t* PaperFace(Family family, bool isBold) {
+    static auto* faces = new std::map<std::pair<Family, bool>, cairo_font_face_t*>;
+    auto key = std::make_pair(family, isBold);
+    if (auto it = faces->find(key); it != faces->end()) return it->second;
+    cairo_font_face_t* made = nullptr;
+    FT_Face ftFace = nullptr;
+    if (FT_Library lib = Library(); lib && FT_New_Face(lib, PaperFile(family, isBold).c_str(), 0, &ftFace) == 0) {
+        // Unhinted: on paper the outlines stay as drawn, at any resolution.
+        made = cairo_ft_font_face_create_for_ft_face(ftFace, FT_LOAD_NO_HINTING);
+        if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_destroy(made);
+            FT_Done_Face(ftFace);
+            made = nullptr;
+        }
+    }
+    return (*faces)[key] = made;
+}
+
+}  // namespace
+
 const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
     static auto* cache = new std::map<std::tuple<SInt16, SInt16, Style>, ResolvedFont>;
     const FontName* f = FindFont(fontNum);
@@ -327,6 +360,8 @@ const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
     r.pixelSize = strikeSize;
     r.strike = StrikeFor(BitmapFile(f->family, baseBold || wantBold, wantItalic, strikeSize), strikeSize);
     r.fallback = StrikeFor(FallbackFile(baseBold || wantBold), strikeSize);
+    r.paper = PaperFace(f->family, baseBold || wantBold);
+    r.paperSlanted = wantItalic;
     CStrike* metrics = r.strike ? r.strike : r.fallback;
     if (metrics) {
         r.ascent = metrics->Ascent();

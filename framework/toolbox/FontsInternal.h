@@ -32,6 +32,10 @@ struct ResolvedFont {
     SInt32 descent = 0;
     SInt32 widMax = 0;
     SInt32 leading = 0;
+    // The scalable face that prints the font (nullptr: printed as pixels), slanted by hand for
+    // italic, as the core faces have no slanted ones. Lives as long as the process.
+    cairo_font_face_t* paper = nullptr;
+    bool paperSlanted = false;
     mutable std::array<const Glyph*, 256> glyphs{};  // filled by GlyphFor as characters are asked for
 };
 

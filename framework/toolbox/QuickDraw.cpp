@@ -48,9 +48,10 @@ Pixels Access(CGrafPort& port) {
 }
 
 void Touched(CGrafPort& port, const cairo_rectangle_int_t& deviceArea) {
-    if (deviceArea.width > 0 && deviceArea.height > 0)
-        cairo_surface_mark_dirty_rectangle(port.GetSurface(), deviceArea.x, deviceArea.y, deviceArea.width,
-                                           deviceArea.height);
+    if (deviceArea.width <= 0 || deviceArea.height <= 0) return;
+    cairo_surface_mark_dirty_rectangle(port.GetSurface(), deviceArea.x, deviceArea.y, deviceArea.width,
+                                       deviceArea.height);
+    if (port.GetVectorContext()) qd::NoteRasterOnly(port, deviceArea);
 }
 
 void UpdateDeviceClip(CGrafPort& port) {
@@ -161,13 +162,7 @@ bool IsArithmetic(SInt16 mode) { return mode >= blend && mode <= adMin; }
 template <typename BitAt>
 void ApplyBits(const Pixels& px, const cairo_rectangle_int_t& r, SInt16 mode, const qd::Colors& c, BitAt&& bitAt) {
     bool invert = false;
-    SInt16 m = mode;
-    if (m >= srcCopy && m <= notSrcBic) m = SInt16(m + patCopy);  // shapes: source modes act as pattern modes
-    if (m >= notPatCopy && m <= notPatBic) {
-        invert = true;
-        m = SInt16(m - 4);
-    }
-    if (m == ditherCopy) m = patCopy;
+    SInt16 m = qd::ShapeMode(mode, &invert);
     auto loop = [&](auto op) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             UInt32* row = px.Row(y);
@@ -208,14 +203,8 @@ struct BitOps {
 };
 
 bool OneBitOps(SInt16 mode, const qd::Colors& c, BitOps* ops) {
-    SInt16 m = mode;
-    if (m >= srcCopy && m <= notSrcBic) m = SInt16(m + patCopy);
     bool invert = false;
-    if (m >= notPatCopy && m <= notPatBic) {
-        invert = true;
-        m = SInt16(m - 4);
-    }
-    if (m == ditherCopy) m = patCopy;
+    SInt16 m = qd::ShapeMode(mode, &invert);
     constexpr UInt32 kKeep = 0xFFFFFFFF;
     UInt32 andSet = 0, xorSet = 0, andClear = kKeep, xorClear = 0;
     switch (m) {
@@ -538,45 +527,81 @@ void PaintRegionWith(cairo_region_t* local, const Pattern& pat, SInt16 mode) {
     qd::PaintPatternRegion(local, pat, mode);
 }
 
-// Draws a shape given as its filled region; makeFrame gives the frame for the current pen.
-template <typename MakeFrame>
-void DrawShape(Verb verb, cairo_region_t* filled, const Pattern* fillPat, MakeFrame&& makeFrame) {
+// The pattern and mode a verb other than framing paints with.
+struct Paint {
+    const Pattern& pat;
+    SInt16 mode;
+};
+Paint PaintOf(Verb verb, const Pattern* fillPat) {
     CGrafPort::State& s = St();
     switch (verb) {
-        case Verb::kFrame:
-            if (qd::RecordingRegion()) {
-                qd::RecordShape(filled);
-            } else if (!PenHidden()) {
-                cairo_region_t* frame = makeFrame();
-                PaintRegionWith(frame, s.pnPat, s.pnMode);
-                cairo_region_destroy(frame);
-            }
-            break;
-        case Verb::kPaint:
-            if (!PenHidden()) PaintRegionWith(filled, s.pnPat, s.pnMode);
-            break;
-        case Verb::kErase: PaintRegionWith(filled, s.bkPat, patCopy); break;
-        case Verb::kInvert: PaintRegionWith(filled, kBlackPattern, InvertMode()); break;
-        case Verb::kFill: PaintRegionWith(filled, fillPat ? *fillPat : kBlackPattern, patCopy); break;
+        case Verb::kErase: return {s.bkPat, patCopy};
+        case Verb::kInvert: return {kBlackPattern, InvertMode()};
+        case Verb::kFill: return {fillPat ? *fillPat : kBlackPattern, patCopy};
+        default: return {s.pnPat, s.pnMode};
+    }
+}
+
+// On a printed page, puts the shape there as a path too: paperPath(cr, frame) adds the
+// shape's area, or its frame for the current pen. False when there is no page or paper cannot
+// show the mode.
+template <typename PaperPath>
+bool OnPaper(PaperPath& paperPath, bool frame, cairo_fill_rule_t rule, const Pattern& pat, SInt16 mode) {
+    if (!qd::VectorContext()) return false;
+    return qd::VectorFill([&](cairo_t* cr) { paperPath(cr, frame); }, frame ? CAIRO_FILL_RULE_WINDING : rule, pat,
+                          mode);
+}
+
+// Draws a shape given as its filled region; makeFrame gives the frame for the current pen.
+template <typename MakeFrame, typename PaperPath>
+void DrawShape(Verb verb, cairo_region_t* filled, const Pattern* fillPat, MakeFrame&& makeFrame, PaperPath&& paperPath,
+               cairo_fill_rule_t fillRule = CAIRO_FILL_RULE_WINDING) {
+    CGrafPort::State& s = St();
+    if (verb == Verb::kFrame) {
+        if (qd::RecordingRegion()) {
+            qd::RecordShape(filled);
+        } else if (!PenHidden()) {
+            qd::CDrawnAsVectors paper(OnPaper(paperPath, true, fillRule, s.pnPat, s.pnMode));
+            cairo_region_t* frame = makeFrame();
+            PaintRegionWith(frame, s.pnPat, s.pnMode);
+            cairo_region_destroy(frame);
+        }
+    } else if (verb != Verb::kPaint || !PenHidden()) {
+        Paint paint = PaintOf(verb, fillPat);
+        qd::CDrawnAsVectors paper(OnPaper(paperPath, false, fillRule, paint.pat, paint.mode));
+        PaintRegionWith(filled, paint.pat, paint.mode);
     }
     cairo_region_destroy(filled);
+}
+
+// Whether a frame of the pen's size leaves a hole in a box of that size.
+bool FrameHasHole(SInt32 width, SInt32 height) {
+    const Point& pen = St().pnSize;
+    return width - 2 * pen.h > 0 && height - 2 * pen.v > 0;
+}
+
+// A rounded rectangle's path on paper, or its frame for the current pen (ovals: radii of half
+// the sides; rectangles: 0).
+void AddRoundRectShape(cairo_t* cr, const Rect& r, double rx, double ry, bool frame) {
+    if (EmptyRect(&r)) return;
+    qd::AddRoundRectPath(cr, r.left, r.top, r.right, r.bottom, rx, ry, false);
+    const Point& pen = St().pnSize;
+    if (!frame || !FrameHasHole(r.right - r.left, r.bottom - r.top)) return;
+    qd::AddRoundRectPath(cr, r.left + pen.h, r.top + pen.v, r.right - pen.h, r.bottom - pen.v,
+                         std::max(0.0, rx - pen.h), std::max(0.0, ry - pen.v), true);
 }
 
 void DoRect(Verb verb, const Rect* r, const Pattern* pat) {
     if (!r) return;
     CGrafPort::State& s = St();
+    auto paperPath = [&](cairo_t* cr, bool frame) { AddRoundRectShape(cr, *r, 0, 0, frame); };
     // Rectangles are most of what is drawn: paint them without building a region.
     if (verb != Verb::kFrame && !qd::RecordingRegion()) {
-        cairo_rectangle_int_t c = ToCairo(*r);
-        switch (verb) {
-            case Verb::kPaint:
-                if (!PenHidden()) qd::PaintPatternRect(c, s.pnPat, s.pnMode);
-                return;
-            case Verb::kErase: qd::PaintPatternRect(c, s.bkPat, patCopy); return;
-            case Verb::kInvert: qd::PaintPatternRect(c, kBlackPattern, InvertMode()); return;
-            case Verb::kFill: qd::PaintPatternRect(c, pat ? *pat : kBlackPattern, patCopy); return;
-            default: break;
-        }
+        if (verb == Verb::kPaint && PenHidden()) return;
+        Paint paint = PaintOf(verb, pat);
+        qd::CDrawnAsVectors paper(OnPaper(paperPath, false, CAIRO_FILL_RULE_WINDING, paint.pat, paint.mode));
+        qd::PaintPatternRect(ToCairo(*r), paint.pat, paint.mode);
+        return;
     }
     if (verb == Verb::kFrame && !qd::RecordingRegion()) {
         if (PenHidden()) return;
@@ -584,6 +609,7 @@ void DoRect(Verb verb, const Rect* r, const Pattern* pat) {
         if (pw <= 0 || ph <= 0) return;
         cairo_rectangle_int_t c = ToCairo(*r);
         if (c.width == 0) return;
+        qd::CDrawnAsVectors paper(OnPaper(paperPath, true, CAIRO_FILL_RULE_WINDING, s.pnPat, s.pnMode));
         if (2 * pw >= c.width || 2 * ph >= c.height) {
             qd::PaintPatternRect(c, s.pnPat, s.pnMode);
             return;
@@ -595,24 +621,87 @@ void DoRect(Verb verb, const Rect* r, const Pattern* pat) {
         qd::PaintPatternRect({c.x + c.width - pw, c.y + ph, pw, c.height - 2 * ph}, s.pnPat, s.pnMode);
         return;
     }
-    DrawShape(verb, RectShape(*r), pat,
-              [&] { return FrameOf(RectShape(*r), RectShape(Inset(*r, s.pnSize.h, s.pnSize.v))); });
+    DrawShape(
+        verb, RectShape(*r), pat, [&] { return FrameOf(RectShape(*r), RectShape(Inset(*r, s.pnSize.h, s.pnSize.v))); },
+        paperPath);
 }
 
 void DoOval(Verb verb, const Rect* r, const Pattern* pat) {
     if (!r) return;
     CGrafPort::State& s = St();
-    DrawShape(verb, OvalShape(*r), pat,
-              [&] { return FrameOf(OvalShape(*r), OvalShape(Inset(*r, s.pnSize.h, s.pnSize.v))); });
+    DrawShape(
+        verb, OvalShape(*r), pat, [&] { return FrameOf(OvalShape(*r), OvalShape(Inset(*r, s.pnSize.h, s.pnSize.v))); },
+        [&](cairo_t* cr, bool frame) {
+            AddRoundRectShape(cr, *r, (r->right - r->left) / 2.0, (r->bottom - r->top) / 2.0, frame);
+        });
 }
 
 void DoRoundRect(Verb verb, const Rect* r, SInt16 ow, SInt16 oh, const Pattern* pat) {
     if (!r) return;
     CGrafPort::State& s = St();
-    DrawShape(verb, RoundRectShape(*r, ow, oh), pat, [&] {
-        Rect in = Inset(*r, s.pnSize.h, s.pnSize.v);
-        return FrameOf(RoundRectShape(*r, ow, oh), RoundRectShape(in, ow - 2 * s.pnSize.h, oh - 2 * s.pnSize.v));
-    });
+    DrawShape(
+        verb, RoundRectShape(*r, ow, oh), pat,
+        [&] {
+            Rect in = Inset(*r, s.pnSize.h, s.pnSize.v);
+            return FrameOf(RoundRectShape(*r, ow, oh), RoundRectShape(in, ow - 2 * s.pnSize.h, oh - 2 * s.pnSize.v));
+        },
+        [&](cairo_t* cr, bool frame) {
+            // Corners as the pixels have them: an oval as wide and high as given, cut to the box.
+            int w = r->right - r->left, h = r->bottom - r->top;
+            int cw = std::min<int>(ow, w), ch = std::min<int>(oh, h);
+            bool round = cw > 1 && ch > 1;
+            AddRoundRectShape(cr, *r, round ? cw / 2.0 : 0.0, round ? ch / 2.0 : 0.0, frame);
+        });
+}
+
+// An arc's wedge of the oval on paper, or of its frame for the current pen. The wedge's
+// rays are the pixels' (see KeepWedge): at angle t they run through the oval's point
+// (sin t, -cos t) scaled to the box, and cross the inner oval of a frame where it meets them.
+void AddArcPath(cairo_t* cr, const Rect& r, int startAngle, int arcAngle, bool frame) {
+    if (EmptyRect(&r)) return;
+    int start = startAngle, arc = arcAngle;
+    if (arc < 0) {
+        start += arc;
+        arc = -arc;
+    }
+    if (arc == 0) return;
+    const bool whole = arc >= 360;
+    if (whole) arc = 360;
+    const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    const double a = (r.right - r.left) / 2.0, b = (r.bottom - r.top) / 2.0;
+    const Point& pen = St().pnSize;
+    const bool hole = frame && FrameHasHole(r.right - r.left, r.bottom - r.top);
+    const double ia = a - pen.h, ib = b - pen.v;
+    auto radians = [](double deg) { return deg * std::numbers::pi / 180.0; };
+    // The inner oval's own angle of the point where the ray at `deg` meets it.
+    auto inner = [&](double deg) {
+        double t = radians(deg);
+        return std::atan2(-b * std::cos(t) / ib, a * std::sin(t) / ia);
+    };
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    auto onOval = [&](double rx, double ry, auto&& draw) {
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        draw();
+        cairo_set_matrix(cr, &saved);
+    };
+    const double a0 = radians(start - 90), a1 = radians(start + arc - 90);
+    cairo_new_sub_path(cr);
+    onOval(a, b, [&] { cairo_arc(cr, 0, 0, 1, a0, a1); });
+    if (whole) {
+        cairo_close_path(cr);
+        if (!hole) return;
+        cairo_new_sub_path(cr);
+        onOval(ia, ib, [&] { cairo_arc_negative(cr, 0, 0, 1, a1, a0); });
+    } else if (hole) {
+        double i0 = inner(start), i1 = inner(start + arc);
+        while (i1 <= i0) i1 += 2 * std::numbers::pi;
+        onOval(ia, ib, [&] { cairo_arc_negative(cr, 0, 0, 1, i1, i0); });
+    } else {
+        cairo_line_to(cr, cx, cy);
+    }
+    cairo_close_path(cr);
 }
 
 void DoArc(Verb verb, const Rect* r, SInt16 start, SInt16 arc, const Pattern* pat) {
@@ -620,10 +709,13 @@ void DoArc(Verb verb, const Rect* r, SInt16 start, SInt16 arc, const Pattern* pa
     CGrafPort::State& s = St();
     // An arc is no closed outline: it records nothing into an open region.
     if (verb == Verb::kFrame && qd::RecordingRegion()) return;
-    DrawShape(verb, KeepWedge(OvalShape(*r), *r, start, arc), pat, [&] {
-        cairo_region_t* ring = FrameOf(OvalShape(*r), OvalShape(Inset(*r, s.pnSize.h, s.pnSize.v)));
-        return KeepWedge(ring, *r, start, arc);
-    });
+    DrawShape(
+        verb, KeepWedge(OvalShape(*r), *r, start, arc), pat,
+        [&] {
+            cairo_region_t* ring = FrameOf(OvalShape(*r), OvalShape(Inset(*r, s.pnSize.h, s.pnSize.v)));
+            return KeepWedge(ring, *r, start, arc);
+        },
+        [&](cairo_t* cr, bool frame) { AddArcPath(cr, *r, start, arc, frame); });
 }
 
 std::vector<Point> ClosedPoints(PolyHandle poly) {
@@ -642,24 +734,47 @@ void DoPoly(Verb verb, PolyHandle poly, const Pattern* pat) {
         firstRow = visible.y;
         lastRow = visible.y + visible.height;
     }
-    DrawShape(verb, PolyShape(ClosedPoints(poly), firstRow, lastRow), pat, [&] {
-        qd::RectList rects;
-        cairo_rectangle_int_t visible = VisibleLocalArea();
-        const std::vector<Point>& pts = poly->points;
-        for (size_t i = 0; i + 1 < pts.size(); ++i) AddLineRects(pts[i], pts[i + 1], s.pnSize, visible, rects);
-        if (pts.size() == 1) AddLineRects(pts[0], pts[0], s.pnSize, visible, rects);
-        return FromRects(rects);
-    });
+    DrawShape(
+        verb, PolyShape(ClosedPoints(poly), firstRow, lastRow), pat,
+        [&] {
+            qd::RectList rects;
+            cairo_rectangle_int_t visible = VisibleLocalArea();
+            const std::vector<Point>& pts = poly->points;
+            for (size_t i = 0; i + 1 < pts.size(); ++i) AddLineRects(pts[i], pts[i + 1], s.pnSize, visible, rects);
+            if (pts.size() == 1) AddLineRects(pts[0], pts[0], s.pnSize, visible, rects);
+            return FromRects(rects);
+        },
+        [&](cairo_t* cr, bool frame) {
+            const std::vector<Point>& pts = poly->points;
+            if (frame) {
+                for (size_t i = 0; i + 1 < pts.size(); ++i) qd::AddPenSweepPath(cr, pts[i], pts[i + 1], s.pnSize);
+                if (pts.size() == 1) qd::AddPenSweepPath(cr, pts[0], pts[0], s.pnSize);
+                return;
+            }
+            std::vector<Point> closed = ClosedPoints(poly);
+            if (closed.size() < 3) return;
+            cairo_move_to(cr, closed[0].h, closed[0].v);
+            for (size_t i = 1; i < closed.size(); ++i) cairo_line_to(cr, closed[i].h, closed[i].v);
+            cairo_close_path(cr);
+        },
+        CAIRO_FILL_RULE_EVEN_ODD);
 }
 
 void DoRgn(Verb verb, RgnHandle rgn, const Pattern* pat) {
     if (!rgn) return;
     CGrafPort::State& s = St();
-    DrawShape(verb, cairo_region_copy(qd::RegionOf(rgn)), pat, [&] {
+    auto makeFrame = [&] {
         OwnedRgn inner = NewOwnedRgn();
         CopyRgn(rgn, inner.get());
         InsetRgn(inner.get(), s.pnSize.h, s.pnSize.v);
         return FrameOf(cairo_region_copy(qd::RegionOf(rgn)), cairo_region_copy(qd::RegionOf(inner.get())));
+    };
+    // A region is made of pixels: on paper it is its rectangles.
+    DrawShape(verb, cairo_region_copy(qd::RegionOf(rgn)), pat, makeFrame, [&](cairo_t* cr, bool frame) {
+        if (!frame) return qd::AddRegionPath(cr, qd::RegionOf(rgn));
+        cairo_region_t* shape = makeFrame();
+        qd::AddRegionPath(cr, shape);
+        cairo_region_destroy(shape);
     });
 }
 
@@ -673,6 +788,8 @@ void DrawLineTo(Point to) {
         return;
     }
     if (PenHidden() || qd::RecordingRegion()) return;
+    auto paperPath = [&](cairo_t* cr, bool) { qd::AddPenSweepPath(cr, from, to, s.pnSize); };
+    qd::CDrawnAsVectors paper(OnPaper(paperPath, false, CAIRO_FILL_RULE_WINDING, s.pnPat, s.pnMode));
     qd::RectList rects;
     AddLineRects(from, to, s.pnSize, VisibleLocalArea(), rects);
     if (rects.empty()) return;
@@ -784,6 +901,19 @@ void PaintMask(const Mask& mask, SInt16 mode) {
     });
 }
 
+SInt16 ShapeMode(SInt16 mode, bool* invert) {
+    SInt16 m = mode;
+    if (m >= srcCopy && m <= notSrcBic) m = SInt16(m + patCopy);
+    *invert = m >= notPatCopy && m <= notPatBic;
+    if (*invert) m = SInt16(m - 4);
+    return m == ditherCopy ? patCopy : m;
+}
+
+cairo_region_t* DeviceClip(CGrafPort& port) {
+    UpdateDeviceClip(port);
+    return port.GetState().deviceClip;
+}
+
 bool RecordingRegion() { return gOpenRegion && gOpenRegionPort == &CurrentPort(); }
 
 void RecordShape(cairo_region_t* localShape) {
@@ -845,7 +975,14 @@ CGrafPort::~CGrafPort() {
         gOpenPolyPort = nullptr;
     }
     cairo_region_destroy(fState->deviceClip);
+    cairo_region_destroy(fState->pendingRaster);
     cairo_surface_destroy(fSurface);
+}
+
+void CGrafPort::SetVectorContext(cairo_t* context) {
+    if (context == fVector) return;
+    qd::FlushRasterOnly(*this);
+    fVector = context;
 }
 
 void SetPort(GrafPtr port) { gCurrentPort = port; }

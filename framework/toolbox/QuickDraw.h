@@ -112,8 +112,17 @@ public:
     struct State;
     State& GetState() { return *fState; }
 
+    // A printed page: what is drawn into the port also goes onto `context` (not owned), whose
+    // user space is this port's surface pixels, at whatever resolution the context's surface
+    // has. Shapes, lines and text go as paths and glyphs; what paper cannot show so (inversion,
+    // hilite and arithmetic modes, images, outlined faces) goes as the pixels it made. Setting
+    // another context (or none) first puts what is pending onto the old one.
+    void SetVectorContext(cairo_t* context);
+    cairo_t* GetVectorContext() const { return fVector; }
+
 private:
     cairo_surface_t* fSurface = nullptr;  // one reference held
+    cairo_t* fVector = nullptr;           // not owned: the printed page's context
     Rect fPortRect;
     Rect fBounds;
     std::unique_ptr<State> fState;

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <vector>
 
 #include "framework/toolbox/QuickDraw.h"
@@ -34,6 +35,9 @@ struct CGrafPort::State {
     bool deviceClipStale = true;
     bool deviceClipIsRect = false;
     cairo_rectangle_int_t deviceClipRect{};
+    // Surface pixels drawn since the vector context last got anything, that only pixels show:
+    // they go onto it as an image before the next vector drawing.
+    cairo_region_t* pendingRaster = nullptr;  // owned
 };
 
 namespace qd {
@@ -80,5 +84,66 @@ void PaintMask(const Mask& mask, SInt16 mode);
 // Whether drawing is being recorded into an open region instead of shown.
 bool RecordingRegion();
 void RecordShape(cairo_region_t* localShape);  // exclusive-or into the open region
+
+// A mode in the shapes' sense: source modes act as the pattern modes of the same kind, a
+// not-mode as its plain mode with the source inverted (`invert`), ditherCopy as patCopy.
+SInt16 ShapeMode(SInt16 mode, bool* invert);
+
+// The port's clip in surface pixels (clip and visible regions, cut to the surface); owned by
+// the port's state.
+cairo_region_t* DeviceClip(CGrafPort& port);
+
+// ---- A printed page (a port with a vector context) ----
+
+// The current port's vector context, or null.
+inline cairo_t* VectorContext() { return CurrentPort().GetVectorContext(); }
+
+// Fills a path given in local coordinates through the port's clip in a transfer mode (shapes'
+// sense: source modes act as pattern modes). False, with nothing drawn, when paper cannot show
+// the mode: the pixels then go as an image.
+bool VectorFill(const std::function<void(cairo_t*)>& path, cairo_fill_rule_t rule, const Pattern& pat, SInt16 mode);
+
+// The context ready for drawing in local coordinates, clipped to the port's clip, with any
+// pending pixels put down first; restored when the scope ends.
+class CVectorScope {
+public:
+    CVectorScope();
+    ~CVectorScope();
+    CVectorScope(const CVectorScope&) = delete;
+    CVectorScope& operator=(const CVectorScope&) = delete;
+    cairo_t* Context() const { return fContext; }
+
+private:
+    cairo_t* fContext = nullptr;  // not owned
+};
+
+// The context's source becomes a surface pixel's colour.
+void SetVectorColor(cairo_t* cr, UInt32 pixel);
+
+// While one that was told `drawn` lives, the pixels being drawn are on paper already.
+class CDrawnAsVectors {
+public:
+    explicit CDrawnAsVectors(bool drawn);
+    ~CDrawnAsVectors();
+    CDrawnAsVectors(const CDrawnAsVectors&) = delete;
+    CDrawnAsVectors& operator=(const CDrawnAsVectors&) = delete;
+
+private:
+    bool fDrawn = false;
+};
+
+// Notes surface pixels that only pixels show (see CDrawnAsVectors), and puts the noted ones
+// onto the context.
+void NoteRasterOnly(CGrafPort& port, const cairo_rectangle_int_t& deviceArea);
+void FlushRasterOnly(CGrafPort& port);
+
+// Paths in local coordinates: a rounded rectangle (corner radii 0: a rectangle; half the
+// sides: an oval), clockwise or, `reverse`, the other way, so that an inner one cuts a hole
+// with the winding rule; and the area a pen of `pen` size covers going from a to b.
+void AddRoundRectPath(cairo_t* cr, double left, double top, double right, double bottom, double rx, double ry,
+                      bool reverse);
+void AddPenSweepPath(cairo_t* cr, Point a, Point b, Point pen);
+// A region's rectangles as a path (in the region's coordinates).
+void AddRegionPath(cairo_t* cr, cairo_region_t* region);
 
 }  // namespace qd

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/toolbox/FontsInternal.h"
+#include "framework/toolbox/MacRoman.h"
 #include "framework/toolbox/QuickDrawInternal.h"
 
 namespace {
@@ -74,6 +75,80 @@ void MakeOutline(qd::Mask& m, bool withShadow) {
     m.bits.swap(out.bits);
 }
 
+// Text on a printed page: the glyphs of the font's scalable face, each at its character's pen
+// position, the run squeezed or stretched to the width the screen gives it so that the page
+// lays out as the screen does. False for what paper shows only as pixels: outlined and
+// shadowed faces, modes that invert, a font with no scalable face.
+bool PrintText(const TextStyleNow& t, const UInt8* text, size_t count, Point pen, SInt32 total,
+               const cairo_rectangle_int_t& box, SInt16 mode) {
+    cairo_font_face_t* face = t.font->paper;
+    if (!face || (t.face & (outline | shadow)) || (mode != srcOr && mode != srcCopy && mode != srcBic)) return false;
+    std::string utf8;
+    std::vector<double> xs;
+    SInt32 x = pen.h;
+    for (size_t i = 0; i < count; ++i) {
+        if (text[i] >= 0x20 && text[i] != 0x7F) {
+            xs.push_back(x);
+            utf8 += MacRomanToUTF8(std::string_view(reinterpret_cast<const char*>(text + i), 1));
+        }
+        x += Advance(t, text[i]);
+    }
+    const double size = t.font->pixelSize;
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    auto scaledFont = [&](double widthScale) {
+        cairo_matrix_t matrix, identity;
+        cairo_matrix_init(&matrix, size * widthScale, 0, t.font->paperSlanted ? -0.2 * size : 0, size, 0, 0);
+        cairo_matrix_init_identity(&identity);
+        return cairo_scaled_font_create(face, &matrix, &identity, options);
+    };
+    cairo_scaled_font_t* natural = scaledFont(1);
+    cairo_glyph_t* glyphs = nullptr;
+    int glyphCount = 0;
+    bool mapped = cairo_scaled_font_status(natural) == CAIRO_STATUS_SUCCESS &&
+                  cairo_scaled_font_text_to_glyphs(natural, 0, 0, utf8.data(), int(utf8.size()), &glyphs, &glyphCount,
+                                                   nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+                  size_t(glyphCount) == xs.size();
+    cairo_scaled_font_t* fitted = nullptr;
+    if (mapped && glyphCount > 0) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_glyph_extents(natural, glyphs, glyphCount, &extents);
+        SInt32 shown = x - SInt32(xs.front());
+        double widthScale = extents.x_advance > 0 ? std::clamp(shown / extents.x_advance, 0.5, 1.5) : 1.0;
+        fitted = scaledFont(widthScale);
+        mapped = cairo_scaled_font_status(fitted) == CAIRO_STATUS_SUCCESS;
+    }
+    if (mapped) {
+        const qd::Colors c = qd::CurrentColors();
+        qd::CVectorScope scope;
+        cairo_t* cr = scope.Context();
+        if (mode == srcCopy) {
+            cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+            qd::SetVectorColor(cr, c.back);
+            cairo_fill(cr);
+        }
+        qd::SetVectorColor(cr, mode == srcBic ? c.back : c.fore);
+        if (fitted) {
+            for (int i = 0; i < glyphCount; ++i) {
+                glyphs[i].x = xs[size_t(i)];
+                glyphs[i].y = pen.v;
+            }
+            cairo_set_scaled_font(cr, fitted);
+            cairo_show_glyphs(cr, glyphs, glyphCount);
+        }
+        if (t.face & underline) {
+            cairo_rectangle(cr, pen.h, pen.v + 1, total, 1);
+            cairo_fill(cr);
+        }
+    }
+    cairo_scaled_font_destroy(fitted);
+    cairo_glyph_free(glyphs);
+    cairo_scaled_font_destroy(natural);
+    cairo_font_options_destroy(options);
+    return mapped;
+}
+
 void DrawBytes(const UInt8* text, size_t count) {
     CGrafPort::State& s = qd::CurrentState();
     TextStyleNow t = CurrentText();
@@ -140,6 +215,7 @@ void DrawBytes(const UInt8* text, size_t count) {
         for (SInt32 px = 0; px < m.width; ++px)
             if (line[size_t(px)]) Set(m, px, row);
     }
+    qd::CDrawnAsVectors paper(qd::VectorContext() && PrintText(t, text, count, pen, total, m.box, s.txMode));
     qd::PaintMask(m, s.txMode);
 }
 

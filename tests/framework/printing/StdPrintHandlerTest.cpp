@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +13,14 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/printing/StdPrintHandler.h"
+#include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/View.h"
+#include "tests/framework/printing/PdfPages.h"
 
 namespace {
 
@@ -47,12 +47,7 @@ struct TRecordingHandler : TStdPrintHandler {
     std::vector<std::string> fPages;
 };
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using pdfpages::ReadAll;
 
 // Counts page objects ("/Type /Page" not followed by "s").
 int CountPdfPages(const std::string& pdf) {
@@ -172,17 +167,6 @@ struct TOvalBehavior : TBehavior {
     int fDraws = 0;
 };
 
-// The first page as poppler draws it at 72 dpi, kept beside the build for a look; empty when
-// the machine has no pdftoppm.
-PixelImage RasterizeFirstPage(const fs::path& pdf) {
-    if (!fs::exists("/usr/bin/pdftoppm")) return {};
-    fs::path png = fs::path(VANTIX_BINARY_DIR) / pdf.filename();
-    png.replace_extension();
-    std::string command = "pdftoppm -png -r 72 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + png.string() + "'";
-    if (std::system(command.c_str()) != 0) return {};
-    return LoadPixelImagePNG(png.string() + ".png");
-}
-
 TEST_F(PrintFixture, PagesGoThroughTheWholeDrawingOfTheView) {
     TView page(CLongPoint_AC(0, 0), CLongPoint_AC(300, 200));
     auto* environment = new TDrawingEnvironment;
@@ -201,7 +185,7 @@ TEST_F(PrintFixture, PagesGoThroughTheWholeDrawingOfTheView) {
     EXPECT_EQ(oval->fDraws, 1);
     EXPECT_EQ(stripes->fDrawn.size(), 1u);
 
-    PixelImage image = RasterizeFirstPage(pdf);
+    PixelImage image = pdfpages::Rasterize(pdf, 72);
     if (image.IsEmpty()) return;  // no rasterizer here: the drawing calls above are the check
     ASSERT_EQ(image.width, 612);
     // The ink starts half an inch in: the view's (0, 0) is the paper's (36, 36). The reader may
@@ -243,6 +227,33 @@ TEST_F(PrintFixture, WithoutAnAnswerSetThePrintCommandPosesThePutFileDialog) {
     view.HandleMenuCommand(cPrint);
     EXPECT_FALSE(fs::exists(dir / "posed.pdf"));
     (void)handler;
+}
+
+// A page of text and rules, as a document's view would print.
+struct TTextPageView : TView {
+    TTextPageView() : TView(CLongPoint_AC(0, 0), CLongPoint_AC(400, 300)) {}
+    void Draw(const CLongRect_AC&) override {
+        TextFont(kFontIDTimes);
+        TextSize(14);
+        for (SInt16 line = 0; line < 10; ++line) {
+            MoveTo(10, SInt16(30 + line * 25));
+            DrawString(reinterpret_cast<const UInt8*>("\x0D"
+                                                      "A line of text"));
+            MoveTo(10, SInt16(35 + line * 25));
+            LineTo(390, SInt16(35 + line * 25));
+        }
+    }
+};
+
+TEST_F(PrintFixture, PagesOfTextAndRulesPrintAsTextAndOutlinesNotAsPictures) {
+    TTextPageView page;
+    auto* handler = new TStdPrintHandler(nullptr, &page, false, false);
+    fs::path pdf = dir / "text.pdf";
+    handler->Print(pdf.string());
+    std::string bytes = ReadAll(pdf);
+    EXPECT_NE(bytes.find("/FontFile"), std::string::npos);
+    EXPECT_NE(bytes.find("DejaVuSerif"), std::string::npos);  // the face that prints Times
+    EXPECT_TRUE(pdfpages::ImageWidths(bytes).empty());
 }
 
 }  // namespace
