@@ -217,9 +217,7 @@ TEST_F(HelperFixture, PanelChainsStackTheirPanelsOnceInEachWindow) {
             EXPECT_EQ(window.blocks.At(window.blocks.FindByID(c.panels[i])), shown[i]);
             EXPECT_EQ(shown[i]->GetLocation().v, top);
             EXPECT_TRUE(shown[i]->IsShown());
-            if (auto* block = dynamic_cast<TBlock*>(shown[i])) {
-                EXPECT_EQ(block->GetAttributesView(), &window.view);
-            }
+            if (auto* block = dynamic_cast<TBlock*>(shown[i])) { EXPECT_EQ(block->GetAttributesView(), &window.view); }
             top += PanelHeight(shown[i]) + 5;
             total += PanelHeight(shown[i]);
         }
