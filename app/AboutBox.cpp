@@ -9,7 +9,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
 #include "streams/EditorSettings.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 bool TAboutBoxDialog::DoMouseCommand(CLongPoint_AC&, TToolboxEvent*, CPoint_AC) {
     if (TWindow* window = GetWindow(); window && window->IsPosingModally()) window->DismissModal(kNoIdentifier);

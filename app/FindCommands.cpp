@@ -25,7 +25,7 @@
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

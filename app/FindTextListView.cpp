@@ -8,7 +8,7 @@
 #include "framework/application/Application.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/views/GridSelectCommand.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 namespace {
 

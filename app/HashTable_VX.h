@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "framework/toolbox/MacTypes.h"
-#include "streams/ProgramReport_AC.h"
+#include "framework/foundation/ProgramReport_AC.h"
 
 class CLinkedList_VX;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/toolbox/QuickDraw.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 void TJustGridView::ReadFields(CStream_AC* stream) {
     TTextGridView::ReadFields(stream);

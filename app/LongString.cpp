@@ -5,7 +5,7 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/TextUtils.h"
-#include "streams/DataFilter_AC.h"
+#include "framework/foundation/DataFilter_AC.h"
 
 namespace {
 

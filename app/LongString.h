@@ -12,7 +12,7 @@
 
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/Handles.h"
-#include "streams/HandleStream_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
 
 inline constexpr SInt32 kLongStringMaxLength = 32000;
 inline constexpr SInt32 kLongStringGrowth = 500;

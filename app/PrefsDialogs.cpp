@@ -24,8 +24,8 @@
 #include "framework/views/TEView.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

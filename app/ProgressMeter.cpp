@@ -10,7 +10,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
 #include "streams/EditorSettings.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

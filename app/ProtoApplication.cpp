@@ -42,12 +42,12 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
 #include "rez/RezUnits.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/application/FrameworkRegistrations.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 #include "viewclasses/ViewClassUnits.h"
 
 namespace {

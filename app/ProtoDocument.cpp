@@ -31,7 +31,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "framework/views/Popup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
 #include "viewclasses/IncludeView_VX.h"
 

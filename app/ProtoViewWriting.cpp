@@ -25,9 +25,9 @@
 #include "streams/EditorSettings.h"
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ProtoViewServer.h"
-#include "streams/fields/ControlFieldsSupport.h"
+#include "framework/views/ControlFieldsSupport.h"
 #include "viewclasses/ViewHelper.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextDrawing.h"
 #include "framework/views/TextStyleMetrics.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ProtoViewServer.h"
 #include "viewclasses/ViewHelper.h"
 

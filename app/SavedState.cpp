@@ -16,7 +16,7 @@
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 void CSavedState::AddWindow(const TDisplayWindow* window) {
     if (!window) return;

@@ -18,7 +18,7 @@
 #include "resources/ApplicationResourceFile.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/application/FrameworkRegistrations.h"
 
 void InitUMacApp(SInt16) {
     if (gApplicationRefNum == kResFileNotOpened) {

@@ -31,8 +31,8 @@
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
-#include "streams/Stream_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/Stream_AC.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
-#include "streams/fields/ControlFieldsSupport.h"
+#include "framework/views/ControlFieldsSupport.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/windows/Window.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
-#include "streams/StreamData_AC.h"
+#include "framework/foundation/StreamData_AC.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

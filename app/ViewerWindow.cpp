@@ -20,9 +20,9 @@
 #include "framework/views/Control.h"
 #include "framework/views/EditText.h"
 #include "resources/ApplicationResourceIDs.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

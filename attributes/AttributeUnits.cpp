@@ -1,7 +1,7 @@
 #include "attributes/AttributeUnits.h"
 
 #include "attributes/Block.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 void InitUResPicker() {}
 

@@ -1,6 +1,6 @@
 #include "bedorners/BedornerUnits.h"
 
-#include "streams/FrameworkRegistrations.h"
+#include "framework/application/FrameworkRegistrations.h"
 
 void InitUProtoRes() {
     InitUBackgroundAdorner();

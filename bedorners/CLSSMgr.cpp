@@ -8,7 +8,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
-#include "streams/HandleStream_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
 
 const char* const kTemplateNames[kCLSSTypeCount] = {
     "TBoolTemplate", "TByteTemplate",   "TCharTemplate",  "TIDTypeTemplate", "TShortTemplate",

@@ -18,9 +18,9 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/windows/Window.h"
 #include "rez/WriteRezThreeOh.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/application/FrameworkRegistrations.h"
 #include "streams/ProtoViewServer.h"
-#include "tests/streams/fields/FrameworkTree.h"
+#include "tests/framework/views/FrameworkTree.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/application/FrameworkRegistrations.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
-#include "tests/streams/fields/FrameworkTree.h"
+#include "tests/framework/views/FrameworkTree.h"
 #include "viewclasses/IncludeView_VX.h"
 
 namespace {

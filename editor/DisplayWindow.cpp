@@ -12,7 +12,7 @@
 #include "editor/EditorUnits.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/toolbox/TextUtils.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
 
 namespace {

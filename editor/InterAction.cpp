@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/views/View.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
 

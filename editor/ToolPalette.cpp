@@ -16,9 +16,9 @@
 #include "framework/toolbox/Regions.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 #include "viewclasses/ViewHelper.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/EditorUnits.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) { IDisplayWindow(manager, kWorksheetWindowKind); }
 

@@ -20,13 +20,13 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/View.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/application/FrameworkRegistrations.h"
 #include "streams/ObjectDictionary.h"
-#include "streams/ProgramReport_AC.h"
+#include "framework/foundation/ProgramReport_AC.h"
 #include "streams/ProtoViewServer.h"
-#include "tests/streams/ResourceImage.h"
+#include "tests/framework/foundation/ResourceImage.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "framework/views/Behavior.h"
 #include "resources/ApplicationResourceFile.h"
 #include "rez/WriteRezThreeOh.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
-#include "streams/FrameworkRegistrations.h"
-#include "streams/ProgramReport_AC.h"
+#include "framework/application/FrameworkRegistrations.h"
+#include "framework/foundation/ProgramReport_AC.h"
 #include "streams/ProtoViewServer.h"
 
 namespace {

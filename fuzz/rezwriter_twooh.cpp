@@ -24,7 +24,7 @@
 #include "rez/MapIDToString.h"
 #include "rez/WriteRezTwoOh.h"
 #include "streams/EditorSettings.h"
-#include "streams/ProgramReport_AC.h"
+#include "framework/foundation/ProgramReport_AC.h"
 
 namespace {
 

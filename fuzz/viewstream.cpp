@@ -13,11 +13,11 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/View.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/FrameworkRegistrations.h"
-#include "streams/ProgramReport_AC.h"
-#include "streams/ViewServer.h"
-#include "tests/streams/ResourceImage.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/application/FrameworkRegistrations.h"
+#include "framework/foundation/ProgramReport_AC.h"
+#include "framework/views/ViewServer.h"
+#include "tests/framework/foundation/ResourceImage.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "resources/ResourceFileBuilder.h"
 #include "resources/StandInViews.h"
 #include "resources/contents/ApplicationResources.h"
-#include "streams/FrameworkRegistrations.h"
-#include "streams/ViewServer.h"
+#include "framework/application/FrameworkRegistrations.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 // Once per process, and the names the stand-ins take stay theirs: the system's own registering

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "resources/ViewBuilder.h"
 
 #include "framework/foundation/Exceptions_AC.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/views/ViewServer.h"
 
 std::unique_ptr<TView> NewViewOfClass(std::string_view className) {
     std::unique_ptr<MStreamable_AC> object(CClassRegistration_AC::NewByClassName(className));

@@ -9,7 +9,7 @@
 #include "framework/views/ScrollBar.h"
 #include "resources/SourceText.h"
 #include "resources/StandInViews.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 CStrListRef CViewTexts::Add(std::string_view utf8) {
     PascalTextFromSource(utf8);  // refuses what the list could not hold

@@ -16,8 +16,8 @@
 #include "rez/RezTextFile.h"
 #include "rez/RezUnits.h"
 #include "rez/WriteRezThreeOh.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "framework/toolbox/TextUtils.h"
 #include "framework/views/View.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ProtoStream.h"
 #include "streams/ProtoViewServer.h"
 #include "viewclasses/ViewHelper.h"

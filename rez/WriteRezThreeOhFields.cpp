@@ -9,7 +9,7 @@
 #include "framework/views/EditText.h"
 #include "framework/views/TEView.h"
 #include "rez/WriteRezThreeOh.h"
-#include "streams/HandleStream_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
-#include "streams/HandleStream_AC.h"
-#include "streams/RandomAccessStream_AC.h"
-#include "streams/Stream_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
+#include "framework/foundation/RandomAccessStream_AC.h"
+#include "framework/foundation/Stream_AC.h"
 
 namespace {
 // A 'CLSS' image grows its handle this much at a time.

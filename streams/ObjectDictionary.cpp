@@ -9,7 +9,7 @@
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/View.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ObjectKind.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/MacTypes.h"
-#include "streams/HandleStream_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
 
 class TProtoViewServer;
 

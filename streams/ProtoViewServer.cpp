@@ -15,11 +15,11 @@
 #include "framework/windows/Window.h"
 #include "streams/CLSSData.h"
 #include "streams/CLSSTemplateSource.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ObjectKind.h"
-#include "streams/ProgramReport_AC.h"
+#include "framework/foundation/ProgramReport_AC.h"
 #include "streams/ProtoStream.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 class CLSSData;
 class MCLSSTemplateSource;

@@ -48,10 +48,10 @@
 #include "rez/MapIDToString.h"
 #include "rez/WriteRezThreeOh.h"
 #include "rez/WriteRezTwoOh.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/application/FrameworkRegistrations.h"
 #include "streams/ObjectDictionary.h"
-#include "streams/ProgramReport_AC.h"
+#include "framework/foundation/ProgramReport_AC.h"
 #include "streams/ProtoViewServer.h"
 
 namespace {

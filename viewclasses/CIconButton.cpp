@@ -1,7 +1,7 @@
 #include "viewclasses/CIconButton.h"
 
 #include "app/RsrcUtilities.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "viewclasses/ViewClassUnits.h"
 
 void TCIconButton::DoPostCreate(TDocument* document) {

@@ -9,7 +9,7 @@
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextUtils.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
 #include "streams/ProtoViewServer.h"
 #include "viewclasses/ViewTwins.h"

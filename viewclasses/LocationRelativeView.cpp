@@ -1,8 +1,8 @@
 #include "viewclasses/LocationRelativeView.h"
 
 #include "framework/views/Cluster.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/Stream_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/Stream_AC.h"
 #include "viewclasses/ViewHelperBlocks.h"
 #include "viewclasses/ViewHelpers.h"
 #include "viewclasses/ViewTwins.h"

@@ -7,8 +7,8 @@
 #include "app/RsrcUtilities.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/View.h"
-#include "streams/Stream_AC.h"
-#include "streams/fields/ControlFieldsSupport.h"
+#include "framework/foundation/Stream_AC.h"
+#include "framework/views/ControlFieldsSupport.h"
 #include "viewclasses/ViewTwins.h"
 
 // Derived supplies, as a friend of this template:

@@ -12,8 +12,8 @@
 #include "framework/toolbox/TextUtils.h"
 #include "framework/views/View.h"
 #include "rez/WriteRez.h"
-#include "streams/HandleStream_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/HandleStream_AC.h"
+#include "framework/views/ViewServer.h"
 #include "viewclasses/ViewClassUnits.h"
 #include "viewclasses/ViewHelperBlocks.h"
 

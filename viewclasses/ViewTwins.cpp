@@ -6,7 +6,7 @@
 #include "framework/views/Control.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/View.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "framework/foundation/Streamable_AC.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/View.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 // A new object of the same registered class with the same fields, subviews, adorners and
 // behaviors, made by writing the object to a view stream and reading it back. The object's class

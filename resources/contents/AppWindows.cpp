@@ -11,8 +11,8 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/application/FrameworkRegistrations.h"
 
 #ifndef VANTIX_VERSION
 #define VANTIX_VERSION "0"

@@ -15,7 +15,7 @@
 #include "resources/ResourceFileBuilder.h"
 #include "resources/TextStyleResources.h"
 #include "resources/ViewBuilder.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 class CFormLayout;
 

@@ -16,7 +16,7 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/AppTestSupport.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/SymbolTable_VX.h"
-#include "streams/ProgramReport_AC.h"
+#include "framework/foundation/ProgramReport_AC.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <filesystem>
 
-#include "streams/ObjectHeader_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/ObjectHeader_AC.h"
+#include "framework/views/ViewServer.h"
 
 #include "framework/views/Button.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/Popup.h"

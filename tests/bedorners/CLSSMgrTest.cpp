@@ -6,8 +6,8 @@
 #include "bedorners/DocumentTemplates.h"
 #include "framework/toolbox/Resources.h"
 #include "tests/streams/CLSSTestSupport.h"
-#include "tests/streams/ResourceImage.h"
-#include "tests/streams/StreamTestSupport.h"
+#include "tests/framework/foundation/ResourceImage.h"
+#include "tests/framework/foundation/StreamTestSupport.h"
 
 namespace {
 

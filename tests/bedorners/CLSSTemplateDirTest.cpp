@@ -10,8 +10,8 @@
 #include "framework/toolbox/Resources.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 #include "tests/streams/CLSSTestSupport.h"
-#include "tests/streams/ResourceImage.h"
-#include "tests/streams/StreamTestSupport.h"
+#include "tests/framework/foundation/ResourceImage.h"
+#include "tests/framework/foundation/StreamTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/View.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/application/FrameworkRegistrations.h"
 #include "framework/toolbox/Resources.h"
 #include "streams/EditorSettings.h"
 

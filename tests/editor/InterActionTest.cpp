@@ -5,7 +5,7 @@
 #include "editor/InterAction.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
-#include "tests/streams/StreamTestClasses.h"
+#include "tests/framework/foundation/StreamTestClasses.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "resources/ResourceGeneration.h"
 #include "resources/StandInViews.h"
 #include "resources/ViewBuilder.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/views/ViewServer.h"
 
 TEST(ViewBuilder, MakesViewsByRegisteredClassName) {
     CResourceGeneration generation;

@@ -11,10 +11,10 @@
 #include "resources/StandInViews.h"
 #include "resources/ViewContracts.h"
 #include "resources/contents/ApplicationResources.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/FrameworkRegistrations.h"
-#include "streams/Stream_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/application/FrameworkRegistrations.h"
+#include "framework/foundation/Stream_AC.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

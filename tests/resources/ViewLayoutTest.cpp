@@ -23,7 +23,7 @@
 #include "resources/ResourceGeneration.h"
 #include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 TEST(ViewLayout, TextsAreGatheredOnceIntoTheViewsList) {
     CResourceGeneration generation;

@@ -15,9 +15,9 @@
 #include "framework/views/Behavior.h"
 #include "resources/ApplicationResourceFile.h"
 #include "rez/WriteRezThreeOh.h"
-#include "streams/ClassRegistration_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/application/FrameworkRegistrations.h"
 #include "streams/ProtoViewServer.h"
 
 namespace reztest {

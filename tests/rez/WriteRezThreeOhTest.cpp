@@ -8,9 +8,9 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/View.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 #include "tests/rez/RezTestSupport.h"
-#include "tests/streams/fields/FrameworkTree.h"
+#include "tests/framework/views/FrameworkTree.h"
 
 using namespace reztest;
 

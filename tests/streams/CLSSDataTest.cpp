@@ -4,7 +4,7 @@
 
 #include "streams/CLSSData.h"
 #include "tests/streams/CLSSTestSupport.h"
-#include "tests/streams/StreamTestSupport.h"
+#include "tests/framework/foundation/StreamTestSupport.h"
 
 namespace {
 

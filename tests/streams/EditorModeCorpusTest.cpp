@@ -8,7 +8,7 @@
 #include "framework/views/ScrollBar.h"
 #include "framework/windows/Window.h"
 #include "tests/streams/EditorModeTestSupport.h"
-#include "tests/streams/fields/FrameworkTree.h"
+#include "tests/framework/views/FrameworkTree.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "framework/views/Adorners.h"
 #include "tests/streams/CLSSTestSupport.h"
 #include "tests/streams/EditorModeTestSupport.h"
-#include "tests/streams/ResourceImage.h"
+#include "tests/framework/foundation/ResourceImage.h"
 
 namespace {
 

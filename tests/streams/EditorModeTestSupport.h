@@ -15,7 +15,7 @@
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
-#include "tests/streams/fields/FieldsTestSupport.h"
+#include "tests/framework/views/FieldsTestSupport.h"
 #include "viewclasses/IncludeView_VX.h"
 
 class EditorModeTest : public ::testing::Test {

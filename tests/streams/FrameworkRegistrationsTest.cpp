@@ -8,10 +8,10 @@
 #include "framework/views/DragDropBehavior.h"
 #include "framework/views/MLTEView.h"
 #include "framework/views/View.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/application/FrameworkRegistrations.h"
 #include "streams/ProtoStream.h"
-#include "tests/streams/StreamTestSupport.h"
+#include "tests/framework/foundation/StreamTestSupport.h"
 
 TEST(FrameworkRegistrations, ClassIDsFollowTheStartUpOrder) {
     ASSERT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 0) << "the registry is not empty at the start";

@@ -6,8 +6,8 @@
 #include "framework/views/AdornerList.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "streams/ObjectDictionary.h"
-#include "tests/streams/StreamTestClasses.h"
-#include "tests/streams/StreamTestSupport.h"
+#include "tests/framework/foundation/StreamTestClasses.h"
+#include "tests/framework/foundation/StreamTestSupport.h"
 
 namespace {
 

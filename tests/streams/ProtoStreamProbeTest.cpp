@@ -6,8 +6,8 @@
 #include "streams/ProtoStream.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/streams/CLSSTestSupport.h"
-#include "tests/streams/StreamTestClasses.h"
-#include "tests/streams/StreamTestSupport.h"
+#include "tests/framework/foundation/StreamTestClasses.h"
+#include "tests/framework/foundation/StreamTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "framework/views/AdornerList.h"
 #include "tests/streams/EditorModeTestSupport.h"
-#include "tests/streams/fields/FrameworkTree.h"
+#include "tests/framework/views/FrameworkTree.h"
 
 TEST_F(EditorModeTest, WritesProtoViewFuzzSeedsWhenAsked) {
     const char* folder = std::getenv("VANTIX_WRITE_FUZZ_SEEDS");

@@ -10,11 +10,11 @@
 #include "framework/toolbox/Resources.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
-#include "streams/ProgramReport_AC.h"
+#include "framework/foundation/ProgramReport_AC.h"
 #include "streams/ProtoViewServer.h"
-#include "tests/streams/ResourceImage.h"
-#include "tests/streams/StreamTestClasses.h"
-#include "tests/streams/StreamTestSupport.h"
+#include "tests/framework/foundation/ResourceImage.h"
+#include "tests/framework/foundation/StreamTestClasses.h"
+#include "tests/framework/foundation/StreamTestSupport.h"
 
 namespace {
 

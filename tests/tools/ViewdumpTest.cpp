@@ -14,7 +14,7 @@
 #include "framework/views/AdornerList.h"
 #include "tests/streams/CLSSTestSupport.h"
 #include "tests/streams/EditorModeTestSupport.h"
-#include "tests/streams/ResourceImage.h"
+#include "tests/framework/foundation/ResourceImage.h"
 
 namespace fs = std::filesystem;
 

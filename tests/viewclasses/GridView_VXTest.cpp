@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "streams/DataFilter_AC.h"
-#include "streams/HandleStream_AC.h"
-#include "streams/ViewServer.h"
+#include "framework/foundation/DataFilter_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
+#include "framework/views/ViewServer.h"
 #include "tests/viewclasses/ViewClassesTestSupport.h"
 #include "viewclasses/GridView_VX.h"
 

@@ -9,7 +9,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/PixelImageCairo.h"
 #include "framework/toolbox/QuickDraw.h"
-#include "streams/StreamRep_AC.h"
+#include "framework/foundation/StreamRep_AC.h"
 #include "tests/framework/toolbox/TestBytes.h"
 
 #include "framework/toolbox/Resources.h"

@@ -11,8 +11,8 @@
 #include "app/RsrcUtilities.h"
 #include "framework/documents/Document.h"
 #include "framework/foundation/Exceptions_AC.h"
-#include "streams/DataFilter_AC.h"
-#include "streams/Stream_AC.h"
+#include "framework/foundation/DataFilter_AC.h"
+#include "framework/foundation/Stream_AC.h"
 #include "tests/streams/EditorModeTestSupport.h"
 
 // The registrations of the application's constructor, the editor's view classes among them,

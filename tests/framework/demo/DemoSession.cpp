@@ -12,7 +12,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/DialogView.h"
 #include "framework/windows/WindowManager.h"
-#include "streams/ViewServer.h"
+#include "framework/views/ViewServer.h"
 #include "tests/framework/dialogs/DialogItemBytes.h"
 
 namespace {

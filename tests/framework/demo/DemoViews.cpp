@@ -7,9 +7,9 @@
 #include "framework/events/ToolboxEvent.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/windows/Window.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/FrameworkRegistrations.h"
-#include "streams/Stream_AC.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/application/FrameworkRegistrations.h"
+#include "framework/foundation/Stream_AC.h"
 #include "tests/framework/demo/DemoSession.h"
 
 namespace {

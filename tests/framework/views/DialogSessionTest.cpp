@@ -30,8 +30,8 @@
 #include "framework/views/Tabber.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
-#include "streams/FrameworkRegistrations.h"
-#include "streams/ViewServer.h"
+#include "framework/application/FrameworkRegistrations.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "resources/HelperListResources.h"
 #include "resources/ViewContracts.h"
 #include "resources/contents/ApplicationResources.h"
-#include "streams/ClassRegistration_AC.h"
-#include "streams/FrameworkRegistrations.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/application/FrameworkRegistrations.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewContracts.h"
 #include "resources/contents/ApplicationResources.h"
-#include "streams/FrameworkRegistrations.h"
-#include "streams/ViewServer.h"
+#include "framework/application/FrameworkRegistrations.h"
+#include "framework/views/ViewServer.h"
 
 namespace {
 
