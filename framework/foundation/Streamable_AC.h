@@ -1,6 +1,6 @@
 // The interface of every object that can travel on an object stream: its standard signature and
-// the mirror pair that writes and reads its fields. The streams and the class registry live above
-// the foundation, so the stream is only named here.
+// the mirror pair that writes and reads its fields. The streams and the class registry are built
+// on this interface, so the stream is only named here.
 #pragma once
 
 #include "framework/toolbox/MacTypes.h"
@@ -9,7 +9,7 @@ class CStream_AC;
 class MStreamable_AC;
 
 // The class registry answers the default signature (the smallest signature bound to the object's
-// registered class). It sits above the foundation, so it installs itself here when the first
+// registered class). It is built on this interface, so it installs itself here when the first
 // class is registered; before that no class has a signature.
 using StandardSignatureHook_AC = OSType (*)(const MStreamable_AC& object);
 inline StandardSignatureHook_AC gStandardSignatureHook_AC = nullptr;
