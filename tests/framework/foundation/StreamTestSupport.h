@@ -13,6 +13,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/foundation/HandleStream_AC.h"
+#include "tests/framework/foundation/ErrorOf.h"
 
 using Bytes = std::vector<UInt8>;
 
@@ -44,15 +45,6 @@ struct BigEndianImage {
     OwnedHandle handle;
     std::unique_ptr<CHandleStream_AC> stream;
 };
-
-// The OS error an action raises, or noErr when it raises none.
-template <class F>
-OSErr ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const CException_AC& e) { return e.GetError(); }
-    return noErr;
-}
 
 #include "framework/views/ViewServer.h"
 

@@ -7,16 +7,9 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/GridView.h"
+#include "tests/framework/foundation/ErrorOf.h"
 
 namespace {
-
-template <class F>
-OSErr ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const CException_AC& e) { return e.GetError(); }
-    return noErr;
-}
 
 using Cells = std::vector<CLongPoint_AC>;
 
