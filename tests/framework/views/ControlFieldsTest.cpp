@@ -197,7 +197,7 @@ std::string Describe(const TView& view) {
 
 // --- controls with a value other than the default in every field
 
-constexpr SInt16 kTexts = 1000;  // 'STR#' of the titles, labels and texts below
+constexpr SInt16 kTitlesListID = 1000;  // 'STR#' of the titles, labels and texts below
 
 void Populate(TControl& control) {
     control.SetIdentifier('ctl1');
@@ -222,7 +222,7 @@ std::unique_ptr<T> Make() {
 template <class T>
 std::unique_ptr<T> MakeButton() {
     auto button = Make<T>();
-    button->SetTitleRef({kTexts, 1});
+    button->SetTitleRef({kTitlesListID, 1});
     button->SetTitle("OK", false);
     return button;
 }
@@ -231,7 +231,7 @@ template <class T>
 std::unique_ptr<T> MakeCheck() {
     auto box = Make<T>();
     box->SetState(true, false);
-    box->SetTitleRef({kTexts, 2});
+    box->SetTitleRef({kTitlesListID, 2});
     box->SetTitle("Cancel", false);
     return box;
 }
@@ -239,7 +239,7 @@ std::unique_ptr<T> MakeCheck() {
 template <class T>
 std::unique_ptr<T> MakeCluster() {
     auto cluster = Make<T>();
-    cluster->SetLabelRef({kTexts, 3});
+    cluster->SetLabelRef({kTitlesListID, 3});
     cluster->SetLabel("Choices", false);
     return cluster;
 }
@@ -254,7 +254,7 @@ std::unique_ptr<T> MakePopup() {
     popup->SetTitleJustification(-1);
     popup->SetUseResourceMenu(true);
     popup->SetResourceMenuType('snd ');
-    popup->SetLabelRef({kTexts, 3});
+    popup->SetLabelRef({kTitlesListID, 3});
     popup->SetTitle("Choices", false);
     return popup;
 }
@@ -265,7 +265,7 @@ std::unique_ptr<T> MakeText() {
     text->ChangeWrap(true, false);
     text->SetEraseFirst(true);
     text->SetJustification(-2, false);
-    text->SetTextRef({kTexts, 4});
+    text->SetTextRef({kTitlesListID, 4});
     text->SetText("Read me", false);
     return text;
 }
@@ -399,7 +399,7 @@ protected:
     void SetUp() override {
         RegisterAllFrameworkClassesForTools();
         fFile = OpenResFileFromMemory(
-            BuildResourceFork({{'STR#', kTexts, "", StrList({"OK", "Cancel", "Choices", "Read me"})}}), true);
+            BuildResourceFork({{'STR#', kTitlesListID, "", StrList({"OK", "Cancel", "Choices", "Read me"})}}), true);
         ASSERT_NE(fFile, kResFileNotOpened);
         UseResFile(fFile);
     }
@@ -705,18 +705,18 @@ TEST_F(ControlFields, TitlesLabelsAndTextsComeFromTheirStringListItems) {
         CStrListRef ref;
         const char* expected;
     } kCases[] = {
-        {[] { return std::unique_ptr<TCtlMgr>(MakeButton<TButton>()); }, {kTexts, 1}, "OK"},
-        {[] { return std::unique_ptr<TCtlMgr>(MakeCluster<TCluster>()); }, {kTexts, 3}, "Choices"},
-        {[] { return std::unique_ptr<TCtlMgr>(MakePopup<TPopup>()); }, {kTexts, 3}, "Choices"},
-        {[] { return std::unique_ptr<TCtlMgr>(MakeText<TStaticText>()); }, {kTexts, 4}, "Read me"},
+        {[] { return std::unique_ptr<TCtlMgr>(MakeButton<TButton>()); }, {kTitlesListID, 1}, "OK"},
+        {[] { return std::unique_ptr<TCtlMgr>(MakeCluster<TCluster>()); }, {kTitlesListID, 3}, "Choices"},
+        {[] { return std::unique_ptr<TCtlMgr>(MakePopup<TPopup>()); }, {kTitlesListID, 3}, "Choices"},
+        {[] { return std::unique_ptr<TCtlMgr>(MakeText<TStaticText>()); }, {kTitlesListID, 4}, "Read me"},
         // A missing list or item gives an empty text, not an error.
         {[] {
              auto b = MakeButton<TButton>();
-             b->SetTitleRef({kTexts, 9});
+             b->SetTitleRef({kTitlesListID, 9});
              b->SetTitle("", false);
              return std::unique_ptr<TCtlMgr>(std::move(b));
          },
-         {kTexts, 9},
+         {kTitlesListID, 9},
          ""},
         {[] {
              auto b = MakeButton<TButton>();

@@ -33,6 +33,7 @@
 #include "framework/views/TargetBorderView.h"
 #include "framework/views/UpDownControl.h"
 #include "framework/windows/Window.h"
+#include "tests/framework/foundation/ErrorOf.h"
 #include "tests/framework/menus/MenuTestSupport.h"
 
 namespace {
@@ -85,13 +86,6 @@ struct ControlWindow : ::testing::Test {
         sent.clear();
     }
 };
-
-OSErr ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const CException_AC& e) { return e.GetError(); }
-    return noErr;
-}
 
 }  // namespace
 

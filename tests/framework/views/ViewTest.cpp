@@ -10,15 +10,9 @@
 #include "framework/views/Behavior.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/View.h"
+#include "tests/framework/foundation/ErrorOf.h"
 
 namespace {
-
-OSErr ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const CException_AC& e) { return e.GetError(); }
-    return noErr;
-}
 
 struct TCountedAdorner : TAdorner {
     explicit TCountedAdorner(SInt32& living) : fLiving(living) { ++fLiving; }
