@@ -82,8 +82,9 @@ bool TViewWindow::CommandState(CommandNumber command, bool& enabled, bool& check
     checked = false;
     const bool selected = IsRowSelected();
     switch (command) {
-        case cCopy: enabled = selected; return true;
-        // In run mode the document's views are live: its resources stay as they are.
+        // In run mode the document's views are live: its resources stay as they are, and none of
+        // them leaves for the clipboard with its run-time state.
+        case cCopy:
         case cCut:
         case cClear:
         case cDuplicate: enabled = selected && ViewListEditsAllowed(); return true;
