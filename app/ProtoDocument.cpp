@@ -15,6 +15,7 @@
 #include "app/VBCManager.h"
 #include "app/RsrcUtilities.h"
 #include "app/TempResFile.h"
+#include "app/StrListRsrc_VX.h"
 #include "app/ViewWindow.h"
 #include "bedorners/CLSSMgr.h"
 #include "editor/DisplayWindow.h"
@@ -243,6 +244,7 @@ void TProtoDocument::RevertDocument() {
             open.push_back({display->GetManager()->GetRsrcType(), display->GetManager()->GetRsrcID(),
                             display->GetKind(), display->GetLocation(), display->GetSize()});
     TFileBasedDocument::RevertDocument();
+    fRemovedTextLists.clear();
     if (TViewWindow* window = GetViewWindow()) window->GetListView()->UpdateRows();
 
     std::exception_ptr failure;
@@ -298,7 +300,10 @@ void TProtoDocument::SaveFile(CommandNumber command, const FSSpec& destination, 
         throw;
     }
     try {
-        if (!makingCopy) AdoptSavedFile();
+        if (!makingCopy) {
+            AdoptSavedFile();
+            fRemovedTextLists.clear();
+        }
     } catch (...) {
         GetManagersResources();
         throw;
@@ -420,6 +425,8 @@ void TProtoDocument::CopyResourcesToDestination(SInt16 sourceRefNum, bool skip, 
             ResType found = 0;
             Str255 name;
             GetResInfo(h, &id, &found, name);
+            // The text list of a cut view resource goes with it.
+            if (sourceRefNum == fDocumentRefNum && type == kStrListType && fRemovedTextLists.count(id)) continue;
             const SInt16 attributes = GetResAttrs(h);
             ThrowIfResError_AC();
             if (type == kWDEFType)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "app/ViewRsrcSortedList.h"
 #include "framework/documents/FileBasedDocument.h"
@@ -65,6 +66,10 @@ public:
     enum class ALIBChoice { kUnanswered, kLeaveOut, kCopy };
     // 'View', 'view' and 'CLSS' are left out; 'ALIB' as the user answers, asked once per choice.
     bool ShouldSkip(ResType type, ALIBChoice& choice) const;
+
+    // A view resource's text list taken away with its resource by a committed cut: the document's
+    // file still holds it until the next save, which leaves it out.
+    void NoteRemovedTextList(ResID id) { fRemovedTextLists.insert(id); }
     // The source file's data fork into the destination image; nothing for a destination that
     // keeps its resources in its data fork. A data fork that cannot be read is raised.
     void CopyDataForkToDestination(const FSSpec& source, MacFileImage& destination) const;
@@ -149,6 +154,7 @@ private:
     std::unique_ptr<CLSSMgr> fTemplates;
     std::unique_ptr<CGenProgMeter> fProgressMeter;  // only while a save copies many resources
     bool fResourcesReleased = false;                // the views gave up their resources for a save
+    std::set<ResID> fRemovedTextLists;              // text lists of cut resources the file still has
     SInt16 fDocumentRefNum = kResFileNotOpened;     // the file's resources, open read-only for us
 };
 

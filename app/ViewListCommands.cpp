@@ -275,7 +275,10 @@ void TCopyCmd::FreeRsrcList() {
     while (fDeleteList.GetSize() > 0) {
         std::unique_ptr<CVBCManager> manager(fDeleteList.DeleteAt(1));
         RemoveFromScratch(kViewResourceType, manager->GetRsrcID());
-        if (!manager->IsStrListSharedWithOthers()) RemoveFromScratch(kStrListResType, manager->GetRsrcID());
+        if (!manager->IsStrListSharedWithOthers()) {
+            RemoveFromScratch(kStrListResType, manager->GetRsrcID());
+            fDocument->NoteRemovedTextList(manager->GetRsrcID());
+        }
     }
     fManagersOut = false;
 }

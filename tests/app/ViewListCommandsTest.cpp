@@ -402,6 +402,9 @@ TEST_F(ViewListCommandsTest, ASaveAfterACutDoesNotBringTheResourceBack) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(ListedIDs(*reopened), std::vector<ResID>{129});
     EXPECT_FALSE(ResourceIn(reopened->GetDocumentRefNum(), kViewResourceType, 128));
+    // Its texts went with it; the other resource's stay.
+    EXPECT_FALSE(ResourceIn(reopened->GetDocumentRefNum(), kStrListType, 128));
+    EXPECT_TRUE(ResourceIn(reopened->GetDocumentRefNum(), kStrListType, 129));
 }
 
 // A view of a real file copied into a new document, saved and opened again: the same resource.
