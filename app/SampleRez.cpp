@@ -5,8 +5,8 @@
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
-#include "rez/WriteRez.h"
 #include "rez/WriteRezThreeOh.h"
+#include "rez/WriteRezTwoOh.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ private:
     CStr63_AC fSampleName{kSampleName};
 };
 
-class CSampleRez : public TSampleRezWriter<CWriteRez, 'view'> {
+class CSampleRez : public TSampleRezWriter<CWriteRezTwoOh, 'view'> {
 public:
     using TSampleRezWriter::TSampleRezWriter;
 };
@@ -50,8 +50,6 @@ class CSampleRezThreeOh : public TSampleRezWriter<CWriteRezThreeOh, 'View'> {
 public:
     using TSampleRezWriter::TSampleRezWriter;
 };
-
-void SampleRezDeleter::operator()(CWriteRez* writer) const { delete writer; }
 
 SampleRezPtr MakeSampleRez(CPrefs* prefs, CMapIDToString* idMap, bool twoOh) {
     if (twoOh) return SampleRezPtr(new CSampleRez(prefs, idMap));

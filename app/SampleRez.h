@@ -1,6 +1,5 @@
 // The preview writers of the Rez layout dialogs: the application's sample resource as Rez text
-// in memory, written with the options being edited, never into a file. The writers' classes stay
-// behind this file, whose users include the framework's text views.
+// in memory, written with the options being edited, never into a file.
 #pragma once
 
 #include <memory>
@@ -8,14 +7,12 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/MacTypes.h"
 
+#include "rez/WriteRez.h"
+
 class CMapIDToString;
 class CPrefs;
-class CWriteRez;
 
-struct SampleRezDeleter {
-    void operator()(CWriteRez* writer) const;
-};
-using SampleRezPtr = std::unique_ptr<CWriteRez, SampleRezDeleter>;
+using SampleRezPtr = std::unique_ptr<CWriteRez>;
 
 // A CSampleRez (2.0 'view') or a CSampleRezThreeOh (3.0 'View') on the preferences given.
 SampleRezPtr MakeSampleRez(CPrefs* prefs, CMapIDToString* idMap, bool twoOh);
