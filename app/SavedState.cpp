@@ -58,18 +58,7 @@ std::vector<TWindow*> WindowsFrontToBack(const TDocument& document) {
     return windows;
 }
 
-void OpenWindowOfKind(CVBCManager& manager, SInt32 kind) {
-    switch (kind) {
-        case kWorksheetWindowKind: manager.OpenWorksheetWindow(); break;
-        case kHierarchyWindowKind: manager.OpenHierarchyWindow(); break;
-        case kRezWindowKind: manager.OpenDotRWindow(); break;
-        case kAttributesWindowKind: manager.OpenAttributesWindow(); break;
-        case kBehaviorsWindowKind: manager.OpenActBuildWindow(); break;
-        case kAdornersWindowKind: manager.OpenAdornWindow(); break;
-        case kTemplateDataWindowKind: manager.OpenCLSSWindow(); break;
-        default: break;
-    }
-}
+void OpenWindowOfKind(CVBCManager& manager, SInt32 kind) { manager.OpenWindowOfKind(kind); }
 
 void CSavedState::RestoreMeasureWindow() {
     TWindow* window = gMeasureWindow;

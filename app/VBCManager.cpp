@@ -247,6 +247,19 @@ void CVBCManager::OpenCLSSWindow() {
     if (!BringToFront(GetWindowOfKind(kTemplateDataWindowKind))) DoMakeCLSSWindow();
 }
 
+bool CVBCManager::OpenWindowOfKind(SInt32 kind) {
+    switch (kind) {
+        case kWorksheetWindowKind: OpenWorksheetWindow(); return true;
+        case kHierarchyWindowKind: OpenHierarchyWindow(); return true;
+        case kRezWindowKind: OpenDotRWindow(); return true;
+        case kAttributesWindowKind: OpenAttributesWindow(); return true;
+        case kBehaviorsWindowKind: OpenActBuildWindow(); return true;
+        case kAdornersWindowKind: OpenAdornWindow(); return true;
+        case kTemplateDataWindowKind: OpenCLSSWindow(); return true;
+        default: return false;
+    }
+}
+
 template <class Window>
 Window* CVBCManager::MakeWindow(ResID viewID) {
     ThrowIfBadAlloc_AC(GetProtoView());

@@ -112,6 +112,8 @@ public:
     void OpenActBuildWindow();
     void OpenAdornWindow();
     void OpenCLSSWindow();
+    // The one of these that opens a window of the kind given; false for a kind none opens.
+    bool OpenWindowOfKind(SInt32 kind);
     // Each makes, initialises, opens and remembers the window of its kind from the application's
     // 'View' resource, reading the tree first.
     void DoMakeAttributesWindow();

@@ -131,14 +131,10 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
                 fManager->SelectAllViews();
                 fManager->RefreshSelection(kWorksheetWindowKind, true);
                 return;
-            case kAttributesWindowKind: return fManager->OpenAttributesWindow();
-            case kHierarchyWindowKind: return fManager->OpenHierarchyWindow();
-            case kRezWindowKind: return fManager->OpenDotRWindow();
-            case kWorksheetWindowKind: return fManager->OpenWorksheetWindow();
-            case kBehaviorsWindowKind: return fManager->OpenActBuildWindow();
-            case kAdornersWindowKind: return fManager->OpenAdornWindow();
-            case kTemplateDataWindowKind: return fManager->OpenCLSSWindow();
-            default: break;
+            default:
+                // The commands that open the resource's windows carry the windows' kinds.
+                if (fManager->OpenWindowOfKind(command)) return;
+                break;
         }
     }
     TWindow::DoMenuCommand(command);
