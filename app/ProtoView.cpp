@@ -138,6 +138,9 @@ void FetchOne(TView* view) {
     } else if (auto* icon = dynamic_cast<TIcon*>(view)) {
         if (icon->GetIconRsrcID() != kNoResource) icon->SetIconRsrcID(icon->GetIconRsrcID(), false);
     } else if (auto* popup = dynamic_cast<TPopup*>(view)) {
+        // The menu a popup holds is its own copy, never let go with the files: it stays, and so
+        // does the ID the popup saves.
+        if (popup->HasMenu()) return;
         std::optional<Menu> menu;
         if (popup->GetMenuID() != kNoResource) menu = GetAndConvertCMNU_VX(popup->GetMenuID());
         // A popup whose menu is gone shows the application's placeholder menu.
