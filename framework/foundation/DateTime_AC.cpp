@@ -84,11 +84,55 @@ LongDateTime CLongDateRec_AC::ToSeconds() const {
     return days * kSecondsPerDay + SInt64(fHour) * 3600 + SInt64(fMinute) * 60 + fSecond;
 }
 
+namespace {
+
+// The field at `at` running to the next separator or the end: one to `maxCount` digits, without a
+// leading zero unless `leadingZero` allows one. `at` moves past the field.
+bool Field(std::string_view text, size_t& at, size_t maxCount, bool leadingZero, SInt32& value) {
+    size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    const size_t count = end - at;
+    if (count == 0 || count > maxCount || (!leadingZero && count > 1 && text[at] == '0')) return false;
+    if (!Digits(text, at, count, value)) return false;
+    at = end;
+    return true;
+}
+
+// The separator at `at`; `at` moves past it.
+bool Separator(std::string_view text, size_t& at, char separator) {
+    if (at >= text.size() || text[at] != separator) return false;
+    ++at;
+    return true;
+}
+
+// "M/D/YYYY".
+bool ReadDateFields(std::string_view text, CLongDateRec_AC& rec) {
+    size_t at = 0;
+    return Field(text, at, 2, false, rec.fMonth) && Separator(text, at, '/') && Field(text, at, 2, false, rec.fDay) &&
+           Separator(text, at, '/') && Digits(text, at, 4, rec.fYear) && at + 4 == text.size();
+}
+
+// "YYYY-MM-DD", as earlier builds wrote it.
+bool ReadOldDateFields(std::string_view text, CLongDateRec_AC& rec) {
+    return text.size() == 10 && text[4] == '-' && text[7] == '-' && Digits(text, 0, 4, rec.fYear) &&
+           Digits(text, 5, 2, rec.fMonth) && Digits(text, 8, 2, rec.fDay);
+}
+
+// "H:MM" or "H:MM:SS"; the hour of earlier builds' "HH:MM[:SS]" has its leading zero.
+bool ReadTimeFields(std::string_view text, CLongDateRec_AC& rec) {
+    size_t at = 0;
+    if (!Field(text, at, 2, true, rec.fHour) || !Separator(text, at, ':') || !Digits(text, at, 2, rec.fMinute))
+        return false;
+    at += 2;
+    if (at == text.size()) return true;
+    return Separator(text, at, ':') && Digits(text, at, 2, rec.fSecond) && at + 2 == text.size();
+}
+
+}  // namespace
+
 bool ParseDateText_AC(std::string_view text, LongDateTime* date) {
     CLongDateRec_AC rec;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    if (!Digits(text, 0, 4, rec.fYear) || !Digits(text, 5, 2, rec.fMonth) || !Digits(text, 8, 2, rec.fDay))
-        return false;
+    if (!ReadDateFields(text, rec) && !ReadOldDateFields(text, rec)) return false;
     if (!rec.IsValid()) return false;
     if (date) *date = rec.ToSeconds();
     return true;
@@ -96,10 +140,7 @@ bool ParseDateText_AC(std::string_view text, LongDateTime* date) {
 
 bool ParseTimeText_AC(std::string_view text, LongDateTime* time) {
     CLongDateRec_AC rec;
-    if (text.size() != 5 && text.size() != 8) return false;
-    if (text[2] != ':' || !Digits(text, 0, 2, rec.fHour) || !Digits(text, 3, 2, rec.fMinute)) return false;
-    if (text.size() == 8 && (text[5] != ':' || !Digits(text, 6, 2, rec.fSecond))) return false;
-    if (!rec.IsValid()) return false;
+    if (!ReadTimeFields(text, rec) || !rec.IsValid()) return false;
     if (time) *time = SInt64(rec.fHour) * 3600 + SInt64(rec.fMinute) * 60 + rec.fSecond;
     return true;
 }
@@ -108,7 +149,7 @@ std::string DateText_AC(LongDateTime date) {
     CLongDateRec_AC rec = CLongDateRec_AC::FromSeconds(date);
     if (rec.fYear < 1 || rec.fYear > 9999) return {};
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", int(rec.fYear), int(rec.fMonth), int(rec.fDay));
+    std::snprintf(text, sizeof text, "%d/%d/%04d", int(rec.fMonth), int(rec.fDay), int(rec.fYear));
     return text;
 }
 
@@ -116,9 +157,9 @@ std::string TimeText_AC(LongDateTime time, bool withSeconds) {
     CLongDateRec_AC rec = CLongDateRec_AC::FromSeconds(time);
     char text[16];
     if (withSeconds)
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(rec.fHour), int(rec.fMinute), int(rec.fSecond));
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", int(rec.fHour), int(rec.fMinute), int(rec.fSecond));
     else
-        std::snprintf(text, sizeof text, "%02d:%02d", int(rec.fHour), int(rec.fMinute));
+        std::snprintf(text, sizeof text, "%d:%02d", int(rec.fHour), int(rec.fMinute));
     return text;
 }
 

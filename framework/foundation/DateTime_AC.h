@@ -3,9 +3,12 @@
 // A moment is a LongDateTime: seconds since midnight at the start of 1 January 1904, signed
 // 64-bit, in the proleptic Gregorian calendar with no time zone. Texts use one fixed format that
 // does not depend on any locale, so that a view resource reads the same everywhere:
-//   date  "YYYY-MM-DD"            four-digit year 0001 to 9999, two-digit month and day
-//   time  "HH:MM" or "HH:MM:SS"   24-hour clock, two digits each
-// Nothing else is accepted: no blanks, no signs, no other separators, no missing leading zeros.
+//   date  "M/D/YYYY"            month and day without leading zeros, four-digit year 0001 to 9999
+//   time  "H:MM" or "H:MM:SS"   24-hour clock, hour without a leading zero, minutes and seconds
+//                               two digits each
+// The parsers also read the form earlier builds wrote ("YYYY-MM-DD", "HH:MM" and "HH:MM:SS", two
+// digits each). Nothing else is accepted: no blanks, no signs, no other separators, no fields out
+// of range, no leading zeros where the format has none.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,8 @@
 #include "framework/views/DateTimeControls.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "framework/application/Application.h"
 #include "framework/toolbox/KeyCodes.h"
@@ -208,7 +210,7 @@ void TClockControl::TypeDigit(SInt32 digit) {
     }
     SetFieldValue(fTyped);
     // A field typed full moves on to the next, as a clock's fields do.
-    if (SInt32(field.length) <= fTypedCount) {
+    if (SInt32(field.digits) <= fTypedCount) {
         if (fSelectedField + 1 < SInt16(fields.size()))
             SelectField(SInt16(fSelectedField + 1), true);
         else {
@@ -218,14 +220,43 @@ void TClockControl::TypeDigit(SInt32 digit) {
     }
 }
 
+namespace {
+
+// Where each run of digits of a clock's text starts and how long it is.
+std::vector<std::pair<size_t, size_t>> DigitRuns(const std::string& text) {
+    std::vector<std::pair<size_t, size_t>> runs;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        runs.emplace_back(start, i - start);
+    }
+    return runs;
+}
+
+}  // namespace
+
 std::vector<TClockControl::Field> TDateControl::Fields() const {
-    std::vector<Field> fields{{FieldKind::kYear, 0, 4}, {FieldKind::kMonth, 5, 2}};
-    if (fShowDays) fields.push_back({FieldKind::kDay, 8, 2});
+    // The text is "M/D/YYYY"; a clock without days edits the month and the year only.
+    static constexpr FieldKind kKinds[] = {FieldKind::kMonth, FieldKind::kDay, FieldKind::kYear};
+    static constexpr size_t kDigits[] = {2, 2, 4};
+    const auto runs = DigitRuns(ClockText());
+    std::vector<Field> fields;
+    for (size_t i = 0; i < runs.size() && i < std::size(kKinds); ++i)
+        if (fShowDays || kKinds[i] != FieldKind::kDay)
+            fields.push_back({kKinds[i], runs[i].first, runs[i].second, kDigits[i]});
     return fields;
 }
 
 std::vector<TClockControl::Field> TTimeControl::Fields() const {
-    std::vector<Field> fields{{FieldKind::kHour, 0, 2}, {FieldKind::kMinute, 3, 2}};
-    if (fShowSeconds) fields.push_back({FieldKind::kSecond, 6, 2});
+    // The text is "H:MM" or "H:MM:SS".
+    static constexpr FieldKind kKinds[] = {FieldKind::kHour, FieldKind::kMinute, FieldKind::kSecond};
+    const auto runs = DigitRuns(ClockText());
+    std::vector<Field> fields;
+    for (size_t i = 0; i < runs.size() && i < std::size(kKinds); ++i)
+        fields.push_back({kKinds[i], runs[i].first, runs[i].second, 2});
     return fields;
 }

@@ -1,7 +1,7 @@
 // Clock controls that show and edit a date or a time. Their initial text lives in an 'STR#'
-// item, in the fixed format of DateTime_AC.h.
+// item, in the fixed format of DateTime_AC.h ("M/D/YYYY", "H:MM" or "H:MM:SS").
 //
-// A click on a field of the text (year, month, day; hour, minute, second) makes the control the
+// A click on a field of the text (month, day, year; hour, minute, second) makes the control the
 // target with that field selected; digits typed replace the field's value, the up and down
 // arrows step it (wrapping at its limits), the left and right arrows and Tab move between the
 // fields. A display-only clock takes no clicks. A live clock shows the host's clock and ticks
@@ -65,7 +65,8 @@ protected:
     struct Field {
         FieldKind kind;
         size_t start;   // in the text
-        size_t length;  // digits
+        size_t length;  // digits shown
+        size_t digits;  // digits typed before the next field is selected
     };
     virtual std::string ClockText() const = 0;
     virtual std::vector<Field> Fields() const = 0;

@@ -24,7 +24,8 @@ class R13ControlFields : public FieldsTest {
 protected:
     void SetUp() override {
         FieldsTest::SetUp();
-        AddStrList(kClockTexts, {"2024-02-29", "23:59:58", "1999-13-01", "7:05", "", "12:30", "1904-01-01"});
+        AddStrList(kClockTexts, {"2024-02-29", "23:59:58", "1999-13-01", "7:05", "", "12:30", "1904-01-01", "2/29/2024",
+                                 "02/29/2024", "7:5"});
     }
 };
 
@@ -215,10 +216,13 @@ TEST_F(R13ControlFields, ClockControlsTakeTheirValueFromAValidText) {
         {"a date", kClockTexts, 1, DateOf("2024-02-29"), kBefore},
         {"a time with seconds", kClockTexts, 2, kBefore, 86398},
         {"a month 13", kClockTexts, 3, kBefore, kBefore},
-        {"a time without its leading zero", kClockTexts, 4, kBefore, kBefore},
+        {"a time without its leading zero", kClockTexts, 4, kBefore, 25500},
         {"an empty text", kClockTexts, 5, kBefore, kBefore},
         {"a time without seconds", kClockTexts, 6, kBefore, 45000},
         {"the first day", kClockTexts, 7, 0, kBefore},
+        {"a date in the current form", kClockTexts, 8, DateOf("2024-02-29"), kBefore},
+        {"a month with a leading zero", kClockTexts, 9, kBefore, kBefore},
+        {"a minute of one digit", kClockTexts, 10, kBefore, kBefore},
         {"an item past the end", kClockTexts, 99, kBefore, kBefore},
         {"a missing list", 501, 1, kBefore, kBefore},
         {"no list", -1, 1, kBefore, kBefore},
