@@ -128,6 +128,8 @@ public:
 class TIconPopup_VX : public TIconControl_VX<TIconPopup_VX, TDocumentMenuPopup<TIconPopup_VX, TIconPopup>> {
 public:
     TIconPopup_VX() : TIconPopup_VX({}, kNoResource, kControlContentIconSuiteRes) {}
+    // The framework icon popup's constructor.
+    using TIconControl_VX::TIconControl_VX;
     TIconPopup_VX(const CIconControlPlace& place, SInt16 rsrcID, SInt16 contentType) {
         SetUp(place, rsrcID, contentType);
     }

@@ -11,6 +11,7 @@
 class TTabbedView_VX : public TPlaceholderView<TTabbedView_VX, TTabbedView> {
 public:
     TTabbedView_VX() = default;
+    using TPlaceholderView::TPlaceholderView;
 
     // The labels ID the view names, also while it shows no labels.
     virtual SInt16 GetLabelsID() const { return NamedID(); }
@@ -37,6 +38,7 @@ private:
 class TSmallTabbedView_VX : public TTabbedView_VX {
 public:
     TSmallTabbedView_VX() = default;
+    using TTabbedView_VX::TTabbedView_VX;
     OSType GetStandardSignature() const override { return 'stab'; }
     bool IsSmall() const override { return true; }
 

@@ -5,6 +5,7 @@
 #include "app/RsrcUtilities.h"
 #include "editor/EditorGlobals.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/ChasingArrows.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/DateTimeControls.h"
@@ -57,25 +58,61 @@ constexpr SInt32 kDisclosureTriangleSide = 13;
 constexpr SInt32 kScrollBarThickness = 16;
 constexpr SInt32 kSliderThickness = 18;
 constexpr SInt32 kShortestBar = 35;
+// The value and limits of new scroll bars and sliders.
+constexpr SInt32 kNewBarValue = 10;
+constexpr SInt32 kNewBarMinimum = 0;
+constexpr SInt32 kNewBarMaximum = 100;
 constexpr SInt32 kProgressIndicatorHeight = 14;
 const CLongPoint_AC kUpDownControlSize(14, 24);  // h, v
 const CLongPoint_AC kClockControlSize(74, 26);
 
-template <class T>
-TView* NewPlacedView(const CLongPoint_AC& location, const CLongPoint_AC& size) {
-    auto view = std::make_unique<T>();
-    PlaceNewView(*view, location, size);
+// The icon popup's title style: no QuickDraw style bit is set in it.
+constexpr SInt16 kPopupTitleStyleNone = -32768;
+
+// A new view made by `make`, set up by `prepare` while it stands alone, then given to the
+// superview (which must be there) and completed in its document. Should any step fail, the view
+// is freed and the superview keeps the subviews it had.
+template <class Make, class Prepare>
+TView* CreateInformed(TView* superView, Make make, Prepare prepare) {
+    ThrowIfNULL_AC(superView, paramErr);
+    std::unique_ptr<TView> view = make();
+    prepare(*view);
+    CScopeExit_AC takeBack([&] {
+        if (view->GetSuperView() == superView) superView->RemoveSubView(view.get());
+    });
+    CViewHelper::InformSuperView(superView, view.get());
+    takeBack.Dismiss();
     return view.release();
 }
 
-// A new view of the class at the location, given to the superview (which must be there) and
-// completed in its document.
+template <class Make>
+TView* CreateInformed(TView* superView, Make make) {
+    return CreateInformed(superView, make, [](TView&) {});
+}
+
+// Every new view sizes itself with its frame ("sizeVariable" both ways). Args follow the view
+// class's location, size and size determiners, in its constructor's order.
+template <class T, class... Args>
+std::unique_ptr<TView> NewView(const CLongPoint_AC& location, const CLongPoint_AC& size, Args&&... args) {
+    return std::make_unique<T>(location, size, sizeVariable, sizeVariable, std::forward<Args>(args)...);
+}
+
+// An icon button, check box or radio with no title, showing the icon family `familyID`.
 template <class T>
-TView* MakeInformed(TView* superView, const CLongPoint_AC& location, const CLongPoint_AC& size) {
-    ThrowIfNULL_AC(superView, paramErr);
-    std::unique_ptr<TView> view(NewPlacedView<T>(location, size));
-    CViewHelper::InformSuperView(superView, view.get());
-    return view.release();
+TView* CreateIconControl(TView* superView, const CLongPoint_AC& location, const CLongPoint_AC& size, SInt16 familyID) {
+    return CreateInformed(
+        superView,
+        [&] {
+            return std::make_unique<T>(CIconControlPlace(location, size, sizeVariable, sizeVariable, CStr255_AC()),
+                                       kNoResource, kControlContentIconSuiteRes);
+        },
+        [&](TView& view) { static_cast<T&>(view).SetContentRsrcID(kControlContentIconSuiteRes, familyID); });
+}
+
+// A target-border view of the class, naming no target.
+template <class T>
+TView* CreateTargetBorder(TView* superView, const CLongPoint_AC& location, const CLongPoint_AC& size) {
+    return CreateInformed(superView, [&] { return NewView<T>(location, size, kNoIdentifier); });
 }
 
 // A bar lies along the longer side of what was dragged, at least the shortest length long.
@@ -184,8 +221,7 @@ void CSmallIconHelper::DoAddRequiredResourcesToDocument(TDocument* document) { A
 CTargetBorderViewHelper::CTargetBorderViewHelper() : CViewHelper(ViewHelperRow('tbor')) {}
 
 TView* CTargetBorderViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
-    std::unique_ptr<TView> border(NewPlacedView<TTargetBorderView>(location, size));
-    static_cast<TTargetBorderView&>(*border).SetTargetID(kNoIdentifier);
+    std::unique_ptr<TView> border = NewView<TTargetBorderView>(location, size, kNoIdentifier);
     if (superView) superView->AddSubView(border.get());
     TView* view = border.release();  // the superview's, or the caller's
     view->BeInDocument(superView ? superView->GetDocument() : nullptr);
@@ -204,7 +240,7 @@ TView* CBeveledTargetBorderViewHelper::ShowAttributesBlock(TView* container, CLo
 
 TView* CBeveledTargetBorderViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
                                                     CLongPoint_AC& size) {
-    return MakeInformed<TBeveledTargetBorderView>(superView, location, size);
+    return CreateTargetBorder<TBeveledTargetBorderView>(superView, location, size);
 }
 
 CNotchedTargetBorderViewHelper::CNotchedTargetBorderViewHelper()
@@ -218,7 +254,7 @@ TView* CNotchedTargetBorderViewHelper::ShowAttributesBlock(TView* container, CLo
 
 TView* CNotchedTargetBorderViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
                                                     CLongPoint_AC& size) {
-    return MakeInformed<TNotchedTargetBorderView>(superView, location, size);
+    return CreateTargetBorder<TNotchedTargetBorderView>(superView, location, size);
 }
 
 CTargetBorderFrameViewHelper::CTargetBorderFrameViewHelper() : CBeveledTargetBorderViewHelper(ViewHelperRow('tbfv')) {}
@@ -231,7 +267,7 @@ TView* CTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container, CLong
 
 TView* CTargetBorderFrameViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
                                                   CLongPoint_AC& size) {
-    return MakeInformed<TTargetBorderFrameView>(superView, location, size);
+    return CreateTargetBorder<TTargetBorderFrameView>(superView, location, size);
 }
 
 CNotchedTargetBorderFrameViewHelper::CNotchedTargetBorderFrameViewHelper()
@@ -247,7 +283,7 @@ TView* CNotchedTargetBorderFrameViewHelper::ShowAttributesBlock(TView* container
 
 TView* CNotchedTargetBorderFrameViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
                                                          CLongPoint_AC& size) {
-    return MakeInformed<TNotchedTargetBorderFrameView>(superView, location, size);
+    return CreateTargetBorder<TNotchedTargetBorderFrameView>(superView, location, size);
 }
 
 // --- Clusters ---
@@ -255,7 +291,8 @@ TView* CNotchedTargetBorderFrameViewHelper::DoCreateView(TView* superView, const
 CPrimaryClusterHelper::CPrimaryClusterHelper() : CViewHelper(ViewHelperRow('clsp')) {}
 
 TView* CPrimaryClusterHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
-    return MakeInformed<TPrimaryCluster>(superView, location, size);
+    return CreateInformed(
+        superView, [&] { return NewView<TPrimaryCluster>(location, size, kNoResource, SInt16(0), kNoIdentifier); });
 }
 
 void CPrimaryClusterHelper::DoWrite3OhTemplate() { WriteIDType(ReadIDType()); }
@@ -269,7 +306,8 @@ TView* CSecondaryClusterHelper::ShowAttributesBlock(TView* container, CLongPoint
 }
 
 TView* CSecondaryClusterHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
-    return MakeInformed<TSecondaryCluster>(superView, location, size);
+    return CreateInformed(
+        superView, [&] { return NewView<TSecondaryCluster>(location, size, kNoResource, SInt16(0), kNoIdentifier); });
 }
 
 // --- Icon controls ---
@@ -278,35 +316,54 @@ CIconButtonHelper::CIconButtonHelper() : CIconControlHelper(ViewHelperRow('ibtn'
 
 TView* CIconButtonHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     CalcSize(size);
-    return MakeInformed<TIconButton_VX>(superView, location, size);
+    return CreateIconControl<TIconButton_VX>(superView, location, size, fRsrcID);
 }
 
 CIconCheckBoxHelper::CIconCheckBoxHelper() : CIconControlHelper(ViewHelperRow('ichk')) {}
 
 TView* CIconCheckBoxHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     CalcSize(size);
-    return MakeInformed<TIconCheckBox_VX>(superView, location, size);
+    return CreateIconControl<TIconCheckBox_VX>(superView, location, size, fRsrcID);
 }
 
 CIconPopupHelper::CIconPopupHelper() : CIconControlHelper(ViewHelperRow('ipop')) {}
 
 TView* CIconPopupHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     CalcSize(size);
-    return MakeInformed<TIconPopup_VX>(superView, location, size);
+    return CreateInformed(
+        superView,
+        [&] {
+            return NewView<TIconPopup_VX>(location, size, kNoResource /*menu*/, SInt16(0) /*current item*/,
+                                          SInt16(0) /*title width*/, kNoResource, kNoResource /*label*/,
+                                          kPopupTitleStyleNone, SInt16(0) /*system justification*/,
+                                          false /*resource menu*/, kNoIdentifier, CTextStyle_AC::kSystemStyle,
+                                          kNoResource /*icon*/, kControlContentIconSuiteRes);
+        },
+        [&](TView& view) {
+            auto& popup = static_cast<TIconPopup_VX&>(view);
+            popup.SetContentRsrcID(kControlContentIconSuiteRes, fRsrcID);
+            // Menu 0 names no menu of the document: the popup shows the placeholder menu.
+            popup.SetMenuID(0);
+            popup.CreateMenu();
+        });
 }
 
 CIconRadioHelper::CIconRadioHelper() : CIconControlHelper(ViewHelperRow('irad')) {}
 
 TView* CIconRadioHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     CalcSize(size);
-    return MakeInformed<TIconRadio_VX>(superView, location, size);
+    return CreateIconControl<TIconRadio_VX>(superView, location, size, fRsrcID);
 }
 
 CIconPushButtonHelper::CIconPushButtonHelper() : CIconControlHelper(ViewHelperRow('ipbn')) {}
 
 TView* CIconPushButtonHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     CalcSize(size);
-    return MakeInformed<TIconPushButton>(superView, location, size);
+    // The family is copied into the document, yet the button shows no icon until one is chosen.
+    return CreateInformed(superView, [&] {
+        return NewView<TIconPushButton>(location, size, CStr255_AC(), false /*default*/, kNoResource /*icon*/,
+                                        true /*icon left of the title*/);
+    });
 }
 
 void CIconPushButtonHelper::DoWrite3OhTemplate() {
@@ -325,7 +382,7 @@ TView* CChasingArrowsHelper::ShowAttributesBlock(TView* container, CLongPoint_AC
 
 TView* CChasingArrowsHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     size = CLongPoint_AC(kChasingArrowsSide, kChasingArrowsSide);
-    TView* arrows = MakeInformed<TChasingArrows>(superView, location, size);
+    TView* arrows = CreateInformed(superView, [&] { return NewView<TChasingArrows>(location, size); });
     arrows->SetEnable(false);
     return arrows;
 }
@@ -337,7 +394,7 @@ TView* CSeparatorHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& lo
 }
 
 TView* CSeparatorHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
-    return MakeInformed<TSeparator>(superView, location, size);
+    return CreateInformed(superView, [&] { return NewView<TSeparator>(location, size); });
 }
 
 CScrollBarProportionalHelper::CScrollBarProportionalHelper() : CViewHelper(ViewHelperRow('sbpr')) {}
@@ -350,12 +407,10 @@ TView* CScrollBarProportionalHelper::ShowAttributesBlock(TView* container, CLong
 TView* CScrollBarProportionalHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
                                                   CLongPoint_AC& size) {
     const bool horizontal = ApplyBarRule(size, kScrollBarThickness);
-    ThrowIfNULL_AC(superView, paramErr);
-    auto bar = std::make_unique<TScrollBarProportional>();
-    PlaceNewView(*bar, location, size);
-    bar->SetDirection(horizontal ? kHorizontalScrollBar : kVerticalScrollBar);
-    InformSuperView(superView, bar.get());
-    return bar.release();
+    const UInt8 direction = horizontal ? kHorizontalScrollBar : kVerticalScrollBar;
+    return CreateInformed(superView, [&] {
+        return NewView<TScrollBarProportional>(location, size, direction, kNewBarValue, kNewBarMinimum, kNewBarMaximum);
+    });
 }
 
 CNotchedViewHelper::CNotchedViewHelper() : CViewHelper(ViewHelperRow('ntch')) {}
@@ -366,7 +421,9 @@ TView* CNotchedViewHelper::ShowAttributesBlock(TView* container, CLongPoint_AC& 
 }
 
 TView* CNotchedViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
-    return MakeInformed<TNotchedView>(superView, location, size);
+    return CreateInformed(
+        superView, [] { return std::make_unique<TNotchedView>(); },
+        [&](TView& view) { view.SetFrame(CLongRect_AC(location, location + size), false); });
 }
 
 // --- Disclosure triangles ---
@@ -375,7 +432,7 @@ CDisclosureTriangleHelper::CDisclosureTriangleHelper() : CViewHelper(ViewHelperR
 
 TView* CDisclosureTriangleHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     size = CLongPoint_AC(kDisclosureTriangleSide, kDisclosureTriangleSide);
-    return MakeInformed<TDisclosureTriangle>(superView, location, size);
+    return CreateInformed(superView, [&] { return NewView<TDisclosureTriangle>(location, size, false /*disclosed*/); });
 }
 
 void CDisclosureTriangleHelper::DoWrite3OhTemplate() { WriteBoolean(ReadBoolean(), "disclosed", "notDisclosed"); }
@@ -392,7 +449,8 @@ TView* CLeftFacingDisclosureTriangleHelper::ShowAttributesBlock(TView* container
 TView* CLeftFacingDisclosureTriangleHelper::DoCreateView(TView* superView, const CLongPoint_AC& location,
                                                          CLongPoint_AC& size) {
     size = CLongPoint_AC(kDisclosureTriangleSide, kDisclosureTriangleSide);
-    return MakeInformed<TLeftFacingDisclosureTriangle>(superView, location, size);
+    return CreateInformed(superView,
+                          [&] { return NewView<TLeftFacingDisclosureTriangle>(location, size, false /*disclosed*/); });
 }
 
 // --- Progress indicator ---
@@ -401,7 +459,8 @@ CProgressIndicatorHelper::CProgressIndicatorHelper() : CViewHelper(ViewHelperRow
 
 TView* CProgressIndicatorHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     size.v = kProgressIndicatorHeight;
-    TView* view = MakeInformed<TProgressIndicator>(superView, location, size);
+    TView* view = CreateInformed(
+        superView, [&] { return NewView<TProgressIndicator>(location, size, 0, 0, 0, true /*determinate*/); });
     static_cast<TProgressIndicator*>(view)->SetDeterminate(true);
     return view;
 }
@@ -416,7 +475,9 @@ void CProgressIndicatorHelper::DoWrite3OhTemplate() {
 CTabbedViewHelper::CTabbedViewHelper() : CViewHelper(ViewHelperRow('tabs')) {}
 
 TView* CTabbedViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
-    return MakeInformed<TTabbedView_VX>(superView, location, size);
+    return CreateInformed(superView, [&] {
+        return NewView<TTabbedView_VX>(location, size, CTextStyle_AC::kSystemStyle, kNoResource /*labels*/);
+    });
 }
 
 void CTabbedViewHelper::DoWrite3OhTemplate() { WriteRsrcID(ReadInteger()); }
@@ -430,7 +491,9 @@ TView* CSmallTabbedViewHelper::ShowAttributesBlock(TView* container, CLongPoint_
 }
 
 TView* CSmallTabbedViewHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
-    return MakeInformed<TSmallTabbedView_VX>(superView, location, size);
+    return CreateInformed(superView, [&] {
+        return NewView<TSmallTabbedView_VX>(location, size, CTextStyle_AC::kSystemStyle, kNoResource /*labels*/);
+    });
 }
 
 // --- Up-down, time, date and slider controls ---
@@ -439,7 +502,7 @@ CUpDownControlHelper::CUpDownControlHelper() : CViewHelper(ViewHelperRow('updn')
 
 TView* CUpDownControlHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     size = kUpDownControlSize;
-    return MakeInformed<TUpDownControl>(superView, location, size);
+    return CreateInformed(superView, [&] { return NewView<TUpDownControl>(location, size, kNoIdentifier); });
 }
 
 void CUpDownControlHelper::DoWrite3OhTemplate() { WriteIDType(ReadIDType()); }
@@ -455,21 +518,65 @@ CTimeControlHelper::CTimeControlHelper() : CClockControlHelper(ViewHelperRow('ti
 
 TView* CTimeControlHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     size = kClockControlSize;
-    return MakeInformed<TTimeControl>(superView, location, size);
+    return CreateInformed(superView, [&] {
+        return NewView<TTimeControl>(location, size, CTextStyle_AC::kSystemStyle, LongDateTime(0),
+                                     false /*show seconds*/, SInt16(0) /*clock flags*/);
+    });
+}
+
+namespace {
+
+// The view as a control of the helper's class; another class fails as the framework fails for
+// want of memory.
+template <class T>
+T& ClockOfClass(TView* view) {
+    auto* clock = dynamic_cast<T*>(view);
+    ThrowIfBadAlloc_AC(clock);
+    return *clock;
+}
+
+}  // namespace
+
+void CTimeControlHelper::GetStrItems(TView* view, CStr255_AC& text, SInt16& listID, SInt16& index) const {
+    const auto& time = ClockOfClass<TTimeControl>(view);
+    text = CStr255_AC(TimeText_AC(time.GetTime(), time.GetShowSeconds()));
+    listID = time.GetTextRsrcID();
+    index = time.GetTextIndex();
+}
+
+void CTimeControlHelper::SetStrItems(TView* view, SInt16 listID, SInt16 index) const {
+    ClockOfClass<TTimeControl>(view).SetStrItems(listID, index);
 }
 
 CDateControlHelper::CDateControlHelper() : CClockControlHelper(ViewHelperRow('date')) {}
 
 TView* CDateControlHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     size = kClockControlSize;
-    return MakeInformed<TDateControl>(superView, location, size);
+    return CreateInformed(superView, [&] {
+        return NewView<TDateControl>(location, size, CTextStyle_AC::kSystemStyle, LongDateTime(0), true /*show days*/,
+                                     SInt16(0) /*clock flags*/);
+    });
+}
+
+void CDateControlHelper::GetStrItems(TView* view, CStr255_AC& text, SInt16& listID, SInt16& index) const {
+    const auto& date = ClockOfClass<TDateControl>(view);
+    text = CStr255_AC(DateText_AC(date.GetDate()));
+    listID = date.GetTextRsrcID();
+    index = date.GetTextIndex();
+}
+
+void CDateControlHelper::SetStrItems(TView* view, SInt16 listID, SInt16 index) const {
+    ClockOfClass<TDateControl>(view).SetStrItems(listID, index);
 }
 
 CSliderHelper::CSliderHelper() : CViewHelper(ViewHelperRow('slid')) {}
 
 TView* CSliderHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     ApplyBarRule(size, kSliderThickness);
-    return MakeInformed<TSlider>(superView, location, size);
+    return CreateInformed(superView, [&] {
+        return NewView<TSlider>(location, size, kNewBarValue, kNewBarMinimum, kNewBarMaximum,
+                                CTextStyle_AC::kSystemStyle, SInt16(-1) /*no tick marks*/, true /*reverse direction*/);
+    });
 }
 
 void CSliderHelper::DoWrite3OhTemplate() {

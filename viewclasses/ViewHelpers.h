@@ -217,10 +217,12 @@ protected:
 };
 
 // The time and date controls: a text list reference, a Boolean of the clock's kind and the clock
-// flags.
+// flags. The text they show is saved in their view resource's 'STR#' (the format of
+// DateTime_AC.h), and the control keeps where.
 class CClockControlHelper : public CViewHelper {
 public:
     using CViewHelper::CViewHelper;
+    bool NeedsToSaveStr() const override { return true; }
 
 protected:
     void WriteClockTemplate(const char* trueWord, const char* falseWord);
@@ -231,6 +233,11 @@ public:
     CTimeControlHelper();
     const char* GetHelperClassName() const override { return "CTimeControlHelper"; }
     TView* DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) override;
+    // The view must be a time control (else the framework's out-of-memory failure); the text has
+    // seconds when the control shows them.
+    void GetStrItems(TView* view, CStr255_AC& text, SInt16& listID, SInt16& index) const override;
+    // Stores where the text went; nothing is redrawn.
+    void SetStrItems(TView* view, SInt16 listID, SInt16 index) const override;
 
 protected:
     void DoWrite3OhTemplate() override { WriteClockTemplate("showSeconds", "notShowSeconds"); }
@@ -241,6 +248,9 @@ public:
     CDateControlHelper();
     const char* GetHelperClassName() const override { return "CDateControlHelper"; }
     TView* DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) override;
+    // As the time control's, for a date control and its date.
+    void GetStrItems(TView* view, CStr255_AC& text, SInt16& listID, SInt16& index) const override;
+    void SetStrItems(TView* view, SInt16 listID, SInt16 index) const override;
 
 protected:
     void DoWrite3OhTemplate() override { WriteClockTemplate("showDays", "notShowDays"); }

@@ -92,3 +92,11 @@ bool TButton::HitTest(const CLongPoint_AC& localPoint) const {
     if (fDefault) r = CLongRect_AC(r.left + 4, r.top + 4, r.right - 4, r.bottom - 4);
     return r.Contains(localPoint);
 }
+
+TIconPushButton::TIconPushButton(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                                 SizeDeterminer vDeterminer, const CStr255_AC& title, bool isDefault, SInt16 iconRsrcID,
+                                 bool iconOnLeft)
+    : TButton(location, size, hDeterminer, vDeterminer), fIconRsrcID(iconRsrcID), fIconOnLeft(iconOnLeft) {
+    SetTitle(title, false);
+    fDefault = isDefault;
+}

@@ -9,6 +9,7 @@ class TAdorner;
 class TButton : public TCtlMgr {
 public:
     TButton() = default;
+    using TCtlMgr::TCtlMgr;
     static constexpr OSType kSignature = 'butn';
     OSType GetStandardSignature() const override { return kSignature; }
 
@@ -68,6 +69,10 @@ protected:
 class TIconPushButton : public TButton {
 public:
     TIconPushButton() = default;
+    // A default button is one the Return key presses; the icon is a 'cicn' (-1: none).
+    TIconPushButton(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                    SizeDeterminer vDeterminer, const CStr255_AC& title, bool isDefault, SInt16 iconRsrcID,
+                    bool iconOnLeft);
     static constexpr OSType kSignature = 'ipbn';
     OSType GetStandardSignature() const override { return kSignature; }
 

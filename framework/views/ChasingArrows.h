@@ -7,6 +7,7 @@
 class TChasingArrows : public TCtlMgr {
 public:
     TChasingArrows() = default;
+    using TCtlMgr::TCtlMgr;
     static constexpr OSType kSignature = 'carw';
     OSType GetStandardSignature() const override { return kSignature; }
 

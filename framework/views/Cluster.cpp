@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/views/ControlFieldsSupport.h"
 #include "framework/views/Radio.h"
 
 namespace {
@@ -15,6 +16,12 @@ void ForEachRadio(const TView& view, const std::function<void(TRadio&)>& act) {
 }
 
 }  // namespace
+
+TCluster::TCluster(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                   SizeDeterminer vDeterminer, SInt16 labelListID, SInt16 labelIndex)
+    : TCtlMgr(location, size, hDeterminer, vDeterminer), fLabelRef{labelListID, labelIndex} {
+    SetLabel(StrListItem(fLabelRef), false);
+}
 
 TClusterBehavior* TCluster::GetClusterBehavior() const {
     for (TBehavior* b = GetFirstBehavior(); b; b = b->GetNextBehavior())

@@ -10,6 +10,9 @@ class TClusterBehavior;
 class TCluster : public TCtlMgr {
 public:
     TCluster() = default;
+    // The label is the item of the 'STR#' list (-1: none).
+    TCluster(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+             SizeDeterminer vDeterminer, SInt16 labelListID, SInt16 labelIndex);
     static constexpr OSType kSignature = 'clus';
     OSType GetStandardSignature() const override { return kSignature; }
 
@@ -52,6 +55,10 @@ class TPrimaryCluster : public TCluster {
 public:
     TPrimaryCluster() = default;
     explicit TPrimaryCluster(IdentifierType viewIdentifier) : fViewIdentifier(viewIdentifier) {}
+    TPrimaryCluster(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                    SizeDeterminer vDeterminer, SInt16 labelListID, SInt16 labelIndex, IdentifierType viewIdentifier)
+        : TCluster(location, size, hDeterminer, vDeterminer, labelListID, labelIndex), fViewIdentifier(viewIdentifier) {
+    }
     static constexpr OSType kSignature = 'clsp';
     OSType GetStandardSignature() const override { return kSignature; }
 
@@ -69,6 +76,7 @@ class TSecondaryCluster : public TPrimaryCluster {
 public:
     TSecondaryCluster() = default;
     explicit TSecondaryCluster(IdentifierType viewIdentifier) : TPrimaryCluster(viewIdentifier) {}
+    using TPrimaryCluster::TPrimaryCluster;
     static constexpr OSType kSignature = 'clss';
     OSType GetStandardSignature() const override { return kSignature; }
 };

@@ -72,6 +72,9 @@ public:
 class TControl : public TView {
 public:
     TControl() = default;
+    TControl(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+             SizeDeterminer vDeterminer)
+        : TView(location, size, hDeterminer, vDeterminer) {}
     static constexpr OSType kSignature = 'cntl';
     OSType GetStandardSignature() const override { return kSignature; }
 
@@ -159,6 +162,9 @@ protected:
 class TCtlMgr : public TControl, public MControlHandler_AC {
 public:
     TCtlMgr() = default;
+    TCtlMgr(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+            SizeDeterminer vDeterminer)
+        : TControl(location, size, hDeterminer, vDeterminer) {}
     static constexpr OSType kSignature = 'cntl';
     OSType GetStandardSignature() const override { return kSignature; }
 

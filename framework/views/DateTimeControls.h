@@ -30,6 +30,11 @@ inline constexpr SInt16 kClockMonthYearType = 3;
 class TClockControl : public TCtlMgr {
 public:
     TClockControl() = default;
+    TClockControl(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                  SizeDeterminer vDeterminer, const CTextStyle_AC& textStyle, SInt16 clockFlags)
+        : TCtlMgr(location, size, hDeterminer, vDeterminer), fClockFlags(clockFlags) {
+        fTextStyle = textStyle;
+    }
     ~TClockControl() override;
 
     // The 'STR#' item that holds the initial text; list ID -1: none.
@@ -90,6 +95,12 @@ private:
 class TDateControl : public TClockControl {
 public:
     TDateControl() = default;
+    // Without days the clock shows the month and the year.
+    TDateControl(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                 SizeDeterminer vDeterminer, const CTextStyle_AC& textStyle, LongDateTime date, bool showDays,
+                 SInt16 clockFlags)
+        : TClockControl(location, size, hDeterminer, vDeterminer, textStyle, clockFlags), fDate(date),
+          fShowDays(showDays) {}
     static constexpr OSType kSignature = 'date';
     OSType GetStandardSignature() const override { return kSignature; }
 
@@ -121,6 +132,12 @@ protected:
 class TTimeControl : public TClockControl {
 public:
     TTimeControl() = default;
+    // Only the time of day of the moment counts.
+    TTimeControl(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                 SizeDeterminer vDeterminer, const CTextStyle_AC& textStyle, LongDateTime time, bool showSeconds,
+                 SInt16 clockFlags)
+        : TClockControl(location, size, hDeterminer, vDeterminer, textStyle, clockFlags), fTime(time),
+          fShowSeconds(showSeconds) {}
     static constexpr OSType kSignature = 'time';
     OSType GetStandardSignature() const override { return kSignature; }
 

@@ -7,6 +7,9 @@
 class TDisclosureTriangle : public TCtlMgr {
 public:
     TDisclosureTriangle() = default;
+    TDisclosureTriangle(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                        SizeDeterminer vDeterminer, bool disclosed)
+        : TCtlMgr(location, size, hDeterminer, vDeterminer), fDisclosed(disclosed) {}
     static constexpr OSType kSignature = 'tria';
     OSType GetStandardSignature() const override { return kSignature; }
 
@@ -35,6 +38,7 @@ protected:
 class TLeftFacingDisclosureTriangle : public TDisclosureTriangle {
 public:
     TLeftFacingDisclosureTriangle() = default;
+    using TDisclosureTriangle::TDisclosureTriangle;
     static constexpr OSType kSignature = 'ldis';
     OSType GetStandardSignature() const override { return kSignature; }
     bool IsLeftFacing() const override { return true; }

@@ -11,6 +11,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/ControlFieldsSupport.h"
 #include "framework/views/Icon.h"
 
 namespace {
@@ -77,6 +78,17 @@ void AppendResMenu(Menu& menu, ResType type) {
         item.command = CommandFromMenuItem(menu.id, SInt16(menu.items.size() + 1));
         menu.items.push_back(std::move(item));
     }
+}
+
+TPopup::TPopup(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+               SizeDeterminer vDeterminer, SInt16 menuID, SInt16 currentItem, SInt16 titleWidth, SInt16 labelListID,
+               SInt16 labelIndex, SInt16 titleStyle, SInt16 titleJustification, bool useResourceMenu,
+               ResType resourceMenuType, const CTextStyle_AC& textStyle)
+    : TCtlMgr(location, size, hDeterminer, vDeterminer), fMenuID(menuID), fCurrentItem(currentItem),
+      fTitleWidth(titleWidth), fTitleStyle(UInt8(titleStyle & 0xFF)), fTitleJustification(titleJustification),
+      fUseResourceMenu(useResourceMenu), fResourceMenuType(resourceMenuType), fLabelRef{labelListID, labelIndex} {
+    fTextStyle = textStyle;
+    SetTitle(StrListItem(fLabelRef), false);
 }
 
 TPopup::~TPopup() = default;

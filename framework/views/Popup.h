@@ -26,6 +26,12 @@ void AppendResMenu(Menu& menu, ResType type);
 class TPopup : public TCtlMgr {
 public:
     TPopup() = default;
+    // The label is the item of the 'STR#' list (-1: none); the title style's low byte holds the
+    // QuickDraw style bits (the high byte is no style). Menu ID -1: none yet.
+    TPopup(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+           SizeDeterminer vDeterminer, SInt16 menuID, SInt16 currentItem, SInt16 titleWidth, SInt16 labelListID,
+           SInt16 labelIndex, SInt16 titleStyle, SInt16 titleJustification, bool useResourceMenu,
+           ResType resourceMenuType, const CTextStyle_AC& textStyle);
     ~TPopup() override;
     static constexpr OSType kSignature = 'popp';
     OSType GetStandardSignature() const override { return kSignature; }
@@ -112,6 +118,14 @@ protected:
 class TIconPopup : public TPopup {
 public:
     TIconPopup() = default;
+    // The popup's arguments, then the icon and its content type.
+    TIconPopup(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+               SizeDeterminer vDeterminer, SInt16 menuID, SInt16 currentItem, SInt16 titleWidth, SInt16 labelListID,
+               SInt16 labelIndex, SInt16 titleStyle, SInt16 titleJustification, bool useResourceMenu,
+               ResType resourceMenuType, const CTextStyle_AC& textStyle, SInt16 iconRsrcID, SInt16 contentType)
+        : TPopup(location, size, hDeterminer, vDeterminer, menuID, currentItem, titleWidth, labelListID, labelIndex,
+                 titleStyle, titleJustification, useResourceMenu, resourceMenuType, textStyle),
+          fIconRsrcID(iconRsrcID), fContentType(contentType) {}
     static constexpr OSType kSignature = 'ipop';
     OSType GetStandardSignature() const override { return kSignature; }
 

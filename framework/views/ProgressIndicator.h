@@ -7,6 +7,11 @@
 class TProgressIndicator : public TCtlMgr {
 public:
     TProgressIndicator() { fMaximum = 100; }
+    TProgressIndicator(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                       SizeDeterminer vDeterminer, SInt32 value, SInt32 minimum, SInt32 maximum, bool determinate)
+        : TCtlMgr(location, size, hDeterminer, vDeterminer), fDeterminate(determinate) {
+        SetValues(value, minimum, maximum);
+    }
     static constexpr OSType kSignature = 'prog';
     OSType GetStandardSignature() const override { return kSignature; }
 

@@ -94,6 +94,7 @@ private:
 class TScrollBarProportional : public TScrollBar {
 public:
     TScrollBarProportional() = default;
+    using TScrollBar::TScrollBar;
     static constexpr OSType kSignature = 'sbpr';
     OSType GetStandardSignature() const override { return kSignature; }
 };

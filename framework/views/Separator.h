@@ -7,6 +7,7 @@
 class TSeparator : public TCtlMgr {
 public:
     TSeparator() = default;
+    using TCtlMgr::TCtlMgr;
     static constexpr OSType kSignature = 'sepr';
     OSType GetStandardSignature() const override { return kSignature; }
 

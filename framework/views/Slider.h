@@ -7,6 +7,15 @@
 class TSlider : public TCtlMgr {
 public:
     TSlider() { fMaximum = 100; }
+    // The tick-mark count and the direction flag are the stream's fields (a count below 1: no
+    // tick marks, a thumb that points nowhere, on which the direction shows nothing).
+    TSlider(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+            SizeDeterminer vDeterminer, SInt32 value, SInt32 minimum, SInt32 maximum, const CTextStyle_AC& textStyle,
+            SInt16 tickMarks, bool reverseDirection)
+        : TCtlMgr(location, size, hDeterminer, vDeterminer), fTickMarks(tickMarks), fReverse(reverseDirection) {
+        fTextStyle = textStyle;
+        SetValues(value, minimum, maximum);
+    }
     static constexpr OSType kSignature = 'slid';
     OSType GetStandardSignature() const override { return kSignature; }
 

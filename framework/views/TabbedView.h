@@ -10,6 +10,12 @@
 class TTabbedView : public TCtlMgr {
 public:
     TTabbedView() = default;
+    // The 'tab#' is needed only when the toolbox control is made.
+    TTabbedView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                SizeDeterminer vDeterminer, const CTextStyle_AC& textStyle, SInt16 labelsID)
+        : TCtlMgr(location, size, hDeterminer, vDeterminer), fLabelsID(labelsID) {
+        fTextStyle = textStyle;
+    }
     static constexpr OSType kSignature = 'tabs';
     OSType GetStandardSignature() const override { return kSignature; }
 
@@ -47,6 +53,7 @@ protected:
 class TSmallTabbedView : public TTabbedView {
 public:
     TSmallTabbedView() = default;
+    using TTabbedView::TTabbedView;
     static constexpr OSType kSignature = 'stab';
     OSType GetStandardSignature() const override { return kSignature; }
     bool IsSmall() const override { return true; }

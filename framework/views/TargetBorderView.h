@@ -7,6 +7,9 @@
 class TTargetBorderView : public TView {
 public:
     TTargetBorderView() = default;
+    TTargetBorderView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                      SizeDeterminer vDeterminer, IdentifierType targetID)
+        : TView(location, size, hDeterminer, vDeterminer), fTargetID(targetID) {}
     static constexpr OSType kSignature = 'tbor';
     OSType GetStandardSignature() const override { return kSignature; }
 
@@ -32,6 +35,7 @@ protected:
 class TBeveledTargetBorderView : public TTargetBorderView {
 public:
     TBeveledTargetBorderView() = default;
+    using TTargetBorderView::TTargetBorderView;
     static constexpr OSType kSignature = 'btbv';
     OSType GetStandardSignature() const override { return kSignature; }
     bool IsBeveled() const override { return true; }
@@ -40,6 +44,7 @@ public:
 class TNotchedTargetBorderView : public TBeveledTargetBorderView {
 public:
     TNotchedTargetBorderView() = default;
+    using TBeveledTargetBorderView::TBeveledTargetBorderView;
     static constexpr OSType kSignature = 'ntbv';
     OSType GetStandardSignature() const override { return kSignature; }
 };
@@ -47,6 +52,7 @@ public:
 class TTargetBorderFrameView : public TBeveledTargetBorderView {
 public:
     TTargetBorderFrameView() = default;
+    using TBeveledTargetBorderView::TBeveledTargetBorderView;
     static constexpr OSType kSignature = 'tbfv';
     OSType GetStandardSignature() const override { return kSignature; }
 };
@@ -54,6 +60,7 @@ public:
 class TNotchedTargetBorderFrameView : public TTargetBorderFrameView {
 public:
     TNotchedTargetBorderFrameView() = default;
+    using TTargetBorderFrameView::TTargetBorderFrameView;
     static constexpr OSType kSignature = 'ntbf';
     OSType GetStandardSignature() const override { return kSignature; }
 };

@@ -7,6 +7,9 @@
 class TUpDownControl : public TCtlMgr {
 public:
     TUpDownControl() = default;
+    TUpDownControl(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeterminer hDeterminer,
+                   SizeDeterminer vDeterminer, IdentifierType linkedNumberTextID)
+        : TCtlMgr(location, size, hDeterminer, vDeterminer), fLinkedNumberTextID(linkedNumberTextID) {}
     static constexpr OSType kSignature = 'updn';
     OSType GetStandardSignature() const override { return kSignature; }
 
