@@ -4,28 +4,38 @@
 //
 //   tools/bench --benchmark_filter=Rez
 //
-// BM_RezText501Views reports the text's size and "x_redraw": how many full redraws of the tree
-// the writing of its text takes, the best round of each.
+// BM_RezText501Views reports the text's size, "x_redraw": how many full redraws of the tree the
+// writing of its text takes, and both times ("rez_ms", "redraw_ms"), the best round of each. The
+// application's registrations are made as at start-up, and the text is checked to cover every
+// view before anything is timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/Prefs.h"
+#include "app/ProtoApplication.h"
+#include "app/StartUp.h"
 #include "bench/BenchReport.h"
 #include "framework/application/TestDriver.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/windows/Window.h"
+#include "resources/ApplicationResourceFile.h"
 #include "rez/WriteRezThreeOh.h"
 #include "framework/application/FrameworkRegistrations.h"
+#include "streams/EditorSettings.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/framework/views/FrameworkTree.h"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 800;
-constexpr int kChildren = 5, kGrandchildren = 99;  // 1 + 5 + 5 * 99 = 501 views
+constexpr int kChildren = 5, kGrandchildren = 99;
+constexpr int kViews = 1 + kChildren + kChildren * kGrandchildren;  // 501
 
 struct RezBench {
     CTestDriver driver{nullptr, kWidth, kHeight};
@@ -62,6 +72,7 @@ struct RezBench {
         refNum = OpenResFileFromMemory({}, false, "document.rsrc");
         UseResFile(refNum);
         AddResource(image.release(), kViewResourceType, 128, CStr255_AC("Main").Pascal());
+        RegisterAsTheApplication();
 
         window->SetProcID(0);
         window->Locate(CLongPoint_AC(0, 40), false);
@@ -72,7 +83,24 @@ struct RezBench {
         window->Open();
         driver.RunUntilIdle();
     }
-    ~RezBench() { CloseResFile(refNum); }
+    ~RezBench() {
+        CloseResFile(refNum);
+        CloseApplicationResourceFile();
+    }
+
+    // The application's registrations after the framework's, as at start-up: the view helpers
+    // among them, which write the fields of the classes the writer's own table leaves to them.
+    // They load their names from the application's file.
+    static void RegisterAsTheApplication() {
+        if (gApplicationRefNum == kResFileNotOpened) gApplicationRefNum = OpenApplicationResourceFile();
+        if (gApplicationRefNum == kResFileNotOpened) Abort("the application's resource file cannot be opened");
+        RegisterApplicationClasses();
+    }
+
+    [[noreturn]] static void Abort(const std::string& why) {
+        std::fprintf(stderr, "BM_RezText501Views: %s\n", why.c_str());
+        std::abort();
+    }
 
     double RedrawSeconds() {
         double best = 1e9;
@@ -86,6 +114,23 @@ struct RezBench {
     }
 };
 
+// A walk that stops early writes less and would flatter the writer: the text must cover every
+// view and hold no marker comment, or there is nothing worth timing.
+void CheckWholeText(CWriteRezThreeOh& writer) {
+    OwnedHandle text(writer.ReturnAsSuperText());
+    const std::string written(*text, size_t(GetHandleSize(text.get())));
+    // The marker's words before its error number.
+    const CStr255_AC comment = CWriteRez::WalkStoppedComment(noErr);
+    const std::string marker(comment.View().substr(0, comment.View().find('(')));
+    if (writer.GetWalkError() != noErr || written.find(marker) != std::string::npos)
+        RezBench::Abort("the walk stopped short (error " + std::to_string(writer.GetWalkError()) + ")");
+    SInt32 views = 0;
+    const std::string view = "ViewSignatureAndClassname {";
+    for (size_t at = written.find(view); at != std::string::npos; at = written.find(view, at + view.size())) ++views;
+    if (views != kViews)
+        RezBench::Abort("the text covers " + std::to_string(views) + " views, not " + std::to_string(kViews));
+}
+
 void BM_RezText501Views(benchmark::State& state) {
     RezBench bench;
     const double redraw = bench.RedrawSeconds();
@@ -94,6 +139,7 @@ void BM_RezText501Views(benchmark::State& state) {
     CWriteRezThreeOh writer(nullptr, &prefs, nullptr);
     writer.SetRsrcInfo(128, CStr255_AC("Main"), kViewResourceType);
     writer.SetSourceChoice(kSourceResource);
+    CheckWholeText(writer);
     // The best of the rounds on both sides, so that a busy machine weighs on neither.
     double best = 1e9;
     Size bytes = 0;
@@ -105,6 +151,8 @@ void BM_RezText501Views(benchmark::State& state) {
         bytes = GetHandleSize(text.get());
     }
     state.counters["text_bytes"] = double(bytes);
+    state.counters["rez_ms"] = best * 1e3;
+    state.counters["redraw_ms"] = redraw * 1e3;
     bench::ReportRatio(state, "BM_RezText501Views", "redraw", best / redraw);
 }
 BENCHMARK(BM_RezText501Views)->Unit(benchmark::kMillisecond);
