@@ -18,7 +18,6 @@
 
 #include "app/Prefs.h"
 #include "app/ProtoApplication.h"
-#include "app/StartUp.h"
 #include "bench/BenchReport.h"
 #include "framework/application/TestDriver.h"
 #include "framework/toolbox/Handles.h"
@@ -44,11 +43,7 @@ struct RezBench {
     SInt16 refNum = kResFileNotOpened;
 
     RezBench() {
-        RegisterAllFrameworkClassesForTools();
-        CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
-        CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
-        if (!gProtoViewServer) new TProtoViewServer;  // the framework's current server owns it
-        CFrameworkTreeMaker maker(kViewVersion3);
+        CFrameworkTreeMaker maker(kViewVersion3, TreeClasses());
         std::unique_ptr<TView> tree = maker.Make(kChildren, kGrandchildren);
         // Laid out as on a worksheet: every view shown, the leaves in a grid of boxes.
         tree->SetShown(true);
@@ -72,7 +67,6 @@ struct RezBench {
         refNum = OpenResFileFromMemory({}, false, "document.rsrc");
         UseResFile(refNum);
         AddResource(image.release(), kViewResourceType, 128, CStr255_AC("Main").Pascal());
-        RegisterAsTheApplication();
 
         window->SetProcID(0);
         window->Locate(CLongPoint_AC(0, 40), false);
@@ -83,18 +77,26 @@ struct RezBench {
         window->Open();
         driver.RunUntilIdle();
     }
-    ~RezBench() {
-        CloseResFile(refNum);
-        CloseApplicationResourceFile();
-    }
+    ~RezBench() { CloseResFile(refNum); }
 
-    // The application's registrations after the framework's, as at start-up: the view helpers
-    // among them, which write the fields of the classes the writer's own table leaves to them.
-    // They load their names from the application's file.
-    static void RegisterAsTheApplication() {
-        if (gApplicationRefNum == kResFileNotOpened) gApplicationRefNum = OpenApplicationResourceFile();
-        if (gApplicationRefNum == kResFileNotOpened) Abort("the application's resource file cannot be opened");
-        RegisterApplicationClasses();
+    // The registrations, once a process: the framework's classes, whose views the tree is made
+    // of, then the application's after them as at start-up, the view helpers among them, which
+    // write the fields of the classes the writer's own table leaves to them. Every run of the
+    // benchmark then times the same tree. The helpers load their names from the application's
+    // file, which stays open.
+    static const FrameworkClasses& TreeClasses() {
+        static const FrameworkClasses classes = [] {
+            RegisterAllFrameworkClassesForTools();
+            CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
+            CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
+            FrameworkClasses framework = FrameworkClasses::FromRegistry();
+            if (gApplicationRefNum == kResFileNotOpened) gApplicationRefNum = OpenApplicationResourceFile();
+            if (gApplicationRefNum == kResFileNotOpened) Abort("the application's resource file cannot be opened");
+            RegisterApplicationClasses();
+            if (!gProtoViewServer) new TProtoViewServer;  // the framework's current server owns it
+            return framework;
+        }();
+        return classes;
     }
 
     [[noreturn]] static void Abort(const std::string& why) {
