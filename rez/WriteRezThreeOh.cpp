@@ -165,7 +165,7 @@ void CWriteRezThreeOh::DriveWriteViewThreeOh(Handle data) {
     const bool braceGroup = fBraceGroup;
     try {
         if (ReadShort() != kStreamVersion)
-            WriteItem("Bad version number in resource");
+            WriteKeyword("Bad version number in resource");
         else
             WriteStreamObject(0);
     } catch (const CException_AC& e) {
@@ -266,12 +266,12 @@ void CWriteRezThreeOh::UnknownTag(const char* message) {
 
 void CWriteRezThreeOh::WriteBraceItem(std::string_view brace) {
     fNeedDelimiter = false;
-    WriteItem(brace);
+    WriteKeyword(brace);
     fNeedDelimiter = false;
 }
 
 void CWriteRezThreeOh::OpenFrame(std::string_view keyword) {
-    WriteItem(keyword);
+    WriteKeyword(keyword);
     WriteChar(' ');
     WriteBraceItem(anOpenCurlyStr);
     ++fOpenFrames;
@@ -305,7 +305,7 @@ void CWriteRezThreeOh::DoFinishPart() {
     SuppressNextDelimiter();
     --fIndent;
     NewLine();
-    WriteItem(aCloseCurlyStr);
+    WriteKeyword(aCloseCurlyStr);
     --fOpenFrames;
 }
 
@@ -336,7 +336,7 @@ void CWriteRezThreeOh::WriteStreamObject(SInt32 depth) {
 
 void CWriteRezThreeOh::WriteNullObject() {
     NewLine();
-    WriteItem("NullObject ");
+    WriteKeyword("NullObject ");
     WriteBraceItem(anOpenCurlyStr);
     WriteRaw(aReturnChar);
     WriteTabs(fIndent);
@@ -346,7 +346,7 @@ void CWriteRezThreeOh::WriteNullObject() {
 void CWriteRezThreeOh::WriteLocalObject() {
     const SInt32 index = ReadContextIndex();
     NewLine();
-    WriteItem("LocalObject ");
+    WriteKeyword("LocalObject ");
     WriteBraceItem(anOpenCurlyStr);
     ++fIndent;
     NewLine();
@@ -364,7 +364,7 @@ void CWriteRezThreeOh::WriteObject() {
     fCurrentClassName = name;
     const SInt32 end = ObjectEnd(record.sizePosition, record.size);
     NewLine();
-    WriteItem("ClassIDAndClassname ");
+    WriteKeyword("ClassIDAndClassname ");
     WriteBraceItem(anOpenCurlyStr);
     WriteRaw(aReturnChar);
     WriteTabs(++fIndent);
@@ -390,7 +390,7 @@ void CWriteRezThreeOh::WriteStdObject(SInt32 depth) {
     const SInt32 size = record.size;
     fCurrentClassName = record.name;
     NewLine();
-    WriteItem("ViewSignatureAndClassname ");
+    WriteKeyword("ViewSignatureAndClassname ");
     WriteBraceItem(anOpenCurlyStr);
     ++fOpenFrames;
     WriteRaw(aReturnChar);
@@ -411,7 +411,7 @@ void CWriteRezThreeOh::WriteOutTemplate(OSType signature) {
     PutOutTemplate(signature, fCurrentClassName);
     const SInt16 count = ReadShort();
     if (count == 0)
-        WriteItem("noSubViews");
+        WriteKeyword("noSubViews");
     else
         WriteNum(count);
     SuppressNextDelimiter();
@@ -446,7 +446,7 @@ void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& classN
             OwnedHandle bytes(fProtoStream ? fProtoStream->ReadExtraData(blockEnd - position) : nullptr);
             if (bytes) {
                 SuppressNextDelimiter();
-                WriteItem(" // CLSS data encountered: ");
+                WriteKeyword(" // CLSS data encountered: ");
                 SuppressNextDelimiter();
                 WriteHexString(*bytes, GetHandleSize(bytes.get()));
             }
@@ -503,7 +503,7 @@ void CWriteRezThreeOh::WriteExtraData(const CStr255_AC& className, SInt32 sizePo
     if (count <= 0) count = ObjectEnd(sizePosition, size) - fStream->GetPosition();
     if (count < 1) {
         fCurItemKind = kHexRezItem;
-        WriteItem("$\"\"");
+        WriteKeyword("$\"\"");
         return;
     }
     if (count > fStream->GetSize() - fStream->GetPosition())
@@ -522,7 +522,7 @@ void CWriteRezThreeOh::Write_EventHandlerTemplate() {
     WriteFlag("enabled", "notEnabled");
     const SInt32 idle = ReadLong();
     if (idle == 0x7FFFFFFF)
-        WriteItem("noIdle");
+        WriteKeyword("noIdle");
     else
         WriteNum(idle);
     Write_Behaviors(ReadShort());
@@ -535,9 +535,9 @@ void CWriteRezThreeOh::WriteViewTemplate() {
     fBlockEnd = -1;
     const UInt16 version = UInt16(ReadShort());
     if (version == kViewVersion3) {
-        WriteItem("MAThreeOh");
+        WriteKeyword("MAThreeOh");
     } else if (version == kViewVersionR13) {
-        WriteItem("MARelease13");
+        WriteKeyword("MARelease13");
         const SInt32 blockPosition = fStream->GetPosition();
         fBlockEnd = ObjectEnd(blockPosition, ReadLong());
     } else {
@@ -553,27 +553,24 @@ void CWriteRezThreeOh::WriteViewTemplate() {
     if (ShowComments()) InstallComment(fPrefs->Get_VPointsSameLine() ? kLocNSiz : kSize);
     fPointGroup = false;
 
-    Str63 determiner;
-    GetSizeDet(ReadByte(), determiner);
-    WriteItem(CStr255_AC::FromPascal(determiner).View());
+    WriteKeyword(SizeDeterminerName(ReadByte()));
     const bool braceGroup = fBraceGroup;
     fBraceGroup = fPrefs->Get_ViewFlagsSameLine();
-    GetSizeDet(ReadByte(), determiner);
-    WriteItem(CStr255_AC::FromPascal(determiner).View());
+    WriteKeyword(SizeDeterminerName(ReadByte()));
     WriteFlag("shown", "notShown");
     WriteFlag("wantsToBeTarget", "doesntWantToBeTarget");
     WriteFlag("handlesCursor", "doesntHandleCursor");
     WriteFlag("letsSubViewsHandleCursor", "doesntLetSubViewsHandleCursor");
     const SInt16 cursorID = ReadShort();
     if (cursorID == -1)
-        WriteItem("noCursorID");
+        WriteKeyword("noCursorID");
     else
         WriteNum(cursorID);
     WriteFlag("handlesHelp", "doesntHandleHelp");
     WriteFlag("letsSubViewsHandleHelp", "doesntLetSubViewsHandleHelp");
     const SInt16 helpID = ReadShort();
     if (helpID == -1)
-        WriteItem("noHelpID");
+        WriteKeyword("noHelpID");
     else
         WriteNum(helpID);
     WriteNum(ReadShort());
@@ -583,7 +580,7 @@ void CWriteRezThreeOh::WriteViewTemplate() {
     Write_AdornerList();
     const SInt32 userArea = ReadLong();
     if (userArea == 0)
-        WriteItem("emptyUserArea");
+        WriteKeyword("emptyUserArea");
     else
         WriteNum(userArea);
     ReadCode();  // the signature the view stores again
