@@ -492,7 +492,8 @@ void CWriteRez::SendNumWPossibleComment(SInt16 value, SInt16 commentIndex) {
 }
 
 void CWriteRez::PutOutDetailName(const CStr255_AC& name, const CStr255_AC& defaultName) {
-    if (EqualString(name.View(), defaultName.View(), false, false))
+    // An empty name is written empty whatever the default, with no comparison to make.
+    if (name.IsEmpty() || EqualString(name.View(), defaultName.View(), false, false))
         WriteQuoted({});
     else
         WriteQuoted(name.View());

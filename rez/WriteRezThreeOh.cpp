@@ -109,6 +109,25 @@ OSType FieldSignature(OSType signature, const CStr255_AC& className, bool& stand
 
 }  // namespace
 
+struct CWriteRezThreeOh::ViewClass {
+    const ViewClassRow* row = nullptr;      // the table's, or null
+    CViewHelper* helper = nullptr;          // the registered helper of the signature, or null
+    const ViewClassRow* baseRow = nullptr;  // the table's row of the helper's base signature
+    CStr255_AC className, templateName;
+};
+
+const CWriteRezThreeOh::ViewClass& CWriteRezThreeOh::LookUpViewClass(OSType signature) {
+    std::unique_ptr<ViewClass>& known = fViewClasses[signature];
+    if (!known) {
+        known = std::make_unique<ViewClass>();
+        known->row = FindViewClass(signature);
+        known->helper = GetViewHelperWithSignature(signature);
+        if (known->helper) known->baseRow = FindViewClass(known->helper->GetBaseSignature());
+        GetThreeOhDefaultNames(signature, known->className, known->templateName);
+    }
+    return *known;
+}
+
 CWriteRezThreeOh::CWriteRezThreeOh(CVBCManager* manager, CPrefs* prefs, CMapIDToString* idMap)
     : CWriteRez(manager, prefs, idMap) {
     fIsThreeOh = true;
@@ -160,6 +179,8 @@ void CWriteRezThreeOh::DriveWriteViewThreeOh(Handle data) {
     fObjectsBegun = 0;
     fOpaqueObjects = false;
     fOpenFrames = 0;
+    // The view helpers registered now are the ones this resource is written with.
+    fViewClasses.clear();
 
     const SInt32 indent = fIndent;
     const bool braceGroup = fBraceGroup;
@@ -426,9 +447,9 @@ void CWriteRezThreeOh::WriteOutTemplate(OSType signature) {
 void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& className) {
     const CStr255_AC name = className;
     fSameLinePart = fPrefs->Get_GenericSameLine();
-    CStr255_AC defaultClassName, templateName;
-    GetThreeOhDefaultNames(signature, defaultClassName, templateName);
-    PutOutDetailName(name, defaultClassName);
+    const ViewClass& viewClass = LookUpViewClass(signature);
+    const CStr255_AC& templateName = viewClass.templateName;
+    PutOutDetailName(name, viewClass.className);
     WriteViewTemplate();
     const SInt32 blockEnd = fBlockEnd;
 
@@ -467,21 +488,21 @@ bool CWriteRezThreeOh::PutOutThreeOhTemplateGuts(OSType signature) {
         for (ClassOperation op : row.chain)
             if (op) (this->*op)();
     };
-    if (const ViewClassRow* row = FindViewClass(signature)) {
-        runChain(*row);
+    const ViewClass& viewClass = LookUpViewClass(signature);
+    if (viewClass.row) {
+        runChain(*viewClass.row);
         return true;
     }
-    CViewHelper* helper = GetViewHelperWithSignature(signature);
-    if (!helper) return false;
-    if (const ViewClassRow* row = FindViewClass(helper->GetBaseSignature())) runChain(*row);
-    return helper->Write3OhTemplate(*fStream, *this);
+    if (!viewClass.helper) return false;
+    if (viewClass.baseRow) runChain(*viewClass.baseRow);
+    return viewClass.helper->Write3OhTemplate(*fStream, *this);
 }
 
 void CWriteRezThreeOh::WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown) {
     if (!fProtoStream) return;
     SInt32 count = 0;
     const char* note = " // CLSS data encountered: ";
-    if (!GetViewHelperWithSignature(signature)) count = fProtoStream->DetectCLSSData(className);
+    if (!LookUpViewClass(signature).helper) count = fProtoStream->DetectCLSSData(className);
     if (count <= 0) {
         // A class whose fields this writer does not know for certain leaves where they end a
         // guess: the bytes up to the first plausible subview list are shown, whatever the

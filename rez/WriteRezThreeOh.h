@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "rez/WriteRez.h"
 
@@ -91,6 +92,12 @@ private:
     void WriteOutFontInfo(SInt16 textStyleID);
     using CWriteRez::WriteOutFontInfo;
 
+    // What the walk knows of a view signature: the framework table's row, the view helper's, the
+    // class and template names. Looked up once a resource, since every view asks several times
+    // and many views share a class.
+    struct ViewClass;
+    const ViewClass& LookUpViewClass(OSType signature);
+
     // --- Reading the stream ---
     SInt16 ReadShort();
     SInt32 ReadLong();
@@ -135,4 +142,5 @@ private:
     SInt32 fOpenFrames = 0;
     SInt32 fBlockEnd = -1;  // the end of an R13 view's field block
     SInt32 fDepth = 0;      // how deep the view being written lies in the hierarchy
+    std::unordered_map<OSType, std::unique_ptr<ViewClass>> fViewClasses;  // of the resource being written
 };
