@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "app/LongString.h"
 #include "app/Prefs.h"
@@ -114,10 +115,15 @@ void CWriteRez::FlushBufferTo(bool toFile) {
 void CWriteRez::Collect(std::string_view text) {
     const SInt32 count = SInt32(text.size());
     const SInt32 size = GetHandleSize(fCollectHandle);
-    if (fCollectUsed + count > size) {
-        SInt32 grown = size;
-        while (fCollectUsed + count > grown) grown += kRezBufferLimit;
-        SetHandleSize(fCollectHandle, grown);
+    if (SInt64(fCollectUsed) + count > size) {
+        // Grown by half its size at least, so that a long text is not copied once more for every
+        // further 32000 bytes; the handle is cut to the text's length at the end.
+        const SInt64 needed = SInt64(fCollectUsed) + count;
+        const SInt64 grown =
+            std::min<SInt64>(std::max<SInt64>(needed, SInt64(size) + std::max<SInt32>(size / 2, kRezBufferLimit)),
+                             std::numeric_limits<SInt32>::max());
+        if (needed > grown) ThrowException_AC(memFullErr, "the Rez text is too long to collect");
+        SetHandleSize(fCollectHandle, Size(grown));
         ThrowIfMemError_AC();
     }
     std::memcpy(*fCollectHandle + fCollectUsed, text.data(), size_t(count));

@@ -274,7 +274,8 @@ private:
     void FlushBuffer();
     void Flush();
     void FlushBufferTo(bool toFile);
-    // Appends to the collecting handle, which grows by the buffer's size as it fills.
+    // Appends to the collecting handle, which grows by half its size (32000 bytes at least) as it
+    // fills.
     void Collect(std::string_view text);
     void GetRsrcInfo(ResID& id, CStr255_AC& name, ResType& type) const;
     void ProcessOversizedStr(std::string_view text);
