@@ -104,12 +104,35 @@ struct RezBench {
         std::abort();
     }
 
+    void Redraw() {
+        window->ForceRedraw();
+        window->UpdateNow();
+    }
+
+    // The tree's pixels on the screen.
+    PixelImage TreePixels() const {
+        const Point topLeft = CTestDriver::GlobalPoint(root, CLongPoint_AC(0, 0));
+        const Rect area = {topLeft.v, topLeft.h, SInt16(std::min<SInt32>(topLeft.v + root->GetSize().v, kHeight)),
+                           SInt16(std::min<SInt32>(topLeft.h + root->GetSize().h, kWidth))};
+        return driver.ReadScreen(&area);
+    }
+
+    // A redraw that left some views as the round before drew them would flatter the floor: one
+    // redraw over a wiped screen must paint every pixel of the tree again.
+    void CheckFullRedraw() {
+        Redraw();
+        const PixelImage drawn = TreePixels();
+        driver.GetScreen().PaintEmptyDesktop();
+        Redraw();
+        if (TreePixels().pixels != drawn.pixels) Abort("a redraw does not paint the whole tree again");
+    }
+
     double RedrawSeconds() {
+        CheckFullRedraw();
         double best = 1e9;
         for (int round = 0; round < 20; ++round) {
             auto start = std::chrono::steady_clock::now();
-            window->ForceRedraw();
-            window->UpdateNow();
+            Redraw();
             best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         return best;
