@@ -220,7 +220,8 @@ void CWriteRez::WriteTabs(SInt32 count) {
 // --- Items and delimiters ---
 
 void CWriteRez::WriteItem(std::string_view text) {
-    if (text.find('\r') == std::string_view::npos) return WriteKeyword(text);
+    // Items are short: a plain look through them costs less than a call to the library's search.
+    if (std::find(text.begin(), text.end(), '\r') == text.end()) return WriteKeyword(text);
     // A return inside an item would end the line in the middle of it.
     std::string escaped;
     escaped.reserve(text.size() + 8);

@@ -311,10 +311,9 @@ void CWriteRezThreeOh::CloseFrame() {
     fNeedDelimiter = true;
 }
 
-void CWriteRezThreeOh::DoStartPart(const CStr255_AC& name) {
-    WriteItem(name.View());
-    WriteChar(' ');
-    WriteChar('{');
+void CWriteRezThreeOh::DoStartPart(std::string_view name) {
+    WriteItem(name);
+    WriteRaw(" {");
     SuppressNextDelimiter();
     ++fOpenFrames;
     ++fIndent;
@@ -330,7 +329,7 @@ void CWriteRezThreeOh::DoFinishPart() {
     --fOpenFrames;
 }
 
-void CWriteRezThreeOh::DoStart(const CStr255_AC& name) {
+void CWriteRezThreeOh::DoStart(std::string_view name) {
     NewLine();
     SuppressNextDelimiter();
     DoStartPart(name);
@@ -456,7 +455,7 @@ void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& classN
     fSameLinePart = fPrefs->Get_DetailSameLine();
     const bool extraTab = fPrefs->Get_DetailXtraTab();
     if (extraTab) ++fIndent;
-    DoStartPart(templateName);
+    DoStartPart(templateName.View());
     bool standIn = false;
     const bool fieldsKnown = PutOutThreeOhTemplateGuts(FieldSignature(signature, name, standIn));
 

@@ -67,9 +67,9 @@ private:
     void Write_EventHandlerTemplate();
     void WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown);
     void WriteExtraData(const CStr255_AC& className, SInt32 sizePosition, SInt32 size);
-    void DoStartPart(const CStr255_AC& name);
+    void DoStartPart(std::string_view name);
     void DoFinishPart();
-    void DoStart(const CStr255_AC& name);
+    void DoStart(std::string_view name);
     void DoFinish();
 
     // --- Nested objects and field lists ---
