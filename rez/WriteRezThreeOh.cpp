@@ -242,11 +242,11 @@ CLongPoint_AC CWriteRezThreeOh::ReadLongPoint() {
 }
 
 CWriteRezThreeOh::ObjectRecord CWriteRezThreeOh::ReadObjectRecord() {
-    ObjectRecord record;
-    record.key = ReadCode();
-    record.sizePosition = fStream->GetPosition();
-    record.size = ReadLong();
-    record.name = ReadName();
+    const UInt32 key = ReadCode();
+    const SInt32 sizePosition = fStream->GetPosition();
+    const SInt32 size = ReadLong();
+    // The name is read into the record, not copied there whole.
+    ObjectRecord record{key, sizePosition, size, ReadName()};
     ++fObjectsBegun;
     return record;
 }
@@ -381,7 +381,7 @@ void CWriteRezThreeOh::WriteLocalObject() {
 void CWriteRezThreeOh::WriteObject() {
     const ObjectRecord record = ReadObjectRecord();
     const CStr255_AC& name = record.name;
-    fCurrentClassName = name;
+    fCurrentClassName.Assign(name.Chars(), name.Length());
     const SInt32 end = ObjectEnd(record.sizePosition, record.size);
     NewLine();
     WriteKeyword("ClassIDAndClassname ");
@@ -408,7 +408,7 @@ void CWriteRezThreeOh::WriteStdObject(SInt32 depth) {
     const OSType signature = record.key;
     const SInt32 sizePosition = record.sizePosition;
     const SInt32 size = record.size;
-    fCurrentClassName = record.name;
+    fCurrentClassName.Assign(record.name.Chars(), record.name.Length());
     NewLine();
     WriteKeyword("ViewSignatureAndClassname ");
     WriteBraceItem(anOpenCurlyStr);
@@ -444,7 +444,8 @@ void CWriteRezThreeOh::WriteOutTemplate(OSType signature) {
 }
 
 void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& className) {
-    const CStr255_AC name = className;
+    // The walk of the subviews changes the current class name: this view's is kept apart.
+    const CStr255_AC name(className.View());
     fSameLinePart = fPrefs->Get_GenericSameLine();
     const ViewClass& viewClass = LookUpViewClass(signature);
     const CStr255_AC& templateName = viewClass.templateName;
