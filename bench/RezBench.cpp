@@ -19,6 +19,7 @@
 #include "app/Prefs.h"
 #include "app/ProtoApplication.h"
 #include "bench/BenchReport.h"
+#include "bench/BenchTreeClasses.h"
 #include "framework/application/TestDriver.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
@@ -79,17 +80,14 @@ struct RezBench {
     }
     ~RezBench() { CloseResFile(refNum); }
 
-    // The registrations, once a process: the framework's classes, whose views the tree is made
-    // of, then the application's after them as at start-up, the view helpers among them, which
-    // write the fields of the classes the writer's own table leaves to them. Every run of the
-    // benchmark then times the same tree. The helpers load their names from the application's
-    // file, which stays open.
+    // The registrations, once a process: the classes the benchmarks' trees are made of, then
+    // the application's after them as at start-up, the view helpers among them, which write the
+    // fields of the classes the writer's own table leaves to them. Every run of the benchmark
+    // then times the same tree. The helpers load their names from the application's file, which
+    // stays open.
     static const FrameworkClasses& TreeClasses() {
         static const FrameworkClasses classes = [] {
-            RegisterAllFrameworkClassesForTools();
-            CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
-            CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
-            FrameworkClasses framework = FrameworkClasses::FromRegistry();
+            const FrameworkClasses& framework = bench::BenchTreeClasses();
             if (gApplicationRefNum == kResFileNotOpened) gApplicationRefNum = OpenApplicationResourceFile();
             if (gApplicationRefNum == kResFileNotOpened) Abort("the application's resource file cannot be opened");
             RegisterApplicationClasses();
