@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchReport.h"
+#include "bench/BenchTreeClasses.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
@@ -51,7 +52,7 @@ TProtoViewServer& Server() {
 
 std::unique_ptr<TView> MakeTree() {
     Server();
-    CFrameworkTreeMaker maker(0);  // the two forms in turn
+    CFrameworkTreeMaker maker(0, bench::BenchTreeClasses());  // the two forms in turn
     return maker.Make(kChildren, kGrandchildren);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "app/LongString.h"
 #include "app/Prefs.h"
@@ -114,10 +115,15 @@ void CWriteRez::FlushBufferTo(bool toFile) {
 void CWriteRez::Collect(std::string_view text) {
     const SInt32 count = SInt32(text.size());
     const SInt32 size = GetHandleSize(fCollectHandle);
-    if (fCollectUsed + count > size) {
-        SInt32 grown = size;
-        while (fCollectUsed + count > grown) grown += kRezBufferLimit;
-        SetHandleSize(fCollectHandle, grown);
+    if (SInt64(fCollectUsed) + count > size) {
+        // Grown by half its size at least, so that a long text is not copied once more for every
+        // further 32000 bytes; the handle is cut to the text's length at the end.
+        const SInt64 needed = SInt64(fCollectUsed) + count;
+        const SInt64 grown =
+            std::min<SInt64>(std::max<SInt64>(needed, SInt64(size) + std::max<SInt32>(size / 2, kRezBufferLimit)),
+                             std::numeric_limits<SInt32>::max());
+        if (needed > grown) ThrowException_AC(memFullErr, "the Rez text is too long to collect");
+        SetHandleSize(fCollectHandle, Size(grown));
         ThrowIfMemError_AC();
     }
     std::memcpy(*fCollectHandle + fCollectUsed, text.data(), size_t(count));
@@ -214,21 +220,25 @@ void CWriteRez::WriteTabs(SInt32 count) {
 // --- Items and delimiters ---
 
 void CWriteRez::WriteItem(std::string_view text) {
-    if (fNeedDelimiter) WriteDelimiter();
-    fColumn = SInt16(std::min<SInt32>(fColumn + SInt32(text.size()), 32767));
-    if (text.find('\r') == std::string_view::npos) {
-        Emit(text);
-    } else {
-        std::string escaped;
-        escaped.reserve(text.size() + 8);
-        for (char c : text) {
-            if (c == '\r')
-                escaped += "\\n";
-            else
-                escaped += c;
-        }
-        Emit(escaped);
+    // Items are short: a plain look through them costs less than a call to the library's search.
+    if (std::find(text.begin(), text.end(), '\r') == text.end()) return WriteKeyword(text);
+    // A return inside an item would end the line in the middle of it.
+    std::string escaped;
+    escaped.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\r')
+            escaped += "\\n";
+        else
+            escaped += c;
     }
+    // The column counts the item as it was given.
+    PutItem(escaped, text.size());
+}
+
+void CWriteRez::PutItem(std::string_view text, size_t width) {
+    if (fNeedDelimiter) WriteDelimiter();
+    Advance(width);
+    Emit(text);
     fNeedDelimiter = true;
     fPrevItemKind = fCurItemKind;
     fCurItemKind = kNoRezItem;
@@ -260,18 +270,29 @@ void CWriteRez::WriteDelimiter() {
                 (fPrefs->Get_VPointsSameLine() && fPointGroup);
         }
     }
-    if (sameLine)
-        WriteRaw(", ");
-    else
+    if (sameLine) {
+        Emit(", ");
+        Advance(2);
+    } else {
         NewLine();
+    }
     fNeedDelimiter = false;
 }
 
 void CWriteRez::NewLine() {
-    if (fNeedDelimiter) WriteChar(',');
-    if (fCommentPending) DispatchComment();
-    WriteChar('\r');
-    WriteTabs(fIndent);
+    // The comma, the return and the new line's tabs go as one piece; tabs count for no column.
+    static constexpr std::string_view kLineBreak = ",\r\t\t\t\t\t\t\t\t\t\t";
+    std::string_view lineBreak = kLineBreak.substr(0, 2 + size_t(std::clamp<SInt32>(fIndent, 0, kMaxTabs)));
+    if (fCommentPending) {
+        // The comment goes between the comma and the return.
+        if (fNeedDelimiter) WriteChar(',');
+        DispatchComment();
+        lineBreak.remove_prefix(1);
+    } else if (!fNeedDelimiter) {
+        lineBreak.remove_prefix(1);
+    }
+    Emit(lineBreak);
+    fColumn = 0;
 }
 
 void CWriteRez::InstallComment(SInt16 index) {
@@ -361,7 +382,7 @@ void CWriteRez::WriteNum(SInt32 value) {
     char digits[12];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     (void)error;  // twelve characters hold every 32-bit value
-    WriteItem(std::string_view(digits, size_t(end - digits)));
+    WriteKeyword(std::string_view(digits, size_t(end - digits)));
 }
 
 void CWriteRez::WriteIDType(const CStr255_AC& code) {
@@ -403,11 +424,11 @@ void CWriteRez::WriteOutBoolean(bool flag, ConstStringPtr trueText, ConstStringP
 
 void CWriteRez::WriteOutRect(const Rect& rect) {
     if (rect.top == 0 && rect.left == 0 && rect.bottom == 0 && rect.right == 0) {
-        WriteItem("noInset");
+        WriteKeyword("noInset");
         return;
     }
     if (rect.top == 3 && rect.left == 3 && rect.bottom == 3 && rect.right == 3) {
-        WriteItem("stdInset");
+        WriteKeyword("stdInset");
         return;
     }
     if (fNeedDelimiter) WriteDelimiter();
@@ -439,7 +460,7 @@ void CWriteRez::WriteOutVPoint(const CLongPoint_AC& point) {
 
 void CWriteRez::WriteRGB(const RGBColor& color) {
     if (color.red == kBlack && color.green == kBlack && color.blue == kBlack) {
-        WriteItem("black");
+        WriteKeyword("black");
         return;
     }
     if (fNeedDelimiter) WriteDelimiter();
@@ -457,9 +478,9 @@ void CWriteRez::WriteRGB(const RGBColor& color) {
 void CWriteRez::WriteOutFontInfo(UInt8 face, SInt16 size, const RGBColor& color, const CStr255_AC& fontName) {
     const bool black = color.red == kBlack && color.green == kBlack && color.blue == kBlack;
     if (face == 0 && black) {
-        if (size == 0 && fontName.IsEmpty()) return WriteItem("systemFont");
-        if (size == 9 && fontName.View() == "a") return WriteItem("applFont9");
-        if (size == 12 && fontName.View() == "a") return WriteItem("applFont12");
+        if (size == 0 && fontName.IsEmpty()) return WriteKeyword("systemFont");
+        if (size == 9 && fontName.View() == "a") return WriteKeyword("applFont9");
+        if (size == 12 && fontName.View() == "a") return WriteKeyword("applFont12");
     }
     CStr255_AC style;
     BuildStyleSet(face, style);
@@ -478,7 +499,8 @@ void CWriteRez::SendNumWPossibleComment(SInt16 value, SInt16 commentIndex) {
 }
 
 void CWriteRez::PutOutDetailName(const CStr255_AC& name, const CStr255_AC& defaultName) {
-    if (EqualString(name.View(), defaultName.View(), false, false))
+    // An empty name is written empty whatever the default, with no comparison to make.
+    if (name.IsEmpty() || EqualString(name.View(), defaultName.View(), false, false))
         WriteQuoted({});
     else
         WriteQuoted(name.View());
@@ -497,7 +519,7 @@ void CWriteRez::WriteOutResourceHeader(bool twoOh, ResID id, const CStr255_AC& n
     const bool brace = fBraceGroup;
     fBraceGroup = true;
     if (!name.IsEmpty()) WriteQuoted(name.View());
-    if (fPrefs->Get_MakePurgeable(twoOh)) WriteItem("purgeable");
+    if (fPrefs->Get_MakePurgeable(twoOh)) WriteKeyword("purgeable");
     fBraceGroup = brace;
     WriteRaw(")");
     WriteRaw(fPrefs->Get_CRB4OpenCurly() ? "\r" : " ");
@@ -715,11 +737,13 @@ void JustToString(SInt16 justification, CStr255_AC& text) {
     }
 }
 
-void GetSizeDet(UInt8 determiner, Str63 text) {
+std::string_view SizeDeterminerName(UInt8 determiner) {
     static constexpr std::string_view kDeterminers[] = {"sizeSuperView", "sizeRelSuperView", "sizePage",
                                                         "sizeFillPages", "sizeVariable",     "sizeFixed"};
-    SetText(text, determiner <= 5 ? kDeterminers[determiner] : std::string_view());
+    return determiner <= 5 ? kDeterminers[determiner] : std::string_view();
 }
+
+void GetSizeDet(UInt8 determiner, Str63 text) { SetText(text, SizeDeterminerName(determiner)); }
 
 void NameToProcID(SInt16 procID, Str63 text) {
     switch (procID) {

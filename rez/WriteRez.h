@@ -5,6 +5,7 @@
 // header and the end is the subclasses' to write.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -140,6 +141,8 @@ public:
     void WriteIdentifier(OSType code, std::string_view blankText);
     // One item of any length (a quoted string longer than 255 characters, a long keyword set).
     void WriteItem(std::string_view text);
+    // One of the writer's own words or numbers, which hold no return to escape.
+    void WriteKeyword(std::string_view word) { PutItem(word, word.size()); }
 
     // --- Layout ---
     void NewLine();
@@ -260,6 +263,10 @@ private:
         fPendingLength += text.size();
     }
     void EmitLong(std::string_view text);
+    // Writes an item's text, which takes `width` columns.
+    void PutItem(std::string_view text, size_t width);
+    // Moves the column on by text that holds no return.
+    void Advance(size_t count) { fColumn = SInt16(std::min<size_t>(size_t(fColumn) + count, 32767)); }
     void MoveOut(std::string_view text);
     void MoveToBuffer(std::string_view text);
     void ClearText();
@@ -267,7 +274,8 @@ private:
     void FlushBuffer();
     void Flush();
     void FlushBufferTo(bool toFile);
-    // Appends to the collecting handle, which grows by the buffer's size as it fills.
+    // Appends to the collecting handle, which grows by half its size (32000 bytes at least) as it
+    // fills.
     void Collect(std::string_view text);
     void GetRsrcInfo(ResID& id, CStr255_AC& name, ResType& type) const;
     void ProcessOversizedStr(std::string_view text);
@@ -284,5 +292,7 @@ void BuildAdornSet(char set, CStr255_AC& text);
 void Centering(bool vertically, bool horizontally, CStr255_AC& text);
 void JustToString(SInt16 justification, CStr255_AC& text);
 void GetSizeDet(UInt8 determiner, Str63 text);
+// The keyword of a size determiner; empty for a value that has none.
+std::string_view SizeDeterminerName(UInt8 determiner);
 void NameToProcID(SInt16 procID, Str63 text);
 void ControlCharSetToString(SInt32 set, CStr255_AC& text);

@@ -109,6 +109,25 @@ OSType FieldSignature(OSType signature, const CStr255_AC& className, bool& stand
 
 }  // namespace
 
+struct CWriteRezThreeOh::ViewClass {
+    const ViewClassRow* row = nullptr;      // the table's, or null
+    CViewHelper* helper = nullptr;          // the registered helper of the signature, or null
+    const ViewClassRow* baseRow = nullptr;  // the table's row of the helper's base signature
+    CStr255_AC className, templateName;
+};
+
+const CWriteRezThreeOh::ViewClass& CWriteRezThreeOh::LookUpViewClass(OSType signature) {
+    std::unique_ptr<ViewClass>& known = fViewClasses[signature];
+    if (!known) {
+        known = std::make_unique<ViewClass>();
+        known->row = FindViewClass(signature);
+        known->helper = GetViewHelperWithSignature(signature);
+        if (known->helper) known->baseRow = FindViewClass(known->helper->GetBaseSignature());
+        GetThreeOhDefaultNames(signature, known->className, known->templateName);
+    }
+    return *known;
+}
+
 CWriteRezThreeOh::CWriteRezThreeOh(CVBCManager* manager, CPrefs* prefs, CMapIDToString* idMap)
     : CWriteRez(manager, prefs, idMap) {
     fIsThreeOh = true;
@@ -160,12 +179,14 @@ void CWriteRezThreeOh::DriveWriteViewThreeOh(Handle data) {
     fObjectsBegun = 0;
     fOpaqueObjects = false;
     fOpenFrames = 0;
+    // The view helpers registered now are the ones this resource is written with.
+    fViewClasses.clear();
 
     const SInt32 indent = fIndent;
     const bool braceGroup = fBraceGroup;
     try {
         if (ReadShort() != kStreamVersion)
-            WriteItem("Bad version number in resource");
+            WriteKeyword("Bad version number in resource");
         else
             WriteStreamObject(0);
     } catch (const CException_AC& e) {
@@ -221,11 +242,11 @@ CLongPoint_AC CWriteRezThreeOh::ReadLongPoint() {
 }
 
 CWriteRezThreeOh::ObjectRecord CWriteRezThreeOh::ReadObjectRecord() {
-    ObjectRecord record;
-    record.key = ReadCode();
-    record.sizePosition = fStream->GetPosition();
-    record.size = ReadLong();
-    record.name = ReadName();
+    const UInt32 key = ReadCode();
+    const SInt32 sizePosition = fStream->GetPosition();
+    const SInt32 size = ReadLong();
+    // The name is read into the record, not copied there whole.
+    ObjectRecord record{key, sizePosition, size, ReadName()};
     ++fObjectsBegun;
     return record;
 }
@@ -266,12 +287,12 @@ void CWriteRezThreeOh::UnknownTag(const char* message) {
 
 void CWriteRezThreeOh::WriteBraceItem(std::string_view brace) {
     fNeedDelimiter = false;
-    WriteItem(brace);
+    WriteKeyword(brace);
     fNeedDelimiter = false;
 }
 
 void CWriteRezThreeOh::OpenFrame(std::string_view keyword) {
-    WriteItem(keyword);
+    WriteKeyword(keyword);
     WriteChar(' ');
     WriteBraceItem(anOpenCurlyStr);
     ++fOpenFrames;
@@ -290,10 +311,9 @@ void CWriteRezThreeOh::CloseFrame() {
     fNeedDelimiter = true;
 }
 
-void CWriteRezThreeOh::DoStartPart(const CStr255_AC& name) {
-    WriteItem(name.View());
-    WriteChar(' ');
-    WriteChar('{');
+void CWriteRezThreeOh::DoStartPart(std::string_view name) {
+    WriteItem(name);
+    WriteRaw(" {");
     SuppressNextDelimiter();
     ++fOpenFrames;
     ++fIndent;
@@ -305,11 +325,11 @@ void CWriteRezThreeOh::DoFinishPart() {
     SuppressNextDelimiter();
     --fIndent;
     NewLine();
-    WriteItem(aCloseCurlyStr);
+    WriteKeyword(aCloseCurlyStr);
     --fOpenFrames;
 }
 
-void CWriteRezThreeOh::DoStart(const CStr255_AC& name) {
+void CWriteRezThreeOh::DoStart(std::string_view name) {
     NewLine();
     SuppressNextDelimiter();
     DoStartPart(name);
@@ -336,7 +356,7 @@ void CWriteRezThreeOh::WriteStreamObject(SInt32 depth) {
 
 void CWriteRezThreeOh::WriteNullObject() {
     NewLine();
-    WriteItem("NullObject ");
+    WriteKeyword("NullObject ");
     WriteBraceItem(anOpenCurlyStr);
     WriteRaw(aReturnChar);
     WriteTabs(fIndent);
@@ -346,7 +366,7 @@ void CWriteRezThreeOh::WriteNullObject() {
 void CWriteRezThreeOh::WriteLocalObject() {
     const SInt32 index = ReadContextIndex();
     NewLine();
-    WriteItem("LocalObject ");
+    WriteKeyword("LocalObject ");
     WriteBraceItem(anOpenCurlyStr);
     ++fIndent;
     NewLine();
@@ -361,10 +381,10 @@ void CWriteRezThreeOh::WriteLocalObject() {
 void CWriteRezThreeOh::WriteObject() {
     const ObjectRecord record = ReadObjectRecord();
     const CStr255_AC& name = record.name;
-    fCurrentClassName = name;
+    fCurrentClassName.Assign(name.Chars(), name.Length());
     const SInt32 end = ObjectEnd(record.sizePosition, record.size);
     NewLine();
-    WriteItem("ClassIDAndClassname ");
+    WriteKeyword("ClassIDAndClassname ");
     WriteBraceItem(anOpenCurlyStr);
     WriteRaw(aReturnChar);
     WriteTabs(++fIndent);
@@ -388,9 +408,9 @@ void CWriteRezThreeOh::WriteStdObject(SInt32 depth) {
     const OSType signature = record.key;
     const SInt32 sizePosition = record.sizePosition;
     const SInt32 size = record.size;
-    fCurrentClassName = record.name;
+    fCurrentClassName.Assign(record.name.Chars(), record.name.Length());
     NewLine();
-    WriteItem("ViewSignatureAndClassname ");
+    WriteKeyword("ViewSignatureAndClassname ");
     WriteBraceItem(anOpenCurlyStr);
     ++fOpenFrames;
     WriteRaw(aReturnChar);
@@ -411,7 +431,7 @@ void CWriteRezThreeOh::WriteOutTemplate(OSType signature) {
     PutOutTemplate(signature, fCurrentClassName);
     const SInt16 count = ReadShort();
     if (count == 0)
-        WriteItem("noSubViews");
+        WriteKeyword("noSubViews");
     else
         WriteNum(count);
     SuppressNextDelimiter();
@@ -424,18 +444,19 @@ void CWriteRezThreeOh::WriteOutTemplate(OSType signature) {
 }
 
 void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& className) {
-    const CStr255_AC name = className;
+    // The walk of the subviews changes the current class name: this view's is kept apart.
+    const CStr255_AC name(className.View());
     fSameLinePart = fPrefs->Get_GenericSameLine();
-    CStr255_AC defaultClassName, templateName;
-    GetThreeOhDefaultNames(signature, defaultClassName, templateName);
-    PutOutDetailName(name, defaultClassName);
+    const ViewClass& viewClass = LookUpViewClass(signature);
+    const CStr255_AC& templateName = viewClass.templateName;
+    PutOutDetailName(name, viewClass.className);
     WriteViewTemplate();
     const SInt32 blockEnd = fBlockEnd;
 
     fSameLinePart = fPrefs->Get_DetailSameLine();
     const bool extraTab = fPrefs->Get_DetailXtraTab();
     if (extraTab) ++fIndent;
-    DoStartPart(templateName);
+    DoStartPart(templateName.View());
     bool standIn = false;
     const bool fieldsKnown = PutOutThreeOhTemplateGuts(FieldSignature(signature, name, standIn));
 
@@ -446,7 +467,7 @@ void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& classN
             OwnedHandle bytes(fProtoStream ? fProtoStream->ReadExtraData(blockEnd - position) : nullptr);
             if (bytes) {
                 SuppressNextDelimiter();
-                WriteItem(" // CLSS data encountered: ");
+                WriteKeyword(" // CLSS data encountered: ");
                 SuppressNextDelimiter();
                 WriteHexString(*bytes, GetHandleSize(bytes.get()));
             }
@@ -467,21 +488,21 @@ bool CWriteRezThreeOh::PutOutThreeOhTemplateGuts(OSType signature) {
         for (ClassOperation op : row.chain)
             if (op) (this->*op)();
     };
-    if (const ViewClassRow* row = FindViewClass(signature)) {
-        runChain(*row);
+    const ViewClass& viewClass = LookUpViewClass(signature);
+    if (viewClass.row) {
+        runChain(*viewClass.row);
         return true;
     }
-    CViewHelper* helper = GetViewHelperWithSignature(signature);
-    if (!helper) return false;
-    if (const ViewClassRow* row = FindViewClass(helper->GetBaseSignature())) runChain(*row);
-    return helper->Write3OhTemplate(*fStream, *this);
+    if (!viewClass.helper) return false;
+    if (viewClass.baseRow) runChain(*viewClass.baseRow);
+    return viewClass.helper->Write3OhTemplate(*fStream, *this);
 }
 
 void CWriteRezThreeOh::WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown) {
     if (!fProtoStream) return;
     SInt32 count = 0;
     const char* note = " // CLSS data encountered: ";
-    if (!GetViewHelperWithSignature(signature)) count = fProtoStream->DetectCLSSData(className);
+    if (!LookUpViewClass(signature).helper) count = fProtoStream->DetectCLSSData(className);
     if (count <= 0) {
         // A class whose fields this writer does not know for certain leaves where they end a
         // guess: the bytes up to the first plausible subview list are shown, whatever the
@@ -503,7 +524,7 @@ void CWriteRezThreeOh::WriteExtraData(const CStr255_AC& className, SInt32 sizePo
     if (count <= 0) count = ObjectEnd(sizePosition, size) - fStream->GetPosition();
     if (count < 1) {
         fCurItemKind = kHexRezItem;
-        WriteItem("$\"\"");
+        WriteKeyword("$\"\"");
         return;
     }
     if (count > fStream->GetSize() - fStream->GetPosition())
@@ -522,7 +543,7 @@ void CWriteRezThreeOh::Write_EventHandlerTemplate() {
     WriteFlag("enabled", "notEnabled");
     const SInt32 idle = ReadLong();
     if (idle == 0x7FFFFFFF)
-        WriteItem("noIdle");
+        WriteKeyword("noIdle");
     else
         WriteNum(idle);
     Write_Behaviors(ReadShort());
@@ -535,9 +556,9 @@ void CWriteRezThreeOh::WriteViewTemplate() {
     fBlockEnd = -1;
     const UInt16 version = UInt16(ReadShort());
     if (version == kViewVersion3) {
-        WriteItem("MAThreeOh");
+        WriteKeyword("MAThreeOh");
     } else if (version == kViewVersionR13) {
-        WriteItem("MARelease13");
+        WriteKeyword("MARelease13");
         const SInt32 blockPosition = fStream->GetPosition();
         fBlockEnd = ObjectEnd(blockPosition, ReadLong());
     } else {
@@ -553,27 +574,24 @@ void CWriteRezThreeOh::WriteViewTemplate() {
     if (ShowComments()) InstallComment(fPrefs->Get_VPointsSameLine() ? kLocNSiz : kSize);
     fPointGroup = false;
 
-    Str63 determiner;
-    GetSizeDet(ReadByte(), determiner);
-    WriteItem(CStr255_AC::FromPascal(determiner).View());
+    WriteKeyword(SizeDeterminerName(ReadByte()));
     const bool braceGroup = fBraceGroup;
     fBraceGroup = fPrefs->Get_ViewFlagsSameLine();
-    GetSizeDet(ReadByte(), determiner);
-    WriteItem(CStr255_AC::FromPascal(determiner).View());
+    WriteKeyword(SizeDeterminerName(ReadByte()));
     WriteFlag("shown", "notShown");
     WriteFlag("wantsToBeTarget", "doesntWantToBeTarget");
     WriteFlag("handlesCursor", "doesntHandleCursor");
     WriteFlag("letsSubViewsHandleCursor", "doesntLetSubViewsHandleCursor");
     const SInt16 cursorID = ReadShort();
     if (cursorID == -1)
-        WriteItem("noCursorID");
+        WriteKeyword("noCursorID");
     else
         WriteNum(cursorID);
     WriteFlag("handlesHelp", "doesntHandleHelp");
     WriteFlag("letsSubViewsHandleHelp", "doesntLetSubViewsHandleHelp");
     const SInt16 helpID = ReadShort();
     if (helpID == -1)
-        WriteItem("noHelpID");
+        WriteKeyword("noHelpID");
     else
         WriteNum(helpID);
     WriteNum(ReadShort());
@@ -583,7 +601,7 @@ void CWriteRezThreeOh::WriteViewTemplate() {
     Write_AdornerList();
     const SInt32 userArea = ReadLong();
     if (userArea == 0)
-        WriteItem("emptyUserArea");
+        WriteKeyword("emptyUserArea");
     else
         WriteNum(userArea);
     ReadCode();  // the signature the view stores again

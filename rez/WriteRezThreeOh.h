@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "rez/WriteRez.h"
 
@@ -66,9 +67,9 @@ private:
     void Write_EventHandlerTemplate();
     void WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown);
     void WriteExtraData(const CStr255_AC& className, SInt32 sizePosition, SInt32 size);
-    void DoStartPart(const CStr255_AC& name);
+    void DoStartPart(std::string_view name);
     void DoFinishPart();
-    void DoStart(const CStr255_AC& name);
+    void DoStart(std::string_view name);
     void DoFinish();
 
     // --- Nested objects and field lists ---
@@ -90,6 +91,12 @@ private:
     void Write_MultiSizerData();
     void WriteOutFontInfo(SInt16 textStyleID);
     using CWriteRez::WriteOutFontInfo;
+
+    // What the walk knows of a view signature: the framework table's row, the view helper's, the
+    // class and template names. Looked up once a resource, since every view asks several times
+    // and many views share a class.
+    struct ViewClass;
+    const ViewClass& LookUpViewClass(OSType signature);
 
     // --- Reading the stream ---
     SInt16 ReadShort();
@@ -135,4 +142,5 @@ private:
     SInt32 fOpenFrames = 0;
     SInt32 fBlockEnd = -1;  // the end of an R13 view's field block
     SInt32 fDepth = 0;      // how deep the view being written lies in the hierarchy
+    std::unordered_map<OSType, std::unique_ptr<ViewClass>> fViewClasses;  // of the resource being written
 };

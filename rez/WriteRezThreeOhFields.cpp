@@ -103,7 +103,9 @@ constexpr BehaviorPart kBehaviorParts[] = {
 
 }  // namespace
 
-void CWriteRezThreeOh::WriteFlag(std::string_view set, std::string_view clear) { WriteItem(ReadFlag() ? set : clear); }
+void CWriteRezThreeOh::WriteFlag(std::string_view set, std::string_view clear) {
+    WriteKeyword(ReadFlag() ? set : clear);
+}
 
 void CWriteRezThreeOh::WriteNumWithComment(SInt32 value, SInt16 commentIndex) {
     WriteNum(value);
@@ -112,10 +114,10 @@ void CWriteRezThreeOh::WriteNumWithComment(SInt32 value, SInt16 commentIndex) {
 
 void CWriteRezThreeOh::WriteOutFontInfo(SInt16 textStyleID) {
     switch (textStyleID) {
-        case -1: WriteItem("kNoResource"); break;
-        case 128: WriteItem("kSystemFontTextStyle"); break;
-        case 129: WriteItem("kApplFont9TextStyle"); break;
-        case 130: WriteItem("kApplFont12TextStyle"); break;
+        case -1: WriteKeyword("kNoResource"); break;
+        case 128: WriteKeyword("kSystemFontTextStyle"); break;
+        case 129: WriteKeyword("kApplFont9TextStyle"); break;
+        case 130: WriteKeyword("kApplFont12TextStyle"); break;
         default: WriteNum(textStyleID); break;
     }
     const bool fontGroup = fFontGroup;
@@ -129,7 +131,7 @@ void CWriteRezThreeOh::WriteOutFontInfo(SInt16 textStyleID) {
 void CWriteRezThreeOh::Write_ControlTemplate() {
     const SInt32 message = ReadLong();
     if (std::string_view word = KeywordFor(message, 0, kControlMessages); !word.empty())
-        WriteItem(word);
+        WriteKeyword(word);
     else
         WriteNum(message);
     WriteFlag("hilited", "notHilited");
@@ -193,14 +195,14 @@ void CWriteRezThreeOh::Write_StaticTextTemplate() {
 void CWriteRezThreeOh::Write_EditTextTemplate() {
     const SInt16 maxChars = ReadShort();
     if (maxChars == kEdtTxtUnlimit)
-        WriteItem("unlimited");
+        WriteKeyword("unlimited");
     else
         SendNumWPossibleComment(maxChars, kMaxChrs);
     CStr255_AC set;
     ControlCharSetToString(ReadLong(), set);
     UprMAName(set);
     if (set.View() == "0XF0000100")
-        WriteItem("LeftRightUpDownBackspace");
+        WriteKeyword("LeftRightUpDownBackspace");
     else
         WriteItem(set.View());
     if (ShowComments()) InstallComment(kControlChr);
@@ -213,7 +215,7 @@ void CWriteRezThreeOh::Write_NumberTextTemplate() {
 }
 
 void CWriteRezThreeOh::Write_ScrollBarTemplate() {
-    WriteItem(ReadByte() != 0 ? aHChar : aVChar);
+    WriteKeyword(ReadByte() != 0 ? aHChar : aVChar);
     Write_NumberTextTemplate();
 }
 
@@ -246,7 +248,7 @@ void CWriteRezThreeOh::Write_WindowTemplate() {
     WriteIdentifier(ReadCode(), kNoIDStr);
     const UInt16 flags = UInt16(ReadShort());
     auto flag = [&](UInt16 bit, std::string_view set, std::string_view clear) {
-        WriteItem((flags & bit) ? set : clear);
+        WriteKeyword((flags & bit) ? set : clear);
     };
     flag(0x8000, "goAwayBox", "noGoAwayBox");
     flag(0x4000, "resizable", "notResizable");
@@ -264,7 +266,7 @@ void CWriteRezThreeOh::Write_WindowTemplate() {
     flag(0x0008, "floats", "doesntFloat");
     flag(0x0004, "hidesOnSuspend", "doesntHideOnSuspend");
     flag(0x0002, "generateActivates", "doesntGenerateActivates");
-    WriteItem("filler");
+    WriteKeyword("filler");
     Write_ButtonTemplate();
 }
 
@@ -275,12 +277,12 @@ void CWriteRezThreeOh::Write_TEViewTemplate() {
     WriteFlag("freeText", "dontFreeText");
     const SInt32 typingCommand = ReadLong();
     if (typingCommand == cTyping)
-        WriteItem("cTyping");
+        WriteKeyword("cTyping");
     else
         WriteNumWithComment(typingCommand, kKeyCmdNum);
     const SInt16 maxChars = ReadShort();
     if (maxChars == kTEUnlimited)
-        WriteItem("unlimited");
+        WriteKeyword("unlimited");
     else
         SendNumWPossibleComment(maxChars, kMaxChrs);
     WriteOutRect(ReadLongRect());
@@ -317,7 +319,7 @@ void CWriteRezThreeOh::Write_DrawingEnvironment() {
     NewLine();
     SuppressNextDelimiter();
     switch (ReadShort()) {
-        case kNilObjectTag: WriteItem("NoDrawingEnvironment {}"); return;
+        case kNilObjectTag: WriteKeyword("NoDrawingEnvironment {}"); return;
         case kBackReferenceTag:
             OpenFrame("DrawingEnvironmentLocalObject");
             WriteNum(ReadContextIndex());
@@ -330,7 +332,7 @@ void CWriteRezThreeOh::Write_DrawingEnvironment() {
             OpenFrame("DrawingEnvironmentClassIDAndClassName");
             WriteNum(SInt32(record.key));
             if (EqualString(name.View(), "TDRAWINGENVIRONMENT", false, true))
-                WriteItem("DrawingEnvironment");
+                WriteKeyword("DrawingEnvironment");
             else
                 WriteQuoted(name.View());
             Write_DrawingEnvironmentData();
@@ -377,7 +379,7 @@ void CWriteRezThreeOh::Write_AdornerList() {
     NewLine();
     SuppressNextDelimiter();
     switch (ReadShort()) {
-        case kNilObjectTag: WriteItem("NoAdorners {}"); return;
+        case kNilObjectTag: WriteKeyword("NoAdorners {}"); return;
         case kBackReferenceTag:
             OpenFrame("AdornerListLocalObject");
             WriteNum(ReadContextIndex());
@@ -401,26 +403,26 @@ void CWriteRezThreeOh::Write_AdornerList() {
     OpenFrame("AdornerListSignatureAndClassName");
     WriteIdentifier(record.key, kNoIdentStr);
     if (name.View() == "TAdornerList" || SameUpperName(name, "TADORNERLIST"))
-        WriteItem("AdornerList");
+        WriteKeyword("AdornerList");
     else
         WriteQuoted(name.View());
     const SInt16 elementSize = ReadShort();
     if (elementSize == 6)
-        WriteItem("AdornerElementSize");
+        WriteKeyword("AdornerElementSize");
     else
         WriteNum(elementSize);
     const SInt16 elementSizeShift = ReadShort();
     if (elementSizeShift == 3)
-        WriteItem("AdornerElementSizeShift");
+        WriteKeyword("AdornerElementSizeShift");
     else
         WriteNum(elementSizeShift);
     const SInt32 increment = ReadLong();
     if (increment == 6)
-        WriteItem("DynamicArrayAllocationIncrement");
+        WriteKeyword("DynamicArrayAllocationIncrement");
     else
         WriteNum(increment);
     // The entries are one more field of the list: a comma goes before their brace.
-    WriteItem(anOpenCurlyStr);
+    WriteKeyword(anOpenCurlyStr);
     SuppressNextDelimiter();
     ++fOpenFrames;
     ++fIndent;
@@ -445,11 +447,11 @@ void CWriteRezThreeOh::Write_AdornerList() {
 void CWriteRezThreeOh::Write_Adorner() {
     const UInt8 priority = ReadByte();
     switch (priority) {
-        case 0: WriteItem("AdornFirst"); break;
-        case 32: WriteItem("AdornBefore"); break;
-        case 64: WriteItem("DrawView"); break;
-        case 95: WriteItem("AdornAfter"); break;
-        case 127: WriteItem("AdornLast"); break;
+        case 0: WriteKeyword("AdornFirst"); break;
+        case 32: WriteKeyword("AdornBefore"); break;
+        case 64: WriteKeyword("DrawView"); break;
+        case 95: WriteKeyword("AdornAfter"); break;
+        case 127: WriteKeyword("AdornLast"); break;
         default: WriteNum(priority); break;
     }
     switch (ReadShort()) {
@@ -457,7 +459,7 @@ void CWriteRezThreeOh::Write_Adorner() {
             OpenFrame("AdornerLocalObject");
             const SInt32 index = ReadContextIndex();
             if (std::string_view shared = KeywordFor(index, 1, kSharedAdornerNames); !shared.empty())
-                WriteItem(shared);
+                WriteKeyword(shared);
             else
                 WriteNum(index);
             CloseFrame();
@@ -478,7 +480,7 @@ void CWriteRezThreeOh::Write_Adorner() {
             OpenFrame("AdornerSignatureAndClassName");
             WriteIdentifier(record.key, kNoIdentStr);
             if (name.View() == "TCompatibilityAdorner" || SameUpperName(name, "TCOMPATIBILITYADORNER"))
-                WriteItem("CompatibilityAdorner");
+                WriteKeyword("CompatibilityAdorner");
             else
                 WriteQuoted(name.View());
             WriteIdentifier(ReadCode(), kNoIdentStr);
@@ -496,10 +498,10 @@ void CWriteRezThreeOh::Write_Adorner() {
 
 void CWriteRezThreeOh::Write_Behaviors(SInt16 count) {
     if (count < 1) {
-        WriteItem("{}");
+        WriteKeyword("{}");
         return;
     }
-    WriteItem(anOpenCurlyStr);
+    WriteKeyword(anOpenCurlyStr);
     SuppressNextDelimiter();
     ++fOpenFrames;
     ++fIndent;
@@ -517,13 +519,13 @@ void CWriteRezThreeOh::Write_Behaviors(SInt16 count) {
     }
     --fIndent;
     NewLine();
-    WriteItem(aCloseCurlyStr);
+    WriteKeyword(aCloseCurlyStr);
     --fOpenFrames;
 }
 
 void CWriteRezThreeOh::WriteBehaviorNullObject() {
     NewLine();
-    WriteItem("BehaviorNullObject ");
+    WriteKeyword("BehaviorNullObject ");
     WriteBraceItem(anOpenCurlyStr);
     WriteRaw(aReturnChar);
     WriteTabs(fIndent);
@@ -587,7 +589,7 @@ void CWriteRezThreeOh::Write_BehaviorData() {
     WriteFlag("enabled", "notEnabled");
     const SInt32 idle = ReadLong();
     if (idle == kNoIdleFrequency)
-        WriteItem("noIdle");
+        WriteKeyword("noIdle");
     else
         WriteNum(idle);
 }
@@ -602,22 +604,22 @@ void CWriteRezThreeOh::Write_DialogBehaviorData() {
 void CWriteRezThreeOh::Write_DragBehaviorData() {
     WriteFlag("draggable", "notDraggable");
     WriteFlag("droppable", "notDroppable");
-    if (std::string_view word = KeywordFor(ReadShort(), 0, kMovements); !word.empty()) WriteItem(word);
+    if (std::string_view word = KeywordFor(ReadShort(), 0, kMovements); !word.empty()) WriteKeyword(word);
     WriteIdentifier(ReadCode(), kNoIDStr);
 }
 
 void CWriteRezThreeOh::Write_BaseSpecSizerData() {
     WriteIdentifier(ReadCode(), kNoIDStr);
-    if (std::string_view word = KeywordFor(ReadShort(), 0, kAssociations); !word.empty()) WriteItem(word);
+    if (std::string_view word = KeywordFor(ReadShort(), 0, kAssociations); !word.empty()) WriteKeyword(word);
 }
 
 void CWriteRezThreeOh::Write_SizerData() {
-    if (std::string_view word = KeywordFor(ReadShort(), 0, kSizerModes); !word.empty()) WriteItem(word);
+    if (std::string_view word = KeywordFor(ReadShort(), 0, kSizerModes); !word.empty()) WriteKeyword(word);
     const SInt16 adjust = ReadShort();
     if (adjust == -2 || adjust == -1)
         WriteNum(adjust);
     else if (std::string_view word = KeywordFor(adjust, 0, kSizerAdjustments); !word.empty())
-        WriteItem(word);
+        WriteKeyword(word);
 }
 
 void CWriteRezThreeOh::Write_MultiSizerData() {
@@ -626,6 +628,6 @@ void CWriteRezThreeOh::Write_MultiSizerData() {
         if (adjust == -2 || adjust == -1)
             WriteNum(adjust);
         else if (std::string_view word = KeywordFor(adjust, 0, kMultiSizerAdjustments); !word.empty())
-            WriteItem(word);
+            WriteKeyword(word);
     }
 }

@@ -250,7 +250,7 @@ void CWriteRezTwoOh::PutOutTemplate(OSType signature, const CStr255_AC& classNam
         for (ClassOperation op : row->chain)
             if (op) (this->*op)();
     } else if (signature == kOtherSignature) {
-        WriteItem("Write_OtherTemplate not yet implemented!");
+        WriteKeyword("Write_OtherTemplate not yet implemented!");
     }
     fSameLinePart = false;
 }
@@ -269,7 +269,7 @@ void CWriteRezTwoOh::Write_GenericTemplate() {
     fNeedDelimiter = false;
     if (part.superView == kBlankCode || part.superView == kProtoViewID) {
         if (fSuperViewID == 'root')
-            WriteItem("root");
+            WriteKeyword("root");
         else
             WriteIdentifier(fSuperViewID, kNoIDStr);
     } else {
@@ -278,7 +278,7 @@ void CWriteRezTwoOh::Write_GenericTemplate() {
     fIDPairGroup = true;
     if (fIncludeAt) {
         // The group stays set: the include part's ID and location follow on the same line.
-        WriteItem("IncludeViewsAt");
+        WriteKeyword("IncludeViewsAt");
     } else {
         WriteViewIdentifier(part.identifier);
         fIDPairGroup = false;
@@ -330,7 +330,7 @@ void CWriteRezTwoOh::Write_ControlTemplate() {
     const SInt16 penV = ReadShortAt(2);
     const SInt16 penH = ReadShortAt(4);
     if (adornment == 0 && penV == 1 && penH == 1) {
-        WriteItem("noAdornment");
+        WriteKeyword("noAdornment");
     } else {
         CStr255_AC set;
         BuildAdornSet(char(adornment), set);
@@ -397,14 +397,14 @@ void CWriteRezTwoOh::Write_StaticTextTemplate() {
 void CWriteRezTwoOh::Write_EditTextTemplate() {
     const SInt16 maxChars = ReadShortAt(0);
     if (maxChars == kEdtTxtUnlimit)
-        WriteItem("unlimited");
+        WriteKeyword("unlimited");
     else
         SendNumWPossibleComment(maxChars, kMaxChrs);
     CStr255_AC set;
     ControlCharSetToString(ReadLongAt(2), set);
     UprMAName(set);
     if (set.View() == "0XF0000100")
-        WriteItem("arrowsAndBackspace");
+        WriteKeyword("arrowsAndBackspace");
     else
         WriteItem(set.View());
     if (ShowComments()) InstallComment(kControlChr);
@@ -481,12 +481,12 @@ void CWriteRezTwoOh::Write_TEViewTemplate() {
     WriteFlagAt(3, "freeText", "dontFreeText");
     const SInt16 typingCommand = ReadShortAt(6);
     if (typingCommand == cTyping)
-        WriteItem("cTyping");
+        WriteKeyword("cTyping");
     else
         SendNumWPossibleComment(typingCommand, kKeyCmdNum);
     const SInt16 maxChars = ReadShortAt(8);
     if (maxChars == kTEUnlimited)
-        WriteItem("unlimited");
+        WriteKeyword("unlimited");
     else
         SendNumWPossibleComment(maxChars, kMaxChrs);
     WriteOutRect(ReadRectAt(10));

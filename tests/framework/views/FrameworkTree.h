@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "framework/views/Adorner.h"
@@ -60,6 +61,8 @@ class CFrameworkTreeMaker {
 public:
     // Views of that version; 0 alternates between the 3.0 and the R13 form.
     explicit CFrameworkTreeMaker(UInt16 version) : fClasses(FrameworkClasses::FromRegistry()), fVersion(version) {}
+    // Of classes taken from the registry earlier, before later registrations joined them.
+    CFrameworkTreeMaker(UInt16 version, FrameworkClasses classes) : fClasses(std::move(classes)), fVersion(version) {}
 
     // A root view with `children` subviews of `grandchildren` leaves each: every registered view
     // class in turn among the leaves.
