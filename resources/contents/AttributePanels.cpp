@@ -446,7 +446,7 @@ std::unique_ptr<TView> DisclosureTriangleBlock(CViewTexts& texts) {
 std::unique_ptr<TView> ProgressIndicatorBlock(CViewTexts& texts) {
     Panel panel = NewBlock(texts, "TProgressIndicatorBlock");
     Limits(*panel.form);
-    panel.form->Check('cb00', "Indeterminate");
+    panel.form->Check('cb00', "Determinate");
     return Finish(std::move(panel));
 }
 
@@ -470,8 +470,8 @@ std::unique_ptr<TView> SliderBlock(CViewTexts& texts) {
     Panel panel = NewBlock(texts, "TSliderBlock");
     Limits(*panel.form);
     panel.form->Number("Tick marks:", 'nt00', kNumberWidth, 0, 0, 32767);
-    panel.form->Number("Orientation:", 'nt01', kNumberWidth, 0, 0, 3);
-    panel.form->Check('cb00', "Live feedback");
+    panel.form->Number("View size:", 'nt01', kNumberWidth + 24, 0, SInt32(0x80000000), 0x7FFFFFFF);
+    panel.form->Check('cb00', "Reversed");
     return Finish(std::move(panel));
 }
 
@@ -581,10 +581,10 @@ std::unique_ptr<TView> UpDownControlBlock(CViewTexts& t) {
 }
 std::unique_ptr<TView> NoViewDataBlock(CViewTexts& t) { return BaseClassBlock(t, "TNoViewDataBlock"); }
 std::unique_ptr<TView> TimeControlBlock(CViewTexts& t) {
-    return DateTimeBlock(t, "TTimeControlBlock", "Show seconds", "24-hour clock", "Live updates");
+    return DateTimeBlock(t, "TTimeControlBlock", "Show seconds", "Display only", "Live");
 }
 std::unique_ptr<TView> DateControlBlock(CViewTexts& t) {
-    return DateTimeBlock(t, "TDateControlBlock", "Show the day", "Long form", "Live updates");
+    return DateTimeBlock(t, "TDateControlBlock", "Show the day", "Display only", "Live");
 }
 std::unique_ptr<TView> NotchedBorderBlock(CViewTexts& t) { return BaseClassBlock(t, "TNotchedTargetBorderViewBlock"); }
 std::unique_ptr<TView> BorderFrameBlock(CViewTexts& t) { return BaseClassBlock(t, "TTargetBorderFrameViewBlock"); }
