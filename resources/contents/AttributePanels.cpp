@@ -2,6 +2,10 @@
 // 2.0 form in 1201 to 1223, the 3.0 form in 1251 to 1273 (same order), the further view kinds in
 // 3001 to 3120. Each root is a block of the system's class when it exists, a plain view until
 // then; the blocks find their controls by identifier.
+#include <iterator>
+#include <utility>
+
+#include "framework/views/Cluster.h"
 #include "framework/views/StaticText.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
@@ -694,6 +698,24 @@ class TTargetBorderViewBlockStandIn : public TView {};
 class TLocationRelativeViewBlockStandIn : public TView {};
 class TNoViewDataBlockStandIn : public TView {};
 
+// The panels of the newer building blocks, one stand-in class per name.
+constexpr const char* kR13BlockNames[] = {
+    "TPrimaryClusterBlock", "TIconButtonBlock",         "TIconCheckBoxBlock",      "TIconPopupBlock",
+    "TIconRadioBlock",      "TDisclosureTriangleBlock", "TProgressIndicatorBlock", "TTabbedViewBlock",
+    "TUpDownControlBlock",  "TTimeControlBlock",        "TDateControlBlock",       "TSliderBlock",
+    "TIconPushButtonBlock",
+};
+template <size_t Index>
+class TR13BlockStandIn : public TView {};
+
+template <size_t... Index>
+void RegisterR13BlockStandIns(std::index_sequence<Index...>) {
+    (RegisterUnlessThere<TR13BlockStandIn<Index>>(kR13BlockNames[Index]), ...);
+}
+
+// The title cluster streams as a plain cluster.
+class TLabelClusterStandIn : public TCluster {};
+
 }  // namespace
 
 void RegisterHelperPanelStandIns() {
@@ -701,4 +723,6 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TTargetBorderViewBlockStandIn>("TTargetBorderViewBlock");
     RegisterUnlessThere<TLocationRelativeViewBlockStandIn>("TLocationRelativeViewBlock");
     RegisterUnlessThere<TNoViewDataBlockStandIn>("TNoViewDataBlock");
+    RegisterR13BlockStandIns(std::make_index_sequence<std::size(kR13BlockNames)>());
+    RegisterUnlessThere<TLabelClusterStandIn>("TLabelCluster");
 }
