@@ -44,10 +44,16 @@ void ShowIdentifier(TView* panel, IdentifierType field, IdentifierType identifie
     PanelControl<TEditText>(panel, field).SetText(text, true);
 }
 
-// The text of the edit text as an identifier: blank-padded, cut to four characters.
-IdentifierType TypedIdentifier(const TView* panel, IdentifierType field) {
+// The text of the edit text as an identifier, blank-padded and cut to four characters, replaces
+// the view's when it differs, and the view is redrawn.
+template <class V>
+void ApplyIdentifier(const TView* panel, IdentifierType field, V& view, IdentifierType (V::*get)() const,
+                     void (V::*set)(IdentifierType)) {
     CStr255_AC text = PanelControl<TEditText>(panel, field).GetText();
-    return BlankPadViewID(text);
+    const IdentifierType typed = BlankPadViewID(text);
+    if (typed == (view.*get)()) return;
+    (view.*set)(typed);
+    view.ForceRedraw();
 }
 
 // --- Icon controls: the content ID they name ---
@@ -135,11 +141,8 @@ void TPrimaryClusterBlock::HandleDataExtraction(TView* view) {
 }
 
 void TPrimaryClusterBlock::HandleDataChange(TView* view) {
-    auto& cluster = PanelView<TPrimaryCluster>(view);
-    const IdentifierType identifier = TypedIdentifier(this, 'TVID');
-    if (identifier == cluster.GetViewIdentifier()) return;
-    cluster.SetViewIdentifier(identifier);
-    cluster.ForceRedraw();
+    ApplyIdentifier(this, 'TVID', PanelView<TPrimaryCluster>(view), &TPrimaryCluster::GetViewIdentifier,
+                    &TPrimaryCluster::SetViewIdentifier);
 }
 
 // --- Icon controls ---
@@ -217,11 +220,8 @@ void TUpDownControlBlock::HandleDataExtraction(TView* view) {
 }
 
 void TUpDownControlBlock::HandleDataChange(TView* view) {
-    auto& arrows = PanelView<TUpDownControl>(view);
-    const IdentifierType linked = TypedIdentifier(this, 'TGID');
-    if (linked == arrows.GetLinkedNumberTextID()) return;
-    arrows.SetLinkedNumberTextID(linked);
-    arrows.ForceRedraw();
+    ApplyIdentifier(this, 'TGID', PanelView<TUpDownControl>(view), &TUpDownControl::GetLinkedNumberTextID,
+                    &TUpDownControl::SetLinkedNumberTextID);
 }
 
 // --- Time and date ---

@@ -459,6 +459,16 @@ public:
     }
 };
 
+// A drawing-counting view of the class, made with the arguments and placed at (10, 10).
+template <class V, class... Args>
+std::function<TView*()> Counted(CLongPoint_AC size, Args... args) {
+    return [=] {
+        auto* view = new TCounted<V>(args...);
+        PlaceNewView(*view, CLongPoint_AC(10, 10), size);
+        return static_cast<TView*>(view);
+    };
+}
+
 struct RedrawCase {
     const char* what;
     SInt16 panelID;
@@ -471,79 +481,39 @@ TEST_F(R13PanelTest, OnlyTheChangesThatShowRedrawTheView) {
     const RedrawCase kCases[] = {
         {"icon button, its own ID",
          3113,
-         [] {
-             return new TCounted<TIconButton_VX>(CIconControlPlace({10, 10}, {24, 24}), 4030, 1);
-         },
+         Counted<TIconButton_VX>({24, 24}, CIconControlPlace(), 4030, 1),
          {{'RSID', "4030"}},
          false},
         {"icon button, another ID",
          3113,
-         [] {
-             return new TCounted<TIconButton_VX>(CIconControlPlace({10, 10}, {24, 24}), 4030, 1);
-         },
+         Counted<TIconButton_VX>({24, 24}, CIconControlPlace(), 4030, 1),
          {{'RSID', "4031"}},
          true},
         {"slider, nothing changed",
          3112,
-         [] {
-             auto* s = new TCounted<TSlider>;
-             PlaceNewView(*s, {10, 10}, {100, 18});
-             return s;
-         },
+         Counted<TSlider>({100, 18}),
          {{'INTV', "0"}, {'MINV', "0"}, {'MAXV', "100"}, {'cb00', "off"}, {'nt00', "0"}, {'nt01', "0"}},
          true},
         {"progress indicator, nothing changed",
          3107,
-         [] {
-             auto* p = new TCounted<TProgressIndicator>;
-             PlaceNewView(*p, {10, 10}, {100, 14});
-             return p;
-         },
+         Counted<TProgressIndicator>({100, 14}),
          {{'INTV', "0"}, {'MINV', "0"}, {'MAXV', "100"}, {'cb00', "on"}},
          true},
-        {"disclosure triangle opened",
-         3106,
-         [] {
-             auto* t = new TCounted<TDisclosureTriangle>;
-             PlaceNewView(*t, {10, 10}, {13, 13});
-             return t;
-         },
-         {{'cb00', "on"}},
-         false},
+        {"disclosure triangle opened", 3106, Counted<TDisclosureTriangle>({13, 13}), {{'cb00', "on"}}, false},
         {"primary cluster, its own identifier",
          3104,
-         [] {
-             auto* c = new TCounted<TPrimaryCluster>('abcd');
-             PlaceNewView(*c, {10, 10}, {100, 50});
-             return c;
-         },
+         Counted<TPrimaryCluster>({100, 50}, IdentifierType('abcd')),
          {{'TVID', "abcd"}},
          false},
         {"primary cluster, another identifier",
          3104,
-         [] {
-             auto* c = new TCounted<TPrimaryCluster>('abcd');
-             PlaceNewView(*c, {10, 10}, {100, 50});
-             return c;
-         },
+         Counted<TPrimaryCluster>({100, 50}, IdentifierType('abcd')),
          {{'TVID', "abce"}},
          true},
-        {"up-down control, its own link",
-         3109,
-         [] {
-             auto* u = new TCounted<TUpDownControl>;
-             PlaceNewView(*u, {10, 10}, {14, 24});
-             return u;
-         },
-         {{'TGID', "    "}},
-         false},
+        {"up-down control, its own link", 3109, Counted<TUpDownControl>({14, 24}), {{'TGID', "    "}}, false},
         {"icon push button, another icon",
          3120,
-         [] {
-             auto* b = new TCounted<TIconPushButton>;
-             PlaceNewView(*b, {10, 10}, {80, 20});
-             return b;
-         },
+         Counted<TIconPushButton>({80, 20}),
          {{'RSID', "4053"}, {'cb00', "off"}},
          false},
     };
