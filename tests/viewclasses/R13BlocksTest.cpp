@@ -541,8 +541,6 @@ TEST_F(R13PanelTest, OnlyTheChangesThatShowRedrawTheView) {
 
 // --- Failures ---
 
-const SInt16 kPanelIDs[] = {3104, 3106, 3107, 3108, 3109, 3110, 3111, 3112, 3113, 3114, 3115, 3116, 3120};
-
 TEST_F(R13PanelTest, AViewOfAnotherClassFailsBothWays) {
     // For each panel, a view it must refuse: a plain view, and a neighbour class.
     const std::pair<SInt16, ViewMaker> kNeighbours[] = {
