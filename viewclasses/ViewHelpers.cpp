@@ -21,6 +21,7 @@
 #include "viewclasses/IconButton_VX.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/LocationRelativeView.h"
+#include "viewclasses/R13Blocks.h"
 #include "viewclasses/TabbedView_VX.h"
 #include "viewclasses/ViewClassUnits.h"
 #include "viewclasses/ViewHelperBlocks.h"
@@ -177,10 +178,15 @@ void InitUProtoExtensions() {
 void InitUR13Extensions() {
     InitR13ExtensionClasses();
     CClassRegistration_AC::RegisterClass_AC<TNoViewDataBlock>("TNoViewDataBlock");
+    CClassRegistration_AC::RegisterClass_AC<TPrimaryClusterBlock>("TPrimaryClusterBlock");
     RegisterViewHelper(std::make_unique<CPrimaryClusterHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TIconButtonBlock>("TIconButtonBlock");
     RegisterViewHelper(std::make_unique<CIconButtonHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TIconCheckBoxBlock>("TIconCheckBoxBlock");
     RegisterViewHelper(std::make_unique<CIconCheckBoxHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TIconPopupBlock>("TIconPopupBlock");
     RegisterViewHelper(std::make_unique<CIconPopupHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TIconRadioBlock>("TIconRadioBlock");
     RegisterViewHelper(std::make_unique<CIconRadioHelper>());
     RegisterViewHelper(std::make_unique<CSecondaryClusterHelper>());
     RegisterViewHelper(std::make_unique<CChasingArrowsHelper>());
@@ -190,16 +196,24 @@ void InitUR13Extensions() {
     RegisterViewHelper(std::make_unique<CTargetBorderFrameViewHelper>());
     RegisterViewHelper(std::make_unique<CNotchedTargetBorderFrameViewHelper>());
     RegisterViewHelper(std::make_unique<CScrollBarProportionalHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TDisclosureTriangleBlock>("TDisclosureTriangleBlock");
     RegisterViewHelper(std::make_unique<CDisclosureTriangleHelper>());
     RegisterViewHelper(std::make_unique<CLeftFacingDisclosureTriangleHelper>());
     RegisterViewHelper(std::make_unique<CNotchedViewHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TProgressIndicatorBlock>("TProgressIndicatorBlock");
     RegisterViewHelper(std::make_unique<CProgressIndicatorHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TTabbedViewBlock>("TTabbedViewBlock");
     RegisterViewHelper(std::make_unique<CTabbedViewHelper>());
     RegisterViewHelper(std::make_unique<CSmallTabbedViewHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TUpDownControlBlock>("TUpDownControlBlock");
     RegisterViewHelper(std::make_unique<CUpDownControlHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TTimeControlBlock>("TTimeControlBlock");
     RegisterViewHelper(std::make_unique<CTimeControlHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TDateControlBlock>("TDateControlBlock");
     RegisterViewHelper(std::make_unique<CDateControlHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TSliderBlock>("TSliderBlock");
     RegisterViewHelper(std::make_unique<CSliderHelper>());
+    CClassRegistration_AC::RegisterClass_AC<TIconPushButtonBlock>("TIconPushButtonBlock");
     RegisterViewHelper(std::make_unique<CIconPushButtonHelper>());
 }
 

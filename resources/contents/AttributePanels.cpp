@@ -2,6 +2,10 @@
 // 2.0 form in 1201 to 1223, the 3.0 form in 1251 to 1273 (same order), the further view kinds in
 // 3001 to 3120. Each root is a block of the system's class when it exists, a plain view until
 // then; the blocks find their controls by identifier.
+#include <iterator>
+#include <utility>
+
+#include "framework/views/Cluster.h"
 #include "framework/views/StaticText.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
@@ -446,7 +450,7 @@ std::unique_ptr<TView> DisclosureTriangleBlock(CViewTexts& texts) {
 std::unique_ptr<TView> ProgressIndicatorBlock(CViewTexts& texts) {
     Panel panel = NewBlock(texts, "TProgressIndicatorBlock");
     Limits(*panel.form);
-    panel.form->Check('cb00', "Indeterminate");
+    panel.form->Check('cb00', "Determinate");
     return Finish(std::move(panel));
 }
 
@@ -470,8 +474,8 @@ std::unique_ptr<TView> SliderBlock(CViewTexts& texts) {
     Panel panel = NewBlock(texts, "TSliderBlock");
     Limits(*panel.form);
     panel.form->Number("Tick marks:", 'nt00', kNumberWidth, 0, 0, 32767);
-    panel.form->Number("Orientation:", 'nt01', kNumberWidth, 0, 0, 3);
-    panel.form->Check('cb00', "Live feedback");
+    panel.form->Number("View size:", 'nt01', kNumberWidth + 24, 0, SInt32(0x80000000), 0x7FFFFFFF);
+    panel.form->Check('cb00', "Reversed");
     return Finish(std::move(panel));
 }
 
@@ -581,10 +585,10 @@ std::unique_ptr<TView> UpDownControlBlock(CViewTexts& t) {
 }
 std::unique_ptr<TView> NoViewDataBlock(CViewTexts& t) { return BaseClassBlock(t, "TNoViewDataBlock"); }
 std::unique_ptr<TView> TimeControlBlock(CViewTexts& t) {
-    return DateTimeBlock(t, "TTimeControlBlock", "Show seconds", "24-hour clock", "Live updates");
+    return DateTimeBlock(t, "TTimeControlBlock", "Show seconds", "Display only", "Live");
 }
 std::unique_ptr<TView> DateControlBlock(CViewTexts& t) {
-    return DateTimeBlock(t, "TDateControlBlock", "Show the day", "Long form", "Live updates");
+    return DateTimeBlock(t, "TDateControlBlock", "Show the day", "Display only", "Live");
 }
 std::unique_ptr<TView> NotchedBorderBlock(CViewTexts& t) { return BaseClassBlock(t, "TNotchedTargetBorderViewBlock"); }
 std::unique_ptr<TView> BorderFrameBlock(CViewTexts& t) { return BaseClassBlock(t, "TTargetBorderFrameViewBlock"); }
@@ -694,6 +698,24 @@ class TTargetBorderViewBlockStandIn : public TView {};
 class TLocationRelativeViewBlockStandIn : public TView {};
 class TNoViewDataBlockStandIn : public TView {};
 
+// The panels of the newer building blocks, one stand-in class per name.
+constexpr const char* kR13BlockNames[] = {
+    "TPrimaryClusterBlock", "TIconButtonBlock",         "TIconCheckBoxBlock",      "TIconPopupBlock",
+    "TIconRadioBlock",      "TDisclosureTriangleBlock", "TProgressIndicatorBlock", "TTabbedViewBlock",
+    "TUpDownControlBlock",  "TTimeControlBlock",        "TDateControlBlock",       "TSliderBlock",
+    "TIconPushButtonBlock",
+};
+template <size_t Index>
+class TR13BlockStandIn : public TView {};
+
+template <size_t... Index>
+void RegisterR13BlockStandIns(std::index_sequence<Index...>) {
+    (RegisterUnlessThere<TR13BlockStandIn<Index>>(kR13BlockNames[Index]), ...);
+}
+
+// The title cluster streams as a plain cluster.
+class TLabelClusterStandIn : public TCluster {};
+
 }  // namespace
 
 void RegisterHelperPanelStandIns() {
@@ -701,4 +723,6 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TTargetBorderViewBlockStandIn>("TTargetBorderViewBlock");
     RegisterUnlessThere<TLocationRelativeViewBlockStandIn>("TLocationRelativeViewBlock");
     RegisterUnlessThere<TNoViewDataBlockStandIn>("TNoViewDataBlock");
+    RegisterR13BlockStandIns(std::make_index_sequence<std::size(kR13BlockNames)>());
+    RegisterUnlessThere<TLabelClusterStandIn>("TLabelCluster");
 }

@@ -69,37 +69,42 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TProgressIndicator", 80},
     {"TViewDragger", 100},
     {"TNoViewDataBlock", 101},
-    {"TCIconButton", 102},   // by name, right after the R13 extensions
-    {"TViewerWindow", 103},  // the documents' unit: the view list
-    {"TProtoView", 111},     // the view-resource managers' unit
-    {"TIncludeView_VX", 112},
-    {"TDotRWindow", 114},  // the Rez source window's unit
-    {"TDotRPalette", 115},
-    {"TWorksheetWindow", 116},  // the worksheet's unit
-    {"TAttributesView", 117},   // the attributes window's unit
-    {"TBlock", 118},
-    {"TInterAction", 119},        // the responders
-    {"TBackgroundAdorner", 121},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 144},
-    {"TJustGridView", 145},
-    {"TEditText_VX", 146},
-    {"TNumberText_MA", 149},
-    {"TTextGridView_VX", 150},
-    {"TIcon_VX", 154},
-    {"TPattern_VX", 158},
-    {"TPicture_VX", 160},
-    {"TPopup_VX", 162},
-    {"TIconButton_VX", 164},
-    {"TIconPopup_MA", 171},
-    {"TTabbedView_VX", 172},
-    {"TSmallTabbedView_VX", 173},
-    {"TTEView_VX", 174},
-    {"TScroller_VX", 176},
-    {"TWhiteBackgroundAdorner_VX", 178},
-    {"TWhiteBackgroundAdorner_MA", 179},
-    {"TMLTEView", 180},  // and the registrations that close it
-    {"TCustomView", 181},
-    {"TAttributesWindow", 182},  // the windows of a view resource whose classes are not there yet
+    {"TPrimaryClusterBlock", 102},  // the panels, each before the first helper that shows it
+    {"TIconButtonBlock", 103},
+    {"TDisclosureTriangleBlock", 107},
+    {"TIconPushButtonBlock", 114},
+    {"TCIconButton", 115},   // by name, right after the R13 extensions
+    {"TViewerWindow", 116},  // the documents' unit: the view list
+    {"TProtoView", 124},     // the view-resource managers' unit
+    {"TIncludeView_VX", 125},
+    {"TDotRWindow", 127},  // the Rez source window's unit
+    {"TDotRPalette", 128},
+    {"TWorksheetWindow", 129},  // the worksheet's unit
+    {"TAttributesView", 130},   // the attributes window's unit
+    {"TBlock", 131},
+    {"TLabelCluster", 132},
+    {"TInterAction", 133},        // the responders
+    {"TBackgroundAdorner", 135},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 158},
+    {"TJustGridView", 159},
+    {"TEditText_VX", 160},
+    {"TNumberText_MA", 163},
+    {"TTextGridView_VX", 164},
+    {"TIcon_VX", 168},
+    {"TPattern_VX", 172},
+    {"TPicture_VX", 174},
+    {"TPopup_VX", 176},
+    {"TIconButton_VX", 178},
+    {"TIconPopup_MA", 185},
+    {"TTabbedView_VX", 186},
+    {"TSmallTabbedView_VX", 187},
+    {"TTEView_VX", 188},
+    {"TScroller_VX", 190},
+    {"TWhiteBackgroundAdorner_VX", 192},
+    {"TWhiteBackgroundAdorner_MA", 193},
+    {"TMLTEView", 194},  // and the registrations that close it
+    {"TCustomView", 195},
+    {"TAttributesWindow", 196},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -108,8 +113,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 186 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 186 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 200 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 200 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
