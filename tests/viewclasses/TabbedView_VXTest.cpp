@@ -17,12 +17,12 @@ namespace {
 
 using Labels = std::vector<std::string>;
 
-struct Size {
+struct TabbedSize {
     const char* name;
     std::function<std::unique_ptr<TTabbedView_VX>()> make;
     std::function<std::unique_ptr<TTabbedView_VX>(const TTabbedView_VX&)> clone;
 };
-const Size kSizes[] = {
+const TabbedSize kSizes[] = {
     {"regular", [] { return std::make_unique<TTabbedView_VX>(); },
      [](const TTabbedView_VX& v) -> std::unique_ptr<TTabbedView_VX> { return v.Clone(); }},
     {"small", [] { return std::make_unique<TSmallTabbedView_VX>(); },
@@ -54,7 +54,7 @@ TEST_F(TabbedView_VXTest, AMissingLabelsResourceShowsNoLabelsAndKeepsItsID) {
     fLabelsFile.Add('tab#', 128, TabBytes(2, {"One", "Two"}));
     for (bool editMode : {true, false}) {
         CModeScope mode(editMode);
-        for (const Size& size : kSizes) {
+        for (const TabbedSize& size : kSizes) {
             for (const LabelsCase& c : kLabels) {
                 SCOPED_TRACE(testing::Message()
                              << size.name << ", labels " << c.labelsID << (editMode ? ", edit mode" : ", run mode"));
@@ -80,7 +80,7 @@ TEST_F(TabbedView_VXTest, AMissingLabelsResourceShowsNoLabelsAndKeepsItsID) {
 
 TEST_F(TabbedView_VXTest, SettingTheLabelsIDMovesInAndOutOfTheMissingState) {
     fLabelsFile.Add('tab#', 128, TabBytes(1, {"One"}));
-    for (const Size& size : kSizes) {
+    for (const TabbedSize& size : kSizes) {
         SCOPED_TRACE(size.name);
         std::unique_ptr<TTabbedView_VX> view = size.make();
         view->SetLabelsID(300);
