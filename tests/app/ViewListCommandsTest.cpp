@@ -399,8 +399,11 @@ TEST_F(ViewListCommandsTest, ARealViewUsingAnotherViewsTextsShowsThemWhenPastedE
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(TextsIn(HomeResFile(list), kList), (std::vector<std::string>{"Not yours", "Nor this"}));
         }
+        // Reading the copied view for the lists it uses warns of nothing.
+        EXPECT_TRUE(fAlerts.empty());
         App().PerformAsEvent([&] { target->Close(); });
         fDriver->RunUntilIdle();
+        fAlerts.clear();  // the question whether to save the target
     }
 }
 
