@@ -357,9 +357,13 @@ TEST_F(ViewListCommandsTest, ARealViewUsingAnotherViewsTextsShowsThemWhenPastedE
         auto* text = tree ? dynamic_cast<TStaticText*>(tree->SearchSubView(kText)) : nullptr;
         return text ? text->GetText().ToString() : "(no text)";
     };
+    // The view is copied as the file holds it, never opened (an opened one is written afresh,
+    // its texts in its own list).
     CVBCManager* source = Manager(*real, kViewResourceType, kView);
     ASSERT_NE(source, nullptr);
-    const std::string shown = textOf(*source);
+    const std::vector<std::string> listed = TextsIn(real->GetDocumentRefNum(), kList);
+    ASSERT_GE(listed.size(), 2u);
+    const std::string shown = listed[1];
     ASSERT_NE(shown.find("start up using"), std::string::npos) << shown;
 
     const Bytes othersList = StrListImage({"Not yours", "Nor this"});
