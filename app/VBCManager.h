@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/List_AC.h"
@@ -302,3 +303,6 @@ void Drive_WriteRes(TView* view, Handle h, CVBCManager* manager, CStream_AC* str
 void AddVBCReference(TView* view, CVBCManager* manager);
 // The warning that an ISO view resource cannot be opened.
 void PostThisIsISOView();
+// The IDs of the 'STR#' lists the views of a 'View' resource image take their texts from, each
+// once, in the order met; none for no image. An image that cannot be read raises.
+std::vector<ResID> TextListsOfImage(Handle image);

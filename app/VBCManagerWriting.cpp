@@ -3,6 +3,8 @@
 // conversion of a resource between the 3.0 and R13 forms.
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
@@ -153,7 +155,31 @@ bool ImageMayReferTo(Handle h, ResID id) {
     return false;
 }
 
+// The tree of a resource image as the editor reads it, the image itself left as it was.
+std::unique_ptr<TView> ReadImageTree(Handle image) {
+    ThrowIfNULL_AC(gProtoViewServer, memFullErr);
+    Handle duplicate = image;
+    ThrowIfError_AC(HandToHand(&duplicate), "no memory for a copy of the view resource");
+    OwnedHandle copy(duplicate);
+    CEditorModeScope editorMode(*gProtoViewServer, true);
+    const SInt16 skipped = gProtoViewServer->GetSkippedCount();
+    CScopeExit_AC restoreSkipped([&] { gProtoViewServer->SetSkippedCount(skipped); });
+    return std::unique_ptr<TView>(gProtoViewServer->ReadViewsFromHandle(nullptr, copy.get(), CLongPoint_AC()));
+}
+
 }  // namespace
+
+std::vector<ResID> TextListsOfImage(Handle image) {
+    std::vector<ResID> lists;
+    if (!image || !*image) return lists;
+    const std::unique_ptr<TView> tree = ReadImageTree(image);
+    if (tree)
+        ForEachTextRef(tree.get(), [&](const CStrListRef& ref) {
+            if (ref.fID != kNoResource && std::find(lists.begin(), lists.end(), ref.fID) == lists.end())
+                lists.push_back(ref.fID);
+        });
+    return lists;
+}
 
 bool CVBCManager::IsStrListSharedWithOthers() const {
     CViewRsrcSortedList* list = fDocument->GetViewRsrcList();
@@ -166,17 +192,10 @@ bool CVBCManager::IsStrListSharedWithOthers() const {
         }
         Handle image = fDocument->GetSDResource(kViewResourceType, other->fRsrcID);
         if (!image || !*image || !ImageMayReferTo(image, fRsrcID) || !gProtoViewServer) continue;
-        Handle duplicate = image;
-        if (HandToHand(&duplicate) != noErr) return true;  // cannot tell: the list is kept
-        OwnedHandle copy(duplicate);
         try {
-            CEditorModeScope editorMode(*gProtoViewServer, true);
-            const SInt16 skipped = gProtoViewServer->GetSkippedCount();
-            std::unique_ptr<TView> tree(gProtoViewServer->ReadViewsFromHandle(nullptr, copy.get(), CLongPoint_AC()));
-            gProtoViewServer->SetSkippedCount(skipped);
-            if (TreeRefersTo(tree.get(), fRsrcID)) return true;
+            if (TreeRefersTo(ReadImageTree(image).get(), fRsrcID)) return true;
         } catch (const CException_AC&) {
-            // A resource that cannot be read may well use the list; it is kept.
+            // A resource that cannot be read (or copied to be read) may well use the list; it is kept.
             return true;
         }
     }

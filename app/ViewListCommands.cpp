@@ -61,6 +61,31 @@ std::unique_ptr<CRsrcInfo> CopyOfResource(Handle h, ResType type, ResID id) {
     return std::make_unique<CRsrcInfo>(copy, id, CStr255_AC::FromPascal(name), type);
 }
 
+// The lists of another ID than the resource's own that its views take texts from; none for a
+// resource the editor cannot read, which travels as it is.
+std::vector<ResID> OtherTextListsOf(const CRsrcInfo& resource) {
+    if (resource.GetRsrcType() != kViewResourceType) return {};
+    std::vector<ResID> lists;
+    try {
+        lists = TextListsOfImage(resource.GetData());
+    } catch (const CException_AC&) { return {}; }
+    std::erase(lists, resource.GetRsrcID());
+    return lists;
+}
+
+template <class List>
+const CRsrcInfo* FindByID(List& list, ResID id) {
+    for (ArrayIndex_AC i = 1; i <= list.GetSize(); ++i)
+        if (list.At(i)->GetRsrcID() == id) return list.At(i);
+    return nullptr;
+}
+
+bool SameBytes(Handle a, Handle b) {
+    const Size size = a ? GetHandleSize(a) : 0;
+    if (size != (b ? GetHandleSize(b) : 0)) return false;
+    return size == 0 || std::memcmp(*a, *b, size_t(size)) == 0;
+}
+
 // The data (a copy) under (type, id, name) in the open file, replacing nothing.
 void AddCopyTo(SInt16 refNum, const CRsrcInfo& resource, ResType type, ResID id) {
     CSaveResFile_AC saved(refNum);
@@ -162,10 +187,16 @@ void TCCPCmd::AddNewVBC(SInt32 row, CRsrcInfoList& resources, CRsrcInfoList* tex
     DetachResource(h);
     ThrowIfResError_AC();
     resources.InsertLast(new CRsrcInfo(h, id, CStr255_AC(manager->GetRsrcName().View()), type));
-    if (texts)
-        if (std::unique_ptr<CRsrcInfo> list =
-                CopyOfResource(fDocument->GetSDResource(kStrListResType, id), kStrListResType, id))
-            texts->InsertLast(list.release());
+    if (!texts) return;
+    // Its own list, and those of other IDs its views show texts from: the resource travels
+    // with every text it shows.
+    std::vector<ResID> lists{id};
+    for (ResID other : OtherTextListsOf(*resources.Last())) lists.push_back(other);
+    for (ResID listID : lists)
+        if (!FindByID(*texts, listID))
+            if (std::unique_ptr<CRsrcInfo> list =
+                    CopyOfResource(fDocument->GetSDResource(kStrListResType, listID), kStrListResType, listID))
+                texts->InsertLast(list.release());
 }
 
 void TCCPCmd::SetSelections(CVBCManager* manager) {
@@ -214,7 +245,8 @@ TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoD
         auto resources = std::make_unique<CRsrcInfoList>();
         CRsrcInfoList texts;
         for (SInt32 row : rows) AddNewVBC(row, *resources, &texts);
-        while (texts.GetSize() > 0) fClipView->GetStrLists().InsertElementInOrder(texts.DeleteAt(1));
+        CRsrcSortedList& clipTexts = fClipView->GetStrLists();
+        while (texts.GetSize() > 0) clipTexts.InsertElementInOrder(texts.DeleteAt(1));
         fClipView->SetViewRsrcList(std::move(resources));
         fClipView->SetToPICTSize();
     }
@@ -293,23 +325,46 @@ TPasteCmd::TPasteCmd(CommandNumber command, TVVTextListView* listView, CViewRsrc
     ThrowIfNULL_AC(clip, paramErr);
     CRsrcInfoList& resources = clip->GetViewRsrcList();
     CRsrcSortedList& texts = clip->GetStrLists();
-    for (ArrayIndex_AC i = 1; i <= resources.GetSize(); ++i) {
-        const CRsrcInfo* resource = resources.At(i);
-        const CRsrcInfo* list = nullptr;
-        for (ArrayIndex_AC t = 1; t <= texts.GetSize() && !list; ++t)
-            if (texts.At(t)->GetRsrcID() == resource->GetRsrcID()) list = texts.At(t);
-        AddPasteable(*resource, list);
-    }
+    for (ArrayIndex_AC i = 1; i <= resources.GetSize(); ++i)
+        AddPasteable(*resources.At(i), [&](ResID id) { return FindByID(texts, id); });
 }
 
 TPasteCmd::~TPasteCmd() = default;
 
-void TPasteCmd::AddPasteable(const CRsrcInfo& resource, const CRsrcInfo* texts) {
+void TPasteCmd::AddPasteable(const CRsrcInfo& resource, const std::function<const CRsrcInfo*(ResID)>& findTexts) {
     Pasteable item;
     item.resource = std::make_unique<CRsrcInfo>(resource);
-    if (texts) item.texts = std::make_unique<CRsrcInfo>(*texts);
     item.sourceID = resource.GetRsrcID();
+    if (const CRsrcInfo* texts = findTexts(item.sourceID)) item.texts = std::make_unique<CRsrcInfo>(*texts);
+    for (ResID id : OtherTextListsOf(resource))
+        if (const CRsrcInfo* list = findTexts(id)) item.otherTexts.push_back(std::make_unique<CRsrcInfo>(*list));
     fPasteable.push_back(std::move(item));
+}
+
+bool TPasteCmd::DocumentHasOtherTexts(const CRsrcInfo& list) const {
+    Handle there = fDocument->GetSDResource(kStrListResType, list.GetRsrcID());
+    if (there && !*there) LoadResource(there);
+    return there && !SameBytes(there, list.GetData());
+}
+
+void TPasteCmd::AddMissingTexts(Pasteable& item) {
+    const SInt16 scratch = fDocument->GetScratchRefNum();
+    for (const std::unique_ptr<CRsrcInfo>& list : item.otherTexts) {
+        const ResID id = list->GetRsrcID();
+        bool inScratch = false;
+        {
+            CSaveResFile_AC saved(scratch);
+            const bool load = GetResLoad();
+            SetResLoad(false);
+            inScratch = Get1Resource(kStrListResType, id) != nullptr;
+            SetResLoad(load);
+        }
+        if (inScratch || DocumentHasOtherTexts(*list)) continue;
+        // Also over an equal list of the document's file: a committed cut may have left it
+        // there to go at the next save.
+        AddCopyTo(scratch, *list, kStrListResType, id);
+        item.addedTexts.push_back(id);
+    }
 }
 
 void TPasteCmd::DoIt() {
@@ -344,17 +399,22 @@ CVBCManager* TPasteCmd::AddToViewViewer(Pasteable& item) {
         if (isISO) name = isoName;
     }
     const SInt16 scratch = fDocument->GetScratchRefNum();
+    // Texts of other lists that the document holds with other texts under the same IDs would be
+    // shown in place of the resource's own: it is then written with all its texts in its list.
+    bool rewrite = id != item.sourceID;
+    for (const std::unique_ptr<CRsrcInfo>& list : item.otherTexts) rewrite = rewrite || DocumentHasOtherTexts(*list);
     // Only a 3.0 resource can be read and written again; any other keeps its bytes.
-    if (id == item.sourceID || type != kViewResourceType || isISO) {
+    if (!rewrite || type != kViewResourceType || isISO) {
         item.added = true;
         AddCopyTo(scratch, resource, type, id);
         if (item.texts) AddCopyTo(scratch, *item.texts, kStrListResType, id);
+        AddMissingTexts(item);
         return fDocument->AddNewView(name, id, type, isISO);
     }
     item.added = true;
     std::unique_ptr<CVBCManager> manager(fDocument->AddNewView(name, id, type, false));
     try {
-        RewriteUnderNewID(*manager, item);
+        RewriteWithOwnTexts(*manager, item);
     } catch (...) {
         fViewRsrcList->Delete(manager.get());
         throw;
@@ -362,7 +422,7 @@ CVBCManager* TPasteCmd::AddToViewViewer(Pasteable& item) {
     return manager.release();
 }
 
-void TPasteCmd::RewriteUnderNewID(CVBCManager& manager, const Pasteable& item) {
+void TPasteCmd::RewriteWithOwnTexts(CVBCManager& manager, const Pasteable& item) {
     SInt16 staging = kResFileNotOpened;
     {
         CSaveResFile_AC saved;
@@ -374,6 +434,8 @@ void TPasteCmd::RewriteUnderNewID(CVBCManager& manager, const Pasteable& item) {
     CScopeExit_AC close([&] { CloseResFile(staging); });
     AddCopyTo(staging, *item.resource, kViewResourceType, manager.GetRsrcID());
     if (item.texts) AddCopyTo(staging, *item.texts, kStrListResType, item.sourceID);
+    for (const std::unique_ptr<CRsrcInfo>& list : item.otherTexts)
+        if (list->GetRsrcID() != item.sourceID) AddCopyTo(staging, *list, kStrListResType, list->GetRsrcID());
     manager.ReadProtoViewFrom(staging);
     CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
     ThrowIfResError_AC();
@@ -391,6 +453,8 @@ void TPasteCmd::RemoveAdded() {
         item.added = false;
         RemoveFromScratch(item.resource->GetRsrcType(), item.givenID);
         RemoveFromScratch(kStrListResType, item.givenID);
+        for (ResID id : item.addedTexts) RemoveFromScratch(kStrListResType, id);
+        item.addedTexts.clear();
     }
 }
 
@@ -415,8 +479,7 @@ TDupCmd::TDupCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoDoc
     CRsrcInfoList resources;
     CRsrcInfoList texts;
     for (SInt32 row : SelectedRowsRefusingISO()) {
-        const ArrayIndex_AC before = texts.GetSize();
         AddNewVBC(row, resources, &texts);
-        AddPasteable(*resources.Last(), texts.GetSize() > before ? texts.Last() : nullptr);
+        AddPasteable(*resources.Last(), [&](ResID id) { return FindByID(texts, id); });
     }
 }

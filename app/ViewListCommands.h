@@ -1,10 +1,13 @@
 // The view list's edit commands on whole view resources: cut, copy and clear (TCopyCmd), paste
 // (TPasteCmd) and duplicate (TDupCmd), undoable with the document as their context. Copied
-// resources travel on the clipboard in a clip view with their text lists, so that a paste into
-// any open document brings its texts along; a pasted resource whose ID the document already
-// uses gets a fresh one, and its views then refer to its texts under that ID.
+// resources travel on the clipboard in a clip view with the text lists they use, so that a paste
+// into any open document brings its texts along; a pasted resource whose ID the document already
+// uses gets a fresh one, and its views then refer to its texts under that ID. A list of another
+// ID that the document lacks is added; one it holds with other texts stays as it is, and the
+// pasted resource then takes its texts into its own list.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,21 +111,28 @@ public:
     const TemplateList_AC<CVBCManager>& GetAddedList() const { return fAddedList; }
 
 protected:
-    // The resources to add, each with its text list (or none), copied.
-    void AddPasteable(const CRsrcInfo& resource, const CRsrcInfo* texts);
+    // A resource to add, copied with copies of the text lists it uses that findTexts gives
+    // (by ID; none when there is no such list).
+    void AddPasteable(const CRsrcInfo& resource, const std::function<const CRsrcInfo*(ResID)>& findTexts);
 
 private:
     struct Pasteable {
         std::unique_ptr<CRsrcInfo> resource;
-        std::unique_ptr<CRsrcInfo> texts;  // its 'STR#', or none
-        ResID sourceID = 0;                // the ID its views refer to their texts by
-        ResID givenID = 0;                 // the ID it took when last done; 0 before
-        bool added = false;                // in the document now
+        std::unique_ptr<CRsrcInfo> texts;                    // its 'STR#', or none
+        std::vector<std::unique_ptr<CRsrcInfo>> otherTexts;  // lists of other IDs its views use
+        std::vector<ResID> addedTexts;  // those of otherTexts this command put into the scratch file
+        ResID sourceID = 0;             // the ID its views refer to their texts by
+        ResID givenID = 0;              // the ID it took when last done; 0 before
+        bool added = false;             // in the document now
     };
     CVBCManager* AddToViewViewer(Pasteable& item);
-    // The resource under a new ID: its views are read with its texts under the old one and
-    // written back, so that they refer to their texts under the new.
-    void RewriteUnderNewID(CVBCManager& manager, const Pasteable& item);
+    // The document has a list of that ID whose bytes differ.
+    bool DocumentHasOtherTexts(const CRsrcInfo& list) const;
+    // The lists of other IDs the document's scratch file lacks go into it, noted for undo.
+    void AddMissingTexts(Pasteable& item);
+    // The resource written afresh under the ID it took: its views are read with the texts they
+    // came with and written back, so that all their texts stand in its own list.
+    void RewriteWithOwnTexts(CVBCManager& manager, const Pasteable& item);
     void RemoveAdded();
 
     std::vector<Pasteable> fPasteable;

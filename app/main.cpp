@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "app/StartUp.h"
+#include "framework/application/TestDriver.h"
 #include "framework/backend/sdl/SDLScreen.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "--headless") {
         if (arguments.size() < 3 || arguments[1] != "--script") {
-            std::fprintf(stderr, "usage: vantix --headless --script SCRIPT [FILE...]\n");
+            std::fprintf(stderr, "usage: vantix --headless --script SCRIPT [FILE...]\n%s", CTestScript::Help());
             return 2;
         }
         return RunHeadless(arguments[2], std::vector<std::string>(arguments.begin() + 3, arguments.end()));

@@ -154,6 +154,25 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
+const char* CTestScript::Help() {
+    return "A script holds one command a line ('#' starts a comment):\n"
+           "  menu N           choose the menu command N\n"
+           "  click X Y        click at the screen point\n"
+           "  key NAME         return, enter, tab, escape, delete, left, right, up, down, or one character\n"
+           "  type TEXT        type the text\n"
+           "  answer N         answer an alert or modal dialog with item N (or 'abcd', four characters)\n"
+           "  put-file PATH    answer a save dialog\n"
+           "  get-file PATH    answer an open dialog\n"
+           "  shot PATH.png    write the screen as a PNG\n"
+           "  wait-idle        run until nothing is left to do\n"
+           "  quit             quit the application\n"
+           "A modal dialog that no answer queued before it answers stays up for the lines after the one\n"
+           "that opened it: shot shows it, click, key and type act on it, and answer (put-file or\n"
+           "get-file for a file dialog) ends it with that item. A menu or quit line, or the script's\n"
+           "end, cancels a dialog still up. An alert takes a queued answer, else its only button, else\n"
+           "item 2.\n";
+}
+
 bool CTestScript::Parse(const std::string& text, std::string* error) {
     fSteps.clear();
     std::istringstream lines(text);
@@ -216,36 +235,50 @@ int CTestScript::Run(CTestDriver& driver, const std::function<void(const std::st
         }
         return alert.buttons.size() <= 1 ? 1 : 2;
     });
-    driver.AnswerModals([&](TWindow* window) -> IdentifierType {
-        if (CFileDialogState* dialog = GetPosedFileDialog()) {
-            if (fFileAnswers.empty()) return IdentifierType(kFileDialogCancel);
-            const FileAnswer answer = fFileAnswers.front();
-            fFileAnswers.pop_front();
-            const std::filesystem::path path = std::filesystem::absolute(answer.path);
-            dialog->folder = path.parent_path().string();
-            dialog->ReadListing();
-            dialog->name = CStr255_AC(DiskNameToMacName(path.filename().string()));
-            return IdentifierType(kFileDialogOK);
-        }
-        if (!fAnswers.empty()) {
-            const SInt32 answer = fAnswers.front();
-            fAnswers.pop_front();
-            return IdentifierType(answer);
-        }
-        return window->GetCancelItemID();
-    });
+    driver.AnswerModals([&](TWindow* window) { return AwaitAnswer(driver, *window, tell); });
+    fNext = 0;
+    fStatus = kDone;
     if (start) {
         start();
         driver.RunUntilIdle();
     }
-    int status = kDone;
-    for (const Step& step : fSteps) {
-        if (!RunStep(driver, step, tell)) status = kFailed;
-        if (fQuitted) break;
+    while (fNext < fSteps.size() && !fQuitted) {
+        const Step& step = fSteps[fNext++];
+        if (!RunStep(driver, step, tell)) fStatus = kFailed;
     }
     driver.AnswerModals({});
     SetAlertResponder({});
-    return status;
+    return fStatus;
+}
+
+IdentifierType CTestScript::AwaitAnswer(CTestDriver& driver, TWindow& window,
+                                        const std::function<void(const std::string&)>& log) {
+    // The window stays up while the lines after the one that opened it run, until one of them
+    // dismisses it or answers it; a menu pick, the script's end or "quit" cancels it first, as
+    // the menus are not the dialog's.
+    while (window.IsPosingModally()) {
+        if (CFileDialogState* dialog = GetPosedFileDialog()) {
+            if (!fFileAnswers.empty()) {
+                const FileAnswer answer = fFileAnswers.front();
+                fFileAnswers.pop_front();
+                const std::filesystem::path path = std::filesystem::absolute(answer.path);
+                dialog->folder = path.parent_path().string();
+                dialog->ReadListing();
+                dialog->name = CStr255_AC(DiskNameToMacName(path.filename().string()));
+                return IdentifierType(kFileDialogOK);
+            }
+        } else if (!fAnswers.empty()) {
+            const SInt32 answer = fAnswers.front();
+            fAnswers.pop_front();
+            return IdentifierType(answer);
+        }
+        if (fNext >= fSteps.size() || fSteps[fNext].verb == "menu" || fSteps[fNext].verb == "quit")
+            return GetPosedFileDialog() ? IdentifierType(kFileDialogCancel) : window.GetCancelItemID();
+        const Step& step = fSteps[fNext++];
+        if (!RunStep(driver, step, log)) fStatus = kFailed;
+    }
+    // A line dismissed it (a click on a button, a key): the loop has its answer already.
+    return kNoIdentifier;
 }
 
 bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::function<void(const std::string&)>& log) {

@@ -63,11 +63,17 @@ private:
 
 // A script of gestures for a driver, one a line: "menu N", "click X Y", "key NAME" (return,
 // enter, tab, escape, delete, left, right, up, down, or one character), "type TEXT" (UTF-8),
-// "answer N" (the item that answers the next alert or modal dialog;
-// a modal dialog's item may also be given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and
-// "get-file PATH" (the answer of the next save or open dialog), "shot PATH.png", "wait-idle" and
-// "quit". Blank lines and lines starting with '#' are passed over. The whole script is read
-// before anything runs, so that a line it does not know stops it before it starts.
+// "answer N" (the item that answers an alert or modal dialog; a modal dialog's item may also be
+// given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and "get-file PATH"
+// (the answer of a save or open dialog), "shot PATH.png", "wait-idle" and "quit". Blank lines
+// and lines starting with '#' are passed over. The whole script is read before anything runs,
+// so that a line it does not know stops it before it starts.
+//
+// Modal dialogs: an answer queued before the line that opens a dialog answers it at once.
+// Otherwise the dialog stays up, drawn, while the lines after that one run: "shot" pictures it,
+// "click", "key" and "type" act on it (a click on its OK button or Return dismisses it as a
+// user's would), "answer N" (or "put-file"/"get-file" for a file dialog) dismisses it with that
+// item. A "menu" or "quit" line, or the script's end, cancels a dialog still up before it runs.
 class CTestScript {
 public:
     // Exit statuses of a run.
@@ -75,14 +81,17 @@ public:
     static constexpr int kFailed = 1;     // a step could not be done (a shot not written)
     static constexpr int kBadScript = 2;  // a line the script does not know
 
+    // What a script may hold, for a program's usage message.
+    static const char* Help();
+
     // false, with *error naming the line, for a line it does not know.
     bool Parse(const std::string& text, std::string* error);
-    // Plays the lines on the driver until the last or "quit". While it runs, an alert or modal
-    // dialog takes the next queued answer; without one an alert with one button is answered
-    // with it and any other with item 2 (Cancel in the application's alerts), a file dialog is
-    // cancelled, and another modal dialog with its cancel item. Every alert shown and every
-    // step that fails is told to the log. `start`, when given, runs first under the same
-    // answers (the application's launch, whose alerts the script answers too).
+    // Plays the lines on the driver until the last or "quit". While it runs, an alert takes the
+    // next queued answer; without one an alert with one button is answered with it and any
+    // other with item 2 (Cancel in the application's alerts). Modal dialogs are answered as the
+    // class comment says. Every alert shown and every step that fails is told to the log.
+    // `start`, when given, runs first under the same answers (the application's launch, whose
+    // alerts the script answers too).
     int Run(CTestDriver& driver, const std::function<void(const std::string&)>& log,
             const std::function<void()>& start = {});
     bool Quitted() const { return fQuitted; }
@@ -99,8 +108,14 @@ private:
         std::string path;
     };
     bool RunStep(CTestDriver& driver, const Step& step, const std::function<void(const std::string&)>& log);
+    // Runs the following lines while the modal window waits; the item that dismisses it, or
+    // kNoIdentifier when a line dismissed it already.
+    IdentifierType AwaitAnswer(CTestDriver& driver, TWindow& window,
+                               const std::function<void(const std::string&)>& log);
 
     std::vector<Step> fSteps;
+    size_t fNext = 0;  // the line to play next, also from inside a modal dialog
+    int fStatus = kDone;
     std::deque<SInt32> fAnswers;
     std::deque<FileAnswer> fFileAnswers;
     bool fQuitted = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <functional>
 
 #include "framework/toolbox/KeyCodes.h"
@@ -43,6 +44,15 @@ SInt32 TextWidthOf(const std::string& text, SInt32 from, SInt32 to) {
     return w;
 }
 
+// Tab stops stand every kTETabSpaces blanks of the port's style, counted from the line's left.
+SInt32 TabStopWidth() { return std::max<SInt32>(1, SInt32(kTETabSpaces) * CharWidth(' ')); }
+
+// How far a tab at x (from the line's left) carries the pen: to the next stop, never nowhere.
+SInt32 TabAdvance(SInt32 x) {
+    const SInt32 stop = TabStopWidth();
+    return stop - ((x % stop) + stop) % stop;
+}
+
 }  // namespace
 
 template <class F>
@@ -57,6 +67,25 @@ void CTextEdit::ForEachStyleStretch(SInt32 from, SInt32 to, F&& f) const {
         if (!f(k, end, fStyles[index])) return;
         k = end;
     }
+}
+
+template <class F>
+SInt32 CTextEdit::ForEachTabFreePiece(SInt32 from, SInt32 to, F&& f) const {
+    SInt32 x = 0;
+    ForEachStyleStretch(from, to, [&](SInt32 a, SInt32 b, const TEStyle& style) {
+        for (SInt32 k = a; k < b;) {
+            const auto* tab = static_cast<const char*>(std::memchr(fText.data() + k, '\t', size_t(b - k)));
+            const SInt32 end = tab ? SInt32(tab - fText.data()) : b;
+            if (k < end) {
+                f(k, end, x, style);
+                x += TextWidthOf(fText, k, end);
+            }
+            if (end < b) x += TabAdvance(x);
+            k = end + 1;
+        }
+        return true;
+    });
+    return x;
 }
 
 UInt16 CTextEdit::StyleIndex(const TEStyle& style) {
@@ -186,9 +215,11 @@ void CTextEdit::Recalc() {
     fLineStarts.assign(1, 0);
     const SInt32 width = SInt32(fDestRect.right) - fDestRect.left;
     const SInt32 n = GetTextLength();
+    // A tab's entry holds the distance between its stops: how wide it is depends on where it stands.
     std::vector<SInt16> widths(size_t(n), 0);
     ForEachStyleStretch(0, n, [&](SInt32 from, SInt32 to, const TEStyle&) {
-        for (SInt32 k = from; k < to; ++k) widths[size_t(k)] = CharWidth(fText[size_t(k)]);
+        for (SInt32 k = from; k < to; ++k)
+            widths[size_t(k)] = fText[size_t(k)] == '\t' ? Pin16(TabStopWidth()) : CharWidth(fText[size_t(k)]);
         return true;
     });
     SInt32 i = 0;
@@ -200,14 +231,16 @@ void CTextEdit::Recalc() {
                 next = j + 1;
                 break;
             }
-            SInt32 cw = widths[size_t(j)];
+            const bool blank = c == ' ' || c == '\t';
+            const SInt32 stop = widths[size_t(j)];
+            const SInt32 cw = c == '\t' ? stop - w % std::max<SInt32>(1, stop) : stop;
             // Blanks may hang past the edge; a word wider than the line is cut, a character at least a line.
-            if (fAutoWrap && c != ' ' && w + cw > width && j > i) {
+            if (fAutoWrap && !blank && w + cw > width && j > i) {
                 next = lastBreak > i ? lastBreak : j;
                 break;
             }
             w += cw;
-            if (c == ' ') lastBreak = j + 1;
+            if (blank) lastBreak = j + 1;
             ++j;
         }
         if (next < 0) break;
@@ -286,12 +319,7 @@ SInt32 CTextEdit::LineEnd(SInt32 line, bool withBreak) const {
 }
 
 SInt16 CTextEdit::WidthOf(SInt32 from, SInt32 to) const {
-    SInt32 w = 0;
-    ForEachStyleStretch(from, to, [&](SInt32 a, SInt32 b, const TEStyle&) {
-        w += TextWidthOf(fText, a, b);
-        return true;
-    });
-    return Pin16(w);
+    return Pin16(ForEachTabFreePiece(from, to, [](SInt32, SInt32, SInt32, const TEStyle&) {}));
 }
 
 SInt16 CTextEdit::LineLeft(SInt32 line) const {
@@ -315,11 +343,12 @@ SInt32 CTextEdit::OffsetInLine(SInt32 line, SInt16 h) const {
     SInt32 start = GetLineStart(line), end = LineEnd(line, false);
     // A click past the end of a wrapped line stays on that line, before the blank it broke at.
     if (line + 1 < CountLines() && end == GetLineStart(line + 1) && end > start && fText[size_t(end - 1)] == ' ') --end;
-    SInt32 x = LineLeft(line);
+    const SInt32 left = LineLeft(line);
+    SInt32 x = left;
     SInt32 found = end;
     ForEachStyleStretch(start, end, [&](SInt32 a, SInt32 b, const TEStyle&) {
         for (SInt32 k = a; k < b; ++k) {
-            SInt32 cw = CharWidth(fText[size_t(k)]);
+            const SInt32 cw = fText[size_t(k)] == '\t' ? TabAdvance(x - left) : CharWidth(fText[size_t(k)]);
             if (h < x + cw / 2) {
                 found = k;
                 return false;
@@ -574,14 +603,12 @@ void CTextEdit::Draw(const Rect& area) const {
     const SInt32 last = LineAt(r.bottom);
     for (SInt32 line = first; line <= last; ++line) {
         SInt32 start = GetLineStart(line), end = LineEnd(line, false);
-        SInt32 h = LineLeft(line);
+        const SInt32 left = LineLeft(line);
         const SInt16 baseline = Pin16(SInt32(fDestRect.top) + GetLineTop(line) + GetAscent(line));
-        ForEachStyleStretch(start, end, [&](SInt32 a, SInt32 b, const TEStyle& style) {
+        ForEachTabFreePiece(start, end, [&](SInt32 a, SInt32 b, SInt32 x, const TEStyle& style) {
             RGBForeColor(&style.color);
-            MoveTo(Pin16(h), baseline);
+            MoveTo(Pin16(left + x), baseline);
             for (SInt32 k = a; k < b; k += 16000) DrawText(fText.data() + k, 0, SInt16(std::min<SInt32>(16000, b - k)));
-            h += TextWidthOf(fText, a, b);
-            return true;
         });
     }
     if (fActive && fSelStart != fSelEnd) {

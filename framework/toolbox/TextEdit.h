@@ -21,6 +21,9 @@ struct TEStyle {
 };
 
 inline constexpr SInt32 kTENoLimit = 0x7FFFFFFF;
+// A tab carries the text to the next stop; stops stand this many blanks apart, from each
+// line's left.
+inline constexpr SInt16 kTETabSpaces = 4;
 
 // Which parts of a style SetStyle changes (the rest of each character's style stays).
 inline constexpr SInt16 doFont = 1;
@@ -153,6 +156,11 @@ private:
     // set to that style.
     template <class F>
     void ForEachStyleStretch(SInt32 from, SInt32 to, F&& f) const;
+    // Calls f(from, to, x, style) for each stretch of one style without tabs, x being how far
+    // it starts from `from` once the tabs before it reached their stops; answers the width of
+    // the whole. `from` must start a line, where the tab stops count from.
+    template <class F>
+    SInt32 ForEachTabFreePiece(SInt32 from, SInt32 to, F&& f) const;
     SInt32 WordEnd(SInt32 offset) const;
     void SelectFromAnchor(SInt32 offset);
     void MoveCaret(SInt32 offset, bool extend);

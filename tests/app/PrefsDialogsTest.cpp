@@ -313,6 +313,39 @@ TEST_F(PrefsDialogsTest, ThePreviewShowsTheSampleWithTheOptionsBeingEdited) {
     EXPECT_NE(after.find(")\r{\r"), std::string::npos) << after;
 }
 
+// The Rez source indents with tabs: in the preview a line's text starts one tab stop further
+// right for each tab before it.
+TEST_F(PrefsDialogsTest, ThePreviewIndentsEachLineByItsTabs) {
+    std::vector<SInt16> lefts;  // where the text of the first line of n tabs starts, by n
+    SInt16 space = 0;           // a blank's width in the preview's style
+    RunDialog(cRez3Prefs, [&](TWindow*) {
+        auto* sample = dynamic_cast<TTEView*>(fWindow->SearchSubView('SAMP'));
+        if (!sample) return IdentifierType('cncl');
+        const std::string text = sample->GetText();
+        {
+            const TEStyle& style = sample->GetTextEdit().GetStyle();
+            CSavePort save;
+            TextFont(style.font);
+            TextSize(style.size);
+            TextFace(style.face);
+            space = CharWidth(' ');
+        }
+        for (size_t line = 0; line < text.size(); line = text.find('\r', line) + 1) {
+            const size_t tabs = text.find_first_not_of('\t', line) - line;
+            if (tabs == lefts.size()) lefts.push_back(sample->GetTextEdit().GetPoint(SInt32(line + tabs)).h);
+            if (text.find('\r', line) == std::string::npos) break;
+        }
+        return IdentifierType('cncl');
+    });
+    ASSERT_GE(lefts.size(), 3u) << "the sample has lines of no, one and two tabs";
+    ASSERT_GT(space, 0);
+    const SInt32 stop = kTETabSpaces * space;
+    for (size_t n = 1; n < lefts.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(lefts[n] - lefts[0], SInt32(n) * stop);
+    }
+}
+
 TEST_F(PrefsDialogsTest, WithADocumentOpenTheGeneralPreferencesAreOnlyShown) {
     ASSERT_NE(Open(MakeFile("Doc.rsrc", {{'STR ', 128, "x", {1, 'x'}}})), nullptr);
     std::vector<std::string> states;

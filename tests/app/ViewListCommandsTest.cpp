@@ -30,6 +30,17 @@ std::vector<FileResource> TextView(ResID id, const char* name, const char* text)
             {kStrListType, id, std::string(name) + " texts", StrListImage({text})}};
 }
 
+// A lone text of view resource `id` that takes its text from item 1 of the list `listID`, another
+// ID, with that list holding the text.
+std::vector<FileResource> TextViewUsingList(ResID id, const char* name, ResID listID, const char* text) {
+    TStaticText view;
+    view.SetText(CStr255_AC(text), false);
+    view.SetTextRef({listID, 1});
+    view.Resize(CLongPoint_AC(120, 16), false);
+    return {{kViewResourceType, id, name, FrameworkImage(&view)},
+            {kStrListType, listID, "Shared texts", StrListImage({text})}};
+}
+
 std::vector<FileResource> Join(std::initializer_list<std::vector<FileResource>> parts) {
     std::vector<FileResource> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -248,6 +259,156 @@ TEST_F(ViewListCommandsTest, PasteWhereTheIDIsTakenRenumbersAndKeepsItsOwnTexts)
     EXPECT_EQ(target->GetViewRsrcList()->GetSize(), 2);
     EXPECT_EQ(TextsIn(target->GetScratchRefNum(), target->VBCManagerAt(2)->GetRsrcID()),
               std::vector<std::string>{"Hello"});
+}
+
+// The pasted view takes its text from the list 500, not from a list of its own ID. The target
+// lacks that list, has the same one, or has another list 500 of its own: in each the pasted view
+// shows its own text and the target's list 500 keeps its texts.
+TEST_F(ViewListCommandsTest, APastedViewShowsTheTextsOfAListOfAnotherIDInAnyTarget) {
+    constexpr ResID kList = 500;
+    struct Case {
+        const char* what;
+        std::vector<FileResource> targetList;
+        std::vector<std::string> targetTextsAfter;  // of list 500, seen through the document
+    };
+    const Case cases[] = {
+        {"the target lacks the list", {}, {"Shared"}},
+        {"the target has the same list", {{kStrListType, kList, "Shared texts", StrListImage({"Shared"})}}, {"Shared"}},
+        {"the target has another list of that ID",
+         {{kStrListType, kList, "Mine", StrListImage({"Not yours"})}},
+         {"Not yours"}},
+    };
+    TProtoDocument* source = Open(MakeFile("Source", TextViewUsingList(300, "Pasted", kList, "Shared")));
+    ASSERT_NE(source, nullptr);
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectRows(*source, {1});
+        Run(*source, cCopy);
+        TProtoDocument* target =
+            Open(MakeFile("Target" + std::to_string(++made), Join({TextView(128, "Mine", "Mine"), c.targetList})));
+        ASSERT_NE(target, nullptr);
+        const SInt16 scratch = target->GetScratchRefNum();
+        const auto before = Contents(scratch);
+
+        Run(*target, cPaste);
+        ASSERT_EQ(target->GetViewRsrcList()->GetSize(), 2);
+        CVBCManager* pasted = target->VBCManagerAt(2);
+        pasted->UpdateProtoView();
+        EXPECT_EQ(FirstTextOf(*pasted), "Shared");
+        EXPECT_EQ(FirstTextOf(*target->VBCManagerAt(1)), "Mine");
+        const auto seen = [&] {
+            Handle h = target->GetSDResource(kStrListType, kList);
+            return h ? TextsIn(HomeResFile(h), kList) : std::vector<std::string>{};
+        };
+        EXPECT_EQ(seen(), c.targetTextsAfter);
+        if (!c.targetList.empty())
+            EXPECT_EQ(ResourceIn(target->GetDocumentRefNum(), kStrListType, kList)->bytes, c.targetList[0].bytes);
+
+        Undo(*target);
+        EXPECT_EQ(ListedIDs(*target), std::vector<ResID>{128});
+        EXPECT_EQ(Contents(scratch), before);
+        App().PerformAsEvent([&] { target->Close(); });
+        fDriver->RunUntilIdle();
+    }
+}
+
+// Two copied views that use one list of another ID carry it once; duplicating a view that uses
+// it leaves the document's list alone.
+TEST_F(ViewListCommandsTest, ACopyCarriesASharedListOnceAndDuplicateKeepsIt) {
+    constexpr ResID kList = 500;
+    std::vector<FileResource> file = TextViewUsingList(300, "One", kList, "Shared");
+    file.push_back(TextViewUsingList(301, "Two", kList, "Shared")[0]);
+    TProtoDocument* document = Open(MakeFile("Shared", file));
+    ASSERT_NE(document, nullptr);
+    SelectRows(*document, {1, 2});
+    Run(*document, cCopy);
+    ASSERT_NE(Clip(), nullptr);
+    std::vector<ResID> carried;
+    for (ArrayIndex_AC i = 1; i <= Clip()->GetStrLists().GetSize(); ++i)
+        carried.push_back(Clip()->GetStrLists().At(i)->GetRsrcID());
+    EXPECT_EQ(carried, std::vector<ResID>{kList});
+
+    SelectRows(*document, {1});
+    Run(*document, cDuplicate);
+    ASSERT_EQ(document->GetViewRsrcList()->GetSize(), 3);
+    CVBCManager* copy = document->VBCManagerAt(3);
+    copy->UpdateProtoView();
+    EXPECT_EQ(FirstTextOf(*copy), "Shared");
+    EXPECT_EQ(TextsIn(document->GetDocumentRefNum(), kList), std::vector<std::string>{"Shared"});
+    EXPECT_FALSE(ResourceIn(document->GetScratchRefNum(), kStrListType, kList));
+}
+
+// In the real file, 'View' 1033 shows in its text 'sta0' the second text of 'STR#' 1030, the
+// list of another view. Pasted into a new document, and into one with a list 1030 of its own,
+// the view still shows that text, and the other document's list stays as it was.
+TEST_F(ViewListCommandsTest, ARealViewUsingAnotherViewsTextsShowsThemWhenPastedElsewhere) {
+    constexpr ResID kView = 1033, kList = 1030;
+    constexpr IdentifierType kText = 'sta0';
+    const std::string copyPath = fFiles.Path() + "/xpostfacto-views.rsrc";
+    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", copyPath);
+    FSSpec file;
+    ASSERT_EQ(FSMakeFSSpecFromPath(copyPath, &file), noErr);
+    TProtoDocument* real = Open(file);
+    ASSERT_NE(real, nullptr);
+    auto textOf = [](CVBCManager& manager) -> std::string {
+        manager.UpdateProtoView();
+        TProtoView* tree = manager.GetProtoView();
+        auto* text = tree ? dynamic_cast<TStaticText*>(tree->SearchSubView(kText)) : nullptr;
+        return text ? text->GetText().ToString() : "(no text)";
+    };
+    // The view is copied as the file holds it, never opened (an opened one is written afresh,
+    // its texts in its own list).
+    CVBCManager* source = Manager(*real, kViewResourceType, kView);
+    ASSERT_NE(source, nullptr);
+    const std::vector<std::string> listed = TextsIn(real->GetDocumentRefNum(), kList);
+    ASSERT_GE(listed.size(), 2u);
+    const std::string shown = listed[1];
+    ASSERT_NE(shown.find("start up using"), std::string::npos) << shown;
+
+    const Bytes othersList = StrListImage({"Not yours", "Nor this"});
+    struct Case {
+        const char* what;
+        std::vector<FileResource> target;
+    };
+    const Case cases[] = {
+        {"a new document", {}},
+        {"a document with a list 1030 of its own",
+         Join({TextView(128, "Mine", "Mine"), {{kStrListType, kList, "Mine", othersList}}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectRows(*real, {SInt32(real->GetViewRsrcList()->GetIndex(source))});
+        Run(*real, cCopy);
+        TProtoDocument* target = nullptr;
+        if (c.target.empty()) {
+            App().PerformAsEvent([&] { App().OpenNew(cNew); });
+            fDriver->RunUntilIdle();
+            target = dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
+        } else {
+            target = Open(MakeFile("Has1030", c.target));
+        }
+        ASSERT_NE(target, nullptr);
+        ASSERT_NE(target, real);
+        const ArrayIndex_AC before = target->GetViewRsrcList()->GetSize();
+        Run(*target, cPaste);
+        ASSERT_EQ(target->GetViewRsrcList()->GetSize(), before + 1);
+        CVBCManager* pasted = nullptr;
+        for (ArrayIndex_AC i = 1; i <= target->GetViewRsrcList()->GetSize(); ++i)
+            if (target->VBCManagerAt(i)->GetRsrcName() == source->GetRsrcName()) pasted = target->VBCManagerAt(i);
+        ASSERT_NE(pasted, nullptr);
+        EXPECT_EQ(textOf(*pasted), shown);
+        if (!c.target.empty()) {
+            Handle list = target->GetSDResource(kStrListType, kList);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(TextsIn(HomeResFile(list), kList), (std::vector<std::string>{"Not yours", "Nor this"}));
+        }
+        // Reading the copied view for the lists it uses warns of nothing.
+        EXPECT_TRUE(fAlerts.empty());
+        App().PerformAsEvent([&] { target->Close(); });
+        fDriver->RunUntilIdle();
+        fAlerts.clear();  // the question whether to save the target
+    }
 }
 
 TEST_F(ViewListCommandsTest, PasteOfAFreeIDKeepsItWithItsTexts) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/application/TestDriver.h"
@@ -11,12 +12,19 @@
 #include "framework/documents/FileDialogs.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/FileSpec.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Adorners.h"
+#include "framework/views/Button.h"
+#include "framework/views/DialogView.h"
+#include "framework/views/EditText.h"
+#include "framework/windows/WindowManager.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace {
 
-constexpr CommandNumber cAsk = 9001;     // an alert of two buttons
-constexpr CommandNumber cSaveTo = 9002;  // a put-file dialog
+constexpr CommandNumber cAsk = 9001;      // an alert of two buttons
+constexpr CommandNumber cSaveTo = 9002;   // a put-file dialog
+constexpr CommandNumber cAskName = 9003;  // a modal dialog with a name field, OK and Cancel
 
 // Records what the script's gestures reach.
 class TScriptedApplication : public TApplication {
@@ -28,16 +36,43 @@ public:
         } else if (command == cSaveTo) {
             FSSpec reply;
             fSaved.push_back(PutFile(CStr255_AC("Save as:"), CStr255_AC("x"), &reply) ? reply.Path() : "cancelled");
+        } else if (command == cAskName) {
+            AskName();
         } else {
             TApplication::DoMenuCommand(command);
         }
+    }
+    void AskName() {
+        auto window = std::make_unique<TWindow>();
+        window->SetFrame(CLongRect_AC(100, 100, 400, 200), false);
+        window->SetProcID(movableDBoxProc);
+        auto* dialog = Place(window.get(), new TDialogView, CLongRect_AC(0, 0, 300, 100), 'dlog');
+        dialog->SetDialogItems('okay', 'CNCL');
+        auto* field = Place(dialog, new TEditText, CLongRect_AC(10, 10, 200, 32), 'name');
+        field->AddAdorner(new TFrameAdorner, kAdornAfter);
+        for (auto [title, id, left] : {std::tuple("OK", 'okay', 210), std::tuple("Cancel", 'CNCL', 120)})
+            Place(dialog, new TButton, CLongRect_AC(left, 64, left + 80, 84), id)->SetTitle(CStr255_AC(title), false);
+        window->HandlePostCreate(nullptr);
+        fDismissers.push_back(window->PoseModally());
+        fNames.push_back(field->GetText().ToString());
+        if (window->IsOpen()) window->Close();
+    }
+    template <class T>
+    static T* Place(TView* super, T* view, const CLongRect_AC& frame, IdentifierType id) {
+        view->SetFrame(frame, false);
+        view->SetIdentifier(id);
+        super->AddSubView(view);
+        return view;
     }
     void DoSetupMenus() override {
         TApplication::DoSetupMenus();
         Enable(cAsk, true);
         Enable(cSaveTo, true);
+        Enable(cAskName, true);
     }
     std::vector<SInt16> fAnswers;
+    std::vector<IdentifierType> fDismissers;
+    std::vector<std::string> fNames;
     std::vector<std::string> fSaved;
 };
 
@@ -96,6 +131,42 @@ TEST(TestScript, RunsTheLinesAndAnswersAlertsAndFileDialogsFromTheScript) {
     EXPECT_TRUE(application->IsQuitting());
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log[0].find("Go on?"), std::string::npos);
+}
+
+// A modal dialog waits for the lines after the one that opened it: a shot shows it, keys and
+// typing act on it, and it ends by its own buttons' keys, by an answer, or cancelled when a menu
+// line (or the script's end) comes while it is up.
+TEST(TestScript, AModalDialogStaysUpForTheLinesThatFollowUntilOneEndsIt) {
+    auto* application = new TScriptedApplication;
+    CTestDriver driver{std::unique_ptr<TApplication>(application)};
+    files_test::TempFolder folder;
+    const std::string withDialog = folder.Path() + "/dialog.png";
+    const std::string without = folder.Path() + "/after.png";
+    CTestScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("menu 9003\nkey tab\ntype Ada\nshot " + withDialog +
+                                 "\nkey return\n"
+                                 "menu 9003\nkey tab\ntype Bob\nanswer 'CNCL'\n"
+                                 "answer 'okay'\nmenu 9003\n"
+                                 "menu 9003\nmenu 9001\n"
+                                 "shot " +
+                                 without + "\nmenu 9003\n",
+                             &error))
+        << error;
+    std::vector<std::string> log;
+    EXPECT_EQ(script.Run(driver, [&](const std::string& message) { log.push_back(message); }), CTestScript::kDone);
+    const std::vector<IdentifierType> dismissed = {'okay', 'CNCL', 'okay', 'CNCL', 'CNCL'};
+    EXPECT_EQ(application->fDismissers, dismissed);
+    ASSERT_EQ(application->fNames.size(), dismissed.size());
+    EXPECT_EQ(application->fNames[0], "Ada");
+    EXPECT_EQ(application->fNames[1], "Bob");
+    // The alert after the cancelled dialog still came, and nothing failed on the way.
+    EXPECT_EQ(application->fAnswers.size(), 1u);
+    EXPECT_EQ(log, std::vector<std::string>{"alert 2001: Go on?"});
+    // The shot taken while the dialog was up shows it: the screen after it is gone differs.
+    ASSERT_TRUE(std::filesystem::exists(withDialog));
+    ASSERT_TRUE(std::filesystem::exists(without));
+    EXPECT_NE(files_test::ReadBytes(withDialog), files_test::ReadBytes(without));
 }
 
 TEST(TestScript, AShotThatCannotBeWrittenFailsTheRun) {

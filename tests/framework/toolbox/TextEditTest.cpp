@@ -304,3 +304,57 @@ TEST_F(TextEditFixture, TextsLongerThan32KMeasureAndDrawWithoutReachingOutside) 
         EXPECT_EQ(te.GetTextLength(), 39991);
     }
 }
+
+// A tab carries what follows it to the next stop (every kTETabSpaces blanks from the line's
+// left), in measuring, clicking and drawing alike, so that caret and selection stay on the text.
+TEST_F(TextEditFixture, TabsAdvanceToTheNextStopFromTheLineLeft) {
+    const SInt32 stop = kTETabSpaces * Width(" ");
+    ASSERT_GT(stop, Width("ab"));
+    auto nextStop = [&](SInt32 x) { return (x / stop + 1) * stop; };
+    struct {
+        const char* what;
+        std::string text;
+        SInt32 offset;
+        SInt32 h;
+    } kCases[] = {
+        {"a leading tab", "\tA", 1, stop},
+        {"two tabs", "\t\tA", 2, 2 * stop},
+        {"a tab after text short of a stop", "ab\tc", 3, stop},
+        {"a tab after text past a stop", "abcdefgh\tc", 9, nextStop(Width("abcdefgh"))},
+        {"text after a tab", "\tab", 3, stop + Width("ab")},
+        {"a tab on the second line counts from that line's left", "abcdef\r\tA", 8, stop},
+        {"the tab itself starts where the text before it ends", "a\tc", 1, Width("a")},
+    };
+    CTextEdit te = Make(400);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        te.SetText(c.text);
+        EXPECT_EQ(te.GetPoint(c.offset).h, c.h);
+        // A click where the caret stands finds the offset again.
+        const Point p = te.GetPoint(c.offset);
+        EXPECT_EQ(te.GetOffset(Point{SInt16(p.v + 2), p.h}), c.offset);
+    }
+}
+
+TEST_F(TextEditFixture, ALineWrapsAfterATabAsAfterABlank) {
+    const SInt32 stop = kTETabSpaces * Width(" ");
+    CTextEdit te = Make(SInt16(stop + Width("alpha") + Width("b")));
+    te.SetText("alpha\tbeta");
+    ASSERT_EQ(te.CountLines(), 2);
+    EXPECT_EQ(te.GetLineStart(1), 6);
+}
+
+TEST_F(TextEditFixture, ATabDrawsNoGlyphAndTheTextAfterItStandsAtTheStop) {
+    const SInt16 stop = SInt16(kTETabSpaces * Width(" "));
+    CTextEdit te = Make(200, 40);
+    te.SetText("\tMMMM");
+    te.Draw(Rect{0, 0, 40, 200});
+    auto inkBetween = [&](SInt16 left, SInt16 right) {
+        for (SInt16 v = 0; v < te.GetLineHeight(); ++v)
+            for (SInt16 h = left; h < right; ++h)
+                if (GetPixelValue(h, v) != 0xFFFFFFu) return true;
+        return false;
+    };
+    EXPECT_FALSE(inkBetween(0, stop));
+    EXPECT_TRUE(inkBetween(stop, SInt16(stop + Width("MMMM"))));
+}
