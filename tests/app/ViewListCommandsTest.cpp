@@ -302,8 +302,9 @@ TEST_F(ViewListCommandsTest, APastedViewShowsTheTextsOfAListOfAnotherIDInAnyTarg
             return h ? TextsIn(HomeResFile(h), kList) : std::vector<std::string>{};
         };
         EXPECT_EQ(seen(), c.targetTextsAfter);
-        if (!c.targetList.empty())
+        if (!c.targetList.empty()) {
             EXPECT_EQ(ResourceIn(target->GetDocumentRefNum(), kStrListType, kList)->bytes, c.targetList[0].bytes);
+        }
 
         Undo(*target);
         EXPECT_EQ(ListedIDs(*target), std::vector<ResID>{128});
