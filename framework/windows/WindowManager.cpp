@@ -473,6 +473,20 @@ void CWindowManager::DrawFrames(RgnHandle damage) {
     }
 }
 
+namespace {
+
+// Two overlapping squares, the front one over the back one's corner.
+void DrawGrowBox(const Rect& box) {
+    Rect back = MakeRect(box.top + 3, box.left + 3, box.top + 10, box.left + 10);
+    Rect front = MakeRect(box.top + 5, box.left + 5, box.top + 13, box.left + 13);
+    EraseRect(&box);
+    FrameRect(&back);
+    EraseRect(&front);
+    FrameRect(&front);
+}
+
+}  // namespace
+
 void CWindowManager::UpdateRecord(Record& record) {
     TWindow* window = record.window;
     OwnedRgn area = NewOwnedRgn();
@@ -507,12 +521,7 @@ void CWindowManager::UpdateRecord(Record& record) {
             RGBForeColor(&black);
             Rect box = grow;
             OffsetRect(&box, -window->GetLocation().h, -window->GetLocation().v);
-            Rect back = MakeRect(box.top + 3, box.left + 3, box.top + 10, box.left + 10);
-            Rect front = MakeRect(box.top + 5, box.left + 5, box.top + 13, box.left + 13);
-            EraseRect(&box);
-            FrameRect(&back);
-            EraseRect(&front);
-            FrameRect(&front);
+            DrawGrowBox(box);
         }
         record.drawingClip.reset();
     }
