@@ -297,6 +297,27 @@ Rect TMenuBar::MenuRectAt(const Menu& menu, Point topLeft) const {
     return MakeRect(topLeft.v, topLeft.h, topLeft.v + height + 2, topLeft.h + width + 2);
 }
 
+namespace {
+
+// An item's mark, text and key equivalent on its line of the menu, which begins at `top`.
+void DrawItemText(const MenuItem& item, const Rect& menuRect, SInt32 top) {
+    TextFace(item.style);
+    if (item.mark) {
+        MoveTo(menuRect.left + 4, top + 12);
+        DrawChar(item.mark == kCheckMark ? char(0xC3) : char(item.mark));
+    }
+    MoveTo(menuRect.left + 16, top + 12);
+    DrawString(P(item.text));
+    TextFace(normal);
+    if (item.keyEquivalent) {
+        CStr255_AC key = KeyText(item.keyEquivalent);
+        MoveTo(menuRect.right - 8 - StringWidth(P(key)), top + 12);
+        DrawString(P(key));
+    }
+}
+
+}  // namespace
+
 void TMenuBar::DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem) {
     RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
     PenNormal();
@@ -331,19 +352,7 @@ void TMenuBar::DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem) 
         } else {
             RGBForeColor(enabled ? &black : &kDisabledGray);
         }
-        TextFace(item.style);
-        if (item.mark) {
-            MoveTo(rect.left + 4, top + 12);
-            DrawChar(item.mark == kCheckMark ? char(0xC3) : char(item.mark));
-        }
-        MoveTo(rect.left + 16, top + 12);
-        DrawString(P(item.text));
-        TextFace(normal);
-        if (item.keyEquivalent) {
-            CStr255_AC key = KeyText(item.keyEquivalent);
-            MoveTo(rect.right - 8 - StringWidth(P(key)), top + 12);
-            DrawString(P(key));
-        }
+        DrawItemText(item, rect, top);
         RGBForeColor(&black);
         top += kItemHeight;
     }
