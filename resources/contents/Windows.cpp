@@ -309,34 +309,33 @@ struct BedornerWindowText {
 
 enum class BedornerHeader { chosenView, templateData, templateEditor };
 
-// The two lists on the left, add and remove between them, the panel area on the right with its
-// header and the note shown when no row is selected, apply and revert at the bottom right.
-std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowText& text, BedornerHeader kind) {
-    std::unique_ptr<TWindow> window =
-        DocumentWindow(text.systemClass, "TWindow", texts, text.title, kBedornerWidth, kBedornerHeight);
+// The available list above add and remove, the attached list below them, down the left.
+void AddBedornerLists(TWindow& window, CViewTexts& texts, const BedornerWindowText& text) {
     const SInt32 listHeight = 120;
     SInt32 top = kWindowMargin;
-    AddStaticText(*window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.available);
+    AddStaticText(window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.available);
     top += kTextHeight + 4;
-    AddList(*window, {kWindowMargin, top, kListWidth, listHeight}, 'AVSC', 'AVRP', text.availableClass, "TTextListView",
+    AddList(window, {kWindowMargin, top, kListWidth, listHeight}, 'AVSC', 'AVRP', text.availableClass, "TTextListView",
             'AVSB');
     top += listHeight + kRowSpacing;
     const SInt32 halfButton = (kListWidth - kButtonSpacing) / 2;
-    AddButton(*window, texts, {kWindowMargin, top, halfButton, kButtonHeight}, 'ADD1', "Add");
-    AddButton(*window, texts, {kWindowMargin + halfButton + kButtonSpacing, top, halfButton, kButtonHeight}, 'DEL1',
+    AddButton(window, texts, {kWindowMargin, top, halfButton, kButtonHeight}, 'ADD1', "Add");
+    AddButton(window, texts, {kWindowMargin + halfButton + kButtonSpacing, top, halfButton, kButtonHeight}, 'DEL1',
               "Remove");
     top += kButtonHeight + kRowSpacing;
-    AddStaticText(*window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.attached);
+    AddStaticText(window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.attached);
     top += kTextHeight + 4;
-    AddList(*window, {kWindowMargin, top, kListWidth, kBedornerHeight - top - kWindowMargin}, 'ATSC', 'ATRP',
+    AddList(window, {kWindowMargin, top, kListWidth, kBedornerHeight - top - kWindowMargin}, 'ATSC', 'ATRP',
             text.attachedClass, "TTextListView", 'ATSB');
+}
 
-    // The panel area scrolls in 'MSCR'; the header names the chosen view (and, for template
-    // data, the template) above the panel.
+// The panel area scrolls in 'MSCR'; the header names the chosen view (and, for template data,
+// the template) above the panel.
+void AddBedornerPanel(TWindow& window, CViewTexts& texts, const BedornerWindowText& text, BedornerHeader kind) {
     const SInt32 panelLeft = kWindowMargin + kListWidth + 16;
     const SInt32 panelWidth = kBedornerWidth - panelLeft - kWindowMargin;
     const SInt32 panelHeight = kBedornerHeight - 2 * kWindowMargin - kButtonHeight - kRowSpacing;
-    TScroller& scroller = AddScroller(*window, {panelLeft, kWindowMargin, panelWidth, panelHeight}, 'MSCR', 'MSSB');
+    TScroller& scroller = AddScroller(window, {panelLeft, kWindowMargin, panelWidth, panelHeight}, 'MSCR', 'MSSB');
     // The area fills the scroller; the header and the note span it.
     const CLongPoint_AC inside = scroller.GetSize();
     TView& area = AddAreaView(scroller, {0, 0, inside.h, inside.v}, 'MNVW');
@@ -360,7 +359,15 @@ std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowTex
     TView& none = AddAreaView(area, {0, header.GetSize().v, inside.h, 40}, 'NOBD');
     AddStaticText(none, texts, {8, 12, panelWidth - kScrollBarWidth - 16, kTextHeight}, kNoIdentifier,
                   text.nothingSelected, 1);
+}
 
+// The two lists on the left, add and remove between them, the panel area on the right with its
+// header and the note shown when no row is selected, apply and revert at the bottom right.
+std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowText& text, BedornerHeader kind) {
+    std::unique_ptr<TWindow> window =
+        DocumentWindow(text.systemClass, "TWindow", texts, text.title, kBedornerWidth, kBedornerHeight);
+    AddBedornerLists(*window, texts, text);
+    AddBedornerPanel(*window, texts, text, kind);
     AddButtonRow(*window, texts, kBedornerWidth, kBedornerHeight, {{'RVRT', "Revert"}, {'APLY', "Apply"}});
     window->SetResizeLimits(CLongPoint_AC(kBedornerWidth, 254), CLongPoint_AC(kBedornerWidth, 32000));
     return window;
