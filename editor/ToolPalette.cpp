@@ -13,6 +13,7 @@
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/Icons.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/toolbox/Regions.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
@@ -44,7 +45,7 @@ Rect IconRect(const TView& view, const CLongRect_AC& cellRect) {
 
 void PlotIcon(const PixelImage& image, const Rect& r) {
     if (image.IsEmpty()) return;
-    Rect src{0, 0, SInt16(image.height), SInt16(image.width)};
+    Rect src = SizeRect(image.width, image.height);
     CopyBits(image, &src, &r, srcCopy);
 }
 
@@ -290,9 +291,7 @@ void TStdToolGrid::DrawCell(const CLongPoint_AC& cell, const CLongRect_AC& cellR
 }
 
 void TStdToolGrid::DrawToolName(SInt16 tool, const CLongRect_AC& cellRect) {
-    Rect r = ViewToQDRect(cellRect);
-    r.left = SInt16(r.left + 2);
-    DrawNameInRect(ToolName(tool), r);
+    DrawNameInRect(ToolName(tool), Outset(ViewToQDRect(cellRect), -2, 0, 0, 0));
 }
 
 void TStdToolGrid::DrawToolIcon(SInt16 index, SInt16 tool, const CLongRect_AC& cellRect) {

@@ -36,7 +36,7 @@ SInt32 MacRomanTextWidth(std::string_view text) {
 
 SInt32 ButtonWidth(std::string_view utf8) { return std::max(kMinButtonWidth, SystemTextWidth(utf8) + 24); }
 
-SInt32 CheckBoxWidth(std::string_view utf8) { return 12 + 6 + SystemTextWidth(utf8) + 4; }
+SInt32 CheckBoxWidth(std::string_view utf8) { return kCheckBoxTitleLeft + SystemTextWidth(utf8) + 4; }
 
 namespace {
 
@@ -201,6 +201,12 @@ TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identif
               horizontalBar);
     }
     return placed;
+}
+
+ViewFrame ScrollerFillingWindow(SInt32 windowWidth, SInt32 windowHeight, SInt32 above, SInt32 below) {
+    const SInt32 top = above > 0 ? above : -1;
+    const SInt32 bottom = below > 0 ? windowHeight - below : windowHeight + 1;
+    return {-1, top, windowWidth + 2, bottom - top};
 }
 
 TView& AddAreaView(TView& superView, ViewFrame frame, IdentifierType identifier, std::string_view systemClass,

@@ -44,11 +44,12 @@ private:
 inline constexpr SInt32 kWindowMargin = 12;  // content edge to the nearest control
 inline constexpr SInt32 kButtonHeight = 20;
 inline constexpr SInt32 kMinButtonWidth = 68;
-inline constexpr SInt32 kButtonSpacing = 12;   // between buttons side by side
-inline constexpr SInt32 kTextHeight = 16;      // static and edit texts, one line
-inline constexpr SInt32 kCheckBoxHeight = 18;  // check boxes and radio buttons
-inline constexpr SInt32 kRowSpacing = 8;       // between rows of controls
-inline constexpr SInt32 kLabelGap = 6;         // a label to its field
+inline constexpr SInt32 kButtonSpacing = 12;      // between buttons side by side
+inline constexpr SInt32 kTextHeight = 16;         // static and edit texts, one line
+inline constexpr SInt32 kCheckBoxHeight = 18;     // check boxes and radio buttons
+inline constexpr SInt32 kCheckBoxTitleLeft = 18;  // a check box's or radio button's title: its box and a gap
+inline constexpr SInt32 kRowSpacing = 8;          // between rows of controls
+inline constexpr SInt32 kLabelGap = 6;            // a label to its field
 inline constexpr SInt32 kPopupHeight = 20;
 inline constexpr SInt32 kDefaultRingWidth = 4;     // around a default button, outside its body
 inline constexpr SInt32 kClusterInset = 10;        // a cluster's frame to its buttons
@@ -108,6 +109,10 @@ TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, Identifie
 // frame; the bars are the scroller's siblings, named by the identifiers given.
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
                        IdentifierType horizontalBar = kNoIdentifier);
+// The frame of a scroller and its bars across the whole width of a window, between the strips
+// of `above` and `below` pixels along its top and bottom (none when 0). Where it meets an edge of
+// the window it reaches a pixel past it, so that its frame lies under the window's.
+ViewFrame ScrollerFillingWindow(SInt32 windowWidth, SInt32 windowHeight, SInt32 above = 0, SInt32 below = 0);
 // A plain view (or one of the system's class) grouping controls or marking an area.
 TView& AddAreaView(TView& superView, ViewFrame frame, IdentifierType identifier, std::string_view systemClass = "TView",
                    std::string_view frameworkClass = "TView");

@@ -9,6 +9,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacRoman.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/views/View.h"
 #include "framework/windows/WindowManager.h"
 
@@ -74,12 +75,11 @@ bool CTestDriver::PickMenuItem(CommandNumber command) {
     for (SInt16 i = 0; i < SInt16(menus.size()); ++i) {
         if (menus[size_t(i)].id != menuID) continue;
         Rect title = bar->GetTitleRect(i);
-        Point press{SInt16(title.top + 8), SInt16(title.left + 8)};
+        const Point press = MakePoint(title.top + 8, title.left + 8);
         Rect menuRect = bar->MenuRectAt(menus[size_t(i)], Point{kMenuBarHeight, title.left});
-        SInt16 top = SInt16(menuRect.top + 1);
-        for (SInt16 n = 1; n < item; ++n)
-            top = SInt16(top + (menus[size_t(i)].items[size_t(n - 1)].IsSeparator() ? 8 : 16));
-        Point release{SInt16(top + 8), SInt16(menuRect.left + 20)};
+        SInt32 top = menuRect.top + 1;
+        for (SInt16 n = 1; n < item; ++n) top += menus[size_t(i)].items[size_t(n - 1)].IsSeparator() ? 8 : 16;
+        const Point release = MakePoint(top + 8, menuRect.left + 20);
         fInput.Drag(press, release, 3);
         RunUntilIdle();
         return true;
@@ -100,7 +100,7 @@ Point CTestDriver::CenterOf(const TView* view) {
 void CTestDriver::AnswerModals(ModalResponder responder) { SetModalResponder(std::move(responder)); }
 
 UInt32 CTestDriver::PixelAt(Point where) const {
-    Rect r{where.v, where.h, SInt16(where.v + 1), SInt16(where.h + 1)};
+    Rect r = MakeRect(where.v, where.h, where.v + 1, where.h + 1);
     PixelImage image = fScreen.ReadPixels(r);
     return image.IsEmpty() ? 0 : image.At(0, 0) & 0xFFFFFF;
 }

@@ -11,6 +11,7 @@
 #include "framework/toolbox/Icons.h"
 #include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextDrawing.h"
 #include "framework/views/Behavior.h"
@@ -53,7 +54,7 @@ struct TItemButton : TView {
         TextSize(12);
         CStr255_AC title(fTitle);
         SInt16 width = StringWidth(P(title));
-        MoveTo(SInt16((r.left + r.right - width) / 2), SInt16((r.top + r.bottom) / 2 + 4));
+        MoveTo((r.left + r.right - width) / 2, (r.top + r.bottom) / 2 + 4);
         DrawString(P(title));
         if (fHilited) InvertRoundRect(&r, 12, 12);
     }
@@ -108,7 +109,7 @@ struct TItemIcon : TView {
     void Draw(const CLongRect_AC&) override {
         Rect r = GetQDExtent();
         if (std::optional<PixelImage> image = GetIconImage(fID)) {
-            Rect src{0, 0, SInt16(image->height), SInt16(image->width)};
+            Rect src = SizeRect(image->width, image->height);
             CopyBits(*image, &src, &r, srcCopy);
         } else {
             FrameRect(&r);

@@ -10,6 +10,7 @@
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/toolbox/TextDrawing.h"
 #include "framework/views/AdornerList.h"
@@ -128,20 +129,20 @@ public:
         TextFont(applFont);
         TextSize(12);
         for (SInt32 row = fTop; size_t(row) < Count(); ++row) {
-            SInt16 top = SInt16(r.top + 1 + (row - fTop) * kRowHeight);
+            const SInt32 top = r.top + 1 + (row - fTop) * kRowHeight;
             if (top + kRowHeight > r.bottom - 1) break;
-            Rect line{top, SInt16(r.left + 1), SInt16(top + kRowHeight), SInt16(r.right - 1)};
+            Rect line = MakeRect(top, r.left + 1, top + kRowHeight, r.right - 1);
             if (IsFolder(row)) {
                 // A folder: a small tabbed box before its name.
-                Rect box{SInt16(top + 5), SInt16(r.left + 6), SInt16(top + 13), SInt16(r.left + 18)};
+                Rect box = MakeRect(top + 5, r.left + 6, top + 13, r.left + 18);
                 FrameRect(&box);
-                Rect tab{SInt16(top + 3), SInt16(r.left + 6), SInt16(top + 6), SInt16(r.left + 11)};
+                Rect tab = MakeRect(top + 3, r.left + 6, top + 6, r.left + 11);
                 FrameRect(&tab);
             }
             RGBColor gray{0x8000, 0x8000, 0x8000};
             if (!Choosable(row)) RGBForeColor(&gray);
-            std::string shown = TruncateText(Name(row), SInt16(r.right - r.left - 30), smTruncMiddle);
-            MoveTo(SInt16(r.left + 24), SInt16(top + 12));
+            std::string shown = TruncateText(Name(row), Width(r) - 30, smTruncMiddle);
+            MoveTo(r.left + 24, top + 12);
             DrawText(shown.data(), 0, SInt16(shown.size()));
             ForeColor(blackColor);
             if (row == fSelected) InvertRect(&line);
@@ -234,8 +235,8 @@ public:
         EraseRect(&r);
         TextFont(systemFont);
         TextSize(12);
-        std::string shown = TruncateText(FolderName(fState.folder), SInt16(r.right - r.left), smTruncMiddle);
-        MoveTo(r.left, SInt16(r.bottom - 5));
+        std::string shown = TruncateText(FolderName(fState.folder), Width(r), smTruncMiddle);
+        MoveTo(r.left, r.bottom - 5);
         DrawText(shown.data(), 0, SInt16(shown.size()));
     }
 
@@ -276,9 +277,9 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
     const bool put = state.kind == FileDialogKind::kPutFile;
     const SInt16 height = put ? 270 : 240;
     std::vector<DialogItem> items;
-    items.push_back(Item(SInt16(height - 30), 250, SInt16(height - 10), 330, kButtonDialogItem, okText));
-    items.push_back(Item(SInt16(height - 30), 160, SInt16(height - 10), 240, kButtonDialogItem, "Cancel"));
-    items.push_back(Item(SInt16(height - 30), 10, SInt16(height - 10), 80, kButtonDialogItem, "Parent"));
+    items.push_back(Item(height - 30, 250, height - 10, 330, kButtonDialogItem, okText));
+    items.push_back(Item(height - 30, 160, height - 10, 240, kButtonDialogItem, "Cancel"));
+    items.push_back(Item(height - 30, 10, height - 10, 80, kButtonDialogItem, "Parent"));
     items.push_back(Item(10, 10, 28, 330, kStaticTextDialogItem, prompt));
     TWindow* window = NewItemsWindow(Rect{0, 0, height, 340}, items, movableDBoxProc);
     window->SetModal(true);

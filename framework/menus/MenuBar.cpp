@@ -10,6 +10,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/windows/WindowManager.h"
 
@@ -22,6 +23,12 @@ constexpr SInt16 kSeparatorHeight = 8;
 constexpr SInt16 kTitleLeft = 10;
 constexpr SInt16 kTitleGap = 16;
 constexpr RGBColor kDisabledGray{0x8888, 0x8888, 0x8888};
+
+// Item numbers are 16-bit, counted from 1.
+SInt16 CountItems(const Menu& menu) { return SInt16(menu.items.size()); }
+SInt16 ItemNumber(size_t index) { return SInt16(index + 1); }
+
+SInt16 ItemHeight(const MenuItem& item) { return item.IsSeparator() ? kSeparatorHeight : kItemHeight; }
 
 std::optional<Menu> LoadFrom(ResType type, SInt16 id) {
     Handle h = GetResource(type, id);
@@ -140,7 +147,7 @@ Menu* TMenuBar::GetMenu(SInt16 menuID) { return FindMenu(menuID); }
 
 SInt16 TMenuBar::CountMenuItems(SInt16 menuID) {
     Menu* menu = FindMenu(menuID);
-    return menu ? SInt16(menu->items.size()) : 0;
+    return menu ? CountItems(*menu) : 0;
 }
 
 void TMenuBar::InsertMenuItem(SInt16 menuID, const CStr255_AC& text, SInt16 afterItem, CommandNumber command) {
@@ -153,7 +160,7 @@ void TMenuBar::InsertMenuItem(SInt16 menuID, const CStr255_AC& text, SInt16 afte
     menu->items.insert(menu->items.begin() + at, item);
     // Items without a command of their own keep standing for their place in the menu.
     for (size_t i = 0; i < menu->items.size(); ++i)
-        if (menu->items[i].command < 0) menu->items[i].command = CommandFromMenuItem(menuID, SInt16(i + 1));
+        if (menu->items[i].command < 0) menu->items[i].command = CommandFromMenuItem(menuID, ItemNumber(i));
 }
 
 void TMenuBar::AppendMenuItem(SInt16 menuID, const CStr255_AC& text, CommandNumber command) {
@@ -162,20 +169,20 @@ void TMenuBar::AppendMenuItem(SInt16 menuID, const CStr255_AC& text, CommandNumb
 
 void TMenuBar::DeleteMenuItem(SInt16 menuID, SInt16 item) {
     Menu* menu = FindMenu(menuID);
-    if (!menu || item < 1 || item > SInt16(menu->items.size())) return;
+    if (!menu || item < 1 || item > CountItems(*menu)) return;
     menu->items.erase(menu->items.begin() + (item - 1));
     for (size_t i = 0; i < menu->items.size(); ++i)
-        if (menu->items[i].command < 0) menu->items[i].command = CommandFromMenuItem(menuID, SInt16(i + 1));
+        if (menu->items[i].command < 0) menu->items[i].command = CommandFromMenuItem(menuID, ItemNumber(i));
 }
 
 void TMenuBar::SetMenuItemText(SInt16 menuID, SInt16 item, const CStr255_AC& text) {
     Menu* menu = FindMenu(menuID);
-    if (menu && item >= 1 && item <= SInt16(menu->items.size())) menu->items[size_t(item - 1)].text = text;
+    if (menu && item >= 1 && item <= CountItems(*menu)) menu->items[size_t(item - 1)].text = text;
 }
 
 CStr255_AC TMenuBar::GetMenuItemText(SInt16 menuID, SInt16 item) {
     Menu* menu = FindMenu(menuID);
-    if (menu && item >= 1 && item <= SInt16(menu->items.size())) return menu->items[size_t(item - 1)].text;
+    if (menu && item >= 1 && item <= CountItems(*menu)) return menu->items[size_t(item - 1)].text;
     return {};
 }
 
@@ -184,19 +191,19 @@ void TMenuBar::EnableMenuItem(SInt16 menuID, SInt16 item, bool enable) {
     if (!menu) return;
     if (item == 0)
         menu->enabled = enable;
-    else if (item >= 1 && item <= SInt16(menu->items.size()))
+    else if (item >= 1 && item <= CountItems(*menu))
         menu->items[size_t(item - 1)].enabled = enable;
 }
 
 void TMenuBar::CheckMenuItem(SInt16 menuID, SInt16 item, bool check) {
     Menu* menu = FindMenu(menuID);
-    if (menu && item >= 1 && item <= SInt16(menu->items.size()))
+    if (menu && item >= 1 && item <= CountItems(*menu))
         menu->items[size_t(item - 1)].mark = check ? kCheckMark : kNoMark;
 }
 
 bool TMenuBar::IsItemEnabled(SInt16 menuID, SInt16 item) {
     Menu* menu = FindMenu(menuID);
-    if (!menu || !menu->enabled || item < 1 || item > SInt16(menu->items.size())) return false;
+    if (!menu || !menu->enabled || item < 1 || item > CountItems(*menu)) return false;
     const MenuItem& it = menu->items[size_t(item - 1)];
     return it.enabled && !it.IsSeparator();
 }
@@ -208,7 +215,7 @@ MenuItem* TMenuBar::FindItem(CommandNumber command, SInt16* menuID, SInt16* item
             for (size_t i = 0; i < m.items.size(); ++i)
                 if (m.items[i].command == command) {
                     if (menuID) *menuID = m.id;
-                    if (item) *item = SInt16(i + 1);
+                    if (item) *item = ItemNumber(i);
                     return &m.items[i];
                 }
     return nullptr;
@@ -241,11 +248,11 @@ Rect TMenuBar::GetTitleRect(SInt16 menuIndex) const {
     if (fScreen) SetPort(GetWorkPort());
     TextFont(systemFont);
     TextSize(12);
-    SInt16 left = kTitleLeft;
+    SInt32 left = kTitleLeft;
     for (SInt16 i = 0; i < SInt16(fMenus.size()); ++i) {
-        SInt16 width = SInt16(StringWidth(P(fMenus[size_t(i)].title)) + kTitleGap);
-        if (i == menuIndex) return Rect{0, left, SInt16(kMenuBarHeight - 1), SInt16(left + width)};
-        left = SInt16(left + width);
+        const SInt32 width = StringWidth(P(fMenus[size_t(i)].title)) + kTitleGap;
+        if (i == menuIndex) return MakeRect(0, left, kMenuBarHeight - 1, left + width);
+        left += width;
     }
     return Rect{};
 }
@@ -262,15 +269,15 @@ void TMenuBar::Draw() {
     RGBForeColor(&black);
     RGBBackColor(&white);
     EraseRect(&bar);
-    MoveTo(bar.left, SInt16(bar.bottom - 1));
-    LineTo(bar.right, SInt16(bar.bottom - 1));
+    MoveTo(bar.left, bar.bottom - 1);
+    LineTo(bar.right, bar.bottom - 1);
     TextFont(systemFont);
     TextSize(12);
     TextFace(normal);
     for (SInt16 i = 0; i < SInt16(fMenus.size()); ++i) {
         Rect r = GetTitleRect(i);
         RGBForeColor(fMenus[size_t(i)].enabled ? &black : &kDisabledGray);
-        MoveTo(SInt16(r.left + kTitleGap / 2), 14);
+        MoveTo(r.left + kTitleGap / 2, 14);
         DrawString(P(fMenus[size_t(i)].title));
     }
     fScreen->Present(bar);
@@ -280,15 +287,36 @@ Rect TMenuBar::MenuRectAt(const Menu& menu, Point topLeft) const {
     CSavePort save(GetWorkPort());
     TextFont(systemFont);
     TextSize(12);
-    SInt16 width = 60, height = 0;
+    SInt32 width = 60, height = 0;
     for (const MenuItem& item : menu.items) {
-        SInt16 w = SInt16(StringWidth(P(item.text)) + 34);
-        if (item.keyEquivalent) w = SInt16(w + StringWidth(P(KeyText(item.keyEquivalent))) + 10);
+        SInt32 w = StringWidth(P(item.text)) + 34;
+        if (item.keyEquivalent) w += StringWidth(P(KeyText(item.keyEquivalent))) + 10;
         width = std::max(width, w);
-        height = SInt16(height + (item.IsSeparator() ? kSeparatorHeight : kItemHeight));
+        height += ItemHeight(item);
     }
-    return Rect{topLeft.v, topLeft.h, SInt16(topLeft.v + height + 2), SInt16(topLeft.h + width + 2)};
+    return MakeRect(topLeft.v, topLeft.h, topLeft.v + height + 2, topLeft.h + width + 2);
 }
+
+namespace {
+
+// An item's mark, text and key equivalent on its line of the menu, which begins at `top`.
+void DrawItemText(const MenuItem& item, const Rect& menuRect, SInt32 top) {
+    TextFace(item.style);
+    if (item.mark) {
+        MoveTo(menuRect.left + 4, top + 12);
+        DrawChar(item.mark == kCheckMark ? char(0xC3) : char(item.mark));
+    }
+    MoveTo(menuRect.left + 16, top + 12);
+    DrawString(P(item.text));
+    TextFace(normal);
+    if (item.keyEquivalent) {
+        CStr255_AC key = KeyText(item.keyEquivalent);
+        MoveTo(menuRect.right - 8 - StringWidth(P(key)), top + 12);
+        DrawString(P(key));
+    }
+}
+
+}  // namespace
 
 void TMenuBar::DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem) {
     RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
@@ -298,22 +326,22 @@ void TMenuBar::DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem) 
     Rect inner = rect;
     EraseRect(&inner);
     FrameRect(&inner);
-    MoveTo(SInt16(rect.left + 1), rect.bottom);
+    MoveTo(rect.left + 1, rect.bottom);
     LineTo(rect.right, rect.bottom);
-    LineTo(rect.right, SInt16(rect.top + 1));
+    LineTo(rect.right, rect.top + 1);
     TextFont(systemFont);
     TextSize(12);
-    SInt16 top = SInt16(rect.top + 1);
-    for (SInt16 i = 1; i <= SInt16(menu.items.size()); ++i) {
+    SInt32 top = rect.top + 1;
+    for (SInt16 i = 1; i <= CountItems(menu); ++i) {
         const MenuItem& item = menu.items[size_t(i - 1)];
         if (item.IsSeparator()) {
             RGBForeColor(&kDisabledGray);
-            MoveTo(SInt16(rect.left + 1), SInt16(top + kSeparatorHeight / 2));
-            LineTo(SInt16(rect.right - 2), SInt16(top + kSeparatorHeight / 2));
-            top = SInt16(top + kSeparatorHeight);
+            MoveTo(rect.left + 1, top + kSeparatorHeight / 2);
+            LineTo(rect.right - 2, top + kSeparatorHeight / 2);
+            top += kSeparatorHeight;
             continue;
         }
-        Rect itemRect{top, SInt16(rect.left + 1), SInt16(top + kItemHeight), SInt16(rect.right - 1)};
+        Rect itemRect = MakeRect(top, rect.left + 1, top + kItemHeight, rect.right - 1);
         bool enabled = menu.enabled && item.enabled;
         bool hilited = i == hilitedItem && enabled;
         if (hilited) {
@@ -324,21 +352,9 @@ void TMenuBar::DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem) 
         } else {
             RGBForeColor(enabled ? &black : &kDisabledGray);
         }
-        TextFace(item.style);
-        if (item.mark) {
-            MoveTo(SInt16(rect.left + 4), SInt16(top + 12));
-            DrawChar(item.mark == kCheckMark ? char(0xC3) : char(item.mark));
-        }
-        MoveTo(SInt16(rect.left + 16), SInt16(top + 12));
-        DrawString(P(item.text));
-        TextFace(normal);
-        if (item.keyEquivalent) {
-            CStr255_AC key = KeyText(item.keyEquivalent);
-            MoveTo(SInt16(rect.right - 8 - StringWidth(P(key))), SInt16(top + 12));
-            DrawString(P(key));
-        }
+        DrawItemText(item, rect, top);
         RGBForeColor(&black);
-        top = SInt16(top + kItemHeight);
+        top += kItemHeight;
     }
 }
 
@@ -347,17 +363,18 @@ SInt16 TMenuBar::TrackMenu(Menu& menu, Point topLeft, Point start, bool fromBar,
     if (!fScreen || !wm) return 0;
     Rect rect = MenuRectAt(menu, topLeft);
     Rect screen = fScreen->GetBounds();
-    if (rect.bottom > screen.bottom) OffsetRect(&rect, 0, SInt16(screen.bottom - rect.bottom));
-    if (rect.right > screen.right) OffsetRect(&rect, SInt16(screen.right - rect.right - 1), 0);
-    Rect shown{rect.top, rect.left, SInt16(rect.bottom + 1), SInt16(rect.right + 1)};
+    if (rect.bottom > screen.bottom) OffsetRect(&rect, 0, screen.bottom - rect.bottom);
+    if (rect.right > screen.right) OffsetRect(&rect, screen.right - rect.right - 1, 0);
+    // The menu and its shadow.
+    Rect shown = Outset(rect, 0, 0, 1, 1);
     SInt16 hilited = 0;
     auto itemAt = [&](Point p) -> SInt16 {
         if (!PtInRect(p, &rect)) return 0;
-        SInt16 top = SInt16(rect.top + 1);
-        for (SInt16 i = 1; i <= SInt16(menu.items.size()); ++i) {
-            SInt16 h = menu.items[size_t(i - 1)].IsSeparator() ? kSeparatorHeight : kItemHeight;
+        SInt32 top = rect.top + 1;
+        for (SInt16 i = 1; i <= CountItems(menu); ++i) {
+            const SInt32 h = ItemHeight(menu.items[size_t(i - 1)]);
             if (p.v >= top && p.v < top + h) return i;
-            top = SInt16(top + h);
+            top += h;
         }
         return 0;
     };
@@ -403,13 +420,13 @@ CommandNumber TMenuBar::TrackClick(Point where) {
 SInt16 TMenuBar::PopUpMenuSelect(SInt16 menuID, SInt16 top, SInt16 left, SInt16 popUpItem) {
     Menu* menu = FindMenu(menuID);
     if (!menu) return 0;
-    SInt16 offset = 0;
-    for (SInt16 i = 1; i < popUpItem && i <= SInt16(menu->items.size()); ++i)
-        offset = SInt16(offset + (menu->items[size_t(i - 1)].IsSeparator() ? kSeparatorHeight : kItemHeight));
+    SInt32 offset = 0;
+    for (SInt16 i = 1; i < popUpItem && i <= CountItems(*menu); ++i) offset += ItemHeight(menu->items[size_t(i - 1)]);
     Point start;
     GetGlobalMouse(&start);
-    SInt16 menuTop = std::max<SInt16>(SInt16(top - offset - 1), kMenuBarHeight);
-    return TrackMenu(*menu, Point{menuTop, left}, start, false, 0);
+    // The chosen item opens over the popup; the menu never covers the menu bar.
+    const SInt32 menuTop = std::max<SInt32>(top - offset - 1, kMenuBarHeight);
+    return TrackMenu(*menu, MakePoint(menuTop, left), start, false, 0);
 }
 
 CStr255_AC CommandItemText(CommandNumber command) {
@@ -442,9 +459,9 @@ SInt16 AppendMenuItemText(MenuRef menu, const CStr255_AC& text) {
     ThrowIfNULL_AC(menu, paramErr);
     MenuItem item;
     item.text = text;
-    item.command = CommandFromMenuItem(menu->id, SInt16(menu->items.size() + 1));
+    item.command = CommandFromMenuItem(menu->id, ItemNumber(menu->items.size()));
     menu->items.push_back(item);
-    return SInt16(menu->items.size());
+    return CountItems(*menu);
 }
 
 void SetMenuItemText(MenuRef menu, SInt16 item, const CStr255_AC& text) {

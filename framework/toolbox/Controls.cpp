@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/toolbox/MacErrors.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/toolbox/TextDrawing.h"
 
 namespace {
@@ -17,9 +18,6 @@ constexpr RGBColor kShadowGray{0x8888, 0x8888, 0x8888};
 constexpr RGBColor kInactiveGray{0xAAAA, 0xAAAA, 0xAAAA};
 constexpr RGBColor kDimmedGray{0x9999, 0x9999, 0x9999};
 constexpr RGBColor kFillBlue{0x4444, 0x4444, 0xCCCC};
-
-SInt16 Width(const Rect& r) { return SInt16(r.right - r.left); }
-SInt16 Height(const Rect& r) { return SInt16(r.bottom - r.top); }
 
 // Plain pen and colours for the shapes below; the caller's port state is saved around it.
 void Pen(const RGBColor& color, SInt16 size = 1) {
@@ -79,12 +77,12 @@ SInt16 TextWidthOf(std::string_view text) {
 
 // A square of `side` pixels at the left of r, centred vertically.
 Rect LeadingSquare(const Rect& r, SInt16 side) {
-    SInt16 top = SInt16(r.top + (Height(r) - side) / 2);
-    return Rect{top, r.left, SInt16(top + side), SInt16(r.left + side)};
+    const SInt32 top = r.top + (Height(r) - side) / 2;
+    return MakeRect(top, r.left, top + side, r.left + side);
 }
 
 Rect TitleAfter(const Rect& r, SInt16 side) {
-    return Rect{r.top, SInt16(std::min<SInt32>(r.left + side + 5, r.right)), r.bottom, r.right};
+    return MakeRect(r.top, std::min<SInt32>(r.left + side + 5, r.right), r.bottom, r.right);
 }
 
 }  // namespace
@@ -104,7 +102,7 @@ RGBColor ControlFrameColor(const ControlLook& look) {
 SInt16 CenteredBaseline(const Rect& r) {
     FontInfo info;
     GetFontInfo(&info);
-    return SInt16(r.top + (Height(r) - (info.ascent + info.descent)) / 2 + info.ascent);
+    return Narrow16(r.top + (Height(r) - (info.ascent + info.descent)) / 2 + info.ascent);
 }
 
 OSStatus CallNextEventHandler(EventHandlerCallRef callRef, const CControlEvent_AC& event) {
@@ -116,11 +114,11 @@ void DrawControlText(std::string_view text, const Rect& r, SInt16 justification,
     if (text.empty() || Width(r) <= 0) return;
     std::string shown = TruncateText(text, Width(r), smTruncEnd);
     SInt16 width = TextWidthOf(shown);
-    SInt16 h = r.left;
+    SInt32 h = r.left;
     if (justification == teCenter)
-        h = SInt16(r.left + (Width(r) - width) / 2);
+        h = r.left + (Width(r) - width) / 2;
     else if (justification == teFlushRight)
-        h = SInt16(r.right - width);
+        h = r.right - width;
     CSavePort save;
     RGBForeColor(&color);
     OwnedRgn oldClip = NewOwnedRgn();
@@ -145,12 +143,12 @@ void DrawPushButton(const Rect& r, std::string_view title, const ControlLook& lo
     DRAW_DIMMED_AS_DITHER(r, DrawPushButton(r, title, plain, isDefault))
     CSavePort save;
     Rect body = PushButtonBody(r, isDefault);
-    SInt16 corner = SInt16(std::min<SInt32>(16, std::min(Width(body), Height(body))));
+    const SInt16 corner = Narrow16(std::min({16, Width(body), Height(body)}));
     RGBColor frame = ControlFrameColor(look);
     if (isDefault) {
         // The ring stands 1 pixel clear of the body, 3 pixels wide.
         Rect ring = r;
-        SInt16 ringCorner = SInt16(std::min<SInt32>(corner + 8, std::min(Width(ring), Height(ring))));
+        const SInt16 ringCorner = Narrow16(std::min({corner + 8, Width(ring), Height(ring)}));
         Pen(frame, 3);
         FrameRoundRect(&ring, ringCorner, ringCorner);
     }
@@ -175,11 +173,11 @@ void DrawCheckBox(const Rect& r, std::string_view title, SInt32 value, const Con
     Pen(frame);
     if (value == kControlCheckBoxCheckedValue) {
         MoveTo(box.left, box.top);
-        LineTo(SInt16(box.right - 1), SInt16(box.bottom - 1));
-        MoveTo(SInt16(box.right - 1), box.top);
-        LineTo(box.left, SInt16(box.bottom - 1));
+        LineTo(box.right - 1, box.bottom - 1);
+        MoveTo(box.right - 1, box.top);
+        LineTo(box.left, box.bottom - 1);
     } else if (value != kControlCheckBoxUncheckedValue) {
-        Rect dash{SInt16(box.top + 5), SInt16(box.left + 3), SInt16(box.top + 7), SInt16(box.right - 3)};
+        Rect dash = MakeRect(box.top + 5, box.left + 3, box.top + 7, box.right - 3);
         PaintRect(&dash);
     }
     DrawControlText(title, TitleAfter(r, 12), teFlushLeft, ControlTextColor(look));
@@ -200,15 +198,15 @@ void DrawRadioButton(const Rect& r, std::string_view title, SInt32 value, const 
         InsetRect(&dot, 3, 3);
         PaintOval(&dot);
     } else if (value != kControlCheckBoxUncheckedValue) {
-        Rect dash{SInt16(circle.top + 5), SInt16(circle.left + 3), SInt16(circle.top + 7), SInt16(circle.right - 3)};
+        Rect dash = MakeRect(circle.top + 5, circle.left + 3, circle.top + 7, circle.right - 3);
         PaintRect(&dash);
     }
     DrawControlText(title, TitleAfter(r, 12), teFlushLeft, ControlTextColor(look));
 }
 
 Rect PopupButtonBox(const Rect& r, SInt16 titleWidth) {
-    SInt16 left = SInt16(std::clamp<SInt32>(r.left + std::max<SInt16>(titleWidth, 0), r.left, r.right));
-    return Rect{r.top, left, r.bottom, r.right};
+    return MakeRect(r.top, std::clamp<SInt32>(r.left + std::max<SInt16>(titleWidth, 0), r.left, r.right), r.bottom,
+                    r.right);
 }
 
 void DrawPopupButton(const Rect& r, std::string_view title, SInt16 titleWidth, SInt16 titleJustification,
@@ -217,29 +215,28 @@ void DrawPopupButton(const Rect& r, std::string_view title, SInt16 titleWidth, S
     CSavePort save;
     Rect box = PopupButtonBox(r, titleWidth);
     if (box.left > r.left) {
-        Rect titleRect{r.top, r.left, r.bottom, SInt16(box.left - 4)};
+        Rect titleRect = MakeRect(r.top, r.left, r.bottom, box.left - 4);
         TextFace(titleFace);
         DrawControlText(title, titleRect, titleJustification, ControlTextColor(look));
         TextFace(normal);
     }
     if (Width(box) < 4 || Height(box) < 4) return;
     // The box with its drop shadow, one pixel right and below.
-    Rect face{box.top, box.left, SInt16(box.bottom - 1), SInt16(box.right - 1)};
+    Rect face = Outset(box, 0, 0, -1, -1);
     RGBColor frame = ControlFrameColor(look);
     bool pressed = look.hilited && !Inactive(look);
     Fill(face, pressed ? kBlack : kWhite);
     Frame(face, frame);
     Pen(frame);
-    MoveTo(SInt16(face.left + 2), SInt16(box.bottom - 1));
-    LineTo(SInt16(box.right - 1), SInt16(box.bottom - 1));
-    LineTo(SInt16(box.right - 1), SInt16(face.top + 2));
+    MoveTo(face.left + 2, box.bottom - 1);
+    LineTo(box.right - 1, box.bottom - 1);
+    LineTo(box.right - 1, face.top + 2);
     // The triangle points down at the right end of the box.
-    SInt16 midV = SInt16((face.top + face.bottom) / 2);
-    SInt16 right = SInt16(face.right - 6);
+    const SInt32 midV = (face.top + face.bottom) / 2;
+    const SInt32 right = face.right - 6;
     RGBColor arrow = pressed ? kWhite : frame;
-    PaintTriangle(Point{SInt16(midV - 2), SInt16(right - 10)}, Point{SInt16(midV - 2), right},
-                  Point{SInt16(midV + 3), SInt16(right - 5)}, arrow);
-    Rect textRect{face.top, SInt16(face.left + 6), face.bottom, SInt16(right - 14)};
+    PaintTriangle(MakePoint(midV - 2, right - 10), MakePoint(midV - 2, right), MakePoint(midV + 3, right - 5), arrow);
+    Rect textRect = MakeRect(face.top, face.left + 6, face.bottom, right - 14);
     DrawControlText(itemText, textRect, teFlushLeft, pressed ? kWhite : ControlTextColor(look));
 }
 
@@ -247,14 +244,14 @@ void DrawGroupBox(const Rect& r, std::string_view title, const ControlLook& look
     CSavePort save;
     FontInfo info;
     GetFontInfo(&info);
-    SInt16 textHeight = SInt16(info.ascent + info.descent);
+    const SInt32 textHeight = info.ascent + info.descent;
     Rect frame = r;
-    if (!title.empty()) frame.top = SInt16(std::min<SInt32>(r.top + textHeight / 2, r.bottom));
+    if (!title.empty()) frame.top = Narrow16(std::min<SInt32>(r.top + textHeight / 2, r.bottom));
     if (Height(frame) < 2 || Width(frame) < 2) return;
     Frame(frame, look.active && !look.dimmed ? kShadowGray : kInactiveGray);
     if (title.empty()) return;
-    SInt16 width = std::min<SInt16>(SInt16(TextWidthOf(title) + 6), SInt16(std::max(0, Width(r) - 16)));
-    Rect gap{r.top, SInt16(r.left + 8), SInt16(r.top + textHeight), SInt16(r.left + 8 + width)};
+    const SInt32 width = std::min(TextWidthOf(title) + 6, std::max(0, Width(r) - 16));
+    Rect gap = MakeRect(r.top, r.left + 8, r.top + textHeight, r.left + 8 + width);
     EraseRect(&gap);
     InsetRect(&gap, 3, 0);
     DrawControlText(title, gap, teFlushLeft, ControlTextColor(look));
@@ -264,13 +261,13 @@ void DrawSeparatorLine(const Rect& r, const ControlLook& look) {
     CSavePort save;
     RGBColor dark = Inactive(look) ? kInactiveGray : kShadowGray;
     if (Width(r) >= Height(r)) {
-        SInt16 v = SInt16(r.top + (Height(r) - 2) / 2);
-        Fill(Rect{v, r.left, SInt16(v + 1), r.right}, dark);
-        Fill(Rect{SInt16(v + 1), r.left, SInt16(v + 2), r.right}, kWhite);
+        const SInt32 v = r.top + (Height(r) - 2) / 2;
+        Fill(MakeRect(v, r.left, v + 1, r.right), dark);
+        Fill(MakeRect(v + 1, r.left, v + 2, r.right), kWhite);
     } else {
-        SInt16 h = SInt16(r.left + (Width(r) - 2) / 2);
-        Fill(Rect{r.top, h, r.bottom, SInt16(h + 1)}, dark);
-        Fill(Rect{r.top, SInt16(h + 1), r.bottom, SInt16(h + 2)}, kWhite);
+        const SInt32 h = r.left + (Width(r) - 2) / 2;
+        Fill(MakeRect(r.top, h, r.bottom, h + 1), dark);
+        Fill(MakeRect(r.top, h + 1, r.bottom, h + 2), kWhite);
     }
 }
 
@@ -283,19 +280,19 @@ SInt32 Position(SInt32 value, SInt32 minimum, SInt32 maximum, SInt32 span) {
     return SInt32((v - minimum) * span / (SInt64(maximum) - minimum));
 }
 
-constexpr SInt16 kThumbLength = 11;
+constexpr SInt32 kThumbLength = 11;
 
 }  // namespace
 
 Rect SliderThumbRect(const Rect& r, SInt32 value, SInt32 minimum, SInt32 maximum) {
     if (Width(r) >= Height(r)) {
-        SInt16 left = SInt16(r.left + Position(value, minimum, maximum, std::max(0, Width(r) - kThumbLength)));
-        return Rect{r.top, left, r.bottom, SInt16(left + std::min<SInt16>(kThumbLength, Width(r)))};
+        const SInt32 left = r.left + Position(value, minimum, maximum, std::max(0, Width(r) - kThumbLength));
+        return MakeRect(r.top, left, r.bottom, left + std::min(kThumbLength, Width(r)));
     }
     // Vertical sliders have their minimum at the bottom.
-    SInt16 span = SInt16(std::max(0, Height(r) - kThumbLength));
-    SInt16 top = SInt16(r.top + span - Position(value, minimum, maximum, span));
-    return Rect{top, r.left, SInt16(top + std::min<SInt16>(kThumbLength, Height(r))), r.right};
+    const SInt32 span = std::max(0, Height(r) - kThumbLength);
+    const SInt32 top = r.top + span - Position(value, minimum, maximum, span);
+    return MakeRect(top, r.left, top + std::min(kThumbLength, Height(r)), r.right);
 }
 
 SInt32 SliderValueAt(const Rect& r, Point pt, SInt32 minimum, SInt32 maximum) {
@@ -314,9 +311,9 @@ void DrawSlider(const Rect& r, SInt32 value, SInt32 minimum, SInt32 maximum, con
     RGBColor frame = ControlFrameColor(look);
     Rect track = r;
     if (Width(r) >= Height(r))
-        InsetRect(&track, 0, SInt16(std::max(0, (Height(r) - 5) / 2)));
+        InsetRect(&track, 0, std::max(0, (Height(r) - 5) / 2));
     else
-        InsetRect(&track, SInt16(std::max(0, (Width(r) - 5) / 2)), 0);
+        InsetRect(&track, std::max(0, (Width(r) - 5) / 2), 0);
     Pen(Inactive(look) ? kFaceGray : kShadowGray);
     PaintRoundRect(&track, 4, 4);
     Pen(frame);
@@ -336,7 +333,7 @@ void DrawProgressBar(const Rect& r, SInt32 value, SInt32 minimum, SInt32 maximum
     RGBColor bar = Inactive(look) ? kInactiveGray : kFillBlue;
     if (determinate) {
         Rect done = inside;
-        done.right = SInt16(inside.left + Position(value, minimum, maximum, Width(inside)));
+        done.right = Narrow16(inside.left + Position(value, minimum, maximum, Width(inside)));
         if (done.right > done.left) Fill(done, bar);
     } else {
         // Diagonal stripes, 8 pixels apart, moved along by the phase.
@@ -347,10 +344,10 @@ void DrawProgressBar(const Rect& r, SInt32 value, SInt32 minimum, SInt32 maximum
         SectRgn(clip.get(), oldClip.get(), clip.get());
         SetClip(clip.get());
         Pen(bar, 4);
-        SInt16 h0 = SInt16(inside.left - Height(inside) + (phase % 16 + 16) % 16 - 16);
-        for (SInt16 h = h0; h < inside.right; h = SInt16(h + 16)) {
+        const SInt32 h0 = inside.left - Height(inside) + (phase % 16 + 16) % 16 - 16;
+        for (SInt32 h = h0; h < inside.right; h += 16) {
             MoveTo(h, inside.bottom);
-            LineTo(SInt16(h + Height(inside)), inside.top);
+            LineTo(h + Height(inside), inside.top);
         }
         SetClip(oldClip.get());
     }
@@ -360,28 +357,25 @@ void DrawProgressBar(const Rect& r, SInt32 value, SInt32 minimum, SInt32 maximum
 void DrawDisclosureTriangle(const Rect& r, bool disclosed, bool leftFacing, const ControlLook& look) {
     DRAW_DIMMED_AS_DITHER(r, DrawDisclosureTriangle(r, disclosed, leftFacing, plain))
     CSavePort save;
-    SInt16 side = SInt16(std::min<SInt32>(std::min(Width(r), Height(r)), 12));
+    const SInt32 side = std::min({Width(r), Height(r), 12});
     if (side < 4) return;
-    SInt16 left = SInt16(r.left + (Width(r) - side) / 2);
-    SInt16 top = SInt16(r.top + (Height(r) - side) / 2);
-    SInt16 right = SInt16(left + side - 1), bottom = SInt16(top + side - 1), mid = SInt16(side / 2);
+    const SInt32 left = r.left + (Width(r) - side) / 2;
+    const SInt32 top = r.top + (Height(r) - side) / 2;
+    const SInt32 right = left + side - 1, bottom = top + side - 1, mid = side / 2;
     RGBColor color = look.hilited && !Inactive(look) ? kBlack : (Inactive(look) ? kInactiveGray : kShadowGray);
     if (disclosed)
-        PaintTriangle(Point{SInt16(top + 2), left}, Point{SInt16(top + 2), right},
-                      Point{SInt16(bottom - 2), SInt16(left + mid)}, color);
+        PaintTriangle(MakePoint(top + 2, left), MakePoint(top + 2, right), MakePoint(bottom - 2, left + mid), color);
     else if (leftFacing)
-        PaintTriangle(Point{top, SInt16(right - 2)}, Point{bottom, SInt16(right - 2)},
-                      Point{SInt16(top + mid), SInt16(left + 2)}, color);
+        PaintTriangle(MakePoint(top, right - 2), MakePoint(bottom, right - 2), MakePoint(top + mid, left + 2), color);
     else
-        PaintTriangle(Point{top, SInt16(left + 2)}, Point{bottom, SInt16(left + 2)},
-                      Point{SInt16(top + mid), SInt16(right - 2)}, color);
+        PaintTriangle(MakePoint(top, left + 2), MakePoint(bottom, left + 2), MakePoint(top + mid, right - 2), color);
 }
 
 namespace {
 
 Rect ArrowsHalf(const Rect& r, bool up) {
-    SInt16 mid = SInt16(r.top + Height(r) / 2);
-    return up ? Rect{r.top, r.left, SInt16(mid + 1), r.right} : Rect{mid, r.left, r.bottom, r.right};
+    const SInt32 mid = r.top + Height(r) / 2;
+    return up ? MakeRect(r.top, r.left, mid + 1, r.right) : MakeRect(mid, r.left, r.bottom, r.right);
 }
 
 }  // namespace
@@ -401,31 +395,30 @@ void DrawLittleArrows(const Rect& r, SInt16 pressedPart, const ControlLook& look
         Rect face = half;
         Fill(face, pressed ? kBlack : kWhite);
         Frame(face, frame);
-        SInt16 midH = SInt16((half.left + half.right) / 2), midV = SInt16((half.top + half.bottom) / 2);
+        const SInt32 midH = (half.left + half.right) / 2, midV = (half.top + half.bottom) / 2;
         RGBColor arrow = pressed ? kWhite : frame;
         if (up)
-            PaintTriangle(Point{SInt16(midV - 2), midH}, Point{SInt16(midV + 1), SInt16(midH - 3)},
-                          Point{SInt16(midV + 1), SInt16(midH + 3)}, arrow);
+            PaintTriangle(MakePoint(midV - 2, midH), MakePoint(midV + 1, midH - 3), MakePoint(midV + 1, midH + 3),
+                          arrow);
         else
-            PaintTriangle(Point{SInt16(midV + 1), midH}, Point{SInt16(midV - 2), SInt16(midH - 3)},
-                          Point{SInt16(midV - 2), SInt16(midH + 3)}, arrow);
+            PaintTriangle(MakePoint(midV + 1, midH), MakePoint(midV - 2, midH - 3), MakePoint(midV - 2, midH + 3),
+                          arrow);
     }
 }
 
 void DrawChasingArrows(const Rect& r, SInt32 phase, const ControlLook& look) {
     CSavePort save;
-    SInt16 side = SInt16(std::min(Width(r), Height(r)));
+    const SInt32 side = std::min(Width(r), Height(r));
     if (side < 8) return;
-    Rect circle{SInt16(r.top + (Height(r) - side) / 2), SInt16(r.left + (Width(r) - side) / 2), 0, 0};
-    circle.bottom = SInt16(circle.top + side);
-    circle.right = SInt16(circle.left + side);
+    const SInt32 top = r.top + (Height(r) - side) / 2, left = r.left + (Width(r) - side) / 2;
+    Rect circle = MakeRect(top, left, top + side, left + side);
     InsetRect(&circle, 2, 2);
     RGBColor color = Inactive(look) ? kInactiveGray : kBlack;
-    SInt16 start = SInt16((phase % 8 + 8) % 8 * 45);
+    const SInt32 start = (phase % 8 + 8) % 8 * 45;
     double radius = (circle.right - circle.left) / 2.0;
     double ch = (circle.left + circle.right) / 2.0, cv = (circle.top + circle.bottom) / 2.0;
-    for (SInt16 k = 0; k < 2; ++k) {
-        SInt16 from = SInt16(start + k * 180);
+    for (SInt32 k = 0; k < 2; ++k) {
+        const SInt16 from = Narrow16(start + k * 180);
         Pen(color, 2);
         FrameArc(&circle, from, 120);
         // The head at the arc's end, pointing along the circle (clockwise).
@@ -433,7 +426,7 @@ void DrawChasingArrows(const Rect& r, SInt32 phase, const ControlLook& look) {
         double ph = ch + radius * std::sin(a), pv = cv - radius * std::cos(a);
         double th = std::cos(a), tv = std::sin(a);   // the clockwise tangent
         double rh = std::sin(a), rv = -std::cos(a);  // outward
-        auto at = [](double v, double h) { return Point{SInt16(std::lround(v)), SInt16(std::lround(h))}; };
+        auto at = [](double v, double h) { return MakePoint(SInt32(std::lround(v)), SInt32(std::lround(h))); };
         Point tip = at(pv + tv * 3, ph + th * 3);
         Point b1 = at(pv - tv * 2 + rv * 3, ph - th * 2 + rh * 3);
         Point b2 = at(pv - tv * 2 - rv * 3, ph - th * 2 - rh * 3);
@@ -447,11 +440,11 @@ SInt16 TabHeight(bool small) { return small ? 18 : 22; }
 
 std::vector<Rect> TabRects(const Rect& r, const std::vector<std::string_view>& labels, bool small) {
     std::vector<Rect> rects;
-    SInt16 h = SInt16(r.left + 6);
+    SInt32 h = r.left + 6;
     for (std::string_view label : labels) {
-        SInt16 width = SInt16(std::min<SInt32>(TextWidthOf(label) + (small ? 16 : 24), 400));
-        rects.push_back(Rect{r.top, h, SInt16(r.top + TabHeight(small)), SInt16(h + width)});
-        h = SInt16(std::min<SInt32>(h + width, 32000));
+        const SInt32 width = std::min<SInt32>(TextWidthOf(label) + (small ? 16 : 24), 400);
+        rects.push_back(MakeRect(r.top, h, r.top + TabHeight(small), h + width));
+        h = std::min<SInt32>(h + width, 32000);
     }
     return rects;
 }
@@ -474,7 +467,7 @@ void DrawTabs(const Rect& r, const std::vector<std::string_view>& labels, SInt32
     CSavePort save;
     if (Height(r) <= TabHeight(small)) return;
     RGBColor frame = ControlFrameColor(look);
-    Rect pane{SInt16(r.top + TabHeight(small) - 1), r.left, r.bottom, r.right};
+    Rect pane = MakeRect(r.top + TabHeight(small) - 1, r.left, r.bottom, r.right);
     Fill(pane, kFaceGray);
     Frame(pane, frame);
     std::vector<Rect> rects = TabRects(r, labels, small);
@@ -482,22 +475,19 @@ void DrawTabs(const Rect& r, const std::vector<std::string_view>& labels, SInt32
         Rect tab = rects[i];
         if (tab.right > r.right) break;  // tabs that do not fit are not shown
         bool isSelected = SInt32(i + 1) == selected;
-        if (!isSelected) {
-            tab.top = SInt16(tab.top + 2);
-            tab.bottom = SInt16(tab.bottom - 1);
-        }
+        if (!isSelected) tab = Outset(tab, 0, -2, 0, -1);
         Fill(tab, isSelected ? kFaceGray : kWhite);
         Pen(frame);
-        MoveTo(tab.left, SInt16(tab.bottom - 1));
-        LineTo(tab.left, SInt16(tab.top + 2));
-        LineTo(SInt16(tab.left + 2), tab.top);
-        LineTo(SInt16(tab.right - 3), tab.top);
-        LineTo(SInt16(tab.right - 1), SInt16(tab.top + 2));
-        LineTo(SInt16(tab.right - 1), SInt16(tab.bottom - 1));
+        MoveTo(tab.left, tab.bottom - 1);
+        LineTo(tab.left, tab.top + 2);
+        LineTo(tab.left + 2, tab.top);
+        LineTo(tab.right - 3, tab.top);
+        LineTo(tab.right - 1, tab.top + 2);
+        LineTo(tab.right - 1, tab.bottom - 1);
         if (isSelected) {
             Pen(kFaceGray);
-            MoveTo(SInt16(tab.left + 1), SInt16(tab.bottom - 1));
-            LineTo(SInt16(tab.right - 2), SInt16(tab.bottom - 1));
+            MoveTo(tab.left + 1, tab.bottom - 1);
+            LineTo(tab.right - 2, tab.bottom - 1);
         }
         Rect label = tab;
         InsetRect(&label, 4, 0);
@@ -511,9 +501,9 @@ void DrawClockField(const Rect& r, std::string_view text, const ControlLook& loo
     if (Width(r) < 3 || Height(r) < 3) return;
     Fill(r, kWhite);
     Pen(Inactive(look) ? kInactiveGray : kShadowGray);
-    MoveTo(r.left, SInt16(r.bottom - 1));
+    MoveTo(r.left, r.bottom - 1);
     LineTo(r.left, r.top);
-    LineTo(SInt16(r.right - 1), r.top);
+    LineTo(r.right - 1, r.top);
     Rect inner = r;
     InsetRect(&inner, 1, 1);
     Frame(inner, ControlFrameColor(look));

@@ -6,6 +6,7 @@
 
 #include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Rects.h"
 
 namespace pictraster {
 
@@ -245,10 +246,10 @@ Mask RegionMask(const Region& region, const Transform& t, const IRect& limit) {
         for (size_t i = 0; i < band.edges.size(); i += 2) {
             SInt32 left = band.edges[i];
             SInt32 right = i + 1 < band.edges.size() ? band.edges[i + 1] : region.bbox.right;
-            ::Rect r{SInt16(std::clamp<SInt32>(band.top, region.bbox.top, region.bbox.bottom)),
-                     SInt16(std::clamp<SInt32>(left, region.bbox.left, region.bbox.right)),
-                     SInt16(std::clamp<SInt32>(band.bottom, region.bbox.top, region.bbox.bottom)),
-                     SInt16(std::clamp<SInt32>(right, region.bbox.left, region.bbox.right))};
+            const ::Rect r = MakeRect(std::clamp<SInt32>(band.top, region.bbox.top, region.bbox.bottom),
+                                      std::clamp<SInt32>(left, region.bbox.left, region.bbox.right),
+                                      std::clamp<SInt32>(band.bottom, region.bbox.top, region.bbox.bottom),
+                                      std::clamp<SInt32>(right, region.bbox.left, region.bbox.right));
             m.FillRect(t.Map(r));
         }
     }
@@ -331,7 +332,7 @@ Mask TextMask(std::span<const UInt8> text, SInt16 font, UInt8 face, SInt16 size,
     TextFace(face);
     TextSize(size);
     TextMode(srcOr);
-    MoveTo(SInt16(x - box.left), SInt16(y - box.top));
+    MoveTo(x - box.left, y - box.top);
     DrawText(text.data(), 0, SInt16(text.size()));
     const PixelImage drawn = ReadPortPixels(&port);
     Mask mask(box);

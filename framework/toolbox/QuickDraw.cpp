@@ -9,6 +9,7 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/QuickDrawInternal.h"
+#include "framework/toolbox/Rects.h"
 
 namespace {
 
@@ -490,15 +491,6 @@ cairo_region_t* FrameOf(cairo_region_t* outer, cairo_region_t* inner) {
     return outer;
 }
 
-Rect Inset(const Rect& r, int dh, int dv) {
-    Rect i = r;
-    i.left = SInt16(i.left + dh);
-    i.right = SInt16(i.right - dh);
-    i.top = SInt16(i.top + dv);
-    i.bottom = SInt16(i.bottom - dv);
-    return i;
-}
-
 // ---- Drawing shapes ------------------------------------------------------------------
 
 // The clip's extent in local coordinates: what drawing can reach.
@@ -940,7 +932,7 @@ CGrafPort::CGrafPort(SInt32 width, SInt32 height) : fState(std::make_unique<Stat
         std::fill(row, row + width, 0xFFFFFFu);
     }
     cairo_surface_mark_dirty(fSurface);
-    fPortRect = Rect{0, 0, SInt16(height), SInt16(width)};
+    fPortRect = SizeRect(width, height);
     fBounds = fPortRect;
     gLivePorts->insert(this);
     fState->clipRgn.reset(NewRgn());

@@ -286,149 +286,197 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* out, std::
     return CForkParser(fork, why).Parse(out);
 }
 
-OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, std::string* why,
-                        std::vector<UInt32>* dataOffsets) {
-    std::vector<const ResourceForkType*> types;
-    UInt64 refCount = 0, namesLength = 0, dataLength = 0;
-    for (const auto& type : map.types) {
-        if (type.resources.empty()) continue;
-        types.push_back(&type);
+namespace {
+
+// Writes a fork in steps: first what the format cannot hold is refused (a resource, a type, then
+// the map as a whole), then the names and the reference lists are given their places in the map,
+// and last the bytes are written.
+class CForkWriter {
+public:
+    CForkWriter(const ResourceForkMap& map, std::string* why) : fMap(map), fWhy(why) {}
+
+    OSErr Write(std::vector<UInt8>* fork, std::vector<UInt32>* dataOffsets) {
+        for (OSErr (CForkWriter::*step)() :
+             {&CForkWriter::CheckTypes, &CForkWriter::CheckMap, &CForkWriter::PlaceNames, &CForkWriter::PlaceLists})
+            if (OSErr err = (this->*step)(); err != noErr) return err;
+        WriteHeader(fork);
+        WriteMapAndData(fork->data(), dataOffsets);
+        return noErr;
+    }
+
+private:
+    OSErr Reject(std::string text) { return Fail(fWhy, paramErr, std::move(text)); }
+
+    OSErr CheckTypes() {
+        for (const auto& type : fMap.types) {
+            if (type.resources.empty()) continue;
+            fTypes.push_back(&type);
+            if (OSErr err = CheckType(type); err != noErr) return err;
+        }
+        return noErr;
+    }
+
+    OSErr CheckType(const ResourceForkType& type) {
         if (type.resources.size() > 0x10000)
-            return Fail(why, paramErr,
-                        "type " + ResourceTypeText(type.type) + " has " + Num(type.resources.size()) +
-                            " resources; a resource map holds at most 65536 of one type");
-        refCount += type.resources.size();
+            return Reject("type " + ResourceTypeText(type.type) + " has " + Num(type.resources.size()) +
+                          " resources; a resource map holds at most 65536 of one type");
+        fRefCount += type.resources.size();
         std::vector<ResID> ids;
         ids.reserve(type.resources.size());
         for (const auto& r : type.resources) {
             ids.push_back(r.id);
             if (r.name.size() > 255)
-                return Fail(why, paramErr,
-                            "the name of " + ResourceText(type.type, r.id) + " is " + Num(r.name.size()) +
-                                " bytes long; a resource name holds at most 255");
-            if (r.hasName) namesLength += 1 + r.name.size();
-            if (dataLength > kMaxDataOffset)
-                return Fail(why, paramErr,
-                            "the data of " + ResourceText(type.type, r.id) + " would start at data offset " +
-                                Hex(dataLength) + ", past the 24-bit limit of a resource fork (16 MB)");
-            if (r.data.size() > 0xFFFFFFFFull)
-                return Fail(why, paramErr, ResourceText(type.type, r.id) + " is larger than 4 GB");
-            dataLength += 4 + r.data.size();
+                return Reject("the name of " + ResourceText(type.type, r.id) + " is " + Num(r.name.size()) +
+                              " bytes long; a resource name holds at most 255");
+            if (r.hasName) fNamesLength += 1 + r.name.size();
+            if (fDataLength > kMaxDataOffset)
+                return Reject("the data of " + ResourceText(type.type, r.id) + " would start at data offset " +
+                              Hex(fDataLength) + ", past the 24-bit limit of a resource fork (16 MB)");
+            if (r.data.size() > 0xFFFFFFFFull) return Reject(ResourceText(type.type, r.id) + " is larger than 4 GB");
+            fDataLength += 4 + r.data.size();
         }
         std::sort(ids.begin(), ids.end());
         if (auto dup = std::adjacent_find(ids.begin(), ids.end()); dup != ids.end())
-            return Fail(why, paramErr, ResourceText(type.type, *dup) + " is in the resource map twice");
+            return Reject(ResourceText(type.type, *dup) + " is in the resource map twice");
+        return noErr;
     }
-    if (types.size() > 0xFFFF)
-        return Fail(why, paramErr, Num(types.size()) + " resource types; a resource map holds at most 65535");
-    {
+
+    OSErr CheckMap() {
+        if (fTypes.size() > 0xFFFF)
+            return Reject(Num(fTypes.size()) + " resource types; a resource map holds at most 65535");
         std::vector<ResType> sorted;
-        for (auto* t : types) sorted.push_back(t->type);
+        for (auto* t : fTypes) sorted.push_back(t->type);
         std::sort(sorted.begin(), sorted.end());
         if (auto dup = std::adjacent_find(sorted.begin(), sorted.end()); dup != sorted.end())
-            return Fail(why, paramErr, "type " + ResourceTypeText(*dup) + " is in the resource map twice");
+            return Reject("type " + ResourceTypeText(*dup) + " is in the resource map twice");
+
+        fTypeCount = fTypes.size();
+        fTypeListLength = 2 + fTypeCount * kTypeEntrySize;
+        fMapLength = kMapHeaderSize + fNamesLength + fTypeListLength + fRefCount * kReferenceSize;
+        fTotal = kResourceForkDataStart + fDataLength + fMapLength;
+        if (fTotal > 0xFFFFFFFFull)
+            return Reject("a resource fork of " + Num(fTotal) + " bytes is past the 4 GB limit");
+        return noErr;
     }
 
-    const UInt64 typeCount = types.size();
-    const UInt64 typeListLength = 2 + typeCount * kTypeEntrySize;
-    const UInt64 mapLength = kMapHeaderSize + namesLength + typeListLength + refCount * kReferenceSize;
-    const UInt64 total = kResourceForkDataStart + dataLength + mapLength;
-    if (total > 0xFFFFFFFFull)
-        return Fail(why, paramErr, "a resource fork of " + Num(total) + " bytes is past the 4 GB limit");
-
     // Names are packed in map order; every name must start within 64 KB of the name list.
-    std::vector<UInt64> nameOffsets;
-    {
+    OSErr PlaceNames() {
         UInt64 at = 0;
-        for (auto* t : types)
+        for (auto* t : fTypes)
             for (const auto& r : t->resources) {
                 if (!r.hasName) continue;
                 if (at > kMaxMapOffset - 1)  // 0xFFFF means "no name"
-                    return Fail(why, paramErr,
-                                "the names of the resources need more than the 64 KB a resource map can address");
-                nameOffsets.push_back(at);
+                    return Reject("the names of the resources need more than the 64 KB a resource map can address");
+                fNameOffsets.push_back(at);
                 at += 1 + r.name.size();
             }
+        return noErr;
     }
 
     // The usual layout puts the type list first, then the reference lists in type order, then the
     // names. A map with more references than 16-bit offsets reach that way puts the names first
     // and the longest reference lists last; the offsets in the map say where each part is.
-    UInt64 typeListOffset = kMapHeaderSize,
-           nameListOffset = kMapHeaderSize + typeListLength + refCount * kReferenceSize;
-    std::vector<size_t> physicalOrder(typeCount);
-    std::iota(physicalOrder.begin(), physicalOrder.end(), 0);
-    auto refListOffsets = [&](std::vector<UInt64>* offsets) {
-        offsets->assign(typeCount, 0);
-        UInt64 at = typeListLength;
-        for (size_t i : physicalOrder) {
-            (*offsets)[i] = at;
-            at += types[i]->resources.size() * kReferenceSize;
+    OSErr PlaceLists() {
+        fTypeListOffset = kMapHeaderSize;
+        fNameListOffset = kMapHeaderSize + fTypeListLength + fRefCount * kReferenceSize;
+        fPhysicalOrder.resize(fTypeCount);
+        std::iota(fPhysicalOrder.begin(), fPhysicalOrder.end(), 0);
+        if (fNameListOffset > kMaxMapOffset || !PlaceReferenceLists()) {
+            fNameListOffset = kMapHeaderSize;
+            fTypeListOffset = kMapHeaderSize + fNamesLength;
+            std::stable_sort(fPhysicalOrder.begin(), fPhysicalOrder.end(), [&](size_t a, size_t b) {
+                return fTypes[a]->resources.size() < fTypes[b]->resources.size();
+            });
+            if (fTypeListOffset > kMaxMapOffset || !PlaceReferenceLists())
+                return Reject("a resource map of " + Num(fRefCount) + " resources in " + Num(fTypeCount) +
+                              " types needs offsets past the 16-bit limit of the map");
         }
-        return std::all_of(offsets->begin(), offsets->end(), [](UInt64 o) { return o <= kMaxMapOffset; });
-    };
-    std::vector<UInt64> refOffsets;
-    if (nameListOffset > kMaxMapOffset || !refListOffsets(&refOffsets)) {
-        nameListOffset = kMapHeaderSize;
-        typeListOffset = kMapHeaderSize + namesLength;
-        std::stable_sort(physicalOrder.begin(), physicalOrder.end(),
-                         [&](size_t a, size_t b) { return types[a]->resources.size() < types[b]->resources.size(); });
-        if (typeListOffset > kMaxMapOffset || !refListOffsets(&refOffsets))
-            return Fail(why, paramErr,
-                        "a resource map of " + Num(refCount) + " resources in " + Num(typeCount) +
-                            " types needs offsets past the 16-bit limit of the map");
+        return noErr;
     }
 
-    fork->assign(total, 0);
-    UInt8* p = fork->data();
-    const UInt64 mapOffset = kResourceForkDataStart + dataLength;
-    PutBigEndian32(p, kResourceForkDataStart);
-    PutBigEndian32(p + 4, mapOffset);
-    PutBigEndian32(p + 8, dataLength);
-    PutBigEndian32(p + 12, mapLength);
-    std::copy(map.headerArea.begin(), map.headerArea.end(), p + kResourceForkHeaderSize);
-
-    if (dataOffsets) {
-        dataOffsets->clear();
-        dataOffsets->reserve(refCount);
+    // The reference lists one after another behind the type list, in fPhysicalOrder; false when
+    // an offset is past 16 bits.
+    bool PlaceReferenceLists() {
+        fRefOffsets.assign(fTypeCount, 0);
+        UInt64 at = fTypeListLength;
+        for (size_t i : fPhysicalOrder) {
+            fRefOffsets[i] = at;
+            at += fTypes[i]->resources.size() * kReferenceSize;
+        }
+        return std::all_of(fRefOffsets.begin(), fRefOffsets.end(), [](UInt64 o) { return o <= kMaxMapOffset; });
     }
-    UInt8* m = p + mapOffset;
-    std::memcpy(m, p, kResourceForkHeaderSize);
-    PutBigEndian16(m + 22, map.attributes);
-    PutBigEndian16(m + 24, typeListOffset);
-    PutBigEndian16(m + 26, nameListOffset);
-    UInt8* typeList = m + typeListOffset;
-    PutBigEndian16(typeList, typeCount - 1);  // 0xFFFF for a map without types
 
-    UInt64 dataAt = 0;
-    size_t nameIndex = 0;
-    for (size_t t = 0; t < typeCount; ++t) {
-        const ResourceForkType& type = *types[t];
-        UInt8* e = typeList + 2 + t * kTypeEntrySize;
-        PutBigEndian32(e, type.type);
-        PutBigEndian16(e + 4, type.resources.size() - 1);
-        PutBigEndian16(e + 6, refOffsets[t]);
-        UInt8* ref = typeList + refOffsets[t];
-        for (const auto& r : type.resources) {
-            PutBigEndian16(ref, UInt16(r.id));
-            if (r.hasName) {
-                const UInt64 at = nameOffsets[nameIndex++];
-                PutBigEndian16(ref + 2, at);
-                UInt8* name = m + nameListOffset + at;
-                name[0] = UInt8(r.name.size());
-                std::memcpy(name + 1, r.name.data(), r.name.size());
-            } else {
-                PutBigEndian16(ref + 2, kNoName);
+    void WriteHeader(std::vector<UInt8>* fork) {
+        fork->assign(fTotal, 0);
+        UInt8* p = fork->data();
+        fMapOffset = kResourceForkDataStart + fDataLength;
+        PutBigEndian32(p, kResourceForkDataStart);
+        PutBigEndian32(p + 4, fMapOffset);
+        PutBigEndian32(p + 8, fDataLength);
+        PutBigEndian32(p + 12, fMapLength);
+        std::copy(fMap.headerArea.begin(), fMap.headerArea.end(), p + kResourceForkHeaderSize);
+    }
+
+    void WriteMapAndData(UInt8* p, std::vector<UInt32>* dataOffsets) {
+        if (dataOffsets) {
+            dataOffsets->clear();
+            dataOffsets->reserve(fRefCount);
+        }
+        UInt8* m = p + fMapOffset;
+        std::memcpy(m, p, kResourceForkHeaderSize);
+        PutBigEndian16(m + 22, fMap.attributes);
+        PutBigEndian16(m + 24, fTypeListOffset);
+        PutBigEndian16(m + 26, fNameListOffset);
+        UInt8* typeList = m + fTypeListOffset;
+        PutBigEndian16(typeList, fTypeCount - 1);  // 0xFFFF for a map without types
+
+        UInt64 dataAt = 0;
+        size_t nameIndex = 0;
+        for (size_t t = 0; t < fTypeCount; ++t) {
+            const ResourceForkType& type = *fTypes[t];
+            UInt8* e = typeList + 2 + t * kTypeEntrySize;
+            PutBigEndian32(e, type.type);
+            PutBigEndian16(e + 4, type.resources.size() - 1);
+            PutBigEndian16(e + 6, fRefOffsets[t]);
+            UInt8* ref = typeList + fRefOffsets[t];
+            for (const auto& r : type.resources) {
+                PutBigEndian16(ref, UInt16(r.id));
+                if (r.hasName) {
+                    const UInt64 at = fNameOffsets[nameIndex++];
+                    PutBigEndian16(ref + 2, at);
+                    UInt8* name = m + fNameListOffset + at;
+                    name[0] = UInt8(r.name.size());
+                    std::memcpy(name + 1, r.name.data(), r.name.size());
+                } else {
+                    PutBigEndian16(ref + 2, kNoName);
+                }
+                ref[4] = r.attributes;
+                PutBigEndian24(ref + 5, dataAt);
+                UInt8* d = p + kResourceForkDataStart + dataAt;
+                PutBigEndian32(d, r.data.size());
+                if (!r.data.empty()) std::memcpy(d + 4, r.data.data(), r.data.size());
+                if (dataOffsets) dataOffsets->push_back(UInt32(kResourceForkDataStart + dataAt + 4));
+                dataAt += 4 + r.data.size();
+                ref += kReferenceSize;
             }
-            ref[4] = r.attributes;
-            PutBigEndian24(ref + 5, dataAt);
-            UInt8* d = p + kResourceForkDataStart + dataAt;
-            PutBigEndian32(d, r.data.size());
-            if (!r.data.empty()) std::memcpy(d + 4, r.data.data(), r.data.size());
-            if (dataOffsets) dataOffsets->push_back(UInt32(kResourceForkDataStart + dataAt + 4));
-            dataAt += 4 + r.data.size();
-            ref += kReferenceSize;
         }
     }
-    return noErr;
+
+    const ResourceForkMap& fMap;
+    std::string* fWhy;  // not owned; may be nullptr
+
+    std::vector<const ResourceForkType*> fTypes;  // those with resources, in map order
+    UInt64 fRefCount = 0, fNamesLength = 0, fDataLength = 0;
+    UInt64 fTypeCount = 0, fTypeListLength = 0, fMapLength = 0, fTotal = 0, fMapOffset = 0;
+    std::vector<UInt64> fNameOffsets;
+    UInt64 fTypeListOffset = 0, fNameListOffset = 0;
+    std::vector<size_t> fPhysicalOrder;
+    std::vector<UInt64> fRefOffsets;
+};
+
+}  // namespace
+
+OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, std::string* why,
+                        std::vector<UInt32>* dataOffsets) {
+    return CForkWriter(map, why).Write(fork, dataOffsets);
 }

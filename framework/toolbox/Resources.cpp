@@ -568,6 +568,9 @@ ResEntry* FindNamed(ResFile& f, ResType type, ConstStr255Param name) {
         if (e->hasName && EqualNames(e->name, name)) return e.get();
     return nullptr;
 }
+
+// Counts answer in 16 bits: past them, as many as an index can reach.
+SInt16 CountAnswer(size_t n) { return SInt16(std::min<size_t>(n, 0x7FFF)); }
 }  // namespace
 
 Handle GetNamedResource(ResType type, ConstStr255Param name) {
@@ -593,12 +596,12 @@ Handle Get1NamedResource(ResType type, ConstStr255Param name) {
 
 SInt16 CountTypes() {
     ClearError();
-    return SInt16(std::min<size_t>(ChainTypes().size(), 0x7FFF));
+    return CountAnswer(ChainTypes().size());
 }
 
 SInt16 Count1Types() {
     ClearError();
-    return gCurrent ? SInt16(std::min<size_t>(gCurrent->types.size(), 0x7FFF)) : 0;
+    return gCurrent ? CountAnswer(gCurrent->types.size()) : 0;
 }
 
 void GetIndType(ResType* type, SInt16 index) {
@@ -631,13 +634,13 @@ SInt16 CountResources(ResType type) {
         if (ResTypeList* t = TypeListOf(f, type)) n += t->entries.size();
         return true;
     });
-    return SInt16(std::min<size_t>(n, 0x7FFF));
+    return CountAnswer(n);
 }
 
 SInt16 Count1Resources(ResType type) {
     ClearError();
     ResTypeList* t = gCurrent ? TypeListOf(*gCurrent, type) : nullptr;
-    return t ? SInt16(std::min<size_t>(t->entries.size(), 0x7FFF)) : 0;
+    return t ? CountAnswer(t->entries.size()) : 0;
 }
 
 Handle GetIndResource(ResType type, SInt16 index) {

@@ -4,6 +4,7 @@
 
 #include "framework/events/Input.h"
 #include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/windows/Window.h"
 
 namespace {
@@ -13,9 +14,14 @@ CWindowManager* pCurrent = nullptr;  // not owned
 constexpr RGBColor kInactiveTitle{0x8888, 0x8888, 0x8888};
 constexpr SInt16 kGrowBoxSize = 15;
 
-Rect Outset(const Rect& r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) {
-    return Rect{SInt16(r.top - top), SInt16(r.left - left), SInt16(r.bottom + bottom), SInt16(r.right + right)};
+// The top of the screen, where the menu bar is drawn.
+Rect MenuBarArea(const Screen& screen) {
+    const Rect bounds = screen.GetBounds();
+    return MakeRect(bounds.top, bounds.left, bounds.top + screen.GetMenuBarHeight(), bounds.right);
 }
+
+// A close or zoom box: 11 pixels square in a full title bar, 7 in a floating window's thin one.
+SInt32 TitleBoxSize(const Rect& bar) { return Height(bar) >= 15 ? 11 : 7; }
 
 SInt16 Pin16(SInt64 v) { return SInt16(std::clamp<SInt64>(v, -32767, 32767)); }
 
@@ -116,11 +122,9 @@ void CWindowManager::AddWindow(TWindow* window) {
     record->window = window;
     Rect content = GetContentRect(window);
     Rect bounds = fScreen.GetBounds();
-    Rect portBounds{SInt16(-content.top), SInt16(-content.left), SInt16(bounds.bottom - content.top),
-                    SInt16(bounds.right - content.left)};
-    record->port = std::make_unique<CGrafPort>(
-        fScreen.GetFramebuffer(),
-        Rect{0, 0, SInt16(content.bottom - content.top), SInt16(content.right - content.left)}, portBounds);
+    Rect portBounds = MakeRect(-content.top, -content.left, bounds.bottom - content.top, bounds.right - content.left);
+    record->port =
+        std::make_unique<CGrafPort>(fScreen.GetFramebuffer(), SizeRect(Width(content), Height(content)), portBounds);
     record->userState = content;
     int layer = LayerOf(window);
     auto at =
@@ -185,7 +189,7 @@ void CWindowManager::WindowChanged(TWindow* window, const Rect& oldStructure) {
         CSavePort save(record->port.get());
         SetOrigin(0, 0);
         MovePortTo(content.left, content.top);
-        PortSize(SInt16(content.right - content.left), SInt16(content.bottom - content.top));
+        PortSize(Width(content), Height(content));
     }
     InvalidateScreen(oldStructure);
     if (window->IsShown()) InvalidateScreen(GetStructureRect(window));
@@ -194,8 +198,7 @@ void CWindowManager::WindowChanged(TWindow* window, const Rect& oldStructure) {
 
 void CWindowManager::RecalcVisibleRegions() {
     Rect screen = fScreen.GetBounds();
-    OwnedRgn covered =
-        RectRegion(Rect{screen.top, screen.left, SInt16(screen.top + fScreen.GetMenuBarHeight()), screen.right});
+    OwnedRgn covered = RectRegion(MenuBarArea(fScreen));
     OwnedRgn outside = RectRegion(screen);
     OwnedRgn all = RectRegion(Rect{-32767, -32767, 32767, 32767});
     DiffRgn(all.get(), outside.get(), outside.get());
@@ -209,7 +212,7 @@ void CWindowManager::RecalcVisibleRegions() {
             Rect content = GetContentRect(r->window);
             OwnedRgn contentRgn = RectRegion(content);
             SectRgn(contentRgn.get(), r->visStructure.get(), r->visContent.get());
-            OffsetRgn(r->visContent.get(), SInt16(-content.left), SInt16(-content.top));
+            OffsetRgn(r->visContent.get(), -content.left, -content.top);
             UnionRgn(covered.get(), structure.get(), covered.get());
         }
         // The port's visible region is in its local coordinates, which follow its origin.
@@ -254,33 +257,33 @@ Rect CWindowManager::GetTitleBarRect(const TWindow* window) const {
     if (window->IsFloating() && kind.family != WindowFamily::kFloating) kind = KindForProcID(floatProc);
     if (!kind.titleBar) return Rect{};
     Rect c = GetContentRect(window);
-    return Rect{SInt16(c.top - kind.titleHeight + 1), c.left, SInt16(c.top - 1), c.right};
+    return MakeRect(c.top - kind.titleHeight + 1, c.left, c.top - 1, c.right);
 }
 
 Rect CWindowManager::GetCloseBoxRect(const TWindow* window) const {
     Rect bar = GetTitleBarRect(window);
     if (EmptyRect(&bar) || !window->HasCloseBox()) return Rect{};
-    SInt16 size = SInt16(bar.bottom - bar.top >= 15 ? 11 : 7);
-    SInt16 top = SInt16(bar.top + (bar.bottom - bar.top - size) / 2);
-    SInt16 left = SInt16(bar.left + (size == 11 ? 8 : 3));
-    return Rect{top, left, SInt16(top + size), SInt16(left + size)};
+    const SInt32 size = TitleBoxSize(bar);
+    const SInt32 top = bar.top + (Height(bar) - size) / 2;
+    const SInt32 left = bar.left + (size == 11 ? 8 : 3);
+    return MakeRect(top, left, top + size, left + size);
 }
 
 Rect CWindowManager::GetZoomBoxRect(const TWindow* window) const {
     Rect bar = GetTitleBarRect(window);
     WindowFrameKind kind = KindForProcID(window->GetProcID());
     if (EmptyRect(&bar) || !kind.zoomBox) return Rect{};
-    SInt16 size = SInt16(bar.bottom - bar.top >= 15 ? 11 : 7);
-    SInt16 top = SInt16(bar.top + (bar.bottom - bar.top - size) / 2);
-    SInt16 right = SInt16(bar.right - (size == 11 ? 8 : 3));
-    return Rect{top, SInt16(right - size), SInt16(top + size), right};
+    const SInt32 size = TitleBoxSize(bar);
+    const SInt32 top = bar.top + (Height(bar) - size) / 2;
+    const SInt32 right = bar.right - (size == 11 ? 8 : 3);
+    return MakeRect(top, right - size, top + size, right);
 }
 
 Rect CWindowManager::GetGrowBoxRect(const TWindow* window) const {
     WindowFrameKind kind = KindForProcID(window->GetProcID());
     if (!kind.growBox || !window->IsResizable()) return Rect{};
     Rect c = GetContentRect(window);
-    return Rect{SInt16(c.bottom - kGrowBoxSize), SInt16(c.right - kGrowBoxSize), c.bottom, c.right};
+    return MakeRect(c.bottom - kGrowBoxSize, c.right - kGrowBoxSize, c.bottom, c.right);
 }
 
 SInt16 CWindowManager::FindWindow(Point where, TWindow** window) const {
@@ -360,28 +363,28 @@ void DrawDialogFrame(const Rect& structure) {
 void DrawShadowDialogFrame(const Rect& structure, const Rect& content) {
     Rect frame = Outset(content, 1, 1, 1, 1);
     FrameRect(&frame);
-    Rect shadow{SInt16(frame.bottom), SInt16(frame.left + 2), structure.bottom, structure.right};
+    Rect shadow = MakeRect(frame.bottom, frame.left + 2, structure.bottom, structure.right);
     PaintRect(&shadow);
-    shadow = Rect{SInt16(frame.top + 2), frame.right, structure.bottom, structure.right};
+    shadow = MakeRect(frame.top + 2, frame.right, structure.bottom, structure.right);
     PaintRect(&shadow);
 }
 
 // The outline of a window with a title bar, its one-pixel shadow and the line under the bar.
 void DrawTitledOutline(const Rect& structure, const Rect& content) {
-    Rect frame{structure.top, structure.left, SInt16(structure.bottom - 1), SInt16(structure.right - 1)};
+    Rect frame = Outset(structure, 0, 0, -1, -1);
     FrameRect(&frame);
-    MoveTo(SInt16(frame.left + 1), frame.bottom);
+    MoveTo(frame.left + 1, frame.bottom);
     LineTo(frame.right, frame.bottom);
-    LineTo(frame.right, SInt16(frame.top + 1));
-    MoveTo(frame.left, SInt16(content.top - 1));
-    LineTo(SInt16(frame.right - 1), SInt16(content.top - 1));
+    LineTo(frame.right, frame.top + 1);
+    MoveTo(frame.left, content.top - 1);
+    LineTo(frame.right - 1, content.top - 1);
 }
 
 // An active title bar's stripes, and its close and zoom boxes each in a gap of the stripes.
 void DrawActiveTitleBar(const Rect& bar, const Rect& closeBox, const Rect& zoomBox) {
-    for (SInt16 v = SInt16(bar.top + 2); v < bar.bottom - 1; v = SInt16(v + 2)) {
-        MoveTo(SInt16(bar.left + 1), v);
-        LineTo(SInt16(bar.right - 2), v);
+    for (SInt32 v = bar.top + 2; v < bar.bottom - 1; v += 2) {
+        MoveTo(bar.left + 1, v);
+        LineTo(bar.right - 2, v);
     }
     for (Rect box : {closeBox, zoomBox}) {
         if (EmptyRect(&box)) continue;
@@ -390,7 +393,7 @@ void DrawActiveTitleBar(const Rect& bar, const Rect& closeBox, const Rect& zoomB
         FrameRect(&box);
     }
     if (!EmptyRect(&zoomBox)) {
-        Rect inner{zoomBox.top, zoomBox.left, SInt16(zoomBox.top + 7), SInt16(zoomBox.left + 7)};
+        Rect inner = MakeRect(zoomBox.top, zoomBox.left, zoomBox.top + 7, zoomBox.left + 7);
         FrameRect(&inner);
     }
 }
@@ -402,19 +405,17 @@ void DrawTitle(const Rect& bar, const CStr255_AC& text, bool active) {
     TextFace(normal);
     Str255 title;
     std::copy(text.Pascal(), text.Pascal() + 256, title);
-    SInt16 width = StringWidth(title);
-    SInt16 room = SInt16(bar.right - bar.left - 64);
-    if (width > room) width = room;
-    SInt16 left = SInt16(bar.left + (bar.right - bar.left - width) / 2);
-    Rect gap{bar.top, SInt16(left - 6), SInt16(bar.bottom - 1), SInt16(left + width + 6)};
+    const SInt32 width = std::min<SInt32>(StringWidth(title), Width(bar) - 64);
+    const SInt32 left = bar.left + (Width(bar) - width) / 2;
+    Rect gap = MakeRect(bar.top, left - 6, bar.bottom - 1, left + width + 6);
     EraseRect(&gap);
     if (!active) RGBForeColor(&kInactiveTitle);
     OwnedRgn savedClip = NewOwnedRgn();
     GetClip(savedClip.get());
-    OwnedRgn textClip = RectRegion(Rect{bar.top, left, bar.bottom, SInt16(left + width)});
+    OwnedRgn textClip = RectRegion(MakeRect(bar.top, left, bar.bottom, left + width));
     SectRgn(textClip.get(), savedClip.get(), textClip.get());
     SetClip(textClip.get());
-    MoveTo(left, SInt16(bar.bottom - 5));
+    MoveTo(left, bar.bottom - 5);
     DrawString(title);
     SetClip(savedClip.get());
 }
@@ -466,11 +467,25 @@ void CWindowManager::DrawFrames(RgnHandle damage) {
             SetClip(frameArea.get());
             if (!EmptyRgn(frameArea.get())) DrawFrame(*r, r->window->IsWindowActive());
         }
-        OffsetRgn(area.get(), SInt16(-content.left), SInt16(-content.top));
+        OffsetRgn(area.get(), -content.left, -content.top);
         SectRgn(area.get(), r->visContent.get(), area.get());
         UnionRgn(r->update.get(), area.get(), r->update.get());
     }
 }
+
+namespace {
+
+// Two overlapping squares, the front one over the back one's corner.
+void DrawGrowBox(const Rect& box) {
+    Rect back = MakeRect(box.top + 3, box.left + 3, box.top + 10, box.left + 10);
+    Rect front = MakeRect(box.top + 5, box.left + 5, box.top + 13, box.left + 13);
+    EraseRect(&box);
+    FrameRect(&back);
+    EraseRect(&front);
+    FrameRect(&front);
+}
+
+}  // namespace
 
 void CWindowManager::UpdateRecord(Record& record) {
     TWindow* window = record.window;
@@ -505,13 +520,8 @@ void CWindowManager::UpdateRecord(Record& record) {
             PenNormal();
             RGBForeColor(&black);
             Rect box = grow;
-            OffsetRect(&box, SInt16(-window->GetLocation().h), SInt16(-window->GetLocation().v));
-            Rect back{SInt16(box.top + 3), SInt16(box.left + 3), SInt16(box.top + 10), SInt16(box.left + 10)};
-            Rect front{SInt16(box.top + 5), SInt16(box.left + 5), SInt16(box.top + 13), SInt16(box.left + 13)};
-            EraseRect(&box);
-            FrameRect(&back);
-            EraseRect(&front);
-            FrameRect(&front);
+            OffsetRect(&box, -window->GetLocation().h, -window->GetLocation().v);
+            DrawGrowBox(box);
         }
         record.drawingClip.reset();
     }
@@ -530,8 +540,7 @@ void CWindowManager::UpdateAll() {
         SetEmptyRgn(fScreenDamage.get());
         OwnedRgn desk = NewOwnedRgn();
         CopyRgn(damage.get(), desk.get());
-        Rect screen = fScreen.GetBounds();
-        Rect menuBar{screen.top, screen.left, SInt16(screen.top + fScreen.GetMenuBarHeight()), screen.right};
+        Rect menuBar = MenuBarArea(fScreen);
         OwnedRgn menuRgn = RectRegion(menuBar);
         DiffRgn(desk.get(), menuRgn.get(), desk.get());
         for (auto& r : fRecords) DiffRgn(desk.get(), r->visStructure.get(), desk.get());
@@ -606,21 +615,21 @@ Point CWindowManager::DragWindow(TWindow* window, Point start) {
     Rect outline = GetStructureRect(window);
     Rect screen = fScreen.GetBounds();
     CSavePort save(fScreenPort.get());
-    Rect desk{SInt16(screen.top + fScreen.GetMenuBarHeight()), screen.left, screen.bottom, screen.right};
+    Rect desk = MakeRect(screen.top + fScreen.GetMenuBarHeight(), screen.left, screen.bottom, screen.right);
     ClipRect(&desk);
     Point mouse = start, last = start;
     bool shown = false;
     auto outlineAt = [&](Point p) {
         Rect r = outline;
-        OffsetRect(&r, SInt16(p.h - start.h), SInt16(p.v - start.v));
+        OffsetRect(&r, p.h - start.h, p.v - start.v);
         return r;
     };
     BeginMouseTracking(start);
     while (Button()) {
         GetGlobalMouse(&mouse);
         // The title bar stays reachable: the mouse is kept below the menu bar and on the screen.
-        mouse.v = std::clamp<SInt16>(mouse.v, desk.top, SInt16(desk.bottom - 4));
-        mouse.h = std::clamp<SInt16>(mouse.h, SInt16(desk.left + 4), SInt16(desk.right - 4));
+        mouse = MakePoint(std::clamp<SInt32>(mouse.v, desk.top, desk.bottom - 4),
+                          std::clamp<SInt32>(mouse.h, desk.left + 4, desk.right - 4));
         if (!(mouse == last) || !shown) {
             if (shown) XorOutline(outlineAt(last));
             XorOutline(outlineAt(mouse));
@@ -632,7 +641,7 @@ Point CWindowManager::DragWindow(TWindow* window, Point start) {
     }
     if (shown) XorOutline(outlineAt(last));
     fScreen.PresentAll();
-    return Point{SInt16(last.v - start.v), SInt16(last.h - start.h)};
+    return MakePoint(last.v - start.v, last.h - start.h);
 }
 
 Point CWindowManager::GrowWindow(TWindow* window, Point start) {
@@ -643,18 +652,18 @@ Point CWindowManager::GrowWindow(TWindow* window, Point start) {
     CSavePort save(fScreenPort.get());
     ClipRect(&screen);
     Point mouse = start;
-    Point size{SInt16(content.bottom - content.top), SInt16(content.right - content.left)};
+    const Point size = MakePoint(Height(content), Width(content));
     Point last = size;
     bool shown = false;
     auto outlineFor = [&](Point s) {
-        return Rect{structure.top, structure.left, SInt16(content.top + s.v + (structure.bottom - content.bottom)),
-                    SInt16(content.left + s.h + (structure.right - content.right))};
+        return MakeRect(structure.top, structure.left, content.top + s.v + (structure.bottom - content.bottom),
+                        content.left + s.h + (structure.right - content.right));
     };
     BeginMouseTracking(start);
     while (Button()) {
         GetGlobalMouse(&mouse);
-        Point now{SInt16(std::clamp<SInt32>(size.v + mouse.v - start.v, minSize.v, maxSize.v)),
-                  SInt16(std::clamp<SInt32>(size.h + mouse.h - start.h, minSize.h, maxSize.h))};
+        const Point now = MakePoint(std::clamp<SInt32>(size.v + mouse.v - start.v, minSize.v, maxSize.v),
+                                    std::clamp<SInt32>(size.h + mouse.h - start.h, minSize.h, maxSize.h));
         if (!(now == last) || !shown) {
             if (shown) XorOutline(outlineFor(last));
             XorOutline(outlineFor(now));
@@ -684,13 +693,13 @@ void CWindowManager::ZoomWindow(TWindow* window) {
         r->userState = GetContentRect(window);
         Rect content = GetContentRect(window), structure = GetStructureRect(window);
         Rect screen = fScreen.GetBounds();
-        target = Rect{SInt16(screen.top + fScreen.GetMenuBarHeight() + (content.top - structure.top) + 2),
-                      SInt16(screen.left + (content.left - structure.left) + 2),
-                      SInt16(screen.bottom - (structure.bottom - content.bottom) - 2),
-                      SInt16(screen.right - (structure.right - content.right) - 2)};
-        CLongPoint_AC maxSize = window->GetMaxSize();
-        target.bottom = SInt16(std::min<SInt32>(target.bottom, target.top + maxSize.v));
-        target.right = SInt16(std::min<SInt32>(target.right, target.left + maxSize.h));
+        // The frame stays 2 pixels clear of the screen's edges and the menu bar.
+        const SInt32 top = screen.top + fScreen.GetMenuBarHeight() + (content.top - structure.top) + 2;
+        const SInt32 left = screen.left + (content.left - structure.left) + 2;
+        const CLongPoint_AC maxSize = window->GetMaxSize();
+        target = MakeRect(top, left,
+                          std::min<SInt32>(screen.bottom - (structure.bottom - content.bottom) - 2, top + maxSize.v),
+                          std::min<SInt32>(screen.right - (structure.right - content.right) - 2, left + maxSize.h));
     }
     r->zoomed = !r->zoomed;
     window->Locate(CLongPoint_AC(target.left, target.top), true);

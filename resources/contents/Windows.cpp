@@ -109,6 +109,15 @@ inline constexpr SInt32 kWorksheetWidth = 560;
 inline constexpr SInt32 kWorksheetHeight = 400;
 inline constexpr SInt32 kWorksheetStripHeight = 30;
 
+// Below the strip, the scroller that holds the proto view, with room around it to move views.
+void AddWorksheetScroller(TWindow& window) {
+    TScroller& scroller =
+        AddScroller(window, ScrollerFillingWindow(kWorksheetWidth, kWorksheetHeight, kWorksheetStripHeight), 'scrl',
+                    'vbar', 'hbar');
+    scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
+    window.SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
+}
+
 // The edit worksheet: a strip with the window switch and the window's attributes above the
 // scroller that holds the proto view.
 std::unique_ptr<TView> Worksheet(CViewTexts& texts) {
@@ -120,17 +129,17 @@ std::unique_ptr<TView> Worksheet(CViewTexts& texts) {
     strip->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
     TDialogView& dialog = AddSubView(*window, std::move(strip));
     const char* const kHasWindow = "Has a window";
-    AddCheckBox(dialog, texts, {kWindowMargin, 6, CheckBoxWidth(kHasWindow), kCheckBoxHeight}, 'inWd', kHasWindow);
+    AddCheckBox(
+        dialog, texts,
+        {kWindowMargin, (kWorksheetStripHeight - kCheckBoxHeight) / 2, CheckBoxWidth(kHasWindow), kCheckBoxHeight},
+        'inWd', kHasWindow);
     const char* const kAttributes = "Window Attributes…";
     AddButton(dialog, texts,
-              {kWindowMargin + CheckBoxWidth(kHasWindow) + kButtonSpacing, 5, ButtonWidth(kAttributes), kButtonHeight},
+              {kWindowMargin + CheckBoxWidth(kHasWindow) + kButtonSpacing, (kWorksheetStripHeight - kButtonHeight) / 2,
+               ButtonWidth(kAttributes), kButtonHeight},
               'WArb', kAttributes);
     // Becomes a TWSScroller.
-    TScroller& scroller = AddScroller(
-        *window, {-1, kWorksheetStripHeight, kWorksheetWidth + 2, kWorksheetHeight - kWorksheetStripHeight + 1}, 'scrl',
-        'vbar', 'hbar');
-    scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
-    window->SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
+    AddWorksheetScroller(*window);
     return window;
 }
 
@@ -138,24 +147,26 @@ std::unique_ptr<TView> Worksheet(CViewTexts& texts) {
 std::unique_ptr<TView> RunWorksheet(CViewTexts& texts) {
     std::unique_ptr<TWindow> window =
         DocumentWindow("TWorksheetWindow", "TWindow", texts, "Run Mode", kWorksheetWidth, kWorksheetHeight);
-    AddStaticText(*window, texts, {kWindowMargin, 7, kWorksheetWidth - 2 * kWindowMargin, kTextHeight}, 'stat', "")
+    AddStaticText(
+        *window, texts,
+        {kWindowMargin, (kWorksheetStripHeight - kTextHeight) / 2, kWorksheetWidth - 2 * kWindowMargin, kTextHeight},
+        'stat', "")
         .SetSizeDeterminers(sizeRelSuperView, sizeFixed);
-    TScroller& scroller = AddScroller(
-        *window, {-1, kWorksheetStripHeight, kWorksheetWidth + 2, kWorksheetHeight - kWorksheetStripHeight + 1}, 'scrl',
-        'vbar', 'hbar');
-    scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
-    window->SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
+    AddWorksheetScroller(*window);
     return window;
 }
 
 // --- Editor windows ------------------------------------------------------------------------
 
 std::unique_ptr<TView> HierarchyWindow(CViewTexts& texts) {
-    std::unique_ptr<TWindow> window = DocumentWindow("THierarchyWindow", "TWindow", texts, "Hierarchy", 300, 360);
+    constexpr SInt32 kWidth = 300, kHeight = 360;
+    std::unique_ptr<TWindow> window =
+        DocumentWindow("THierarchyWindow", "TWindow", texts, "Hierarchy", kWidth, kHeight);
     // The tree of the views, drawn by a TDecompView inside the scroller.
-    TScroller& scroller = AddScroller(*window, {-1, -1, 302, 362}, 'scrl', 'vbar', 'hbar');
+    const ViewFrame frame = ScrollerFillingWindow(kWidth, kHeight);
+    TScroller& scroller = AddScroller(*window, frame, 'scrl', 'vbar', 'hbar');
     std::unique_ptr<TView> tree = NewSystemViewBase("TDecompView", "TView");
-    PlaceView(*tree, 0, 0, 286, 346, 'DCMP');
+    PlaceView(*tree, 0, 0, frame.width - kScrollBarWidth, frame.height - kScrollBarWidth, 'DCMP');
     AddSubView(scroller, std::move(tree));
     window->SetResizeLimits(CLongPoint_AC(160, 120), CLongPoint_AC(32000, 32000));
     return window;
@@ -163,39 +174,44 @@ std::unique_ptr<TView> HierarchyWindow(CViewTexts& texts) {
 
 // The measure window: the distances between the selected views, in a small floating window.
 std::unique_ptr<TView> MeasureWindow(CViewTexts& texts) {
-    const SInt32 width = 180;
+    // Laid out at a height the rows then cut to what they need.
+    constexpr SInt32 kWidth = 180, kHeight = 200, kMargin = 8;
     std::unique_ptr<TWindow> window =
-        NewLayoutWindow("TProtoMeasureWindow", "TFloatWindow", texts, "Measure", width, 200);
+        NewLayoutWindow("TProtoMeasureWindow", "TFloatWindow", texts, "Measure", kWidth, kHeight);
     window->SetProcID(kFloatingProc);
     window->SetFloats(true);
     window->SetResizable(false);
     std::unique_ptr<TView> measurement = NewSystemViewBase("TMeasurement", "TView");
-    PlaceView(*measurement, 0, 0, width, 200, 'MEAS');
+    PlaceView(*measurement, 0, 0, kWidth, kHeight, 'MEAS');
     TView& area = AddSubView(*window, std::move(measurement));
-    CFormLayout form(area, texts, 8, 8, 92);
+    CFormLayout form(area, texts, kMargin, kMargin, 92);
     form.Text("Horizontal gap:", 'SHRZ', 64, "");
     form.Text("Vertical gap:", 'SVRT', 64, "");
     form.Text("Width:", 'LHRZ', 64, "");
     form.Text("Height:", 'LVRT', 64, "");
-    AddStaticText(area, texts, {8, form.Top(), width - 16, kTextHeight}, 'VLBL', "", 1);
-    FitHeight(*window, form.Top() + kTextHeight + 8);
+    AddStaticText(area, texts, {kMargin, form.Top(), kWidth - 2 * kMargin, kTextHeight}, 'VLBL', "", 1);
+    FitHeight(*window, form.Top() + kTextHeight + kMargin);
     return window;
 }
 
 std::unique_ptr<TView> AttributesWindow(CViewTexts& texts) {
-    std::unique_ptr<TWindow> window = DocumentWindow("TAttributesWindow", "TWindow", texts, "Attributes", 360, 420);
-    TScroller& scroller = AddScroller(*window, {-1, -1, 362, 386}, 'scrl', 'vbar');
+    constexpr SInt32 kWidth = 360, kHeight = 420, kPaletteHeight = 35;
+    std::unique_ptr<TWindow> window =
+        DocumentWindow("TAttributesWindow", "TWindow", texts, "Attributes", kWidth, kHeight);
+    const ViewFrame frame = ScrollerFillingWindow(kWidth, kHeight, 0, kPaletteHeight);
+    TScroller& scroller = AddScroller(*window, frame, 'scrl', 'vbar');
     std::unique_ptr<TView> blocks = NewSystemViewBase("TAttributesView", "TView");
-    PlaceView(*blocks, 0, 0, 346, 385, 'TVEW');
+    PlaceView(*blocks, 0, 0, frame.width - kScrollBarWidth, kHeight - kPaletteHeight, 'TVEW');
     blocks->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
     AddSubView(scroller, std::move(blocks));
     // The palette along the bottom: enter the edited values or put the old ones back.
     std::unique_ptr<TView> paletteView = NewSystemViewBase("TAMPalette", "TView");
-    PlaceView(*paletteView, 0, 385, 360, 35, 'AMPL');
+    PlaceView(*paletteView, 0, kHeight - kPaletteHeight, kWidth, kPaletteHeight, 'AMPL');
     paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
     TView& palette = AddSubView(*window, std::move(paletteView));
-    AddButtonRow(palette, texts, 360 - kScrollBarWidth, 35 + 2, {{'RVRT', "Revert"}, {'ENTR', "Enter"}});
-    window->SetResizeLimits(CLongPoint_AC(360, 160), CLongPoint_AC(360, 32000));
+    // The buttons clear of the grow box, and 2 pixels lower than the margin would put them.
+    AddButtonRow(palette, texts, kWidth - kScrollBarWidth, kPaletteHeight + 2, {{'RVRT', "Revert"}, {'ENTR', "Enter"}});
+    window->SetResizeLimits(CLongPoint_AC(kWidth, 160), CLongPoint_AC(kWidth, 32000));
     return window;
 }
 
@@ -214,8 +230,7 @@ std::unique_ptr<TView> RezWindow(CViewTexts& texts) {
     AddButton(palette, texts,
               {kWindowMargin + ButtonWidth(kSave) + kButtonSpacing, buttonTop, ButtonWidth(kAppend), kButtonHeight},
               'APND', kAppend);
-    TScroller& scroller =
-        AddScroller(*window, {-1, kPaletteHeight, kWidth + 2, kHeight - kPaletteHeight + 1}, 'scrl', 'vbar');
+    TScroller& scroller = AddScroller(*window, ScrollerFillingWindow(kWidth, kHeight, kPaletteHeight), 'scrl', 'vbar');
     std::unique_ptr<TMLTEView> text = NewSystemView<TMLTEView>("TMLTEView");
     PlaceView(*text, 0, 0, kWidth - kScrollBarWidth, kHeight - kPaletteHeight, 'RTXT');
     text->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
@@ -231,11 +246,14 @@ inline constexpr SInt32 kListWindowWidth = 420;
 // list's palette adds the hierarchy, Rez and form-conversion buttons in a second row.
 std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowClass, std::string_view title,
                                     std::string_view listClass, std::string_view listBase, bool viewList) {
-    const SInt32 paletteHeight = viewList ? 68 : 40;
+    // One or two rows of buttons, 10 pixels clear of the palette's top and bottom.
+    constexpr SInt32 kPaletteInset = 10;
+    const SInt32 rows = viewList ? 2 : 1;
+    const SInt32 paletteHeight = 2 * kPaletteInset + rows * kButtonHeight + (rows - 1) * kRowSpacing;
     const SInt32 height = 300;
     std::unique_ptr<TWindow> window = DocumentWindow(windowClass, "TWindow", texts, title, kListWindowWidth, height);
     // The palette along the top, so that the list alone takes what the window grows by.
-    AddList(*window, {-1, paletteHeight, kListWindowWidth + 2, height - paletteHeight + 1}, 'scrl', 'LstV', listClass,
+    AddList(*window, ScrollerFillingWindow(kListWindowWidth, height, paletteHeight), 'scrl', 'LstV', listClass,
             listBase, 'vbar');
     std::unique_ptr<TView> paletteView = NewSystemViewBase("TViewerPalette", "TView");
     PlaceView(*paletteView, 0, 0, kListWindowWidth, paletteHeight, 'ProP');
@@ -249,14 +267,15 @@ std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowCl
         }
         return left;
     };
-    row(10, {{'NewV', "New…"}, {'RenV', "Rename…"}, {'NewW', "New Window"}});
+    row(kPaletteInset, {{'NewV', "New…"}, {'RenV', "Rename…"}, {'NewW', "New Window"}});
     if (viewList)
-        row(10 + kButtonHeight + kRowSpacing,
+        row(kPaletteInset + kButtonHeight + kRowSpacing,
             {{'HIER', "Hierarchy"}, {'REZW', "Rez"}, {'2to3', "To R13"}, {'3to2', "To 3.0"}});
     // Shown in place of the palette while the application is in run mode.
     TStaticText& runMode = AddStaticText(
-        *window, texts, {kWindowMargin, 12, kListWindowWidth - 2 * kWindowMargin - kScrollBarWidth, kTextHeight},
-        'ProR', "Run mode: the views of the list cannot be edited.", 0);
+        *window, texts,
+        {kWindowMargin, kWindowMargin, kListWindowWidth - 2 * kWindowMargin - kScrollBarWidth, kTextHeight}, 'ProR',
+        "Run mode: the views of the list cannot be edited.", 0);
     runMode.SetSizeDeterminers(sizeRelSuperView, sizeFixed);
     runMode.Show(false, false);
     window->SetResizeLimits(CLongPoint_AC(kListWindowWidth, 160), CLongPoint_AC(32000, 32000));
@@ -290,36 +309,37 @@ struct BedornerWindowText {
 
 enum class BedornerHeader { chosenView, templateData, templateEditor };
 
-// The two lists on the left, add and remove between them, the panel area on the right with its
-// header and the note shown when no row is selected, apply and revert at the bottom right.
-std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowText& text, BedornerHeader kind) {
-    std::unique_ptr<TWindow> window =
-        DocumentWindow(text.systemClass, "TWindow", texts, text.title, kBedornerWidth, kBedornerHeight);
+// The available list above add and remove, the attached list below them, down the left.
+void AddBedornerLists(TWindow& window, CViewTexts& texts, const BedornerWindowText& text) {
     const SInt32 listHeight = 120;
     SInt32 top = kWindowMargin;
-    AddStaticText(*window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.available);
+    AddStaticText(window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.available);
     top += kTextHeight + 4;
-    AddList(*window, {kWindowMargin, top, kListWidth, listHeight}, 'AVSC', 'AVRP', text.availableClass, "TTextListView",
+    AddList(window, {kWindowMargin, top, kListWidth, listHeight}, 'AVSC', 'AVRP', text.availableClass, "TTextListView",
             'AVSB');
     top += listHeight + kRowSpacing;
     const SInt32 halfButton = (kListWidth - kButtonSpacing) / 2;
-    AddButton(*window, texts, {kWindowMargin, top, halfButton, kButtonHeight}, 'ADD1', "Add");
-    AddButton(*window, texts, {kWindowMargin + halfButton + kButtonSpacing, top, halfButton, kButtonHeight}, 'DEL1',
+    AddButton(window, texts, {kWindowMargin, top, halfButton, kButtonHeight}, 'ADD1', "Add");
+    AddButton(window, texts, {kWindowMargin + halfButton + kButtonSpacing, top, halfButton, kButtonHeight}, 'DEL1',
               "Remove");
     top += kButtonHeight + kRowSpacing;
-    AddStaticText(*window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.attached);
+    AddStaticText(window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.attached);
     top += kTextHeight + 4;
-    AddList(*window, {kWindowMargin, top, kListWidth, kBedornerHeight - top - kWindowMargin}, 'ATSC', 'ATRP',
+    AddList(window, {kWindowMargin, top, kListWidth, kBedornerHeight - top - kWindowMargin}, 'ATSC', 'ATRP',
             text.attachedClass, "TTextListView", 'ATSB');
+}
 
-    // The panel area scrolls in 'MSCR'; the header names the chosen view (and, for template
-    // data, the template) above the panel.
+// The panel area scrolls in 'MSCR'; the header names the chosen view (and, for template data,
+// the template) above the panel.
+void AddBedornerPanel(TWindow& window, CViewTexts& texts, const BedornerWindowText& text, BedornerHeader kind) {
     const SInt32 panelLeft = kWindowMargin + kListWidth + 16;
     const SInt32 panelWidth = kBedornerWidth - panelLeft - kWindowMargin;
     const SInt32 panelHeight = kBedornerHeight - 2 * kWindowMargin - kButtonHeight - kRowSpacing;
-    TScroller& scroller = AddScroller(*window, {panelLeft, kWindowMargin, panelWidth, panelHeight}, 'MSCR', 'MSSB');
-    TView& area = AddAreaView(scroller, {0, 0, panelWidth - kScrollBarWidth + 1, panelHeight}, 'MNVW');
-    TView& header = AddAreaView(area, {0, 0, panelWidth - kScrollBarWidth + 1, 28}, 'DFVW');
+    TScroller& scroller = AddScroller(window, {panelLeft, kWindowMargin, panelWidth, panelHeight}, 'MSCR', 'MSSB');
+    // The area fills the scroller; the header and the note span it.
+    const CLongPoint_AC inside = scroller.GetSize();
+    TView& area = AddAreaView(scroller, {0, 0, inside.h, inside.v}, 'MNVW');
+    TView& header = AddAreaView(area, {0, 0, inside.h, 28}, 'DFVW');
     if (kind != BedornerHeader::chosenView) {
         CFormLayout form(header, texts, 8, 6, 96);
         form.Edit("Class:", 'CLSN', 180, 63);
@@ -336,10 +356,18 @@ std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowTex
         AddStaticText(header, texts, {8, 6, panelWidth - kScrollBarWidth - 16, kTextHeight}, 'SPCL', "");
     }
     // The note that nothing is chosen goes below the header, which stays up beside it.
-    TView& none = AddAreaView(area, {0, header.GetSize().v, panelWidth - kScrollBarWidth + 1, 40}, 'NOBD');
+    TView& none = AddAreaView(area, {0, header.GetSize().v, inside.h, 40}, 'NOBD');
     AddStaticText(none, texts, {8, 12, panelWidth - kScrollBarWidth - 16, kTextHeight}, kNoIdentifier,
                   text.nothingSelected, 1);
+}
 
+// The two lists on the left, add and remove between them, the panel area on the right with its
+// header and the note shown when no row is selected, apply and revert at the bottom right.
+std::unique_ptr<TView> BedornerWindow(CViewTexts& texts, const BedornerWindowText& text, BedornerHeader kind) {
+    std::unique_ptr<TWindow> window =
+        DocumentWindow(text.systemClass, "TWindow", texts, text.title, kBedornerWidth, kBedornerHeight);
+    AddBedornerLists(*window, texts, text);
+    AddBedornerPanel(*window, texts, text, kind);
     AddButtonRow(*window, texts, kBedornerWidth, kBedornerHeight, {{'RVRT', "Revert"}, {'APLY', "Apply"}});
     window->SetResizeLimits(CLongPoint_AC(kBedornerWidth, 254), CLongPoint_AC(kBedornerWidth, 32000));
     return window;
@@ -403,13 +431,7 @@ std::unique_ptr<TView> SpreadEvenlyDialog(CViewTexts& texts) {
     TDialogView& dialog = AddDialogView(*window, 'SEDV', 'ok  ', 'cncl', "TSprdEvenDialogView");
     CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin, 40);
     // The two directions are one choice, so they share a cluster.
-    TCluster& cluster =
-        AddCluster(dialog, texts, {form.FieldLeft(), form.Top(), 200, kClusterTitleHeight + 2 * kCheckBoxHeight + 5},
-                   'SPDR', "Spread");
-    AddRadio(cluster, texts, {kClusterInset, kClusterTitleHeight, 180, kCheckBoxHeight}, 'SPRV', "Vertically", true);
-    AddRadio(cluster, texts, {kClusterInset, kClusterTitleHeight + kCheckBoxHeight, 180, kCheckBoxHeight}, 'SPRH',
-             "Horizontally");
-    form.Skip(cluster.GetSize().v + kRowSpacing);
+    form.Radios("Spread", 'SPDR', {{'SPRV', "Vertically"}, {'SPRH', "Horizontally"}}, 200);
     form.Number("Gap:", 'ngap', 48, 8, 0, 999);
     AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'ok  ', "OK"}});
     window->SetTargetID('ngap');
@@ -491,16 +513,20 @@ std::unique_ptr<TView> ResourcePicker(CViewTexts& texts) {
     TView& preview = AddAreaView(
         dialog, {previewLeft, kWindowMargin + kTextHeight + 4, width - previewLeft - kWindowMargin, listHeight},
         'cntl');
+    // The icon and the pattern side by side, the picture under them, the menu under that.
+    constexpr SInt32 kGap = 8, kIconSide = 32, kPictureWidth = 160, kPictureHeight = 96;
     auto icon = std::make_unique<TIcon>();
-    PlaceView(*icon, 8, 8, 32, 32, 'ICON');
+    PlaceView(*icon, kGap, kGap, kIconSide, kIconSide, 'ICON');
     AddSubView(preview, std::move(icon));
     auto pattern = std::make_unique<TPattern>();
-    PlaceView(*pattern, 48, 8, 32, 32, 'PAT ');
+    PlaceView(*pattern, 2 * kGap + kIconSide, kGap, kIconSide, kIconSide, 'PAT ');
     AddSubView(preview, std::move(pattern));
+    const SInt32 pictureTop = 2 * kGap + kIconSide;
     auto picture = std::make_unique<TPicture>();
-    PlaceView(*picture, 8, 48, 160, 96, 'PICT');
+    PlaceView(*picture, kGap, pictureTop, kPictureWidth, kPictureHeight, 'PICT');
     AddSubView(preview, std::move(picture));
-    AddPopup(preview, texts, {8, 152, 160, kPopupHeight}, 'MENU', "", kPlaceholderMenuID, 0);
+    AddPopup(preview, texts, {kGap, pictureTop + kPictureHeight + kGap, kPictureWidth, kPopupHeight}, 'MENU', "",
+             kPlaceholderMenuID, 0);
     AddButtonRow(dialog, texts, width, height, {{'cncl', "Cancel"}, {'Open', "Open"}});
     return window;
 }
@@ -523,8 +549,9 @@ std::unique_ptr<TView> RezSample(CViewTexts& texts) {
     std::unique_ptr<TWindow> window = DialogWindow(texts, "Sample", width, height);
     TDialogView& dialog = AddDialogView(*window, 'DLOG', 'okay', kNoIdentifier);
     AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, 200, kTextHeight}, 'stat', "A sample window");
-    AddCheckBox(dialog, texts, {kWindowMargin, kWindowMargin + 24, CheckBoxWidth("Check box"), kCheckBoxHeight}, 'chkb',
-                "Check box", true);
+    AddCheckBox(dialog, texts,
+                {kWindowMargin, kWindowMargin + kTextHeight + kRowSpacing, CheckBoxWidth("Check box"), kCheckBoxHeight},
+                'chkb', "Check box", true);
     AddButtonRow(dialog, texts, width, height, {{'okay', "OK"}});
     return window;
 }
@@ -579,9 +606,11 @@ std::unique_ptr<TView> FindByResourceID(CViewTexts& texts) {
 }
 
 std::unique_ptr<TView> FindResults(CViewTexts& texts) {
-    std::unique_ptr<TWindow> window = DocumentWindow("TWindow", "TWindow", texts, "Found", 520, 240);
+    constexpr SInt32 kWidth = 520, kHeight = 240;
+    std::unique_ptr<TWindow> window = DocumentWindow("TWindow", "TWindow", texts, "Found", kWidth, kHeight);
     // Becomes a TFindTextListView: resource, ID, view, class, identifier and what matched.
-    TView& list = AddList(*window, {-1, -1, 522, 242}, 'scrl', 'txtg', "TFindTextListView", "TTextGridView", 'vbar');
+    TView& list = AddList(*window, ScrollerFillingWindow(kWidth, kHeight), 'scrl', 'txtg', "TFindTextListView",
+                          "TTextGridView", 'vbar');
     if (auto* grid = dynamic_cast<TGridView*>(&list)) {
         grid->InsColFirst(6, 80);
         grid->SetColWidth(1, 1, 60);
@@ -664,7 +693,9 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     AddStaticText(dialog, texts, {kWindowMargin, top, 300, kTextHeight}, kNoIdentifier, "Shared style files:");
     top += kTextHeight + 4;
     const SInt32 listWidth = width - 2 * kWindowMargin - ButtonWidth("Remove") - kButtonSpacing;
-    AddList(dialog, {kWindowMargin, top, listWidth, 96}, 'LFSC', 'lstf', "TFileListView", "TTextListView", 'LFSB');
+    constexpr SInt32 kListHeight = 96;
+    AddList(dialog, {kWindowMargin, top, listWidth, kListHeight}, 'LFSC', 'lstf', "TFileListView", "TTextListView",
+            'LFSB');
     const SInt32 buttonsLeft = kWindowMargin + listWidth + kButtonSpacing;
     // The two buttons tell the dialog view they were pressed.
     AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…")
@@ -672,7 +703,7 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     AddButton(dialog, texts, {buttonsLeft, top + kButtonHeight + kRowSpacing, ButtonWidth("Remove"), kButtonHeight},
               'delf', "Remove")
         .SetMessage(mButtonHit);
-    top += 96 + kRowSpacing;
+    top += kListHeight + kRowSpacing;
     // Unlabelled rows: the field column starts at the margin.
     CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, top, 0);
     form.Check('ibco', "Confirm before closing");
@@ -683,9 +714,11 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     form.Skip(4);
     form.Radios("Texts of the views go to", 'clu2', {{'curd', "The document"}, {'afil', "A shared text file:"}},
                 width - 2 * kWindowMargin);
-    // The path of the shared text file, under its button; a click on it lets go of the file.
+    // The path of the shared text file, under its button's title; a click on it lets go of the file.
     constexpr EventNumber kClearSharedTextFile = 13;
-    AddStaticText(dialog, texts, {kWindowMargin + 28, form.Top() - 4, width - 2 * kWindowMargin - 28, kTextHeight},
+    const SInt32 pathIndent = kClusterInset + kCheckBoxTitleLeft;
+    AddStaticText(dialog, texts,
+                  {kWindowMargin + pathIndent, form.Top() - 4, width - 2 * kWindowMargin - pathIndent, kTextHeight},
                   'file', "")
         .SetMessage(kClearSharedTextFile);
     const SInt32 height = form.Top() + kTextHeight + kRowSpacing + kButtonHeight + kWindowMargin;

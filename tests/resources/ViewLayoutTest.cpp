@@ -76,6 +76,44 @@ TEST(ViewLayout, ButtonRowEndsAtTheMarginsWithTheDefaultLast) {
     EXPECT_EQ(left, cancel->GetLocation().h);
 }
 
+// The scroller and its bars together cover the window's width and the height between the strips,
+// a pixel past each window edge they meet, so that their frames lie under the window's.
+TEST(ViewLayout, ScrollerFillingTheWindowReachesPastItsEdgesAndMeetsItsStrips) {
+    struct Case {
+        const char* what;
+        SInt32 above, below;
+        bool horizontalBar;
+        SInt32 top, bottom;  // what the scroller and its bars cover, in the window
+    };
+    constexpr SInt32 kWidth = 300, kHeight = 200;
+    const Case cases[] = {
+        {"the whole window", 0, 0, true, -1, kHeight + 1},
+        {"under a palette", 32, 0, true, 32, kHeight + 1},
+        {"over a palette", 0, 35, false, -1, kHeight - 35},
+        {"between two strips", 20, 30, false, 20, kHeight - 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TView window(CLongPoint_AC(0, 0), CLongPoint_AC(kWidth, kHeight));
+        AddScroller(window, ScrollerFillingWindow(kWidth, kHeight, c.above, c.below), 'scrl', 'vbar',
+                    c.horizontalBar ? 'hbar' : kNoIdentifier);
+        ASSERT_EQ(window.CountSubViews(), c.horizontalBar ? 3 : 2);
+        SInt32 left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+        for (SInt32 i = 0; i < window.CountSubViews(); ++i) {
+            const TView* sub = window.GetSubView(i);
+            const CLongPoint_AC at = sub->GetLocation(), size = sub->GetSize();
+            left = std::min(left, at.h);
+            top = std::min(top, at.v);
+            right = std::max(right, at.h + size.h);
+            bottom = std::max(bottom, at.v + size.v);
+        }
+        EXPECT_EQ(left, -1);
+        EXPECT_EQ(right, kWidth + 1);
+        EXPECT_EQ(top, c.top);
+        EXPECT_EQ(bottom, c.bottom);
+    }
+}
+
 namespace {
 
 struct Box {
