@@ -1,18 +1,13 @@
 // Rectangles and points of QuickDraw made from coordinates worked out in int, the way drawing
-// code computes them: the narrowing to 16 bits happens here once, and debug builds check that it
-// loses nothing.
+// code computes them: the narrowing to 16 bits happens here once.
 #pragma once
-
-#include <cassert>
-#include <limits>
 
 #include "framework/toolbox/MacTypes.h"
 
-// One coordinate narrowed to QuickDraw's 16 bits; a value outside them is a fault of the caller.
-constexpr SInt16 Narrow16(SInt32 v) {
-    assert(v >= std::numeric_limits<SInt16>::min() && v <= std::numeric_limits<SInt16>::max());
-    return SInt16(v);
-}
+// One coordinate narrowed to QuickDraw's 16 bits. It wraps as QuickDraw's own arithmetic does:
+// coordinates and pen sizes also come from pictures and view resources, so a value outside the
+// 16 bits is outside input to draw as best we can, never a reason to stop.
+constexpr SInt16 Narrow16(SInt32 v) { return SInt16(v); }
 
 // Fields in the order of the record: top, left, bottom, right (SetRect takes left, top first).
 constexpr Rect MakeRect(SInt32 top, SInt32 left, SInt32 bottom, SInt32 right) {
