@@ -3,6 +3,7 @@
 
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Control.h"
+#include "framework/views/IconContent.h"
 
 // On when its value is 1. A value read from a stream is kept as it was read, so a foreign
 // value (2, a mixed state) shows until the box is set, and is written as off.
@@ -37,25 +38,14 @@ protected:
     bool fStoredState = false;
 };
 
-class TIconCheckBox : public TCheckBox {
+extern template class TIconContent<TCheckBox>;
+
+class TIconCheckBox : public TIconContent<TCheckBox> {
 public:
     TIconCheckBox() = default;
     static constexpr OSType kSignature = 'ichk';
     OSType GetStandardSignature() const override { return kSignature; }
 
-    void ReadFields(CStream_AC* stream) override;
-    void WriteFields(CStream_AC* stream) const override;
-
-    virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
-    virtual SInt16 GetContentType() const { return fContentType; }
-    virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
-
-    // The content type and resource ID fields, as they are when the control is made.
-    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
     // The box, then the toolbox control's content where the title would be.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
-
-protected:
-    SInt16 fIconRsrcID = kNoResource;
-    SInt16 fContentType = kControlContentIconSuiteRes;  // not streamed
 };

@@ -1,27 +1,10 @@
 #include "framework/views/Radio.h"
 
-#include <algorithm>
-
 #include "framework/views/Icon.h"
-
-void TIconRadio::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
-    fContentType = contentType;
-    fIconRsrcID = rsrcID;
-    SetControlContent(ControlButtonContentInfo{contentType, rsrcID});
-    RedrawNow(true);
-}
-
-void TIconRadio::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
-    if (content) *content = ControlButtonContentInfo{fContentType, fIconRsrcID};
-    hasContent = true;
-}
 
 void TIconRadio::DrawControl(const Rect& controlRect, const ControlLook& look) {
     DrawRadioButton(controlRect, {}, GetValue(), look);
-    Rect content = controlRect;
-    content.left = SInt16(std::min<SInt32>(content.left + 17, content.right));
-    const ControlButtonContentInfo shown = GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID});
-    DrawControlContent(shown.contentType, shown.resID, content);
+    DrawContentBesideBox(controlRect, ShownContent());
 }
 
 void TRadio::SetValue(SInt32 value, bool redraw) {

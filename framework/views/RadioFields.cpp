@@ -1,4 +1,5 @@
-// Radios: the on byte, kept as read, and the title reference; the icon radio adds its icon.
+// Radios: the on byte, kept as read, and the title reference (the icon radio's icon is
+// IconContent's).
 #include "framework/views/Radio.h"
 #include "framework/views/ControlFieldsSupport.h"
 
@@ -13,14 +14,4 @@ void TRadio::ReadFields(CStream_AC* stream) {
     fValue = ReadStreamValue_AC<UInt8>(*stream);
     fTitleRef = ReadStrListRef(*stream);
     SetTitle(StrListItem(fTitleRef), false);
-}
-
-void TIconRadio::WriteFields(CStream_AC* stream) const {
-    TRadio::WriteFields(stream);
-    WriteStreamData_AC(fIconRsrcID, *stream);
-}
-
-void TIconRadio::ReadFields(CStream_AC* stream) {
-    TRadio::ReadFields(stream);
-    fIconRsrcID = ReadStreamValue_AC<SInt16>(*stream);
 }
