@@ -7,12 +7,6 @@ void TIconCheckBox::DrawControl(const Rect& controlRect, const ControlLook& look
     DrawContentBesideBox(controlRect, ShownContent());
 }
 
-void TCheckBox::SetValue(SInt32 value, bool redraw) {
-    if (fValue == value) return;
-    fValue = value;
-    RedrawNow(redraw);
-}
-
 void TCheckBox::DrawControl(const Rect& controlRect, const ControlLook& look) {
     DrawCheckBox(controlRect, GetTitle().View(), GetValue(), look);
 }

@@ -7,12 +7,6 @@ void TIconRadio::DrawControl(const Rect& controlRect, const ControlLook& look) {
     DrawContentBesideBox(controlRect, ShownContent());
 }
 
-void TRadio::SetValue(SInt32 value, bool redraw) {
-    if (fValue == value) return;
-    fValue = value;
-    RedrawNow(redraw);
-}
-
 void TRadio::DrawControl(const Rect& controlRect, const ControlLook& look) {
     DrawRadioButton(controlRect, GetTitle().View(), GetValue(), look);
 }

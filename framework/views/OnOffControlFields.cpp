@@ -1,15 +1,14 @@
-// Check boxes: the on byte, kept as read, and the title reference (the icon check box's icon
-// is IconContent's).
-#include "framework/views/CheckBox.h"
+// Check boxes and radios: the on byte, kept as read, and the title reference.
 #include "framework/views/ControlFieldsSupport.h"
+#include "framework/views/OnOffControl.h"
 
-void TCheckBox::WriteFields(CStream_AC* stream) const {
+void TOnOffControl::WriteFields(CStream_AC* stream) const {
     TCtlMgr::WriteFields(stream);
     stream->WriteBoolean(GetValue() == 1);
     WriteStrListRef(*stream, fTitleRef);
 }
 
-void TCheckBox::ReadFields(CStream_AC* stream) {
+void TOnOffControl::ReadFields(CStream_AC* stream) {
     TCtlMgr::ReadFields(stream);
     fValue = ReadStreamValue_AC<UInt8>(*stream);
     fTitleRef = ReadStrListRef(*stream);
