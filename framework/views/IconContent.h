@@ -12,6 +12,8 @@
 template <class Control>
 class TIconContent : public Control {
 public:
+    using Control::Control;
+
     virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
     virtual SInt16 GetContentType() const { return fContentType; }
     // Stores both, gives a toolbox control that exists the new content at once and redraws.
