@@ -6,15 +6,7 @@
 #include "framework/foundation/Streamable_AC.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/Regions.h"
-
-class TEventHandler;
-class TEvent;
-class TToolboxEvent;
-struct HICommandStatus;
-enum class IdlePhase;
-using EventNumber = SInt32;
-
-inline constexpr SInt32 kNoIdle = 0x7FFFFFFF;
+#include "framework/views/EventHandler.h"
 
 class TBehavior : public MStreamable_AC {
 public:
@@ -32,8 +24,8 @@ public:
     void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }
     bool IsEnabled() const { return fEnabled; }
     void SetEnable(bool enabled) { fEnabled = enabled; }
-    SInt32 GetIdleFreq() const { return fIdleFreq; }
-    void SetIdleFreq(SInt32 idleFreq) { fIdleFreq = idleFreq; }
+    IdleFrequency GetIdleFreq() const { return fIdleFreq; }
+    void SetIdleFreq(IdleFrequency idleFreq) { fIdleFreq = idleFreq; }
 
     TBehavior* GetNextBehavior() const { return fNextBehavior; }
     TEventHandler* GetOwner() const { return fOwner; }
@@ -66,7 +58,7 @@ public:
 protected:
     IdentifierType fIdentifier = kNoIdentifier;
     bool fEnabled = true;
-    SInt32 fIdleFreq = kNoIdle;
+    IdleFrequency fIdleFreq = kNoIdle;
 
 private:
     friend class TEventHandler;

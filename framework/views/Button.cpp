@@ -67,20 +67,8 @@ void TButton::SetDefaultState(bool isDefault, bool redraw) {
     RedrawNow(redraw);
 }
 
-void TIconButton::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
-    fContentType = contentType;
-    fIconRsrcID = rsrcID;
-    SetControlContent(ControlButtonContentInfo{contentType, rsrcID});
-    RedrawNow(true);
-}
-
-void TIconButton::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
-    if (content) *content = ControlButtonContentInfo{fContentType, fIconRsrcID};
-    hasContent = true;
-}
-
 void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) {
-    DrawIconFace(controlRect, GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID}), look);
+    DrawIconFace(controlRect, ShownContent(), look);
 }
 
 void TButton::DrawControl(const Rect& controlRect, const ControlLook& look) {

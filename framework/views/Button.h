@@ -3,6 +3,7 @@
 
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Control.h"
+#include "framework/views/IconContent.h"
 
 class TAdorner;
 
@@ -38,31 +39,19 @@ protected:
     bool fDefault = false;
 };
 
+extern template class TIconContent<TButton>;
+
 // A button that shows an icon resource (an icon family, colour icon, picture or icon, as its
 // content type says) on its toolbox control.
-class TIconButton : public TButton {
+class TIconButton : public TIconContent<TButton> {
 public:
     TIconButton() = default;
     static constexpr OSType kSignature = 'ibtn';
     OSType GetStandardSignature() const override { return kSignature; }
 
-    void ReadFields(CStream_AC* stream) override;
-    void WriteFields(CStream_AC* stream) const override;
-
-    virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
-    virtual SInt16 GetContentType() const { return fContentType; }
-    // Stores both and gives a toolbox control that exists the new content at once.
-    virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
-
-    // The content type and resource ID fields, as they are when the control is made.
-    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
     // A square bevel with the toolbox control's content in its middle, inverted while pressed.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
     bool HitTest(const CLongPoint_AC& localPoint) const override { return TControl::HitTest(localPoint); }
-
-protected:
-    SInt16 fIconRsrcID = kNoResource;
-    SInt16 fContentType = kControlContentIconSuiteRes;  // not streamed
 };
 
 // A push button with a colour icon ('cicn') beside its title.

@@ -1,5 +1,5 @@
 // Push buttons: the title reference, the default button's ring, and the icon fields of the
-// icon buttons.
+// icon push button (the icon button's are IconContent's).
 #include <memory>
 
 #include "framework/views/AdornerList.h"
@@ -35,16 +35,6 @@ void TButton::ReadFields(CStream_AC* stream) {
     SetTitle(StrListItem(fTitleRef), false);
     // The ring in the stream is how a default button is stored: it shows as one once read.
     fDefault = HasRoundRectAdorner();
-}
-
-void TIconButton::WriteFields(CStream_AC* stream) const {
-    TButton::WriteFields(stream);
-    WriteStreamData_AC(fIconRsrcID, *stream);
-}
-
-void TIconButton::ReadFields(CStream_AC* stream) {
-    TButton::ReadFields(stream);
-    fIconRsrcID = ReadStreamValue_AC<SInt16>(*stream);
 }
 
 void TIconPushButton::WriteFields(CStream_AC* stream) const {

@@ -15,6 +15,10 @@ struct HICommandStatus;
 enum class IdlePhase;
 using EventNumber = SInt32;
 
+// How often an event handler or a behavior idles, in ticks; kNoIdle, the largest value, never.
+using IdleFrequency = SInt32;
+inline constexpr IdleFrequency kNoIdle = 0x7FFFFFFF;
+
 class TEventHandler : public MDependable_AC, public MStreamable_AC {
 public:
     TEventHandler() = default;
@@ -30,8 +34,8 @@ public:
     void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }
     bool IsEnabled() const { return fEnabled; }
     void SetEnable(bool enabled) { fEnabled = enabled; }
-    UInt32 GetIdleFreq() const { return fIdleFreq; }
-    void SetIdleFreq(UInt32 idleFreq) { fIdleFreq = idleFreq; }
+    IdleFrequency GetIdleFreq() const { return fIdleFreq; }
+    void SetIdleFreq(IdleFrequency idleFreq) { fIdleFreq = idleFreq; }
 
     TBehavior* GetFirstBehavior() const { return fFirstBehavior; }
     SInt32 CountBehaviors() const;
@@ -89,7 +93,7 @@ public:
 
 protected:
     IdentifierType fIdentifier = kNoIdentifier;
-    UInt32 fIdleFreq = 0x7FFFFFFF;  // no idling
+    IdleFrequency fIdleFreq = kNoIdle;
     bool fEnabled = true;
 
 private:

@@ -28,7 +28,7 @@ void TEventHandler::WriteTo(CStream_AC& stream) const {
 void TEventHandler::ReadFrom(CStream_AC& stream) {
     fIdentifier = ReadStreamValue_AC<UInt32>(stream);
     fEnabled = stream.ReadBoolean();
-    fIdleFreq = ReadStreamValue_AC<UInt32>(stream);
+    fIdleFreq = ReadStreamValue_AC<IdleFrequency>(stream);
 
     CReadingObject reading(kReadingBehaviors);
     SInt16 count = ReadStreamValue_AC<SInt16>(stream);

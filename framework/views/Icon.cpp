@@ -1,5 +1,6 @@
 #include "framework/views/Icon.h"
 
+#include <algorithm>
 #include <span>
 
 #include "framework/toolbox/Handles.h"
@@ -35,6 +36,12 @@ void DrawIconFace(const Rect& r, const ControlButtonContentInfo& content, const 
     RGBForeColor(&frame);
     FrameRect(&r);
     if (look.hilited && look.active && !look.dimmed) InvertRect(&r);
+}
+
+void DrawContentBesideBox(const Rect& controlRect, const ControlButtonContentInfo& content) {
+    Rect r = controlRect;
+    r.left = SInt16(std::min<SInt32>(r.left + 17, r.right));
+    DrawControlContent(content.contentType, content.resID, r);
 }
 
 bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r) {

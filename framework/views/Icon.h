@@ -11,6 +11,8 @@ bool DrawControlContent(SInt16 contentType, SInt16 rsrcID, const Rect& r);
 // The face of an icon button or icon popup: a square bevel with the content in its middle,
 // inverted while pressed.
 void DrawIconFace(const Rect& r, const ControlButtonContentInfo& content, const ControlLook& look);
+// The content of an icon check box or radio, where the title would stand right of its box.
+void DrawContentBesideBox(const Rect& controlRect, const ControlButtonContentInfo& content);
 
 // Shows a colour icon ('cicn') when it prefers colour and one is there, else a black-and-white
 // 'ICON'. The preference is what the stream carries; whether colour is in force is decided

@@ -284,19 +284,8 @@ bool TPopup::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent*, CPoint_AC) 
     return true;
 }
 
-void TIconPopup::SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) {
-    fContentType = contentType;
-    fIconRsrcID = rsrcID;
-    SetControlContent(ControlButtonContentInfo{contentType, rsrcID});
-}
-
-void TIconPopup::GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) {
-    if (content) *content = ControlButtonContentInfo{fContentType, fIconRsrcID};
-    hasContent = true;
-}
-
 void TIconPopup::DrawControl(const Rect& controlRect, const ControlLook& look) {
-    DrawIconFace(controlRect, GetShownContent(ControlButtonContentInfo{fContentType, fIconRsrcID}), look);
+    DrawIconFace(controlRect, ShownContent(), look);
     // A small triangle pointing down, inside the frame.
     CSavePort save;
     PenNormal();

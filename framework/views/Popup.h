@@ -7,6 +7,7 @@
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Control.h"
+#include "framework/views/IconContent.h"
 
 // Appends the names of the resources of a type in the open resource files, sorted and each
 // once, leaving out nameless ones and names starting with '.' or '%' (kept out of menus by
@@ -115,7 +116,9 @@ protected:
     std::vector<std::unique_ptr<Menu>> fDynamicMenus;
 };
 
-class TIconPopup : public TPopup {
+extern template class TIconContent<TPopup>;
+
+class TIconPopup : public TIconContent<TPopup> {
 public:
     TIconPopup() = default;
     // The popup's arguments, then the icon and its content type.
@@ -129,19 +132,9 @@ public:
     static constexpr OSType kSignature = 'ipop';
     OSType GetStandardSignature() const override { return kSignature; }
 
-    void ReadFields(CStream_AC* stream) override;
-    void WriteFields(CStream_AC* stream) const override;
-
-    virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
-    virtual SInt16 GetContentType() const { return fContentType; }
-    // Stores both and gives a toolbox control that exists the new content at once.
-    virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
-    // The content type and resource ID fields, as they are when the control is made.
-    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
+    // Stores both and gives a toolbox control that exists the new content, without a redraw:
+    // the popup shows it when it is next drawn.
+    void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID) override { StoreContent(contentType, rsrcID); }
     // The toolbox control's content on an icon face, the popup's triangle at its bottom right.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
-
-protected:
-    SInt16 fIconRsrcID = kNoResource;
-    SInt16 fContentType = kControlContentIconSuiteRes;  // not streamed
 };

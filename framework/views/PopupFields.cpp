@@ -26,13 +26,3 @@ void TPopup::ReadFields(CStream_AC* stream) {
     fLabelRef = ReadStrListRef(*stream);
     SetTitle(StrListItem(fLabelRef), false);
 }
-
-void TIconPopup::WriteFields(CStream_AC* stream) const {
-    TPopup::WriteFields(stream);
-    WriteStreamData_AC(fIconRsrcID, *stream);
-}
-
-void TIconPopup::ReadFields(CStream_AC* stream) {
-    TPopup::ReadFields(stream);
-    fIconRsrcID = ReadStreamValue_AC<SInt16>(*stream);
-}

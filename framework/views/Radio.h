@@ -2,28 +2,18 @@
 #pragma once
 
 #include "framework/toolbox/MacTypes.h"
-#include "framework/views/Control.h"
+#include "framework/views/IconContent.h"
+#include "framework/views/OnOffControl.h"
 
-// On when its value is 1; a value read from a stream is kept as read, as for check boxes.
-class TRadio : public TCtlMgr {
+class TRadio : public TOnOffControl {
 public:
-    TRadio() { fMaximum = 1; }
+    TRadio() = default;
     static constexpr OSType kSignature = 'radb';
     OSType GetStandardSignature() const override { return kSignature; }
 
-    void ReadFields(CStream_AC* stream) override;
-    void WriteFields(CStream_AC* stream) const override;
-
-    bool IsOn() const { return GetValue() == 1; }
-    virtual void SetState(bool on, bool redraw) { SetValue(on ? 1 : 0, redraw); }
-    // Any value is kept, as for check boxes.
-    void SetValue(SInt32 value, bool redraw) override;
     // The state a panel records as the one to stream, apart from the state shown.
     SInt16 GetStoredState() const { return fStoredState; }
     void SetStoredState(SInt16 state) { fStoredState = state; }
-
-    const CStrListRef& GetTitleRef() const { return fTitleRef; }
-    void SetTitleRef(const CStrListRef& ref) { fTitleRef = ref; }
 
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
     // A click turns the radio on and sends mRadioHit up the chain, where its cluster turns the
@@ -31,29 +21,17 @@ public:
     void DoHit(const CLongPoint_AC& localPoint, TToolboxEvent* event) override;
 
 protected:
-    CStrListRef fTitleRef;
     SInt16 fStoredState = 0;
 };
 
-class TIconRadio : public TRadio {
+extern template class TIconContent<TRadio>;
+
+class TIconRadio : public TIconContent<TRadio> {
 public:
     TIconRadio() = default;
     static constexpr OSType kSignature = 'irad';
     OSType GetStandardSignature() const override { return kSignature; }
 
-    void ReadFields(CStream_AC* stream) override;
-    void WriteFields(CStream_AC* stream) const override;
-
-    virtual SInt16 GetRsrcID() const { return fIconRsrcID; }
-    virtual SInt16 GetContentType() const { return fContentType; }
-    virtual void SetContentRsrcID(SInt16 contentType, SInt16 rsrcID);
-
-    // The content type and resource ID fields, as they are when the control is made.
-    void GetCreateParameters(ControlButtonContentInfo* content, bool& hasContent) override;
     // The box, then the toolbox control's content where the title would be.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
-
-protected:
-    SInt16 fIconRsrcID = kNoResource;
-    SInt16 fContentType = kControlContentIconSuiteRes;  // not streamed
 };

@@ -503,6 +503,9 @@ const GoldenCase kGolden[] = {
       0x01,                      // resource menu
       's', 'n', 'd', ' ',        // of 'snd ' resources
       0x03, 0xE8, 0x00, 0x03}},  // label 1000/3
+    {"TIconPopup", {0x01, 0x2C, 0x00, 0x03, 0x00, 0x50, 0x05, 0xFF, 0xFF,
+                    0x01, 's',  'n',  'd',  ' ',  0x03, 0xE8, 0x00, 0x03,  // the popup's
+                    0x00, 0x89}},                                          // icon 137
     {"TStaticText",
      {0x01, 0x01,                // auto wrap, erase first
       0xFF, 0xFE,                // left
