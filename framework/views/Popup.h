@@ -126,9 +126,11 @@ public:
                SizeDeterminer vDeterminer, SInt16 menuID, SInt16 currentItem, SInt16 titleWidth, SInt16 labelListID,
                SInt16 labelIndex, SInt16 titleStyle, SInt16 titleJustification, bool useResourceMenu,
                ResType resourceMenuType, const CTextStyle_AC& textStyle, SInt16 iconRsrcID, SInt16 contentType)
-        : TPopup(location, size, hDeterminer, vDeterminer, menuID, currentItem, titleWidth, labelListID, labelIndex,
-                 titleStyle, titleJustification, useResourceMenu, resourceMenuType, textStyle),
-          fIconRsrcID(iconRsrcID), fContentType(contentType) {}
+        : TIconContent(location, size, hDeterminer, vDeterminer, menuID, currentItem, titleWidth, labelListID,
+                       labelIndex, titleStyle, titleJustification, useResourceMenu, resourceMenuType, textStyle) {
+        fIconRsrcID = iconRsrcID;
+        fContentType = contentType;
+    }
     static constexpr OSType kSignature = 'ipop';
     OSType GetStandardSignature() const override { return kSignature; }
 
