@@ -35,12 +35,7 @@ constexpr int kGrandchildren = 99;  // 1 + 100 + 100 * 99 = 10,001 views
 // The system's view server as the application sets it up before it reads a document's views.
 TProtoViewServer& Server() {
     static TProtoViewServer* server = [] {
-        RegisterAllFrameworkClassesForTools();
-        CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
-        CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
-        InitUIncludeViews();
-        InitUResponders();
-        InitUObjectDictionary();
+        bench::BenchTreeClasses();  // registers the classes the trees are made of
         // Readers look text styles up through the current resource file, as a document's are.
         SInt16 refNum = OpenResFileFromMemory({}, false, "document.rsrc");
         if (refNum == kResFileNotOpened) ThrowException_AC(resFNotFound, "no resource file for the benchmark");

@@ -258,6 +258,7 @@ protected:
 
 private:
     void Emit(std::string_view text) {
+        if (text.empty()) return;  // an empty view may have no data at all, which memcpy may not see
         if (fPendingLength + text.size() > kPendingCapacity) return EmitLong(text);
         std::memcpy(fPending.data() + fPendingLength, text.data(), text.size());
         fPendingLength += text.size();
