@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/Prefs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
@@ -45,6 +46,26 @@ inline void CheckWrite(CWriteRez& writer, ResType type, const uint8_t* data, siz
     Handle resource = Get1Resource(type, 128);
     if (!resource || GetHandleSize(resource) != Size(size) || (size && std::memcmp(*resource, data, size) != 0))
         std::abort();  // writing changed the resource
+}
+
+// Puts `data` in a new resource file as resource 128 of the type and checks a write of it by a
+// Writer under each of the three layouts of the preferences that `layout` sets up.
+template <class Writer>
+inline void CheckEachLayout(const char* fileName, ResType type, const uint8_t* data, size_t size,
+                            void (*layout)(int variant, CPrefs& prefs), CMapIDToString* idMap) {
+    SInt16 refNum = OpenResFileFromMemory({}, false, fileName);
+    if (refNum == kResFileNotOpened) return;
+    UseResFile(refNum);
+    Handle h = nullptr;
+    if (PtrToHand(data, &h, Size(size)) != noErr) std::abort();
+    AddResource(h, type, 128, CStr255_AC("Fuzz").Pascal());
+    for (int variant = 0; variant < 3; ++variant) {
+        CPrefs prefs;
+        layout(variant, prefs);
+        Writer writer(nullptr, &prefs, idMap);
+        CheckWrite(writer, type, data, size);
+    }
+    CloseResFile(refNum);
 }
 
 }  // namespace rezfuzz

@@ -86,19 +86,6 @@ void Layout(int variant, CPrefs& prefs) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
-    std::vector<UInt8> bytes(data, data + size);
-    SInt16 refNum = OpenResFileFromMemory({}, false, "rezwriter");
-    if (refNum == kResFileNotOpened) return 0;
-    UseResFile(refNum);
-    Handle h = nullptr;
-    if (PtrToHand(bytes.data(), &h, Size(size)) != noErr) std::abort();
-    AddResource(h, kViewResourceType, 128, CStr255_AC("Fuzz").Pascal());
-    for (int variant = 0; variant < 3; ++variant) {
-        CPrefs prefs;
-        Layout(variant, prefs);
-        CWriteRezThreeOh writer(nullptr, &prefs, nullptr);
-        rezfuzz::CheckWrite(writer, kViewResourceType, data, size);
-    }
-    CloseResFile(refNum);
+    rezfuzz::CheckEachLayout<CWriteRezThreeOh>("rezwriter", kViewResourceType, data, size, Layout, nullptr);
     return 0;
 }

@@ -61,18 +61,6 @@ void Layout(int variant, CPrefs& prefs) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
-    SInt16 refNum = OpenResFileFromMemory({}, false, "rezwriter2");
-    if (refNum == kResFileNotOpened) return 0;
-    UseResFile(refNum);
-    Handle h = nullptr;
-    if (PtrToHand(data, &h, Size(size)) != noErr) std::abort();
-    AddResource(h, kOldViewResourceType, 128, CStr255_AC("Fuzz").Pascal());
-    for (int variant = 0; variant < 3; ++variant) {
-        CPrefs prefs;
-        Layout(variant, prefs);
-        CWriteRezTwoOh writer(nullptr, &prefs, pKeywords);
-        rezfuzz::CheckWrite(writer, kOldViewResourceType, data, size);
-    }
-    CloseResFile(refNum);
+    rezfuzz::CheckEachLayout<CWriteRezTwoOh>("rezwriter2", kOldViewResourceType, data, size, Layout, pKeywords);
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/RsrcUtilities.h"
 #include "attributes/LabelCluster.h"
 #include "framework/foundation/DateTime_AC.h"
 #include "framework/views/Button.h"
@@ -35,25 +34,6 @@ SInt32 NumberValue(const TView* panel, IdentifierType identifier) {
 
 void SetNumberValue(TView* panel, IdentifierType identifier, SInt32 value, bool redraw) {
     PanelControl<TNumberText>(panel, identifier).SetValue(value, redraw);
-}
-
-// The four characters of an identifier in an edit text of the panel.
-void ShowIdentifier(TView* panel, IdentifierType field, IdentifierType identifier) {
-    CStr255_AC text;
-    IDTypeToString(identifier, text);
-    PanelControl<TEditText>(panel, field).SetText(text, true);
-}
-
-// The text of the edit text as an identifier, blank-padded and cut to four characters, replaces
-// the view's when it differs, and the view is redrawn.
-template <class V>
-void ApplyIdentifier(const TView* panel, IdentifierType field, V& view, IdentifierType (V::*get)() const,
-                     void (V::*set)(IdentifierType)) {
-    CStr255_AC text = PanelControl<TEditText>(panel, field).GetText();
-    const IdentifierType typed = BlankPadViewID(text);
-    if (typed == (view.*get)()) return;
-    (view.*set)(typed);
-    view.ForceRedraw();
 }
 
 // --- Icon controls: the content ID they name ---

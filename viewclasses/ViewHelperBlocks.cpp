@@ -7,6 +7,19 @@
 #include "framework/views/TargetBorderView.h"
 #include "viewclasses/Icon_VX.h"
 
+// --- Identifiers in edit texts ---
+
+void ShowIdentifier(TView* panel, IdentifierType field, IdentifierType identifier) {
+    CStr255_AC text;
+    IDTypeToString(identifier, text);
+    PanelControl<TEditText>(panel, field).SetText(text, true);
+}
+
+IdentifierType TypedIdentifier(const TView* panel, IdentifierType field) {
+    CStr255_AC text = PanelControl<TEditText>(panel, field).GetText();
+    return BlankPadViewID(text);
+}
+
 // --- TNoViewDataBlock ---
 
 std::unique_ptr<TNoViewDataBlock> TNoViewDataBlock::Clone() const { return CloneBlock(*this); }
@@ -55,17 +68,10 @@ void TSmallIconBlock::HandleDataChange(TView* view) {
 std::unique_ptr<TTargetBorderViewBlock> TTargetBorderViewBlock::Clone() const { return CloneBlock(*this); }
 
 void TTargetBorderViewBlock::HandleDataExtraction(TView* view) {
-    auto& border = PanelView<TTargetBorderView>(view);
-    CStr255_AC text;
-    IDTypeToString(border.GetTargetID(), text);
-    PanelControl<TEditText>(this, 'TGID').SetText(text, true);
+    ShowIdentifier(this, 'TGID', PanelView<TTargetBorderView>(view).GetTargetID());
 }
 
 void TTargetBorderViewBlock::HandleDataChange(TView* view) {
-    auto& border = PanelView<TTargetBorderView>(view);
-    CStr255_AC text = PanelControl<TEditText>(this, 'TGID').GetText();
-    const IdentifierType target = BlankPadViewID(text);
-    if (target == border.GetTargetID()) return;
-    border.SetTargetID(target);
-    border.ForceRedraw();
+    ApplyIdentifier(this, 'TGID', PanelView<TTargetBorderView>(view), &TTargetBorderView::GetTargetID,
+                    &TTargetBorderView::SetTargetID);
 }

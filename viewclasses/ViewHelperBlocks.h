@@ -27,6 +27,21 @@ T& PanelView(TView* view) {
     return *typed;
 }
 
+// The four characters of an identifier in an edit text of the panel.
+void ShowIdentifier(TView* panel, IdentifierType field, IdentifierType identifier);
+// The text of the panel's edit text as an identifier, blank-padded and cut to four characters.
+IdentifierType TypedIdentifier(const TView* panel, IdentifierType field);
+
+// The typed identifier replaces the view's when it differs, and the view is redrawn.
+template <class V>
+void ApplyIdentifier(const TView* panel, IdentifierType field, V& view, IdentifierType (V::*get)() const,
+                     void (V::*set)(IdentifierType)) {
+    const IdentifierType typed = TypedIdentifier(panel, field);
+    if (typed == (view.*get)()) return;
+    (view.*set)(typed);
+    view.ForceRedraw();
+}
+
 // Two texts: the class's name ('st00') and that it has no fields of its own ('st01').
 class TNoViewDataBlock : public TBlock {
 public:

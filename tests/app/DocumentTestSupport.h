@@ -93,6 +93,14 @@ inline std::unique_ptr<TWindow> WindowTree(UInt16 viewVersion = 0x0300, bool sho
     return window;
 }
 
+// The manager of the document's view resource with the ID (a test failure when there is none).
+inline CVBCManager& ManagerOf(TProtoDocument& document, ResID id) {
+    for (ArrayIndex_AC i = 1; i <= document.GetViewRsrcList()->GetSize(); ++i)
+        if (document.VBCManagerAt(i)->GetRsrcID() == id) return *document.VBCManagerAt(i);
+    ADD_FAILURE() << "no manager for " << id;
+    return *document.VBCManagerAt(1);
+}
+
 // A document of view resources opened for the test, its managers found by ID and the first
 // text of every alert kept; the test ends in edit mode whatever it switched to.
 class ViewDocumentFixture : public DocumentFixture {
@@ -115,12 +123,7 @@ protected:
         EXPECT_NE(fDocument, nullptr);
         return *fDocument;
     }
-    CVBCManager& Manager(ResID id) {
-        for (ArrayIndex_AC i = 1; i <= fDocument->GetViewRsrcList()->GetSize(); ++i)
-            if (fDocument->VBCManagerAt(i)->GetRsrcID() == id) return *fDocument->VBCManagerAt(i);
-        ADD_FAILURE() << "no manager for " << id;
-        return *fDocument->VBCManagerAt(1);
-    }
+    CVBCManager& Manager(ResID id) { return ManagerOf(*fDocument, id); }
 
     TProtoDocument* fDocument = nullptr;
     std::vector<std::string> fAlerts;

@@ -157,12 +157,7 @@ protected:
         EXPECT_NE(fDocument, nullptr);
         return *fDocument;
     }
-    CVBCManager& Manager(ResID id) {
-        for (ArrayIndex_AC i = 1; i <= fDocument->GetViewRsrcList()->GetSize(); ++i)
-            if (fDocument->VBCManagerAt(i)->GetRsrcID() == id) return *fDocument->VBCManagerAt(i);
-        ADD_FAILURE() << "no manager for " << id;
-        return *fDocument->VBCManagerAt(1);
-    }
+    CVBCManager& Manager(ResID id) { return ManagerOf(*fDocument, id); }
     // Runs the search over every resource as the find commands do, with the settings given.
     CFindResultsArray Search(CommandNumber command, const std::function<void(SFindSettings&)>& set,
                              const CStr255_AC& kind = {}) {

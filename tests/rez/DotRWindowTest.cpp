@@ -68,12 +68,7 @@ protected:
         DocumentFixture::TearDown();
     }
 
-    CVBCManager& Manager(ResID id) {
-        for (ArrayIndex_AC i = 1; i <= fDocument->GetViewRsrcList()->GetSize(); ++i)
-            if (fDocument->VBCManagerAt(i)->GetRsrcID() == id) return *fDocument->VBCManagerAt(i);
-        ADD_FAILURE() << "no manager for " << id;
-        return *fDocument->VBCManagerAt(1);
-    }
+    CVBCManager& Manager(ResID id) { return ManagerOf(*fDocument, id); }
     TDotRWindow& OpenRezWindow(ResID id) {
         CVBCManager& manager = Manager(id);
         App().PerformAsEvent([&] { manager.OpenDotRWindow(); });
