@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "editor/EditorUnits.h"
 #include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceFile.h"
@@ -61,6 +62,9 @@ class ViewContract : public ::testing::TestWithParam<ViewResourceContract> {
 protected:
     void SetUp() override {
         RegisterAllFrameworkClassesForTools();
+        // The editor's own classes where they exist, so that only what is not built yet stands in.
+        static const bool editorClasses = (InitUDisplayWnd(), true);
+        (void)editorClasses;
         RegisterApplicationWindowClasses();
         if (!TViewServer::GetViewServer()) fServer = new TViewServer;
         fRefNum = OpenApplicationResourceFile();
