@@ -13,6 +13,7 @@
 #include "app/ViewRsrcSortedList.h"
 #include "app/ViewUtilities.h"
 #include "editor/DisplayWindow.h"
+#include "editor/MeasureWindow.h"
 #include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "editor/WorksheetWindow.h"
@@ -354,10 +355,9 @@ void CVBCManager::DoMakeEditModeWindow() {
     TWorksheetWindow* window = MakeWindow<TWorksheetWindow>(gEditMode ? kWorksheetViewID : kRunWorksheetViewID);
     try {
         window->IWorksheetWindow(this);
-        TView* scroller = window->SearchSubView(kWorksheetScrollerID);
-        ThrowIfBadAlloc_AC(scroller);
+        ThrowIfBadAlloc_AC(window->SearchSubView(kWorksheetScrollerID));
         DetachProtoView();
-        scroller->AddSubView(fProtoView);
+        window->UpdateStructure(false);
     } catch (...) {
         if (fDocument) fDocument->DeleteWindow(window);
         delete window;
@@ -453,6 +453,7 @@ void CVBCManager::RefreshAttributes(SInt32 sender, bool redraw) {
             return;
         }
     }
+    if (TMeasureWindow* measure = TMeasureWindow::GetOpen()) measure->SetMeasurementDisplay(fSpecialView);
     TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateAttributes(redraw); });
 }
 

@@ -7,6 +7,7 @@
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"
 #include "editor/InterAction.h"
+#include "editor/MeasureWindow.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/ControlFieldsSupport.h"
@@ -178,6 +179,7 @@ void CVBCManager::SetSpecialView(TView* view) {
     if (view == fSpecialView) return;
     TView* former = fSpecialView;
     fSpecialView = view;
+    if (TMeasureWindow* measure = TMeasureWindow::GetOpen()) measure->SetMeasurementDisplay(view);
     if (GetWindowOfKind(kWorksheetWindowKind)) {
         if (former) RedrawHiliting(former);
         if (view) RedrawHiliting(view);

@@ -53,7 +53,7 @@ constexpr IdentifierType kOKItem = ' ok ';
 constexpr CommandNumber kListWindowCommands[] = {cSelectAll,
                                                  cNewViewResource,
                                                  cRenameViewResource,
-                                                 cCloseMeasureWindow,
+                                                 cMeasureWindowCommand,
                                                  cPaste,
                                                  cCut,
                                                  cCopy,
@@ -148,7 +148,7 @@ void TViewerWindow::DoKeyEvent(TToolboxEvent* event) {
 
 void TViewerWindow::DoMenuCommand(CommandNumber command) {
     switch (command) {
-        case cCloseMeasureWindow:
+        case cMeasureWindowCommand:
             if (TWindow* measure = gMeasureWindow) {
                 measure->Close();
                 if (gMeasureWindow == measure) delete measure;
@@ -184,7 +184,7 @@ bool TViewerWindow::CommandState(CommandNumber command, bool& enabled, bool& che
         case cRenameViewResource:
             enabled = gEditMode && !IsListEmpty() && fGridView && fGridView->LastSelectedCell().v >= 1;
             return true;
-        case cCloseMeasureWindow:
+        case cMeasureWindowCommand:
             enabled = gEditMode && gMeasureWindow;
             checked = gMeasureWindow != nullptr;
             return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/JustGridView.h"
+#include "editor/DisplayWindow.h"
 #include "framework/views/View.h"
 #include "framework/windows/Window.h"
 
@@ -30,7 +31,6 @@ inline constexpr CommandNumber cDuplicate = 1010;
 inline constexpr CommandNumber cShowHierarchy = 6002;
 inline constexpr CommandNumber cShowRez = 6003;
 inline constexpr CommandNumber cShowWorksheet = 6004;
-inline constexpr CommandNumber cCloseMeasureWindow = 7001;
 inline constexpr CommandNumber cNewViewResource = 8003;
 inline constexpr CommandNumber cRenameViewResource = 8004;
 inline constexpr CommandNumber cConvertToR13 = 8005;

@@ -5,6 +5,7 @@
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/EditorGlobals.h"
+#include "editor/MeasureWindow.h"
 #include "editor/PasteVVV.h"
 #include "framework/application/Application.h"
 #include "framework/menus/CommandStates.h"
@@ -126,6 +127,11 @@ void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
 void TDisplayWindow::DoMenuCommand(CommandNumber command) {
     if (fManager) {
         switch (command) {
+            case cMeasureWindowCommand:
+                ToggleMeasureWindow(fManager->GetSpecialView());
+                // The window's own target takes the keys again, not the floating window.
+                (GetWindowTarget() ? GetWindowTarget() : this)->BecomeTarget();
+                return;
             case cSelectAllCommand:
                 ApplyChanges();
                 fManager->SelectAllViews();
@@ -154,6 +160,7 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
         case kHierarchyWindowKind:
         case kRezWindowKind: return CommandState{edit};
         case kWorksheetWindowKind: return CommandState{true};
+        case cMeasureWindowCommand: return CommandState{edit, gMeasureWindow != nullptr};
         default: break;
     }
     // Without reading the tree: an unread resource has nothing to select or print.
@@ -166,9 +173,9 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
 void TDisplayWindow::DoSetupMenus() {
     TWindow::DoSetupMenus();
     for (CommandNumber command :
-         {cSelectAllCommand, cPrintOneCommand, cPrintCommand, CommandNumber(kAttributesWindowKind),
-          CommandNumber(kHierarchyWindowKind), CommandNumber(kRezWindowKind), CommandNumber(kWorksheetWindowKind),
-          CommandNumber(kBehaviorsWindowKind), CommandNumber(kAdornersWindowKind),
+         {cSelectAllCommand, cMeasureWindowCommand, cPrintOneCommand, cPrintCommand,
+          CommandNumber(kAttributesWindowKind), CommandNumber(kHierarchyWindowKind), CommandNumber(kRezWindowKind),
+          CommandNumber(kWorksheetWindowKind), CommandNumber(kBehaviorsWindowKind), CommandNumber(kAdornersWindowKind),
           CommandNumber(kTemplateDataWindowKind)})
         if (std::optional<CommandState> state = StateOf(command)) EnableCheck(command, state->enable, state->check);
 }

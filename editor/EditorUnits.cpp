@@ -10,7 +10,6 @@
 #include "streams/EditorSettings.h"
 
 void InitDirectEditText() {}
-void InitUMeasWnd() {}
 void InitUDecompose() {}
 void InitUHierWnd() {}
 

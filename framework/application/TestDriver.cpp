@@ -126,11 +126,36 @@ constexpr NamedKey kNamedKeys[] = {
     {"tab", kCharTab, kKeyTab},
     {"escape", 27, kKeyEscape},
     {"delete", kCharBackspace, kKeyDelete},
-    {"left", 28, kKeyLeftArrow},
-    {"right", 29, kKeyRightArrow},
-    {"up", 30, kKeyUpArrow},
-    {"down", 31, kKeyDownArrow},
+    {"backspace", kCharBackspace, kKeyDelete},
+    {"left", kCharLeftArrow, kKeyLeftArrow},
+    {"right", kCharRightArrow, kKeyRightArrow},
+    {"up", kCharUpArrow, kKeyUpArrow},
+    {"down", kCharDownArrow, kKeyDownArrow},
+    {"f5", kCharFunctionKey, kKeyFunction[4]},
+    {"f6", kCharFunctionKey, kKeyFunction[5]},
+    {"f7", kCharFunctionKey, kKeyFunction[6]},
+    {"f8", kCharFunctionKey, kKeyFunction[7]},
+    {"f9", kCharFunctionKey, kKeyFunction[8]},
+    {"f10", kCharFunctionKey, kKeyFunction[9]},
+    {"f11", kCharFunctionKey, kKeyFunction[10]},
+    {"f12", kCharFunctionKey, kKeyFunction[11]},
 };
+
+// The words after a gesture that hold keys down through it; "double" makes a click a double one.
+struct NamedModifier {
+    const char* name;
+    UInt16 modifiers;
+};
+constexpr NamedModifier kNamedModifiers[] = {
+    {"shift", kModifierShift},
+    {"option", kModifierOption},
+    {"command", kModifierCommand},
+};
+
+CTestScript::ToolPointFinder& ToolPointFinderSlot() {
+    static CTestScript::ToolPointFinder finder;
+    return finder;
+}
 
 const NamedKey* FindKey(const std::string& name) {
     for (const NamedKey& key : kNamedKeys)
@@ -157,8 +182,11 @@ std::string Trim(const std::string& text) {
 const char* CTestScript::Help() {
     return "A script holds one command a line ('#' starts a comment):\n"
            "  menu N           choose the menu command N\n"
-           "  click X Y        click at the screen point\n"
-           "  key NAME         return, enter, tab, escape, delete, left, right, up, down, or one character\n"
+           "  click X Y [MODS] click at the screen point; MODS: shift, option, command, double\n"
+           "  drag X1 Y1 X2 Y2 [MODS]  press at the first point, move to the second and release there\n"
+           "  key NAME [MODS]  return, enter, tab, escape, delete (backspace), left, right, up, down, f5 to\n"
+           "                   f12, or one character\n"
+           "  tool N           click the tool palette's cell of tool N (1100 arrow, 1101 marquee, ...)\n"
            "  type TEXT        type the text\n"
            "  answer N         answer an alert or modal dialog with item N (or 'abcd', four characters)\n"
            "  put-file PATH    answer a save dialog\n"
@@ -195,13 +223,10 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
                                          (UInt32(UInt8(code[2])) << 8) | UInt32(UInt8(code[3])));
         } else if (step.verb == "menu" || step.verb == "answer") {
             ok = ParseNumber(step.argument, &step.numbers[0]);
-        } else if (step.verb == "click") {
-            std::istringstream in(step.argument);
-            std::string x, y, rest;
-            ok = bool(in >> x >> y) && !(in >> rest) && ParseNumber(x, &step.numbers[0]) &&
-                 ParseNumber(y, &step.numbers[1]);
-        } else if (step.verb == "key") {
-            ok = FindKey(step.argument) || step.argument.size() == 1;
+        } else if (step.verb == "click" || step.verb == "drag" || step.verb == "key") {
+            ok = ParseGesture(step);
+        } else if (step.verb == "tool") {
+            ok = ParseNumber(step.argument, &step.numbers[0]);
         } else if (step.verb == "type" || step.verb == "put-file" || step.verb == "get-file" || step.verb == "shot") {
             ok = !step.argument.empty();
         } else if (step.verb == "wait-idle" || step.verb == "quit") {
@@ -281,17 +306,62 @@ IdentifierType CTestScript::AwaitAnswer(CTestDriver& driver, TWindow& window,
     return kNoIdentifier;
 }
 
+void CTestScript::SetToolPointFinder(ToolPointFinder finder) { ToolPointFinderSlot() = std::move(finder); }
+
+bool CTestScript::ParseGesture(Step& step) {
+    std::istringstream in(step.argument);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    size_t used = 0;
+    if (step.verb == "key") {
+        if (words.empty()) return false;
+        // One character, or a key's name; a blank is the one character that is no word.
+        step.key = step.argument.size() == 1 ? step.argument : words[0];
+        if (!FindKey(step.key) && UTF8ToMacRoman(step.key).size() != 1) return false;
+        used = step.argument.size() == 1 ? words.size() : 1;
+    } else {
+        const size_t count = step.verb == "drag" ? 4 : 2;
+        if (words.size() < count) return false;
+        for (size_t i = 0; i < count; ++i)
+            if (!ParseNumber(words[i], &step.numbers[i])) return false;
+        used = count;
+    }
+    for (size_t i = used; i < words.size(); ++i) {
+        if (words[i] == "double" && step.verb == "click") {
+            step.clicks = 2;
+            continue;
+        }
+        const NamedModifier* found = nullptr;
+        for (const NamedModifier& modifier : kNamedModifiers)
+            if (words[i] == modifier.name) found = &modifier;
+        if (!found) return false;
+        step.modifiers = UInt16(step.modifiers | found->modifiers);
+    }
+    return true;
+}
+
 bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::function<void(const std::string&)>& log) {
     const std::string where = "line " + std::to_string(step.line) + ": ";
     if (step.verb == "menu") {
         if (!driver.ChooseMenuCommand(step.numbers[0])) log(where + "command " + step.argument + " is not enabled");
     } else if (step.verb == "click") {
-        driver.Click(Point{SInt16(step.numbers[1]), SInt16(step.numbers[0])});
+        driver.Click(Point{SInt16(step.numbers[1]), SInt16(step.numbers[0])}, step.clicks, step.modifiers);
+    } else if (step.verb == "drag") {
+        driver.Drag(Point{SInt16(step.numbers[1]), SInt16(step.numbers[0])},
+                    Point{SInt16(step.numbers[3]), SInt16(step.numbers[2])}, 4, step.modifiers);
     } else if (step.verb == "key") {
-        if (const NamedKey* key = FindKey(step.argument))
-            driver.PressKey(key->charCode, key->keyCode);
+        if (const NamedKey* key = FindKey(step.key))
+            driver.PressKey(key->charCode, key->keyCode, step.modifiers);
         else
-            driver.PressKey(UInt8(UTF8ToMacRoman(step.argument)[0]));
+            driver.PressKey(UInt8(UTF8ToMacRoman(step.key)[0]), kKeyUnknown, step.modifiers);
+    } else if (step.verb == "tool") {
+        Point cell{};
+        const ToolPointFinder& finder = ToolPointFinderSlot();
+        if (!finder || !finder(step.numbers[0], &cell)) {
+            log(where + "no palette cell for tool " + step.argument);
+            return false;
+        }
+        driver.Click(cell);
     } else if (step.verb == "type") {
         driver.TypeText(UTF8ToMacRoman(step.argument));
     } else if (step.verb == "answer") {

@@ -61,8 +61,10 @@ private:
     std::unique_ptr<TApplication> fApplication;
 };
 
-// A script of gestures for a driver, one a line: "menu N", "click X Y", "key NAME" (return,
-// enter, tab, escape, delete, left, right, up, down, or one character), "type TEXT" (UTF-8),
+// A script of gestures for a driver, one a line: "menu N", "click X Y", "drag X1 Y1 X2 Y2",
+// "key NAME" (return, enter, tab, escape, delete or backspace, left, right, up, down, f5 to f12,
+// or one character), each followed by modifier words (shift, option, command; double for a
+// double click), "tool N" (the palette's cell of tool N), "type TEXT" (UTF-8),
 // "answer N" (the item that answers an alert or modal dialog; a modal dialog's item may also be
 // given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and "get-file PATH"
 // (the answer of a save or open dialog), "shot PATH.png", "wait-idle" and "quit". Blank lines
@@ -96,13 +98,23 @@ public:
             const std::function<void()>& start = {});
     bool Quitted() const { return fQuitted; }
 
+    // Where "tool N" clicks: the screen point of the palette's cell of tool N, false when there
+    // is none. The program that has a tool palette sets it; without one the line fails.
+    using ToolPointFinder = std::function<bool(SInt32 tool, Point* where)>;
+    static void SetToolPointFinder(ToolPointFinder finder);
+
 private:
     struct Step {
         int line = 0;
         std::string verb;
         std::string argument;
-        SInt32 numbers[2] = {0, 0};
+        SInt32 numbers[4] = {0, 0, 0, 0};
+        std::string key;  // the key's name or character
+        UInt16 modifiers = 0;
+        SInt16 clicks = 1;
     };
+    // The point and modifier words of "click", "drag" and "key"; false for words it does not know.
+    static bool ParseGesture(Step& step);
     struct FileAnswer {
         bool put = false;
         std::string path;
