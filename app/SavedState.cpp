@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/EditorGlobals.h"
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"
-#include "editor/EditorGlobals.h"
-#include "editor/MeasureWindow.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -66,5 +65,5 @@ void CSavedState::RestoreMeasureWindow() {
         if (!open->IsOpen()) open->Open();
         return;
     }
-    if (!OpenMeasurementWindow(nullptr)) SysBeep(10);
+    if (!gOpenMeasureWindowHook || !gOpenMeasureWindowHook(nullptr)) SysBeep(10);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"
 #include "editor/InterAction.h"
-#include "editor/MeasureWindow.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/ControlFieldsSupport.h"
@@ -179,7 +179,7 @@ void CVBCManager::SetSpecialView(TView* view) {
     if (view == fSpecialView) return;
     TView* former = fSpecialView;
     fSpecialView = view;
-    if (TMeasureWindow* measure = TMeasureWindow::GetOpen()) measure->SetMeasurementDisplay(view);
+    if (gMeasureWindow && gMeasureViewHook) gMeasureViewHook(view);
     if (GetWindowOfKind(kWorksheetWindowKind)) {
         if (former) RedrawHiliting(former);
         if (view) RedrawHiliting(view);

@@ -9,7 +9,9 @@
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"
 #include "editor/EditorGlobals.h"
+#include "app/UserWarnings.h"
 #include "editor/EditorUnits.h"
+#include "editor/ToolSelection.h"
 #include "editor/MarqueeSelector.h"
 #include "editor/MeasureWindow.h"
 #include "framework/application/Application.h"
@@ -113,7 +115,7 @@ void TCreationResponder::DoKeyEvent(TToolboxEvent* event) {
     if (fManager && gEditMode && event) {
         if (event->GetCharCode() == kCharBackspace && fManager->AnyViewsSelected(false)) {
             if (TDisplayWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind))
-                worksheet->DoMenuCommand(cClearCommand);
+                worksheet->DoMenuCommand(cClear);
             return;
         }
         if (fManager->CountSelectedViews(false) == 1 &&

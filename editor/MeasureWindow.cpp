@@ -7,6 +7,7 @@
 #include "app/VBCManager.h"
 #include "app/ProtoView.h"
 #include "editor/EditorGlobals.h"
+#include "app/UserWarnings.h"
 #include "editor/EditorUnits.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -139,7 +140,16 @@ TMeasureWindow* MakeMeasurementWindow(TView* view) {
     return window;
 }
 
+namespace {
+void ShowInMeasureWindow(TView* view) {
+    if (TMeasureWindow* window = TMeasureWindow::GetOpen()) window->SetMeasurementDisplay(view);
+}
+TWindow* OpenMeasureWindowFor(TView* view) { return OpenMeasurementWindow(view); }
+}  // namespace
+
 void InitUMeasWnd() {
+    gMeasureViewHook = &ShowInMeasureWindow;
+    gOpenMeasureWindowHook = &OpenMeasureWindowFor;
     CClassRegistration_AC::RegisterClass_AC<TMeasureWindow>("TMeasureWindow");
     CClassRegistration_AC::RegisterClass_AC<TMeasurement>("TMeasurement");
     CClassRegistration_AC::RegisterClass_AC<TProtoMeasureWindow>("TProtoMeasureWindow");

@@ -7,7 +7,9 @@
 #include "app/ProtoView.h"
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
+#include "app/WindowKinds.h"
 #include "editor/EditorGlobals.h"
+#include "app/UserWarnings.h"
 #include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "editor/MeasureWindow.h"
@@ -140,7 +142,7 @@ void TWorksheetWindow::DoKeyEvent(TToolboxEvent* event) {
 }
 
 void TWorksheetWindow::DoMenuCommand(CommandNumber command) {
-    if (command == cShowToolPalette) {
+    if (command == cToolPalette) {
         if (gStandardPalette)
             gStandardPalette->Select();
         else
@@ -152,13 +154,13 @@ void TWorksheetWindow::DoMenuCommand(CommandNumber command) {
 
 void TWorksheetWindow::DoSetupMenus() {
     TDisplayWindow::DoSetupMenus();
-    EnableCheck(cShowToolPalette, gEditMode, gStandardPalette != nullptr);
+    EnableCheck(cToolPalette, gEditMode, gStandardPalette != nullptr);
 }
 
 OSStatus TWorksheetWindow::DoUpdateStatusEvent(const HICommandStatus& status) {
     if (!status.FromMenu()) return eventNotHandledErr;
-    if (status.command == cShowToolPalette) {
-        EnableCheck(cShowToolPalette, gEditMode, gStandardPalette != nullptr);
+    if (status.command == cToolPalette) {
+        EnableCheck(cToolPalette, gEditMode, gStandardPalette != nullptr);
         return noErr;
     }
     return TDisplayWindow::DoUpdateStatusEvent(status);
@@ -337,8 +339,26 @@ void TWSDialogView::RemoveWindow() {
     manager.RefreshStructure(kWorksheetWindowKind, true);
 }
 
+namespace {
+
+// The edit-mode worksheet (run mode's shows a window's root as the window itself): the tree goes
+// into its scroller.
+UnregisteredWindow<TDisplayWindow> MakeWorksheetWindow(CVBCManager& manager) {
+    UnregisteredWindow<TDisplayWindow> made =
+        manager.MakeDisplayWindow(gEditMode ? kWorksheetViewID : kRunWorksheetViewID);
+    TWorksheetWindow& window = WindowAs<TWorksheetWindow>(made);
+    window.IWorksheetWindow(&manager);
+    ThrowIfBadAlloc_AC(window.SearchSubView(kWorksheetScrollerID));
+    manager.DetachProtoView();
+    window.UpdateStructure(false);
+    return made;
+}
+
+}  // namespace
+
 void InitUWSWnd() {
     CClassRegistration_AC::RegisterClass_AC<TWorksheetWindow>("TWorksheetWindow");
     CClassRegistration_AC::RegisterClass_AC<TWSDialogView>("TWSDialogView");
     CClassRegistration_AC::RegisterClass_AC<TWSScroller>("TWSScroller");
+    SetWindowMaker(kWorksheetWindowKind, MakeWorksheetWindow);
 }

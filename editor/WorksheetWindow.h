@@ -16,7 +16,6 @@ inline constexpr IdentifierType kWindowSwitchID = 'inWd';
 inline constexpr IdentifierType kWindowAttributesID = 'WArb';
 inline constexpr IdentifierType kRunModeStatusID = 'stat';
 
-inline constexpr CommandNumber cShowToolPalette = 7003;
 // The room the scroller leaves beyond a proto window's bottom and right edges.
 inline constexpr SInt32 kProtoWindowMargin = 30;
 // The sizer's side, in pixels, just beyond the proto window's bottom-right corner.

@@ -431,7 +431,7 @@ TEST_F(WorksheetTest, WindowAttributesWithoutAWindowBeep) {
 
 TEST_F(WorksheetTest, TheMeasureWindowShowsTheSpecialView) {
     OpenWorksheet();
-    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindowCommand));
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
     ASSERT_NE(gMeasureWindow, nullptr);
     EXPECT_EQ(FieldText(kMeasureLabelID), "No Selection");
     fDriver->Click(CTestDriver::CenterOf(View('butA')));
@@ -440,7 +440,7 @@ TEST_F(WorksheetTest, TheMeasureWindowShowsTheSpecialView) {
     EXPECT_EQ(FieldText(kMeasureWidthID), "40");
     fDriver->PressKey(kCharRightArrow, kKeyRightArrow);
     EXPECT_EQ(FieldText(kMeasureLeftID), "11");
-    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindowCommand));
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
     EXPECT_EQ(gMeasureWindow, nullptr);
     EXPECT_EQ(TruncToFit(123456).ToString(), std::string("1234\xC9"));
 }
