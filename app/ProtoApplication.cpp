@@ -1,4 +1,5 @@
 #include "app/FindCommands.h"
+#include "app/EditorGlobals.h"
 #include "app/ProtoApplication.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSMgr.h"
-#include "editor/EditorGlobals.h"
 #include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -39,6 +39,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
@@ -243,7 +244,7 @@ IdentifierType AskSourceControl(const FSSpec& file) {
         ThrowIfBadCast_AC(window.get());
         root.release();
     }
-    if (auto* text = dynamic_cast<TStaticText*>(window->SearchSubView(kCKIDText)))
+    if (auto* text = FindSubViewAs<TStaticText>(window.get(), kCKIDText))
         text->SetText(CStr255_AC("\xD2" + file.name + "\xD3" + text->GetText().ToString()), false);
     CenterWindowOnScreen(window.get());
     const IdentifierType answer = window->PoseModally();

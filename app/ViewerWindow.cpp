@@ -4,11 +4,11 @@
 #include <memory>
 #include <set>
 
+#include "app/EditorGlobals.h"
 #include "app/RsrcIdNumber.h"
 #include "app/RsrcUtilities.h"
 #include "app/WindowPlacement.h"
 #include "app/ViewWindow.h"
-#include "editor/EditorGlobals.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/documents/Document.h"
 #include "framework/events/ToolboxEvent.h"
@@ -19,6 +19,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
 #include "framework/views/EditText.h"
+#include "framework/views/SubViewLookup.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
@@ -50,24 +51,10 @@ constexpr IdentifierType kIDFieldID = 'RNum';
 constexpr IdentifierType kOKItem = ' ok ';
 
 // Every command whose state a list window decides (CommandState answers which are its own).
-constexpr CommandNumber kListWindowCommands[] = {cSelectAll,
-                                                 cNewViewResource,
-                                                 cRenameViewResource,
-                                                 cCloseMeasureWindow,
-                                                 cPaste,
-                                                 cCut,
-                                                 cCopy,
-                                                 cClear,
-                                                 cDuplicate,
-                                                 cConvertToR13,
-                                                 cConvertTo3Oh,
-                                                 cShowHierarchy,
-                                                 cShowRez,
-                                                 cShowWorksheet,
-                                                 6001,
-                                                 6005,
-                                                 6008,
-                                                 6009};
+constexpr CommandNumber kListWindowCommands[] = {
+    cSelectAll, cNewViewResource, cRenameViewResource, cMeasureWindow, cPaste,        cCut,
+    cCopy,      cClear,           cDuplicate,          cConvertToR13,  cConvertTo3Oh, cShowHierarchy,
+    cShowRez,   cShowWorksheet,   cShowAttributes,     cShowBehaviors, cShowAdorners, cShowTemplateData};
 
 }  // namespace
 
@@ -75,8 +62,8 @@ constexpr CommandNumber kListWindowCommands[] = {cSelectAll,
 
 void TViewerWindow::DoPostCreate(TDocument* document) {
     TWindow::DoPostCreate(document);
-    fGridView = dynamic_cast<TViewerGridView*>(SearchSubView(kViewerGridID));
-    fPalette = dynamic_cast<TViewerPalette*>(SearchSubView(kViewerPaletteID));
+    fGridView = FindSubViewAs<TViewerGridView>(this, kViewerGridID);
+    fPalette = FindSubViewAs<TViewerPalette>(this, kViewerPaletteID);
     ThrowIfBadAlloc_AC(fGridView);
     ThrowIfBadAlloc_AC(fPalette);
     const SInt32 width = GetSize().h;
@@ -148,7 +135,7 @@ void TViewerWindow::DoKeyEvent(TToolboxEvent* event) {
 
 void TViewerWindow::DoMenuCommand(CommandNumber command) {
     switch (command) {
-        case cCloseMeasureWindow:
+        case cMeasureWindow:
             if (TWindow* measure = gMeasureWindow) {
                 measure->Close();
                 if (gMeasureWindow == measure) delete measure;
@@ -184,7 +171,7 @@ bool TViewerWindow::CommandState(CommandNumber command, bool& enabled, bool& che
         case cRenameViewResource:
             enabled = gEditMode && !IsListEmpty() && fGridView && fGridView->LastSelectedCell().v >= 1;
             return true;
-        case cCloseMeasureWindow:
+        case cMeasureWindow:
             enabled = gEditMode && gMeasureWindow;
             checked = gMeasureWindow != nullptr;
             return true;
@@ -326,8 +313,8 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name) {
     // is not one of the document's windows.
     window->SetDocument(document);
     TView* dialog = window->SearchSubView(kDialogViewID);
-    auto* nameField = dynamic_cast<TEditText*>(window->SearchSubView(kNameFieldID));
-    auto* idField = dynamic_cast<TRsrcIdNumber*>(window->SearchSubView(kIDFieldID));
+    auto* nameField = FindSubViewAs<TEditText>(window.get(), kNameFieldID);
+    auto* idField = FindSubViewAs<TRsrcIdNumber>(window.get(), kIDFieldID);
     ThrowIfBadAlloc_AC(dialog);
     ThrowIfBadAlloc_AC(nameField);
     ThrowIfBadAlloc_AC(idField);
