@@ -256,7 +256,11 @@ TWindow* DisplayResultsWindow(TProtoDocument* document, CommandNumber command,
     list->SetFindResults(document, std::move(results));
     auto* printer = new TStdPrintHandler(document, list, false, false);
     printer->InstallMargins(true);
+    // The list takes the keys and the menu commands: its print handler prints the results.
+    window->SetWindowTarget(list);
+    StaggerNewWindow(window);
     window->Open();
+    window->ForceOnScreen();
     return window;
 }
 

@@ -24,6 +24,7 @@
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/application/WindowMenuBehavior.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/menus/CommandStates.h"
@@ -178,6 +179,9 @@ void TProtoApplication::DoInitialState() {
     fPrefs->OpenPrefsFiles();
     RemoveOldScratchFiles();
     CreateTempClipFile();
+    // The open windows, listed at the end of the Windows menu.
+    constexpr CommandNumber kFirstWindowCommand = 901;
+    AddBehavior(new TWindowMenuBehavior(kNoIdentifier, kWindowsMenuID, kFirstWindowCommand, true, true, false));
 
     std::string support;
     std::string why;

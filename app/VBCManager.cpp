@@ -14,6 +14,7 @@
 #include "app/UserWarnings.h"
 #include "app/ViewRsrcSortedList.h"
 #include "app/ViewUtilities.h"
+#include "app/WindowPlacement.h"
 #include "editor/DisplayWindow.h"
 #include "editor/InterAction.h"
 #include "editor/WorksheetWindow.h"
@@ -49,11 +50,6 @@ constexpr SInt32 kCloseOrder[] = {kRezWindowKind,       kAttributesWindowKind, k
                                   kWorksheetWindowKind};
 
 constexpr SInt16 kISOViewWarning = 17;
-// Where windows without a remembered place open.
-constexpr SInt32 kFirstWindowLeft = 60;
-constexpr SInt32 kTitleBarAllowance = 32;
-constexpr SInt32 kEditorWindowStagger = 20;
-constexpr SInt32 kEditorWindowStaggerSteps = 8;
 constexpr SInt16 kSharedTextsWarning = 18;
 constexpr SInt16 kNoDismisserItem = 7;  // of 'STR#' 3010
 constexpr UInt16 kR13ViewVersion = 0x1300;
@@ -288,10 +284,7 @@ void CVBCManager::OpenNewWindow(UnregisteredWindow<TDisplayWindow> window, SInt3
     if (saved.fLocation.h && saved.fLocation.v) {
         window->Locate(saved.fLocation, false);
     } else {
-        // Each new one a little lower and further right, its title bar below the menu bar.
-        const SInt32 stagger =
-            kEditorWindowStagger * (TWindow::gStandardWindowStaggerCount++ % kEditorWindowStaggerSteps);
-        window->Locate(CLongPoint_AC(kFirstWindowLeft + stagger, kMenuBarHeight + kTitleBarAllowance + stagger), false);
+        StaggerNewWindow(window.get());
     }
     TDisplayWindow* opened = window.release();  // the document's window from here on
     RegisterWindow(opened, kind);
@@ -513,6 +506,16 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     }
     fProtoView->AddSubView(root.get());
     root.release();
+    // The proto view holds the whole root, which would otherwise be cut at the proto view's
+    // own size where it is wider or taller (the views beyond drawn in neither mode).
+    const CLongPoint_AC size = fProtoView->GetSize();
+    CLongPoint_AC needed = size;
+    for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) {
+        const CLongRect_AC frame = fProtoView->GetSubView(i)->GetFrame();
+        needed.h = std::max(needed.h, frame.right);
+        needed.v = std::max(needed.v, frame.bottom);
+    }
+    if (needed != size) ResizeProtoViewAlone(needed);
 }
 
 void CVBCManager::InstallProtoWindow(TWindow* window) {

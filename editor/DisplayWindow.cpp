@@ -16,6 +16,7 @@
 #include "framework/commands/UndoHandler.h"
 #include "framework/toolbox/TextUtils.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "streams/EditorSettings.h"
 
 namespace {
@@ -127,6 +128,15 @@ void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
 }
 
 void TDisplayWindow::DoMenuCommand(CommandNumber command) {
+    // The print commands reach the window when its print target is not the target (a read-only
+    // text): they go to the target's print handler, once.
+    if ((command == cPrintOne || command == cPrint) && fPrintTarget && !fForwardingPrint &&
+        (!fManager || fPrintTarget != fManager->GetProtoViewIfRead())) {
+        fForwardingPrint = true;
+        CScopeExit_AC done([this] { fForwardingPrint = false; });
+        fPrintTarget->HandleMenuCommand(command);
+        return;
+    }
     if (fManager) {
         switch (command) {
             case cMeasureWindow:
@@ -165,7 +175,11 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll) return CommandState{subviews && edit};
-    if ((command == cPrintOne || command == cPrint) && !subviews) return CommandState{false};
+    if (command == cPrintOne || command == cPrint) {
+        // The Rez text prints whatever the views hold; the other windows print the views.
+        if (fKind == kRezWindowKind) return CommandState{fPrintTarget != nullptr};
+        if (!subviews) return CommandState{false};
+    }
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/documents/FileBasedDocument.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/FileSpec.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/events/Input.h"
 #include "framework/menus/CommandStates.h"
@@ -356,6 +357,11 @@ void TApplication::Launch() {
     for (const std::string& path : fLaunchFiles) {
         FSSpec spec;
         OSErr err = FSMakeFSSpecFromPath(path, &spec);
+        if (err == dirNFErr) {
+            // A file in a folder that is not there is as missing as one in a folder that is.
+            spec = FSSpec{FolderOfPath(path), DiskNameToMacName(NameOfPath(path)), NameOfPath(path)};
+            err = fnfErr;
+        }
         // A missing file goes on to OpenOld, which says which one it is as it says for others.
         if (err != noErr && err != fnfErr) {
             // The name itself is unusable: that file is reported, the others open.

@@ -80,7 +80,9 @@ void TWindow::Close() {
 
 void TWindow::CloseByUser() {
     if (!CanClose()) return;
-    if (fDocument && fDocument->CountWindows() == 1)
+    // A window that closes its document takes the document's other windows with it; the last
+    // window of a document always does, so that no document is left open without a window.
+    if (fDocument && (fWindowFlags.fClosesDocument || fDocument->CountWindows() == 1))
         fDocument->Close();
     else
         Close();

@@ -22,10 +22,13 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-// Runs the program with the script and the files, its temporary items in `temporary`.
-RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files) {
-    const std::string command = "TMPDIR='" + temporary + "' '" + std::string(VANTIX_BINARY_DIR) +
-                                "/vantix' --headless --script '" + script + "' " + files + " 2>&1";
+// Runs the program with the script and the files, its temporary items in `temporary`; in the
+// folder `folder` when one is given, so that the files may be named relative to it.
+RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files,
+                     const std::string& folder = {}) {
+    const std::string command = (folder.empty() ? std::string() : "cd '" + folder + "' && ") + "TMPDIR='" + temporary +
+                                "' '" + std::string(VANTIX_BINARY_DIR) + "/vantix' --headless --script '" + script +
+                                "' " + files + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -82,12 +85,34 @@ TEST_F(HeadlessFront, EachViewOfTheRealFixtureOpensOnItsWorksheet) {
     EXPECT_TRUE(fs::exists(shot));
 }
 
-TEST_F(HeadlessFront, AMissingFileIsNamedAndTheOthersOpen) {
+// A missing file is named in an alert, whether its folder is there or not, and the others open.
+TEST_F(HeadlessFront, AMissingFileIsNamedInAnAlertAndTheOthersOpen) {
     const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    for (const std::string& missing : {fFolder.Path() + "/Missing.rsrc", fFolder.Path() + "/No Folder/Missing.rsrc"}) {
+        SCOPED_TRACE(missing);
+        const std::string shot = fFolder.Path() + "/opened.png";
+        fs::remove(shot);
+        const RunResult run = RunProgram(fFolder.Path(), WriteScript("wait-idle\nshot " + shot + "\nquit\n"),
+                                         "'" + missing + "' '" + fixture + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        const size_t alert = run.output.find("alert");
+        ASSERT_NE(alert, std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Missing.rsrc", alert), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("beep"), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::exists(shot));
+    }
+}
+
+// A file named relative to the folder the program starts in opens: its view list is there to
+// be saved as Rez text.
+TEST_F(HeadlessFront, AFileNamedRelativeToTheStartingFolderOpens) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    fs::create_directories(fFolder.Path() + "/work");
+    fs::copy_file(fixture, fFolder.Path() + "/work/views.rsrc");
     const RunResult run =
-        RunProgram(fFolder.Path(), WriteScript("quit\n"), "'" + fFolder.Path() + "/Missing.rsrc' '" + fixture + "'");
+        RunProgram(fFolder.Path(), WriteScript("wait-idle\nquit\n"), "'work/views.rsrc'", fFolder.Path());
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Missing.rsrc"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
 }
 
 // A copy of a fixture of the shared views folder in the test's folder, under its own name.

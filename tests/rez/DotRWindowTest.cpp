@@ -4,6 +4,8 @@
 // duplicate command disabled, and the palette's save to a new file and append to another.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +17,7 @@
 #include "framework/documents/FileDialogs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/printing/StdPrintHandler.h"
 #include "framework/views/Control.h"
 #include "framework/views/MLTEView.h"
 #include "framework/windows/Window.h"
@@ -221,6 +224,24 @@ TEST_F(DotRWindow, SaveThenAppendHoldsTheHeaderOnceAndBothTexts) {
     SetModalResponder([](TWindow*) { return IdentifierType(kFileDialogCancel); });
     Press(second, kDotRAppendID);
     EXPECT_EQ(ReadFile(path), both);
+}
+
+// The Rez text prints: Print and Print One are enabled in its window, and Print chosen through
+// the menu bar writes the pages, whether or not the worksheet has read the views.
+TEST_F(DotRWindow, PrintFromTheMenuBarWritesTheRezText) {
+    TDotRWindow& window = OpenRezWindow(128);
+    window.Select();
+    fDriver->RunUntilIdle();
+    fDriver->GetApplication().SetupTheMenus();
+    EXPECT_TRUE(GetCommandStates().IsEnabled(cPrint));
+    EXPECT_TRUE(GetCommandStates().IsEnabled(cPrintOne));
+    const std::string pdf = fFiles.Path() + "/rez.pdf";
+    SetPrintFileHook([&](const std::string&) { return pdf; });
+    CScopeExit_AC unhook([] { SetPrintFileHook(nullptr); });
+    ASSERT_TRUE(fDriver->PickMenuItem(cPrint));
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 500u);
 }
 
 }  // namespace
