@@ -25,6 +25,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
@@ -603,7 +604,7 @@ void CVBCManager::ResizeProtoViewAlone(const CLongPoint_AC& size) {
 void CVBCManager::ShowWindowSwitch(bool on) {
     TDisplayWindow* worksheet = GetWindowOfKind(kWorksheetWindowKind);
     if (!worksheet) return;
-    if (auto* box = dynamic_cast<TCheckBox*>(worksheet->SearchSubView(kWindowSwitchID)); box && box->IsOn() != on)
+    if (auto* box = FindSubViewAs<TCheckBox>(worksheet, kWindowSwitchID); box && box->IsOn() != on)
         box->SetState(on, true);
     TView* scroller = worksheet->SearchSubView(kWorksheetScrollerID);
     ThrowIfBadAlloc_AC(scroller);
