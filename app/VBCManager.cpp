@@ -6,6 +6,7 @@
 
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
+#include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/ResourceWriting.h"
 #include "app/RsrcUtilities.h"
@@ -408,6 +409,7 @@ void CVBCManager::RefreshAttributes(SInt32 sender, bool redraw) {
             return;
         }
     }
+    if (gMeasureWindow && gMeasureViewHook) gMeasureViewHook(fSpecialView);
     TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateAttributes(redraw); });
 }
 

@@ -189,6 +189,12 @@ public:
     // A proto window taken off the worksheet that can be put back; the manager owns it.
     TWindow* GetRemovedWindow() const { return fRemovedWindow; }
     void SetRemovedWindow(TWindow* window);
+    // The window put aside, which the caller owns from then on; none when there is none.
+    TWindow* TakeRemovedWindow() {
+        TWindow* window = fRemovedWindow;
+        fRemovedWindow = nullptr;
+        return window;
+    }
     void DeleteRemovedWindow();
 
     // --- Writing the resource back into the current resource file ---

@@ -7,6 +7,7 @@
 #include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
+#include "editor/MeasureWindow.h"
 #include "editor/PasteVVV.h"
 #include "framework/application/Application.h"
 #include "framework/menus/CommandStates.h"
@@ -128,6 +129,11 @@ void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
 void TDisplayWindow::DoMenuCommand(CommandNumber command) {
     if (fManager) {
         switch (command) {
+            case cMeasureWindow:
+                ToggleMeasureWindow(fManager->GetSpecialView());
+                // The window's own target takes the keys again, not the floating window.
+                (GetWindowTarget() ? GetWindowTarget() : this)->BecomeTarget();
+                return;
             case cSelectAll:
                 ApplyChanges();
                 fManager->SelectAllViews();
@@ -155,6 +161,7 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
             case WindowKindUse::kAlways: return CommandState{true};
         }
     }
+    if (command == cMeasureWindow) return CommandState{edit, gMeasureWindow != nullptr};
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll) return CommandState{subviews && edit};
@@ -167,7 +174,7 @@ void TDisplayWindow::DoSetupMenus() {
     auto setUp = [this](CommandNumber command) {
         if (std::optional<CommandState> state = StateOf(command)) EnableCheck(command, state->enable, state->check);
     };
-    for (CommandNumber command : {cSelectAll, cPrintOne, cPrint}) setUp(command);
+    for (CommandNumber command : {cSelectAll, cMeasureWindow, cPrintOne, cPrint}) setUp(command);
     for (const WindowKindRow& row : kWindowKindRows) setUp(row.kind);
 }
 

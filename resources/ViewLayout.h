@@ -106,9 +106,10 @@ TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierT
 TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                  std::string_view label, SInt16 menuID, SInt16 labelWidth);
 // A scroller with a vertical and, when asked, a horizontal scroll bar, together filling the
-// frame; the bars are the scroller's siblings, named by the identifiers given.
+// frame; the bars are the scroller's siblings, named by the identifiers given. The scroller is
+// of the system's class given when that is registered (see NewSystemView).
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
-                       IdentifierType horizontalBar = kNoIdentifier);
+                       IdentifierType horizontalBar = kNoIdentifier, std::string_view scrollerClass = {});
 // The frame of a scroller and its bars across the whole width of a window, between the strips
 // of `above` and `below` pixels along its top and bottom (none when 0). Where it meets an edge of
 // the window it reaches a pixel past it, so that its frame lies under the window's.

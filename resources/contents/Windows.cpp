@@ -14,6 +14,7 @@
 #include "framework/views/Picture.h"
 #include "framework/views/MLTEView.h"
 #include "framework/views/TEView.h"
+#include "framework/events/ToolboxEvent.h"
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
@@ -116,7 +117,7 @@ inline constexpr SInt32 kWorksheetStripHeight = 30;
 void AddWorksheetScroller(TWindow& window) {
     TScroller& scroller =
         AddScroller(window, ScrollerFillingWindow(kWorksheetWidth, kWorksheetHeight, kWorksheetStripHeight), 'scrl',
-                    'vbar', 'hbar');
+                    'vbar', 'hbar', "TWSScroller");
     scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
     window.SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
 }
@@ -137,10 +138,12 @@ std::unique_ptr<TView> Worksheet(CViewTexts& texts) {
         {kWindowMargin, (kWorksheetStripHeight - kCheckBoxHeight) / 2, CheckBoxWidth(kHasWindow), kCheckBoxHeight},
         'inWd', kHasWindow);
     const char* const kAttributes = "Window Attributes…";
+    // A click is the window's command 'WArb'.
     AddButton(dialog, texts,
               {kWindowMargin + CheckBoxWidth(kHasWindow) + kButtonSpacing, (kWorksheetStripHeight - kButtonHeight) / 2,
                ButtonWidth(kAttributes), kButtonHeight},
-              'WArb', kAttributes);
+              'WArb', kAttributes)
+        .SetMessage(mCommandEvent);
     // Becomes a TWSScroller.
     AddWorksheetScroller(*window);
     return window;
@@ -175,7 +178,7 @@ std::unique_ptr<TView> HierarchyWindow(CViewTexts& texts) {
     return window;
 }
 
-// The measure window: the distances between the selected views, in a small floating window.
+// The measure window: the frame of the current view and its label, in a small floating window.
 std::unique_ptr<TView> MeasureWindow(CViewTexts& texts) {
     // Laid out at a height the rows then cut to what they need.
     constexpr SInt32 kWidth = 180, kHeight = 200, kMargin = 8;
@@ -188,10 +191,10 @@ std::unique_ptr<TView> MeasureWindow(CViewTexts& texts) {
     PlaceView(*measurement, 0, 0, kWidth, kHeight, 'MEAS');
     TView& area = AddSubView(*window, std::move(measurement));
     CFormLayout form(area, texts, kMargin, kMargin, 92);
-    form.Text("Horizontal gap:", 'SHRZ', 64, "");
-    form.Text("Vertical gap:", 'SVRT', 64, "");
-    form.Text("Width:", 'LHRZ', 64, "");
-    form.Text("Height:", 'LVRT', 64, "");
+    form.Text("Left:", 'LHRZ', 64, "");
+    form.Text("Top:", 'LVRT', 64, "");
+    form.Text("Width:", 'SHRZ', 64, "");
+    form.Text("Height:", 'SVRT', 64, "");
     AddStaticText(area, texts, {kMargin, form.Top(), kWidth - 2 * kMargin, kTextHeight}, 'VLBL', "", 1);
     FitHeight(*window, form.Top() + kTextHeight + kMargin);
     return window;
@@ -773,6 +776,10 @@ namespace {
 template <std::size_t Row>
 class TWindowKindStandIn : public TWindow {};
 class TDotRPaletteStandIn : public TView {};
+class TWSDialogViewStandIn : public TDialogView {};
+class TWSScrollerStandIn : public TScroller {};
+class TProtoMeasureWindowStandIn : public TFloatWindow {};
+class TMeasurementStandIn : public TView {};
 class TProtoViewStandIn : public TCustomView {
 public:
     OSType GetStandardSignature() const override { return 'view'; }
@@ -803,6 +810,10 @@ void RegisterFindAndPrefsStandIns() {
 void RegisterEditorWindowStandIns() {
     RegisterWindowKindStandIns(std::make_index_sequence<kWindowKindCount>());
     RegisterUnlessThere<TDotRPaletteStandIn>("TDotRPalette");
+    RegisterUnlessThere<TWSDialogViewStandIn>("TWSDialogView");
+    RegisterUnlessThere<TWSScrollerStandIn>("TWSScroller");
+    RegisterUnlessThere<TProtoMeasureWindowStandIn>("TProtoMeasureWindow");
+    RegisterUnlessThere<TMeasurementStandIn>("TMeasurement");
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
     RegisterFindAndPrefsStandIns();
 }

@@ -544,6 +544,9 @@ TEST_F(FindTest, ADoubleClickOpensTheWorksheetWithTheViewSelected) {
     ASSERT_TRUE(manager.HasProtoView());
     ASSERT_EQ(manager.CountSelectedViews(true), 1);
     EXPECT_EQ(manager.FirstFromSelectionList(true)->GetIdentifier(), IdentifierType('canc'));
+    // The worksheet, as large as its view, may lie over the list.
+    App().PerformAsEvent([&] { manager.GetWindowOfKind(kWorksheetWindowKind)->CloseByUser(); });
+    fDriver->RunUntilIdle();
 
     // In run mode the switch to edit mode comes first.
     gGoToEditModeForFind = [] { gEditMode = true; };

@@ -270,7 +270,7 @@ TEST_F(VBCManagerTest, TheWorksheetShowsTheProtoViewInItsScrollerAndIsTitled) {
     manager.OpenHierarchyWindow();
     manager.OpenWorksheetWindow();
     EXPECT_EQ(manager.GetWindowOfKind(kWorksheetWindowKind), worksheet);
-    EXPECT_EQ(CWindowManager::Get()->FrontWindow(), worksheet);
+    EXPECT_EQ(CWindowManager::Get()->FrontDocumentWindow(), worksheet);
 
     // Taking the window away and putting it back.
     TWindow* window = manager.DestructiveRead();

@@ -144,7 +144,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'DLOG', {kSplashColorDialogID, kSplashDialogID}},
         {'PAT#', {kPenPatternsID}},
         {'TxSt', {128, 129, 130, 131, 132, 133, 134, 135, 136}},
-        {'CURS', {kOpenHandCursorID, kClosedHandCursorID}},
+        {'CURS', {kOpenHandCursorID, kClosedHandCursorID, kTextToolCursorID}},
         {'ICN#', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'icl4', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'icl8', {kApplicationIconID, kPlaceHolderRsrcID}},
