@@ -156,9 +156,7 @@ void TProtoDocument::ListViewResources(ResType type) {
         if (type == kViewResourceType) {
             CStr255_AC isoName;
             isISO = IsISOView(h, isoName);
-            // Shorter than its version word, a resource holds no ISO name either: it is listed
-            // (never to be opened) under its own.
-            if (isISO && GetHandleSize(h) >= 2) listedName = isoName;
+            if (isISO) listedName = isoName;
         }
         AddNewView(listedName, id, type, isISO);
         ReleaseResource(h);
@@ -284,14 +282,15 @@ void TProtoDocument::SaveFile(CommandNumber command, const FSSpec& destination, 
     fResourcesReleased = false;
     try {
         TFileBasedDocument::SaveFile(command, destination, makingCopy);
-    } catch (const CException_AC& error) {
+    } catch (CException_AC& error) {
         // The document's files are as they were: the views take their resources from them again.
         CleanUpProgressMeter();
         GetManagersResources();
-        if (!error.IsSilent()) {
+        if (!error.IsSilent() && !error.IsReported()) {
             ParamText(CStr255_AC(error.GetMessage().empty() ? "\"" + destination.name + "\" could not be saved."
                                                             : error.GetMessage()));
             Alert(kStandardAlertID);
+            error.MarkReported();
         }
         throw;
     } catch (...) {

@@ -536,6 +536,16 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
         // The resource is there (the caller found it): nothing read from it is a failure too.
         if (!root) ThrowException_AC(kMalformedStreamErr_AC, "the 'View' resource holds no readable hierarchy");
+    } catch (CException_AC& error) {
+        if (reportFailure && !error.IsSilent()) {
+            // The sentence says what failed; the reading's own words say why.
+            const std::string& why = error.GetMessage();
+            ShowMessage(CStr255_AC(why.empty() ? std::string(kUnreadableViewText)
+                                               : std::string(kUnreadableViewText) + " (" + why + ")"));
+            error.MarkReported();
+        }
+        ReleaseTree();
+        throw;
     } catch (...) {
         if (reportFailure) ShowMessage(CStr255_AC(kUnreadableViewText));
         ReleaseTree();

@@ -21,10 +21,13 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-// Runs the program with the script and the files, its temporary items in `temporary`.
-RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files) {
-    const std::string command = "TMPDIR='" + temporary + "' '" + std::string(VANTIX_BINARY_DIR) +
-                                "/vantix' --headless --script '" + script + "' " + files + " 2>&1";
+// Runs the program with the script and the files, its temporary items in `temporary`, the
+// user's configuration folder there too; options go before the files.
+RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files,
+                     const std::string& options = {}) {
+    const std::string command = "TMPDIR='" + temporary + "' XDG_CONFIG_HOME='" + temporary + "/config' '" +
+                                std::string(VANTIX_BINARY_DIR) + "/vantix' --headless --script '" + script + "' " +
+                                options + " " + files + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -87,6 +90,22 @@ TEST_F(HeadlessFront, AMissingFileIsNamedAndTheOthersOpen) {
         RunProgram(fFolder.Path(), WriteScript("quit\n"), "'" + fFolder.Path() + "/Missing.rsrc' '" + fixture + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Missing.rsrc"), std::string::npos) << run.output;
+}
+
+// A script that confirms the preferences dialog writes the preferences only into the folder it
+// was given, and without one nowhere: the user's own preferences stay as they were.
+TEST_F(HeadlessFront, AScriptNeverWritesTheUsersPreferences) {
+    const std::string script = WriteScript("wait-idle\nmenu 4106\nkey return\nwait-idle\nquit\n");
+    const std::string user = fFolder.Path() + "/config/vantix";
+    RunResult run = RunProgram(fFolder.Path(), script, "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(user)) << run.output;
+    const std::string given = fFolder.Path() + "/given";
+    run = RunProgram(fFolder.Path(), script, "", "--prefs '" + given + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(user)) << run.output;
+    ASSERT_TRUE(fs::is_directory(given)) << run.output;
+    EXPECT_FALSE(fs::is_empty(given));
 }
 
 TEST_F(HeadlessFront, AnUnknownScriptLineStopsWithStatusTwo) {
