@@ -2,8 +2,12 @@
 
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
+#include "app/WindowKinds.h"
 #include "editor/EditorUnits.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
 
 void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) { IDisplayWindow(manager, kWorksheetWindowKind); }
 
@@ -18,4 +22,25 @@ void TWorksheetWindow::UpdateStructure(bool redraw) {
     if (redraw) scroller->ForceRedraw();
 }
 
-void InitUWSWnd() { CClassRegistration_AC::RegisterClass_AC<TWorksheetWindow>("TWorksheetWindow"); }
+namespace {
+
+// The edit-mode worksheet (run mode's shows a window's root as the window itself): the tree goes
+// into its scroller.
+UnregisteredWindow<TDisplayWindow> MakeWorksheetWindow(CVBCManager& manager) {
+    UnregisteredWindow<TDisplayWindow> made =
+        manager.MakeDisplayWindow(gEditMode ? kWorksheetViewID : kRunWorksheetViewID);
+    TWorksheetWindow& window = WindowAs<TWorksheetWindow>(made);
+    window.IWorksheetWindow(&manager);
+    TView* scroller = window.SearchSubView(kWorksheetScrollerID);
+    ThrowIfBadAlloc_AC(scroller);
+    manager.DetachProtoView();
+    scroller->AddSubView(manager.GetProtoViewIfRead());
+    return made;
+}
+
+}  // namespace
+
+void InitUWSWnd() {
+    CClassRegistration_AC::RegisterClass_AC<TWorksheetWindow>("TWorksheetWindow");
+    SetWindowMaker(kWorksheetWindowKind, MakeWorksheetWindow);
+}

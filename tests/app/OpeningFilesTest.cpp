@@ -19,6 +19,7 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/SaveTestSupport.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
 
@@ -54,12 +55,7 @@ class OpeningFilesTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
-            std::string text;
-            for (const std::string& t : alert.texts) text += t;
-            fAlerts.push_back(text);
-            return 1;
-        });
+        fAlerts.Start();
         SetModalResponder([this](TWindow* window) -> IdentifierType {
             auto* text = dynamic_cast<TStaticText*>(window->SearchSubView('TEXT'));
             const std::string shown = text ? text->GetText().ToString() : std::string();
@@ -70,7 +66,7 @@ protected:
         });
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         SetModalResponder({});
         AppFixture::TearDown();
     }
@@ -108,7 +104,7 @@ protected:
     }
 
     files_test::TempFolder fFiles;
-    std::vector<std::string> fAlerts;
+    CAlertRecorder fAlerts;
     std::vector<std::string> fDialogTexts;
     std::vector<std::pair<std::string, IdentifierType>> fAnswers;
 };
