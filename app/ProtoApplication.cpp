@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "app/AboutBox.h"
@@ -186,7 +187,12 @@ void TProtoApplication::DoInitialState() {
     if (const std::string notice = TakeFolderNotice(); !notice.empty()) {
         CUseApplicationResFile useApplication;
         ParamText(CStr255_AC(notice));
-        Alert(kStandardAlertID);
+        try {
+            Alert(kStandardAlertID);
+        } catch (const CException_AC&) {
+            // Nobody can answer an alert yet (a run driven by a script): the words go to stderr.
+            std::fprintf(stderr, "vantix: %s\n", notice.c_str());
+        }
     }
 
     std::string support;

@@ -8,9 +8,6 @@
 #include <fstream>
 #include <set>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "app/FileIterator.h"
 #include "app/ProtoApplication.h"
 #include "app/TempResFile.h"
@@ -169,11 +166,8 @@ TEST_F(ScratchCleanUp, RemovesTheClipboardFileAndStagingFolderOfAKilledInstance)
         auto clip = CTempResFile::Create(folder, clipPrefix, kProtoFileType, kProtoCreator);
         left = clip->GetSpec().diskName;
     }
-    const pid_t dead = fork();
-    if (dead == 0) _exit(0);
+    const pid_t dead = files_test::DeadProcessID();
     ASSERT_GT(dead, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(dead, &status, 0), dead);
     const std::string staging = folder + "/" + kTemporaryFilePrefix + std::to_string(dead) + "-stage-x1y2z3";
     fs::create_directories(staging);
     std::ofstream(staging + "/Views.r") << "half";

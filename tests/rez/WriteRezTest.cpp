@@ -22,17 +22,20 @@ using namespace reztest;
 
 namespace {
 
-// A writer whose items the test calls directly, with the text it wrote.
-class ItemWriter : public CWriteRezThreeOh {
+// A writer of either form whose items the test calls directly, with the text it wrote.
+template <class Writer>
+class ItemWriterOf : public Writer {
 public:
-    explicit ItemWriter(CPrefs& prefs) : CWriteRezThreeOh(nullptr, &prefs, nullptr) { SetUpOnce(); }
+    explicit ItemWriterOf(CPrefs& prefs) : Writer(nullptr, &prefs, nullptr) { SetUpOnce(); }
     std::string Text() {
-        DrainPending();
-        OwnedHandle h(fBuffer->ReturnText());
+        this->DrainPending();
+        OwnedHandle h(this->fBuffer->ReturnText());
         return TextOf(h.get());
     }
     using CWriteRez::WriteQuoted;
 };
+using ItemWriter = ItemWriterOf<CWriteRezThreeOh>;
+using TwoOhItemWriter = ItemWriterOf<CWriteRezTwoOh>;
 
 struct FormatCase {
     const char* what;
@@ -157,18 +160,6 @@ TEST(WriteRez, AStringSplitOverLinesKeepsEveryEscapeWhole) {
         EXPECT_EQ(DecodedLiterals(written), text) << written;
     }
 }
-
-// A writer of the 2.0 form whose items the test calls directly.
-class TwoOhItemWriter : public CWriteRezTwoOh {
-public:
-    explicit TwoOhItemWriter(CPrefs& prefs) : CWriteRezTwoOh(nullptr, &prefs, nullptr) { SetUpOnce(); }
-    std::string Text() {
-        DrainPending();
-        OwnedHandle h(fBuffer->ReturnText());
-        return TextOf(h.get());
-    }
-    using CWriteRez::WriteQuoted;
-};
 
 // An empty text that falls past the line length is still written, in both forms: without it
 // the fields after it would each move up one place.

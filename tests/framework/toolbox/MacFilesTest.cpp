@@ -468,11 +468,8 @@ TEST(MacFiles, AContainerWithoutFinderInfoHasUnknownTypeAndCreator) {
 // it, but not the temporaries of a writer that is still running.
 TEST(MacFiles, TemporariesOfAKilledWriteAreRemovedByTheNextWrite) {
     TempFolder folder;
-    const pid_t dead = fork();
-    if (dead == 0) _exit(0);
+    const pid_t dead = DeadProcessID();
     ASSERT_GT(dead, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(dead, &status, 0), dead);
     const std::string stale = folder / (std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-1-7-doc");
     const std::string live = folder / (std::string(kTemporaryFilePrefix) + std::to_string(getppid()) + "-1-7-other");
     WriteBytes(stale, Bytes("half"));
@@ -489,11 +486,8 @@ TEST(MacFiles, TemporariesOfAKilledWriteAreRemovedByTheNextWrite) {
 // The staging folder of a killed writer goes with its temporaries; a running writer's stays.
 TEST(MacFiles, StagingFoldersOfAKilledWriterAreRemovedWithItsTemporaries) {
     TempFolder folder;
-    const pid_t dead = fork();
-    if (dead == 0) _exit(0);
+    const pid_t dead = DeadProcessID();
     ASSERT_GT(dead, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(dead, &status, 0), dead);
     const std::string stale = folder / (std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-stage-AbCdEf");
     fs::create_directories(stale + "/inner");
     WriteBytes(stale + "/inner/View.r", Bytes("half"));
