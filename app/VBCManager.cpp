@@ -497,8 +497,8 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
         if (reportFailure && !error.IsSilent()) {
             // The sentence says what failed; the reading's own words say why.
             const std::string& why = error.GetMessage();
-            ShowMessage(CStr255_AC(why.empty() ? std::string(kUnreadableViewText)
-                                               : std::string(kUnreadableViewText) + " (" + why + ")"));
+            ShowManagerMessage(CStr255_AC(why.empty() ? std::string(kUnreadableViewText)
+                                                      : std::string(kUnreadableViewText) + " (" + why + ")"));
             error.MarkReported();
         }
         ReleaseTree();
