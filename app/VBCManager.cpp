@@ -488,6 +488,16 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
         // unless it holds nothing but the nil object of a view saved empty.
         if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;
         if (!root) ThrowException_AC(kMalformedStreamErr_AC, "the 'View' resource holds no readable hierarchy");
+    } catch (CException_AC& error) {
+        if (reportFailure && !error.IsSilent()) {
+            // The sentence says what failed; the reading's own words say why.
+            const std::string& why = error.GetMessage();
+            ShowManagerMessage(CStr255_AC(why.empty() ? std::string(kUnreadableViewText)
+                                                      : std::string(kUnreadableViewText) + " (" + why + ")"));
+            error.MarkReported();
+        }
+        ReleaseTree();
+        throw;
     } catch (...) {
         if (reportFailure) ShowManagerMessage(CStr255_AC(kUnreadableViewText));
         ReleaseTree();

@@ -15,11 +15,22 @@
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "--headless") {
-        if (arguments.size() < 3 || arguments[1] != "--script") {
-            std::fprintf(stderr, "usage: vantix --headless --script SCRIPT [FILE...]\n%s", CTestScript::Help());
+        if (arguments.size() < 3 || arguments[1] != "--script" ||
+            (arguments.size() > 3 && arguments[3] == "--prefs" && arguments.size() < 5)) {
+            std::fprintf(stderr,
+                         "usage: vantix --headless --script SCRIPT [--prefs FOLDER] [FILE...]\n"
+                         "  (the preferences are read and written only in FOLDER; without it, nowhere)\n%s",
+                         CTestScript::Help());
             return 2;
         }
-        return RunHeadless(arguments[2], std::vector<std::string>(arguments.begin() + 3, arguments.end()));
+        std::string prefsFolder;
+        size_t firstFile = 3;
+        if (arguments.size() > 3 && arguments[3] == "--prefs") {
+            prefsFolder = arguments[4];
+            firstFile = 5;
+        }
+        return RunHeadless(arguments[2], std::vector<std::string>(arguments.begin() + long(firstFile), arguments.end()),
+                           prefsFolder);
     }
 #if VANTIX_HEADLESS_ONLY
     std::fprintf(stderr, "vantix: this build has no desktop; use vantix --headless --script SCRIPT [FILE...]\n");

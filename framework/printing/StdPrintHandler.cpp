@@ -148,7 +148,7 @@ void TStdPrintHandler::Print(const std::string& path) {
     // print leaves an earlier PDF of the name as it was.
     HostFileBatch batch;
     std::string why;
-    OSErr error = batch.StageFile(path, port.GetDocumentBytes(), &why);
+    OSErr error = batch.StageFile(path, port.GetDocumentBytes(), &why, LinkTarget::Replace);
     if (error == noErr) error = batch.Commit(&why);
     if (error != noErr) ThrowIfError_AC(ioErr, "cannot write " + path + (why.empty() ? "" : ": " + why));
 }

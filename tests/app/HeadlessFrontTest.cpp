@@ -22,13 +22,14 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-// Runs the program with the script and the files, its temporary items in `temporary`; in the
-// folder `folder` when one is given, so that the files may be named relative to it.
+// Runs the program with the script and the files, its temporary items in `temporary`, the
+// user's configuration folder there too; options go before the files. In the folder `folder`
+// when one is given, so that the files may be named relative to it.
 RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files,
-                     const std::string& folder = {}) {
+                     const std::string& options = {}, const std::string& folder = {}) {
     const std::string command = (folder.empty() ? std::string() : "cd '" + folder + "' && ") + "TMPDIR='" + temporary +
-                                "' '" + std::string(VANTIX_BINARY_DIR) + "/vantix' --headless --script '" + script +
-                                "' " + files + " 2>&1";
+                                "' XDG_CONFIG_HOME='" + temporary + "/config' '" + std::string(VANTIX_BINARY_DIR) +
+                                "/vantix' --headless --script '" + script + "' " + options + " " + files + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -110,7 +111,7 @@ TEST_F(HeadlessFront, AFileNamedRelativeToTheStartingFolderOpens) {
     fs::create_directories(fFolder.Path() + "/work");
     fs::copy_file(fixture, fFolder.Path() + "/work/views.rsrc");
     const RunResult run =
-        RunProgram(fFolder.Path(), WriteScript("wait-idle\nquit\n"), "'work/views.rsrc'", fFolder.Path());
+        RunProgram(fFolder.Path(), WriteScript("wait-idle\nquit\n"), "'work/views.rsrc'", {}, fFolder.Path());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
 }
@@ -188,6 +189,22 @@ TEST_F(HeadlessFront, ANewViewSavedEmptyOpensAgain) {
     EXPECT_EQ(reopened.status, 0) << reopened.output;
     EXPECT_EQ(reopened.output.find("could not open"), std::string::npos) << reopened.output;
     EXPECT_EQ(reopened.output.find("not enabled"), std::string::npos) << reopened.output;
+}
+
+// A script that confirms the preferences dialog writes the preferences only into the folder it
+// was given, and without one nowhere: the user's own preferences stay as they were.
+TEST_F(HeadlessFront, AScriptNeverWritesTheUsersPreferences) {
+    const std::string script = WriteScript("wait-idle\nmenu 4106\nkey return\nwait-idle\nquit\n");
+    const std::string user = fFolder.Path() + "/config/vantix";
+    RunResult run = RunProgram(fFolder.Path(), script, "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(user)) << run.output;
+    const std::string given = fFolder.Path() + "/given";
+    run = RunProgram(fFolder.Path(), script, "", "--prefs '" + given + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(user)) << run.output;
+    ASSERT_TRUE(fs::is_directory(given)) << run.output;
+    EXPECT_FALSE(fs::is_empty(given));
 }
 
 TEST_F(HeadlessFront, AnUnknownScriptLineStopsWithStatusTwo) {

@@ -8,6 +8,7 @@
 // icon, which the framework's writer leaves out as the editor's does.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "framework/foundation/ObjectHeader_AC.h"
@@ -184,6 +185,39 @@ TEST_F(VBCManagerRoundTripTest, EveryViewOfTheRealFixtureKeepsItsFields) {
     EXPECT_EQ(RoundTripEveryView(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc"), 18);
     for (const AlertShown& alert : fAlerts.Shown())
         EXPECT_TRUE(!alert.texts.empty() && alert.texts[0].find("Another view resource uses texts") == 0);
+}
+
+// The viewdump tool reads and writes a view resource as the application does: its round trip of
+// a real resource gives the bytes the application writes for it.
+TEST_F(VBCManagerRoundTripTest, TheViewdumpToolsRoundTripIsTheApplicationsOwnWrite) {
+    const std::string path = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    FSSpec file;
+    ASSERT_EQ(FSMakeFSSpecFromPath(path, &file), noErr);
+    TProtoDocument* document = Open(file);
+    ASSERT_NE(document, nullptr);
+    const std::optional<HeldResource> original = ResourceIn(document->GetDocumentRefNum(), kViewResourceType, 1001);
+    ASSERT_TRUE(original);
+    CVBCManager& manager = ManagerOf(*document, 1001);
+    ReadTree(manager);
+    WriteIntoScratch(manager);
+    const std::optional<HeldResource> written = Scratch(manager, kViewResourceType);
+    ASSERT_TRUE(written);
+
+    files_test::TempFolder folder;
+    files_test::WriteBytes(folder / "in.bin", original->bytes);
+    const std::string command = "'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --roundtrip '" +
+                                (folder / "in.bin") + "' '" + (folder / "out.bin") + "' --templates '" + path +
+                                "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    // Byte for byte the resource it read; field for field (its texts taken through the files they
+    // belong with) what the application wrote, which numbers the texts of its list anew.
+    const Bytes tool = files_test::ReadBytes(folder / "out.bin");
+    EXPECT_TRUE(tool == original->bytes) << "the tool's write differs from the resource";
+    const FieldDump fromTool = Dump(tool, document->GetDocumentRefNum());
+    const FieldDump fromApplication = Dump(written->bytes, document->GetScratchRefNum());
+    EXPECT_FALSE(fromTool.fields.empty());
+    EXPECT_EQ(fromTool.texts, fromApplication.texts);
+    EXPECT_TRUE(fromTool == fromApplication) << "the fields differ";
 }
 
 TEST_F(VBCManagerRoundTripTest, EveryViewOfTheApplicationsOwnFileKeepsItsFields) {
