@@ -427,7 +427,13 @@ void TApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& fil
                 if (!windows.empty()) windows.front()->Select();
                 continue;
             }
-            if (!FSpExists(file)) ThrowException_AC(fnfErr, "no file \"" + file.Path() + "\"");
+            if (!FSpExists(file)) {
+                const std::string path = file.Path();
+                const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+                if (!folder.empty() && GetHostItemKind(folder) != HostItemKind::Folder)
+                    ThrowException_AC(dirNFErr, "no folder \"" + folder + "\" for \"" + path + "\"");
+                ThrowException_AC(fnfErr, "no file \"" + path + "\"");
+            }
             if (!CanOpenDocument(command, file))
                 ThrowException_AC(errAEEventNotHandled, "not a document of this application");
             document = DoMakeDocument(command, &file);
