@@ -3,7 +3,10 @@
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/EditorUnits.h"
+#include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/toolbox/SysBeep.h"
+#include "streams/EditorSettings.h"
 
 void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) { IDisplayWindow(manager, kWorksheetWindowKind); }
 
@@ -16,6 +19,22 @@ void TWorksheetWindow::UpdateStructure(bool redraw) {
     if (protoView->GetSuperView()) protoView->GetSuperView()->RemoveSubView(protoView);
     scroller->AddSubView(protoView);
     if (redraw) scroller->ForceRedraw();
+}
+
+void TWorksheetWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
+    auto* view = dynamic_cast<TView*>(source);
+    CVBCManager* manager = GetManager();
+    if (eventNumber == mCommandEvent && gEditMode && view && view->GetIdentifier() == kWindowAttributesID && manager) {
+        if (manager->GetProtoWindow() && manager->HasProtoView()) {
+            manager->ClearSelections();
+            manager->AddViewToSelection(manager->GetProtoView());
+            manager->RefreshSelection(kWorksheetWindowKind, true);
+            manager->OpenAttributesWindow();
+        } else {
+            SysBeep(10);
+        }
+    }
+    TDisplayWindow::DoEvent(eventNumber, source, event);
 }
 
 void InitUWSWnd() { CClassRegistration_AC::RegisterClass_AC<TWorksheetWindow>("TWorksheetWindow"); }

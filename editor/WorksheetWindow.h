@@ -8,6 +8,7 @@ class CVBCManager;
 
 inline constexpr IdentifierType kWorksheetScrollerID = 'scrl';
 inline constexpr IdentifierType kWindowSwitchID = 'inWd';
+inline constexpr IdentifierType kWindowAttributesID = 'WArb';
 
 class TWorksheetWindow : public TDisplayWindow {
 public:
@@ -17,4 +18,7 @@ public:
     void IWorksheetWindow(CVBCManager* manager);
     // A tree read anew (after an undo, a conversion) goes into the scroller in place of the old.
     void UpdateStructure(bool redraw) override;
+    // "Window Attributes…" ('WArb') in edit mode: the proto view alone selected and the attributes
+    // window opened, or a beep when the resource has no window.
+    void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
 };

@@ -50,9 +50,14 @@ TEST(ViewLayout, SystemClassWhenRegisteredElseTheFrameworkBase) {
     std::unique_ptr<TView> real = NewSystemViewBase("TFloatWindow", "TWindow");
     EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*real), "TFloatWindow");
     EXPECT_EQ(NewSystemViewBase("TNoSuchWindowClass", {}), nullptr);
-    // A registered class of another kind than asked for gives the framework class.
+    // A registered class of another kind than asked for gives the framework class, as its plain
+    // twin, which the system's own windows are built with; a class without a twin stays itself.
     std::unique_ptr<TNumberText> number = NewSystemView<TNumberText>("TButton");
-    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*number), "TNumberText");
+    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*number), "TNumberText_MA");
+    std::unique_ptr<TScroller> scroller = NewSystemView<TScroller>("TScroller");
+    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*scroller), "TScroller_MA");
+    std::unique_ptr<TButton> button = NewSystemView<TButton>("TNoSuchButtonClass");
+    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*button), "TButton");
     CViewTexts texts(1);
     EXPECT_THROW(NewLayoutWindow("TNoSuchWindowClass", "TView", texts, "Title", 10, 10), CException_AC);
 }
