@@ -4,10 +4,10 @@
 
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
+#include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/ViewRsrcSortedList.h"
 #include "app/ViewWindow.h"
-#include "editor/EditorUnits.h"
 #include "framework/application/Application.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"

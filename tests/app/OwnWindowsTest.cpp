@@ -82,12 +82,12 @@ FileResource WindowView(ResID id, const char* name) {
     return {kViewResourceType, id, name, FrameworkImage(window.get())};
 }
 
-class OwnWindowsTest : public ViewDocumentTest {
+class OwnWindowsTest : public ViewDocumentFixture {
 protected:
     void TearDown() override {
         SetModalResponder({});
         gEditMode = true;
-        ViewDocumentTest::TearDown();
+        ViewDocumentFixture::TearDown();
     }
 
     TViewWindow& ListWindow() { return *fDocument->GetViewWindow(); }
@@ -142,7 +142,6 @@ protected:
         });
     }
 
-    TProtoDocument* fDocument = nullptr;
     std::vector<std::string> fDialogs;  // the titles of the dialogs answered
     int fFileDialogs = 0;
 };
@@ -488,8 +487,7 @@ TEST_F(ViewListScrolling, ARefusedIDShowsWhyAndTheDialogStaysUp) {
         ClickOn(ListWindow(), 'RenV');
         SetModalResponder({});
         ASSERT_EQ(fAlerts.size(), 1u);
-        ASSERT_FALSE(fAlerts[0].texts.empty());
-        EXPECT_NE(fAlerts[0].texts[0].find(c.reason), std::string::npos) << fAlerts[0].texts[0];
+        EXPECT_NE(fAlerts[0].find(c.reason), std::string::npos) << fAlerts[0];
         EXPECT_EQ(fDocument->VBCManagerAt(1)->GetRsrcID(), 128);
     }
 }

@@ -68,7 +68,7 @@ public:
     void WriteFields(CStream_AC*) const override { ThrowException_AC(memFullErr, "no room to write the view"); }
 };
 
-class VBCManagerWritingTest : public ViewDocumentTest {};
+class VBCManagerWritingTest : public ViewDocumentFixture {};
 
 // The 'STR#' holds the tree's texts depth first, one entry per reference (equal texts too), the
 // window title last, whatever the list held before; the views refer to their new items.

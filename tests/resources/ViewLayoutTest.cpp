@@ -6,6 +6,7 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include <optional>
+#include <typeinfo>
 
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/QuickDraw.h"
@@ -247,6 +248,13 @@ bool MayOverlap(const TView& a, const TView& b) {
     // A view hidden in the layout is shown in place of the one it covers (the run-mode marker
     // of the list windows in place of their palette).
     if (!a.IsShown() || !b.IsShown()) return true;
+    // A plain empty view around another only draws a frame about it (a list inside a dialog).
+    auto frames = [](const TView& frame, const TView& framed) {
+        const Box outer = BoxOf(frame), inner = BoxOf(framed);
+        return typeid(frame) == typeid(TView) && frame.CountSubViews() == 0 && outer.left < inner.left &&
+               outer.top < inner.top && outer.right >= inner.right && outer.bottom > inner.bottom;
+    };
+    if (frames(a, b) || frames(b, a)) return true;
     auto scrolling = [](const TView& v) {
         return dynamic_cast<const TScroller*>(&v) || dynamic_cast<const TScrollBar*>(&v);
     };
