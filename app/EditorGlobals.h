@@ -6,6 +6,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/Patterns.h"
 
+class TView;
 class TWindow;
 
 // Palette tools.
@@ -20,6 +21,10 @@ inline SInt16 gActiveTool = kArrowTool;
 // window list while open, so these only point at them.
 inline TWindow* gMeasureWindow = nullptr;
 inline TWindow* gStandardPalette = nullptr;
+// The measure window's services, which its unit sets: the view (none: "No Selection") shown in
+// the open measure window, and a measure window made, placed and opened (none when it cannot be).
+inline void (*gMeasureViewHook)(TView* view) = nullptr;
+inline TWindow* (*gOpenMeasureWindowHook)(TView* view) = nullptr;
 // Where they were last; a zero first coordinate means none was saved.
 inline CLongPoint_AC gMeasureWndLocation;
 inline CLongPoint_AC gStdPaletteLocation;

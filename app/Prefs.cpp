@@ -198,6 +198,8 @@ void CPrefs::BitArrayToRezPrefs(long bits) { fRezOptions = UInt16(std::clamp<lon
 // ---- The preferences file ----------------------------------------------------------------------
 
 bool CPrefs::MakePrefsFile(bool createFolder) {
+    // A run given no preferences folder (a scripted one) reads and writes none.
+    if (!RunKeepsPreferences()) return false;
     std::string folder;
     std::string why;
     OSErr err = FindFolder(kPreferencesFolderType, createFolder, &folder, &why);
@@ -277,8 +279,18 @@ void CPrefs::ReadPrefs() {
 
 void CPrefs::WritePrefs() {
     // The folder may still be missing (nothing was read from it): it is made now.
-    MakePrefsFile(true);
-    if (!PrefFileOK(false)) return;
+    if (!MakePrefsFile(true)) return;
+    if (!PrefFileOK(false)) {
+        // Another file under the name, or one whose Finder information cannot be read, is not
+        // written over; the user learns why the settings are not kept.
+        OSType type = 0, creator = 0;
+        const OSErr err = fPrefsFile->GetTypeAndCreator(&type, &creator);
+        const std::string why = err != noErr ? FileErrorMessage()
+                                             : "it is a file of type '" + FourCCBytes(type) + "' and creator '" +
+                                                   FourCCBytes(creator) + "', not the preferences";
+        ThrowException_AC(err != noErr ? err : dupFNErr,
+                          "The preferences could not be saved in \"" + fPrefsFile->GetPath() + "\": " + why + ".");
+    }
     TPrefsFile& file = *fPrefsFile;
     file.OpenForWriting();
     file.DoWriteNum(ClampLineLength(fMaxLineLengthTwoOh), 3);

@@ -6,6 +6,7 @@
 #include "app/Prefs.h"
 #include "app/RsrcUtilities.h"
 #include "app/ProtoApplication.h"
+#include "app/ProtoDocument.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -118,7 +119,13 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
     SInt16 id = 0;
     {
         CSaveResFile_AC saved;
-        if (fUseSharedTextFile && fSharedTextFile.IsOpen()) UseResFile(fSharedTextFile.refNum);
+        // The style is the document's own until it is saved: it goes into the scratch file, not
+        // into whichever file happens to be current (a shared style file, the application's).
+        const auto* proto = dynamic_cast<const TProtoDocument*>(document);
+        if (fUseSharedTextFile && fSharedTextFile.IsOpen())
+            UseResFile(fSharedTextFile.refNum);
+        else if (proto && proto->GetScratchRefNum() != kResFileNotOpened)
+            UseResFile(proto->GetScratchRefNum());
 
         // Fonts are told by name, as the reader of the resource tells them: a font named as
         // the application font (Geneva, which is also font 3) is written as the application font.

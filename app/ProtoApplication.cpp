@@ -2,7 +2,12 @@
 #include "app/EditorGlobals.h"
 #include "app/ProtoApplication.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "app/AboutBox.h"
 #include "app/WindowPlacement.h"
@@ -24,12 +29,14 @@
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/application/WindowMenuBehavior.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/events/Input.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/menus/MenuBar.h"
@@ -38,6 +45,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
@@ -177,6 +185,20 @@ void TProtoApplication::DoInitialState() {
     fPrefs->OpenPrefsFiles();
     RemoveOldScratchFiles();
     CreateTempClipFile();
+    // The open windows, listed at the end of the Windows menu.
+    constexpr CommandNumber kFirstWindowCommand = 901;
+    AddBehavior(new TWindowMenuBehavior(kNoIdentifier, kWindowsMenuID, kFirstWindowCommand, true, true, false));
+    // A temporary-items folder that is not the user's own was passed over for a private one.
+    if (const std::string notice = TakeFolderNotice(); !notice.empty()) {
+        CUseApplicationResFile useApplication;
+        ParamText(CStr255_AC(notice));
+        try {
+            Alert(kStandardAlertID);
+        } catch (const CException_AC&) {
+            // Nobody can answer an alert yet (a run driven by a script): the words go to stderr.
+            std::fprintf(stderr, "vantix: %s\n", notice.c_str());
+        }
+    }
 
     std::string support;
     std::string why;
@@ -192,8 +214,10 @@ void TProtoApplication::Close() {
     delete gProtoViewServer;
     fPrefs->ClosePrefsFiles();
     // The preferences are written here, where a failure can still be reported; their
-    // destructor only lets go.
-    fPrefs->WritePrefsIfChanged();
+    // destructor only lets go. A failure is told, and the ending goes on.
+    try {
+        fPrefs->WritePrefsIfChanged();
+    } catch (const CException_AC& error) { ReportError(error); }
     for (TWindow** window : {&gStandardPalette, &gMeasureWindow}) {
         if (!*window) continue;
         if ((*window)->IsOpen()) (*window)->Close();
@@ -239,12 +263,23 @@ IdentifierType AskSourceControl(const FSSpec& file) {
         ThrowIfBadCast_AC(window.get());
         root.release();
     }
-    if (auto* text = dynamic_cast<TStaticText*>(window->SearchSubView(kCKIDText)))
+    if (auto* text = FindSubViewAs<TStaticText>(window.get(), kCKIDText))
         text->SetText(CStr255_AC("\xD2" + file.name + "\xD3" + text->GetText().ToString()), false);
     CenterWindowOnScreen(window.get());
     const IdentifierType answer = window->PoseModally();
     if (window->IsOpen()) window->Close();
     return answer;
+}
+
+// Why a file that is not there cannot be opened: a symbolic link of that name that leads nowhere
+// (a loop, a target gone) is told as such.
+std::string MissingFileText(const std::string& path) {
+    struct stat link;
+    struct stat target;
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || ::stat(path.c_str(), &target) == 0)
+        return "The file could not be found.";
+    const int error = errno;
+    return "The file is a symbolic link that leads to no file: " + std::string(std::strerror(error)) + ".";
 }
 
 // Alert 2001 with the message and the file it is about.
@@ -265,7 +300,8 @@ CStr255_AC ApplicationString(ResID listID, SInt16 index) {
 bool TProtoApplication::HasResourceFork(const FSSpec& file) {
     MacFileImage image;
     std::string why;
-    if (OSErr err = ReadMacFile(file.Path(), &image, &why); err != noErr) {
+    // Only the resources: a plain file is judged by its head, never read whole.
+    if (OSErr err = ReadMacFileResources(file.Path(), &image, &why); err != noErr) {
         AlertAboutFile(CStr255_AC(why.empty() ? std::string("The file could not be read.") : why), file);
         return false;
     }
@@ -312,7 +348,7 @@ void TProtoApplication::DoCheckAppBundle(FSSpec& file) {
 bool TProtoApplication::DoCheckCKID(const FSSpec& file) {
     if (FindDocument(file)) return true;
     if (!FSpExists(file)) {
-        AlertAboutFile(CStr255_AC("The file could not be found."), file);
+        AlertAboutFile(CStr255_AC(MissingFileText(file.Path())), file);
         return false;
     }
     return HasResourceFork(file) && HandleCKID(file);
@@ -396,9 +432,9 @@ void TProtoApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>
 }
 
 void TProtoApplication::ReportError(const CException_AC& error) {
-    TApplication::ReportError(error);
-    if (fOpeningFile && !error.IsSilent())
-        AlertAboutFile(CStr255_AC("The file could not be opened: " + error.GetMessage()), *fOpeningFile);
+    if (!fOpeningFile || error.IsSilent() || error.IsReported()) return TApplication::ReportError(error);
+    NoteError(error);
+    AlertAboutFile(CStr255_AC("The file could not be opened: " + error.GetMessage()), *fOpeningFile);
 }
 
 std::vector<OSType> TProtoApplication::GetFileTypeList() const {
@@ -513,21 +549,26 @@ void TProtoApplication::FreeTempClipFile() {
     fTempClipFile.reset();
 }
 
-bool TProtoApplication::IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix) {
+bool TProtoApplication::IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix, OSType fileType,
+                                      OSType creator) {
     if (item.isFolder || item.infoError != noErr) return false;
     return CTempResFile::IsTempFileName(item.spec.name, prefix.View()) && item.dataForkSize == 0 &&
-           item.fileType == kScratchFileType && item.creator == kScratchCreator;
+           item.fileType == fileType && item.creator == creator;
 }
 
 void TProtoApplication::RemoveOldScratchFiles() {
     const CStr255_AC prefix = GetTempFilePrefix(kScratchFilePrefixID);
+    // The clipboard files of instances that were killed go too: a live instance holds its own.
+    const CStr255_AC clipPrefix = GetTempFilePrefix(kClipboardFilePrefixID);
+    const std::string folder = GetTemporaryFolder();
     // The matches are gathered first and deleted afterwards, so that no deletion can change
     // which files the walk sees.
     std::vector<FSSpec> matches;
     {
-        CFileIterator files(GetTemporaryFolder());
+        CFileIterator files(folder);
         for (const CatalogItem* item = files.First(); item; item = files.Next())
-            if (IsScratchFile(*item, prefix)) matches.push_back(item->spec);
+            if (IsScratchFile(*item, prefix) || IsScratchFile(*item, clipPrefix, kProtoFileType, kProtoCreator))
+                matches.push_back(item->spec);
     }
     for (const FSSpec& spec : matches) {
         try {
@@ -536,5 +577,7 @@ void TProtoApplication::RemoveOldScratchFiles() {
             // A scratch file that cannot be deleted stays; the next start tries again.
         }
     }
-    CTempResFile::RemoveStaleLocks(GetTemporaryFolder());
+    CTempResFile::RemoveStaleLocks(folder);
+    // What a killed save was preparing there (the Rez text's staging folder).
+    RemoveStaleTemporaryFiles(folder);
 }

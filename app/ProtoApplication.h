@@ -140,12 +140,14 @@ public:
     // Removes every resource of the temporary clipboard file.
     void ClearTempClip();
     void FreeTempClipFile();
-    // Deletes the scratch files that earlier runs left in the temporary-items folder; those a
-    // running instance holds, and any other file, stay. A file that cannot be deleted stays too.
+    // Deletes the scratch files, clipboard files and staging folders that earlier runs left in the
+    // temporary-items folder; those a running instance holds, and any other file, stay. A file
+    // that cannot be deleted stays too.
     void RemoveOldScratchFiles();
     // Whether the item is a scratch file as CreateScratchFile makes them: the exact name form,
-    // an empty data fork, type and creator '????'.
-    static bool IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix);
+    // an empty data fork, type and creator '????' (or those given: the clipboard file's).
+    static bool IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix, OSType fileType = kScratchFileType,
+                              OSType creator = kScratchCreator);
     // The text of 'STR ' 5005 (scratch files) or 5008 (the temporary clipboard file).
     static CStr255_AC GetTempFilePrefix(ResID id);
     // Where temporary files go (made when missing); errors are raised.

@@ -147,9 +147,7 @@ void TProtoDocument::ListViewResources(ResType type) {
         if (type == kViewResourceType) {
             CStr255_AC isoName;
             isISO = IsISOView(resource.handle, isoName);
-            // Shorter than its version word, a resource holds no ISO name either: it is listed
-            // (never to be opened) under its own.
-            if (isISO && GetHandleSize(resource.handle) >= 2) listedName = isoName;
+            if (isISO) listedName = isoName;
         }
         AddNewView(listedName, resource.id, type, isISO);
         ReleaseResource(resource.handle);
@@ -275,14 +273,15 @@ void TProtoDocument::SaveFile(CommandNumber command, const FSSpec& destination, 
     fResourcesReleased = false;
     try {
         TFileBasedDocument::SaveFile(command, destination, makingCopy);
-    } catch (const CException_AC& error) {
+    } catch (CException_AC& error) {
         // The document's files are as they were: the views take their resources from them again.
         CleanUpProgressMeter();
         GetManagersResources();
-        if (!error.IsSilent()) {
+        if (!error.IsSilent() && !error.IsReported()) {
             ParamText(CStr255_AC(error.GetMessage().empty() ? "\"" + destination.name + "\" could not be saved."
                                                             : error.GetMessage()));
             Alert(kStandardAlertID);
+            error.MarkReported();
         }
         throw;
     } catch (...) {

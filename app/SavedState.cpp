@@ -61,31 +61,9 @@ std::vector<TWindow*> WindowsFrontToBack(const TDocument& document) {
 void OpenWindowOfKind(CVBCManager& manager, SInt32 kind) { manager.OpenWindowOfKind(kind); }
 
 void CSavedState::RestoreMeasureWindow() {
-    TWindow* window = gMeasureWindow;
-    if (!window) window = MakeMeasurementWindow();
-    if (!window) {
-        SysBeep(10);
+    if (TWindow* open = gMeasureWindow) {
+        if (!open->IsOpen()) open->Open();
         return;
     }
-    if (!window->IsOpen()) window->Open();
-}
-
-TWindow* MakeMeasurementWindow() {
-    std::unique_ptr<TWindow> window;
-    try {
-        CUseApplicationResFile useApplication;
-        TViewServer* server = TViewServer::GetViewServer();
-        if (!server) return nullptr;
-        std::unique_ptr<TView> root(server->DoCreateViews(nullptr, nullptr, kMeasureWindowViewID, CLongPoint_AC()));
-        window.reset(dynamic_cast<TWindow*>(root.get()));
-        if (!window) return nullptr;
-        root.release();
-    } catch (const CException_AC&) {
-        // Without its resources there is no measure window; the caller tells the user so.
-        return nullptr;
-    }
-    if (gMeasureWndLocation.h != 0) window->Locate(gMeasureWndLocation, false);
-    gMeasureWindow = window.get();
-    if (gApplication) gApplication->AddWindow(window.get());
-    return window.release();
+    if (!gOpenMeasureWindowHook || !gOpenMeasureWindowHook(nullptr)) SysBeep(10);
 }

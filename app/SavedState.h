@@ -58,8 +58,3 @@ std::vector<TWindow*> WindowsFrontToBack(const TDocument& document);
 // Opens the manager's window of that kind (or brings it to the front); a kind that has no window
 // opens nothing.
 void OpenWindowOfKind(CVBCManager& manager, SInt32 kind);
-
-// The measure window from the application's resources, at its last place when it has one, made
-// gMeasureWindow and listed with the application's windows but not opened; none when it cannot
-// be made.
-TWindow* MakeMeasurementWindow();

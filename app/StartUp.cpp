@@ -11,6 +11,7 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Folders.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/windows/Window.h"
@@ -42,6 +43,14 @@ void CloseApplicationResourceFile() {
 }
 
 void InitFrameworkUnits() { InitFrameworkUnitClasses(); }
+
+void RegisterClassesAsTheProgramDoes() {
+    InitUMacApp(125);
+    InitFrameworkUnits();
+    // As the application object is made: the dispatcher's classes, then the application's.
+    InitUScripting();
+    RegisterApplicationClasses();
+}
 
 ResID ChooseSplashDialog(bool hasColorQuickDraw, SInt16 pixelDepth) {
     return hasColorQuickDraw && pixelDepth > 2 ? kSplashColorDialogID : kSplashDialogID;
@@ -113,7 +122,10 @@ int RunApplication(Screen& screen, EventSource& input, const std::vector<std::st
     return 0;
 }
 
-int RunHeadless(const std::string& scriptPath, const std::vector<std::string>& files) {
+int RunHeadless(const std::string& scriptPath, const std::vector<std::string>& files, const std::string& prefsFolder) {
+    // A script must not change the settings the user works with.
+    SetPreferencesFolderOfRun(prefsFolder);
+    CScopeExit_AC userPrefs([] { SetPreferencesFolderOfRun(std::nullopt); });
     std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "vantix: cannot read the script %s\n", scriptPath.c_str());

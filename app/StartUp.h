@@ -20,6 +20,11 @@ void CloseApplicationResourceFile();
 // windows, printing (which registers nothing) and drag and drop.
 void InitFrameworkUnits();
 
+// Every class the program registers as it starts, in its order: the framework's set-up and
+// units, the dispatcher's, then the application's (its view helpers with them), with the
+// application's resource file open. For the tools that read and write views as the program does.
+void RegisterClassesAsTheProgramDoes();
+
 // The splash dialog for a screen: the colour one when Color QuickDraw is there and the screen is
 // deeper than 2 bits.
 ResID ChooseSplashDialog(bool hasColorQuickDraw, SInt16 pixelDepth);
@@ -33,5 +38,8 @@ int RunApplication(Screen& screen, EventSource& input, const std::vector<std::st
 // Runs the application without a display: the same start-up on an offscreen screen, the files
 // given opened as documents, then the script's lines played (CTestScript), and the same ending.
 // Answers the script's status: 0, 1 when a step or the start failed, 2 for a script that cannot
-// be read or has a line it does not know (nothing runs then). Messages go to stderr.
-int RunHeadless(const std::string& scriptPath, const std::vector<std::string>& files);
+// be read or has a line it does not know (nothing runs then). Messages go to stderr. The user's
+// preferences are never touched: they are read and written in prefsFolder, or, when it is
+// empty, nowhere.
+int RunHeadless(const std::string& scriptPath, const std::vector<std::string>& files,
+                const std::string& prefsFolder = {});

@@ -6,6 +6,7 @@
 
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
+#include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/ResourceWriting.h"
 #include "app/RsrcUtilities.h"
@@ -13,6 +14,7 @@
 #include "app/UserWarnings.h"
 #include "app/ViewRsrcSortedList.h"
 #include "app/ViewUtilities.h"
+#include "app/WindowPlacement.h"
 #include "editor/DisplayWindow.h"
 #include "editor/InterAction.h"
 #include "editor/WorksheetWindow.h"
@@ -25,6 +27,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
@@ -47,11 +50,6 @@ constexpr SInt32 kCloseOrder[] = {kRezWindowKind,       kAttributesWindowKind, k
                                   kWorksheetWindowKind};
 
 constexpr SInt16 kISOViewWarning = 17;
-// Where windows without a remembered place open.
-constexpr SInt32 kFirstWindowLeft = 60;
-constexpr SInt32 kTitleBarAllowance = 32;
-constexpr SInt32 kEditorWindowStagger = 20;
-constexpr SInt32 kEditorWindowStaggerSteps = 8;
 constexpr SInt16 kSharedTextsWarning = 18;
 constexpr SInt16 kNoDismisserItem = 7;  // of 'STR#' 3010
 constexpr UInt16 kR13ViewVersion = 0x1300;
@@ -61,13 +59,6 @@ constexpr SInt16 kMovableDialogBoxProc = 5;
 constexpr char kUnreadableViewText[] =
     "Vantix could not open the view because of an unknown error when reading the View resource.";
 
-// The message alert with the text, the application's resource file current meanwhile.
-void ShowMessage(const CStr255_AC& text) {
-    CUseApplicationResFile useApplication;
-    ParamText(text);
-    StdAlert(kMessageAlert);
-}
-
 TProtoViewServer& ProtoViewServer() {
     ThrowIfBadAlloc_AC(gProtoViewServer);
     return *gProtoViewServer;
@@ -76,6 +67,12 @@ TProtoViewServer& ProtoViewServer() {
 bool IsOpenFile(SInt16 refNum) { return refNum != kResFileNotOpened && refNum != 0; }
 
 }  // namespace
+
+void ShowManagerMessage(const CStr255_AC& text) {
+    CUseApplicationResFile useApplication;
+    ParamText(text);
+    StdAlert(kMessageAlert);
+}
 
 CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_AC& name, ResType type, bool isISO)
     : fDocument(dynamic_cast<TProtoDocument*>(document)), fRsrcID(id),
@@ -287,10 +284,7 @@ void CVBCManager::OpenNewWindow(UnregisteredWindow<TDisplayWindow> window, SInt3
     if (saved.fLocation.h && saved.fLocation.v) {
         window->Locate(saved.fLocation, false);
     } else {
-        // Each new one a little lower and further right, its title bar below the menu bar.
-        const SInt32 stagger =
-            kEditorWindowStagger * (TWindow::gStandardWindowStaggerCount++ % kEditorWindowStaggerSteps);
-        window->Locate(CLongPoint_AC(kFirstWindowLeft + stagger, kMenuBarHeight + kTitleBarAllowance + stagger), false);
+        StaggerNewWindow(window.get());
     }
     TDisplayWindow* opened = window.release();  // the document's window from here on
     RegisterWindow(opened, kind);
@@ -355,7 +349,7 @@ void CVBCManager::DoMakeRunModeWindow() {
                 CUseApplicationResFile useApplication;
                 GetIndString(text, kMiscStringsID, kNoDismisserItem);
             }
-            ShowMessage(CStr255_AC::FromPascal(text));
+            ShowManagerMessage(CStr255_AC::FromPascal(text));
         }
     }
     // Windows are mostly kept hidden in their resources, to be shown by the program that uses
@@ -408,6 +402,7 @@ void CVBCManager::RefreshAttributes(SInt32 sender, bool redraw) {
             return;
         }
     }
+    if (gMeasureWindow && gMeasureViewHook) gMeasureViewHook(fSpecialView);
     TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateAttributes(redraw); });
 }
 
@@ -489,10 +484,22 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
-        // The resource is there (the caller found it): nothing read from it is a failure too.
+        // The resource is there (the caller found it): nothing read from it is a failure too,
+        // unless it holds nothing but the nil object of a view saved empty.
+        if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;
         if (!root) ThrowException_AC(kMalformedStreamErr_AC, "the 'View' resource holds no readable hierarchy");
+    } catch (CException_AC& error) {
+        if (reportFailure && !error.IsSilent()) {
+            // The sentence says what failed; the reading's own words say why.
+            const std::string& why = error.GetMessage();
+            ShowManagerMessage(CStr255_AC(why.empty() ? std::string(kUnreadableViewText)
+                                                      : std::string(kUnreadableViewText) + " (" + why + ")"));
+            error.MarkReported();
+        }
+        ReleaseTree();
+        throw;
     } catch (...) {
-        if (reportFailure) ShowMessage(CStr255_AC(kUnreadableViewText));
+        if (reportFailure) ShowManagerMessage(CStr255_AC(kUnreadableViewText));
         ReleaseTree();
         throw;
     }
@@ -509,6 +516,16 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     }
     fProtoView->AddSubView(root.get());
     root.release();
+    // The proto view holds the whole root, which would otherwise be cut at the proto view's
+    // own size where it is wider or taller (the views beyond drawn in neither mode).
+    const CLongPoint_AC size = fProtoView->GetSize();
+    CLongPoint_AC needed = size;
+    for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) {
+        const CLongRect_AC frame = fProtoView->GetSubView(i)->GetFrame();
+        needed.h = std::max(needed.h, frame.right);
+        needed.v = std::max(needed.v, frame.bottom);
+    }
+    if (needed != size) ResizeProtoViewAlone(needed);
 }
 
 void CVBCManager::InstallProtoWindow(TWindow* window) {
@@ -602,7 +619,7 @@ void CVBCManager::ResizeProtoViewAlone(const CLongPoint_AC& size) {
 void CVBCManager::ShowWindowSwitch(bool on) {
     TDisplayWindow* worksheet = GetWindowOfKind(kWorksheetWindowKind);
     if (!worksheet) return;
-    if (auto* box = dynamic_cast<TCheckBox*>(worksheet->SearchSubView(kWindowSwitchID)); box && box->IsOn() != on)
+    if (auto* box = FindSubViewAs<TCheckBox>(worksheet, kWindowSwitchID); box && box->IsOn() != on)
         box->SetState(on, true);
     TView* scroller = worksheet->SearchSubView(kWorksheetScrollerID);
     ThrowIfBadAlloc_AC(scroller);

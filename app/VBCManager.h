@@ -68,6 +68,9 @@ struct WriteViews_EnvRec {
     TWindow* fProtoWindow = nullptr;
 };
 
+// The message alert with the text, the application's resource file current meanwhile.
+void ShowManagerMessage(const CStr255_AC& text);
+
 class CVBCManager {
 public:
     // The document must be a TProtoDocument (the bad-cast error otherwise); the name keeps at
@@ -186,6 +189,12 @@ public:
     // A proto window taken off the worksheet that can be put back; the manager owns it.
     TWindow* GetRemovedWindow() const { return fRemovedWindow; }
     void SetRemovedWindow(TWindow* window);
+    // The window put aside, which the caller owns from then on; none when there is none.
+    TWindow* TakeRemovedWindow() {
+        TWindow* window = fRemovedWindow;
+        fRemovedWindow = nullptr;
+        return window;
+    }
     void DeleteRemovedWindow();
 
     // --- Writing the resource back into the current resource file ---

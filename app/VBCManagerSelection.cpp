@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"
@@ -178,6 +179,7 @@ void CVBCManager::SetSpecialView(TView* view) {
     if (view == fSpecialView) return;
     TView* former = fSpecialView;
     fSpecialView = view;
+    if (gMeasureWindow && gMeasureViewHook) gMeasureViewHook(view);
     if (GetWindowOfKind(kWorksheetWindowKind)) {
         if (former) RedrawHiliting(former);
         if (view) RedrawHiliting(view);

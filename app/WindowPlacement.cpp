@@ -28,3 +28,10 @@ void PlaceWindowAtTopLeftOfDesk(TWindow* window) {
     }
     window->Locate(CLongPoint_AC(kDeskMargin + frameLeft, kMenuBarHeight + kDeskMargin + frameTop), false);
 }
+
+void StaggerNewWindow(TWindow* window) {
+    if (!window) return;
+    constexpr SInt32 kFirstWindowLeft = 60, kTitleBarAllowance = 32, kStagger = 20, kStaggerSteps = 8;
+    const SInt32 stagger = kStagger * (TWindow::gStandardWindowStaggerCount++ % kStaggerSteps);
+    window->Locate(CLongPoint_AC(kFirstWindowLeft + stagger, kMenuBarHeight + kTitleBarAllowance + stagger), false);
+}

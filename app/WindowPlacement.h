@@ -8,3 +8,6 @@ void CenterWindowOnScreen(TWindow* window);
 // A floating window's place when it has none remembered: the top left of the desktop, its title
 // bar just under the menu bar.
 void PlaceWindowAtTopLeftOfDesk(TWindow* window);
+// A document's new window without a remembered place: each one a little lower and further right
+// than the one before, its title bar below the menu bar, all of it on the desktop.
+void StaggerNewWindow(TWindow* window);

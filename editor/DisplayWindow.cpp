@@ -7,6 +7,7 @@
 #include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
+#include "editor/MeasureWindow.h"
 #include "editor/PasteVVV.h"
 #include "framework/application/Application.h"
 #include "framework/menus/CommandStates.h"
@@ -15,6 +16,7 @@
 #include "framework/commands/UndoHandler.h"
 #include "framework/toolbox/TextUtils.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "streams/EditorSettings.h"
 
 namespace {
@@ -126,8 +128,22 @@ void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
 }
 
 void TDisplayWindow::DoMenuCommand(CommandNumber command) {
+    // The print commands reach the window when its print target is not the target (a read-only
+    // text): they go to the target's print handler, once.
+    if ((command == cPrintOne || command == cPrint) && fPrintTarget && !fForwardingPrint &&
+        (!fManager || fPrintTarget != fManager->GetProtoViewIfRead())) {
+        fForwardingPrint = true;
+        CScopeExit_AC done([this] { fForwardingPrint = false; });
+        fPrintTarget->HandleMenuCommand(command);
+        return;
+    }
     if (fManager) {
         switch (command) {
+            case cMeasureWindow:
+                ToggleMeasureWindow(fManager->GetSpecialView());
+                // The window's own target takes the keys again, not the floating window.
+                (GetWindowTarget() ? GetWindowTarget() : this)->BecomeTarget();
+                return;
             case cSelectAll:
                 ApplyChanges();
                 fManager->SelectAllViews();
@@ -155,10 +171,15 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
             case WindowKindUse::kAlways: return CommandState{true};
         }
     }
+    if (command == cMeasureWindow) return CommandState{edit, gMeasureWindow != nullptr};
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll) return CommandState{subviews && edit};
-    if ((command == cPrintOne || command == cPrint) && !subviews) return CommandState{false};
+    if (command == cPrintOne || command == cPrint) {
+        // The Rez text prints whatever the views hold; the other windows print the views.
+        if (fKind == kRezWindowKind) return CommandState{fPrintTarget != nullptr};
+        if (!subviews) return CommandState{false};
+    }
     return std::nullopt;
 }
 
@@ -167,7 +188,7 @@ void TDisplayWindow::DoSetupMenus() {
     auto setUp = [this](CommandNumber command) {
         if (std::optional<CommandState> state = StateOf(command)) EnableCheck(command, state->enable, state->check);
     };
-    for (CommandNumber command : {cSelectAll, cPrintOne, cPrint}) setUp(command);
+    for (CommandNumber command : {cSelectAll, cMeasureWindow, cPrintOne, cPrint}) setUp(command);
     for (const WindowKindRow& row : kWindowKindRows) setUp(row.kind);
 }
 

@@ -119,5 +119,6 @@ private:
     CVBCManager* fManager = nullptr;  // not owned: the manager owns the tree the window shows
     SInt32 fKind = 0;
     TView* fPrintTarget = nullptr;  // not owned: a view of the window
+    bool fForwardingPrint = false;  // a print command on its way to the print target
     bool fChangesPending = false;
 };

@@ -1,6 +1,5 @@
 #include "editor/EditorUnits.h"
 
 void InitDirectEditText() {}
-void InitUMeasWnd() {}
 void InitUDecompose() {}
 void InitUHierWnd() {}

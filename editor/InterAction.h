@@ -1,17 +1,32 @@
 // The edit-mode behaviors: the creation responder the proto view carries first ('Crea'), and
-// the behavior every edited view carries ('IAct'), which will select it and turn clicks into
-// commands. The view reader attaches an interaction to each view it reads in editor mode, and
-// the editor-mode writer leaves it out of the stream.
+// the behavior every other edited view carries ('IAct'). In edit mode they draw each view's
+// outline, class name and selection, turn clicks into selection changes (and, as the commands
+// come, into creating, moving and resizing views), nudge the selected views with the arrow keys
+// and choose the cursor for the tool in force; in run mode they pass everything on. The view
+// reader attaches an interaction to each view it reads in editor mode, and the editor-mode
+// writer leaves it out of the stream.
 #pragma once
 
+#include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Behavior.h"
+#include "resources/ApplicationResourceIDs.h"
 
 class CVBCManager;
+class TDocument;
 class TView;
+class TToolboxEvent;
 
 inline constexpr IdentifierType kCreationResponderID = 'Crea';
+
+// The application's cursor of the marquee tool over a selected view (the text tool's is
+// kTextToolCursorID).
+inline constexpr ResID kMarqueeDragCursorID = 1001;
+
+// The grow handle's side, in pixels, at the bottom-right corner of a selected view.
+inline constexpr SInt32 kGrowHandleSize = 5;
 
 class TCreationResponder : public TBehavior {
 public:
@@ -23,7 +38,20 @@ public:
     void SetManager(CVBCManager* manager) { fManager = manager; }
     const CStr255_AC& GetText() const { return fText; }
 
+    // In edit mode Backspace with a view other than the proto view selected clears from the
+    // worksheet; a lone selected text view keeps every other key from the views behind it.
+    void DoKeyEvent(TToolboxEvent* event) override;
+    // A click on the proto view, or one an interaction passes on: a creation tool creates (when
+    // that command is there), the marquee tool starts a marquee, any other clears the selection.
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+
+    // The point, given in the owner's coordinates, in the proto view's.
+    void GetProtoMouse(CLongPoint_AC& point) const;
+
 protected:
+    // The document of the manager; none without a manager.
+    TDocument* GetDocument() const;
+
     TView* fView = nullptr;           // not owned: the view owns us through its behavior chain
     CVBCManager* fManager = nullptr;  // not owned; none while the view reader makes us
     CStr255_AC fText;
@@ -36,13 +64,40 @@ public:
     // it is the view's registered class name). The caller attaches the behavior.
     TInterAction(TView* view, CVBCManager* manager, const CStr255_AC& className);
 
-    bool IsSelected() const { return fSelected; }
-    void SetSelected(bool selected) { fSelected = selected; }
-    // Selects or deselects the view, whose hiliting is then drawn anew.
-    void SelectOwner(bool select);
+    bool IsSelected() const { return IsOwnerSelected(); }
+    // Selects or deselects the view: a selected view becomes its window's target, and its
+    // hiliting is drawn anew when the worksheet is open.
+    void SelectOwner(bool select) override;
+
+    void DoKeyEvent(TToolboxEvent* event) override;
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    void Draw(const CLongRect_AC& area) override;
+    bool DoSetCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn) override;
+
+    // The grow handle in the owner's coordinates, as the last hiliting drew it; empty before.
+    const CLongRect_AC& GetHandleRect() const { return fHandleRect; }
+    // The view's extent in QuickDraw coordinates of its focused port.
+    static Rect GetViewBounds(const TView* view);
+    // Whether the point (proto-view coordinates) lies in the grow handle of the view.
+    static bool TestForGrow(const TView* view, const CLongPoint_AC& protoPoint);
+    // The outline and, for containers and pictures, the class name.
+    void DrawGlitzStuff();
+    // The grey frame, the special view's corner marks and the grow handle.
+    void DrawHiliting();
+    // One pixel on each selected view but the proto view, or one pixel of size with option.
+    static void MoveActiveViews(TView* view, const TToolboxEvent* event);
 
 private:
-    bool fSelected = false;
+    // The grow handle of a selected view under the click, the views in front of it
+    // notwithstanding: that view becomes the special view. False when there is none.
+    bool SuperGrowFound(const CLongPoint_AC& mouse, bool shifted);
+    void CalcHandle();
+    void DrawHandle();
+    void EraseDrawString(const RGBColor& color, SInt16 h, SInt16 v, const CStr255_AC& text, const Rect& bounds);
+    // Dragging the selected views, which the move command will do; for now the drag ends the click.
+    void DoDrag(const CLongPoint_AC& mouse, bool shifted);
+
+    CLongRect_AC fHandleRect;
 };
 
 // The view's edit-mode behavior; none for a view without one.
@@ -50,6 +105,10 @@ TInterAction* GetInterAction(const TView* view);
 
 // Removes and deletes the 'IAct' behavior of the view and of every view below it.
 void RemoveResponders(TView* view);
+// Whether a creation tool may make a view inside the view.
+bool CanHaveSubView(const TView* view);
+// Whether pasted views may go inside the view.
+bool CanPasteInto(const TView* view);
 
 // Registers the responder classes and lets the editor-mode view reader attach interactions.
 void InitUResponders();

@@ -7,6 +7,7 @@
 #include "app/WindowPlacement.h"
 #include "editor/EditorUnits.h"
 #include "framework/application/Application.h"
+#include "framework/application/TestDriver.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Controls.h"
@@ -527,8 +528,32 @@ void SelectTheArrowTool(bool force) {
     InitCursor();
 }
 
+namespace {
+
+// Where a script's "tool N" clicks: the middle of the palette's cell of the tool.
+bool ToolPointOnScreen(SInt32 tool, Point* where) {
+    auto* palette = dynamic_cast<TStandardPalette*>(gStandardPalette);
+    if (!palette || !palette->IsOpen()) return false;
+    TPaletteGrid* grid = nullptr;
+    CLongPoint_AC cell;
+    if (tool >= kArrowTool && tool <= kTextTool) {
+        grid = palette->GetEditToolGrid();
+        cell = CLongPoint_AC(tool - kArrowTool + 1, 1);
+    } else if (TStdToolGrid* tools = palette->GetStdToolGrid()) {
+        grid = tools;
+        cell = tools->CellOfTool(SInt16(tool));
+    }
+    if (!grid || cell == CLongPoint_AC() || !grid->IsValidCell(cell)) return false;
+    const CLongRect_AC rect = grid->GetCellRect(cell);
+    *where = CTestDriver::GlobalPoint(grid, CLongPoint_AC((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    return true;
+}
+
+}  // namespace
+
 void InitUPalettes() {
     gStandardPalette = nullptr;
+    CTestScript::SetToolPointFinder(&ToolPointOnScreen);
     CClassRegistration_AC::RegisterClass_AC<TStandardPalette>("TStandardPalette");
     CClassRegistration_AC::RegisterClass_AC<TPaletteGrid>("TPaletteGrid");
     CClassRegistration_AC::RegisterClass_AC<TStdToolGrid>("TStdToolGrid");

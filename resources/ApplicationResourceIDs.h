@@ -73,6 +73,7 @@ inline constexpr ResID kPlaceHolderPatternID = 130;        // 'PAT '
 inline constexpr ResID kPlaceHolderColorPatternID = 1002;  // 'ppat'
 inline constexpr ResID kOpenHandCursorID = 1001;           // 'CURS'
 inline constexpr ResID kClosedHandCursorID = 1002;
+inline constexpr ResID kTextToolCursorID = 4107;
 
 // Views.
 inline constexpr ResID kClipViewID = 2346;

@@ -242,10 +242,10 @@ TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, Identifie
 }
 
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
-                       IdentifierType horizontalBar) {
+                       IdentifierType horizontalBar, std::string_view scrollerClass) {
     // The bars overlap the scroller's frame by a pixel, as the window's frame overlaps theirs.
     const SInt32 barsRight = horizontalBar != kNoIdentifier ? kScrollBarWidth - 1 : 0;
-    std::unique_ptr<TScroller> scroller = NewSystemView<TScroller>("TScroller");
+    std::unique_ptr<TScroller> scroller = NewSystemView<TScroller>(scrollerClass.empty() ? "TScroller" : scrollerClass);
     scroller->SetScrollBarIDs(verticalBar, horizontalBar);
     scroller->SetSizeDeterminers(sizeRelSuperView, sizeRelSuperView);
     ViewFrame inner{frame.left, frame.top, frame.width - (kScrollBarWidth - 1), frame.height - barsRight};

@@ -121,9 +121,10 @@ TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierT
 TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                  std::string_view label, SInt16 menuID, SInt16 labelWidth);
 // A scroller with a vertical and, when asked, a horizontal scroll bar, together filling the
-// frame; the bars are the scroller's siblings, named by the identifiers given.
+// frame; the bars are the scroller's siblings, named by the identifiers given. The scroller is
+// of the system's class given when that is registered (see NewSystemView).
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
-                       IdentifierType horizontalBar = kNoIdentifier);
+                       IdentifierType horizontalBar = kNoIdentifier, std::string_view scrollerClass = {});
 // The vertical bar of the scroller, which reaches the foot of a window with a grow box and has no
 // horizontal bar beside it, stops above the grow box, so that its down arrow is not under it.
 void ClearGrowBox(TView& superView, IdentifierType scrollerID);

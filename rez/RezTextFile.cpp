@@ -1,12 +1,13 @@
 #include "rez/RezTextFile.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Folders.h"
 #include "framework/toolbox/HostFiles.h"
+#include "framework/toolbox/MacFiles.h"
 #include "rez/WriteRez.h"
 
 namespace {
@@ -19,22 +20,32 @@ void WriteIntoFork(CWriteRez& writer, SInt16 refNum, bool append) {
     writer.WriteViewsToFile();
 }
 
+// Raises a failed file call's error with what failed and the files layer's reason (read only
+// after the call, which sets it).
+void Check(OSErr err, const std::string& what) {
+    if (err == noErr) return;
+    const std::string& why = FileErrorMessage();
+    ThrowException_AC(err, why.empty() ? what : what + ": " + why);
+}
+
 // The text goes into a file of a private folder first; its bytes then replace the target (or
 // make it) in one rename, so that an existing file survives any failure and a new one appears
 // only complete.
 void SaveAsNewFile(CWriteRez& writer, const FSSpec& file) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantix-rez-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ThrowException_AC(ioErr, "no folder for the Rez text can be made");
+    // In the temporary-items folder, whose leftovers of a killed save the next start removes.
+    std::string temporary, pattern, why;
+    ThrowIfError_AC(FindFolder(kTemporaryFolderType, true, &temporary, &why), why);
+    ThrowIfError_AC(MakeStagingFolder(temporary, &pattern, &why), why);
     CScopeExit_AC removeFolder([&pattern] {
         std::error_code ignored;  // what cannot be removed stays in the temporary folder
         std::filesystem::remove_all(pattern, ignored);
     });
     FSSpec staged;
     const OSErr made = FSMakeFSSpec(pattern, file.name, &staged);
-    if (made != noErr && made != fnfErr) ThrowIfError_AC(made, "the Rez text file cannot be made");
-    ThrowIfError_AC(FSpCreate(staged, kRezTextFileCreator, kRezTextFileType), "the Rez text file cannot be made");
+    if (made != noErr && made != fnfErr) Check(made, "the Rez text file cannot be made");
+    Check(FSpCreate(staged, kRezTextFileCreator, kRezTextFileType), "the Rez text file cannot be made");
     SInt16 refNum = 0;
-    ThrowIfError_AC(FSpOpenDF(staged, fsRdWrPerm, &refNum), "the Rez text file cannot be opened");
+    Check(FSpOpenDF(staged, fsRdWrPerm, &refNum), "the Rez text file cannot be opened");
     try {
         WriteIntoFork(writer, refNum, false);
     } catch (...) {
@@ -42,23 +53,22 @@ void SaveAsNewFile(CWriteRez& writer, const FSSpec& file) {
         throw;
     }
     // The fork reaches the disk as it closes: a full disk shows here.
-    ThrowIfError_AC(FSClose(refNum), "the Rez text file cannot be written");
+    Check(FSClose(refNum), "the Rez text file cannot be written");
 
-    std::vector<UInt8> text;
-    ThrowIfError_AC(FSpReadDataFork(staged, &text), "the Rez text cannot be read back");
-    HostFileBatch batch;
-    std::string why;
-    if (OSErr err = batch.StageFile(file.Path(), text, &why); err != noErr) ThrowException_AC(err, why);
-    if (OSErr err = batch.Commit(&why); err != noErr) ThrowException_AC(err, why);
-    FInfo info;
-    info.fdType = kRezTextFileType;
-    info.fdCreator = kRezTextFileCreator;
-    ThrowIfError_AC(FSpSetFInfo(file, &info), "the Rez text file's type cannot be set");
+    // The text and its type go in together: the file appears whole, typed, or not at all. The
+    // name was given for a new text: a link of that name is replaced, never written through.
+    MacFileImage image;
+    Check(FSpReadDataFork(staged, &image.dataFork), "the Rez text cannot be read back");
+    image.finderInfo = DefaultFinderInfo();
+    image.SetFileType(kRezTextFileType);
+    image.SetCreator(kRezTextFileCreator);
+    if (OSErr err = WriteMacFile(file.Path(), image, &why, LinkTarget::Replace); err != noErr)
+        ThrowException_AC(err, why);
 }
 
 void AppendToFile(CWriteRez& writer, const FSSpec& file) {
     SInt16 refNum = 0;
-    ThrowIfError_AC(FSpOpenDF(file, fsRdWrPerm, &refNum), "the Rez text file cannot be opened");
+    Check(FSpOpenDF(file, fsRdWrPerm, &refNum), "the Rez text file cannot be opened");
     SInt32 originalEnd = 0;
     try {
         ThrowIfError_AC(GetEOF(refNum, &originalEnd));
@@ -71,7 +81,7 @@ void AppendToFile(CWriteRez& writer, const FSSpec& file) {
         (void)FSClose(refNum);
         throw;
     }
-    ThrowIfError_AC(FSClose(refNum), "the Rez text file cannot be written");
+    Check(FSClose(refNum), "the Rez text file cannot be written");
 }
 
 }  // namespace

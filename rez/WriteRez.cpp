@@ -373,7 +373,8 @@ void CWriteRez::ProcessOversizedStr(std::string_view text) {
         WriteChar('\r');
         WriteTabs(fIndent);
     }
-    if (!rest.empty()) piece(rest);
+    // An empty text is still an item: without its quotes the fields after it would move up one.
+    if (!rest.empty() || first) piece(rest);
     if (neededDelimiter) fNeedDelimiter = true;
 }
 

@@ -26,6 +26,8 @@ struct TwoOhClassRow {
 };
 
 const TwoOhClassRow kTwoOhClasses[] = {
+    // A plain view has no class data, but its record names its class as every other does.
+    {'view', "TView", {}},
     {'wind', "TWindow", {&CWriteRez::Write_WindowTemplate}},
     {'fwnd', "TFloatWindow", {&CWriteRez::Write_WindowTemplate}},
     {'scrl', "TScroller", {&CWriteRez::Write_ScrollerTemplate}},
@@ -73,8 +75,8 @@ constexpr OSType kIncludeSignature = 'incl';
 constexpr OSType kBlankCode = '    ';
 
 // The generic part: where its fields are, and how long it is for the two include forms.
-constexpr SInt32 kSuperViewAt = 0, kIdentifierAt = 4, kLocationAt = 8, kSizeAt = 16, kShownAt = 26, kEnabledAt = 27,
-                 kSignatureAt = 30, kClassNameAt = 34;
+constexpr SInt32 kSuperViewAt = 0, kIdentifierAt = 4, kLocationAt = 8, kSizeAt = 16, kDeterminersAt = 24, kShownAt = 26,
+                 kEnabledAt = 27, kSignatureAt = 30, kClassNameAt = 34;
 constexpr SInt32 kIncludeLength = 36, kIncludeAtLength = 44;
 constexpr SInt32 kIncludeFirstAt = 36, kIncludeSecondAt = 40;
 
@@ -151,6 +153,8 @@ CWriteRezTwoOh::GenericPart CWriteRezTwoOh::ReadGenericPart() {
     part.identifier = ReadCodeAt(kIdentifierAt);
     part.location = CLongPoint_AC(ReadLongAt(kLocationAt + 4), ReadLongAt(kLocationAt));
     part.size = CLongPoint_AC(ReadLongAt(kSizeAt + 4), ReadLongAt(kSizeAt));
+    part.determiners[0] = ReadByteAt(kDeterminersAt);
+    part.determiners[1] = ReadByteAt(kDeterminersAt + 1);
     part.shown = ReadFlagAt(kShownAt);
     part.enabled = ReadFlagAt(kEnabledAt);
     part.signature = ReadCodeAt(kSignatureAt);
@@ -288,8 +292,11 @@ void CWriteRezTwoOh::Write_GenericTemplate() {
         WriteOutVPoint(part.size);
         if (ShowComments()) InstallComment(fPrefs->Get_VPointsSameLine() ? kLocNSiz : kSize);
         fPointGroup = false;
+        // The two size determiners, as the 3.0 form writes them after the size.
+        WriteSizeDeterminer(part.determiners[0]);
         const bool braceGroup = fBraceGroup;
         fBraceGroup = fPrefs->Get_ViewFlagsSameLine();
+        WriteSizeDeterminer(part.determiners[1]);
         WriteItem(part.shown ? "shown" : "notShown");
         WriteItem(part.enabled ? "enabled" : "disabled");
         fBraceGroup = braceGroup;
@@ -302,6 +309,15 @@ void CWriteRezTwoOh::Write_GenericTemplate() {
     WriteRaw(fPrefs->Get_CRB4OpenCurly() ? aReturnChar : std::string_view(" "));
     if (!part.className.IsEmpty()) fCurrentClassName = part.className;
     EndPart(part.length);
+}
+
+void CWriteRezTwoOh::WriteSizeDeterminer(UInt8 determiner) {
+    const std::string_view name = SizeDeterminerName(determiner);
+    // A value no keyword names is kept as its number, so that the text makes the same bytes.
+    if (name.empty())
+        WriteNum(determiner);
+    else
+        WriteKeyword(name);
 }
 
 // --- Class data ---

@@ -51,6 +51,7 @@ private:
         OSType identifier = 0;
         CLongPoint_AC location;
         CLongPoint_AC size;
+        UInt8 determiners[2] = {0, 0};  // how the view sizes itself, in the 3.0 form's order
         bool shown = false;
         bool enabled = false;
         OSType signature = 0;
@@ -58,6 +59,7 @@ private:
         SInt32 length = 0;  // up to the class data
     };
     GenericPart ReadGenericPart();
+    void WriteSizeDeterminer(UInt8 determiner);
 
     // --- The bounded cursor: offsets are from the start of the part being read ---
     const UInt8* Need(SInt32 offset, SInt32 count);

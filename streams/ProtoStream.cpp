@@ -297,11 +297,15 @@ SInt32 CProtoStream::DetectExtraData() {
         UInt16 b = ReadStreamValue_AC<UInt16>(*this);
         return a == 1 && b == 0 ? 0 : 2;
     }
+    // Right after the fields, a subview list of any length whose records all chain up is the
+    // view's own: a root with more subviews than the guess allows elsewhere is read, not taken
+    // for extra data that would swallow its subviews.
     auto passes = [&](SInt32 offset) {
         SetPosition(s0 + offset);
         SInt16 count = ReadStreamValue_AC<SInt16>(*this);
         UInt16 tag = ReadStreamValue_AC<UInt16>(*this);
-        return tag <= 3 && count >= 0 && count <= kMaxPlausibleSubViews && !SubViewSizesDontCheckOut(count);
+        const bool plausibleCount = count >= 0 && (offset == 0 || count <= kMaxPlausibleSubViews);
+        return tag <= 3 && plausibleCount && !SubViewSizesDontCheckOut(count);
     };
     if (remaining >= 6 && passes(0)) return 0;
     for (SInt32 offset = -1;; ++offset) {

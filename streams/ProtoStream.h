@@ -17,7 +17,8 @@ class TProtoViewServer;
 
 // A view stream's handle grows by at least this much at a time.
 inline constexpr SInt32 kProtoStreamGrowth = 512;
-// A count candidate of DetectExtraData above this is no plausible subview count.
+// A count candidate of DetectExtraData above this is no plausible subview count, except right
+// after the fields, where a list whose records all chain up is taken at any length.
 inline constexpr SInt16 kMaxPlausibleSubViews = 1027;
 
 class CProtoStream : public CHandleStream_AC {

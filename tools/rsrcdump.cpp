@@ -62,12 +62,34 @@ int Read(const std::string& path, ResourceFile* file) {
     return 0;
 }
 
+// Mac Roman text as UTF-8, with the bytes a terminal would act on (control characters, DEL) and
+// the quote and backslash that would end or confuse the quoted name written as \xNN and \", \\.
 void AppendMacRoman(std::string& out, std::string_view bytes) {
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return UInt8(c) < 0x80; });
-    if (ascii)
-        out.append(bytes);
-    else
-        out += MacRomanToUTF8(bytes);
+    static const char kHex[] = "0123456789abcdef";
+    size_t plain = 0;
+    auto flush = [&](size_t end) {
+        const std::string_view run = bytes.substr(plain, end - plain);
+        const bool ascii = std::all_of(run.begin(), run.end(), [](char c) { return UInt8(c) < 0x80; });
+        if (ascii)
+            out.append(run);
+        else
+            out += MacRomanToUTF8(run);
+    };
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const UInt8 byte = UInt8(bytes[i]);
+        if (byte >= 0x20 && byte != 0x7F && byte != '"' && byte != '\\') continue;
+        flush(i);
+        plain = i + 1;
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += char(byte);
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    flush(bytes.size());
 }
 
 void AppendCode(std::string& out, OSType code) {

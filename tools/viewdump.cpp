@@ -20,13 +20,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Prefs.h"
+#include "app/StartUp.h"
 #include "bedorners/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "editor/InterAction.h"
@@ -140,11 +139,14 @@ private:
     SInt32 fCount = 0;
 };
 
-bool ReadBytes(const std::string& path, std::vector<UInt8>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// The whole file; false after the files layer's sentence, which names the file and the
+// system's reason (no such file, permission denied, a folder), is put in why.
+bool ReadBytes(const std::string& path, std::vector<UInt8>& bytes, std::string* why) {
+    return ReadWholeFile(path, &bytes, why) == noErr;
+}
+
+int FailRead(const std::string& path, const std::string& why) {
+    return Fail(path, why.empty() ? std::string("cannot be read") : "cannot be read: " + why);
 }
 
 // The file appears under its name only complete; a failed write says why and leaves no file.
@@ -161,11 +163,8 @@ bool WriteBytes(const std::string& path, Handle h, std::string* why) {
 class CEditorSetUp {
 public:
     CEditorSetUp() {
-        RegisterAllFrameworkClassesForTools();
-        CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
-        CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
-        InitUResponders();
-        InitUObjectDictionary();
+        // Every class the application knows, so that names and fields it keeps are kept here too.
+        RegisterClassesAsTheProgramDoes();
         SetProgramReporter_AC(
             [](const std::string& message) { std::fprintf(stderr, "viewdump: %s\n", message.c_str()); });
         // Nobody answers an alert here: what a read skipped is printed instead.
@@ -175,6 +174,7 @@ public:
     }
     ~CEditorSetUp() {
         for (auto it = fOpened.rbegin(); it != fOpened.rend(); ++it) CloseResFile(*it);
+        CloseApplicationResourceFile();
     }
     // The class templates of a resource file serve the reads.
     void UseTemplatesOf(SInt16 refNum) {
@@ -210,6 +210,10 @@ bool UseTemplates(CEditorSetUp& setUp, SInt16 refNum, const std::string& path) {
 int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
     setUp.Server().SetSkippedCount(0);
     std::unique_ptr<TView> root(setUp.Server().ReadViewsFromHandle(nullptr, image, {}));
+    if (!root && IsEmptyViewImage(image)) {
+        std::printf("(empty)\nobjects: 0\n");
+        return 0;
+    }
     if (!root) return Fail(what, "holds no view hierarchy");
     CTreePrinter printer;
     printer.Object(root.get(), 0);
@@ -311,7 +315,7 @@ int Run(int argc, char** argv) {
     }
     if (args.size() == 2 && args[0] == "--rez-image") {
         std::vector<UInt8> bytes;
-        if (!ReadBytes(args[1], bytes)) return Fail(args[1], "cannot be read");
+        if (std::string why; !ReadBytes(args[1], bytes, &why)) return FailRead(args[1], why);
         // The image becomes the resource of a file in memory, which the writer reads as its source.
         SInt16 refNum = OpenResFileFromMemory({}, false, "image");
         if (refNum == kResFileNotOpened) return FailOpen(args[1]);
@@ -338,7 +342,7 @@ int Run(int argc, char** argv) {
     }
     if (args.size() == 2 && args[0] == "--image") {
         std::vector<UInt8> bytes;
-        if (!ReadBytes(args[1], bytes)) return Fail(args[1], "cannot be read");
+        if (std::string why; !ReadBytes(args[1], bytes, &why)) return FailRead(args[1], why);
         OwnedHandle image(NewHandle(Size(bytes.size())));
         if (!bytes.empty()) std::memcpy(*image, bytes.data(), bytes.size());
         try {
@@ -347,7 +351,7 @@ int Run(int argc, char** argv) {
     }
     if (args.size() == 3 && args[0] == "--roundtrip") {
         std::vector<UInt8> bytes;
-        if (!ReadBytes(args[1], bytes)) return Fail(args[1], "cannot be read");
+        if (std::string why; !ReadBytes(args[1], bytes, &why)) return FailRead(args[1], why);
         OwnedHandle image(NewHandle(Size(bytes.size())));
         if (!bytes.empty()) std::memcpy(*image, bytes.data(), bytes.size());
         std::unique_ptr<TView> root;

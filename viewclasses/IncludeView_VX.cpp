@@ -56,8 +56,8 @@ bool TIncludeView_VX::FindIncludedResource() const {
     if (id == kNoResource) return false;
     if (Handle view = GetResource(kViewResourceType, id)) {
         CStr255_AC isoName;
-        // A 'View' shorter than its version word counts as an ISO view: it holds no hierarchy.
-        if (!IsISOView(view, isoName)) return true;
+        // A 'View' shorter than its version word holds no hierarchy to include, as an ISO one.
+        if (GetHandleSize(view) >= 2 && !IsISOView(view, isoName)) return true;
         ReleaseResource(view);
     }
     SetResLoad(false);

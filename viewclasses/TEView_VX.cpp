@@ -38,6 +38,24 @@ void TTEView_VX::SynchView(bool redraw) {
     if (!gEditMode) TTEView::SynchView(redraw);
 }
 
+CLongRect_AC TTEView_VX::CalcMinFrame() { return gEditMode ? GetFrame() : TTEView::CalcMinFrame(); }
+
+void TTEView_VX::InvalidateFrameDifference(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame) {
+    if (!gEditMode) {
+        TTEView::InvalidateFrameDifference(oldFrame, newFrame);
+        return;
+    }
+    const CLongRect_AC& inset = GetInset();
+    auto inside = [&inset](CLongRect_AC frame) {
+        frame.left += inset.left;
+        frame.top += inset.top;
+        frame.right -= inset.right;
+        frame.bottom -= inset.bottom;
+        return frame;
+    };
+    TTEView::InvalidateFrameDifference(inside(oldFrame), inside(newFrame));
+}
+
 void InitUTEView_VX() {
     RegisterEditModeClass<TTEView_VX>("TTEView_VX", 'tevw');
     RegisterPlainTwin<TTEView_MA>("TTEView_MA");

@@ -22,6 +22,10 @@ public:
     bool DoIdle(IdlePhase phase) override;
     void ComputeFrame(CLongRect_AC& newFrame) override;
     void SynchView(bool redraw) override;
+    // In edit mode the frame it has is all it needs, whatever its text.
+    CLongRect_AC CalcMinFrame() override;
+    // In edit mode only the text area changes: both frames are taken inside the inset.
+    void InvalidateFrameDifference(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame) override;
 };
 
 class TTEView_MA : public TViewTwin<TTEView_MA, TTEView> {

@@ -9,8 +9,10 @@
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"
 #include "framework/documents/FileBasedDocument.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/FileSpec.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/events/Input.h"
 #include "framework/menus/CommandStates.h"
@@ -154,9 +156,51 @@ void TApplication::PerformAsEvent(const std::function<void()>& action, const TTo
     }
 }
 
-void TApplication::ReportError(const CException_AC& error) {
+namespace {
+
+// An alert's text holds 255 characters: a long name quoted in the message gives up its middle
+// first, so that the reason after it is still read.
+std::string FitForAlert(std::string message) {
+    constexpr size_t kAlertText = 255, kKeptEachSide = 24;
+    while (message.size() > kAlertText) {
+        size_t longestAt = 0, longest = 0;
+        for (size_t open = message.find('"'); open != std::string::npos;) {
+            const size_t close = message.find('"', open + 1);
+            if (close == std::string::npos) break;
+            if (close - open - 1 > longest) {
+                longest = close - open - 1;
+                longestAt = open + 1;
+            }
+            open = message.find('"', close + 1);
+        }
+        if (longest <= 2 * kKeptEachSide + 3) break;
+        const size_t cut = std::min(longest - 2 * kKeptEachSide, message.size() - kAlertText + 3);
+        const size_t from = longestAt + (longest - cut) / 2;
+        message.replace(from, cut, "...");
+    }
+    return message;
+}
+
+}  // namespace
+
+void TApplication::NoteError(const CException_AC& error) {
     fLastError = error.GetError();
     if (!error.IsSilent()) SysBeep(10);
+}
+
+void TApplication::ReportError(const CException_AC& error) {
+    NoteError(error);
+    // A cancel is the user's own choice, not a failure to tell.
+    if (error.IsSilent() || error.IsReported() || error.GetError() == userCanceledErr) return;
+    const std::string& message = error.GetMessage();
+    ParamText(CStr255_AC(message.empty()
+                             ? "The command could not be completed (error " + std::to_string(error.GetError()) + ")."
+                             : FitForAlert(message)));
+    try {
+        Alert(kErrorAlertID);
+    } catch (const CException_AC&) {
+        // Nobody is there to answer (a run without input): the beep and the kept error remain.
+    }
 }
 
 void TApplication::Idle() {
@@ -356,10 +400,17 @@ void TApplication::Launch() {
     for (const std::string& path : fLaunchFiles) {
         FSSpec spec;
         OSErr err = FSMakeFSSpecFromPath(path, &spec);
+        if (err == dirNFErr) {
+            // A file in a folder that is not there is as missing as one in a folder that is.
+            spec = FSSpec{FolderOfPath(path), DiskNameToMacName(NameOfPath(path)), NameOfPath(path)};
+            err = fnfErr;
+        }
         // A missing file goes on to OpenOld, which says which one it is as it says for others.
         if (err != noErr && err != fnfErr) {
             // The name itself is unusable: that file is reported, the others open.
-            PerformAsEvent([&] { ThrowException_AC(err, "cannot open \"" + path + "\""); });
+            const std::string why = FileErrorMessage();
+            PerformAsEvent(
+                [&] { ThrowException_AC(err, "cannot open \"" + path + "\"" + (why.empty() ? "" : ": " + why)); });
             continue;
         }
         files.push_back(spec);

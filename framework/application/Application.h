@@ -28,6 +28,8 @@ class TWindow;
 
 // A file the application cannot open (a type it does not know, or no document class for it).
 inline constexpr OSErr errAEEventNotHandled = -1708;
+// The alert that shows a failure's text (^0; ^1 to ^3 for what a caller adds).
+inline constexpr SInt16 kErrorAlertID = 2001;
 
 class TApplication : public TEventHandler {
 public:
@@ -126,8 +128,9 @@ public:
     // A menu command as a menu pick sends it: set up, and to the target when enabled.
     bool MenuCommand(CommandNumber command);
 
-    // Errors that end the handling of an event. The base version beeps for a non-silent one;
-    // the last one is kept for whoever wants to know.
+    // Errors that end the handling of an event. The base version beeps for a non-silent one and
+    // shows its text in the error alert, unless a handler told the user already; the last one is
+    // kept for whoever wants to know.
     virtual void ReportError(const CException_AC& error);
     OSErr GetLastError() const { return fLastError; }
 
@@ -138,6 +141,8 @@ public:
     virtual void DoAboutBox() {}
 
 protected:
+    // What every report does: the error kept, and a beep for one that is not silent.
+    void NoteError(const CException_AC& error);
     virtual void DispatchMouseDown(TToolboxEvent& event);
     virtual void DispatchKey(TToolboxEvent& event);
     void Idle();

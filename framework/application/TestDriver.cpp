@@ -108,10 +108,17 @@ Point CTestDriver::CenterOf(const TView* view) {
 
 std::optional<Point> CTestDriver::Locate(const CViewPoint& point) const {
     CWindowManager* windows = CWindowManager::Get();
-    const TView* view = windows ? windows->FrontWindow() : nullptr;
-    for (size_t i = 0; view && i < point.path.size(); ++i)
-        view = i == 0 && view->GetIdentifier() == point.path[i] ? view : view->SearchSubView(point.path[i]);
-    if (!view || point.path.empty()) return std::nullopt;
+    if (!windows || point.path.empty()) return std::nullopt;
+    auto find = [&](const TView* view) {
+        for (size_t i = 0; view && i < point.path.size(); ++i)
+            view = i == 0 && view->GetIdentifier() == point.path[i] ? view : view->SearchSubView(point.path[i]);
+        return view;
+    };
+    // The front window the user works in; a floating palette over it is looked in after it.
+    const TView* view = find(windows->FrontDocumentWindow());
+    for (TWindow* window : windows->GetWindows())
+        if (!view && window->IsFloating() && window->IsShown()) view = find(window);
+    if (!view) return std::nullopt;
     Point where = CenterOf(view);
     where.h = SInt16(where.h + point.dh);
     where.v = SInt16(where.v + point.dv);
@@ -147,11 +154,36 @@ constexpr NamedKey kNamedKeys[] = {
     {"tab", kCharTab, kKeyTab},
     {"escape", 27, kKeyEscape},
     {"delete", kCharBackspace, kKeyDelete},
-    {"left", 28, kKeyLeftArrow},
-    {"right", 29, kKeyRightArrow},
-    {"up", 30, kKeyUpArrow},
-    {"down", 31, kKeyDownArrow},
+    {"backspace", kCharBackspace, kKeyDelete},
+    {"left", kCharLeftArrow, kKeyLeftArrow},
+    {"right", kCharRightArrow, kKeyRightArrow},
+    {"up", kCharUpArrow, kKeyUpArrow},
+    {"down", kCharDownArrow, kKeyDownArrow},
+    {"f5", kCharFunctionKey, kKeyFunction[4]},
+    {"f6", kCharFunctionKey, kKeyFunction[5]},
+    {"f7", kCharFunctionKey, kKeyFunction[6]},
+    {"f8", kCharFunctionKey, kKeyFunction[7]},
+    {"f9", kCharFunctionKey, kKeyFunction[8]},
+    {"f10", kCharFunctionKey, kKeyFunction[9]},
+    {"f11", kCharFunctionKey, kKeyFunction[10]},
+    {"f12", kCharFunctionKey, kKeyFunction[11]},
 };
+
+// The words after a gesture that hold keys down through it; "double" makes a click a double one.
+struct NamedModifier {
+    const char* name;
+    UInt16 modifiers;
+};
+constexpr NamedModifier kNamedModifiers[] = {
+    {"shift", kModifierShift},
+    {"option", kModifierOption},
+    {"command", kModifierCommand},
+};
+
+CTestScript::ToolPointFinder& ToolPointFinderSlot() {
+    static CTestScript::ToolPointFinder finder;
+    return finder;
+}
 
 const NamedKey* FindKey(const std::string& name) {
     for (const NamedKey& key : kNamedKeys)
@@ -250,7 +282,12 @@ const char* CTestScript::Help() {
            "                   window's view with that four-character identifier (the first, depth\n"
            "                   first), @A/B for B inside A, and either moved: @ID+DX+DY, @ID-3+10;\n"
            "                   an identifier with blanks or / + - is quoted: @' ok '\n"
-           "  key NAME         return, enter, tab, escape, delete, left, right, up, down, or one character\n"
+           "  drag POINT POINT press at the first point, move to the second and release there\n"
+           "  key NAME         return, enter, tab, escape, delete (backspace), left, right, up, down,\n"
+           "                   f5 to f12, or one character\n"
+           "                   click, drag and key take modifier words: shift, option, command, and\n"
+           "                   double for a double click\n"
+           "  tool N           click the tool palette's cell of tool N (1100 arrow, 1101 marquee, ...)\n"
            "  type TEXT        type the text\n"
            "  answer N         answer an alert or modal dialog with item N (or 'abcd', four characters)\n"
            "  put-file PATH    answer a save dialog\n"
@@ -288,12 +325,14 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
                                          (UInt32(UInt8(code[2])) << 8) | UInt32(UInt8(code[3])));
         } else if (step.verb == "menu" || step.verb == "pick" || step.verb == "answer") {
             ok = ParseNumber(step.argument, &step.numbers[0]);
-        } else if (step.verb == "click" || step.verb == "where") {
+        } else if (step.verb == "where") {
             const std::vector<std::string> words = Words(step.argument);
             size_t index = 0;
             ok = ParsePoint(words, &index, &step) && index == words.size();
-        } else if (step.verb == "key") {
-            ok = FindKey(step.argument) || step.argument.size() == 1;
+        } else if (step.verb == "click" || step.verb == "drag" || step.verb == "key") {
+            ok = ParseGesture(step);
+        } else if (step.verb == "tool") {
+            ok = ParseNumber(step.argument, &step.numbers[0]);
         } else if (step.verb == "type" || step.verb == "put-file" || step.verb == "get-file" || step.verb == "shot") {
             ok = !step.argument.empty();
         } else if (step.verb == "wait-idle" || step.verb == "quit") {
@@ -307,6 +346,41 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
             return false;
         }
         fSteps.push_back(std::move(step));
+    }
+    return true;
+}
+
+void CTestScript::SetToolPointFinder(ToolPointFinder finder) { ToolPointFinderSlot() = std::move(finder); }
+
+bool CTestScript::ParseGesture(Step& step) {
+    const std::vector<std::string> words = Words(step.argument);
+    size_t used = 0;
+    if (step.verb == "key") {
+        if (words.empty()) return false;
+        // One character, or a key's name; a blank is the one character that is no word.
+        step.key = step.argument.size() == 1 ? step.argument : words[0];
+        if (!FindKey(step.key) && UTF8ToMacRoman(step.key).size() != 1) return false;
+        used = step.argument.size() == 1 ? words.size() : 1;
+    } else {
+        if (!ParsePoint(words, &used, &step)) return false;
+        if (step.verb == "drag") {
+            Step end;
+            if (!ParsePoint(words, &used, &end)) return false;
+            step.toNumbers[0] = end.numbers[0];
+            step.toNumbers[1] = end.numbers[1];
+            step.toViewPoint = end.viewPoint;
+        }
+    }
+    for (size_t i = used; i < words.size(); ++i) {
+        if (words[i] == "double" && step.verb == "click") {
+            step.clicks = 2;
+            continue;
+        }
+        const NamedModifier* found = nullptr;
+        for (const NamedModifier& modifier : kNamedModifiers)
+            if (words[i] == modifier.name) found = &modifier;
+        if (!found) return false;
+        step.modifiers = UInt16(step.modifiers | found->modifiers);
     }
     return true;
 }
@@ -407,16 +481,33 @@ bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::func
     } else if (step.verb == "click") {
         const std::optional<Point> at = PointOf(driver, step, log);
         if (!at) return false;
-        driver.Click(*at);
+        driver.Click(*at, step.clicks, step.modifiers);
+    } else if (step.verb == "drag") {
+        Step end = step;
+        end.numbers[0] = step.toNumbers[0];
+        end.numbers[1] = step.toNumbers[1];
+        end.viewPoint = step.toViewPoint;
+        const std::optional<Point> from = PointOf(driver, step, log);
+        const std::optional<Point> to = PointOf(driver, end, log);
+        if (!from || !to) return false;
+        driver.Drag(*from, *to, 4, step.modifiers);
+    } else if (step.verb == "tool") {
+        Point cell{};
+        const ToolPointFinder& finder = ToolPointFinderSlot();
+        if (!finder || !finder(step.numbers[0], &cell)) {
+            log(where + "no palette cell for tool " + step.argument);
+            return false;
+        }
+        driver.Click(cell);
     } else if (step.verb == "where") {
         const std::optional<Point> at = PointOf(driver, step, log);
         if (!at) return false;
         log(where + step.argument + " is at " + std::to_string(at->h) + " " + std::to_string(at->v));
     } else if (step.verb == "key") {
-        if (const NamedKey* key = FindKey(step.argument))
-            driver.PressKey(key->charCode, key->keyCode);
+        if (const NamedKey* key = FindKey(step.key))
+            driver.PressKey(key->charCode, key->keyCode, step.modifiers);
         else
-            driver.PressKey(UInt8(UTF8ToMacRoman(step.argument)[0]));
+            driver.PressKey(UInt8(UTF8ToMacRoman(step.key)[0]), kKeyUnknown, step.modifiers);
     } else if (step.verb == "type") {
         driver.TypeText(UTF8ToMacRoman(step.argument));
     } else if (step.verb == "answer") {

@@ -64,7 +64,8 @@ public:
     // A point of a view (its local coordinates) on the screen.
     static Point GlobalPoint(const TView* view, const CLongPoint_AC& local);
     static Point CenterOf(const TView* view);
-    // The screen point of a view point in the front window; nothing when a view of its path is missing.
+    // The screen point of a view point in the front window (the front one that is not floating,
+    // then the floating palettes); nothing when a view of its path is missing.
     std::optional<Point> Locate(const CViewPoint& point) const;
 
     // Modal windows are answered by the responder until the driver goes.
@@ -81,8 +82,10 @@ private:
 };
 
 // A script of gestures for a driver, one a line: "menu N", "pick N" (the same through the menu
-// bar with the mouse), "click POINT", "key NAME" (return,
-// enter, tab, escape, delete, left, right, up, down, or one character), "type TEXT" (UTF-8),
+// bar with the mouse), "click POINT", "drag POINT POINT", "key NAME" (return, enter, tab,
+// escape, delete or backspace, left, right, up, down, f5 to f12, or one character), each
+// followed by modifier words (shift, option, command; double for a double click), "tool N" (the
+// palette's cell of tool N), "type TEXT" (UTF-8),
 // "answer N" (the item that answers an alert or modal dialog; a modal dialog's item may also be
 // given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and "get-file PATH"
 // (the answer of a save or open dialog), "shot PATH.png", "where POINT" (the point's screen
@@ -118,6 +121,11 @@ public:
             const std::function<void()>& start = {});
     bool Quitted() const { return fQuitted; }
 
+    // Where "tool N" clicks: the screen point of the palette's cell of tool N, false when there
+    // is none. The program that has a tool palette sets it; without one the line fails.
+    using ToolPointFinder = std::function<bool(SInt32 tool, Point* where)>;
+    static void SetToolPointFinder(ToolPointFinder finder);
+
 private:
     struct Step {
         int line = 0;
@@ -125,7 +133,14 @@ private:
         std::string argument;
         SInt32 numbers[2] = {0, 0};
         std::optional<CViewPoint> viewPoint;  // a point given by views, in place of the numbers
+        SInt32 toNumbers[2] = {0, 0};         // where a drag ends
+        std::optional<CViewPoint> toViewPoint;
+        std::string key;  // the key's name or character
+        UInt16 modifiers = 0;
+        SInt16 clicks = 1;
     };
+    // The points and modifier words of "click", "drag" and "key"; false for words it does not know.
+    static bool ParseGesture(Step& step);
     // The point at `words[*index]`: one word for a view point, two numbers otherwise; *index
     // moves past it.
     static bool ParsePoint(const std::vector<std::string>& words, size_t* index, Step* step);

@@ -63,6 +63,10 @@ void TFileBasedDocument::SaveFile(CommandNumber command, const FSSpec& destinati
         image.form = fFileImage.form;
         image.finderInfo = DefaultFinderInfo();
     }
+    // A new document takes the form of the files users bring: its resources are the file's own
+    // bytes, so that a copy of the visible file holds them (its Finder information alone goes
+    // into a sidecar). A file opened in another form keeps that one.
+    if (!fHasFile && image.form == ForkContainer::Empty) image.form = ForkContainer::DataFork;
     OSType fileType = kUnknownType, creator = kUnknownType;
     GetSaveInfo(&fileType, &creator);
     image.SetFileType(fileType);
@@ -70,7 +74,9 @@ void TFileBasedDocument::SaveFile(CommandNumber command, const FSSpec& destinati
     DoWrite(image, makingCopy);
 
     std::string why;
-    OSErr err = WriteMacFile(destination.Path(), image, &why);
+    // A file written under a name the user gave (Save As, a copy) replaces a symbolic link of
+    // that name rather than writing through it; the document's own file is written as it was opened.
+    OSErr err = WriteMacFile(destination.Path(), image, &why, ownFile ? LinkTarget::Follow : LinkTarget::Replace);
     if (err != noErr)
         ThrowException_AC(err, "\"" + destination.name + "\" could not be saved" + (why.empty() ? "" : ": " + why));
 

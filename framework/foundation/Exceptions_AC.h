@@ -17,12 +17,17 @@ public:
     OSErr GetError() const { return fError; }
     const std::string& GetMessage() const { return fMessage; }
     bool IsSilent() const { return fError == noErr; }
+    // A handler that told the user already marks the failure, which then unwinds on without a
+    // second report (the error code stays for the callers that check it).
+    void MarkReported() { fReported = true; }
+    bool IsReported() const { return fReported; }
     const char* what() const noexcept override { return fWhat.c_str(); }
 
 private:
     OSErr fError = noErr;
     std::string fMessage;
     std::string fWhat;
+    bool fReported = false;
 };
 
 [[noreturn]] void ThrowException_AC(OSErr error, const std::string& message = {});

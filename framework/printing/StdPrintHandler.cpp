@@ -5,6 +5,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/foundation/PascalString_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/HostFiles.h"
@@ -88,8 +89,33 @@ void TStdPrintHandler::AdornPage() {
     DrawString(number.Pascal());
 }
 
+void TStdPrintHandler::TurnPaperToFit() {
+    if (!fView) return;
+    const CLongPoint_AC size = fView->GetSize();
+    auto pagesFor = [&size](SInt64 inkWidth, SInt64 inkHeight) {
+        auto across = [](SInt64 length, SInt64 page) {
+            return page > 0 ? std::max<SInt64>(1, (length + page - 1) / page) : 1;
+        };
+        return across(std::max<SInt64>(0, size.h), inkWidth) * across(std::max<SInt64>(0, size.v), inkHeight);
+    };
+    const SInt64 inkWidth = fInk.right - fInk.left, inkHeight = fInk.bottom - fInk.top;
+    if (pagesFor(inkHeight, inkWidth) >= pagesFor(inkWidth, inkHeight)) return;
+    // Landscape: the same margins around the paper turned a quarter.
+    const CLongRect_AC paper = fPaper, ink = fInk;
+    fPaper = CLongRect_AC(paper.top, paper.left, paper.bottom, paper.right);
+    fInk = CLongRect_AC(ink.top, ink.left, ink.bottom, ink.right);
+}
+
 void TStdPrintHandler::Print(const std::string& path) {
     if (!fView) ThrowIfError_AC(paramErr, "nothing to print");
+    // A view a little wider than the paper and not too tall (a window, as a rule) prints on one
+    // page turned sideways, not on a second page holding only its right edge.
+    const CLongRect_AC portraitPaper = fPaper, portraitInk = fInk;
+    CScopeExit_AC restore([&] {
+        fPaper = portraitPaper;
+        fInk = portraitInk;
+    });
+    TurnPaperToFit();
     RecomputeBreaks();
     const double width = fPaper.right - fPaper.left;
     const double height = fPaper.bottom - fPaper.top;
@@ -122,7 +148,7 @@ void TStdPrintHandler::Print(const std::string& path) {
     // print leaves an earlier PDF of the name as it was.
     HostFileBatch batch;
     std::string why;
-    OSErr error = batch.StageFile(path, port.GetDocumentBytes(), &why);
+    OSErr error = batch.StageFile(path, port.GetDocumentBytes(), &why, LinkTarget::Replace);
     if (error == noErr) error = batch.Commit(&why);
     if (error != noErr) ThrowIfError_AC(ioErr, "cannot write " + path + (why.empty() ? "" : ": " + why));
 }

@@ -60,6 +60,8 @@ private:
     TView* fView = nullptr;          // not owned: our owner
     bool fHFixedSize = false;
     bool fVFixedSize = false;
+    // Turns the paper sideways when the view then takes fewer pages; Print turns it back.
+    void TurnPaperToFit();
     CLongRect_AC fPaper;
     CLongRect_AC fInk;
     std::vector<SInt32> fHBreaks;

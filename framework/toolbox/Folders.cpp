@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
@@ -24,6 +26,15 @@ namespace {
 void SetWhy(std::string* why, std::string text) {
     if (why) *why = std::move(text);
 }
+
+// The private temporary-items folder of a run whose usual one is not the user's own, and what
+// the user is to be told of it.
+std::string pFallbackTemporary;
+std::string pFallbackFor;  // the folder it stands in for
+std::string pFolderNotice;
+// The preferences folder of a run that must not touch the user's (unset: the user's; empty:
+// none at all).
+std::optional<std::string> pPreferencesFolder;
 
 std::string AbsoluteEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -84,18 +95,41 @@ OSErr FindTemporaryFolder(bool create, std::string* path, std::string* why) {
         }
     }
     // The parent is writable by everyone: a folder planted there by someone else must not be used.
+    // The program goes on in a private folder of its own, made once a run, and says so.
     if (!S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
-        SetWhy(why, "\"" + folder + "\" is not a folder of this user's own");
-        return permErr;
+        struct stat made;
+        const bool madeStands = !pFallbackTemporary.empty() && pFallbackFor == folder &&
+                                lstat(pFallbackTemporary.c_str(), &made) == 0 && S_ISDIR(made.st_mode) &&
+                                made.st_uid == getuid();
+        if (!madeStands) {
+            std::string pattern = folder + "-XXXXXX";
+            if (!mkdtemp(pattern.data())) {
+                int error = errno;
+                SetWhy(why, "\"" + folder + "\" is not a folder of this user's own, and no private one can be made: " +
+                                std::strerror(error));
+                return permErr;
+            }
+            pFallbackTemporary = pattern;
+            pFallbackFor = folder;
+            pFolderNotice = "\"" + folder + "\" is not a folder of this user's own: temporary files go to \"" +
+                            pattern + "\" in this run.";
+        }
+        *path = pFallbackTemporary;
+        return noErr;
     }
     *path = folder;
     return noErr;
 }
 
 OSErr FindPreferencesFolder(bool create, std::string* path, std::string* why) {
+    if (pPreferencesFolder && pPreferencesFolder->empty()) {
+        SetWhy(why, "this run keeps no preferences");
+        return fnfErr;
+    }
     std::string base = AbsoluteEnvironment("XDG_CONFIG_HOME");
     if (base.empty()) base = WithoutTrailingSlashes(HomeFolder()) + "/.config";
-    std::string folder = WithoutTrailingSlashes(base) + "/vantix";
+    std::string folder =
+        pPreferencesFolder ? WithoutTrailingSlashes(*pPreferencesFolder) : WithoutTrailingSlashes(base) + "/vantix";
     if (GetHostItemKind(folder) != HostItemKind::Folder) {
         if (!create) {
             SetWhy(why, "no preferences folder \"" + folder + "\"");
@@ -108,6 +142,12 @@ OSErr FindPreferencesFolder(bool create, std::string* path, std::string* why) {
 }
 
 }  // namespace
+
+void SetPreferencesFolderOfRun(std::optional<std::string> folder) { pPreferencesFolder = std::move(folder); }
+
+bool RunKeepsPreferences() { return !pPreferencesFolder || !pPreferencesFolder->empty(); }
+
+std::string TakeFolderNotice() { return std::exchange(pFolderNotice, std::string()); }
 
 OSErr FindFolder(OSType folderType, bool createFolder, std::string* path, std::string* why) {
     switch (folderType) {

@@ -2,15 +2,19 @@
 //
 //   temporary items  $TMPDIR (or /tmp when unset or not absolute), subfolder "vantix-<uid>": made
 //                    when missing, private to the user (0700); one that is a link or belongs to
-//                    another user is refused (permErr), since others can write to the parent
+//                    another user is not used, since others can write to the parent: the run
+//                    makes a private folder beside it ("vantix-<uid>-XXXXXX") and leaves a
+//                    notice for the user (TakeFolderNotice)
 //   preferences      $XDG_CONFIG_HOME (or ~/.config when unset or not absolute), subfolder
-//                    "vantix", made with its parents when missing
+//                    "vantix", made with its parents when missing; or the folder a run was
+//                    given (SetPreferencesFolderOfRun), or none
 //   shared support   the folder installed with the program that holds "Global Templates":
 //                    $VANTIX_SHARED_SUPPORT when set (tests point it elsewhere), otherwise
 //                    resources/SharedSupport in the source tree. Never made: a missing folder is
 //                    for the caller to report (FSMakeFSSpec answers dirNFErr or fnfErr)
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,16 @@ inline constexpr const char* kGlobalTemplatesFolderName = "Global Templates";
 // without, it is fnfErr. paramErr for an unknown type.
 OSErr FindFolder(OSType folderType, bool createFolder, std::string* path, std::string* why = nullptr);
 OSErr FindFolderSpec(OSType folderType, bool createFolder, FSSpec* folder, std::string* why = nullptr);
+
+// A run that must leave the user's preferences alone (a scripted one) keeps them in the folder
+// given, or nowhere when it is empty (the preferences folder is then fnfErr); std::nullopt
+// gives the user's back.
+void SetPreferencesFolderOfRun(std::optional<std::string> folder);
+bool RunKeepsPreferences();
+
+// What the user must be told of a folder the run could not use as it should (empty when
+// nothing); cleared as it is taken.
+std::string TakeFolderNotice();
 
 // An item of a folder as a listing answers it.
 struct CatalogItem {

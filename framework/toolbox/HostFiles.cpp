@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <random>
 
@@ -191,13 +192,31 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
         if (end == name + prefixLength || *end != '-' || pid <= 0 || pid == self) continue;
         if (kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
         // Best effort: a leftover that cannot be removed now is tried again by the next write.
-        (void)unlinkat(dirfd(dir), name, 0);
+        struct stat st;
+        if (fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder + "/" + name, ignored);
+        } else {
+            (void)unlinkat(dirfd(dir), name, 0);
+        }
     }
     closedir(dir);
 }
 
-OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why) {
-    std::string target = ResolveForWriting(path);
+OSErr MakeStagingFolder(const std::string& parent, std::string* path, std::string* why) {
+    std::string pattern = parent + "/" + kTemporaryFilePrefix + std::to_string(getpid()) + "-stage-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        int error = errno;
+        SetWhy(why, Describe("cannot make a staging folder in", parent, error));
+        return error == ENOENT ? dirNFErr : OSErrFromErrno(error);
+    }
+    *path = pattern;
+    return noErr;
+}
+
+OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why,
+                               LinkTarget links) {
+    std::string target = links == LinkTarget::Follow ? ResolveForWriting(path) : path;
     RemoveStaleTemporaryFiles(FolderOfPath(target));
     std::string temporary;
     int fd = -1;
@@ -223,7 +242,8 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
         return OSErrFromErrno(error);
     };
     struct stat old;
-    if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    // A link that is replaced lends no permissions of the file it names.
+    if (lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         // The replacement keeps the permissions of the file it replaces.
         (void)fchmod(fd, old.st_mode & 07777);
     }

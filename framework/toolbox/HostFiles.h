@@ -25,15 +25,25 @@ std::string NameOfPath(const std::string& path);
 // Temporary and backup files of a batch start with this, so that folder listings can leave them out.
 inline constexpr const char* kTemporaryFilePrefix = ".vantix-tmp-";
 
-// Removes the temporary and backup files that writers no longer running left in folder (a write
-// that was killed). Every staged file does this for its folder first.
+// Removes the temporary and backup files, and the staging folders, that writers no longer
+// running left in folder (a write that was killed). Every staged file does this for its folder
+// first.
 void RemoveStaleTemporaryFiles(const std::string& folder);
+
+// A private (0700) folder made in parent for files a writer prepares before they replace their
+// targets; its name carries the process's ID, so that once the process is gone the folder is a
+// leftover that RemoveStaleTemporaryFiles of parent removes.
+OSErr MakeStagingFolder(const std::string& parent, std::string* path, std::string* why);
 
 // Files replaced (or removed) together. Stage writes each new file to a temporary beside its
 // target and flushes it; Commit renames them over their targets in order. When a rename fails,
 // the targets already replaced get their previous contents back (kept as hard links meanwhile),
 // so a failure at any step leaves every target as it was. Temporaries never committed are removed
-// with the batch. Symbolic links are written through: the file they name is replaced.
+// with the batch. A symbolic link is written through (the file it names is replaced) when the
+// write goes to the file the user opened by that name; a write to a name the user only gave
+// (a new file, another program's output) replaces the link itself, so that a link planted in a
+// shared folder cannot send it elsewhere.
+enum class LinkTarget { Follow, Replace };
 class HostFileBatch {
 public:
     HostFileBatch() = default;
@@ -41,9 +51,11 @@ public:
     HostFileBatch& operator=(const HostFileBatch&) = delete;
     ~HostFileBatch();
 
-    OSErr StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why);
-    OSErr StageFile(const std::string& path, const std::vector<UInt8>& bytes, std::string* why) {
-        return StageFile(path, bytes.data(), bytes.size(), why);
+    OSErr StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why,
+                    LinkTarget links = LinkTarget::Follow);
+    OSErr StageFile(const std::string& path, const std::vector<UInt8>& bytes, std::string* why,
+                    LinkTarget links = LinkTarget::Follow) {
+        return StageFile(path, bytes.data(), bytes.size(), why, links);
     }
     void StageRemoval(const std::string& path);
     OSErr Commit(std::string* why);

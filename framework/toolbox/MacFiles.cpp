@@ -50,6 +50,10 @@ bool MayBeContainer(const std::vector<UInt8>& head, UInt64 fileSize) {
     if (head.size() < kResourceHeaderSize) return false;
     UInt64 dataOffset = GetBigEndian32(head.data()), mapOffset = GetBigEndian32(head.data() + 4);
     UInt64 dataLength = GetBigEndian32(head.data() + 8), mapLength = GetBigEndian32(head.data() + 12);
+    // The same bounds a resource fork's reading checks first: a header of zeros (a large empty
+    // image, say) names no map and is no container, whatever the file's size.
+    if (dataOffset < kResourceHeaderSize || mapOffset < kResourceHeaderSize || mapLength < kMapHeaderSize + 2)
+        return false;
     return dataOffset + dataLength <= fileSize && mapOffset + mapLength <= fileSize;
 }
 
@@ -176,7 +180,7 @@ std::string MacNameForPath(const std::string& path) {
 }
 
 OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContainer form, bool writeMain,
-                  bool writeSidecar, std::string* why) {
+                  bool writeSidecar, std::string* why, LinkTarget links = LinkTarget::Follow) {
     std::vector<UInt8> container;
     const std::vector<UInt8>* mainBytes = &container;
     std::vector<UInt8> sidecar;
@@ -213,13 +217,13 @@ OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContai
     std::string sidecarPath = SidecarPath(path);
     if (writeSidecar) {
         if (hasSidecar) {
-            if (OSErr e = batch.StageFile(sidecarPath, sidecar, why); e != noErr) return e;
+            if (OSErr e = batch.StageFile(sidecarPath, sidecar, why, links); e != noErr) return e;
         } else if (GetHostItemKind(sidecarPath) != HostItemKind::Missing) {
             batch.StageRemoval(sidecarPath);
         }
     }
     if (writeMain) {
-        if (OSErr e = batch.StageFile(path, *mainBytes, why); e != noErr) return e;
+        if (OSErr e = batch.StageFile(path, *mainBytes, why, links); e != noErr) return e;
     }
     return batch.Commit(why);
 }
@@ -319,8 +323,8 @@ OSErr ReadMacFileInfo(const std::string& path, MacFileInfo* info, std::string* w
     return noErr;
 }
 
-OSErr WriteMacFile(const std::string& path, const MacFileImage& image, std::string* why) {
-    return CommitImage(path, image, EffectiveForm(image), true, true, why);
+OSErr WriteMacFile(const std::string& path, const MacFileImage& image, std::string* why, LinkTarget links) {
+    return CommitImage(path, image, EffectiveForm(image), true, true, why, links);
 }
 
 OSErr UpdateMacFile(const std::string& path, const MacFileImage& image, UInt32 parts, std::string* why) {

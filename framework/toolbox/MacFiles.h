@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacTypes.h"
 
 enum class ForkContainer { AppleDouble, DataFork, MacBinary, AppleSingle, Empty };
@@ -107,8 +108,10 @@ OSErr ReadMacFileResources(const std::string& path, MacFileImage* image, std::st
 // image with a data fork too as appledouble (its resources in the sidecar), so that nothing is
 // dropped. A sidecar that the written form does not use is removed, so that the file reads back
 // as it was written. MacBinary and AppleSingle keep what their format can hold: converting to
-// MacBinary drops entries other than the comment.
-OSErr WriteMacFile(const std::string& path, const MacFileImage& image, std::string* why = nullptr);
+// MacBinary drops entries other than the comment. links: as HostFileBatch says (a name the user
+// gave for a new file replaces a symbolic link of that name).
+OSErr WriteMacFile(const std::string& path, const MacFileImage& image, std::string* why = nullptr,
+                   LinkTarget links = LinkTarget::Follow);
 
 // The form of the file at path, found as ReadMacFile finds it (reads the whole file).
 OSErr DetectMacFileForm(const std::string& path, ForkContainer* form, std::string* why = nullptr);

@@ -121,6 +121,8 @@ void TControl::SetAdornment(SInt16 bits, bool redraw) {
     RedrawNow(redraw);
 }
 
+bool TControl::IsDrawnDimmed() const { return IsDimmed() || InDimmedControl(this); }
+
 ControlLook TControl::GetLook() const {
     ControlLook look;
     look.active = IsInActiveWindow();

@@ -91,6 +91,8 @@ public:
     void SetActiveState(bool state, bool redraw) override;
     void DimState(bool dimmed, bool redraw) { SetActiveState(!dimmed, redraw); }
     bool IsDimmed() const { return !IsActive(); }
+    // Dimmed itself or inside a dimmed control: what draws it grey, whether it takes clicks or not.
+    bool IsDrawnDimmed() const;
     bool IsViewEnabled() const override { return TView::IsViewEnabled() && IsActive(); }
     void SuperViewActivated(bool state) override;
     // Its window is the active one (or it lies in no window).
@@ -127,7 +129,7 @@ public:
     TCompatibilityAdorner* GetCompatibilityAdorner() const;
 
     // Run time: drawing and the mouse ---------------------------------------------------------
-    ControlLook GetLook() const;
+    virtual ControlLook GetLook() const;
     // Sets the port's text state from the control's text style.
     void UseTextStyle() const;
     // Follows the mouse from a press inside the control until release, hiliting the control

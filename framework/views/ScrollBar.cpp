@@ -152,11 +152,14 @@ void TScrollBar::Draw(const CLongRect_AC&) {
     Rect frame = GetQDExtent();
     EraseRect(&frame);
     FrameRect(&frame);
-    // An inactive bar, or one with nothing to scroll, is an empty frame.
-    if (!IsActive() || fMaximum <= fMinimum || !IsViewEnabled()) return;
+    // In a window at the back, or dimmed, the bar is an empty frame. In the front window it
+    // shows its arrows; the grey track and the thumb only when there is something to scroll.
+    if (!IsInActiveWindow() || IsDimmed()) return;
+    const bool scrolls = fMaximum > fMinimum && IsViewEnabled();
     bool vertical = fDirection == kVerticalScrollBar;
 
     for (ControlPartCode part : {kControlPageUpPart, kControlPageDownPart}) {
+        if (!scrolls) break;
         CLongRect_AC r = GetPartRect(part);
         if (r.IsEmpty()) continue;
         Rect qd = ViewToQDRect(r);
@@ -203,7 +206,7 @@ void TScrollBar::Draw(const CLongRect_AC&) {
             FramePoly(arrow);
         KillPoly(arrow);
     }
-    CLongRect_AC thumb = GetPartRect(kControlIndicatorPart);
+    CLongRect_AC thumb = scrolls ? GetPartRect(kControlIndicatorPart) : CLongRect_AC();
     if (!thumb.IsEmpty()) {
         Rect qd = ViewToQDRect(thumb);
         EraseRect(&qd);

@@ -19,6 +19,14 @@ void TStaticText::SetJustification(SInt16 justification, bool redraw) {
     RedrawNow(redraw);
 }
 
+ControlLook TStaticText::GetLook() const {
+    // A label takes no clicks (it is not enabled) and still reads black: only a dimmed one, or
+    // one in a window at the back, is grey.
+    ControlLook look = TControl::GetLook();
+    look.dimmed = IsDrawnDimmed();
+    return look;
+}
+
 void TStaticText::DrawControl(const Rect& controlRect, const ControlLook& look) {
     if (fEraseFirst) EraseRect(&controlRect);
     RGBColor color = fTextStyle.fTextColor;

@@ -30,6 +30,7 @@ public:
     // Erases first when asked to; wraps into the control rectangle when auto-wrapping, else
     // draws one line, justified and centred vertically.
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
+    ControlLook GetLook() const override;
     // Its text, as a 'TEXT' item of the drag being started.
     void DoAddDragContent() override;
 

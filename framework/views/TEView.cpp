@@ -1,8 +1,9 @@
 #include "framework/views/TEView.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "framework/application/Application.h"
 #include "framework/clipboard/ClipboardMgr.h"
@@ -349,9 +350,58 @@ void TTEView::Resize(const CLongPoint_AC& size, bool invalidate) {
 
 void TTEView::SynchView(bool redraw) {
     if (fVerticalDeterminer != sizeVariable || !GetScroller(false)) return;
-    CTextEdit& te = GetTextEdit();
-    SInt32 wanted = te.GetTextHeight() + fInset.top + fInset.bottom;
-    if (wanted > fSize.v) Resize(CLongPoint_AC(fSize.h, wanted), redraw);
+    const CLongRect_AC oldFrame = GetFrame();
+    const CLongRect_AC minFrame = CalcMinFrame();
+    const SInt32 wanted = minFrame.bottom - minFrame.top;
+    if (wanted <= fSize.v) return;
+    Resize(CLongPoint_AC(fSize.h, wanted), false);
+    if (redraw) InvalidateFrameDifference(oldFrame, GetFrame());
+}
+
+CLongRect_AC TTEView::CalcMinFrame() {
+    CLongRect_AC frame = GetFrame();
+    if (fVerticalDeterminer != sizeVariable) return frame;
+    const SInt64 wanted = SInt64(GetTextEdit().GetTextHeight()) + fInset.top + fInset.bottom;
+    frame.bottom =
+        SInt32(std::clamp<SInt64>(std::max<SInt64>(frame.bottom, SInt64(frame.top) + wanted), INT32_MIN, INT32_MAX));
+    return frame;
+}
+
+namespace {
+
+// The parts of `a` outside `b`, in bands: above, below, then left and right of `b` beside it.
+std::vector<CLongRect_AC> Outside(const CLongRect_AC& a, const CLongRect_AC& b) {
+    std::vector<CLongRect_AC> parts;
+    if (a.IsEmpty()) return parts;
+    const SInt32 top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
+    const SInt32 left = std::max(a.left, b.left), right = std::min(a.right, b.right);
+    if (b.IsEmpty() || top >= bottom || left >= right) {
+        parts.push_back(a);
+        return parts;
+    }
+    if (a.top < top) parts.emplace_back(a.left, a.top, a.right, top);
+    if (bottom < a.bottom) parts.emplace_back(a.left, bottom, a.right, a.bottom);
+    if (a.left < left) parts.emplace_back(a.left, top, left, bottom);
+    if (right < a.right) parts.emplace_back(right, top, a.right, bottom);
+    return parts;
+}
+
+}  // namespace
+
+void TTEView::InvalidateFrameDifference(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame) {
+    TView* super = GetSuperView();
+    std::vector<CLongRect_AC> parts = Outside(oldFrame, newFrame);
+    for (const CLongRect_AC& part : Outside(newFrame, oldFrame)) parts.push_back(part);
+    for (CLongRect_AC part : parts) {
+        if (super) {
+            // Where the superview shows its frames: scrolled by its translation.
+            part.Offset(-super->GetTranslation().h, -super->GetTranslation().v);
+            super->InvalidateRect(part);
+        } else {
+            part.Offset(-fLocation.h, -fLocation.v);
+            InvalidateRect(part);
+        }
+    }
 }
 
 void TTEView::ShowChange() {

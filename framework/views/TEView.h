@@ -118,6 +118,12 @@ public:
     // Inside a scroller a view of variable height grows to hold its text (the scroller then
     // shows the part being edited); elsewhere, or of fixed height, the text scrolls inside it.
     virtual void SynchView(bool redraw);
+    // The frame (in the superview) that holds the whole text: at least the frame it has, and
+    // as tall as the text and the inset when its height is variable.
+    virtual CLongRect_AC CalcMinFrame();
+    // Redraws what changed when the frame went from `oldFrame` to `newFrame` (both in the
+    // superview): what one covers and the other does not.
+    virtual void InvalidateFrameDifference(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame);
     // How far the text is scrolled up, in pixels.
     SInt32 GetScrollOffset() { return SInt32(GetTextEdit().GetViewRect().top) - GetTextEdit().GetDestRect().top; }
 

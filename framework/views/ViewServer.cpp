@@ -27,7 +27,9 @@ std::unique_ptr<CStreamContext_AC> NewViewStreamContext() {
 bool IsISOView(Handle h, CStr255_AC& name) {
     name.Clear();
     SInt32 size = h && !IsEmptyHandle(h) ? GetHandleSize(h) : 0;
-    if (size < 2) return true;
+    // Too short for the version word: a damaged view, whose read then says what is wrong, not
+    // one of another format.
+    if (size < 2) return false;
     const auto* bytes = reinterpret_cast<const UInt8*>(*h);
     if (GetBigEndian16(bytes) == UInt16(kViewResourceVersion)) return false;
     SInt32 length = std::min<SInt32>(bytes[0], size - 1);

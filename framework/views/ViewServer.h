@@ -76,5 +76,5 @@ std::unique_ptr<CHandleStream_AC> NewViewStream(Handle h);
 
 // Whether a 'View' image is an ISO view (its first big-endian word is not 0x0300), with its name,
 // the length-prefixed string at its start (clamped to the bytes present). A handle shorter than
-// the version word is no readable hierarchy: an ISO view with an empty name.
+// the version word is no ISO view but a damaged one, which its read reports as such.
 bool IsISOView(Handle h, CStr255_AC& name);

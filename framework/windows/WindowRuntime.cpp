@@ -85,7 +85,9 @@ void TWindow::Close() {
 
 void TWindow::CloseByUser() {
     if (!CanClose()) return;
-    if (fDocument && fDocument->CountWindows() == 1)
+    // A window that closes its document takes the document's other windows with it; the last
+    // window of a document always does, so that no document is left open without a window.
+    if (fDocument && (fWindowFlags.fClosesDocument || fDocument->CountWindows() == 1))
         fDocument->Close();
     else
         Close();
@@ -209,6 +211,14 @@ void TWindow::UpdateNow() {
 }
 
 void TWindow::SetWindowTarget(TEventHandler* target) { fWindowTarget = target == this ? nullptr : target; }
+
+void TWindow::ForgetSubtree(const TView* view) {
+    auto inside = [view](TEventHandler* handler) {
+        auto* handlerView = dynamic_cast<TView*>(handler);
+        return handlerView && handlerView->IsAncestorOrSelf(view);
+    };
+    if (inside(fWindowTarget)) fWindowTarget = nullptr;
+}
 
 TEventHandler* TWindow::GetNextHandler() const {
     if (TEventHandler* next = TEventHandler::GetNextHandler()) return next;

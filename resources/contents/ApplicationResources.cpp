@@ -73,6 +73,7 @@ void AddViews(CResourceFileBuilder& file) {
             file.Add('STR#', source.id, std::string(source.name) + " Texts", EncodeStringList(texts.Items()),
                      kPurgeable);
     }
+    file.Add('view', kRezSampleViewID, "Sample", TwoOhRezSample(), kPurgeable);
 }
 
 void AddHelperLists(CResourceFileBuilder& file) {

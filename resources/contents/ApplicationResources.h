@@ -114,6 +114,8 @@ std::vector<PlaceholderSource> ApplicationPlaceholders();
 std::vector<PatternListSource> ApplicationPatternLists();
 // Built only with the classes registered and a view server current (see CResourceGeneration).
 std::vector<ViewResourceSource> ApplicationViewResources();
+// The Rez sample in the 2.0 form: the bytes of 'view' 4444, named "Sample" as its 3.0 twin.
+std::vector<UInt8> TwoOhRezSample();
 // Parts of ApplicationViewResources.
 std::vector<ViewResourceSource> HelperPanelViewResources();
 std::vector<ViewResourceSource> WindowViewResources();

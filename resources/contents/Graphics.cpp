@@ -135,6 +135,31 @@ const CPixelGrid& CautionIcon() {
 }
 
 // The hand over a selected view: grab it to move it.
+// The text tool's cursor: an I-beam.
+const CPixelGrid& TextToolCursor() {
+    static const CPixelGrid grid("text tool cursor",
+                                 {
+                                     "..###.###.......",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     "...#####........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     ".....#..........",
+                                     "..###.###.......",
+                                     "................",
+                                 },
+                                 OneBitPalette());
+    return grid;
+}
+
 const CPixelGrid& OpenHandCursor() {
     static const CPixelGrid grid("open hand cursor",
                                  {
@@ -276,6 +301,7 @@ std::vector<IconSource> ApplicationIcons() {
 std::vector<CursorSource> ApplicationCursors() {
     return {
         {kOpenHandCursorID, "Open Hand", &OpenHandCursor(), Point{8, 8}},
+        {kTextToolCursorID, "Text Tool", &TextToolCursor(), Point{7, 5}},
         {kClosedHandCursorID, "Closed Hand", &ClosedHandCursor(), Point{9, 8}},
     };
 }

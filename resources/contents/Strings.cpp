@@ -1,10 +1,13 @@
 // The application's texts: string lists and single strings, in the system's voice.
+#include "framework/application/Application.h"
 #include "framework/commands/UndoHandler.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/contents/ApplicationResources.h"
 
 // The framework reads the Undo item's words from this list.
 static_assert(kUndoWordsID == kUndoWordsRsrcID);
+// The framework shows a failure nobody else reported in the standard alert.
+static_assert(kStandardAlertID == kErrorAlertID);
 
 namespace {
 
@@ -16,7 +19,7 @@ struct ViewTypeKeyword {
 constexpr ViewTypeKeyword kViewTypeKeywords[] = {
     {'view', "View"},         {'wind', "Window"},       {'fwnd', "FloatWindow"}, {'scrl', "Scroller"},
     {'dlog', "DialogView"},   {'cntl', "Control"},      {'butn', "Button"},      {'chkb', "CheckBox"},
-    {'radb', "RadioButton"},  {'sbar', "ScrollBar"},    {'clus', "Cluster"},     {'icon', "Icon"},
+    {'radb', "Radio"},        {'sbar', "ScrollBar"},    {'clus', "Cluster"},     {'icon', "Icon"},
     {'patn', "Pattern"},      {'pict', "Picture"},      {'popp', "Popup"},       {'stat', "StaticText"},
     {'edit', "EditText"},     {'nmbr', "NumberText"},   {'tevw', "TEView"},      {'grid', "GridView"},
     {'txtg', "TextGridView"}, {'lstg', "TextListView"}, {'incl', "IncludeView"}, {'inc@', "IncludeView"},

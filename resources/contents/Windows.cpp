@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
+#include "framework/toolbox/Fonts.h"
 #include "framework/views/Control.h"
 #include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
@@ -16,6 +19,8 @@
 #include "framework/views/Picture.h"
 #include "framework/views/MLTEView.h"
 #include "framework/views/TEView.h"
+#include "framework/views/TextStyleMetrics.h"
+#include "framework/events/ToolboxEvent.h"
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
@@ -35,6 +40,10 @@ std::unique_ptr<TWindow> DocumentWindow(std::string_view systemClass, std::strin
     window->SetProcID(kZoomDocumentProc);
     window->SetCloseBox(true);
     window->SetResizable(true);
+    // Closing one of the editor's windows leaves the document open with its view list.
+    CWindowFlags flags = window->GetWindowFlags();
+    flags.fClosesDocument = false;
+    window->SetWindowFlags(flags);
     return window;
 }
 
@@ -89,6 +98,10 @@ TView& AddList(TView& superView, ViewFrame frame, IdentifierType scrollerID, Ide
     const CLongPoint_AC size = scroller.GetSize();
     PlaceView(*list, 0, 0, size.h, size.v, listID);
     list->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
+    // The cells' texts start a little in from the list's edge, not flush against the window's.
+    constexpr SInt16 kListColumnInset = 6;
+    if (auto* grid = dynamic_cast<TGridView*>(list.get()))
+        grid->SetInsets(grid->GetRowInset(), std::max(grid->GetColInset(), kListColumnInset));
     return AddSubView(scroller, std::move(list));
 }
 
@@ -98,6 +111,10 @@ TView& AddList(TView& superView, ViewFrame frame, IdentifierType scrollerID, Ide
 std::unique_ptr<TView> NewProtoWindow(CViewTexts& texts) {
     std::unique_ptr<TWindow> window = DocumentWindow("TWindow", "TWindow", texts, "Untitled", 320, 200);
     window->SetProcID(documentProc);
+    // The user's window keeps the framework's default: it closes the document of its program.
+    CWindowFlags flags = window->GetWindowFlags();
+    flags.fClosesDocument = true;
+    window->SetWindowFlags(flags);
     return window;
 }
 
@@ -118,7 +135,7 @@ inline constexpr SInt32 kWorksheetStripHeight = 30;
 void AddWorksheetScroller(TWindow& window) {
     TScroller& scroller =
         AddScroller(window, ScrollerFillingWindow(kWorksheetWidth, kWorksheetHeight, kWorksheetStripHeight), 'scrl',
-                    'vbar', 'hbar');
+                    'vbar', 'hbar', "TWSScroller");
     scroller.SetMaxTranslation(CLongPoint_AC(1800, 1800));
     window.SetResizeLimits(CLongPoint_AC(240, 160), CLongPoint_AC(32000, 32000));
 }
@@ -139,10 +156,12 @@ std::unique_ptr<TView> Worksheet(CViewTexts& texts) {
         {kWindowMargin, (kWorksheetStripHeight - kCheckBoxHeight) / 2, CheckBoxWidth(kHasWindow), kCheckBoxHeight},
         'inWd', kHasWindow);
     const char* const kAttributes = "Window Attributes…";
+    // A click is the window's command 'WArb'.
     AddButton(dialog, texts,
               {kWindowMargin + CheckBoxWidth(kHasWindow) + kButtonSpacing, (kWorksheetStripHeight - kButtonHeight) / 2,
                ButtonWidth(kAttributes), kButtonHeight},
-              'WArb', kAttributes);
+              'WArb', kAttributes)
+        .SetMessage(mCommandEvent);
     // Becomes a TWSScroller.
     AddWorksheetScroller(*window);
     return window;
@@ -177,7 +196,7 @@ std::unique_ptr<TView> HierarchyWindow(CViewTexts& texts) {
     return window;
 }
 
-// The measure window: the distances between the selected views, in a small floating window.
+// The measure window: the frame of the current view and its label, in a small floating window.
 std::unique_ptr<TView> MeasureWindow(CViewTexts& texts) {
     // Laid out at a height the rows then cut to what they need.
     constexpr SInt32 kWidth = 180, kHeight = 200, kMargin = 8;
@@ -190,10 +209,10 @@ std::unique_ptr<TView> MeasureWindow(CViewTexts& texts) {
     PlaceView(*measurement, 0, 0, kWidth, kHeight, 'MEAS');
     TView& area = AddSubView(*window, std::move(measurement));
     CFormLayout form(area, texts, kMargin, kMargin, 92);
-    form.Text("Horizontal gap:", 'SHRZ', 64, "");
-    form.Text("Vertical gap:", 'SVRT', 64, "");
-    form.Text("Width:", 'LHRZ', 64, "");
-    form.Text("Height:", 'LVRT', 64, "");
+    form.Text("Left:", 'LHRZ', 64, "");
+    form.Text("Top:", 'LVRT', 64, "");
+    form.Text("Width:", 'SHRZ', 64, "");
+    form.Text("Height:", 'SVRT', 64, "");
     AddStaticText(area, texts, {kMargin, form.Top(), kWidth - 2 * kMargin, kTextHeight}, 'VLBL', "", 1);
     FitHeight(*window, form.Top() + kTextHeight + kMargin);
     return window;
@@ -295,7 +314,15 @@ std::unique_ptr<TView> ClassTemplateList(CViewTexts& texts) {
 }
 
 std::unique_ptr<TView> ViewList(CViewTexts& texts) {
-    return ViewerWindow(texts, "TViewWindow", "Views", "TVVTextListView", "TTextListView", true);
+    std::unique_ptr<TView> view = ViewerWindow(texts, "TViewWindow", "Views", "TVVTextListView", "TTextListView", true);
+    // The document's own window: closing it closes the document, worksheets and all, so that no
+    // open document is left without its list.
+    if (auto* window = dynamic_cast<TWindow*>(view.get())) {
+        CWindowFlags flags = window->GetWindowFlags();
+        flags.fClosesDocument = true;
+        window->SetWindowFlags(flags);
+    }
+    return view;
 }
 
 // --- Behaviors, adorners and template data ---------------------------------------------------
@@ -563,6 +590,98 @@ std::unique_ptr<TView> RezSample(CViewTexts& texts) {
     return window;
 }
 
+}  // namespace
+
+// The same sample in the 2.0 form ('view' 4444), for the 2.0 format dialog: a count of records,
+// each a generic part (superview, identifier, location, size, flags, signature, class name)
+// followed by its class's data, every part padded to an even length.
+std::vector<UInt8> TwoOhRezSample() {
+    std::vector<UInt8> out;
+    auto i8 = [&](SInt32 v) { out.push_back(UInt8(v)); };
+    auto i16 = [&](SInt32 v) {
+        i8(v >> 8);
+        i8(v);
+    };
+    auto i32 = [&](SInt32 v) {
+        i16(v >> 16);
+        i16(v);
+    };
+    auto text = [&](std::string_view t) {
+        i8(SInt32(t.size()));
+        for (char c : t) i8(UInt8(c));
+    };
+    auto even = [&] {
+        if (out.size() % 2) i8(0);
+    };
+    auto generic = [&](OSType superView, OSType id, SInt32 v, SInt32 h, SInt32 height, SInt32 width, OSType signature) {
+        i32(SInt32(superView));
+        i32(SInt32(id));
+        i32(v);
+        i32(h);
+        i32(height);
+        i32(width);
+        i8(0);
+        i8(0);
+        i8(1);  // shown
+        i8(1);  // enabled
+        i16(0);
+        i32(SInt32(signature));
+        text("");  // the signature's own class
+        even();
+    };
+    // A control's data: no adornment, a 1 by 1 pen, not sizeable, dimmed or hilited, no inset,
+    // and the system font.
+    auto control = [&](bool dismisses) {
+        i8(0);
+        i8(0);
+        i16(1);
+        i16(1);
+        i8(0);
+        i8(0);
+        i8(0);
+        i8(dismisses ? 1 : 0);
+        i16(0);
+        for (int side = 0; side < 4; ++side) i16(0);
+        i8(0);  // plain
+        i8(0);
+        i16(12);
+        for (int channel = 0; channel < 3; ++channel) i16(0);  // black
+        text("Chicago");
+        even();
+    };
+    constexpr OSType kWindowID = 'SAMP';
+    i16(4);
+    generic(kNoIdentifier, kWindowID, 40, 40, 100, 240, 'wind');
+    i16(0);  // plain document window
+    // Close box, not resizable, modeless, ignores the first click, freed and disposed of on
+    // closing, closes its document, opens with it, adapts to the screen, staggers, on screen.
+    for (SInt32 flag : {1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}) i8(flag);
+    i8(1);  // centred horizontally
+    i8(0);
+    i8(0);
+    i32(SInt32('okay'));
+    text("Sample");
+    even();
+    generic(kWindowID, 'stat', 10, 10, 16, 200, 'stat');
+    control(false);
+    i16(0);  // flush left
+    text("A sample window");
+    even();
+    generic(kWindowID, 'chkb', 34, 10, 18, 100, 'chkb');
+    control(false);
+    i8(1);  // on
+    i8(0);
+    text("Check box");
+    even();
+    generic(kWindowID, 'okay', 66, 166, 20, 60, 'butn');
+    control(true);
+    text("OK");
+    even();
+    return out;
+}
+
+namespace {
+
 // --- Find ----------------------------------------------------------------------------------
 
 inline constexpr SInt32 kFindWidth = 340;
@@ -632,13 +751,15 @@ std::unique_ptr<TView> FindResults(CViewTexts& texts) {
 
 // --- Preferences ---------------------------------------------------------------------------
 
-inline constexpr SInt32 kPrefsWidth = 520;
+// The Rez format dialogs: as wide as a small screen allows, for the sample's lines.
+inline constexpr SInt32 kRezPrefsWidth = 636;
+inline constexpr SInt16 kMonaco9TextStyleID = 134;
 
 // The Rez format options: the layout flags in two columns, line length and purgeable below,
 // the sample of the format on the right.
 std::unique_ptr<TView> RezPrefs(CViewTexts& texts, std::string_view title, std::string_view dialogClass, bool threeOh) {
     const SInt32 height = threeOh ? 346 : 306;
-    std::unique_ptr<TWindow> window = DialogWindow(texts, title, kPrefsWidth, height);
+    std::unique_ptr<TWindow> window = DialogWindow(texts, title, kRezPrefsWidth, height);
     TDialogView& dialog = AddDialogView(*window, 'PRDV', 'okay', 'cncl', dialogClass);
     struct Flag {
         IdentifierType id;
@@ -677,11 +798,18 @@ std::unique_ptr<TView> RezPrefs(CViewTexts& texts, std::string_view title, std::
     AddStaticText(dialog, texts, {sampleLeft, kWindowMargin, 200, kTextHeight}, kNoIdentifier, "Sample:");
     auto sample = NewSystemView<TTEView>("TTEView");
     sample->SetAcceptChanges(false);
-    sample->SetAutoWrap(false);
-    PlaceView(*sample, sampleLeft, kWindowMargin + kTextHeight + 4, kPrefsWidth - sampleLeft - kWindowMargin,
-              height - 2 * kWindowMargin - kButtonHeight - kRowSpacing - kTextHeight - 4, 'SAMP');
+    // Rez source in a fixed-width face, as it reads in a text editor, its long lines wrapped
+    // rather than cut at the pane's edge; the pane ends under its last whole line, above the
+    // buttons.
+    sample->SetAutoWrap(true);
+    const CTextStyle_AC monaco(kFontIDMonaco, 0, 9);
+    sample->SetTextStyle(kMonaco9TextStyleID, monaco);
+    const SInt32 lineHeight = std::max<SInt32>(1, MeasureTextStyle(monaco).GetLineHeight());
+    const SInt32 room = height - 2 * kWindowMargin - kButtonHeight - kRowSpacing - kTextHeight - 4;
+    PlaceView(*sample, sampleLeft, kWindowMargin + kTextHeight + 4, kRezPrefsWidth - sampleLeft - kWindowMargin,
+              room / lineHeight * lineHeight, 'SAMP');
     AddSubView(dialog, std::move(sample));
-    AddButtonRow(dialog, texts, kPrefsWidth, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
+    AddButtonRow(dialog, texts, kRezPrefsWidth, height, {{'cncl', "Cancel"}, {'okay', "OK"}});
     return window;
 }
 
@@ -781,6 +909,10 @@ namespace {
 template <std::size_t Row>
 class TWindowKindStandIn : public TWindow {};
 class TDotRPaletteStandIn : public TView {};
+class TWSDialogViewStandIn : public TDialogView {};
+class TWSScrollerStandIn : public TScroller {};
+class TProtoMeasureWindowStandIn : public TFloatWindow {};
+class TMeasurementStandIn : public TView {};
 class TProtoViewStandIn : public TCustomView {
 public:
     OSType GetStandardSignature() const override { return 'view'; }
@@ -811,6 +943,10 @@ void RegisterFindAndPrefsStandIns() {
 void RegisterEditorWindowStandIns() {
     RegisterWindowKindStandIns(std::make_index_sequence<kWindowKindCount>());
     RegisterUnlessThere<TDotRPaletteStandIn>("TDotRPalette");
+    RegisterUnlessThere<TWSDialogViewStandIn>("TWSDialogView");
+    RegisterUnlessThere<TWSScrollerStandIn>("TWSScroller");
+    RegisterUnlessThere<TProtoMeasureWindowStandIn>("TProtoMeasureWindow");
+    RegisterUnlessThere<TMeasurementStandIn>("TMeasurement");
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
     RegisterFindAndPrefsStandIns();
 }

@@ -16,6 +16,7 @@
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"
 #include "framework/dialogs/Alerts.h"
+#include "framework/menus/CommandStates.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/views/Adorners.h"
 #include "framework/views/Behavior.h"
@@ -27,6 +28,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/views/ThemeEnvironments.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "tests/app/DocumentTestSupport.h"
@@ -365,6 +367,21 @@ TEST_F(FindTest, TheClassNameCommandListsItsResultsInTheSixColumns) {
             }
         EXPECT_EQ(list->GetColWidth(3), 117);
         EXPECT_EQ(list->GetColWidth(6), 198);
+        // The results print: the list, which holds the print handler, takes the commands.
+        list->GetWindow()->Select();
+        fDriver->RunUntilIdle();
+        App().SetupTheMenus();
+        EXPECT_TRUE(GetCommandStates().IsEnabled(cPrint));
+        EXPECT_TRUE(GetCommandStates().IsEnabled(cPrintOne));
+        // Placed as a document's windows are: its title bar below the menu bar, all of it on the desk.
+        if (CWindowManager* wm = CWindowManager::Get()) {
+            const Rect desk = wm->GetScreen().GetDesktopBounds();
+            const Rect frame = wm->GetStructureRect(list->GetWindow());
+            EXPECT_GE(frame.top, desk.top);
+            EXPECT_GE(frame.left, desk.left);
+            EXPECT_LE(frame.bottom, desk.bottom);
+            EXPECT_LE(frame.right, desk.right);
+        }
     }
     EXPECT_TRUE(fAlerts.empty());
     EXPECT_FALSE(Manager(128).HasProtoView());
@@ -544,10 +561,15 @@ TEST_F(FindTest, ADoubleClickOpensTheWorksheetWithTheViewSelected) {
     ASSERT_TRUE(manager.HasProtoView());
     ASSERT_EQ(manager.CountSelectedViews(true), 1);
     EXPECT_EQ(manager.FirstFromSelectionList(true)->GetIdentifier(), IdentifierType('canc'));
+    // The worksheet, as large as its view, may lie over the list.
+    App().PerformAsEvent([&] { manager.GetWindowOfKind(kWorksheetWindowKind)->CloseByUser(); });
+    fDriver->RunUntilIdle();
 
     // In run mode the switch to edit mode comes first.
     gGoToEditModeForFind = [] { gEditMode = true; };
     gEditMode = false;
+    list->GetWindow()->Select();  // the worksheet opened over it
+    fDriver->RunUntilIdle();
     fDriver->Click(rowPoint(3), 2);
     EXPECT_TRUE(gEditMode);
     ASSERT_NE(Manager(129).GetWindowOfKind(kWorksheetWindowKind), nullptr);

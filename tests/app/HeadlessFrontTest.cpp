@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,10 +23,14 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-// Runs the program with the script and the files, its temporary items in `temporary`.
-RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files) {
-    const std::string command = "TMPDIR='" + temporary + "' '" + std::string(VANTIX_BINARY_DIR) +
-                                "/vantix' --headless --script '" + script + "' " + files + " 2>&1";
+// Runs the program with the script and the files, its temporary items in `temporary`, the
+// user's configuration folder there too; options go before the files. In the folder `folder`
+// when one is given, so that the files may be named relative to it.
+RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files,
+                     const std::string& options = {}, const std::string& folder = {}) {
+    const std::string command = (folder.empty() ? std::string() : "cd '" + folder + "' && ") + "TMPDIR='" + temporary +
+                                "' XDG_CONFIG_HOME='" + temporary + "/config' '" + std::string(VANTIX_BINARY_DIR) +
+                                "/vantix' --headless --script '" + script + "' " + options + " " + files + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -124,12 +129,125 @@ TEST_F(HeadlessFront, RenamesSavesTheRezTextAndFindsByTheMouseAlone) {
     EXPECT_TRUE(fs::exists(found));
 }
 
-TEST_F(HeadlessFront, AMissingFileIsNamedAndTheOthersOpen) {
+// A missing file is named in an alert, whether its folder is there or not, and the others open.
+TEST_F(HeadlessFront, AMissingFileIsNamedInAnAlertAndTheOthersOpen) {
     const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    for (const std::string& missing : {fFolder.Path() + "/Missing.rsrc", fFolder.Path() + "/No Folder/Missing.rsrc"}) {
+        SCOPED_TRACE(missing);
+        const std::string shot = fFolder.Path() + "/opened.png";
+        fs::remove(shot);
+        const RunResult run = RunProgram(fFolder.Path(), WriteScript("wait-idle\nshot " + shot + "\nquit\n"),
+                                         "'" + missing + "' '" + fixture + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        const size_t alert = run.output.find("alert");
+        ASSERT_NE(alert, std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Missing.rsrc", alert), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("beep"), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::exists(shot));
+    }
+}
+
+// A file named relative to the folder the program starts in opens: its view list is there to
+// be saved as Rez text.
+TEST_F(HeadlessFront, AFileNamedRelativeToTheStartingFolderOpens) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    fs::create_directories(fFolder.Path() + "/work");
+    fs::copy_file(fixture, fFolder.Path() + "/work/views.rsrc");
     const RunResult run =
-        RunProgram(fFolder.Path(), WriteScript("quit\n"), "'" + fFolder.Path() + "/Missing.rsrc' '" + fixture + "'");
+        RunProgram(fFolder.Path(), WriteScript("wait-idle\nquit\n"), "'work/views.rsrc'", {}, fFolder.Path());
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Missing.rsrc"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
+}
+
+// A copy of a fixture of the shared views folder in the test's folder, under its own name.
+std::string CopyOfViewsFixture(const std::string& folder, const std::string& name) {
+    const std::string copy = folder + "/" + name;
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + name, copy);
+    return copy;
+}
+
+// What the program's run left in its log that a sanitizer or a crash writes.
+void ExpectNoSanitizerReport(const RunResult& run) {
+    for (const char* mark : {"runtime error", "AddressSanitizer", "LeakSanitizer", "Segmentation"})
+        EXPECT_EQ(run.output.find(mark), std::string::npos) << run.output;
+}
+
+// A view made target on the worksheet, then its tree rebuilt by a conversion chosen from the
+// view list: the click that activates the worksheet again must not reach the destroyed view.
+TEST_F(HeadlessFront, AWindowForgetsItsTargetWhenTheTreeIsRebuilt) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-views.rsrc");
+    const RunResult run =
+        RunProgram(fFolder.Path(),
+                   WriteScript("key down\nmenu 6004\nclick 485 340\nclick 220 42\nmenu 8005\nclick 618 214\n"
+                               "wait-idle\nmenu 31\nquit\n"),
+                   "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+}
+
+// Converting to the 3.0 form a view whose R13 progress indicator the 3.0 form cannot carry
+// readably is refused with the view named, and what is saved afterwards reads, view by view.
+TEST_F(HeadlessFront, AConversionNeverSavesAViewThatCannotBeRead) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-progress-b566339.rsrc");
+    const RunResult run = RunProgram(
+        fFolder.Path(), WriteScript("wait-idle\nmenu 110\nmenu 8006\nmenu 8005\nmenu 30\nquit\n"), "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+    EXPECT_NE(run.output.find("\"Progress Window\" (1020) is left as it was"), std::string::npos) << run.output;
+    const std::string viewdump = std::string(VANTIX_BINARY_DIR) + "/viewdump '" + file + "' 1020 >/dev/null 2>&1";
+    EXPECT_EQ(std::system(viewdump.c_str()), 0) << "the saved View 1020 does not read";
+}
+
+// After a Replace alert answered Cancel the save dialog shows the folder and the name chosen:
+// a name typed on from there is saved in that folder.
+TEST_F(HeadlessFront, TheSaveDialogKeepsTheChosenFolderAndNameAfterReplaceIsCancelled) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-views.rsrc");
+    const std::string other = fFolder.Path() + "/other";
+    fs::create_directories(other);
+    fs::copy_file(file, other + "/taken.rsrc");
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nmenu 32\nanswer 2\nput-file " + other +
+                                                 "/taken.rsrc\nkey right\ntype -2\nkey return\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Replace existing"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(other + "/taken.rsrc-2"));
+    EXPECT_FALSE(fs::exists(other + "/xpostfacto-views.rsrc-2"));
+    EXPECT_FALSE(fs::exists(fFolder.Path() + "/taken.rsrc-2"));
+}
+
+// A new view saved as it was made (no window, no views) opens again on its worksheet, and reads
+// in the tool.
+TEST_F(HeadlessFront, ANewViewSavedEmptyOpensAgain) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-views.rsrc");
+    const RunResult made = RunProgram(
+        fFolder.Path(), WriteScript("wait-idle\nmenu 8003\ntype Empty\nkey return\nwait-idle\nmenu 30\nquit\n"),
+        "'" + file + "'");
+    ASSERT_EQ(made.status, 0) << made.output;
+    // Sorted by ID, the new view is the last of the 19 rows.
+    std::string script = "wait-idle\nmenu 8001\n";
+    for (int row = 2; row <= 19; ++row) script += "key down\n";
+    script += "menu 6004\nwait-idle\nquit\n";
+    const RunResult reopened = RunProgram(fFolder.Path(), WriteScript(script), "'" + file + "'");
+    EXPECT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_EQ(reopened.output.find("could not open"), std::string::npos) << reopened.output;
+    EXPECT_EQ(reopened.output.find("not enabled"), std::string::npos) << reopened.output;
+}
+
+// A script that confirms the preferences dialog writes the preferences only into the folder it
+// was given, and without one nowhere: the user's own preferences stay as they were.
+TEST_F(HeadlessFront, AScriptNeverWritesTheUsersPreferences) {
+    const std::string script = WriteScript("wait-idle\nmenu 4106\nkey return\nwait-idle\nquit\n");
+    const std::string user = fFolder.Path() + "/config/vantix";
+    RunResult run = RunProgram(fFolder.Path(), script, "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(user)) << run.output;
+    const std::string given = fFolder.Path() + "/given";
+    run = RunProgram(fFolder.Path(), script, "", "--prefs '" + given + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(user)) << run.output;
+    ASSERT_TRUE(fs::is_directory(given)) << run.output;
+    EXPECT_FALSE(fs::is_empty(given));
 }
 
 TEST_F(HeadlessFront, AnUnknownScriptLineStopsWithStatusTwo) {

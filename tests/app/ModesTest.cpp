@@ -16,6 +16,7 @@
 #include "app/VBCManager.h"
 #include "app/ViewWindow.h"
 #include "editor/DisplayWindow.h"
+#include "editor/MeasureWindow.h"
 #include "editor/ToolPalette.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"
@@ -295,9 +296,9 @@ TEST_F(ModesTest, TheToolWindowsOutliveTheSwitch) {
     App().PerformAsEvent([] { MakeStdPaletteWindow(); });
     TWindow* palette = gStandardPalette;
     ASSERT_NE(palette, nullptr);
-    TWindow* measure = MakeMeasurementWindow();
+    TWindow* measure = nullptr;
+    App().PerformAsEvent([&] { measure = OpenMeasurementWindow(nullptr); });
     ASSERT_NE(measure, nullptr);
-    measure->Open();
     App().PerformAsEvent([&] { Manager(129).OpenWorksheetWindow(); });
 
     ASSERT_TRUE(Menu(cSwitchMode));

@@ -3,6 +3,8 @@
 // one, and the files the open dialog lists.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -293,6 +295,32 @@ TEST_F(OpeningFilesTest, FilesWithoutResourcesAreRefusedOneByOne) {
     EXPECT_NE(fAlerts[1].find("Notes.txt"), std::string::npos) << fAlerts[1];
     EXPECT_NE(fAlerts[1].find("resource map"), std::string::npos) << "says what was looked for: " << fAlerts[1];
     EXPECT_NE(fAlerts[2].find("Empty"), std::string::npos) << fAlerts[2];
+}
+
+// A link that leads nowhere (a loop, a target gone) is told as such, not as a missing file; a
+// huge file of zeros is told it has no resources after its head is read.
+TEST_F(OpeningFilesTest, LinksThatLeadNowhereAndFilesOfZerosAreToldWhatTheyAre) {
+    fs::create_symlink(fFiles / "Loop B", fFiles / "Loop A");
+    fs::create_symlink(fFiles / "Loop A", fFiles / "Loop B");
+    fs::create_symlink(fFiles / "Gone", fFiles / "Dangling");
+    { std::ofstream zeros(fFiles / "Zeros.img", std::ios::binary); }
+    fs::resize_file(fFiles / "Zeros.img", std::uintmax_t(1) << 33);
+    std::vector<FSSpec> specs;
+    for (const char* name : {"Loop A", "Dangling", "Zeros.img"}) {
+        FSSpec spec;
+        const OSErr err = FSMakeFSSpec(fFiles.Path(), name, &spec);
+        ASSERT_TRUE(err == noErr || err == fnfErr) << name;
+        specs.push_back(spec);
+    }
+    App().PerformAsEvent([&] { App().OpenOld(cOpen, specs); });
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(App().GetDocuments().empty());
+    ASSERT_EQ(fAlerts.size(), 3u);
+    EXPECT_NE(fAlerts[0].find("symbolic link"), std::string::npos) << fAlerts[0];
+    EXPECT_NE(fAlerts[0].find("Too many levels of symbolic links"), std::string::npos) << fAlerts[0];
+    EXPECT_NE(fAlerts[1].find("symbolic link"), std::string::npos) << fAlerts[1];
+    EXPECT_NE(fAlerts[2].find("Zeros.img"), std::string::npos) << fAlerts[2];
+    EXPECT_NE(fAlerts[2].find("resource map"), std::string::npos) << fAlerts[2];
 }
 
 // An application bundle opens as the resource file inside it: "NAME.rsrc" first, else another

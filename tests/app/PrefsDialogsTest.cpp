@@ -309,6 +309,18 @@ TEST_F(PrefsDialogsTest, ThePreviewShowsTheSampleWithTheOptionsBeingEdited) {
     EXPECT_NE(after.find(")\r{\r"), std::string::npos) << after;
 }
 
+// The 2.0 form of the sample is in the application: its preview shows the sample's views, not
+// only the resource's header and end.
+TEST_F(PrefsDialogsTest, TheTwoOhSampleShowsItsViews) {
+    const std::string text = SampleWith(Prefs(), true);
+    EXPECT_NE(text.find("resource 'view' (4444, \"Sample\""), std::string::npos) << text;
+    for (const char* shown : {"\"A sample window\"", "\"Check box\"", "\"OK\"", "'SAMP'", "'okay'"}) {
+        SCOPED_TRACE(shown);
+        EXPECT_NE(text.find(shown), std::string::npos) << text;
+    }
+    EXPECT_EQ(text.find("cannot be read"), std::string::npos) << text;
+}
+
 // The Rez source indents with tabs: in the preview a line's text starts one tab stop further
 // right for each tab before it.
 TEST_F(PrefsDialogsTest, ThePreviewIndentsEachLineByItsTabs) {

@@ -2,6 +2,8 @@
 // the clamps on the way in and out, and a write that is whole or nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <functional>
 
 #include "app/PrefsFile.h"
@@ -62,8 +64,39 @@ TEST_F(PrefsFile, AFileOfAnotherKindIsNeitherReadNorOverwritten) {
         prefs.ReadPrefs();
         EXPECT_EQ(prefs.fMaxLineLengthTwoOh, 80) << "the defaults are applied";
         EXPECT_TRUE(prefs.fAllowExtraData);
-        prefs.WritePrefs();
+        // Not written over, and not in silence: the failure says which file and why.
+        try {
+            prefs.WritePrefs();
+            ADD_FAILURE() << "written over another kind of file";
+        } catch (const CException_AC& e) {
+            EXPECT_NE(e.GetMessage().find(PrefsPath()), std::string::npos) << e.GetMessage();
+            EXPECT_NE(e.GetMessage().find("'" + FourCCBytes(type) + "'"), std::string::npos) << e.GetMessage();
+        }
         EXPECT_EQ(ReadPrefsFileText(), foreign);
+    }
+}
+
+// The preferences whose sidecar is gone or unreadable are not written over, and the failure is
+// told with its reason, at the end of the application too.
+TEST_F(PrefsFile, AMissingOrUnreadableSidecarIsToldNotPassedOverInSilence) {
+    for (const char* sidecar : {"missing", "unreadable"}) {
+        SCOPED_TRACE(sidecar);
+        WritePrefsFile(kDefaultImage);
+        if (std::string(sidecar) == "missing")
+            std::filesystem::remove(SidecarPath(PrefsPath()));
+        else
+            std::ofstream(SidecarPath(PrefsPath()), std::ios::trunc) << "not a sidecar";
+        CPrefs prefs;
+        prefs.fMaxLineLengthTwoOh = 100;
+        try {
+            prefs.WritePrefs();
+            ADD_FAILURE() << "no failure";
+        } catch (const CException_AC& e) {
+            EXPECT_NE(e.GetMessage().find("could not be saved"), std::string::npos) << e.GetMessage();
+            EXPECT_NE(e.GetMessage().find(PrefsPath()), std::string::npos) << e.GetMessage();
+        }
+        const std::vector<UInt8> kept = files_test::ReadBytes(PrefsPath());
+        EXPECT_EQ(std::string(kept.begin(), kept.end()), kDefaultImage);
     }
 }
 

@@ -326,6 +326,76 @@ TEST_F(ProtoDocumentSaveTest, AFaultAtEveryStepLeavesTheOriginalAndTheDocumentWh
     }
 }
 
+// A new document is saved as a resource file in its own bytes, as the files users bring are: a
+// copy of the visible file holds every resource; only its Finder information is in a sidecar. A
+// fault at any step leaves no file at all under the name, and the document unsaved.
+TEST_F(ProtoDocumentSaveTest, ANewDocumentIsSavedAsADataForkResourceFileOrNotAtAll) {
+    const HostFileStep steps[] = {HostFileStep::Read, HostFileStep::CreateTemporary, HostFileStep::Write,
+                                  HostFileStep::Flush, HostFileStep::Rename};
+    for (HostFileStep step : steps) {
+        for (int occurrence = 1;; ++occurrence) {
+            SCOPED_TRACE(std::to_string(int(step)) + " #" + std::to_string(occurrence));
+            App().PerformAsEvent([&] { App().OpenNew(cNew); });
+            fDriver->RunUntilIdle();
+            auto* fresh = dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
+            ASSERT_NE(fresh, nullptr);
+            Edit(*fresh);
+            const std::string path = fFiles / "New Document";
+            fAlerts.clear();
+            InjectHostFileFaultForTesting(step, occurrence);
+            bool failed = false;
+            try {
+                fresh->SaveFile(cSaveAs, Spec(path), false);
+            } catch (const CException_AC&) { failed = true; }
+            const bool hit = !HostFileFaultPendingForTesting();
+            InjectHostFileFaultForTesting(step, 0);
+            if (failed) {
+                EXPECT_FALSE(fs::exists(path));
+                EXPECT_FALSE(fs::exists(SidecarPath(path)));
+                EXPECT_TRUE(fresh->IsChanged());
+                EXPECT_EQ(CountAlerts(kStandardAlertID), 1);
+            } else {
+                const std::vector<UInt8> bytes = files_test::ReadBytes(path);
+                EXPECT_TRUE(LooksLikeResourceFork(bytes));
+                MacFileImage image;
+                ASSERT_EQ(ReadMacFile(path, &image), noErr);
+                EXPECT_EQ(image.form, ForkContainer::DataFork);
+                EXPECT_EQ(image.rsrcFork, bytes);
+                const std::vector<StoredResource> saved = ReadResources(path);
+                EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [](const StoredResource& r) {
+                    return r.type == 'View' && r.id == 128 && r.bytes == kEditedView;
+                }));
+                EXPECT_FALSE(fresh->IsChanged());
+            }
+            CloseDocument(fresh);
+            fs::remove(path);
+            fs::remove(SidecarPath(path));
+            if (!hit) break;
+        }
+    }
+}
+
+// Save As onto a name that is a symbolic link replaces the link; the file it named is untouched.
+TEST_F(ProtoDocumentSaveTest, SaveAsOntoALinkReplacesTheLink) {
+    const std::string path = fFiles / "Document";
+    WriteResourceFile(path, ForkContainer::DataFork, FixtureResources(), {});
+    const std::string planted = fFiles / "Planted";
+    files_test::WriteBytes(planted, {'m', 'i', 'n', 'e'});
+    fs::create_symlink(planted, fFiles / "Link");
+    TProtoDocument* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    Edit(*document);
+    fALIBAnswer = 2;
+    App().PerformAsEvent([&] { document->SaveFile(cSaveAs, Spec(fFiles / "Link"), false); });
+    EXPECT_FALSE(fs::is_symlink(fFiles / "Link"));
+    EXPECT_EQ(files_test::ReadBytes(planted), (std::vector<UInt8>{'m', 'i', 'n', 'e'}));
+    const std::vector<StoredResource> saved = ReadResources(fFiles / "Link");
+    EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [](const StoredResource& r) {
+        return r.type == 'View' && r.id == 128 && r.bytes == kEditedView;
+    }));
+    CloseDocument(document);
+}
+
 // A folder that refuses the new file: an alert says so and nothing changes.
 TEST_F(ProtoDocumentSaveTest, ASaveIntoAReadOnlyFolderSaysSoAndChangesNothing) {
     const std::string path = fFiles / "Document";

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Prefs.h"
+#include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/TempResFile.h"
 #include "app/ViewWindow.h"
@@ -19,6 +21,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "framework/windows/Window.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -113,9 +116,10 @@ TEST_F(ProtoDocumentTest, SortingByNameIgnoresCaseAndThenTakesTheID) {
               (std::vector<std::string>{"3.0 View|150| Aux", "3.0 View|130| MAIN", "3.0 View|140| main"}));
 }
 
-// Damaged or short 'View' resources are listed, never read past: one byte is an ISO resource
-// under its own name; a length byte beyond the resource gives what the resource holds.
-TEST_F(ProtoDocumentTest, ShortViewResourcesAreListedAsISOWithoutReadingPastThem) {
+// Damaged or short 'View' resources are listed, never read past: one shorter than its version
+// word is a damaged 3.0 resource under its own name, not one of the ISO format; a length byte
+// beyond an ISO resource gives what the resource holds.
+TEST_F(ProtoDocumentTest, ShortViewResourcesAreListedWithoutReadingPastThem) {
     const FSSpec file = MakeFile("Short.rsrc", {
                                                    {'View', 128, "one byte", {0x03}},
                                                    {'View', 129, "empty", {}},
@@ -124,7 +128,25 @@ TEST_F(ProtoDocumentTest, ShortViewResourcesAreListedAsISOWithoutReadingPastThem
     TProtoDocument* document = Open(file);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(Rows(*document),
-              (std::vector<std::string>{"ISO View|128| one byte", "ISO View|129| empty", "ISO View|130| ab"}));
+              (std::vector<std::string>{"ISO View|130| ab", "3.0 View|128| one byte", "3.0 View|129| empty"}));
+}
+
+// A text style no file lists yet is the document's own until it is saved: its 'TxSt' goes into
+// the scratch file, whichever file is current (here one the user merely looked into).
+TEST_F(ProtoDocumentTest, ANewTextStyleGoesIntoTheScratchFile) {
+    TProtoDocument* document = Open(MakeFile("Styles.rsrc", {{'View', 128, "v", kPlainView}}));
+    ASSERT_NE(document, nullptr);
+    const SInt16 other = OpenResFileFromMemory({}, false, "Other");
+    ASSERT_NE(other, kResFileNotOpened);
+    CScopeExit_AC close([other] { CloseResFile(other); });
+    UseResFile(other);
+    CTextStyle_AC style(kFontIDMonaco, kBoldFace, 10);
+    const SInt16 id = App().GetPrefs()->GetOrMakeStyleID(style, document);
+    EXPECT_GE(id, 131);
+    EXPECT_EQ(CurResFile(), other);
+    EXPECT_EQ(Count1Resources('TxSt'), 0);
+    CSaveResFile_AC scratch(document->GetScratchRefNum());
+    EXPECT_NE(Get1Resource('TxSt', id), nullptr);
 }
 
 // An empty document shows the note of 'STR#' 3010 item 1 in its one row, which cannot be selected.

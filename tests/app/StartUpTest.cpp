@@ -61,50 +61,50 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAdorner", 64},
     {"TBehavior", 65},
     {"TUpDownKeyBehavior", 66},
-    {"TStandardPalette", 67},       // the editing windows' units: the tool palette
-    {"TLocationRelativeView", 72},  // the view helpers' unit: the location-relative view first
-    {"TSmallIconBlock", 74},
-    {"TTargetBorderViewBlock", 75},
-    {"TChasingArrows", 76},  // the R13 extensions
-    {"TProgressIndicator", 80},
-    {"TViewDragger", 100},
-    {"TNoViewDataBlock", 101},
-    {"TPrimaryClusterBlock", 102},  // the panels, each before the first helper that shows it
-    {"TIconButtonBlock", 103},
-    {"TDisclosureTriangleBlock", 107},
-    {"TIconPushButtonBlock", 114},
-    {"TCIconButton", 115},   // by name, right after the R13 extensions
-    {"TViewerWindow", 116},  // the documents' unit: the view list
-    {"TProtoView", 124},     // the view-resource managers' unit
-    {"TIncludeView_VX", 125},
-    {"TDotRWindow", 127},  // the Rez source window's unit
-    {"TDotRPalette", 128},
-    {"TWorksheetWindow", 129},  // the worksheet's unit
-    {"TAttributesView", 130},   // the attributes window's unit
-    {"TBlock", 131},
-    {"TLabelCluster", 132},
-    {"TInterAction", 133},        // the responders
-    {"TBackgroundAdorner", 135},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 158},
-    {"TJustGridView", 159},
-    {"TEditText_VX", 160},
-    {"TNumberText_MA", 163},
-    {"TTextGridView_VX", 164},
-    {"TIcon_VX", 168},
-    {"TPattern_VX", 172},
-    {"TPicture_VX", 174},
-    {"TPopup_VX", 176},
-    {"TIconButton_VX", 178},
-    {"TIconPopup_MA", 185},
-    {"TTabbedView_VX", 186},
-    {"TSmallTabbedView_VX", 187},
-    {"TTEView_VX", 188},
-    {"TScroller_VX", 190},
-    {"TWhiteBackgroundAdorner_VX", 192},
-    {"TWhiteBackgroundAdorner_MA", 193},
-    {"TMLTEView", 194},  // and the registrations that close it
-    {"TCustomView", 195},
-    {"TAttributesWindow", 196},  // the windows of a view resource whose classes are not there yet
+    {"TStandardPalette", 70},       // the editing windows' units: the tool palette
+    {"TLocationRelativeView", 75},  // the view helpers' unit: the location-relative view first
+    {"TSmallIconBlock", 77},
+    {"TTargetBorderViewBlock", 78},
+    {"TChasingArrows", 79},  // the R13 extensions
+    {"TProgressIndicator", 83},
+    {"TViewDragger", 103},
+    {"TNoViewDataBlock", 104},
+    {"TPrimaryClusterBlock", 105},  // the panels, each before the first helper that shows it
+    {"TIconButtonBlock", 106},
+    {"TDisclosureTriangleBlock", 110},
+    {"TIconPushButtonBlock", 117},
+    {"TCIconButton", 118},   // by name, right after the R13 extensions
+    {"TViewerWindow", 119},  // the documents' unit: the view list
+    {"TProtoView", 127},     // the view-resource managers' unit
+    {"TIncludeView_VX", 128},
+    {"TDotRWindow", 130},  // the Rez source window's unit
+    {"TDotRPalette", 131},
+    {"TWorksheetWindow", 132},  // the worksheet's unit
+    {"TAttributesView", 135},   // the attributes window's unit
+    {"TBlock", 136},
+    {"TLabelCluster", 137},
+    {"TInterAction", 138},        // the responders
+    {"TBackgroundAdorner", 140},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 163},
+    {"TJustGridView", 164},
+    {"TEditText_VX", 165},
+    {"TNumberText_MA", 168},
+    {"TTextGridView_VX", 169},
+    {"TIcon_VX", 173},
+    {"TPattern_VX", 177},
+    {"TPicture_VX", 179},
+    {"TPopup_VX", 181},
+    {"TIconButton_VX", 183},
+    {"TIconPopup_MA", 190},
+    {"TTabbedView_VX", 191},
+    {"TSmallTabbedView_VX", 192},
+    {"TTEView_VX", 193},
+    {"TScroller_VX", 195},
+    {"TWhiteBackgroundAdorner_VX", 197},
+    {"TWhiteBackgroundAdorner_MA", 198},
+    {"TMLTEView", 199},  // and the registrations that close it
+    {"TCustomView", 200},
+    {"TAttributesWindow", 201},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -113,8 +113,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 200 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 200 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 205 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 205 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

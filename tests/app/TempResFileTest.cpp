@@ -156,6 +156,41 @@ TEST_F(ScratchCleanUp, RemovesOnlyScratchFilesLeftByEarlierRuns) {
     live->Delete();
 }
 
+// What an instance that was killed leaves (its clipboard file with sidecar and lock, the
+// staging folder of a Rez save) goes at the next start; the running instance's own stays.
+TEST_F(ScratchCleanUp, RemovesTheClipboardFileAndStagingFolderOfAKilledInstance) {
+    const std::string folder = fTemporary.Path();
+    const CStr255_AC clipPrefix = TProtoApplication::GetTempFilePrefix(kClipboardFilePrefixID);
+    std::string left;
+    {
+        auto clip = CTempResFile::Create(folder, clipPrefix, kProtoFileType, kProtoCreator);
+        left = clip->GetSpec().diskName;
+    }
+    const pid_t dead = files_test::DeadProcessID();
+    ASSERT_GT(dead, 0);
+    const std::string staging = folder + "/" + kTemporaryFilePrefix + std::to_string(dead) + "-stage-x1y2z3";
+    fs::create_directories(staging);
+    std::ofstream(staging + "/Views.r") << "half";
+    auto everything = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = everything();
+    for (const std::string& name : {left, "._" + left, std::string(kTemporaryFilePrefix) + "lock-" + left})
+        EXPECT_NE(std::find(before.begin(), before.end(), name), before.end()) << name;
+
+    App().RemoveOldScratchFiles();
+
+    const std::string own = App().GetTempClipFile()->GetSpec().diskName;
+    for (const std::string& name : everything()) {
+        EXPECT_EQ(name.find(left), std::string::npos) << name;
+        EXPECT_EQ(name.find("-stage-"), std::string::npos) << name;
+    }
+    EXPECT_TRUE(FSpExists(App().GetTempClipFile()->GetSpec())) << own;
+}
+
 TEST_F(ScratchCleanUp, RemovesLocksWhoseFileIsGoneUnlessHeld) {
     const std::string folder = fTemporary.Path();
     const std::string stale = folder + "/" + kTemporaryFilePrefix + "lock-" + kPrefix + "5";

@@ -8,6 +8,7 @@
 // icon, which the framework's writer leaves out as the editor's does.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "framework/foundation/ObjectHeader_AC.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace app_test;
+namespace fs = std::filesystem;
 
 struct FieldDump {
     Bytes fields;
@@ -185,9 +187,106 @@ TEST_F(VBCManagerRoundTripTest, EveryViewOfTheRealFixtureKeepsItsFields) {
         EXPECT_TRUE(!alert.texts.empty() && alert.texts[0].find("Another view resource uses texts") == 0);
 }
 
+// The viewdump tool reads and writes a view resource as the application does: its round trip of
+// a real resource gives the bytes the application writes for it.
+TEST_F(VBCManagerRoundTripTest, TheViewdumpToolsRoundTripIsTheApplicationsOwnWrite) {
+    const std::string path = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    FSSpec file;
+    ASSERT_EQ(FSMakeFSSpecFromPath(path, &file), noErr);
+    TProtoDocument* document = Open(file);
+    ASSERT_NE(document, nullptr);
+    const std::optional<HeldResource> original = ResourceIn(document->GetDocumentRefNum(), kViewResourceType, 1001);
+    ASSERT_TRUE(original);
+    CVBCManager& manager = ManagerOf(*document, 1001);
+    ReadTree(manager);
+    WriteIntoScratch(manager);
+    const std::optional<HeldResource> written = Scratch(manager, kViewResourceType);
+    ASSERT_TRUE(written);
+
+    files_test::TempFolder folder;
+    files_test::WriteBytes(folder / "in.bin", original->bytes);
+    const std::string command = "'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --roundtrip '" +
+                                (folder / "in.bin") + "' '" + (folder / "out.bin") + "' --templates '" + path +
+                                "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    // Byte for byte the resource it read; field for field (its texts taken through the files they
+    // belong with) what the application wrote, which numbers the texts of its list anew.
+    const Bytes tool = files_test::ReadBytes(folder / "out.bin");
+    EXPECT_TRUE(tool == original->bytes) << "the tool's write differs from the resource";
+    const FieldDump fromTool = Dump(tool, document->GetDocumentRefNum());
+    const FieldDump fromApplication = Dump(written->bytes, document->GetScratchRefNum());
+    EXPECT_FALSE(fromTool.fields.empty());
+    EXPECT_EQ(fromTool.texts, fromApplication.texts);
+    EXPECT_TRUE(fromTool == fromApplication) << "the fields differ";
+}
+
 TEST_F(VBCManagerRoundTripTest, EveryViewOfTheApplicationsOwnFileKeepsItsFields) {
     EXPECT_GE(RoundTripEveryView(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc"), 100);
     EXPECT_TRUE(fAlerts.empty());
+}
+
+// Whether the editor reads the whole image, the scratch file's texts at hand: a tree, or the nil
+// object of an empty view, with no byte left over.
+bool ReadsWhole(const Bytes& image, SInt16 scratch) {
+    CSaveResFile_AC saved(scratch);
+    Handle h = nullptr;
+    EXPECT_EQ(PtrToHand(image.data(), &h, Size(image.size())), noErr);
+    OwnedHandle owned(h);
+    if (IsEmptyViewImage(h)) return true;
+    CEditorModeScope editorMode(*gProtoViewServer, true);
+    try {
+        std::unique_ptr<CHandleStream_AC> stream = gProtoViewServer->DoMakeViewStream(-1, h);
+        CKeepWholeOnExit keepWhole(*stream);
+        if (ReadStreamValue_AC<SInt16>(*stream) != kViewResourceVersion) return false;
+        std::unique_ptr<TView> root(gProtoViewServer->ReadViewsFrom(*stream, nullptr, CLongPoint_AC()));
+        return root && stream->GetPosition() == stream->GetSize();
+    } catch (const CException_AC& failure) {
+        ADD_FAILURE() << failure.what();
+        return false;
+    }
+}
+
+// Every 'View' of both real views files converted there and back, in both orders: what each
+// conversion leaves reads back whole, and one that could not give such an image was refused with
+// the view named.
+TEST_F(VBCManagerRoundTripTest, ConversionsOfEveryRealViewLeaveImagesThatReadBack) {
+    int converted = 0;
+    for (const char* fixture : {"xpostfacto-views.rsrc", "xpostfacto-progress-b566339.rsrc"}) {
+        for (const bool r13First : {true, false}) {
+            const std::string copy = fFiles.Path() + "/" + (r13First ? "r13-" : "30-") + fixture;
+            fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + fixture, copy);
+            FSSpec file;
+            ASSERT_EQ(FSMakeFSSpecFromPath(copy, &file), noErr);
+            TProtoDocument* document = Open(file);
+            ASSERT_NE(document, nullptr) << copy;
+            CViewRsrcSortedList* list = document->GetViewRsrcList();
+            for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i) {
+                CVBCManager* manager = list->At(i);
+                if (manager->GetRsrcType() != kViewResourceType || !manager->CanWriteEdits()) continue;
+                ReadTree(*manager);
+                for (const bool toR13 : {r13First, !r13First, r13First}) {
+                    SCOPED_TRACE(std::string(fixture) + " View " + std::to_string(manager->GetRsrcID()) +
+                                 (toR13 ? " to R13" : " to 3.0") + (r13First ? ", R13 first" : ", 3.0 first"));
+                    const size_t alerts = fAlerts.size();
+                    if (toR13)
+                        manager->ConvertTwo2Three();
+                    else
+                        manager->ConvertThree2Two();
+                    const std::optional<HeldResource> image = Scratch(*manager, kViewResourceType);
+                    ASSERT_TRUE(image);
+                    EXPECT_TRUE(ReadsWhole(image->bytes, document->GetScratchRefNum()));
+                    ++converted;
+                    for (size_t a = alerts; a < fAlerts.size(); ++a) {
+                        const std::string text = fAlerts.Shown()[a].texts.empty() ? "" : fAlerts.Shown()[a].texts[0];
+                        if (text.find("is left as it was") == std::string::npos) continue;
+                        EXPECT_NE(text.find("\"" + manager->GetRsrcName().ToString() + "\""), std::string::npos)
+                            << text;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(converted, 2 * 3 * (18 + 1));
 }
 
 }  // namespace

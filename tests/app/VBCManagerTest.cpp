@@ -151,7 +151,11 @@ TEST_F(VBCManagerTest, ACorruptResourceShowsTheAlertAndLeavesNoTree) {
     const struct {
         const char* what;
         std::vector<UInt8> bytes;
-    } cases[] = {{"truncated", truncated}, {"bad version", badVersion}, {"unknown class", unknownClass}};
+    } cases[] = {{"truncated", truncated},
+                 {"bad version", badVersion},
+                 {"unknown class", unknownClass},
+                 {"one byte", {0x03}},
+                 {"empty", {}}};
     std::vector<FileResource> resources = {{'View', 128, "Good", good}};
     ResID id = 200;
     for (const auto& c : cases) resources.push_back({'View', ++id, c.what, c.bytes});
@@ -164,9 +168,12 @@ TEST_F(VBCManagerTest, ACorruptResourceShowsTheAlertAndLeavesNoTree) {
         CVBCManager& manager = Manager(++id);
         const std::string before = ScratchData('View', id);
         EXPECT_ANY_THROW(manager.GetProtoView());
-        // Objects the reader had to skip may be told first.
+        // Objects the reader had to skip may be told first. The sentence is kept, and the reason
+        // the reading knows follows it.
         ASSERT_FALSE(fAlerts.empty());
-        EXPECT_EQ(fAlerts.back(), kUnreadable);
+        EXPECT_EQ(fAlerts.back().rfind(std::string(kUnreadable) + " (", 0), 0u) << fAlerts.back();
+        EXPECT_GT(fAlerts.back().size(), std::string(kUnreadable).size() + 3) << fAlerts.back();
+        EXPECT_TRUE(fAlerts.back().ends_with(")")) << fAlerts.back();
         EXPECT_FALSE(manager.HasProtoView());
         EXPECT_EQ(manager.GetProtoWindow(), nullptr);
         EXPECT_EQ(ScratchData('View', id), before);
@@ -188,7 +195,7 @@ TEST_F(VBCManagerTest, ATenThousandDeepTreeIsReadWithoutRecursingThatDeep) {
     } catch (const CException_AC&) {
         EXPECT_FALSE(manager.HasProtoView());
         ASSERT_FALSE(fAlerts.empty());
-        EXPECT_EQ(fAlerts.back(), kUnreadable);
+        EXPECT_EQ(fAlerts.back().rfind(kUnreadable, 0), 0u) << fAlerts.back();
     }
 }
 
@@ -270,7 +277,7 @@ TEST_F(VBCManagerTest, TheWorksheetShowsTheProtoViewInItsScrollerAndIsTitled) {
     manager.OpenHierarchyWindow();
     manager.OpenWorksheetWindow();
     EXPECT_EQ(manager.GetWindowOfKind(kWorksheetWindowKind), worksheet);
-    EXPECT_EQ(CWindowManager::Get()->FrontWindow(), worksheet);
+    EXPECT_EQ(CWindowManager::Get()->FrontDocumentWindow(), worksheet);
 
     // Taking the window away and putting it back.
     TWindow* window = manager.DestructiveRead();

@@ -3,11 +3,18 @@
 // column following the window's width and the palette swapped for the run-mode marker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "app/ViewListCommands.h"
 #include "app/ViewWindow.h"
+#include "editor/DisplayWindow.h"
+#include "framework/menus/MenuBar.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/views/EditText.h"
 #include "framework/views/StaticText.h"
+#include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "tests/app/ViewWritingTestSupport.h"
@@ -250,3 +257,111 @@ TEST_F(ViewWindowTest, RunModeShowsTheMarkerInPlaceOfThePalette) {
 }
 
 }  // namespace
+
+namespace {
+
+// The items the Windows menu lists after its own: each window's command and title.
+std::vector<std::pair<CommandNumber, std::string>> ListedWindows() {
+    std::vector<std::pair<CommandNumber, std::string>> listed;
+    TMenuBar* bar = TMenuBar::Get();
+    if (!bar || !bar->GetMenu(kWindowsMenuID)) return listed;
+    for (const MenuItem& item : bar->GetMenu(kWindowsMenuID)->items)
+        if (item.command >= 901 && item.command < 1000) listed.emplace_back(item.command, item.text.ToString());
+    return listed;
+}
+
+}  // namespace
+
+// The Windows menu lists the open windows; choosing one through the menu bar brings it forward.
+TEST_F(ViewWindowTest, TheWindowsMenuListsTheOpenWindowsAndBringsTheChosenOneForward) {
+    TProtoDocument* document = Open(MakeFile("Listed", {PlainView(128, "A")}));
+    ASSERT_NE(document, nullptr);
+    Select(*document, {1});
+    ASSERT_TRUE(Command(*document, cShowWorksheet));
+    TWindow* worksheet = Manager(*document, kViewResourceType, 128)->GetWindowOfKind(kWorksheetWindowKind);
+    ASSERT_NE(worksheet, nullptr);
+    EXPECT_TRUE(worksheet->IsFrontWindow());
+    App().SetupTheMenus();
+    const auto listed = ListedWindows();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].second, Window(*document).GetTitle().ToString());
+    EXPECT_EQ(listed[1].second, worksheet->GetTitle().ToString());
+    // The front window's item is checked.
+    EXPECT_TRUE(GetCommandStates().IsChecked(listed[1].first));
+    EXPECT_FALSE(GetCommandStates().IsChecked(listed[0].first));
+
+    ASSERT_TRUE(fDriver->PickMenuItem(listed[0].first));
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(Window(*document).IsFrontWindow());
+    ASSERT_TRUE(fDriver->PickMenuItem(listed[1].first));
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(worksheet->IsFrontWindow());
+
+    // With the worksheet closed, the menu lists the view list alone, and once only.
+    ASSERT_TRUE(fDriver->PickMenuItem(cClose));
+    fDriver->RunUntilIdle();
+    ASSERT_EQ(App().GetDocuments().size(), 1u);
+    App().SetupTheMenus();
+    const auto after = ListedWindows();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].second, Window(*document).GetTitle().ToString());
+}
+
+// Closing the view list closes its document, worksheets and all: no document stays open
+// without its list.
+TEST_F(ViewWindowTest, ClosingTheViewListClosesItsDocumentWithItsWorksheet) {
+    TProtoDocument* document = Open(MakeFile("Closed", {PlainView(128, "A")}));
+    ASSERT_NE(document, nullptr);
+    Select(*document, {1});
+    ASSERT_TRUE(Command(*document, cShowWorksheet));
+    ASSERT_NE(Manager(*document, kViewResourceType, 128)->GetWindowOfKind(kWorksheetWindowKind), nullptr);
+    Window(*document).Select();
+    fDriver->RunUntilIdle();
+    CWindowManager* wm = CWindowManager::Get();
+    ASSERT_NE(wm, nullptr);
+    const Rect box = wm->GetCloseBoxRect(&Window(*document));
+    fDriver->Click(Point{SInt16((box.top + box.bottom) / 2), SInt16((box.left + box.right) / 2)});
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(App().GetDocuments().empty());
+    App().SetupTheMenus();
+    EXPECT_TRUE(ListedWindows().empty());
+}
+
+// The real fixture's View 1041, a row of four headers wider than a new proto view: each header
+// is drawn, in black, in edit mode and in run mode alike.
+TEST_F(ViewWindowTest, TheFixturesUpdateListShowsItsFourHeadersInBlack) {
+    const std::string copy = fFiles.Path() + "/views.rsrc";
+    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", copy);
+    FSSpec spec;
+    ASSERT_EQ(FSMakeFSSpecFromPath(copy, &spec), noErr);
+    TProtoDocument* document = Open(spec);
+    ASSERT_NE(document, nullptr);
+    CVBCManager* manager = Manager(*document, kViewResourceType, 1041);
+    ASSERT_NE(manager, nullptr);
+    Select(*document, {SInt32(document->GetViewRsrcList()->GetIndex(manager))});
+    ASSERT_TRUE(Command(*document, cShowWorksheet));
+    for (bool editMode : {true, false}) {
+        SCOPED_TRACE(editMode ? "edit mode" : "run mode");
+        if (!editMode) {
+            ASSERT_TRUE(fDriver->ChooseMenuCommand(4100));
+            fDriver->RunUntilIdle();
+        }
+        ASSERT_EQ(gEditMode, editMode);
+        TWindow* worksheet = manager->GetWindowOfKind(kWorksheetWindowKind);
+        ASSERT_NE(worksheet, nullptr);
+        worksheet->Select();
+        fDriver->RunUntilIdle();
+        for (IdentifierType header : {'item', 'inst', 'avai', 'acti'}) {
+            SCOPED_TRACE(testing::Message() << std::string(reinterpret_cast<const char*>(&header), 4));
+            TView* label = manager->GetProtoView()->SearchSubView(header);
+            ASSERT_NE(label, nullptr);
+            UInt32 darkest = 0xFF;
+            for (SInt32 v = 0; v < label->GetSize().v; ++v)
+                for (SInt32 h = 0; h < label->GetSize().h; ++h)
+                    darkest = std::min(darkest, fDriver->PixelAt(CTestDriver::GlobalPoint(label, {h, v})) & 0xFFu);
+            EXPECT_EQ(darkest, 0u) << "drawn, in black";
+        }
+    }
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(4100));
+    fDriver->RunUntilIdle();
+}

@@ -4,6 +4,8 @@
 // duplicate command disabled, and the palette's save to a new file and append to another.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 
@@ -14,7 +16,10 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/HostFiles.h"
+#include "framework/toolbox/MacFiles.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/printing/StdPrintHandler.h"
 #include "framework/views/Control.h"
 #include "framework/views/MLTEView.h"
 #include "framework/windows/Window.h"
@@ -81,6 +86,11 @@ protected:
         window.Select();
         fDriver->RunUntilIdle();
         ASSERT_TRUE(fDriver->ClickItem(&window, button));
+    }
+    // The same as an event the application handles: what fails is reported as any event's failure.
+    void PressAsEvent(TDotRWindow& window, IdentifierType button) {
+        App().PerformAsEvent([&] { Press(window, button); });
+        fDriver->RunUntilIdle();
     }
     void Snap(const std::string& name) { fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/" + name); }
 
@@ -190,6 +200,46 @@ TEST_F(DotRWindow, DuplicateIsDisabledAndTheWindowFitsTheScreen) {
     EXPECT_GT(size.v, 0);
 }
 
+// The save pressed on the palette under a full disk: the alert says why, and no file appears;
+// a name that is a symbolic link is replaced by the text, the file it named left alone.
+TEST_F(DotRWindow, AFailedSaveIsToldAndALinkIsReplacedNotFollowed) {
+    std::vector<std::string> alerts;
+    SetAlertResponder([&](const AlertShown& alert) -> SInt16 {
+        alerts.push_back(alert.texts.empty() ? std::string() : alert.texts.front());
+        return 1;
+    });
+    TDotRWindow& window = OpenRezWindow(128);
+    AnswerFileDialog("Views.r");
+    const std::string path = fFiles.Path() + "/Views.r";
+    // A full disk at each write the save makes, in its staging folder and at the file.
+    for (int occurrence = 1;; ++occurrence) {
+        SCOPED_TRACE(occurrence);
+        alerts.clear();
+        InjectHostFileFaultForTesting(HostFileStep::Write, occurrence);
+        PressAsEvent(window, kDotRSaveID);
+        const bool hit = !HostFileFaultPendingForTesting();
+        InjectHostFileFaultForTesting(HostFileStep::Write, 0);
+        if (!hit) break;
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_NE(alerts[0].find("No space left on device"), std::string::npos) << alerts[0];
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(std::filesystem::exists(SidecarPath(path)));
+    }
+    ASSERT_TRUE(alerts.empty()) << alerts.front();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+    std::filesystem::remove(SidecarPath(path));
+    alerts.clear();
+
+    { std::ofstream(fFiles.Path() + "/target") << "someone else's"; }
+    std::filesystem::create_symlink(fFiles.Path() + "/target", path);
+    PressAsEvent(window, kDotRSaveID);
+    for (const std::string& alert : alerts) EXPECT_EQ(alert.find("Replace existing"), 0u) << alert;
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_NE(ReadFile(path).find("resource 'View' (128"), std::string::npos);
+    EXPECT_EQ(ReadFile(fFiles.Path() + "/target"), "someone else's");
+}
+
 TEST_F(DotRWindow, SaveThenAppendHoldsTheHeaderOnceAndBothTexts) {
     TDotRWindow& first = OpenRezWindow(128);
     AnswerFileDialog("Views.r");
@@ -222,6 +272,24 @@ TEST_F(DotRWindow, SaveThenAppendHoldsTheHeaderOnceAndBothTexts) {
     SetModalResponder([](TWindow*) { return IdentifierType(kFileDialogCancel); });
     Press(second, kDotRAppendID);
     EXPECT_EQ(ReadFile(path), both);
+}
+
+// The Rez text prints: Print and Print One are enabled in its window, and Print chosen through
+// the menu bar writes the pages, whether or not the worksheet has read the views.
+TEST_F(DotRWindow, PrintFromTheMenuBarWritesTheRezText) {
+    TDotRWindow& window = OpenRezWindow(128);
+    window.Select();
+    fDriver->RunUntilIdle();
+    fDriver->GetApplication().SetupTheMenus();
+    EXPECT_TRUE(GetCommandStates().IsEnabled(cPrint));
+    EXPECT_TRUE(GetCommandStates().IsEnabled(cPrintOne));
+    const std::string pdf = fFiles.Path() + "/rez.pdf";
+    SetPrintFileHook([&](const std::string&) { return pdf; });
+    CScopeExit_AC unhook([] { SetPrintFileHook(nullptr); });
+    ASSERT_TRUE(fDriver->PickMenuItem(cPrint));
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 500u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/LongString.h"
 #include "framework/views/View.h"
 #include "rez/RezTextFile.h"
+#include "rez/WriteRezTwoOh.h"
 #include "tests/framework/dialogs/AlertTestSupport.h"
 #include "tests/rez/RezTestSupport.h"
 
@@ -21,17 +22,20 @@ using namespace reztest;
 
 namespace {
 
-// A writer whose items the test calls directly, with the text it wrote.
-class ItemWriter : public CWriteRezThreeOh {
+// A writer of either form whose items the test calls directly, with the text it wrote.
+template <class Writer>
+class ItemWriterOf : public Writer {
 public:
-    explicit ItemWriter(CPrefs& prefs) : CWriteRezThreeOh(nullptr, &prefs, nullptr) { SetUpOnce(); }
+    explicit ItemWriterOf(CPrefs& prefs) : Writer(nullptr, &prefs, nullptr) { SetUpOnce(); }
     std::string Text() {
-        DrainPending();
-        OwnedHandle h(fBuffer->ReturnText());
+        this->DrainPending();
+        OwnedHandle h(this->fBuffer->ReturnText());
         return TextOf(h.get());
     }
     using CWriteRez::WriteQuoted;
 };
+using ItemWriter = ItemWriterOf<CWriteRezThreeOh>;
+using TwoOhItemWriter = ItemWriterOf<CWriteRezTwoOh>;
 
 struct FormatCase {
     const char* what;
@@ -154,6 +158,31 @@ TEST(WriteRez, AStringSplitOverLinesKeepsEveryEscapeWhole) {
         const std::string written = writer.Text();
         EXPECT_GT(Count(written, "\r"), 0);  // the text did not fit one line
         EXPECT_EQ(DecodedLiterals(written), text) << written;
+    }
+}
+
+// An empty text that falls past the line length is still written, in both forms: without it
+// the fields after it would each move up one place.
+template <class Writer>
+std::string EmptyTextPastTheLine() {
+    CPrefs prefs;
+    prefs.Set_MaxLineLength(kMinLineLength, true);
+    prefs.Set_MaxLineLength(kMinLineLength, false);
+    Writer writer(prefs);
+    writer.WriteKeyword(std::string(kMinLineLength + 5, 'k'));
+    writer.WriteQuoted("");
+    writer.WriteKeyword("justLeft");
+    return writer.Text();
+}
+
+TEST(WriteRez, AnEmptyTextPastTheLineLengthIsWrittenEmpty) {
+    for (const std::string& text : {EmptyTextPastTheLine<ItemWriter>(), EmptyTextPastTheLine<TwoOhItemWriter>()}) {
+        SCOPED_TRACE(text);
+        std::string missing;
+        EXPECT_NE(FindInOrder(text, {std::string(kMinLineLength + 5, 'k') + ",", "\"\",", "justLeft"}, &missing),
+                  std::string::npos)
+            << missing;
+        EXPECT_EQ(Count(text, ","), 2);
     }
 }
 

@@ -33,6 +33,7 @@ struct Generic {
     OSType superView = '    ';
     OSType identifier = 'abcd';
     SInt32 v = 10, h = 20, height = 30, width = 40;
+    UInt8 determiners[2] = {0, 0};
     bool shown = true, enabled = false;
 };
 
@@ -40,7 +41,7 @@ struct Generic {
 Bytes Record(OSType signature, const std::string& className, const Generic& g = {}) {
     Bytes b;
     b.Code(g.superView).Code(g.identifier).I32(g.v).I32(g.h).I32(g.height).I32(g.width);
-    b.I8(0).I8(0).Flag(g.shown).Flag(g.enabled).I16(0).Code(signature);
+    b.I8(g.determiners[0]).I8(g.determiners[1]).Flag(g.shown).Flag(g.enabled).I16(0).Code(signature);
     b.Name(className);
     return Even(b);
 }
@@ -126,6 +127,8 @@ std::vector<ClassCase> ClassCases() {
          "'abcd'",
          "{ 10, 20 }",
          "{ 30, 40 }",
+         "sizeSuperView",
+         "sizeSuperView",
          "shown",
          "disabled",
          "Window",
@@ -180,7 +183,7 @@ std::vector<ClassCase> ClassCases() {
              c.Flag(false).I8(0).Name("Radio");
              return Even(c);
          }()},
-        with({"off", "\"Radio\""}));
+        {"Radio {", "noAdornment", "off", "\"Radio\""});
     add("scroll bar", 'sbar', "TScrollBar",
         {Control(),
          [] {
@@ -271,6 +274,8 @@ std::vector<ClassCase> ClassCases() {
             return Even(g);
         }()},
         {"TextListView", "\"\"", "3", "1", "multipleSelection", "italic", "12", "black", "\"Monaco\""});
+    add("plain view", 'view', "TMyView", {}, {"View {", "\"TMyView\"", "}"});
+    add("plain view of the default class", 'view', "TView", {}, {"View {", "\"\"", "}"});
     add("generic button", 'gbtn', "TMyButton", {Control()}, {"\"TMyButton\"", "noAdornment", "\"Geneva\""});
     add("other", 'othr', "TOther", {}, {"Write_OtherTemplate not yet implemented!"});
     add("unknown signature", 'zzzz', "TZ", {}, {"{\r", "\t\t\t\r\t\t}"});
@@ -327,6 +332,27 @@ TEST(WriteRezTwoOh, TemplatesAreSeparatedAndProtoRecordsPassedOver) {
     EXPECT_NE(text.find("Button {\r\t\t\t\"\",\r\t\t\tnoAdornment"), std::string::npos) << text;
     // The last template is followed directly by the resource end.
     EXPECT_TRUE(text.ends_with("\"OK\"\r\t\t}\r\t}\r};\r")) << text;
+}
+
+// The two size determiners of a record are written after its size, in the words of the 3.0
+// form; a value that has no word is kept as its number.
+TEST(WriteRezTwoOh, TheSizeDeterminersFollowTheSize) {
+    Generic g;
+    g.determiners[0] = 5;
+    g.determiners[1] = 4;
+    Generic odd;
+    odd.determiners[0] = 1;
+    odd.determiners[1] = 9;
+    const Written written = WriteTwoOh(Image({Record('view', "", g), Record('view', "", odd)}).Get());
+    EXPECT_EQ(written.walkError, noErr);
+    std::string missing;
+    EXPECT_NE(FindInOrder(written.text,
+                          {"{ 30, 40 }", "sizeFixed", "sizeVariable", "shown", "View", "{ 30, 40 }", "sizeRelSuperView",
+                           "9", "shown"},
+                          &missing),
+              std::string::npos)
+        << "missing " << missing << " in\n"
+        << written.text;
 }
 
 TEST(WriteRezTwoOh, IncludeViewsTakeTheirIDAndLocationFromTheGenericPart) {

@@ -61,6 +61,12 @@ TEST_F(ProtoStreamProbe, ExtraDataAreFoundBeforeTheFirstPlausibleSubviewList) {
     Bytes runsOut = {0x00, 0x02};
     AppendRecord(runsOut, 'tvew', {0x11});
 
+    // More subviews than the guess allows after extra data, all of them whole.
+    Bytes manySubViews = {0x04, 0x4C};
+    for (int i = 0; i < 1100; ++i) AppendRecord(manySubViews, 'tvew', {});
+    Bytes manyAfterSix(6, 0xEE);
+    for (UInt8 byte : manySubViews) manyAfterSix.push_back(byte);
+
     const struct {
         const char* what;
         Bytes after;
@@ -77,6 +83,8 @@ TEST_F(ProtoStreamProbe, ExtraDataAreFoundBeforeTheFirstPlausibleSubviewList) {
         {"a tag of 3 passes", {0x00, 0x00, 0x00, 0x03, 0xFF, 0xFF, 0xFF, 0xFF}, 0},
         {"a count of 1028 never passes", {0x04, 0x04, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}, 4},
         {"a probe that runs out of stream is implausible", runsOut, SInt32(runsOut.size()) - 4},
+        {"1,100 whole subviews right after the fields", manySubViews, 0},
+        {"but not after six bytes", manyAfterSix, SInt32(manyAfterSix.size()) - 4},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);

@@ -165,6 +165,23 @@ TEST_F(Rsrcdump, PrintsMacRomanAsUTF8) {
               "x");
 }
 
+// A name is printed, never acted on: an escape sequence, line ends, DEL, a quote and a backslash
+// in it come out escaped, on the resource's one line; Mac Roman text around them stays text.
+TEST_F(Rsrcdump, PrintsControlBytesOfANameEscaped) {
+    static const std::vector<UInt8> data = Bytes("x");
+    ResourceForkMap map;
+    map.types = {{FourCC("TEXT"), {{7, 0, true, "\x1B[2J\r\nfake \"line\"\\\x7F\x8E", data}}}};
+    std::vector<UInt8> fork;
+    ASSERT_EQ(WriteResourceFork(map, &fork), noErr);
+    const ToolRun run = Tool({Make("controls", ForkContainer::DataFork, fork)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("'TEXT' 7 \"\\x1b[2J\\x0d\\x0afake \\\"line\\\"\\\\\\x7f\xC3\xA9\" attrs=0x00 size=1\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+}
+
 TEST_F(Rsrcdump, FailuresSayWhyAndExitNonZero) {
     Make("bad map", ForkContainer::AppleDouble,
          ReadBytes(std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/malformed/name-past-map.rsrc"));

@@ -12,6 +12,10 @@
 #include "framework/toolbox/MacFiles.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/ProgressIndicator.h"
+#include "framework/views/Separator.h"
+#include "framework/views/Slider.h"
 #include "tests/streams/CLSSTestSupport.h"
 #include "tests/streams/EditorModeTestSupport.h"
 #include "tests/framework/foundation/ResourceImage.h"
@@ -157,6 +161,16 @@ TEST_F(Viewdump, RoundTripsARawImageThroughTheEditorModeWriter) {
     EXPECT_EQ(run.out.substr(run.out.rfind("objects")), "objects: 5\n");
 }
 
+// The image of a view saved empty (the version word and a nil object) is an empty tree, as the
+// editor opens it; the version word alone is not.
+TEST_F(Viewdump, AnEmptyViewIsReadAsAnEmptyTree) {
+    ToolRun run = Tool({"--image", WriteFile("empty.bin", {0x03, 0x00, 0x00, 0x00})});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("objects: 0"), std::string::npos) << run.out;
+    run = Tool({"--image", WriteFile("version.bin", {0x03, 0x00})});
+    EXPECT_EQ(run.status, 1);
+}
+
 TEST_F(Viewdump, SaysClearlyWhatCannotBeRead) {
     const std::string garbage = WriteFile("garbage.bin", {0x03, 0x00, 0x00, 0x03, 'v', 'i', 'e', 'w', 0x00, 0x00});
     ToolRun run = Tool({"--roundtrip", garbage, Path("out.bin")});
@@ -185,6 +199,49 @@ TEST_F(Viewdump, SaysClearlyWhatCannotBeRead) {
     EXPECT_EQ(run.status, 0) << run.err;
     for (const auto& entry : fs::directory_iterator(Path("")))
         EXPECT_NE(entry.path().filename().string().rfind(".vantix-tmp-", 0), 0u) << entry.path();
+}
+
+// The view classes the application adds at start-up are the tool's too, in every mode: their
+// names are kept in the tree, and their Rez source names each class part and writes its fields
+// as fields, never as a hex comment.
+TEST_F(Viewdump, KnowsTheViewClassesTheApplicationRegisters) {
+    TView root;
+    root.SetIdentifier('root');
+    const std::vector<std::pair<TView*, IdentifierType>> views = {{new TSeparator, 'sepr'},
+                                                                  {new TPrimaryCluster, 'clsp'},
+                                                                  {new TSlider, 'slid'},
+                                                                  {new TProgressIndicator, 'prog'}};
+    for (const auto& [view, id] : views) {
+        view->SetIdentifier(id);
+        root.AddSubView(view);
+    }
+    SetVersions(root, kViewVersion3);
+    const std::string image = WriteFile("helpers.bin", EditorWrite(&root));
+
+    ToolRun run = Tool({"--image", image});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* name : {"TSeparator", "TPrimaryCluster", "TSlider", "TProgressIndicator"})
+        EXPECT_NE(run.out.find(name), std::string::npos) << name << "\n" << run.out;
+    EXPECT_EQ(run.out.find("skipped"), std::string::npos) << run.out;
+
+    run = Tool({"--rez-image", image});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("$\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\"\" {"), std::string::npos) << run.out;
+    for (const char* id : {"'sepr'", "'clsp'", "'slid'", "'prog'"})
+        EXPECT_NE(run.out.find(id), std::string::npos) << id << "\n" << run.out;
+}
+
+// A file the tool cannot read is named with the system's reason.
+TEST_F(Viewdump, NamesTheReasonAFileCannotBeRead) {
+    const ToolRun missing = Tool({"--image", Path("missing.bin")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+    fs::create_directory(Path("a folder"));
+    const ToolRun folder = Tool({"--rez-image", Path("a folder")});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("a folder"), std::string::npos) << folder.err;
+    EXPECT_NE(folder.err.find("not a file"), std::string::npos) << folder.err;
 }
 
 TEST_F(Viewdump, WritesTheRezSourceOfADocumentsViewResourceWithItsTemplateData) {
@@ -235,7 +292,9 @@ TEST_F(Viewdump, WritesA2Point0ViewResourceWithTheApplicationsKeywords) {
     const ToolRun run = Tool({"--rez", file, "128"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("resource 'view' (128, \"Old\", purgeable) {"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("root, 'pic1', { 5, 6 }, { 30, 40 }, shown, enabled, Picture {"), std::string::npos)
+    EXPECT_NE(run.out.find("root, 'pic1', { 5, 6 }, { 30, 40 }, sizeSuperView, sizeSuperView, shown, enabled, "
+                           "Picture {"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("1003"), std::string::npos) << run.out;
 }

@@ -11,6 +11,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/Behavior.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
 #include "tests/viewclasses/ViewClassesTestSupport.h"
 #include "viewclasses/Scroller_VX.h"
 #include "viewclasses/TEView_VX.h"
@@ -71,6 +72,35 @@ TEST_F(TEView_VXTest, InRunModeItIsTheFrameworksTextView) {
     // Only the continuing phase idles, in either mode.
     EXPECT_FALSE(te->DoIdle(IdlePhase::kIdleBegin));
     EXPECT_FALSE(te->DoIdle(IdlePhase::kIdleEnd));
+}
+
+// The frame that holds the whole text: in edit mode the one the view has; in run mode as tall as
+// the text. Only a change of frame is redrawn, inside the inset in edit mode.
+TEST_F(TEView_VXTest, TheMinimumFrameAndTheRedrawnDifferenceFollowTheMode) {
+    te->SetText("1\r2\r3\r4\r5\r6", false);
+    te->SetInset(CLongRect_AC(2, 3, 2, 3));
+    for (bool editMode : {true, false}) {
+        SCOPED_TRACE(editMode ? "edit mode" : "run mode");
+        CModeScope mode(editMode);
+        const CLongRect_AC minFrame = te->CalcMinFrame();
+        EXPECT_EQ(minFrame.TopLeft(), te->GetFrame().TopLeft());
+        EXPECT_EQ(minFrame.GetWidth(), 200);
+        if (editMode) {
+            EXPECT_EQ(minFrame, te->GetFrame());
+        } else {
+            EXPECT_GT(minFrame.GetHeight(), 60) << "six lines and the inset";
+        }
+        driver.RunUntilIdle();
+        CWindowManager* wm = CWindowManager::Get();
+        ASSERT_NE(wm, nullptr);
+        ASSERT_FALSE(wm->NeedsUpdate());
+        // Frames inside the scroller's visible part, so that what they change shows.
+        const CLongRect_AC shorter(0, 0, 200, 10), taller(0, 0, 200, 20);
+        te->InvalidateFrameDifference(shorter, shorter);
+        EXPECT_FALSE(wm->NeedsUpdate()) << "the same frame: nothing to redraw";
+        te->InvalidateFrameDifference(shorter, taller);
+        EXPECT_TRUE(wm->NeedsUpdate());
+    }
 }
 
 }  // namespace

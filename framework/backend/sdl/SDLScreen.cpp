@@ -1,7 +1,11 @@
 #include "framework/backend/sdl/SDLScreen.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +13,31 @@
 #include "framework/toolbox/PixelImageCairo.h"
 
 namespace {
+
+// The audio libraries under SDL write their complaints to the standard error themselves (a
+// machine without a sound card gets a screenful on the first beep). Whether a tone can be
+// played is all the program asks, and a failure already falls back to the flashing menu bar.
+class CQuietStandardError {
+public:
+    CQuietStandardError() {
+        std::fflush(stderr);
+        fSaved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (fSaved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    CQuietStandardError(const CQuietStandardError&) = delete;
+    CQuietStandardError& operator=(const CQuietStandardError&) = delete;
+    ~CQuietStandardError() {
+        if (fSaved < 0) return;
+        std::fflush(stderr);
+        dup2(fSaved, STDERR_FILENO);
+        close(fSaved);
+    }
+
+private:
+    int fSaved = -1;
+};
 
 UInt16 ModifiersFrom(SDL_Keymod mod) {
     UInt16 m = 0;
@@ -235,6 +264,7 @@ void SDLScreen::ShowCursor(const Cursor& cursor) {
 bool SDLScreen::PlayTone(SInt16 duration) {
     if (!fAudioTried) {
         fAudioTried = true;
+        CQuietStandardError quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec want{};
             want.freq = 22050;

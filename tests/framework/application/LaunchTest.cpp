@@ -96,6 +96,52 @@ TEST_F(LaunchFixture, EachFileNamedAtLaunchOpensOnItsOwn) {
     EXPECT_EQ(app->GetDocuments().size(), 2u);
 }
 
+// A file that cannot be opened is told in the error alert with its reason, never only beeped:
+// a name the files layer cannot take (a sidecar's, one too long on disk), a folder that is not
+// there, a file that fails to read. A long name gives up its middle, so that the reason shows.
+TEST_F(LaunchFixture, EachFileThatCannotOpenIsToldWithItsReason) {
+    std::vector<AlertShown> alerts;
+    SetAlertResponder([&](const AlertShown& alert) {
+        alerts.push_back(alert);
+        return SInt16(1);
+    });
+    const std::string longName(255, 'n');
+    app->SetLaunchFiles({folder.Path() + "/._Sidecar", folder.Path() + "/" + longName,
+                         folder.Path() + "/No Folder/File", MakeFile("Broken", "malformed")});
+    app->Launch();
+    driver.RunUntilIdle();
+    ASSERT_EQ(alerts.size(), 4u);
+    const char* reasons[] = {"kept for sidecars", "too long", "no folder", "the note ends too soon"};
+    for (size_t i = 0; i < alerts.size(); ++i) {
+        SCOPED_TRACE(reasons[i]);
+        EXPECT_EQ(alerts[i].alertID, kErrorAlertID);
+        ASSERT_FALSE(alerts[i].texts.empty());
+        const std::string shown = alerts[i].texts.front();
+        EXPECT_NE(shown.find(reasons[i]), std::string::npos) << shown;
+        EXPECT_LE(shown.size(), 255u);
+    }
+    EXPECT_TRUE(app->GetDocuments().empty());
+}
+
+// A failure that a handler told the user of already is not told twice; a silent one not at all.
+TEST_F(LaunchFixture, AFailureIsToldOnce) {
+    int alerts = 0;
+    SetAlertResponder([&](const AlertShown&) {
+        ++alerts;
+        return SInt16(1);
+    });
+    app->PerformAsEvent([] {
+        CException_AC told(ioErr, "told already");
+        told.MarkReported();
+        throw told;
+    });
+    app->PerformAsEvent([] { ThrowException_AC(noErr); });
+    EXPECT_EQ(alerts, 0);
+    app->PerformAsEvent([] { ThrowException_AC(ioErr); });
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(app->GetLastError(), ioErr);
+}
+
 TEST_F(LaunchFixture, TheOpenCommandOpensTheFileChosenInTheGetFileDialog) {
     MakeFile("One", "first");
     MakeFile("Picture", "PICT data", 'PICT');

@@ -108,6 +108,14 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
         {"unknown key", "key hyperspace\n", false, "line 1: bad arguments"},
         {"type without text", "type\n", false, "line 1"},
         {"quit with an argument", "quit now\n", false, "line 1"},
+        {"gestures with modifiers",
+         "click 1 2 shift option\nclick 1 2 double\ndrag 1 2 3 4 command\nkey left option\nkey f12\n"
+         "key backspace\ntool 1101\n",
+         true, ""},
+        {"an unknown modifier", "click 1 2 hyper\n", false, "line 1: bad arguments"},
+        {"a double drag", "drag 1 2 3 4 double\n", false, "line 1: bad arguments"},
+        {"a drag with three numbers", "drag 1 2 3\n", false, "line 1: bad arguments"},
+        {"a tool without a number", "tool arrow\n", false, "line 1: bad arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

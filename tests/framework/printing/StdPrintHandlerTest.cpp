@@ -101,6 +101,33 @@ TEST_F(PrintFixture, ATallViewPrintsOnTwoNumberedPages) {
     }
 }
 
+// A window a little wider than the paper prints on one page turned sideways, not on a second
+// page holding only its right edge; a view that takes as many pages either way stays upright.
+TEST_F(PrintFixture, AViewThatFitsSidewaysPrintsOnOnePageTurned) {
+    struct Case {
+        const char* what;
+        CLongPoint_AC size;
+        std::vector<std::string> pages;
+        bool landscape;
+    } kCases[] = {{"a window 588 by 538", CLongPoint_AC(588, 538), {"1/1"}, true},
+                  {"a tall listing", CLongPoint_AC(400, 1000), {"1/2", "2/2"}, false},
+                  {"a small view", CLongPoint_AC(100, 100), {"1/1"}, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TView printed(CLongPoint_AC(0, 0), c.size);
+        auto* handler = new TRecordingHandler(nullptr, &printed, false, false);
+        handler->InstallMargins(true);
+        const fs::path pdf = dir / "page.pdf";
+        handler->Print(pdf.string());
+        EXPECT_EQ(handler->fPages, c.pages);
+        // The paper is upright again for the next print.
+        EXPECT_EQ(handler->GetInkRect(), CLongRect_AC(18, 18, 594, 774));
+        const std::string bytes = ReadAll(pdf);
+        EXPECT_EQ(bytes.find("792 612") != std::string::npos, c.landscape);
+        EXPECT_EQ(bytes.find("612 792") != std::string::npos, !c.landscape);
+    }
+}
+
 TEST_F(PrintFixture, MinimalMarginsFitMoreOfTheViewOnAPage) {
     TStdPrintHandler handler(nullptr, nullptr, true, false);
     handler.InstallMargins(true);

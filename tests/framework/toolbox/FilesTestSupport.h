@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +21,16 @@
 namespace files_test {
 
 namespace fs = std::filesystem;
+
+// The ID of a process that has ended (a child that exited at once), for the leftovers of a
+// writer that was killed; -1 when no child could be made.
+inline pid_t DeadProcessID() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    if (child < 0) return -1;
+    int status = 0;
+    return waitpid(child, &status, 0) == child ? child : -1;
+}
 
 inline std::string ContainersDir() { return std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/containers"; }
 inline std::string SharedForksDir() { return std::string(VANTIX_SHARED_DIR) + "/fixtures/rsrcfork"; }

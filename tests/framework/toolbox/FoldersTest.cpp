@@ -69,14 +69,50 @@ TEST(Folders, TemporaryItemsAreAPrivateFolderUnderTMPDIR) {
     EXPECT_EQ(spec.Path(), folder / UserSuffix());
 }
 
-TEST(Folders, ATemporaryFolderPlantedByALinkIsRefused) {
+// Someone else's folder (here a link planted under the name) is never used: the run makes a
+// private folder of its own once, and the user is told once.
+TEST(Folders, ATemporaryFolderPlantedByALinkIsPassedOverForAPrivateOne) {
     TempFolder folder;
     fs::create_directory(folder / "elsewhere");
     fs::create_directory_symlink(folder / "elsewhere", folder / UserSuffix());
     ScopedEnv tmp("TMPDIR", folder.Path());
+    (void)TakeFolderNotice();
     std::string path, why;
-    EXPECT_EQ(FindFolder(kTemporaryFolderType, true, &path, &why), permErr);
-    EXPECT_NE(why.find("not a folder of this user's own"), std::string::npos) << why;
+    ASSERT_EQ(FindFolder(kTemporaryFolderType, true, &path, &why), noErr) << why;
+    EXPECT_NE(path, folder / UserSuffix());
+    EXPECT_EQ(path.rfind(folder / UserSuffix() + "-", 0), 0u) << path;
+    struct stat st;
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, getuid());
+    const std::string notice = TakeFolderNotice();
+    EXPECT_NE(notice.find("not a folder of this user's own"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(path), std::string::npos) << notice;
+    std::string again;
+    ASSERT_EQ(FindFolder(kTemporaryFolderType, true, &again, &why), noErr);
+    EXPECT_EQ(again, path);
+    EXPECT_TRUE(TakeFolderNotice().empty());
+    EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
+}
+
+// A scripted run keeps its preferences in the folder it was given, or nowhere.
+TEST(Folders, ARunsOwnPreferencesFolderOrNone) {
+    TempFolder folder;
+    ScopedEnv config("XDG_CONFIG_HOME", folder / "user");
+    std::string path, why;
+    SetPreferencesFolderOfRun(folder / "given");
+    EXPECT_TRUE(RunKeepsPreferences());
+    ASSERT_EQ(FindFolder(kPreferencesFolderType, true, &path, &why), noErr) << why;
+    EXPECT_EQ(path, folder / "given");
+    SetPreferencesFolderOfRun(std::string());
+    EXPECT_FALSE(RunKeepsPreferences());
+    EXPECT_EQ(FindFolder(kPreferencesFolderType, true, &path, &why), fnfErr);
+    SetPreferencesFolderOfRun(std::nullopt);
+    EXPECT_TRUE(RunKeepsPreferences());
+    ASSERT_EQ(FindFolder(kPreferencesFolderType, true, &path, &why), noErr) << why;
+    EXPECT_EQ(path, folder / "user/vantix");
+    EXPECT_FALSE(fs::exists(folder / "user/given"));
 }
 
 TEST(Folders, ARelativeTMPDIRIsIgnored) {

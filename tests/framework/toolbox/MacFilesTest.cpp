@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
+#include "framework/toolbox/Folders.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
@@ -466,11 +468,8 @@ TEST(MacFiles, AContainerWithoutFinderInfoHasUnknownTypeAndCreator) {
 // it, but not the temporaries of a writer that is still running.
 TEST(MacFiles, TemporariesOfAKilledWriteAreRemovedByTheNextWrite) {
     TempFolder folder;
-    const pid_t dead = fork();
-    if (dead == 0) _exit(0);
+    const pid_t dead = DeadProcessID();
     ASSERT_GT(dead, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(dead, &status, 0), dead);
     const std::string stale = folder / (std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-1-7-doc");
     const std::string live = folder / (std::string(kTemporaryFilePrefix) + std::to_string(getppid()) + "-1-7-other");
     WriteBytes(stale, Bytes("half"));
@@ -482,6 +481,71 @@ TEST(MacFiles, TemporariesOfAKilledWriteAreRemovedByTheNextWrite) {
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(live));
     EXPECT_TRUE(fs::exists(folder / "doc"));
+}
+
+// The staging folder of a killed writer goes with its temporaries; a running writer's stays.
+TEST(MacFiles, StagingFoldersOfAKilledWriterAreRemovedWithItsTemporaries) {
+    TempFolder folder;
+    const pid_t dead = DeadProcessID();
+    ASSERT_GT(dead, 0);
+    const std::string stale = folder / (std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-stage-AbCdEf");
+    fs::create_directories(stale + "/inner");
+    WriteBytes(stale + "/inner/View.r", Bytes("half"));
+    std::string own, why;
+    ASSERT_EQ(MakeStagingFolder(folder.Path(), &own, &why), noErr) << why;
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+    WriteBytes(own + "/View.r", Bytes("busy"));
+    RemoveStaleTemporaryFiles(folder.Path());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(own + "/View.r"));
+    // Listings never show either.
+    FolderListing listing;
+    ASSERT_EQ(listing.Read(folder.Path()), noErr);
+    EXPECT_EQ(listing.Count(), 0);
+    EXPECT_EQ(MakeStagingFolder(folder / "missing", &own, &why), dirNFErr);
+    EXPECT_NE(why.find("missing"), std::string::npos) << why;
+}
+
+// A name the user gave for a new file replaces a link of that name: the file the link named
+// (another user's, say) is not written.
+TEST(MacFiles, WritingANewFileOverALinkReplacesTheLink) {
+    TempFolder folder;
+    WriteBytes(folder / "target", Bytes("not yours"));
+    fs::create_symlink(folder / "target", folder / "link.bin");
+    MacFileImage image;
+    image.form = ForkContainer::DataFork;
+    image.rsrcFork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    ASSERT_EQ(WriteMacFile(folder / "link.bin", image, nullptr, LinkTarget::Replace), noErr);
+    EXPECT_FALSE(fs::is_symlink(folder / "link.bin"));
+    EXPECT_EQ(ReadBytes(folder / "link.bin"), image.rsrcFork);
+    EXPECT_EQ(ReadBytes(folder / "target"), Bytes("not yours"));
+    // A dangling link the same.
+    fs::create_symlink(folder / "gone", folder / "dangling");
+    HostFileBatch batch;
+    std::string why;
+    ASSERT_EQ(batch.StageFile(folder / "dangling", Bytes("text"), &why, LinkTarget::Replace), noErr) << why;
+    ASSERT_EQ(batch.Commit(&why), noErr) << why;
+    EXPECT_FALSE(fs::is_symlink(folder / "dangling"));
+    EXPECT_FALSE(fs::exists(folder / "gone"));
+}
+
+// A large file whose head is zeros is no container: telling so reads its head, not the file
+// (here a sparse file far larger than what a read of it whole could be let to take).
+TEST(MacFiles, AHeadOfZerosIsNoContainerWhateverTheSize) {
+    TempFolder folder;
+    const std::string zeros = folder / "zeros.img";
+    { std::ofstream out(zeros, std::ios::binary); }
+    fs::resize_file(zeros, std::uintmax_t(1) << 33);
+    MacFileImage image;
+    std::string why;
+    ASSERT_EQ(ReadMacFileResources(zeros, &image, &why), noErr) << why;
+    EXPECT_EQ(image.form, ForkContainer::Empty);
+    EXPECT_TRUE(image.dataFork.empty());
+    EXPECT_TRUE(image.rsrcFork.empty());
+    MacFileInfo info;
+    ASSERT_EQ(ReadMacFileInfo(zeros, &info, &why), noErr) << why;
+    EXPECT_EQ(info.dataForkSize, SInt64(1) << 33);
+    EXPECT_EQ(info.rsrcForkSize, 0);
 }
 
 // Every step of a write that can fail, for a pair (data file and sidecar) and for one file.

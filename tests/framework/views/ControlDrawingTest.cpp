@@ -2,6 +2,7 @@
 // Regenerate with:  VANTIX_UPDATE_GOLDEN=1 ctest --test-dir build/release -R ControlDrawing
 // then look at tests/framework/views/golden/control-set.png before committing it. A mismatch
 // leaves the drawn picture beside the build as control-set.actual.png.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "framework/views/Popup.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/Radio.h"
+#include "framework/views/ScrollBar.h"
 #include "framework/views/Separator.h"
 #include "framework/views/Slider.h"
 #include "framework/views/StaticText.h"
@@ -316,5 +318,85 @@ TEST(ControlDrawing, StaticTextJustifiesWrapsAndErases) {
         EXPECT_EQ(GetPixelValue(100, 30), 0x000000u);  // outside the box: untouched
         EXPECT_EQ(inkColumns(&port, 0, 14, 60).first >= 0, wrap);
         EXPECT_GE(inkColumns(&port, 14, 40, 60).first, 0);
+    }
+}
+
+// A label that takes no clicks reads black; only dimming, its own or its cluster's, greys it.
+TEST(ControlDrawing, StaticTextIsGreyOnlyWhenDimmed) {
+    auto darkest = [](GrafPtr port) {
+        UInt32 dark = 0xFFFFFFu;
+        CSavePort save(port);
+        for (SInt16 v = 0; v < 20; ++v)
+            for (SInt16 h = 0; h < 100; ++h) dark = std::min(dark, GetPixelValue(h, v) & 0xFFu);
+        return dark;
+    };
+    struct Case {
+        const char* what;
+        bool enabled, dimmed, clusterDimmed, grey;
+    } kCases[] = {{"enabled", true, false, false, false},
+                  {"not enabled", false, false, false, false},
+                  {"dimmed", true, true, false, true},
+                  {"not enabled and dimmed", false, true, false, true},
+                  {"in a dimmed cluster", false, false, true, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CGrafPort port(100, 20);
+        CSavePort save(&port);
+        TCluster cluster;
+        auto* text = new TStaticText;
+        cluster.AddSubView(text);
+        text->SetText(CStr255_AC("Label"), false);
+        text->ViewEnable(c.enabled, false);
+        text->DimState(c.dimmed, false);
+        cluster.DimState(c.clusterDimmed, false);
+        text->UseTextStyle();
+        text->DrawControl(Rect{0, 0, 20, 100}, text->GetLook());
+        if (c.grey) {
+            EXPECT_GT(darkest(&port), 0x40u);
+        } else {
+            EXPECT_EQ(darkest(&port), 0x00u);
+        }
+    }
+}
+
+// A scroll bar in the front window shows its arrows, and its grey track and thumb only when it
+// has something to scroll; in a window at the back it is an empty frame.
+TEST(ControlDrawing, ScrollBarsShowTheirStateInTheFrontWindowAndAnEmptyFrameBehind) {
+    struct Case {
+        const char* what;
+        bool front;
+        SInt32 maximum;
+        bool arrows, track;
+    } kCases[] = {{"front, something to scroll", true, 50, true, true},
+                  {"front, nothing to scroll", true, 0, true, false},
+                  {"back, something to scroll", false, 50, false, false},
+                  {"back, nothing to scroll", false, 0, false, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CTestDriver driver(nullptr, 400, 300);
+        auto* window = new TWindow;
+        window->Locate({20, 60}, false);
+        window->Resize({120, 200}, false);
+        auto* bar = new TScrollBar(CLongPoint_AC(10, 10), CLongPoint_AC(kScrollBarWidth, 160), sizeFixed, sizeFixed,
+                                   kVerticalScrollBar, 0, 0, c.maximum);
+        window->AddSubView(bar);
+        window->Open();
+        auto* other = new TWindow;
+        other->Locate({200, 60}, false);
+        other->Resize({120, 120}, false);
+        other->Open();
+        if (c.front) window->Select();
+        driver.RunUntilIdle();
+        ASSERT_EQ(window->IsWindowActive(), c.front);
+        // Dark pixels strictly inside a part of the bar (its local rectangle), clear of the frame.
+        auto dark = [&](SInt32 top, SInt32 bottom) {
+            SInt32 count = 0;
+            for (SInt32 v = top; v < bottom; ++v)
+                for (SInt32 h = 2; h < kScrollBarWidth - 2; ++h)
+                    if ((driver.PixelAt(CTestDriver::GlobalPoint(bar, CLongPoint_AC(h, v))) & 0xFF) < 0x80) ++count;
+            return count;
+        };
+        EXPECT_EQ(dark(2, kScrollBarWidth - 2) > 0, c.arrows) << "the up arrow";
+        EXPECT_EQ(dark(kScrollBarWidth + 20, 160 - kScrollBarWidth - 2) > 0, c.track) << "the track below the thumb";
     }
 }

@@ -171,8 +171,8 @@ TEST_F(ViewServer, RecognisesISOViews) {
         {"version word 13 00 (name clamped)", {0x13, 0x00, 'a', 'b'}, true, std::string("\0ab", 3)},
         {"named", {0x04, 'T', 'e', 's', 't', 0x00}, true, "Test"},
         {"name longer than the handle", {0x05, 'a', 'b'}, true, "ab"},
-        {"one byte", {0x03}, true, ""},
-        {"empty", {}, true, ""},
+        {"one byte", {0x03}, false, ""},
+        {"empty", {}, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,7 +182,7 @@ TEST_F(ViewServer, RecognisesISOViews) {
         EXPECT_EQ(name.ToString(), c.name);
     }
     CStr255_AC name("stale");
-    EXPECT_TRUE(IsISOView(nullptr, name));
+    EXPECT_FALSE(IsISOView(nullptr, name));
     EXPECT_TRUE(name.IsEmpty());
 }
 

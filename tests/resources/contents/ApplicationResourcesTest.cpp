@@ -144,7 +144,7 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'DLOG', {kSplashColorDialogID, kSplashDialogID}},
         {'PAT#', {kPenPatternsID}},
         {'TxSt', {128, 129, 130, 131, 132, 133, 134, 135, 136}},
-        {'CURS', {kOpenHandCursorID, kClosedHandCursorID}},
+        {'CURS', {kOpenHandCursorID, kClosedHandCursorID, kTextToolCursorID}},
         {'ICN#', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'icl4', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'icl8', {kApplicationIconID, kPlaceHolderRsrcID}},
@@ -183,6 +183,9 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     }
     all.push_back(views);
     EXPECT_EQ(ResourceName('View', kRezSampleViewID), "Sample");  // the preview writers read it by name
+    // The sample in the 2.0 form, for the 2.0 format preview.
+    all.push_back({'view', {kRezSampleViewID}});
+    EXPECT_EQ(ResourceName('view', kRezSampleViewID), "Sample");
     all.push_back(viewTexts);
     // One helper-list resource per helper, numbered from the first ID.
     const std::pair<ResType, size_t> helperLists[] = {

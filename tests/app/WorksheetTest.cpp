@@ -1,0 +1,448 @@
+// The worksheet as a user meets it: clicks, drags and keys through the event path on a resource
+// opened from a file. Selection by click (the click table of the edit-mode behavior) and by
+// marquee, nudges with the arrow keys, the cursor per tool, the window switch and the sizer, the
+// window attributes button and the measure window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ProtoView.h"
+#include "app/VBCManager.h"
+#include "editor/DisplayWindow.h"
+#include "editor/EditorGlobals.h"
+#include "editor/InterAction.h"
+#include "editor/MarqueeSelector.h"
+#include "editor/MeasureWindow.h"
+#include "editor/WorksheetWindow.h"
+#include "framework/application/TestDriver.h"
+#include "framework/toolbox/Cursors.h"
+#include "framework/toolbox/KeyCodes.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/StaticText.h"
+#include "tests/app/DocumentTestSupport.h"
+
+namespace {
+
+using namespace app_test;
+
+struct Frame {
+    IdentifierType id;
+    SInt32 h, v, width, height;
+};
+
+// The window 'View' 128: two views side by side, a container with two views inside, a view
+// whose bottom-right corner (its grow handle) lies under a view in front of it, and a 1 x 1 view.
+constexpr Frame kTopViews[] = {
+    {'butA', 10, 10, 40, 20},  {'butB', 60, 10, 40, 20},  {'cont', 10, 50, 100, 60},
+    {'back', 150, 10, 40, 40}, {'frnt', 180, 40, 30, 30}, {'tiny', 250, 100, 1, 1},
+};
+constexpr Frame kInsideViews[] = {{'in01', 5, 5, 20, 10}, {'in02', 40, 20, 30, 20}};
+
+std::unique_ptr<TView> MakeView(const Frame& f) {
+    auto view = std::make_unique<TView>(CLongPoint_AC(f.h, f.v), CLongPoint_AC(f.width, f.height));
+    view->SetIdentifier(f.id);
+    return view;
+}
+
+std::unique_ptr<TWindow> EditedWindow() {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(300, 180), false);
+    window->SetViewVersion(0x0300);
+    for (const Frame& f : kTopViews) {
+        std::unique_ptr<TView> view = MakeView(f);
+        if (f.id == 'cont')
+            for (const Frame& inside : kInsideViews) view->AddSubView(MakeView(inside).release());
+        window->AddSubView(view.release());
+    }
+    return window;
+}
+
+std::string Names(const std::vector<IdentifierType>& ids) {
+    std::string text;
+    for (IdentifierType id : ids) text += (text.empty() ? "" : " ") + FourCCBytes(id);
+    return text;
+}
+
+class WorksheetTest : public ViewDocumentFixture {
+protected:
+    void TearDown() override {
+        gActiveTool = kArrowTool;
+        ViewDocumentFixture::TearDown();
+    }
+    // The resource 128 with a window, 129 without one, opened on 128's worksheet.
+    CVBCManager& OpenWorksheet(ResID id = 128) {
+        OpenWith({{'View', 128, "Window", ImageOf(*EditedWindow())}, {'View', 129, "Plain", ImageOf(*PlainTree())}});
+        CVBCManager& manager = Manager(id);
+        App().PerformAsEvent([&] { manager.OpenWorksheetWindow(); });
+        fDriver->RunUntilIdle();
+        fManager = &manager;
+        // Clear of the tool palette and the measure window, which float at the top left.
+        if (TWindow* worksheet = manager.GetWindowOfKind(kWorksheetWindowKind))
+            App().PerformAsEvent([&] { worksheet->Locate(CLongPoint_AC(240, 80), true); });
+        gMeasureWndLocation = CLongPoint_AC(40, 520);
+        fDriver->RunUntilIdle();
+        EXPECT_NE(Worksheet(), nullptr) << "error " << App().GetLastError();
+        return manager;
+    }
+    TWorksheetWindow* Worksheet() const {
+        return dynamic_cast<TWorksheetWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
+    }
+    TProtoView* Proto() const { return fManager->GetProtoView(); }
+    TView* View(IdentifierType id) const { return Proto()->SearchSubView(id); }
+    // A point of the proto view on the screen.
+    Point ProtoPoint(SInt32 h, SInt32 v) const { return CTestDriver::GlobalPoint(Proto(), CLongPoint_AC(h, v)); }
+    std::vector<IdentifierType> Selection() const {
+        std::vector<IdentifierType> ids;
+        if (CViewList* list = fManager->GetSelectionList())
+            for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i) ids.push_back(list->At(i)->GetIdentifier());
+        return ids;
+    }
+    IdentifierType Special() const {
+        return fManager->GetSpecialView() ? fManager->GetSpecialView()->GetIdentifier() : kNoIdentifier;
+    }
+    void Select(const std::vector<IdentifierType>& ids) {
+        App().PerformAsEvent([&] {
+            fManager->ClearSelections();
+            for (IdentifierType id : ids) fManager->AddViewToSelection(id == kProtoViewID ? Proto() : View(id));
+            fManager->RefreshSelection(kNoWindowSender, true);
+        });
+        fDriver->RunUntilIdle();
+    }
+    // Plays script lines on the program (the palette's tools, say); their log is kept.
+    void Play(const std::string& lines) {
+        CTestScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(lines, &error)) << error;
+        EXPECT_EQ(script.Run(*fDriver, [this](const std::string& line) { fLog += line + "\n"; }), CTestScript::kDone)
+            << fLog;
+    }
+    std::string FieldText(IdentifierType id) const {
+        auto* text = gMeasureWindow ? dynamic_cast<TStaticText*>(gMeasureWindow->SearchSubView(id)) : nullptr;
+        return text ? text->GetText().ToString() : "(none)";
+    }
+
+    CVBCManager* fManager = nullptr;
+    std::string fLog;
+};
+
+// Each row: the selection before, the tool, where the click lands (a view's middle, or a point
+// of the proto view), the modifiers and clicks, and the selection and special view after.
+struct ClickCase {
+    const char* what;
+    std::vector<IdentifierType> before;
+    SInt16 tool;
+    IdentifierType on;  // kNoIdentifier: at `at` in the proto view
+    CLongPoint_AC at;
+    UInt16 modifiers;
+    SInt16 clicks;
+    std::vector<IdentifierType> after;
+    IdentifierType special;
+};
+
+const ClickCase kClicks[] = {
+    {"a click selects the view alone", {'butA'}, kArrowTool, 'butB', {}, 0, 1, {'butB'}, 'butB'},
+    {"shift adds an unselected view", {'butA'}, kArrowTool, 'butB', {}, kModifierShift, 1, {'butA', 'butB'}, 'butA'},
+    {"command adds as shift does", {'butA'}, kArrowTool, 'butB', {}, kModifierCommand, 1, {'butA', 'butB'}, 'butA'},
+    {"shift takes a selected view out", {'butA', 'butB'}, kArrowTool, 'butB', {}, kModifierShift, 1, {'butA'}, 'butA'},
+    {"option makes a selected view special, the rest kept",
+     {'butA', 'butB'},
+     kArrowTool,
+     'butB',
+     {},
+     kModifierOption,
+     1,
+     {'butA', 'butB'},
+     'butB'},
+    {"option on an unselected view selects it alone",
+     {'butA'},
+     kArrowTool,
+     'butB',
+     {},
+     kModifierOption,
+     1,
+     {'butB'},
+     'butB'},
+    {"a click on a selected view keeps the selection",
+     {'butA', 'butB'},
+     kArrowTool,
+     'butB',
+     {},
+     0,
+     1,
+     {'butA', 'butB'},
+     'butA'},
+    {"the proto view's empty area clears", {'butA'}, kArrowTool, kNoIdentifier, {280, 20}, 0, 1, {}, kNoIdentifier},
+    {"the grow handle of a selected view wins over the view in front",
+     {'butA', 'back'},
+     kArrowTool,
+     kNoIdentifier,
+     {187, 47},
+     0,
+     1,
+     {'butA', 'back'},
+     'back'},
+    {"the same click without the view behind selected picks the front view",
+     {'butA'},
+     kArrowTool,
+     kNoIdentifier,
+     {187, 47},
+     0,
+     1,
+     {'frnt'},
+     'frnt'},
+    {"the marquee tool on a selected view keeps the selection",
+     {'butA', 'butB'},
+     kMarqueeTool,
+     'butB',
+     {},
+     0,
+     1,
+     {'butA', 'butB'},
+     'butA'},
+    {"the marquee tool on an unselected view starts an empty marquee",
+     {'butA'},
+     kMarqueeTool,
+     'butB',
+     {},
+     0,
+     1,
+     {},
+     kNoIdentifier},
+    {"the text tool selects the view alone", {'butA'}, kTextTool, 'butB', {}, 0, 1, {'butB'}, 'butB'},
+    {"a click in a container selects the inner view", {}, kArrowTool, 'in01', {}, 0, 1, {'in01'}, 'in01'},
+    // Last: it opens the attributes window, which may lie over the worksheet.
+    {"a double click selects and leads", {'butA'}, kArrowTool, 'butB', {}, 0, 2, {'butB'}, 'butB'},
+};
+
+TEST_F(WorksheetTest, ClicksSelectAsTheClickTableSays) {
+    OpenWorksheet();
+    ASSERT_NE(Worksheet(), nullptr);
+    for (const ClickCase& c : kClicks) {
+        SCOPED_TRACE(c.what);
+        gActiveTool = c.tool;
+        Select(c.before);
+        const Point where = c.on != kNoIdentifier ? CTestDriver::CenterOf(View(c.on)) : ProtoPoint(c.at.h, c.at.v);
+        fDriver->Click(where, c.clicks, c.modifiers);
+        EXPECT_EQ(Names(Selection()), Names(c.after));
+        EXPECT_EQ(FourCCBytes(Special()), FourCCBytes(c.special));
+    }
+    // The double click opened the attributes window on its view.
+    EXPECT_NE(fManager->GetWindowOfKind(kAttributesWindowKind), nullptr);
+}
+
+// Each row: the marquee's corners in the proto view, the selection before (the drag holds
+// shift when it is not empty) and the views selected after.
+struct MarqueeCase {
+    const char* what;
+    CLongPoint_AC from, to;
+    std::vector<IdentifierType> before;
+    std::vector<IdentifierType> after;
+};
+
+const MarqueeCase kMarquees[] = {
+    {"a frame one pixel inside the marquee is in", {9, 9}, {51, 31}, {}, {'butA'}},
+    {"dragged the other way round, the same", {51, 31}, {9, 9}, {}, {'butA'}},
+    {"a frame ending on the bottom and right edges is out", {9, 9}, {50, 30}, {}, {}},
+    {"a frame ending on the right edge only is out", {9, 9}, {50, 31}, {}, {}},
+    {"a container brings the views inside it", {5, 45}, {115, 115}, {}, {'cont', 'in01', 'in02'}},
+    {"inside a container only what the marquee holds", {12, 52}, {60, 80}, {}, {'in01'}},
+    {"shift keeps the selection", {9, 9}, {51, 31}, {'butB'}, {'butB', 'butA'}},
+};
+
+TEST_F(WorksheetTest, TheMarqueeSelectsTheViewsItHolds) {
+    OpenWorksheet();
+    Play("tool 1101\n");
+    ASSERT_EQ(gActiveTool, kMarqueeTool);
+    for (const MarqueeCase& c : kMarquees) {
+        SCOPED_TRACE(c.what);
+        Select(c.before);
+        fDriver->Drag(ProtoPoint(c.from.h, c.from.v), ProtoPoint(c.to.h, c.to.v), 4,
+                      c.before.empty() ? 0 : kModifierShift);
+        EXPECT_EQ(Names(Selection()), Names(c.after));
+    }
+}
+
+TEST_F(WorksheetTest, ArrowsNudgeTheSelectedViewsAndOptionArrowsSizeThem) {
+    CVBCManager& manager = OpenWorksheet();
+    TDocument* document = manager.GetDocument();
+    fDriver->Click(CTestDriver::CenterOf(View('butA')));
+    fDriver->Click(CTestDriver::CenterOf(View('butB')), 1, kModifierShift);
+    const SInt32 changes = document->GetChangeCount();
+    fDriver->PressKey(kCharRightArrow, kKeyRightArrow);
+    fDriver->PressKey(kCharDownArrow, kKeyDownArrow);
+    EXPECT_EQ(View('butA')->GetLocation(), CLongPoint_AC(11, 11));
+    EXPECT_EQ(View('butB')->GetLocation(), CLongPoint_AC(61, 11));
+    EXPECT_EQ(document->GetChangeCount(), changes + 2);
+    fDriver->PressKey(kCharLeftArrow, kKeyLeftArrow, kModifierOption);
+    fDriver->PressKey(kCharDownArrow, kKeyDownArrow, kModifierOption);
+    EXPECT_EQ(View('butA')->GetSize(), CLongPoint_AC(39, 21));
+    EXPECT_EQ(View('butA')->GetLocation(), CLongPoint_AC(11, 11));
+
+    // A 1 x 1 view keeps its width when Option-left would take it away.
+    fDriver->Click(CTestDriver::GlobalPoint(View('tiny'), CLongPoint_AC(0, 0)));
+    ASSERT_EQ(Names(Selection()), "tiny");
+    fDriver->PressKey(kCharLeftArrow, kKeyLeftArrow, kModifierOption);
+    EXPECT_EQ(View('tiny')->GetSize(), CLongPoint_AC(1, 1));
+
+    // The proto view is never nudged, even selected with the others.
+    Select({kProtoViewID, 'butA'});
+    const CLongPoint_AC protoAt = Proto()->GetLocation();
+    fDriver->PressKey(kCharUpArrow, kKeyUpArrow);
+    EXPECT_EQ(Proto()->GetLocation(), protoAt);
+    EXPECT_EQ(View('butA')->GetLocation(), CLongPoint_AC(11, 10));
+
+    // Enter with two views selected beeps; Backspace with only the proto view does nothing.
+    Select({'butA', 'butB'});
+    ResetSysBeepCount();
+    fDriver->PressKey(kCharEnter, kKeyEnter);
+    EXPECT_EQ(GetSysBeepCount(), 1u);
+    Select({kProtoViewID});
+    const SInt32 before = document->GetChangeCount();
+    fDriver->PressKey(kCharBackspace, kKeyDelete);
+    EXPECT_EQ(Names(Selection()), "ZVQV");
+    EXPECT_EQ(document->GetChangeCount(), before);
+}
+
+TEST_F(WorksheetTest, NudgedFramesAreSavedAndReadBack) {
+    CVBCManager& manager = OpenWorksheet();
+    fDriver->Click(CTestDriver::CenterOf(View('butB')));
+    fDriver->PressKey(kCharRightArrow, kKeyRightArrow);
+    fDriver->PressKey(kCharRightArrow, kKeyRightArrow, kModifierOption);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSave));
+    App().PerformAsEvent([&] { manager.GetWindowOfKind(kWorksheetWindowKind)->CloseByUser(); });
+    fDriver->RunUntilIdle();
+    App().PerformAsEvent([&] { manager.ReleaseProtoView(); });
+    TView* butB = manager.GetProtoView()->SearchSubView('butB');
+    ASSERT_NE(butB, nullptr);
+    EXPECT_EQ(butB->GetLocation(), CLongPoint_AC(61, 10));
+    EXPECT_EQ(butB->GetSize(), CLongPoint_AC(41, 20));
+}
+
+TEST_F(WorksheetTest, AResourceTheEditorCannotWriteSelectsButDoesNotMove) {
+    OpenWith({{'View', 200, "Framework", ImageOf(*EditedWindow())}});
+    fManager = &Manager(200);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    App().PerformAsEvent([&] { Worksheet()->Locate(CLongPoint_AC(240, 80), true); });
+    fDriver->RunUntilIdle();
+    ASSERT_FALSE(fManager->CanWriteEdits());
+    fDriver->Click(CTestDriver::CenterOf(View('butA')));
+    EXPECT_EQ(Names(Selection()), "butA");
+    const SInt32 changes = fManager->GetDocument()->GetChangeCount();
+    fDriver->PressKey(kCharRightArrow, kKeyRightArrow);
+    EXPECT_EQ(View('butA')->GetLocation(), CLongPoint_AC(10, 10));
+    EXPECT_EQ(fManager->GetDocument()->GetChangeCount(), changes);
+    // The window switch stays as the resource is.
+    ASSERT_TRUE(fDriver->ClickItem(Worksheet(), kWindowSwitchID));
+    EXPECT_NE(fManager->GetProtoWindow(), nullptr);
+    EXPECT_TRUE(dynamic_cast<TCheckBox*>(Worksheet()->SearchSubView(kWindowSwitchID))->IsOn());
+}
+
+struct CursorCase {
+    const char* what;
+    SInt16 tool;
+    bool selected;
+    ResID cursor;  // 0: the arrow
+};
+
+const CursorCase kCursors[] = {
+    {"the arrow tool", kArrowTool, false, 0},
+    {"the text tool", kTextTool, false, kTextToolCursorID},
+    {"the marquee over a selected view", kMarqueeTool, true, kMarqueeDragCursorID},
+    {"the marquee over an unselected view", kMarqueeTool, false, crossCursor},
+    {"a creation tool", kFirstCreationTool, false, crossCursor},
+};
+
+TEST_F(WorksheetTest, TheCursorFollowsTheToolAndThePlace) {
+    OpenWorksheet();
+    for (const CursorCase& c : kCursors) {
+        SCOPED_TRACE(c.what);
+        gActiveTool = c.tool;
+        Select(c.selected ? std::vector<IdentifierType>{'butA'} : std::vector<IdentifierType>{});
+        fDriver->GetInput().MoveMouse(ProtoPoint(0, 0));
+        fDriver->GetInput().MoveMouse(CTestDriver::CenterOf(View('butA')));
+        fDriver->RunUntilIdle();
+        std::optional<Cursor> expected;
+        if (c.cursor == 0) {
+            expected = GetArrowCursor();
+        } else {
+            CSaveResFile_AC saved(gApplicationRefNum);
+            expected = LoadCursor(c.cursor);
+        }
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_TRUE(GetCursorInForce() == *expected);
+    }
+}
+
+TEST_F(WorksheetTest, TheWindowSwitchGivesAndTakesTheResourcesWindow) {
+    CVBCManager& manager = OpenWorksheet(129);
+    ASSERT_EQ(manager.GetProtoWindow(), nullptr);
+    TDocument* document = manager.GetDocument();
+    const CLongPoint_AC inside = Proto()->SearchSubView('butA')->GetLocation();
+    const SInt32 changes = document->GetChangeCount();
+
+    ASSERT_TRUE(fDriver->ClickItem(Worksheet(), kWindowSwitchID));
+    TWindow* window = manager.GetProtoWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Proto()->GetSize(), window->GetSize());
+    EXPECT_EQ(Proto()->SearchSubView('butA')->GetLocation(), inside);
+    EXPECT_EQ(document->GetChangeCount(), changes + 1);
+
+    ASSERT_TRUE(fDriver->ClickItem(Worksheet(), kWindowSwitchID));
+    EXPECT_EQ(manager.GetProtoWindow(), nullptr);
+    EXPECT_EQ(Proto()->GetSize(), CLongPoint_AC(kProtoViewExtent, kProtoViewExtent));
+    EXPECT_EQ(document->GetChangeCount(), changes + 2);
+
+    ASSERT_TRUE(fDriver->ClickItem(Worksheet(), kWindowSwitchID));
+    EXPECT_EQ(manager.GetProtoWindow(), window);
+}
+
+TEST_F(WorksheetTest, TheSizerSelectsTheProtoViewAlone) {
+    OpenWorksheet();
+    const CLongPoint_AC size = fManager->GetProtoWindow()->GetSize();
+    Select({'butA'});
+    fDriver->Click(ProtoPoint(size.h + 1, size.v + 1));
+    EXPECT_EQ(Names(Selection()), "ZVQV");
+    Select({'butA'});
+    fDriver->Click(ProtoPoint(size.h + 1, size.v));
+    EXPECT_EQ(Names(Selection()), "");
+    // Shaded beyond the window, the sizer black.
+    EXPECT_EQ(fDriver->PixelAt(ProtoPoint(size.h + 3, size.v + 3)), 0x000000u);
+}
+
+TEST_F(WorksheetTest, WindowAttributesSelectTheProtoViewOrBeep) {
+    OpenWorksheet();
+    Select({'butA'});
+    ASSERT_TRUE(fDriver->ClickItem(Worksheet(), kWindowAttributesID));
+    EXPECT_EQ(Names(Selection()), "ZVQV");
+    EXPECT_NE(fManager->GetWindowOfKind(kAttributesWindowKind), nullptr);
+}
+
+TEST_F(WorksheetTest, WindowAttributesWithoutAWindowBeep) {
+    OpenWorksheet(129);
+    ResetSysBeepCount();
+    THICommandEvent command(kWindowAttributesID);
+    App().PerformAsEvent([&] { Worksheet()->HandleEvent(mCommandEvent, nullptr, &command); });
+    EXPECT_EQ(GetSysBeepCount(), 1u);
+    EXPECT_EQ(fManager->GetWindowOfKind(kAttributesWindowKind), nullptr);
+}
+
+TEST_F(WorksheetTest, TheMeasureWindowShowsTheSpecialView) {
+    OpenWorksheet();
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
+    ASSERT_NE(gMeasureWindow, nullptr);
+    EXPECT_EQ(FieldText(kMeasureLabelID), "No Selection");
+    fDriver->Click(CTestDriver::CenterOf(View('butA')));
+    EXPECT_EQ(FieldText(kMeasureLabelID), "TView -- 'butA'");
+    EXPECT_EQ(FieldText(kMeasureLeftID), "10");
+    EXPECT_EQ(FieldText(kMeasureWidthID), "40");
+    fDriver->PressKey(kCharRightArrow, kKeyRightArrow);
+    EXPECT_EQ(FieldText(kMeasureLeftID), "11");
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
+    EXPECT_EQ(gMeasureWindow, nullptr);
+    EXPECT_EQ(TruncToFit(123456).ToString(), std::string("1234\xC9"));
+}
+
+}  // namespace
