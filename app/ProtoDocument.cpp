@@ -541,13 +541,24 @@ CVBCManager* TProtoDocument::AddNewView(const CStr255_AC& name, ResID id, ResTyp
 
 void TProtoDocument::SetViewViewerSorting(bool byName) {
     if (byName == GetSortByName()) return;
+    // The resources selected stay selected at their new rows: a new order is no new choice.
+    TViewWindow* window = GetViewWindow();
+    TVVTextListView* list = window ? window->GetListView() : nullptr;
+    std::vector<const CVBCManager*> selected;
+    if (list)
+        for (SInt32 row : list->SelectedRows())
+            if (row >= 1 && row <= fViewList->GetSize()) selected.push_back(fViewList->At(row));
     fViewList->SetSortByName(byName);
     fViewList->Sort();
-    if (TViewWindow* window = GetViewWindow()) {
-        TVVTextListView* list = window->GetListView();
-        list->SetEmptySelection(true);
-        list->ForceRedraw();
+    if (!list) return;
+    list->SetEmptySelection(true);
+    bool extend = false;
+    for (ArrayIndex_AC row = 1; row <= fViewList->GetSize(); ++row) {
+        if (std::find(selected.begin(), selected.end(), fViewList->At(row)) == selected.end()) continue;
+        list->SelectRow(SInt32(row), extend, true, true);
+        extend = true;
     }
+    list->ForceRedraw();
 }
 
 // ---- Resource lookup -------------------------------------------------------------------------

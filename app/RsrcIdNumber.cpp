@@ -1,5 +1,7 @@
 #include "app/RsrcIdNumber.h"
 
+#include <string>
+
 #include "app/ProtoDocument.h"
 #include "app/ViewListCommands.h"
 
@@ -19,4 +21,14 @@ SInt32 TRsrcIdNumber::GetValidationError() {
     if (value == fDefaultID) return 0;
     const auto* document = dynamic_cast<const TProtoDocument*>(GetDocument());
     return document && IsViewIDInUse(*document, ResID(value)) ? kRejectedID : 0;
+}
+
+CStr255_AC TRsrcIdNumber::GetValidationMessage(SInt32 error) {
+    if (const SInt32 own = TNumberText_MA::GetValidationError()) return TNumberText_MA::GetValidationMessage(own);
+    if (error != kRejectedID) return TNumberText_MA::GetValidationMessage(error);
+    const std::string id = std::to_string(GetValue());
+    if (!IsSafeViewID(GetValue()))
+        return CStr255_AC("A view resource cannot have the ID " + id +
+                          ": it must lie between 128 and 32767 and not be 200 or 202.");
+    return CStr255_AC("Another view resource has the ID " + id + ". Please choose another.");
 }

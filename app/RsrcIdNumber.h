@@ -16,6 +16,8 @@ public:
     // The number field's own check, then 1 for an ID outside 128 to 32767, for 200 and 202, and
     // for the ID of another view resource of the document, also one a pending cut holds.
     SInt32 GetValidationError() override;
+    // Why the ID is refused: the number field's reasons, or reserved, or taken.
+    CStr255_AC GetValidationMessage(SInt32 error) override;
 
 private:
     SInt16 fDefaultID = 0;

@@ -19,6 +19,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
 #include "framework/views/EditText.h"
+#include "framework/views/GridSelectCommand.h"
 #include "framework/views/SubViewLookup.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -268,9 +269,17 @@ bool TViewerGridView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* eve
         if (TWindow* window = GetWindow()) window->DoMenuCommand(cShowWorksheet);
         return true;
     }
+    (void)hysteresis;
     CLongPoint_AC cell;
     if (IdentifyPoint(theMouse, cell) == badChoice || !CanSelectCell(cell)) return true;
-    return TJustGridView::DoMouseCommand(theMouse, event, hysteresis);
+    // Only whole rows are selected, by a click as by the keys.
+    auto* tracker = new TRowSelectCommand(this, theMouse, event && event->IsShiftKeyPressed(),
+                                          event && event->IsCommandKeyPressed());
+    if (gApplication)
+        gApplication->PostCommand(tracker);
+    else
+        tracker->TrackAndPerform();
+    return true;
 }
 
 // ---- The palette -----------------------------------------------------------------------------

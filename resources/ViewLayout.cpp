@@ -6,7 +6,12 @@
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
+#include "framework/views/GridView.h"
+#include "framework/views/Icon.h"
+#include "framework/views/Pattern.h"
+#include "framework/views/Picture.h"
 #include "framework/views/ScrollBar.h"
+#include "framework/views/TEView.h"
 #include "resources/SourceText.h"
 #include "resources/StandInViews.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -55,11 +60,67 @@ T& Place(TView& superView, std::unique_ptr<T> view, ViewFrame frame, IdentifierT
 
 }  // namespace
 
+namespace {
+
+// The framework classes that have a plain twin, by the twin's name.
+template <class Base>
+class TPlainTwinStandIn : public Base {};
+
+struct PlainTwin {
+    const char* frameworkClass;
+    const char* twin;
+    void (*registerStandIn)(const char* twin);
+};
+
+template <class Base>
+void RegisterTwinStandIn(const char* twin) {
+    if (!CClassRegistration_AC::GetClassDescFromClassName(twin))
+        CClassRegistration_AC::RegisterClass_AC<TPlainTwinStandIn<Base>>(twin);
+}
+
+constexpr PlainTwin kPlainTwins[] = {
+    {"TEditText", "TEditText_MA", RegisterTwinStandIn<TEditText>},
+    {"TNumberText", "TNumberText_MA", RegisterTwinStandIn<TNumberText>},
+    {"TTextGridView", "TTextGridView_MA", RegisterTwinStandIn<TTextGridView>},
+    {"TTextListView", "TTextListView_MA", RegisterTwinStandIn<TTextListView>},
+    {"TIcon", "TIcon_MA", RegisterTwinStandIn<TIcon>},
+    {"TSmallIcon", "TSmallIcon_MA", RegisterTwinStandIn<TSmallIcon>},
+    {"TPattern", "TPattern_MA", RegisterTwinStandIn<TPattern>},
+    {"TPicture", "TPicture_MA", RegisterTwinStandIn<TPicture>},
+    {"TPopup", "TPopup_MA", RegisterTwinStandIn<TPopup>},
+    {"TIconButton", "TIconButton_MA", RegisterTwinStandIn<TIconButton>},
+    {"TIconCheckBox", "TIconCheckBox_MA", RegisterTwinStandIn<TIconCheckBox>},
+    {"TIconRadio", "TIconRadio_MA", RegisterTwinStandIn<TIconRadio>},
+    {"TIconPopup", "TIconPopup_MA", RegisterTwinStandIn<TIconPopup>},
+    {"TTEView", "TTEView_MA", RegisterTwinStandIn<TTEView>},
+    {"TScroller", "TScroller_MA", RegisterTwinStandIn<TScroller>},
+};
+
+}  // namespace
+
+std::string PlainTwinName(std::string_view className) {
+    for (const PlainTwin& twin : kPlainTwins)
+        if (className == twin.frameworkClass && CClassRegistration_AC::GetClassDescFromClassName(twin.twin))
+            return twin.twin;
+    return std::string(className);
+}
+
+std::unique_ptr<TView> PlainTwinOf(std::unique_ptr<TView> view) {
+    const char* name = view ? CClassRegistration_AC::GetClassNameFromTypeID(*view) : nullptr;
+    if (!name) return view;
+    const std::string twin = PlainTwinName(name);
+    return twin == name ? std::move(view) : NewViewOfClass(twin);
+}
+
+void RegisterPlainTwinStandIns() {
+    for (const PlainTwin& twin : kPlainTwins) twin.registerStandIn(twin.twin);
+}
+
 std::unique_ptr<TView> NewSystemViewBase(std::string_view systemClass, std::string_view frameworkClass) {
     if (CClassRegistration_AC::GetClassDescFromClassName(systemClass) && !IsStandInViewClass(systemClass))
-        return NewViewOfClass(systemClass);
+        return NewViewOfClass(PlainTwinName(systemClass));
     if (frameworkClass.empty()) return nullptr;
-    return NewViewOfClass(frameworkClass);
+    return NewViewOfClass(PlainTwinName(frameworkClass));
 }
 
 std::unique_ptr<TWindow> NewLayoutWindow(std::string_view systemClass, std::string_view frameworkClass,
@@ -109,7 +170,7 @@ void FrameTheField(TEditText& field) {
 
 TEditText& AddEditText(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                        std::string_view text, SInt16 maxChars) {
-    auto view = std::make_unique<TEditText>();
+    std::unique_ptr<TEditText> view = NewSystemView<TEditText>("TEditText");
     view->SetTextRef(TextRef(texts, text));
     view->SetText(MacRomanText(text), false);
     view->SetMaxLength(maxChars);
@@ -138,8 +199,9 @@ TCheckBox& AddCheckBox(TView& superView, CViewTexts& texts, ViewFrame frame, Ide
 }
 
 TButton& AddButton(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
-                   std::string_view title, bool isDefault, std::string_view systemClass) {
+                   std::string_view title, bool isDefault, std::string_view systemClass, EventNumber message) {
     std::unique_ptr<TButton> view = NewSystemView<TButton>(systemClass);
+    view->SetMessage(message);
     view->SetTitleRef(TextRef(texts, title));
     view->SetTitle(MacRomanText(title), false);
     if (isDefault) {
@@ -171,7 +233,7 @@ TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierT
 
 TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                  std::string_view label, SInt16 menuID, SInt16 labelWidth) {
-    auto view = std::make_unique<TPopup>();
+    std::unique_ptr<TPopup> view = NewSystemView<TPopup>("TPopup");
     view->SetLabelRef(TextRef(texts, label));
     view->SetTitle(MacRomanText(label), false);
     view->SetMenuID(menuID);
@@ -183,8 +245,7 @@ TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identif
                        IdentifierType horizontalBar, std::string_view scrollerClass) {
     // The bars overlap the scroller's frame by a pixel, as the window's frame overlaps theirs.
     const SInt32 barsRight = horizontalBar != kNoIdentifier ? kScrollBarWidth - 1 : 0;
-    std::unique_ptr<TScroller> scroller =
-        scrollerClass.empty() ? std::make_unique<TScroller>() : NewSystemView<TScroller>(scrollerClass);
+    std::unique_ptr<TScroller> scroller = NewSystemView<TScroller>(scrollerClass.empty() ? "TScroller" : scrollerClass);
     scroller->SetScrollBarIDs(verticalBar, horizontalBar);
     scroller->SetSizeDeterminers(sizeRelSuperView, sizeRelSuperView);
     ViewFrame inner{frame.left, frame.top, frame.width - (kScrollBarWidth - 1), frame.height - barsRight};
@@ -202,6 +263,19 @@ TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identif
               horizontalBar);
     }
     return placed;
+}
+
+void ClearGrowBox(TView& superView, IdentifierType scrollerID) {
+    auto* scroller = dynamic_cast<TScroller*>(superView.SearchSubView(scrollerID));
+    if (!scroller) ThrowException_AC(paramErr, "no scroller '" + FourCCBytes(scrollerID) + "' to keep clear of");
+    // The scroller lays its bars out by its inset, whenever it is sized.
+    CLongRect_AC inset = scroller->GetScrollBarInset();
+    inset.bottom += kScrollBarWidth - 1;
+    scroller->SetScrollBarInset(inset);
+    if (TView* bar = superView.SearchSubView(scroller->GetVertScrollBarID())) {
+        const CLongPoint_AC size = bar->GetSize();
+        bar->Resize(CLongPoint_AC(size.h, size.v - (kScrollBarWidth - 1)), false);
+    }
 }
 
 ViewFrame ScrollerFillingWindow(SInt32 windowWidth, SInt32 windowHeight, SInt32 above, SInt32 below) {
@@ -222,7 +296,7 @@ SInt32 AddButtonRow(TView& superView, CViewTexts& texts, SInt32 contentWidth, SI
     for (size_t i = buttons.size(); i-- > 0;) {
         const SInt32 width = ButtonWidth(buttons[i].title);
         AddButton(superView, texts, {right - width, top, width, kButtonHeight}, buttons[i].identifier, buttons[i].title,
-                  lastIsDefault && i + 1 == buttons.size());
+                  lastIsDefault && i + 1 == buttons.size(), "TButton", buttons[i].message);
         right -= width + kButtonSpacing;
     }
     return right + kButtonSpacing;

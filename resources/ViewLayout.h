@@ -79,6 +79,18 @@ template <class T>
 std::unique_ptr<T> NewSystemView(std::string_view systemClass);
 std::unique_ptr<TView> NewSystemViewBase(std::string_view systemClass, std::string_view frameworkClass);
 
+// The system's own windows are read with the classes their resources name, and after start-up a
+// framework class's signature yields its edit-mode variant: a view of a class with a plain twin is
+// therefore made as the twin ("TScroller_MA"), which NewSystemView and NewSystemViewBase do for a
+// framework class they fall back on or are asked for. PlainTwinName answers the twin's name, or
+// the name itself when the class has none registered.
+std::string PlainTwinName(std::string_view className);
+// The view's plain twin, new, in its place; the view itself when its class has none.
+std::unique_ptr<TView> PlainTwinOf(std::unique_ptr<TView> view);
+// Registers a stand-in under each twin's name that no class is registered under yet, streaming as
+// its framework class under that name (the resource generator does not link the system's twins).
+void RegisterPlainTwinStandIns();
+
 // A window of the class (see NewSystemView), with its title and content size; paramErr when the
 // class makes no windows.
 std::unique_ptr<TWindow> NewLayoutWindow(std::string_view systemClass, std::string_view frameworkClass,
@@ -96,9 +108,12 @@ TNumberText& AddNumberText(TView& superView, ViewFrame frame, IdentifierType ide
                            SInt32 maximum, std::string_view systemClass = "TNumberText");
 TCheckBox& AddCheckBox(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                        std::string_view title, bool on = false);
-// A default button's frame is the one given grown by its ring on every side.
+// A default button's frame is the one given grown by its ring on every side. A click sends the
+// message up from the button: mButtonHit, which the window's code (and a dialog, for its default
+// and cancel items) acts on, or mDismiss for a button that ends its dialog with its identifier.
 TButton& AddButton(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
-                   std::string_view title, bool isDefault = false, std::string_view systemClass = "TButton");
+                   std::string_view title, bool isDefault = false, std::string_view systemClass = "TButton",
+                   EventNumber message = mButtonHit);
 TCluster& AddCluster(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                      std::string_view label);
 TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierType identifier, std::string_view title,
@@ -110,6 +125,9 @@ TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, Identifie
 // of the system's class given when that is registered (see NewSystemView).
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
                        IdentifierType horizontalBar = kNoIdentifier, std::string_view scrollerClass = {});
+// The vertical bar of the scroller, which reaches the foot of a window with a grow box and has no
+// horizontal bar beside it, stops above the grow box, so that its down arrow is not under it.
+void ClearGrowBox(TView& superView, IdentifierType scrollerID);
 // The frame of a scroller and its bars across the whole width of a window, between the strips
 // of `above` and `below` pixels along its top and bottom (none when 0). Where it meets an edge of
 // the window it reaches a pixel past it, so that its frame lies under the window's.
@@ -123,6 +141,7 @@ TView& AddAreaView(TView& superView, ViewFrame frame, IdentifierType identifier,
 struct ButtonSpec {
     IdentifierType identifier = kNoIdentifier;
     const char* title = "";
+    EventNumber message = mButtonHit;
 };
 SInt32 AddButtonRow(TView& superView, CViewTexts& texts, SInt32 contentWidth, SInt32 contentHeight,
                     const std::vector<ButtonSpec>& buttons, bool lastIsDefault = true);
@@ -173,6 +192,7 @@ private:
 template <class T>
 std::unique_ptr<T> NewSystemView(std::string_view systemClass) {
     std::unique_ptr<TView> view = NewSystemViewBase(systemClass, {});
+    if (!dynamic_cast<T*>(view.get())) view = PlainTwinOf(std::make_unique<T>());
     if (auto* typed = dynamic_cast<T*>(view.get())) {
         view.release();
         return std::unique_ptr<T>(typed);

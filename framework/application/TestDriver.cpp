@@ -108,10 +108,17 @@ Point CTestDriver::CenterOf(const TView* view) {
 
 std::optional<Point> CTestDriver::Locate(const CViewPoint& point) const {
     CWindowManager* windows = CWindowManager::Get();
-    const TView* view = windows ? windows->FrontWindow() : nullptr;
-    for (size_t i = 0; view && i < point.path.size(); ++i)
-        view = i == 0 && view->GetIdentifier() == point.path[i] ? view : view->SearchSubView(point.path[i]);
-    if (!view || point.path.empty()) return std::nullopt;
+    if (!windows || point.path.empty()) return std::nullopt;
+    auto find = [&](const TView* view) {
+        for (size_t i = 0; view && i < point.path.size(); ++i)
+            view = i == 0 && view->GetIdentifier() == point.path[i] ? view : view->SearchSubView(point.path[i]);
+        return view;
+    };
+    // The front window the user works in; a floating palette over it is looked in after it.
+    const TView* view = find(windows->FrontDocumentWindow());
+    for (TWindow* window : windows->GetWindows())
+        if (!view && window->IsFloating() && window->IsShown()) view = find(window);
+    if (!view) return std::nullopt;
     Point where = CenterOf(view);
     where.h = SInt16(where.h + point.dh);
     where.v = SInt16(where.v + point.dv);

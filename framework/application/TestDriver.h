@@ -64,7 +64,8 @@ public:
     // A point of a view (its local coordinates) on the screen.
     static Point GlobalPoint(const TView* view, const CLongPoint_AC& local);
     static Point CenterOf(const TView* view);
-    // The screen point of a view point in the front window; nothing when a view of its path is missing.
+    // The screen point of a view point in the front window (the front one that is not floating,
+    // then the floating palettes); nothing when a view of its path is missing.
     std::optional<Point> Locate(const CViewPoint& point) const;
 
     // Modal windows are answered by the responder until the driver goes.

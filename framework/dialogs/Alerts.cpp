@@ -298,5 +298,8 @@ SInt16 CautionAlert(SInt16 alertID) { return RunAlert(alertID, 2); }
 SInt16 CautionAlertOfItems(SInt16 alertID, const Rect& bounds, const std::vector<DialogItem>& items) {
     return PoseAlert(alertID, bounds, items, 2);
 }
+SInt16 StopAlertOfItems(SInt16 alertID, const Rect& bounds, const std::vector<DialogItem>& items) {
+    return PoseAlert(alertID, bounds, items, 0);
+}
 SInt16 StdAlert(SInt16 alertID) { return RunAlert(alertID, -1); }
 SInt16 MacAppAlert(SInt16 alertID) { return RunAlert(alertID, -1); }

@@ -78,6 +78,8 @@ SInt16 CautionAlert(SInt16 alertID);
 // A caution alert whose items the framework gives itself (a question of its own, with no
 // resource to hold it); posed and answered as the alerts above, alertID telling responders which.
 SInt16 CautionAlertOfItems(SInt16 alertID, const Rect& bounds, const std::vector<DialogItem>& items);
+// The same with the stop icon: something the user asked for cannot be done as it stands.
+SInt16 StopAlertOfItems(SInt16 alertID, const Rect& bounds, const std::vector<DialogItem>& items);
 SInt16 StdAlert(SInt16 alertID);
 SInt16 MacAppAlert(SInt16 alertID);
 

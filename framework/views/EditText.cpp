@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
+#include "framework/dialogs/Alerts.h"
 #include "framework/events/Input.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/commands/Tracker.h"
@@ -70,10 +72,29 @@ void TEditText::SetSelection(SInt32 start, SInt32 end, bool redraw) {
 
 bool TEditText::ResignTarget() {
     if (TStaticText::ResignTarget()) return true;
-    SysBeep(1);
+    // The alert's own window takes the activation from this one, which asks the field to resign
+    // again: one alert answers both.
+    static bool alertShown = false;
+    if (!alertShown) {
+        alertShown = true;
+        try {
+            const std::vector<DialogItem> items = {
+                {Rect{86, 262, 106, 330}, kButtonDialogItem, true, "OK", 0},
+                {Rect{10, 64, 74, 330}, kStaticTextDialogItem, false, "^0", 0},
+            };
+            ParamText(GetValidationMessage(GetValidationError()));
+            StopAlertOfItems(kValidationAlertID, Rect{0, 0, 116, 340}, items);
+        } catch (...) {
+            alertShown = false;
+            throw;
+        }
+        alertShown = false;
+    }
     SetTargetSelection(true);
     return false;
 }
+
+CStr255_AC TEditText::GetValidationMessage(SInt32) { return CStr255_AC("The text of this field is not valid."); }
 
 void TEditText::TextEditChanged(bool byCommand) {
     CTextEdit& te = GetTextEdit();
@@ -194,6 +215,15 @@ SInt32 TNumberText::GetValue() const {
 void TNumberText::SetValue(SInt32 value, bool redraw) {
     TEditText::SetValue(value, false);
     SetText(CStr255_AC(std::to_string(value)), redraw);
+}
+
+CStr255_AC TNumberText::GetValidationMessage(SInt32 error) {
+    switch (error) {
+        case kNonNumericCharacters: return CStr255_AC("Please enter a whole number.");
+        case kValueTooSmall: return CStr255_AC("Please enter a number of at least " + std::to_string(fMinimum) + ".");
+        case kValueTooLarge: return CStr255_AC("Please enter a number of at most " + std::to_string(fMaximum) + ".");
+        default: return TEditText::GetValidationMessage(error);
+    }
 }
 
 SInt32 TNumberText::GetValidationError() {

@@ -13,6 +13,9 @@ inline constexpr SInt16 kEdtTxtUnlimit = 255;
 // Bit n accepts the control character with code n; this set takes backspace and the arrows.
 inline constexpr UInt32 kDefaultAcceptedControlChars = 0xF0000100;
 
+// The alert that tells why a field keeps the target (its text not valid).
+inline constexpr SInt16 kValidationAlertID = -3995;
+
 // What a number text's GetValidationError answers.
 inline constexpr SInt32 kNonNumericCharacters = 1;  // empty, or not a whole decimal number
 inline constexpr SInt32 kValueTooSmall = 2;
@@ -39,6 +42,8 @@ public:
     void SetText(const CStr255_AC& text, bool redraw) override;
     // Selects the whole text, as a field does when it becomes the target by Tab.
     void SetTargetSelection(bool redraw);
+    // What the alert says when the field keeps the target for a validation error.
+    virtual CStr255_AC GetValidationMessage(SInt32 error);
     void SetSelection(SInt32 start, SInt32 end, bool redraw);
     SInt32 GetSelStart() { return GetTextEdit().GetSelStart(); }
     SInt32 GetSelEnd() { return GetTextEdit().GetSelEnd(); }
@@ -98,6 +103,7 @@ public:
     void SetValue(SInt32 value, bool redraw) override;
     // 0, kNonNumericCharacters, kValueTooSmall or kValueTooLarge.
     SInt32 GetValidationError() override;
+    CStr255_AC GetValidationMessage(SInt32 error) override;
 
     // Reads the text: optional blanks around an optional sign and decimal digits. False for
     // anything else; a number beyond 32 bits is pinned and reported by `overflow`.

@@ -11,6 +11,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/views/DialogBehavior.h"
 #include "framework/views/Control.h"
+#include "framework/views/EditText.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
@@ -56,6 +57,8 @@ void TWindow::Open() {
     if (!wm || wm->Contains(this)) return;
     if (!fDocument && gApplication) gApplication->AddWindow(this);
     wm->AddWindow(this);
+    // A field that takes the typing first holds its whole text, so that typing replaces it.
+    if (auto* field = dynamic_cast<TEditText*>(GetWindowTarget())) field->SetTargetSelection(false);
     if (fShown) Select();
 }
 
@@ -68,9 +71,11 @@ void TWindow::Close() {
     if (fPosingModally) DismissModal(kNoIdentifier);
     Changed(mClosingReason, this);
     if (fUndoHandler) fUndoHandler->ClearActionHistory();
-    if (fWindowActive) Activate(false);
+    // A field of a closing window is not asked to resign: what it holds goes with it, and a
+    // cancelled dialog must not complain of a value nobody will use.
     TEventHandler* target = GetTarget();
     if (auto* view = dynamic_cast<TView*>(target); view && view->GetWindow() == this) SetTargetDirectly(gApplication);
+    if (fWindowActive) Activate(false);
     if (CWindowManager* wm = CWindowManager::Get()) wm->RemoveWindow(this);
     if (fDocument) fDocument->DeleteWindow(this);
     fDocument = nullptr;

@@ -84,6 +84,7 @@ void RegisterApplicationWindowClasses() {
     RegisterUnlessThere<TVVTextListViewStandIn>("TVVTextListView");
     RegisterUnlessThere<TViewerPaletteStandIn>("TViewerPalette");
     RegisterUnlessThere<TRsrcIdNumberStandIn>("TRsrcIdNumber");
+    RegisterPlainTwinStandIns();
     RegisterToolPaletteStandIns();
     RegisterEditorWindowStandIns();
     RegisterHelperPanelStandIns();

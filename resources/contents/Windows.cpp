@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Adorners.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/views/Control.h"
 #include "framework/views/GridView.h"
@@ -253,6 +255,7 @@ std::unique_ptr<TView> RezWindow(CViewTexts& texts) {
               {kWindowMargin + ButtonWidth(kSave) + kButtonSpacing, buttonTop, ButtonWidth(kAppend), kButtonHeight},
               'APND', kAppend);
     TScroller& scroller = AddScroller(*window, ScrollerFillingWindow(kWidth, kHeight, kPaletteHeight), 'scrl', 'vbar');
+    ClearGrowBox(*window, 'scrl');
     std::unique_ptr<TMLTEView> text = NewSystemView<TMLTEView>("TMLTEView");
     PlaceView(*text, 0, 0, kWidth - kScrollBarWidth, kHeight - kPaletteHeight, 'RTXT');
     text->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
@@ -277,6 +280,7 @@ std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowCl
     // The palette along the top, so that the list alone takes what the window grows by.
     AddList(*window, ScrollerFillingWindow(kListWindowWidth, height, paletteHeight), 'scrl', 'LstV', listClass,
             listBase, 'vbar');
+    ClearGrowBox(*window, 'scrl');
     std::unique_ptr<TView> paletteView = NewSystemViewBase("TViewerPalette", "TView");
     PlaceView(*paletteView, 0, 0, kListWindowWidth, paletteHeight, 'ProP');
     paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
@@ -545,14 +549,14 @@ std::unique_ptr<TView> ResourcePicker(CViewTexts& texts) {
         'cntl');
     // The icon and the pattern side by side, the picture under them, the menu under that.
     constexpr SInt32 kGap = 8, kIconSide = 32, kPictureWidth = 160, kPictureHeight = 96;
-    auto icon = std::make_unique<TIcon>();
+    auto icon = NewSystemView<TIcon>("TIcon");
     PlaceView(*icon, kGap, kGap, kIconSide, kIconSide, 'ICON');
     AddSubView(preview, std::move(icon));
-    auto pattern = std::make_unique<TPattern>();
+    auto pattern = NewSystemView<TPattern>("TPattern");
     PlaceView(*pattern, 2 * kGap + kIconSide, kGap, kIconSide, kIconSide, 'PAT ');
     AddSubView(preview, std::move(pattern));
     const SInt32 pictureTop = 2 * kGap + kIconSide;
-    auto picture = std::make_unique<TPicture>();
+    auto picture = NewSystemView<TPicture>("TPicture");
     PlaceView(*picture, kGap, pictureTop, kPictureWidth, kPictureHeight, 'PICT');
     AddSubView(preview, std::move(picture));
     AddPopup(preview, texts, {kGap, pictureTop + kPictureHeight + kGap, kPictureWidth, kPopupHeight}, 'MENU', "",
@@ -569,7 +573,7 @@ std::unique_ptr<TView> SourceControlDialog(CViewTexts& texts) {
     AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, width - 2 * kWindowMargin, 64}, 'TEXT', "")
         .ChangeWrap(true, false);
     AddButtonRow(dialog, texts, width, height,
-                 {{'CNCL', "Cancel"}, {'MDRO', "Make Modifiable"}, {'EDRO', "Open Read-Only"}});
+                 {{'CNCL', "Cancel"}, {'MDRO', "Make Modifiable", mDismiss}, {'EDRO', "Open Read-Only"}});
     return window;
 }
 
@@ -733,6 +737,7 @@ std::unique_ptr<TView> FindResults(CViewTexts& texts) {
     // Becomes a TFindTextListView: resource, ID, view, class, identifier and what matched.
     TView& list = AddList(*window, ScrollerFillingWindow(kWidth, kHeight), 'scrl', 'txtg', "TFindTextListView",
                           "TTextGridView", 'vbar');
+    ClearGrowBox(*window, 'scrl');
     if (auto* grid = dynamic_cast<TGridView*>(&list)) {
         grid->InsColFirst(6, 80);
         grid->SetColWidth(1, 1, 60);
@@ -791,7 +796,7 @@ std::unique_ptr<TView> RezPrefs(CViewTexts& texts, std::string_view title, std::
     }
     const SInt32 sampleLeft = kWindowMargin + column + kRowSpacing;
     AddStaticText(dialog, texts, {sampleLeft, kWindowMargin, 200, kTextHeight}, kNoIdentifier, "Sample:");
-    auto sample = std::make_unique<TTEView>();
+    auto sample = NewSystemView<TTEView>("TTEView");
     sample->SetAcceptChanges(false);
     // Rez source in a fixed-width face, as it reads in a text editor, its long lines wrapped
     // rather than cut at the pane's edge; the pane ends under its last whole line, above the
@@ -825,15 +830,18 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     top += kTextHeight + 4;
     const SInt32 listWidth = width - 2 * kWindowMargin - ButtonWidth("Remove") - kButtonSpacing;
     constexpr SInt32 kListHeight = 96;
+    // Inside a dialog the list needs a frame of its own to stand apart (its bar has one): a view
+    // holding only the frame, a pixel around the list, under it.
+    const SInt32 innerWidth = listWidth - (kScrollBarWidth - 1);
+    AddAreaView(dialog, {kWindowMargin - 1, top - 1, innerWidth + 1, kListHeight + 2}, kNoIdentifier)
+        .AddAdorner(new TFrameAdorner, kAdornAfter);
     AddList(dialog, {kWindowMargin, top, listWidth, kListHeight}, 'LFSC', 'lstf', "TFileListView", "TTextListView",
             'LFSB');
     const SInt32 buttonsLeft = kWindowMargin + listWidth + kButtonSpacing;
     // The two buttons tell the dialog view they were pressed.
-    AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…")
-        .SetMessage(mButtonHit);
+    AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…");
     AddButton(dialog, texts, {buttonsLeft, top + kButtonHeight + kRowSpacing, ButtonWidth("Remove"), kButtonHeight},
-              'delf', "Remove")
-        .SetMessage(mButtonHit);
+              'delf', "Remove");
     top += kListHeight + kRowSpacing;
     // Unlabelled rows: the field column starts at the margin.
     CFormLayout form(dialog, texts, kWindowMargin - kLabelGap, top, 0);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -84,6 +85,48 @@ TEST_F(HeadlessFront, EachViewOfTheRealFixtureOpensOnItsWorksheet) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(shot));
+}
+
+// The user's way with the mouse alone, on a copy of the real fixture: the first row ('View' 1001)
+// renamed by the list's button and dialog (the typing replaces the name the field holds), its
+// Rez text saved into a new file by the Rez window's button, and a search by class started by the
+// menu bar and the dialog's Find button.
+TEST_F(HeadlessFront, RenamesSavesTheRezTextAndFindsByTheMouseAlone) {
+    const std::string fixture = fFolder.Path() + "/views.rsrc";
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", fixture);
+    const std::string saved = fFolder.Path() + "/Grid.r";
+    const std::string found = fFolder.Path() + "/found.png";
+    const std::string script = "wait-idle\n"
+                               "click @LstV+0-136\n"  // the first row
+                               "click @RenV\n"
+                               "type Renamed Grid\n"
+                               "click @' ok '\n"
+                               "click @REZW\n"
+                               "wait-idle\n"
+                               "click @SAVE\n"
+                               "put-file " +
+                               saved +
+                               "\n"
+                               "pick 8801\n"
+                               "type TStaticText\n"
+                               "click @okay\n"
+                               "wait-idle\n"
+                               "shot " +
+                               found +
+                               "\n"
+                               "quit\n";
+    const RunResult run = RunProgram(fFolder.Path(), WriteScript(script), "'" + fixture + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    // The only alert is the question whether to save the renamed document as the program quits.
+    std::string others = run.output;
+    if (const size_t save = others.find("alert 129: Save changes"); save != std::string::npos) others.erase(save, 5);
+    EXPECT_EQ(others.find("alert"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("beep"), std::string::npos) << run.output;
+    std::ifstream in(saved, std::ios::binary);
+    ASSERT_TRUE(in) << run.output;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("resource 'View' (1001, \"Renamed Grid\""), std::string::npos) << text.substr(0, 300);
+    EXPECT_TRUE(fs::exists(found));
 }
 
 // A missing file is named in an alert, whether its folder is there or not, and the others open.

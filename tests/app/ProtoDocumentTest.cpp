@@ -88,7 +88,8 @@ TEST_F(ProtoDocumentTest, ListsTheViewResourcesInTheirOrder) {
     EXPECT_TRUE(document->GetSortByName());
     EXPECT_EQ(Rows(*document), (std::vector<std::string>{"ISO View|300| Old Form", "3.0 View|200| Alpha",
                                                          "3.0 View|128| Zeta", "2.0 view|128| Beta"}));
-    EXPECT_TRUE(list->IsSelectionEmpty());
+    // The selected resource stays selected in the new order (the ISO view keeps the first row).
+    EXPECT_EQ(list->SelectedRows(), std::vector<SInt32>{1});
     App().SetupTheMenus();
     EXPECT_TRUE(GetCommandStates().IsChecked(cSortByName));
     EXPECT_FALSE(GetCommandStates().IsChecked(cSortByID));

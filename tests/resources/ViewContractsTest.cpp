@@ -92,8 +92,10 @@ void PrintTo(const ViewResourceContract& contract, std::ostream* os) {
     *os << "'View' " << contract.id << " (" << contract.rootClass << ")";
 }
 
+// A framework class of the contract may be held by its plain twin, which the system's own
+// windows are built with.
 bool IsContractedClass(std::string_view name, const char* className, const char* becomes) {
-    return name == className || (becomes && name == becomes);
+    return name == className || name == std::string(className) + "_MA" || (becomes && name == becomes);
 }
 
 void CountByIdentifier(const TView& view, IdentifierType identifier, int& count) {

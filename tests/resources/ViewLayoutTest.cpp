@@ -6,6 +6,7 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include <optional>
+#include <typeinfo>
 
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/QuickDraw.h"
@@ -50,9 +51,14 @@ TEST(ViewLayout, SystemClassWhenRegisteredElseTheFrameworkBase) {
     std::unique_ptr<TView> real = NewSystemViewBase("TFloatWindow", "TWindow");
     EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*real), "TFloatWindow");
     EXPECT_EQ(NewSystemViewBase("TNoSuchWindowClass", {}), nullptr);
-    // A registered class of another kind than asked for gives the framework class.
+    // A registered class of another kind than asked for gives the framework class, as its plain
+    // twin, which the system's own windows are built with; a class without a twin stays itself.
     std::unique_ptr<TNumberText> number = NewSystemView<TNumberText>("TButton");
-    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*number), "TNumberText");
+    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*number), "TNumberText_MA");
+    std::unique_ptr<TScroller> scroller = NewSystemView<TScroller>("TScroller");
+    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*scroller), "TScroller_MA");
+    std::unique_ptr<TButton> button = NewSystemView<TButton>("TNoSuchButtonClass");
+    EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*button), "TButton");
     CViewTexts texts(1);
     EXPECT_THROW(NewLayoutWindow("TNoSuchWindowClass", "TView", texts, "Title", 10, 10), CException_AC);
 }
@@ -242,6 +248,13 @@ bool MayOverlap(const TView& a, const TView& b) {
     // A view hidden in the layout is shown in place of the one it covers (the run-mode marker
     // of the list windows in place of their palette).
     if (!a.IsShown() || !b.IsShown()) return true;
+    // A plain empty view around another only draws a frame about it (a list inside a dialog).
+    auto frames = [](const TView& frame, const TView& framed) {
+        const Box outer = BoxOf(frame), inner = BoxOf(framed);
+        return typeid(frame) == typeid(TView) && frame.CountSubViews() == 0 && outer.left < inner.left &&
+               outer.top < inner.top && outer.right >= inner.right && outer.bottom > inner.bottom;
+    };
+    if (frames(a, b) || frames(b, a)) return true;
     auto scrolling = [](const TView& v) {
         return dynamic_cast<const TScroller*>(&v) || dynamic_cast<const TScrollBar*>(&v);
     };

@@ -81,10 +81,11 @@ protected:
     }
     static std::string Text(TDotRWindow& window) { return window.GetTextView()->GetText(); }
     TView* View(ResID id, IdentifierType identifier) { return Manager(id).GetProtoView()->SearchSubView(identifier); }
-    // The button's hit, as a click on it sends it.
-    static void Press(TDotRWindow& window, IdentifierType button) {
-        TView* control = window.FindSubView(button);
-        control->HandleEvent(mButtonHit, control, nullptr);
+    // A click on the button, pressed and released on it.
+    void Press(TDotRWindow& window, IdentifierType button) {
+        window.Select();
+        fDriver->RunUntilIdle();
+        ASSERT_TRUE(fDriver->ClickItem(&window, button));
     }
     // The same as an event the application handles: what fails is reported as any event's failure.
     void PressAsEvent(TDotRWindow& window, IdentifierType button) {

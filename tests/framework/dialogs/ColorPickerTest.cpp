@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/application/TestDriver.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/dialogs/ColorPicker.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/EditText.h"
@@ -72,9 +73,13 @@ TEST(ColorPicker, AnswersTheColourTypedOrSetAndNothingForCancel) {
         driver.AnswerModals([&](TWindow* w) { return c.answer(driver, w, ++calls); });
         RGBColor out{1, 2, 3};
         ResetSysBeepCount();
+        // A field that refuses its value as the dialog ends says why in an alert.
+        UInt32 alerts = 0;
+        SetAlertResponder([&](const AlertShown&) -> SInt16 { return SInt16(++alerts); });
         EXPECT_EQ(GetColor(CStr255_AC("Pick a colour:"), start, &out), c.chosen);
+        SetAlertResponder({});
         EXPECT_EQ(out, c.color);
-        if (std::string(c.what).find("refused") != std::string::npos) { EXPECT_GT(GetSysBeepCount(), 0u); }
+        if (std::string(c.what).find("refused") != std::string::npos) { EXPECT_GT(GetSysBeepCount() + alerts, 0u); }
     }
     SetModalResponder({});
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/application/TestDriver.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/SysBeep.h"
@@ -382,6 +383,11 @@ TEST_F(DialogSession, ReturnDoesNotEndTheDialogWhileAFieldHoldsAnInvalidNumberBu
     EXPECT_TRUE(driver.ChooseMenuCommand(cSelectAll));
     driver.TypeText("0");
     ResetSysBeepCount();
+    std::vector<std::string> alerts;
+    SetAlertResponder([&](const AlertShown& alert) -> SInt16 {
+        alerts.push_back(alert.texts.empty() ? std::string() : alert.texts.front());
+        return 1;
+    });
     driver.AnswerModals([&](TWindow*) {
         driver.GetInput().PressKey(kCharReturn, kKeyReturn);  // refused: 0 is below the minimum
         driver.GetInput().TypeText("42");                     // the refusal selected the text
@@ -389,7 +395,11 @@ TEST_F(DialogSession, ReturnDoesNotEndTheDialogWhileAFieldHoldsAnInvalidNumberBu
         return kNoIdentifier;
     });
     EXPECT_EQ(window->PoseModally(), IdentifierType('okay'));
-    EXPECT_EQ(GetSysBeepCount(), 1u);
+    SetAlertResponder({});
+    // The refusal says why, in an alert rather than a bare beep.
+    EXPECT_EQ(GetSysBeepCount(), 0u);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("at least"), std::string::npos) << alerts[0];
     EXPECT_EQ(size->GetValue(), 42);
 
     EXPECT_TRUE(driver.ChooseMenuCommand(cSelectAll));
