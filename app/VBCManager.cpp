@@ -1,6 +1,7 @@
 #include "app/VBCManager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/printing/StdPrintHandler.h"
+#include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
@@ -132,6 +134,17 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
             }
         }
     }
+    // The tree's texts now live in the list of the new ID, where its next write keeps them in
+    // their places; the resource in the scratch file still names the old one, so it is written.
+    if (fProtoView && id != oldID) {
+        auto retarget = [&](const CStr255_AC&, const CStrListRef& ref, const ViewTextSetter& set) {
+            if (ref.fID == oldID) set(CStrListRef{id, ref.fIndex});
+        };
+        for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) ForEachViewText(fProtoView->GetSubView(i), retarget);
+        if (fProtoWindow && fProtoWindow->GetTitleRsrcID() == oldID)
+            fProtoWindow->SetTitleStrItems(id, fProtoWindow->GetTitleIndex());
+    }
+    fTreeAsStored.reset();
     if (CViewRsrcSortedList* list = fDocument->GetViewRsrcList()) list->Sort();
     RefreshWindowTitles(oldID);
     fDocument->SetChangeCount(std::max<SInt32>(1, fDocument->GetChangeCount() + 1));
@@ -511,6 +524,8 @@ void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
     for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) AddVBCReference(fProtoView->GetSubView(i), this);
     fSpecialView = nullptr;
     ClearSelections();
+    // Read from elsewhere (a paste's staging file), the tree is the document's only once written.
+    if (from == ViewResourceFile()) NoteTreeStored();
 }
 
 void CVBCManager::CreateNewProtoView() {
@@ -534,6 +549,8 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
+        // An empty worksheet is written as the version word and no object: it reads back empty.
+        if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;
         // The resource is there (the caller found it): nothing read from it is a failure too.
         if (!root) ThrowException_AC(kMalformedStreamErr_AC, "the 'View' resource holds no readable hierarchy");
     } catch (...) {
@@ -554,6 +571,13 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     }
     fProtoView->AddSubView(root.get());
     root.release();
+}
+
+bool IsEmptyViewImage(Handle h) {
+    if (!h) return false;
+    if (!*h) LoadResource(h);
+    static constexpr UInt8 kEmpty[] = {UInt8(kViewVersion3 >> 8), UInt8(kViewVersion3 & 0xFF), 0, 0};
+    return *h && GetHandleSize(h) == Size(sizeof kEmpty) && std::memcmp(*h, kEmpty, sizeof kEmpty) == 0;
 }
 
 void CVBCManager::InstallProtoWindow(TWindow* window) {
@@ -589,6 +613,7 @@ void CVBCManager::DeinstallProtoWindow() {
 }
 
 void CVBCManager::ReleaseTree() {
+    fTreeAsStored.reset();
     TProtoView* view = fProtoView;
     if (!view) return;
     DetachProtoView();
@@ -617,6 +642,42 @@ void CVBCManager::ReconstructProtoWindow(TWindow* window) {
     if (window) ShowWindowSwitch(true);
     if (GetProtoView())
         ResizeProtoViewAlone(window ? window->GetSize() : CLongPoint_AC(kProtoViewExtent, kProtoViewExtent));
+}
+
+void CVBCManager::MakeProtoWindow() {
+    if (fProtoWindow) ThrowException_AC(kProtoWindowInstalledErr, "the resource has a proto window already");
+    ThrowIfBadAlloc_AC(GetProtoView());
+    ClearSelections();
+    std::unique_ptr<TWindow> window(fRemovedWindow);
+    fRemovedWindow = nullptr;
+    if (!window) {
+        {
+            CUseApplicationResFile useApplication;
+            CEditorModeScope editor(ProtoViewServer(), true);
+            window.reset(ProtoViewServer().NewTemplateWindow(kNewProtoWindowViewID, fDocument));
+        }
+        ThrowIfBadAlloc_AC(window.get());
+        if (TDocument* document = window->GetDocument())
+            document->DeleteWindow(window.get());
+        else if (gApplication)
+            gApplication->DeleteWindow(window.get());
+        AddVBCReference(window.get(), this);
+        fProtoView->SetSavedWindowFlags(window->IsShown(), window->IsEnabled());
+        window->Show(false, false);
+        // Its own views (a new window's) join the edited ones.
+        while (window->CountSubViews() > 0) fProtoView->AddSubView(window->RemoveSubView(window->GetSubView(0)));
+    }
+    ReconstructProtoWindow(window.release());
+    fDocument->SetChangeCount(std::max<SInt32>(fDocument->GetChangeCount() + 1, 1));
+    RefreshStructure(kWorksheetWindowKind, true);
+}
+
+void CVBCManager::RemoveProtoWindow() {
+    if (!fProtoWindow) return;
+    ClearSelections();
+    SetRemovedWindow(DestructiveRead());
+    fDocument->SetChangeCount(std::max<SInt32>(fDocument->GetChangeCount() + 1, 1));
+    RefreshStructure(kWorksheetWindowKind, true);
 }
 
 void CVBCManager::SetRemovedWindow(TWindow* window) {

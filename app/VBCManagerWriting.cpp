@@ -57,9 +57,35 @@ bool CVBCManager::CanWriteEdits() const {
     return fRsrcType == kViewResourceType && !fIsISO && fRsrcID != kFrameworkViewID1 && fRsrcID != kFrameworkViewID2;
 }
 
+void CVBCManager::NoteTreeStored() {
+    fTreeAsStored.reset();
+    if (!fProtoView) return;
+    try {
+        fTreeAsStored = fProtoView->TreeState();
+    } catch (const CException_AC&) {
+        // A tree whose state cannot be taken is written at every save, as if changed.
+    }
+}
+
+bool CVBCManager::TreeUnchanged() {
+    if (!fProtoView || !fTreeAsStored) return false;
+    try {
+        return fProtoView->TreeState() == *fTreeAsStored;
+    } catch (const CException_AC&) {
+        return false;  // the write that follows says what is wrong
+    }
+}
+
 void CVBCManager::WriteViews() {
     if (fProtoView && CanWriteEdits()) {
+        // A resource only looked at keeps its bytes, and its 'STR#' those of its texts.
+        if (TreeUnchanged() && fDocument->GetSDResource(fRsrcType, fRsrcID)) {
+            CopyOneResourceToOutput(fRsrcType, fRsrcID);
+            CopyOneResourceToOutput(kStrListType, fRsrcID);
+            return;
+        }
         fProtoView->WriteViews();
+        NoteTreeStored();
         return;
     }
     CopyViewToOutput();
@@ -86,6 +112,7 @@ void CVBCManager::CopyOneResourceToOutput(ResType type, ResID id) {
 void CVBCManager::ConvertViewType(UInt16 mode) {
     ThrowIfNULL_AC(gProtoViewServer, memFullErr);
     CConversionModeScope converting(*gProtoViewServer, mode);
+    fTreeAsStored.reset();  // written in the other form whatever it holds
     WriteViews();
 }
 
@@ -155,7 +182,8 @@ bool ImageMayReferTo(Handle h, ResID id) {
     return false;
 }
 
-// The tree of a resource image as the editor reads it, the image itself left as it was.
+}  // namespace
+
 std::unique_ptr<TView> ReadImageTree(Handle image) {
     ThrowIfNULL_AC(gProtoViewServer, memFullErr);
     Handle duplicate = image;
@@ -166,8 +194,6 @@ std::unique_ptr<TView> ReadImageTree(Handle image) {
     CScopeExit_AC restoreSkipped([&] { gProtoViewServer->SetSkippedCount(skipped); });
     return std::unique_ptr<TView>(gProtoViewServer->ReadViewsFromHandle(nullptr, copy.get(), CLongPoint_AC()));
 }
-
-}  // namespace
 
 std::vector<ResID> TextListsOfImage(Handle image) {
     std::vector<ResID> lists;

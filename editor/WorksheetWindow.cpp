@@ -3,7 +3,10 @@
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/EditorUnits.h"
+#include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/views/CheckBox.h"
 
 void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) { IDisplayWindow(manager, kWorksheetWindowKind); }
 
@@ -16,6 +19,25 @@ void TWorksheetWindow::UpdateStructure(bool redraw) {
     if (protoView->GetSuperView()) protoView->GetSuperView()->RemoveSubView(protoView);
     scroller->AddSubView(protoView);
     if (redraw) scroller->ForceRedraw();
+}
+
+void TWorksheetWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
+    auto* box = dynamic_cast<TCheckBox*>(source);
+    CVBCManager* manager = GetManager();
+    if (eventNumber != mCheckBoxHit || !box || box->GetIdentifier() != kWindowSwitchID || !manager) {
+        TDisplayWindow::DoEvent(eventNumber, source, event);
+        return;
+    }
+    const bool wanted = box->IsOn();
+    CScopeExit_AC showWhatIs([&] {
+        const bool has = manager->GetProtoWindow() != nullptr;
+        if (box->IsOn() != has) box->SetState(has, true);
+    });
+    if (!manager->CanWriteEdits()) return;
+    if (wanted && !manager->GetProtoWindow())
+        manager->MakeProtoWindow();
+    else if (!wanted && manager->GetProtoWindow())
+        manager->RemoveProtoWindow();
 }
 
 void InitUWSWnd() { CClassRegistration_AC::RegisterClass_AC<TWorksheetWindow>("TWorksheetWindow"); }

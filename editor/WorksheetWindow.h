@@ -17,4 +17,7 @@ public:
     void IWorksheetWindow(CVBCManager* manager);
     // A tree read anew (after an undo, a conversion) goes into the scroller in place of the old.
     void UpdateStructure(bool redraw) override;
+    // The window switch gives the resource a window or takes it away; a resource whose edits
+    // cannot be written keeps what it has, and the switch shows it.
+    void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
 };

@@ -65,7 +65,9 @@ private:
 // enter, tab, escape, delete, left, right, up, down, or one character), "type TEXT" (UTF-8),
 // "answer N" (the item that answers an alert or modal dialog; a modal dialog's item may also be
 // given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and "get-file PATH"
-// (the answer of a save or open dialog), "shot PATH.png", "wait-idle" and "quit". Blank lines
+// (the answer of a save or open dialog), "shot PATH.png", "wait-idle", "hold-alert" (the next
+// alert without a queued answer is posed as a modal window, which the lines after it answer as
+// they answer a dialog) and "quit" (a quit that an alert's Cancel stops fails). Blank lines
 // and lines starting with '#' are passed over. The whole script is read before anything runs,
 // so that a line it does not know stops it before it starts.
 //
@@ -119,4 +121,5 @@ private:
     std::deque<SInt32> fAnswers;
     std::deque<FileAnswer> fFileAnswers;
     bool fQuitted = false;
+    bool fHoldAlert = false;
 };

@@ -85,7 +85,7 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
     } cases[] = {
         {"every command",
          "menu 32\nclick 120 88\nkey return\nkey a\ntype Hello there\nanswer 1\n"
-         "put-file /tmp/a.r\nget-file /tmp/b.rsrc\nshot /tmp/x.png\nwait-idle\nquit\n",
+         "put-file /tmp/a.r\nget-file /tmp/b.rsrc\nshot /tmp/x.png\nwait-idle\nhold-alert\nquit\n",
          true, ""},
         {"blank lines and comments", "\n# a comment\n   \nwait-idle\r\n", true, ""},
         {"an item as its four characters", "answer ' ok '\n", true, ""},
@@ -97,6 +97,7 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
         {"unknown key", "key hyperspace\n", false, "line 1: bad arguments"},
         {"type without text", "type\n", false, "line 1"},
         {"quit with an argument", "quit now\n", false, "line 1"},
+        {"hold-alert with an argument", "hold-alert 3\n", false, "line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
