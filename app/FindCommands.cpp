@@ -10,7 +10,6 @@
 #include "app/WindowPlacement.h"
 #include "app/VBCManager.h"
 #include "app/ViewRsrcSortedList.h"
-#include "editor/DisplayWindow.h"
 #include "framework/application/Application.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/events/Input.h"
@@ -24,6 +23,7 @@
 #include "framework/views/EditText.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/WindowKinds.h"
 #include "streams/EditorSettings.h"
 #include "framework/views/ViewServer.h"
 

@@ -8,15 +8,12 @@
 #include "app/FindMgr.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "resources/ApplicationCommands.h"
 
 class CVBCManager;
 class TProtoDocument;
 class TView;
 class TWindow;
-
-inline constexpr CommandNumber cFindByClassName = 8801;
-inline constexpr CommandNumber cFindByLabel = 8802;
-inline constexpr CommandNumber cFindByResourceID = 8803;
 
 // The settings of the last search, as the next dialog shows them.
 struct SFindSettings {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/ProtoView.h"
+#include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"
-#include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/MacErrors.h"

@@ -13,6 +13,7 @@
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/MacRoman.h"
+#include "framework/toolbox/ResourceEnumeration.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
@@ -349,26 +350,22 @@ void CPrefs::RebuildLabelsMenu() {
         if (!record.IsOpen()) continue;
         CSaveResFile_AC saved(record.refNum);
         bool listed = false;
-        const SInt16 count = Count1Resources(kStrListType);
-        for (SInt16 index = 1; index <= count; ++index) {
-            Handle h = Get1IndResource(kStrListType, index);
-            if (!h) continue;
-            ResID id = 0;
-            ResType type = 0;
-            Str255 name = {0};
-            GetResInfo(h, &id, &type, name);
-            if (menu) {
-                InsertMenuItemAfter(*menu, ResourceMenuItemText(id, CStr255_AC::FromPascal(name)),
-                                    SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
-                listed = true;
-            }
-            // A list whose count promises more than it holds gives no labels.
-            if (auto strings = ParseStringList(h); strings && gSymbolTable) {
-                for (size_t i = 0; i < strings->size() && i < 0x7FFF; ++i)
-                    gSymbolTable->AddEntry((*strings)[i], id, SInt16(i + 1));
-            }
-            ReleaseResource(h);
-        }
+        ForEachResource(
+            kStrListType,
+            [&](const ResourceEntry& list) {
+                if (menu) {
+                    InsertMenuItemAfter(*menu, ResourceMenuItemText(list.id, list.name),
+                                        SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
+                    listed = true;
+                }
+                // A list whose count promises more than it holds gives no labels.
+                if (auto strings = ParseStringList(list.handle); strings && gSymbolTable) {
+                    for (size_t i = 0; i < strings->size() && i < 0x7FFF; ++i)
+                        gSymbolTable->AddEntry((*strings)[i], list.id, SInt16(i + 1));
+                }
+                ReleaseResource(list.handle);
+            },
+            UnreadableResource::kSkip);
         if (listed)
             InsertMenuItemAfter(*menu, CStr255_AC("-"), SInt16(menu->items.size() - (menu->items.empty() ? 0 : 1)));
     }

@@ -1,3 +1,4 @@
+// Members in app/Prefs.cpp, app/PrefsDialogs.cpp (the dialogs) and app/PrefsTextStyles.cpp.
 // The application's preferences: the layout of the Rez text, general options, the two options
 // that loosen reading and writing view resources (off at every launch), the shared style files
 // with their labels and text styles, and the shared text file. The preferences file keeps them
@@ -14,6 +15,7 @@
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacTypes.h"
+#include "resources/ApplicationCommands.h"
 
 class TFileBasedDocument;
 class TPrefsFile;
@@ -73,11 +75,6 @@ inline constexpr SInt16 kMinLineLength = 40;
 inline constexpr SInt16 kMaxLineLength = 999;
 // More shared style files than this in a preferences file are not read.
 inline constexpr long kMaxSharedStyleFiles = 64;
-
-// The preference dialogs' commands.
-inline constexpr CommandNumber cGeneralPrefs = 4104;
-inline constexpr CommandNumber cRez2Prefs = 4105;
-inline constexpr CommandNumber cRez3Prefs = 4106;
 
 class CPrefs {
 public:

@@ -11,6 +11,7 @@
 #include "framework/views/DialogView.h"
 #include "framework/views/GridView.h"
 #include "app/SampleRez.h"
+#include "resources/ApplicationCommands.h"
 
 class TCheckBox;
 class TCluster;
@@ -21,8 +22,6 @@ class TWindow;
 
 // The warning that the general preferences can only be looked at while a document is open.
 inline constexpr SInt16 kPrefsLookOnlyWarning = 14;
-// The command number the general dialog's file chooser is asked with.
-inline constexpr CommandNumber cChooseSharedFile = 597;
 // The general dialog's event that clears the shared text file (from its static text).
 inline constexpr EventNumber mClearSharedTextFile = 13;
 

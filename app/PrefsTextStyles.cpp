@@ -13,6 +13,7 @@
 #include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/ResourceEnumeration.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
@@ -182,20 +183,13 @@ void CPrefs::AddTxStToMenu(SInt16 refNum, Menu* menu, SInt16* position) {
     if (!menu || !position) return;
     CSaveResFile_AC saved(refNum);
     ThrowIfResError_AC();
-    const SInt16 count = Count1Resources(kTxStType);
-    for (SInt16 index = 1; index <= count; ++index) {
-        Handle h = Get1IndResource(kTxStType, index);
-        ThrowIfNULLResource_AC(h);
-        ResID id = 0;
-        ResType type = 0;
-        Str255 rawName = {0};
-        GetResInfo(h, &id, &type, rawName);
-        ThrowIfResError_AC();
-        CStr255_AC name = CStr255_AC::FromPascal(rawName);
-        if (IDNotRepeat(id, name))
-            InsertStyleItem(*menu, ResourceMenuItemText(id, name.IsEmpty() ? GetTxStName(h) : name), position);
-        ReleaseResource(h);
-    }
+    ForEachResource(kTxStType, [&](const ResourceEntry& style) {
+        const CStr255_AC& name = style.name;
+        if (IDNotRepeat(style.id, name))
+            InsertStyleItem(*menu, ResourceMenuItemText(style.id, name.IsEmpty() ? GetTxStName(style.handle) : name),
+                            position);
+        ReleaseResource(style.handle);
+    });
 }
 
 void CPrefs::AddSharedTxStToMenu(Menu* menu, SInt16* position) {

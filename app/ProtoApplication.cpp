@@ -1,4 +1,5 @@
 #include "app/FindCommands.h"
+#include "app/EditorGlobals.h"
 #include "app/ProtoApplication.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSMgr.h"
-#include "editor/EditorGlobals.h"
 #include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"

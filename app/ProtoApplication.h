@@ -1,3 +1,4 @@
+// Members in app/ProtoApplication.cpp and app/ProtoApplicationModes.cpp (edit and run mode).
 // The one application object: owns the preferences, the identifier-name table, the shared class
 // templates and the temporary clipboard file, registers the streamable classes of every unit in
 // their fixed order, and ends with everything it made put away.
@@ -14,6 +15,7 @@
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/MacTypes.h"
+#include "resources/ApplicationCommands.h"
 
 class CLSSMgr;
 class CMapIDToString;
@@ -34,15 +36,6 @@ inline constexpr OSType kScratchFileType = '????';
 inline constexpr OSType kScratchCreator = '????';
 // A text resource of the application whose length byte claims more than the resource holds.
 inline constexpr OSErr kMalformedTextErr = -20011;
-
-// The mode switch and the preference toggles (the preference dialogs' commands are with them).
-inline constexpr CommandNumber cSwitchMode = 4100;
-inline constexpr CommandNumber cToggleExtraData = 4107;
-inline constexpr CommandNumber cToggleKeepTexts = 4108;
-inline constexpr CommandNumber cNewFromStationery = 41;
-// The file choices of the Rez window's append and of the resource picker.
-inline constexpr CommandNumber cChooseRezAppendFile = 1001;
-inline constexpr CommandNumber cChooseResourceFile = 1003;
 
 class TProtoApplication : public TApplication {
 public:

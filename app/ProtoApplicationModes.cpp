@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Prefs.h"
+#include "app/EditorGlobals.h"
 #include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
@@ -12,7 +13,6 @@
 #include "app/ViewWindow.h"
 #include "app/ViewerWindow.h"
 #include "editor/DisplayWindow.h"
-#include "editor/EditorGlobals.h"
 #include "editor/ToolPalette.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"

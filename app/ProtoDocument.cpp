@@ -27,6 +27,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/application/Application.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/ResourceEnumeration.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/SysBeep.h"
@@ -140,29 +141,19 @@ void TProtoDocument::OpenDocumentResFile(const MacFileImage& file) {
 }
 
 void TProtoDocument::ListViewResources(ResType type) {
-    const SInt16 count = Count1Resources(type);
-    ThrowIfResError_AC();
-    for (SInt16 index = 1; index <= count; ++index) {
-        Handle h = Get1IndResource(type, index);
-        ThrowIfResError_AC();
-        ThrowIfNULLResource_AC(h);
-        ResID id = 0;
-        ResType resType = 0;
-        Str255 name;
-        GetResInfo(h, &id, &resType, name);
-        ThrowIfResError_AC();
-        CStr255_AC listedName = CStr255_AC::FromPascal(name);
+    ForEachResource(type, [&](const ResourceEntry& resource) {
+        CStr255_AC listedName = resource.name;
         bool isISO = false;
         if (type == kViewResourceType) {
             CStr255_AC isoName;
-            isISO = IsISOView(h, isoName);
+            isISO = IsISOView(resource.handle, isoName);
             // Shorter than its version word, a resource holds no ISO name either: it is listed
             // (never to be opened) under its own.
-            if (isISO && GetHandleSize(h) >= 2) listedName = isoName;
+            if (isISO && GetHandleSize(resource.handle) >= 2) listedName = isoName;
         }
-        AddNewView(listedName, id, type, isISO);
-        ReleaseResource(h);
-    }
+        AddNewView(listedName, resource.id, type, isISO);
+        ReleaseResource(resource.handle);
+    });
 }
 
 void TProtoDocument::ReadDocument(bool forPrinting) {

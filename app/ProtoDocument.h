@@ -11,6 +11,7 @@
 #include "framework/documents/FileBasedDocument.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "resources/ApplicationCommands.h"
 
 class CGenProgMeter;
 class CLSSData;
@@ -20,9 +21,6 @@ class CPrefs;
 class CTempResFile;
 class TViewWindow;
 
-inline constexpr CommandNumber cSortByID = 8001;
-inline constexpr CommandNumber cSortByName = 8002;
-inline constexpr CommandNumber cClassTemplates = 6100;
 // The source-control record ('ckid') of a file kept under a version control system.
 inline constexpr ResType kSourceControlType = 'ckid';
 

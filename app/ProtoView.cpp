@@ -11,6 +11,7 @@
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"
 #include "editor/InterAction.h"
+#include "editor/ToolSelection.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Cursors.h"

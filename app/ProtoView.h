@@ -1,3 +1,4 @@
+// Members in app/ProtoView.cpp and app/ProtoViewWriting.cpp (writing the tree back).
 // The root of every edited view tree. The worksheet shows it inside its scroller and the views
 // read from the resource are its subviews; it remembers what the proto window needs when it is
 // written back, carries the creation behavior of the palette's creation tools, strips run-time

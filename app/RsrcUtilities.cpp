@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/StrListRsrc_VX.h"
-#include "editor/EditorGlobals.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
@@ -17,12 +16,9 @@
 #include "framework/views/TextStyleMetrics.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ProtoViewServer.h"
-#include "viewclasses/ViewHelper.h"
 
 namespace {
 
-constexpr SInt16 kLastStandardCreationTool = 4021;
-constexpr SInt16 kFirstHelperTool = 4024;
 constexpr UInt8 kNonBreakingSpace = 0xCA;
 constexpr UInt8 kEllipsis = 0xC9;
 constexpr size_t kPictHeaderSize = 10;  // size word and frame
@@ -42,19 +38,6 @@ bool FileHolds(SInt16 refNum, ResType type, SInt16 id) {
 const UInt8* EvenAddress(const UInt8* p) { return (reinterpret_cast<uintptr_t>(p) & 1) ? p + 1 : p; }
 
 }  // namespace
-
-bool ArrowToolSelected() { return gActiveTool == kArrowTool; }
-
-bool MarqueeToolSelected() { return gActiveTool == kMarqueeTool; }
-
-bool TextToolSelected() { return gActiveTool == kTextTool; }
-
-bool IsCreationTool(SInt16 tool, SInt16 numberOfViewHelpers) {
-    if (tool >= kFirstCreationTool && tool <= kLastStandardCreationTool) return true;
-    return tool >= kFirstHelperTool && SInt32(tool) <= kFirstHelperTool - 1 + SInt32(numberOfViewHelpers);
-}
-
-bool CreationToolSelected() { return IsCreationTool(gActiveTool, GetNumberOfViewHelpers()); }
 
 bool IsRsrcAvailable(ResType type, SInt16 id, TDocument* document) {
     if (!document && gProtoViewServer) document = gProtoViewServer->GetDocument();

@@ -1,5 +1,5 @@
 // Free functions that the managers, the editing windows, the panels and the Rez writers share:
-// the palette tool in force, resource availability and counts, view identifiers, menu-item
+// resource availability and counts, view identifiers, menu-item
 // texts, path shortening, picture sizes and stepping through 2.0 'view' templates.
 #pragma once
 
@@ -27,14 +27,6 @@ public:
 private:
     CSaveResFile_AC fSaved;
 };
-
-// The palette tool in force (gActiveTool).
-bool ArrowToolSelected();
-bool MarqueeToolSelected();
-bool TextToolSelected();
-// The standard creation tools 4000 to 4021 and one tool from 4024 on per registered view helper.
-bool CreationToolSelected();
-bool IsCreationTool(SInt16 tool, SInt16 numberOfViewHelpers);
 
 // Where the edited document keeps a resource: its scratch file or its own file (0 when
 // neither holds it). Set by the document class, which the views' lookups cannot name.

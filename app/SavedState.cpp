@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/EditorGlobals.h"
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"
-#include "editor/EditorGlobals.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"

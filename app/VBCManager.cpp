@@ -11,10 +11,10 @@
 #include "app/ResourceWriting.h"
 #include "app/RsrcUtilities.h"
 #include "app/SubViewListIterator.h"
+#include "app/UserWarnings.h"
 #include "app/ViewRsrcSortedList.h"
 #include "app/ViewUtilities.h"
 #include "editor/DisplayWindow.h"
-#include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "editor/WorksheetWindow.h"
 #include "framework/application/Application.h"
@@ -29,7 +29,6 @@
 #include "framework/views/DialogView.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
-#include "rez/DotRWindow.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
@@ -219,18 +218,20 @@ bool BringToFront(TDisplayWindow* window) {
 
 }  // namespace
 
+void CVBCManager::OpenKind(SInt32 kind) {
+    if (fIsISO) return PostThisIsISOView();
+    if (!BringToFront(GetWindowOfKind(kind))) MakeWindowOfKind(kind);
+}
+
 void CVBCManager::OpenAttributesWindow() {
     if (fIsISO) return PostThisIsISOView();
     if (TDisplayWindow* window = GetWindowOfKind(kAttributesWindowKind); BringToFront(window))
         window->UpdateView(true);
     else
-        DoMakeAttributesWindow();
+        MakeWindowOfKind(kAttributesWindowKind);
 }
 
-void CVBCManager::OpenHierarchyWindow() {
-    if (fIsISO) return PostThisIsISOView();
-    if (!BringToFront(GetWindowOfKind(kHierarchyWindowKind))) DoMakeHierarchyWindow();
-}
+void CVBCManager::OpenHierarchyWindow() { OpenKind(kHierarchyWindowKind); }
 
 void CVBCManager::OpenWorksheetWindow() {
     if (fIsISO) return PostThisIsISOView();
@@ -240,64 +241,59 @@ void CVBCManager::OpenWorksheetWindow() {
     if (GetWindowOfKind(kWorksheetWindowKind) && !CanWriteEdits()) WarnUser(kReadOnlyViewWarning);
 }
 
-void CVBCManager::OpenDotRWindow() {
-    if (fIsISO) return PostThisIsISOView();
-    if (!BringToFront(GetWindowOfKind(kRezWindowKind))) DoMakeDotRWindow();
-}
+void CVBCManager::OpenDotRWindow() { OpenKind(kRezWindowKind); }
 
-void CVBCManager::OpenActBuildWindow() {
-    if (fIsISO) return PostThisIsISOView();
-    if (!BringToFront(GetWindowOfKind(kBehaviorsWindowKind))) DoMakeActBuildWindow();
-}
+void CVBCManager::OpenActBuildWindow() { OpenKind(kBehaviorsWindowKind); }
 
-void CVBCManager::OpenAdornWindow() {
-    if (fIsISO) return PostThisIsISOView();
-    if (!BringToFront(GetWindowOfKind(kAdornersWindowKind))) DoMakeAdornWindow();
-}
+void CVBCManager::OpenAdornWindow() { OpenKind(kAdornersWindowKind); }
 
-void CVBCManager::OpenCLSSWindow() {
-    if (fIsISO) return PostThisIsISOView();
-    if (!BringToFront(GetWindowOfKind(kTemplateDataWindowKind))) DoMakeCLSSWindow();
-}
+void CVBCManager::OpenCLSSWindow() { OpenKind(kTemplateDataWindowKind); }
 
 bool CVBCManager::OpenWindowOfKind(SInt32 kind) {
     switch (kind) {
         case kWorksheetWindowKind: OpenWorksheetWindow(); return true;
-        case kHierarchyWindowKind: OpenHierarchyWindow(); return true;
-        case kRezWindowKind: OpenDotRWindow(); return true;
         case kAttributesWindowKind: OpenAttributesWindow(); return true;
-        case kBehaviorsWindowKind: OpenActBuildWindow(); return true;
-        case kAdornersWindowKind: OpenAdornWindow(); return true;
-        case kTemplateDataWindowKind: OpenCLSSWindow(); return true;
-        default: return false;
+        default:
+            if (!FindWindowKindRow(kind)) return false;
+            OpenKind(kind);
+            return true;
     }
 }
 
-template <class Window>
-Window* CVBCManager::MakeWindow(ResID viewID) {
+UnregisteredWindow<TDisplayWindow> CVBCManager::MakeDisplayWindow(ResID viewID) {
     ThrowIfBadAlloc_AC(GetProtoView());
-    std::unique_ptr<TWindow> made;
+    UnregisteredWindow<TWindow> made(nullptr, UnregisteredWindowDeleter{fDocument});
     {
         CUseApplicationResFile useApplication;
         made.reset(ProtoViewServer().NewTemplateWindow(viewID, fDocument));
     }
     ThrowIfBadAlloc_AC(made.get());
-    auto* window = dynamic_cast<Window*>(made.get());
-    if (!window && fDocument) fDocument->DeleteWindow(made.get());
+    auto* window = dynamic_cast<TDisplayWindow*>(made.get());
     ThrowIfBadCast_AC(window);
-    made.release();  // the document's window from here on
-    return window;
+    made.release();
+    return UnregisteredWindow<TDisplayWindow>(window, UnregisteredWindowDeleter{fDocument});
 }
 
 // The windows whose own classes are not there yet open as display windows titled after the
-// resource; each kind's initialiser replaces IDisplayWindow here when its class comes.
-void CVBCManager::MakeShellWindow(ResID viewID, SInt32 kind) {
-    TDisplayWindow* window = MakeWindow<TDisplayWindow>(viewID);
+// resource; each kind's unit sets its maker when its class comes.
+UnregisteredWindow<TDisplayWindow> CVBCManager::MakeShellWindow(ResID viewID, SInt32 kind) {
+    UnregisteredWindow<TDisplayWindow> window = MakeDisplayWindow(viewID);
     window->IDisplayWindow(this, kind);
-    OpenNewWindow(window, kind);
+    return window;
 }
 
-void CVBCManager::OpenNewWindow(TDisplayWindow* window, SInt32 kind) {
+void CVBCManager::MakeWindowOfKind(SInt32 kind) {
+    const WindowKindRow* row = FindWindowKindRow(kind);
+    if (!row) ThrowException_AC(paramErr, "no window kind has that number");
+    const WindowKindMaker maker = GetWindowMaker(kind);
+    UnregisteredWindow<TDisplayWindow> window = maker.make ? maker.make(*this) : MakeShellWindow(row->viewID, kind);
+    if (!maker.placesItself) return OpenNewWindow(std::move(window), kind);
+    TDisplayWindow* placed = window.release();  // the document's window from here on
+    RegisterWindow(placed, kind);
+    placed->Open();
+}
+
+void CVBCManager::OpenNewWindow(UnregisteredWindow<TDisplayWindow> window, SInt32 kind) {
     WndAttributeRec saved;
     GetWndAttributeRec(&saved, kind);
     if (saved.fSize.h && saved.fSize.v) window->Resize(saved.fSize, false);
@@ -309,36 +305,10 @@ void CVBCManager::OpenNewWindow(TDisplayWindow* window, SInt32 kind) {
             kEditorWindowStagger * (TWindow::gStandardWindowStaggerCount++ % kEditorWindowStaggerSteps);
         window->Locate(CLongPoint_AC(kFirstWindowLeft + stagger, kMenuBarHeight + kTitleBarAllowance + stagger), false);
     }
-    RegisterWindow(window, kind);
-    window->Open();
+    TDisplayWindow* opened = window.release();  // the document's window from here on
+    RegisterWindow(opened, kind);
+    opened->Open();
 }
-
-void CVBCManager::DoMakeAttributesWindow() {
-    MakeShellWindow(kAttributesWindowViewID, kAttributesWindowKind);
-    GetWindowOfKind(kAttributesWindowKind)->UpdateAttributes(true);
-}
-
-void CVBCManager::DoMakeHierarchyWindow() { MakeShellWindow(kHierarchyWindowViewID, kHierarchyWindowKind); }
-
-void CVBCManager::DoMakeDotRWindow() {
-    TDotRWindow* window = MakeWindow<TDotRWindow>(kRezWindowViewID);
-    try {
-        // The window places itself: where it was last, or its layout's place fitted to the screen.
-        window->IDotRWindow(this, fDocument->GetPrefs());
-    } catch (...) {
-        if (fDocument) fDocument->DeleteWindow(window);
-        delete window;
-        throw;
-    }
-    RegisterWindow(window, kRezWindowKind);
-    window->Open();
-}
-
-void CVBCManager::DoMakeActBuildWindow() { MakeShellWindow(kBehaviorsWindowViewID, kBehaviorsWindowKind); }
-
-void CVBCManager::DoMakeAdornWindow() { MakeShellWindow(kAdornersWindowViewID, kAdornersWindowKind); }
-
-void CVBCManager::DoMakeCLSSWindow() { MakeShellWindow(kTemplateDataWindowViewID, kTemplateDataWindowKind); }
 
 SInt16 CVBCManager::ViewResourceFile() const {
     const SInt16 scratch = fDocument->GetScratchRefNum();
@@ -359,25 +329,10 @@ bool CVBCManager::RootIsAWindow() const {
 void CVBCManager::DoMakeWorksheetWindow() {
     if (!gEditMode && RootIsAWindow())
         DoMakeRunModeWindow();
-    else
-        DoMakeEditModeWindow();
-}
-
-void CVBCManager::DoMakeEditModeWindow() {
-    TWorksheetWindow* window = MakeWindow<TWorksheetWindow>(gEditMode ? kWorksheetViewID : kRunWorksheetViewID);
-    try {
-        window->IWorksheetWindow(this);
-        TView* scroller = window->SearchSubView(kWorksheetScrollerID);
-        ThrowIfBadAlloc_AC(scroller);
-        DetachProtoView();
-        scroller->AddSubView(fProtoView);
-    } catch (...) {
-        if (fDocument) fDocument->DeleteWindow(window);
-        delete window;
-        throw;
+    else {
+        MakeWindowOfKind(kWorksheetWindowKind);
+        ShowWindowSwitch(fProtoWindow != nullptr);
     }
-    OpenNewWindow(window, kWorksheetWindowKind);
-    ShowWindowSwitch(fProtoWindow != nullptr);
 }
 
 void CVBCManager::DoMakeRunModeWindow() {

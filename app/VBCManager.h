@@ -1,3 +1,4 @@
+// Members in app/VBCManager.cpp, app/VBCManagerSelection.cpp and app/VBCManagerWriting.cpp.
 // The manager of one view resource of a document: a 3.0 'View' resource (also in the R13 or ISO
 // form) or a 2.0 'view' resource. The document keeps one per row of its view list. The manager
 // owns the edited tree of its resource (rooted in a TProtoView), reads it when a window first
@@ -10,10 +11,12 @@
 #include <optional>
 #include <vector>
 
+#include "app/WindowKinds.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/List_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "resources/ApplicationCommands.h"
 
 class CHandleStream_AC;
 class CStream_AC;
@@ -32,8 +35,8 @@ struct WndAttributeRec {
 
 inline constexpr ResType kOldViewResourceType = 'view';  // the 2.0 form
 // The senders of the Rez-format preference commands: with a Rez window open, only it hears.
-inline constexpr SInt32 kRezFormatSender = 4105;
-inline constexpr SInt32 kRezFormat3Sender = 4106;
+inline constexpr SInt32 kRezFormatSender = cRez2Prefs;
+inline constexpr SInt32 kRezFormat3Sender = cRez3Prefs;
 // ReconstructProtoWindow while a proto window is installed.
 inline constexpr OSErr kProtoWindowInstalledErr = -4567;
 // The size the proto view takes while the resource has no window.
@@ -116,18 +119,18 @@ public:
     void OpenCLSSWindow();
     // The one of these that opens a window of the kind given; false for a kind none opens.
     bool OpenWindowOfKind(SInt32 kind);
-    // Each makes, initialises, opens and remembers the window of its kind from the application's
-    // 'View' resource, reading the tree first.
-    void DoMakeAttributesWindow();
-    void DoMakeHierarchyWindow();
-    void DoMakeDotRWindow();
-    void DoMakeActBuildWindow();
-    void DoMakeAdornWindow();
-    void DoMakeCLSSWindow();
+    // Makes the window of the kind with its maker (its shell when it has none) from the
+    // application's 'View' resource, reading the tree first, and places, remembers and opens it.
+    void MakeWindowOfKind(SInt32 kind);
     // In run mode, a resource whose root is a window opens as that window.
     void DoMakeWorksheetWindow();
-    void DoMakeEditModeWindow();
     void DoMakeRunModeWindow();
+    // A display window made from the application's 'View' resource for the resource's tree
+    // (which is read first), not yet registered: what the makers of the window kinds start from.
+    UnregisteredWindow<TDisplayWindow> MakeDisplayWindow(ResID viewID);
+    // Takes the proto view out of the worksheet's scroller, so that the window, freed once
+    // closed, does not take the tree with it.
+    void DetachProtoView();
 
     // Commits what the attributes, behaviors, adorners and class-template data windows hold
     // unapplied (those whose changes-pending flag is set).
@@ -252,20 +255,17 @@ public:
     void SaveThreeOhViews(TView* view, TView* container, TemplateList_AC<TView>& doneList);
 
 private:
-    template <class Window>
-    Window* MakeWindow(ResID viewID);
     // A window of a kind whose own class is not there yet: titled after the resource.
-    void MakeShellWindow(ResID viewID, SInt32 kind);
+    UnregisteredWindow<TDisplayWindow> MakeShellWindow(ResID viewID, SInt32 kind);
     // At its remembered frame (else a staggered place), remembered as the kind's, opened.
-    void OpenNewWindow(TDisplayWindow* window, SInt32 kind);
+    void OpenNewWindow(UnregisteredWindow<TDisplayWindow> window, SInt32 kind);
+    // Brings the open window of the kind to the front, else makes one (not for an ISO resource).
+    void OpenKind(SInt32 kind);
     void ForgetWindowOfKind(SInt32 kind);
     // The file the resource's 'View' is read from: the scratch file, else the document's file;
     // kResFileNotOpened for none.
     SInt16 ViewResourceFile() const;
     bool RootIsAWindow() const;
-    // Takes the proto view out of the worksheet's scroller, so that the window, freed once
-    // closed, does not take the tree with it.
-    void DetachProtoView();
     // Deletes the tree; the special view goes with it.
     void ReleaseTree();
     // The worksheet's 'inWd' box set to whether there is a proto window, its scroller redrawn.

@@ -94,10 +94,10 @@ bool TViewWindow::CommandState(CommandNumber command, bool& enabled, bool& check
         case cShowHierarchy:
         case cShowRez: enabled = gEditMode && selected; return true;
         case cShowWorksheet: enabled = selected; return true;
-        case 6001:
-        case 6005:
-        case 6008:
-        case 6009: enabled = false; return true;
+        case cShowAttributes:
+        case cShowBehaviors:
+        case cShowAdorners:
+        case cShowTemplateData: enabled = false; return true;
         default: return false;
     }
 }

@@ -4,11 +4,11 @@
 #include <memory>
 #include <set>
 
+#include "app/EditorGlobals.h"
 #include "app/RsrcIdNumber.h"
 #include "app/RsrcUtilities.h"
 #include "app/WindowPlacement.h"
 #include "app/ViewWindow.h"
-#include "editor/EditorGlobals.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/documents/Document.h"
 #include "framework/events/ToolboxEvent.h"
@@ -50,24 +50,10 @@ constexpr IdentifierType kIDFieldID = 'RNum';
 constexpr IdentifierType kOKItem = ' ok ';
 
 // Every command whose state a list window decides (CommandState answers which are its own).
-constexpr CommandNumber kListWindowCommands[] = {cSelectAll,
-                                                 cNewViewResource,
-                                                 cRenameViewResource,
-                                                 cCloseMeasureWindow,
-                                                 cPaste,
-                                                 cCut,
-                                                 cCopy,
-                                                 cClear,
-                                                 cDuplicate,
-                                                 cConvertToR13,
-                                                 cConvertTo3Oh,
-                                                 cShowHierarchy,
-                                                 cShowRez,
-                                                 cShowWorksheet,
-                                                 6001,
-                                                 6005,
-                                                 6008,
-                                                 6009};
+constexpr CommandNumber kListWindowCommands[] = {
+    cSelectAll, cNewViewResource, cRenameViewResource, cMeasureWindow, cPaste,        cCut,
+    cCopy,      cClear,           cDuplicate,          cConvertToR13,  cConvertTo3Oh, cShowHierarchy,
+    cShowRez,   cShowWorksheet,   cShowAttributes,     cShowBehaviors, cShowAdorners, cShowTemplateData};
 
 }  // namespace
 
@@ -148,7 +134,7 @@ void TViewerWindow::DoKeyEvent(TToolboxEvent* event) {
 
 void TViewerWindow::DoMenuCommand(CommandNumber command) {
     switch (command) {
-        case cCloseMeasureWindow:
+        case cMeasureWindow:
             if (TWindow* measure = gMeasureWindow) {
                 measure->Close();
                 if (gMeasureWindow == measure) delete measure;
@@ -184,7 +170,7 @@ bool TViewerWindow::CommandState(CommandNumber command, bool& enabled, bool& che
         case cRenameViewResource:
             enabled = gEditMode && !IsListEmpty() && fGridView && fGridView->LastSelectedCell().v >= 1;
             return true;
-        case cCloseMeasureWindow:
+        case cMeasureWindow:
             enabled = gEditMode && gMeasureWindow;
             checked = gMeasureWindow != nullptr;
             return true;

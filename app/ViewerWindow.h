@@ -6,6 +6,7 @@
 #include "app/JustGridView.h"
 #include "framework/views/View.h"
 #include "framework/windows/Window.h"
+#include "resources/ApplicationCommands.h"
 
 class TViewerGridView;
 class TViewerPalette;
@@ -25,16 +26,6 @@ inline constexpr IdentifierType kTo3OhButton = '3to2';
 
 // The clipboard type of whole view resources copied from a view list.
 inline constexpr ResType kViewListClipType = 'VRLx';
-
-inline constexpr CommandNumber cDuplicate = 1010;
-inline constexpr CommandNumber cShowHierarchy = 6002;
-inline constexpr CommandNumber cShowRez = 6003;
-inline constexpr CommandNumber cShowWorksheet = 6004;
-inline constexpr CommandNumber cCloseMeasureWindow = 7001;
-inline constexpr CommandNumber cNewViewResource = 8003;
-inline constexpr CommandNumber cRenameViewResource = 8004;
-inline constexpr CommandNumber cConvertToR13 = 8005;
-inline constexpr CommandNumber cConvertTo3Oh = 8006;
 
 class TViewerWindow : public TWindow {
 public:

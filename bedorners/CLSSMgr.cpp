@@ -7,6 +7,7 @@
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/ResourceEnumeration.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/foundation/HandleStream_AC.h"
 
@@ -18,32 +19,22 @@ const char* const kTemplateNames[kCLSSTypeCount] = {
 CLSSMgr::~CLSSMgr() { fTemplates.FreeAll(); }
 
 void CLSSMgr::ReadCLSSInfo() {
-    SInt16 count = Count1Resources(kCLSSResourceType);
-    ThrowIfResError_AC();
     std::vector<std::unique_ptr<CLSSData>> read;
-    for (SInt16 index = 1; index <= count; ++index) {
-        Handle h = Get1IndResource(kCLSSResourceType, index);
-        ThrowIfNULLResource_AC(h);
-        ResID id = 0;
-        ResType type = 0;
-        Str255 name = {0};
-        GetResInfo(h, &id, &type, name);
-        ThrowIfResError_AC();
-
+    ForEachResource(kCLSSResourceType, [&](const ResourceEntry& resource) {
         auto tmpl = std::make_unique<CLSSData>();
         try {
             // Keep-size: the stream must not cut the resource's handle.
-            CHandleStream_AC stream(h, 0, true);
+            CHandleStream_AC stream(resource.handle, 0, true);
             stream.AddFilter(new CBigEndianFilter_AC);
             tmpl->ReadFrom(&stream);
         } catch (const CException_AC& e) {
-            ThrowException_AC(e.GetError(),
-                              "the class template 'CLSS' " + std::to_string(id) + " is damaged: " + e.GetMessage());
+            ThrowException_AC(e.GetError(), "the class template 'CLSS' " + std::to_string(resource.id) +
+                                                " is damaged: " + e.GetMessage());
         }
-        tmpl->fName = CStr255_AC::FromPascal(name);
-        tmpl->fRsrcID = id;
+        tmpl->fName = resource.name;
+        tmpl->fRsrcID = resource.id;
         read.push_back(std::move(tmpl));
-    }
+    });
     for (auto& tmpl : read) AddCLSSTemplate(std::move(tmpl));
     CalcBaseClassSize();
 }

@@ -1,3 +1,4 @@
+// Members in bedorners/CLSSMgr.cpp and bedorners/CLSSTemplateDir.cpp (the folder of shared templates).
 // A collection of class templates kept in the order of their class names: every document has
 // one for the templates of its file, the application one for the shared templates.
 #pragma once

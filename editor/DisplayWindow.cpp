@@ -1,10 +1,12 @@
 #include "editor/DisplayWindow.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 
+#include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
-#include "editor/EditorGlobals.h"
 #include "editor/PasteVVV.h"
 #include "framework/application/Application.h"
 #include "framework/menus/CommandStates.h"
@@ -85,7 +87,7 @@ void TDisplayWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, TEv
         else if (auto* view = dynamic_cast<TView*>(source))
             command = view->GetIdentifier();
         if (command == 'PRNT') {
-            if (fPrintTarget) fPrintTarget->DoMenuCommand(cPrintCommand);
+            if (fPrintTarget) fPrintTarget->DoMenuCommand(cPrint);
         } else if (gEditMode && fManager) {
             switch (command) {
                 case 'ARBT': fManager->OpenAttributesWindow(); break;
@@ -114,7 +116,7 @@ void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
         if (event->GetCharCode() == kBackspaceChar &&
             (fKind == kHierarchyWindowKind || fKind == kWorksheetWindowKind) && fManager->AnyViewsSelected(false)) {
             if (TDisplayWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind))
-                worksheet->DoMenuCommand(cClearCommand);
+                worksheet->DoMenuCommand(cClear);
             return;
         }
         for (const FunctionKeyCommand& key : kFunctionKeyCommands)
@@ -126,7 +128,7 @@ void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
 void TDisplayWindow::DoMenuCommand(CommandNumber command) {
     if (fManager) {
         switch (command) {
-            case cSelectAllCommand:
+            case cSelectAll:
                 ApplyChanges();
                 fManager->SelectAllViews();
                 fManager->RefreshSelection(kWorksheetWindowKind, true);
@@ -146,31 +148,27 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     if (command == fKind) return CommandState{false, true};
     const bool edit = gEditMode;
     const bool special = fManager->GetSpecialView() != nullptr;
-    switch (command) {
-        case kAttributesWindowKind:
-        case kBehaviorsWindowKind:
-        case kAdornersWindowKind:
-        case kTemplateDataWindowKind: return CommandState{edit && special};
-        case kHierarchyWindowKind:
-        case kRezWindowKind: return CommandState{edit};
-        case kWorksheetWindowKind: return CommandState{true};
-        default: break;
+    if (const WindowKindRow* row = FindWindowKindRow(command)) {
+        switch (row->use) {
+            case WindowKindUse::kEditModeWithSpecialView: return CommandState{edit && special};
+            case WindowKindUse::kEditMode: return CommandState{edit};
+            case WindowKindUse::kAlways: return CommandState{true};
+        }
     }
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
-    if (command == cSelectAllCommand) return CommandState{subviews && edit};
-    if ((command == cPrintOneCommand || command == cPrintCommand) && !subviews) return CommandState{false};
+    if (command == cSelectAll) return CommandState{subviews && edit};
+    if ((command == cPrintOne || command == cPrint) && !subviews) return CommandState{false};
     return std::nullopt;
 }
 
 void TDisplayWindow::DoSetupMenus() {
     TWindow::DoSetupMenus();
-    for (CommandNumber command :
-         {cSelectAllCommand, cPrintOneCommand, cPrintCommand, CommandNumber(kAttributesWindowKind),
-          CommandNumber(kHierarchyWindowKind), CommandNumber(kRezWindowKind), CommandNumber(kWorksheetWindowKind),
-          CommandNumber(kBehaviorsWindowKind), CommandNumber(kAdornersWindowKind),
-          CommandNumber(kTemplateDataWindowKind)})
+    auto setUp = [this](CommandNumber command) {
         if (std::optional<CommandState> state = StateOf(command)) EnableCheck(command, state->enable, state->check);
+    };
+    for (CommandNumber command : {cSelectAll, cPrintOne, cPrint}) setUp(command);
+    for (const WindowKindRow& row : kWindowKindRows) setUp(row.kind);
 }
 
 OSStatus TDisplayWindow::DoUpdateStatusEvent(const HICommandStatus& status) {
@@ -222,30 +220,23 @@ void InitUDisplayWnd() {
 namespace {
 
 // A window of the resource whose own class is not there yet: titled after the resource, it
-// shows the layout of its 'View' resource and hears the manager's notices like any other.
-template <const char* ClassName>
+// shows the layout of its 'View' resource and hears the manager's notices like any other. One
+// type per row of the window kinds, so that each class name has a class of its own.
+template <std::size_t Row>
 class TDisplayWindowShell : public TDisplayWindow {};
 
-constexpr char kAttributesWindowClass[] = "TAttributesWindow";
-constexpr char kHierarchyWindowClass[] = "THierarchyWindow";
-constexpr char kRezWindowClass[] = "TDotRWindow";
-constexpr char kBehaviorsWindowClass[] = "TActBuildWind";
-constexpr char kAdornersWindowClass[] = "TAdornWnd";
-constexpr char kTemplateDataWindowClass[] = "TCLSSWnd";
-
-template <const char* ClassName>
+template <std::size_t Row>
 void RegisterShell() {
-    if (!CClassRegistration_AC::GetClassDescFromClassName(ClassName))
-        CClassRegistration_AC::RegisterClass_AC<TDisplayWindowShell<ClassName>>(ClassName);
+    const char* className = kWindowKindRows[Row].className;
+    if (!CClassRegistration_AC::GetClassDescFromClassName(className))
+        CClassRegistration_AC::RegisterClass_AC<TDisplayWindowShell<Row>>(className);
+}
+
+template <std::size_t... Rows>
+void RegisterShells(std::index_sequence<Rows...>) {
+    (RegisterShell<Rows>(), ...);
 }
 
 }  // namespace
 
-void RegisterDisplayWindowShells() {
-    RegisterShell<kAttributesWindowClass>();
-    RegisterShell<kHierarchyWindowClass>();
-    RegisterShell<kRezWindowClass>();
-    RegisterShell<kBehaviorsWindowClass>();
-    RegisterShell<kAdornersWindowClass>();
-    RegisterShell<kTemplateDataWindowClass>();
-}
+void RegisterDisplayWindowShells() { RegisterShells(std::make_index_sequence<kWindowKindCount>()); }

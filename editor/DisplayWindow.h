@@ -10,20 +10,10 @@
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/windows/Window.h"
+#include "resources/ApplicationCommands.h"
+#include "resources/WindowKinds.h"
 
 class CVBCManager;
-
-// The window kinds; the same numbers are the commands that open them and the senders of the
-// manager's refresh operations.
-inline constexpr SInt32 kAttributesWindowKind = 6001;
-inline constexpr SInt32 kHierarchyWindowKind = 6002;
-inline constexpr SInt32 kRezWindowKind = 6003;
-inline constexpr SInt32 kWorksheetWindowKind = 6004;
-inline constexpr SInt32 kBehaviorsWindowKind = 6005;
-inline constexpr SInt32 kAdornersWindowKind = 6008;
-inline constexpr SInt32 kTemplateDataWindowKind = 6009;
-// A refresh sent by no window: it reaches every open window of the resource.
-inline constexpr SInt32 kNoWindowSender = 6020;
 
 // The code an alignment command carries (5 and 6 are swapped against the menu order).
 enum Alignment : SInt16 {
@@ -42,20 +32,14 @@ enum Alignment : SInt16 {
     kAlignDefaultSize = 13,
 };
 
-// The print command a 'PRNT' HICommand sends to the window's print target.
-inline constexpr CommandNumber cPrintCommand = 178;
-inline constexpr CommandNumber cPrintOneCommand = 177;
-inline constexpr CommandNumber cSelectAllCommand = 110;
-inline constexpr CommandNumber cClearCommand = 106;
-inline constexpr CommandNumber cMeasureWindowCommand = 7001;
-
 // The function keys' alignment commands, by virtual key code (F5 to F12).
 struct FunctionKeyCommand {
     UInt8 keyCode;
     CommandNumber command;
 };
-inline constexpr FunctionKeyCommand kFunctionKeyCommands[] = {{96, 5001},  {97, 5002},  {98, 5003},  {100, 5004},
-                                                              {101, 5008}, {109, 5010}, {103, 5011}, {111, 5012}};
+inline constexpr FunctionKeyCommand kFunctionKeyCommands[] = {
+    {96, cAlignLeftEdges}, {97, cAlignRightEdges}, {98, cAlignTopEdges},       {100, cAlignBottomEdges},
+    {101, cSameSize},      {109, cDefaultSize},    {103, cSpreadHorizontally}, {111, cSpreadVertically}};
 // Has the application set up its menus, then gives the command to the current target when it
 // is enabled; a disabled one does nothing.
 void HandleFunctionKey(CommandNumber command);

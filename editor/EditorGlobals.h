@@ -1,30 +1,5 @@
-// The editing subsystem's globals that the application sets at start and that the palettes,
-// the measure window and the selection drawing read.
+// The editing globals live with the application, which sets them at start (app/EditorGlobals.h);
+// the editor's sources may go on including them from here.
 #pragma once
 
-#include "framework/foundation/Geometry_AC.h"
-#include "framework/toolbox/MacTypes.h"
-#include "framework/toolbox/Patterns.h"
-
-class TWindow;
-
-// Palette tools.
-inline constexpr SInt16 kArrowTool = 1100;
-inline constexpr SInt16 kMarqueeTool = 1101;
-inline constexpr SInt16 kTextTool = 1102;
-inline constexpr SInt16 kFirstCreationTool = 4000;
-
-inline SInt16 gActiveTool = kArrowTool;
-
-// The measure window and the tool palette, or none; their windows are owned by the application's
-// window list while open, so these only point at them.
-inline TWindow* gMeasureWindow = nullptr;
-inline TWindow* gStandardPalette = nullptr;
-// Where they were last; a zero first coordinate means none was saved.
-inline CLongPoint_AC gMeasureWndLocation;
-inline CLongPoint_AC gStdPaletteLocation;
-
-// The pen patterns of the selection, of views being dragged and of views being sized.
-inline Pattern gSelectionPat = kGrayPattern;
-inline Pattern gDraggingPat = kGrayPattern;
-inline Pattern gSizingPat = kGrayPattern;
+#include "app/EditorGlobals.h"

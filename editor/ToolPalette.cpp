@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/EditorGlobals.h"
 #include "app/WindowPlacement.h"
-#include "editor/EditorGlobals.h"
 #include "editor/EditorUnits.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/Exceptions_AC.h"

@@ -2,11 +2,15 @@
 
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
+#include "app/WindowKinds.h"
 #include "editor/EditorUnits.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/CheckBox.h"
+#include "resources/ApplicationResourceIDs.h"
+#include "streams/EditorSettings.h"
 
 void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) { IDisplayWindow(manager, kWorksheetWindowKind); }
 
@@ -40,4 +44,25 @@ void TWorksheetWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, T
         manager->RemoveProtoWindow();
 }
 
-void InitUWSWnd() { CClassRegistration_AC::RegisterClass_AC<TWorksheetWindow>("TWorksheetWindow"); }
+namespace {
+
+// The edit-mode worksheet (run mode's shows a window's root as the window itself): the tree goes
+// into its scroller.
+UnregisteredWindow<TDisplayWindow> MakeWorksheetWindow(CVBCManager& manager) {
+    UnregisteredWindow<TDisplayWindow> made =
+        manager.MakeDisplayWindow(gEditMode ? kWorksheetViewID : kRunWorksheetViewID);
+    TWorksheetWindow& window = WindowAs<TWorksheetWindow>(made);
+    window.IWorksheetWindow(&manager);
+    TView* scroller = window.SearchSubView(kWorksheetScrollerID);
+    ThrowIfBadAlloc_AC(scroller);
+    manager.DetachProtoView();
+    scroller->AddSubView(manager.GetProtoViewIfRead());
+    return made;
+}
+
+}  // namespace
+
+void InitUWSWnd() {
+    CClassRegistration_AC::RegisterClass_AC<TWorksheetWindow>("TWorksheetWindow");
+    SetWindowMaker(kWorksheetWindowKind, MakeWorksheetWindow);
+}

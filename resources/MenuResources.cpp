@@ -60,7 +60,7 @@ MenuSpec SpecFromMenu(const Menu& menu, bool withCommands) {
     for (const MenuItem& item : menu.items) {
         MenuItemSpec itemSpec;
         itemSpec.text = item.text.ToString();
-        itemSpec.command = withCommands ? item.command : kNoCommand;
+        itemSpec.command = withCommands ? item.command : cNoCommand;
         itemSpec.key = char(item.keyEquivalent);
         itemSpec.mark = item.mark;
         itemSpec.style = UInt8(item.style);

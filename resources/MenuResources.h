@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacTypes.h"
 
-inline constexpr CommandNumber kNoCommand = 0;
 inline constexpr const char* kMenuSeparator = "-";
 
 struct MenuItemSpec {
     std::string text;                    // UTF-8 in the sources, Mac Roman once decoded; "-" draws a dividing line
-    CommandNumber command = kNoCommand;  // 'CMNU' only
+    CommandNumber command = cNoCommand;  // 'CMNU' only
     char key = 0;                        // the key equivalent, an upper-case letter or another ASCII character
     UInt8 mark = kNoMark;
     UInt8 style = 0;  // text face bits (bold 1, italic 2, underline 4, …)
@@ -44,7 +44,7 @@ struct MenuSpec {
 };
 
 // A separator, always disabled.
-inline MenuItemSpec MenuSeparator() { return MenuItemSpec{kMenuSeparator, kNoCommand, 0, 0, 0, 0, false}; }
+inline MenuItemSpec MenuSeparator() { return MenuItemSpec{kMenuSeparator, cNoCommand, 0, 0, 0, 0, false}; }
 
 // Texts are converted from UTF-8 (paramErr for a character Mac Roman lacks or a text over 255).
 std::vector<UInt8> EncodeMENU(const MenuSpec& menu);

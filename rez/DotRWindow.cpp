@@ -4,6 +4,7 @@
 
 #include "app/ProtoDocument.h"
 #include "app/VBCManager.h"
+#include "app/WindowKinds.h"
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
 #include "framework/documents/FileDialogs.h"
@@ -13,6 +14,7 @@
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/views/Control.h"
 #include "framework/views/MLTEView.h"
+#include "resources/ApplicationResourceIDs.h"
 #include "rez/RezTextFile.h"
 #include "rez/RezUnits.h"
 #include "rez/WriteRezThreeOh.h"
@@ -112,12 +114,12 @@ void TDotRWindow::Open() {
 
 void TDotRWindow::DoSetupMenus() {
     TDisplayWindow::DoSetupMenus();
-    Enable(cDuplicateCommand, false);
+    Enable(cDuplicate, false);
 }
 
 OSStatus TDotRWindow::DoUpdateStatusEvent(const HICommandStatus& status) {
-    if (status.command == cDuplicateCommand) {
-        Enable(cDuplicateCommand, false);
+    if (status.command == cDuplicate) {
+        Enable(cDuplicate, false);
         return noErr;
     }
     return TDisplayWindow::DoUpdateStatusEvent(status);
@@ -176,7 +178,19 @@ void TDotRWindow::SaveToFile(bool append) {
     SaveRezTextToFile(*fWriteRez, file, append);
 }
 
+namespace {
+
+// The window places itself: where it was last, or its layout's place fitted to the screen.
+UnregisteredWindow<TDisplayWindow> MakeDotRWindow(CVBCManager& manager) {
+    UnregisteredWindow<TDisplayWindow> made = manager.MakeDisplayWindow(kRezWindowViewID);
+    WindowAs<TDotRWindow>(made).IDotRWindow(&manager, manager.GetDocument()->GetPrefs());
+    return made;
+}
+
+}  // namespace
+
 void InitUDotRWnd() {
     CClassRegistration_AC::RegisterClass_AC<TDotRWindow>("TDotRWindow");
     CClassRegistration_AC::RegisterClass_AC<TDotRPalette>("TDotRPalette");
+    SetWindowMaker(kRezWindowKind, MakeDotRWindow, true);
 }

@@ -8,6 +8,7 @@
 
 #include "editor/DisplayWindow.h"
 #include "framework/views/View.h"
+#include "resources/ApplicationCommands.h"
 
 class CPrefs;
 class CWriteRezThreeOh;
@@ -18,8 +19,6 @@ class TMLTEView;
 inline constexpr IdentifierType kDotRTextID = 'RTXT';
 inline constexpr IdentifierType kDotRSaveID = 'SAVE';
 inline constexpr IdentifierType kDotRAppendID = 'APND';
-// The duplicate command, which has nothing to work on here.
-inline constexpr CommandNumber cDuplicateCommand = 1010;
 
 class TDotRWindow : public TDisplayWindow {
 public:

@@ -1,3 +1,4 @@
+// Members in rez/WriteRezThreeOh.cpp and rez/WriteRezThreeOhFields.cpp (the fields of each class).
 // The 3.0 Rez writer: walks a 'View' resource's object stream (3.0 and R13 views) field by
 // field, in the order the framework's classes stream their fields, without making any object,
 // and writes one Rez item per field in the framework's View template syntax.

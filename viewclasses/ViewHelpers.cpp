@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/EditorGlobals.h"
 #include "app/RsrcUtilities.h"
-#include "editor/EditorGlobals.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/ChasingArrows.h"

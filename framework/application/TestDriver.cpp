@@ -39,6 +39,15 @@ bool CTestDriver::ClickItem(const TView* container, IdentifierType identifier, S
     return true;
 }
 
+bool CTestDriver::ClickAt(const std::string& viewPoint, SInt16 clicks, UInt16 modifiers) {
+    CViewPoint point;
+    if (!CViewPoint::Parse(viewPoint, &point)) return false;
+    const std::optional<Point> where = Locate(point);
+    if (!where) return false;
+    Click(*where, clicks, modifiers);
+    return true;
+}
+
 void CTestDriver::Drag(Point from, Point to, SInt32 steps, UInt16 modifiers) {
     fInput.Drag(from, to, steps, modifiers);
     RunUntilIdle();
@@ -97,6 +106,18 @@ Point CTestDriver::CenterOf(const TView* view) {
     return GlobalPoint(view, CLongPoint_AC(view->GetSize().h / 2, view->GetSize().v / 2));
 }
 
+std::optional<Point> CTestDriver::Locate(const CViewPoint& point) const {
+    CWindowManager* windows = CWindowManager::Get();
+    const TView* view = windows ? windows->FrontWindow() : nullptr;
+    for (size_t i = 0; view && i < point.path.size(); ++i)
+        view = i == 0 && view->GetIdentifier() == point.path[i] ? view : view->SearchSubView(point.path[i]);
+    if (!view || point.path.empty()) return std::nullopt;
+    Point where = CenterOf(view);
+    where.h = SInt16(where.h + point.dh);
+    where.v = SInt16(where.v + point.dv);
+    return where;
+}
+
 void CTestDriver::AnswerModals(ModalResponder responder) { SetModalResponder(std::move(responder)); }
 
 UInt32 CTestDriver::PixelAt(Point where) const {
@@ -146,30 +167,102 @@ bool ParseNumber(const std::string& text, SInt32* value) {
     return true;
 }
 
+// The words of a line, split at blanks; a quoted part ("@' ok '") stays in its word.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '\'') quoted = !quoted;
+        if (!quoted && (c == ' ' || c == '\t')) {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
 std::string Trim(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// A signed offset of a view point: a sign, then digits.
+bool ParseOffset(const std::string& text, size_t* at, SInt16* value) {
+    if (*at >= text.size() || (text[*at] != '+' && text[*at] != '-')) return false;
+    const bool negative = text[(*at)++] == '-';
+    SInt32 number = 0;
+    const size_t first = *at;
+    for (; *at < text.size() && text[*at] >= '0' && text[*at] <= '9'; ++*at) {
+        number = number * 10 + (text[*at] - '0');
+        if (number > 0x7FFF) return false;
+    }
+    if (*at == first) return false;
+    *value = SInt16(negative ? -number : number);
+    return true;
+}
+
 }  // namespace
+
+bool CViewPoint::Parse(const std::string& text, CViewPoint* point) {
+    if (text.size() < 2 || text[0] != '@') return false;
+    CViewPoint parsed;
+    size_t at = 1;
+    for (;;) {
+        std::string name;
+        if (text[at] == '\'') {
+            const size_t close = text.find('\'', at + 1);
+            if (close == std::string::npos) return false;
+            name = text.substr(at + 1, close - at - 1);
+            at = close + 1;
+        } else {
+            const size_t end = text.find_first_of("/+-' \t", at);
+            name = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? text.size() : end;
+        }
+        name = UTF8ToMacRoman(name);
+        if (name.empty() || name.size() > 4) return false;
+        name.resize(4, ' ');
+        OSType code = 0;
+        for (char c : name) code = (code << 8) | UInt8(c);
+        parsed.path.push_back(code);
+        if (at < text.size() && text[at] == '/') {
+            if (++at >= text.size()) return false;
+            continue;
+        }
+        break;
+    }
+    if (at < text.size() && !(ParseOffset(text, &at, &parsed.dh) && ParseOffset(text, &at, &parsed.dv))) return false;
+    if (at != text.size()) return false;
+    *point = std::move(parsed);
+    return true;
+}
 
 const char* CTestScript::Help() {
     return "A script holds one command a line ('#' starts a comment):\n"
            "  menu N           choose the menu command N\n"
-           "  click X Y        click at the screen point\n"
+           "  pick N           choose the menu command N through the menu bar with the mouse\n"
+           "  click POINT      click at the point: X Y on the screen, or @ID for the centre of the front\n"
+           "                   window's view with that four-character identifier (the first, depth\n"
+           "                   first), @A/B for B inside A, and either moved: @ID+DX+DY, @ID-3+10;\n"
+           "                   an identifier with blanks or / + - is quoted: @' ok '\n"
            "  key NAME         return, enter, tab, escape, delete, left, right, up, down, or one character\n"
            "  type TEXT        type the text\n"
            "  answer N         answer an alert or modal dialog with item N (or 'abcd', four characters)\n"
            "  put-file PATH    answer a save dialog\n"
            "  get-file PATH    answer an open dialog\n"
            "  shot PATH.png    write the screen as a PNG\n"
+           "  where POINT      tell the screen point of POINT (for driving the program by other means)\n"
            "  wait-idle        run until nothing is left to do\n"
            "  hold-alert       the next alert that no answer was queued for stays up, as a dialog does\n"
            "  quit             quit the application (a quit that a question stops fails the script)\n"
            "A modal dialog that no answer queued before it answers stays up for the lines after the one\n"
            "that opened it: shot shows it, click, key and type act on it, and answer (put-file or\n"
-           "get-file for a file dialog) ends it with that item. A menu or quit line, or the script's\n"
+           "get-file for a file dialog) ends it with that item. A menu, pick or quit line, or the script's\n"
            "end, cancels a dialog still up. An alert takes a queued answer, else its only button, else\n"
            "item 2 (Cancel): a document with unsaved changes is never saved unasked.\n";
 }
@@ -194,13 +287,12 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
             if (ok)
                 step.numbers[0] = SInt32((UInt32(UInt8(code[0])) << 24) | (UInt32(UInt8(code[1])) << 16) |
                                          (UInt32(UInt8(code[2])) << 8) | UInt32(UInt8(code[3])));
-        } else if (step.verb == "menu" || step.verb == "answer") {
+        } else if (step.verb == "menu" || step.verb == "pick" || step.verb == "answer") {
             ok = ParseNumber(step.argument, &step.numbers[0]);
-        } else if (step.verb == "click") {
-            std::istringstream in(step.argument);
-            std::string x, y, rest;
-            ok = bool(in >> x >> y) && !(in >> rest) && ParseNumber(x, &step.numbers[0]) &&
-                 ParseNumber(y, &step.numbers[1]);
+        } else if (step.verb == "click" || step.verb == "where") {
+            const std::vector<std::string> words = Words(step.argument);
+            size_t index = 0;
+            ok = ParsePoint(words, &index, &step) && index == words.size();
         } else if (step.verb == "key") {
             ok = FindKey(step.argument) || step.argument.size() == 1;
         } else if (step.verb == "type" || step.verb == "put-file" || step.verb == "get-file" || step.verb == "shot") {
@@ -218,6 +310,30 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
         fSteps.push_back(std::move(step));
     }
     return true;
+}
+
+bool CTestScript::ParsePoint(const std::vector<std::string>& words, size_t* index, Step* step) {
+    if (*index >= words.size()) return false;
+    if (words[*index][0] == '@') {
+        CViewPoint point;
+        if (!CViewPoint::Parse(words[*index], &point)) return false;
+        step->viewPoint = std::move(point);
+        ++*index;
+        return true;
+    }
+    if (*index + 1 >= words.size() || !ParseNumber(words[*index], &step->numbers[0]) ||
+        !ParseNumber(words[*index + 1], &step->numbers[1]))
+        return false;
+    *index += 2;
+    return true;
+}
+
+std::optional<Point> CTestScript::PointOf(const CTestDriver& driver, const Step& step,
+                                          const std::function<void(const std::string&)>& log) const {
+    if (!step.viewPoint) return Point{SInt16(step.numbers[1]), SInt16(step.numbers[0])};
+    std::optional<Point> where = driver.Locate(*step.viewPoint);
+    if (!where) log("line " + std::to_string(step.line) + ": the front window has no view " + step.argument);
+    return where;
 }
 
 int CTestScript::Run(CTestDriver& driver, const std::function<void(const std::string&)>& log,
@@ -277,7 +393,8 @@ IdentifierType CTestScript::AwaitAnswer(CTestDriver& driver, TWindow& window,
             fAnswers.pop_front();
             return IdentifierType(answer);
         }
-        if (fNext >= fSteps.size() || fSteps[fNext].verb == "menu" || fSteps[fNext].verb == "quit")
+        if (fNext >= fSteps.size() || fSteps[fNext].verb == "menu" || fSteps[fNext].verb == "pick" ||
+            fSteps[fNext].verb == "quit")
             return GetPosedFileDialog() ? IdentifierType(kFileDialogCancel) : window.GetCancelItemID();
         const Step& step = fSteps[fNext++];
         if (!RunStep(driver, step, log)) fStatus = kFailed;
@@ -290,8 +407,16 @@ bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::func
     const std::string where = "line " + std::to_string(step.line) + ": ";
     if (step.verb == "menu") {
         if (!driver.ChooseMenuCommand(step.numbers[0])) log(where + "command " + step.argument + " is not enabled");
+    } else if (step.verb == "pick") {
+        if (!driver.PickMenuItem(step.numbers[0])) log(where + "command " + step.argument + " is in no menu");
     } else if (step.verb == "click") {
-        driver.Click(Point{SInt16(step.numbers[1]), SInt16(step.numbers[0])});
+        const std::optional<Point> at = PointOf(driver, step, log);
+        if (!at) return false;
+        driver.Click(*at);
+    } else if (step.verb == "where") {
+        const std::optional<Point> at = PointOf(driver, step, log);
+        if (!at) return false;
+        log(where + step.argument + " is at " + std::to_string(at->h) + " " + std::to_string(at->v));
     } else if (step.verb == "key") {
         if (const NamedKey* key = FindKey(step.argument))
             driver.PressKey(key->charCode, key->keyCode);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,19 @@
 #include "framework/windows/Window.h"
 
 class TView;
+
+// A point given by views instead of coordinates: the centre of a view of the front window,
+// moved by an offset. The text form is "@ID", "@A/B" (B searched inside A, for trees that repeat
+// an identifier) and either with "+DX+DY" or any signs ("@ID-3+10"). An identifier shorter than
+// four characters is padded with blanks; one holding '/', '+', '-' or blanks is quoted: "@' ok '".
+struct CViewPoint {
+    std::vector<IdentifierType> path;  // each searched depth first inside the one before
+    SInt16 dh = 0;
+    SInt16 dv = 0;
+
+    // false for a text that is not of the form above.
+    static bool Parse(const std::string& text, CViewPoint* point);
+};
 
 class CTestDriver {
 public:
@@ -34,6 +48,9 @@ public:
     // A click on the middle of the view that bears the identifier inside `container` (a window,
     // say); false, with nothing played, when no view bears it.
     bool ClickItem(const TView* container, IdentifierType identifier, SInt16 clicks = 1, UInt16 modifiers = 0);
+    // A click on a point of the front window given as CViewPoint's text ("@SAVE", "@list/vscr+0-20");
+    // false, with nothing played, when the text is not such a point or no view answers it.
+    bool ClickAt(const std::string& viewPoint, SInt16 clicks = 1, UInt16 modifiers = 0);
     void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0);
     void PressKey(UInt8 charCode, UInt8 keyCode = kKeyUnknown, UInt16 modifiers = 0);
     void TypeText(const std::string& macRoman);
@@ -47,6 +64,8 @@ public:
     // A point of a view (its local coordinates) on the screen.
     static Point GlobalPoint(const TView* view, const CLongPoint_AC& local);
     static Point CenterOf(const TView* view);
+    // The screen point of a view point in the front window; nothing when a view of its path is missing.
+    std::optional<Point> Locate(const CViewPoint& point) const;
 
     // Modal windows are answered by the responder until the driver goes.
     void AnswerModals(ModalResponder responder);
@@ -61,21 +80,24 @@ private:
     std::unique_ptr<TApplication> fApplication;
 };
 
-// A script of gestures for a driver, one a line: "menu N", "click X Y", "key NAME" (return,
+// A script of gestures for a driver, one a line: "menu N", "pick N" (the same through the menu
+// bar with the mouse), "click POINT", "key NAME" (return,
 // enter, tab, escape, delete, left, right, up, down, or one character), "type TEXT" (UTF-8),
 // "answer N" (the item that answers an alert or modal dialog; a modal dialog's item may also be
 // given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and "get-file PATH"
-// (the answer of a save or open dialog), "shot PATH.png", "wait-idle", "hold-alert" (the next
-// alert without a queued answer is posed as a modal window, which the lines after it answer as
-// they answer a dialog) and "quit" (a quit that an alert's Cancel stops fails). Blank lines
-// and lines starting with '#' are passed over. The whole script is read before anything runs,
+// (the answer of a save or open dialog), "shot PATH.png", "where POINT" (the point's screen
+// coordinates told to the log), "wait-idle", "hold-alert" (the next alert without a queued
+// answer is posed as a modal window, which the lines after it answer as they answer a dialog)
+// and "quit" (a quit that an alert's Cancel stops fails). Blank lines and lines starting with
+// '#' are passed over. A POINT is "X Y" on the screen or a CViewPoint ("@SAVE",
+// "@list/vscr+0-20"), found in the front window when its line runs. The whole script is read before anything runs,
 // so that a line it does not know stops it before it starts.
 //
 // Modal dialogs: an answer queued before the line that opens a dialog answers it at once.
 // Otherwise the dialog stays up, drawn, while the lines after that one run: "shot" pictures it,
 // "click", "key" and "type" act on it (a click on its OK button or Return dismisses it as a
 // user's would), "answer N" (or "put-file"/"get-file" for a file dialog) dismisses it with that
-// item. A "menu" or "quit" line, or the script's end, cancels a dialog still up before it runs.
+// item. A "menu", "pick" or "quit" line, or the script's end, cancels a dialog still up before it runs.
 class CTestScript {
 public:
     // Exit statuses of a run.
@@ -104,7 +126,14 @@ private:
         std::string verb;
         std::string argument;
         SInt32 numbers[2] = {0, 0};
+        std::optional<CViewPoint> viewPoint;  // a point given by views, in place of the numbers
     };
+    // The point at `words[*index]`: one word for a view point, two numbers otherwise; *index
+    // moves past it.
+    static bool ParsePoint(const std::vector<std::string>& words, size_t* index, Step* step);
+    // The screen point of the step's point; nothing, told to the log, when a view is missing.
+    std::optional<Point> PointOf(const CTestDriver& driver, const Step& step,
+                                 const std::function<void(const std::string&)>& log) const;
     struct FileAnswer {
         bool put = false;
         std::string path;

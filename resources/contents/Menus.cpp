@@ -2,6 +2,7 @@
 // handles; titles and key equivalents are ours (Command is the Control key on this platform).
 #include <string>
 
+#include "resources/ApplicationCommands.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/contents/ApplicationResources.h"
 
@@ -24,105 +25,105 @@ std::vector<MenuSpec> ApplicationBarMenus() {
         {kApplicationMenuID,
          "Vantix",
          {
-             Item("About Vantix…", 1),
+             Item("About Vantix…", cAboutApp),
          }},
         {kFileMenuID,
          "File",
          {
-             Item("New", 10, 'N'),
-             Item("Open…", 20, 'O'),
+             Item("New", cNew, 'N'),
+             Item("Open…", cOpen, 'O'),
              kLine,
-             Item("Close", 31, 'W'),
-             Item("Save", 30, 'S'),
-             Item("Save As…", 32),
-             Item("Save a Copy…", 33),
-             Item("Revert", 34),
+             Item("Close", cClose, 'W'),
+             Item("Save", cSave, 'S'),
+             Item("Save As…", cSaveAs),
+             Item("Save a Copy…", cSaveCopy),
+             Item("Revert", cRevert),
              kLine,
-             Item("Page Setup…", 176),
-             Item("Print…", 177, 'P'),
-             Item("Print One", 178),
+             Item("Page Setup…", cPageSetup),
+             Item("Print…", cPrintOne, 'P'),
+             Item("Print One", cPrint),
              kLine,
-             Item("Quit", 36, 'Q'),
+             Item("Quit", cQuit, 'Q'),
          }},
         {kEditMenuID,
          "Edit",
          {
-             Item("Undo", 101, 'Z'),
+             Item("Undo", cUndo, 'Z'),
              kLine,
-             Item("Cut", 103, 'X'),
-             Item("Copy", 104, 'C'),
-             Item("Paste", 105, 'V'),
-             Item("Clear", 106),
-             Item("Select All", 110, 'A'),
+             Item("Cut", cCut, 'X'),
+             Item("Copy", cCopy, 'C'),
+             Item("Paste", cPaste, 'V'),
+             Item("Clear", cClear),
+             Item("Select All", cSelectAll, 'A'),
              kLine,
-             Item("Duplicate", 1010, 'D'),
-             Item("Select Next View", 1011),
-             Item("Select Previous View", 1012),
+             Item("Duplicate", cDuplicate, 'D'),
+             Item("Select Next View", cSelectNextView),
+             Item("Select Previous View", cSelectPreviousView),
          }},
         {kViewsMenuID,
          "Views",
          {
-             Item("New View…", 8003),
-             Item("Rename…", 8004),
+             Item("New View…", cNewViewResource),
+             Item("Rename…", cRenameViewResource),
              kLine,
-             Checked("Sort by ID", 8001),
-             Item("Sort by Name", 8002),
+             Checked("Sort by ID", cSortByID),
+             Item("Sort by Name", cSortByName),
              kLine,
-             Item("Convert to R13 Form", 8005),
-             Item("Convert to 3.0 Form", 8006),
+             Item("Convert to R13 Form", cConvertToR13),
+             Item("Convert to 3.0 Form", cConvertTo3Oh),
              kLine,
-             Item("Find by Class Name…", 8801, 'F'),
-             Item("Find by Label…", 8802),
-             Item("Find by Resource ID…", 8803),
+             Item("Find by Class Name…", cFindByClassName, 'F'),
+             Item("Find by Label…", cFindByLabel),
+             Item("Find by Resource ID…", cFindByResourceID),
          }},
         {kArrangeMenuID,
          "Arrange",
          {
-             Item("Align Left Edges", 5001),
-             Item("Align Right Edges", 5002),
-             Item("Align Top Edges", 5003),
-             Item("Align Bottom Edges", 5004),
-             Item("Align Vertical Centers", 5005),
-             Item("Align Horizontal Centers", 5006),
+             Item("Align Left Edges", cAlignLeftEdges),
+             Item("Align Right Edges", cAlignRightEdges),
+             Item("Align Top Edges", cAlignTopEdges),
+             Item("Align Bottom Edges", cAlignBottomEdges),
+             Item("Align Vertical Centers", cAlignVerticalCenters),
+             Item("Align Horizontal Centers", cAlignHorizontalCenters),
              kLine,
-             Item("Same Size", 5008),
-             Item("Default Size", 5010),
-             Item("Snap to Enclosing View", 5009),
+             Item("Same Size", cSameSize),
+             Item("Default Size", cDefaultSize),
+             Item("Snap to Enclosing View", cSnapToEnclosure),
              kLine,
-             Item("Spread Horizontally", 5011),
-             Item("Spread Vertically", 5012),
-             Item("Spread Evenly…", 5014),
+             Item("Spread Horizontally", cSpreadHorizontally),
+             Item("Spread Vertically", cSpreadVertically),
+             Item("Spread Evenly…", cSpreadEvenly),
              kLine,
-             Item("Text Style…", 5015, 'T'),
-             Item("Adornment…", 5016),
+             Item("Text Style…", cTextStyle, 'T'),
+             Item("Adornment…", cAdornment),
          }},
         {kWindowsMenuID,
          "Windows",
          {
-             Item("Worksheet", 6004),
-             Item("Hierarchy", 6002),
-             Item("Attributes", 6001, 'I'),
-             Item("Rez Source", 6003),
-             Item("Behaviors", 6005),
-             Item("Adorners", 6008),
-             Item("Class Template Data", 6009),
+             Item("Worksheet", cShowWorksheet),
+             Item("Hierarchy", cShowHierarchy),
+             Item("Attributes", cShowAttributes, 'I'),
+             Item("Rez Source", cShowRez),
+             Item("Behaviors", cShowBehaviors),
+             Item("Adorners", cShowAdorners),
+             Item("Class Template Data", cShowTemplateData),
              kLine,
-             Item("Class Templates", 6100),
+             Item("Class Templates", cClassTemplates),
              kLine,
-             Item("Measure Window", 7001),
-             Item("Tool Palette", 7003),
+             Item("Measure Window", cMeasureWindow),
+             Item("Tool Palette", cToolPalette),
          }},
         {kOptionsMenuID,
          "Options",
          {
-             Item("Goto Run Mode", 4100, 'R'),
+             Item("Goto Run Mode", cSwitchMode, 'R'),
              kLine,
-             Item("Preferences…", 4104),
-             Item("Rez 2.0 Format…", 4105),
-             Item("Rez 3.0 Format…", 4106),
+             Item("Preferences…", cGeneralPrefs),
+             Item("Rez 2.0 Format…", cRez2Prefs),
+             Item("Rez 3.0 Format…", cRez3Prefs),
              kLine,
-             Item("Accept Extra View Data", 4107),
-             Item("Keep View Texts", 4108),
+             Item("Accept Extra View Data", cToggleExtraData),
+             Item("Keep View Texts", cToggleKeepTexts),
          }},
     };
 }
@@ -137,10 +138,10 @@ MenuSpec CommandNamesMenu() {
     return {kCommandNamesMenuID,
             "Command Names",
             {
-                Item("Alignment", 4500),
-                Item("Move", 4501),
-                Item("Resize", 4502),
-                Item("Move in Hierarchy", 4504),
+                Item("Alignment", cAlignViews),
+                Item("Move", cMoveViews),
+                Item("Resize", cResizeViews),
+                Item("Move in Hierarchy", cMoveInHierarchy),
             }};
 }
 
@@ -150,9 +151,9 @@ MenuSpec TextStylesMenu() {
     // that is in no list and is never chosen.
     MenuSpec menu{kTextStylesMenuID, "Text Styles", {}};
     for (const TextStyleSource& style : ApplicationTextStyles())
-        menu.items.push_back(Item(TextStyleMenuItemText(style).c_str(), kNoCommand));
+        menu.items.push_back(Item(TextStyleMenuItemText(style).c_str(), cNoCommand));
     menu.items.push_back(kLine);
-    MenuItemSpec other = Item("Other Style", kNoCommand);
+    MenuItemSpec other = Item("Other Style", cNoCommand);
     other.enabled = false;
     menu.items.push_back(other);
     return menu;
@@ -161,7 +162,7 @@ MenuSpec TextStylesMenu() {
 MenuSpec LabelsMenu() {
     // The string lists of the shared style files are put above this item, which stays last.
     MenuSpec menu{kLabelsMenuID, "Labels", {}};
-    MenuItemSpec none = Item("No Shared Lists", kNoCommand);
+    MenuItemSpec none = Item("No Shared Lists", cNoCommand);
     none.enabled = false;
     menu.items.push_back(none);
     return menu;
@@ -169,27 +170,27 @@ MenuSpec LabelsMenu() {
 
 MenuSpec LabelItemsMenu() {
     // The items of the chosen list are put above this one, which stays last.
-    return {kLabelItemsMenuID, "Items", {Item("Other Item…", kNoCommand)}};
+    return {kLabelItemsMenuID, "Items", {Item("Other Item…", cNoCommand)}};
 }
 
 std::vector<MenuSpec> PanelPopupMenus() {
     MenuSpec messages{kControlMessagesMenuID, "Message", {}};
-    for (int n = 1; n <= 36; ++n) messages.items.push_back(Item(("Message " + std::to_string(n)).c_str(), kNoCommand));
+    for (int n = 1; n <= 36; ++n) messages.items.push_back(Item(("Message " + std::to_string(n)).c_str(), cNoCommand));
     // Past item 31 the enable flags of a 'MENU' cannot disable an item; a line is never chosen.
-    messages.items.push_back(Item(kMenuSeparator, kNoCommand));
-    messages.items.push_back(Item("Other…", kNoCommand));
+    messages.items.push_back(Item(kMenuSeparator, cNoCommand));
+    messages.items.push_back(Item("Other…", cNoCommand));
     return {
         {kDeterminersMenuID,
          "Size",
-         {Item("Superview", kNoCommand), Item("Relative to Superview", kNoCommand), Item("Page", kNoCommand),
-          Item("Fill Pages", kNoCommand), Item("Variable", kNoCommand), Item("Fixed", kNoCommand)}},
+         {Item("Superview", cNoCommand), Item("Relative to Superview", cNoCommand), Item("Page", cNoCommand),
+          Item("Fill Pages", cNoCommand), Item("Variable", cNoCommand), Item("Fixed", cNoCommand)}},
         {kPenModesMenuID,
          "Pen Mode",
-         {Item("Copy", kNoCommand), Item("Or", kNoCommand), Item("Xor", kNoCommand), Item("Bic", kNoCommand),
-          Item("Not Copy", kNoCommand), Item("Not Or", kNoCommand), Item("Not Xor", kNoCommand),
-          Item("Not Bic", kNoCommand)}},
+         {Item("Copy", cNoCommand), Item("Or", cNoCommand), Item("Xor", cNoCommand), Item("Bic", cNoCommand),
+          Item("Not Copy", cNoCommand), Item("Not Or", cNoCommand), Item("Not Xor", cNoCommand),
+          Item("Not Bic", cNoCommand)}},
         messages,
-        {kWindowDefinitionsMenuID, "Window Definition", {Item("Standard", kNoCommand)}},
+        {kWindowDefinitionsMenuID, "Window Definition", {Item("Standard", cNoCommand)}},
         {kFontsMenuID, "Font", {}},
     };
 }
@@ -199,8 +200,8 @@ MenuSpec PlaceholderMenu() {
     return {kPlaceholderMenuID,
             "Menu",
             {
-                Item("Item One", kNoCommand),
-                Item("Item Two", kNoCommand),
-                Item("Item Three", kNoCommand),
+                Item("Item One", cNoCommand),
+                Item("Item Two", cNoCommand),
+                Item("Item Three", cNoCommand),
             }};
 }

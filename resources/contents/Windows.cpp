@@ -2,7 +2,9 @@
 // views is not there yet, the framework class it derives from stands in its place (the system's
 // class is named first, and is used as soon as it is registered).
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <utility>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Control.h"
@@ -15,6 +17,7 @@
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
+#include "resources/WindowKinds.h"
 #include "resources/contents/ApplicationResources.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 
@@ -767,14 +770,9 @@ namespace {
 
 // The windows of a view resource and the root of its edited tree stream as their framework
 // bases; recorded under their own names, the application reads them as its own classes.
-class TWorksheetWindowStandIn : public TWindow {};
-class TAttributesWindowStandIn : public TWindow {};
-class THierarchyWindowStandIn : public TWindow {};
-class TDotRWindowStandIn : public TWindow {};
+template <std::size_t Row>
+class TWindowKindStandIn : public TWindow {};
 class TDotRPaletteStandIn : public TView {};
-class TActBuildWindStandIn : public TWindow {};
-class TAdornWndStandIn : public TWindow {};
-class TCLSSWndStandIn : public TWindow {};
 class TProtoViewStandIn : public TCustomView {
 public:
     OSType GetStandardSignature() const override { return 'view'; }
@@ -787,6 +785,11 @@ class T3PrefDialogViewStandIn : public TDialogView {};
 class TGPrefsDialogViewStandIn : public TDialogView {};
 class TFileListViewStandIn : public TTextListView {};
 
+template <std::size_t... Rows>
+void RegisterWindowKindStandIns(std::index_sequence<Rows...>) {
+    (RegisterUnlessThere<TWindowKindStandIn<Rows>>(kWindowKindRows[Rows].className), ...);
+}
+
 void RegisterFindAndPrefsStandIns() {
     RegisterUnlessThere<TFindTextListViewStandIn>("TFindTextListView");
     RegisterUnlessThere<TPrefDialogViewStandIn>("TPrefDialogView");
@@ -798,14 +801,8 @@ void RegisterFindAndPrefsStandIns() {
 }  // namespace
 
 void RegisterEditorWindowStandIns() {
-    RegisterUnlessThere<TWorksheetWindowStandIn>("TWorksheetWindow");
-    RegisterUnlessThere<TAttributesWindowStandIn>("TAttributesWindow");
-    RegisterUnlessThere<THierarchyWindowStandIn>("THierarchyWindow");
-    RegisterUnlessThere<TDotRWindowStandIn>("TDotRWindow");
+    RegisterWindowKindStandIns(std::make_index_sequence<kWindowKindCount>());
     RegisterUnlessThere<TDotRPaletteStandIn>("TDotRPalette");
-    RegisterUnlessThere<TActBuildWindStandIn>("TActBuildWind");
-    RegisterUnlessThere<TAdornWndStandIn>("TAdornWnd");
-    RegisterUnlessThere<TCLSSWndStandIn>("TCLSSWnd");
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
     RegisterFindAndPrefsStandIns();
 }

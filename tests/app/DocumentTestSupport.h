@@ -1,25 +1,32 @@
 // Documents made for a test: a resource file of the test's own written through the Resource
-// Manager, opened by the application as the user would, and views streamed into 'View' images.
+// Manager, opened by the application as the user would, views streamed into 'View' images, and
+// the fixtures that open them up to a view resource's worksheet.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ProtoDocument.h"
 #include "app/VBCManager.h"
+#include "app/ViewRsrcSortedList.h"
+#include "editor/DisplayWindow.h"
+#include "framework/application/TestDriver.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/windows/Window.h"
 #include "streams/EditorSettings.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace app_test {
 
@@ -38,6 +45,10 @@ inline std::vector<UInt8> ImageOf(const TView& view) {
                               reinterpret_cast<const UInt8*>(*h) + GetHandleSize(h.get()));
 }
 
+// The ladder of document fixtures: the application (AppFixture), a resource file of the test's own
+// opened as a document (DocumentFixture), its view resources' managers with the alerts and beeps
+// recorded (ViewDocumentFixture), and one view resource's worksheet worked with the pointer
+// (WorksheetFixture).
 class DocumentFixture : public AppFixture {
 protected:
     FSSpec MakeFile(const std::string& name, const std::vector<FileResource>& resources) {
@@ -60,13 +71,7 @@ protected:
         return spec;
     }
 
-    TProtoDocument* Open(const FSSpec& file) {
-        const size_t before = App().GetDocuments().size();
-        App().PerformAsEvent([&] { App().OpenOld(cOpen, {file}); });
-        fDriver->RunUntilIdle();
-        if (App().GetDocuments().size() != before + 1) return nullptr;
-        return dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
-    }
+    TProtoDocument* Open(const FSSpec& file) { return OpenDocument(file); }
 
     files_test::TempFolder fFiles;
 };
@@ -101,19 +106,17 @@ inline CVBCManager& ManagerOf(TProtoDocument& document, ResID id) {
     return *document.VBCManagerAt(1);
 }
 
-// A document of view resources opened for the test, its managers found by ID and the first
-// text of every alert kept; the test ends in edit mode whatever it switched to.
+// A document of view resources opened for the test, its managers found by ID, every alert
+// recorded (and answered with item 1) and the beeps counted; the test ends in edit mode whatever
+// it switched to.
 class ViewDocumentFixture : public DocumentFixture {
 protected:
     void SetUp() override {
         DocumentFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
-            fAlerts.push_back(alert.texts.empty() ? std::string() : alert.texts.front());
-            return 1;
-        });
+        fAlerts.Start();
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         gEditMode = true;
         DocumentFixture::TearDown();
     }
@@ -124,9 +127,75 @@ protected:
         return *fDocument;
     }
     CVBCManager& Manager(ResID id) { return ManagerOf(*fDocument, id); }
+    // The manager of the resource of that type and ID in the document; null when there is none.
+    static CVBCManager* Manager(TProtoDocument& document, ResType type, ResID id) {
+        CViewRsrcSortedList* list = document.GetViewRsrcList();
+        for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
+            if (CVBCManager* m = list->At(i); m->GetRsrcType() == type && m->GetRsrcID() == id) return m;
+        return nullptr;
+    }
+    bool Warned(const std::string& words) const { return fAlerts.Warned(words); }
 
     TProtoDocument* fDocument = nullptr;
-    std::vector<std::string> fAlerts;
+    CAlertRecorder fAlerts;
+};
+
+// A view resource's worksheet open on a document made from the test's resources, its views
+// clicked, dragged and selected by identifier as the user does it: the pointer pressed and
+// released on the view's place through the test driver.
+class WorksheetFixture : public ViewDocumentFixture {
+protected:
+    // Opens the document and the worksheet of the resource with the ID; null when none opened.
+    TDisplayWindow* OpenWorksheet(const std::vector<FileResource>& resources, ResID id) {
+        OpenWith(resources);
+        if (!fDocument) return nullptr;
+        fManager = Manager(*fDocument, kViewResourceType, id);
+        if (!fManager) return nullptr;
+        App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+        fDriver->RunUntilIdle();
+        fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+        return fWorksheet;
+    }
+    // The edited view bearing the identifier (a test failure when the worksheet shows none).
+    TView* ViewOf(IdentifierType id) const {
+        TView* view = fWorksheet ? fWorksheet->SearchSubView(id) : nullptr;
+        if (!view) ADD_FAILURE() << "no view " << IdentifierText(id) << " on the worksheet";
+        return view;
+    }
+    // The middle of the view on the screen.
+    Point PointOf(IdentifierType id) const {
+        const TView* view = ViewOf(id);
+        return view ? CTestDriver::CenterOf(view) : Point{};
+    }
+    void ClickView(IdentifierType id, UInt16 modifiers = 0, SInt16 clicks = 1) {
+        if (ViewOf(id)) fDriver->Click(PointOf(id), clicks, modifiers);
+    }
+    // Pressed on the view's middle, moved by the offset and released.
+    void DragView(IdentifierType id, SInt16 dh, SInt16 dv, UInt16 modifiers = 0) {
+        if (!ViewOf(id)) return;
+        const Point from = PointOf(id);
+        fDriver->Drag(from, Point{SInt16(from.v + dv), SInt16(from.h + dh)}, 4, modifiers);
+    }
+    // A click on the first and a shift-click on each of the others.
+    void SelectViews(std::initializer_list<IdentifierType> ids) {
+        UInt16 modifiers = 0;
+        for (IdentifierType id : ids) {
+            ClickView(id, modifiers);
+            modifiers = kModifierShift;
+        }
+    }
+    bool IsSelected(IdentifierType id) const {
+        const TView* view = ViewOf(id);
+        return view && fManager && fManager->IsViewSelected(view);
+    }
+    static std::string IdentifierText(IdentifierType id) {
+        std::string text;
+        for (int shift = 24; shift >= 0; shift -= 8) text += char((UInt32(id) >> shift) & 0xFF);
+        return text;
+    }
+
+    CVBCManager* fManager = nullptr;
+    TDisplayWindow* fWorksheet = nullptr;
 };
 
 }  // namespace app_test

@@ -30,6 +30,7 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
 
@@ -133,15 +134,10 @@ class FindTest : public DocumentFixture {
 protected:
     void SetUp() override {
         DocumentFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
-            std::string text;
-            for (const std::string& t : alert.texts) text += t;
-            fAlerts.push_back(text);
-            return 1;
-        });
+        fAlerts.Start();
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         SetModalResponder({});
         gEditMode = true;
         gGoToEditModeForFind = nullptr;
@@ -184,7 +180,7 @@ protected:
     }
 
     TProtoDocument* fDocument = nullptr;
-    std::vector<std::string> fAlerts;
+    CAlertRecorder fAlerts;
 };
 
 // ---- The searches ---------------------------------------------------------------------------
@@ -523,7 +519,7 @@ TEST_F(FindTest, NoMatchShowsTheAlertAndNoWindow) {
             c.fill(dialog);
             return IdentifierType('okay');
         });
-        EXPECT_EQ(fAlerts, (std::vector<std::string>{"No matching items were found."}));
+        EXPECT_EQ(fAlerts.Texts(), (std::vector<std::string>{"No matching items were found."}));
         EXPECT_EQ(ResultsList(), nullptr);
         EXPECT_EQ(fDocument->GetWindows().size(), windowsBefore);  // nor the dialog
     }
@@ -565,7 +561,7 @@ TEST_F(FindTest, ADoubleClickOpensTheWorksheetWithTheViewSelected) {
     fDocument->GetViewRsrcList()->Delete(cut);
     delete cut;
     fDriver->Click(rowPoint(3), 2);
-    EXPECT_EQ(fAlerts, (std::vector<std::string>{"Sorry, Vantix could not find that view resource."}));
+    EXPECT_EQ(fAlerts.Texts(), (std::vector<std::string>{"Sorry, Vantix could not find that view resource."}));
 }
 
 // A long search shows its progress, which Command-period ends: no window, no alert, and the

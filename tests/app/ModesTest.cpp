@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/EditorGlobals.h"
 #include "app/Prefs.h"
 #include "app/ProtoView.h"
 #include "app/SavedState.h"
 #include "app/VBCManager.h"
 #include "app/ViewWindow.h"
 #include "editor/DisplayWindow.h"
-#include "editor/EditorGlobals.h"
 #include "editor/ToolPalette.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"

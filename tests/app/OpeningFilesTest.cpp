@@ -17,6 +17,7 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/SaveTestSupport.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
 
@@ -52,12 +53,7 @@ class OpeningFilesTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
-            std::string text;
-            for (const std::string& t : alert.texts) text += t;
-            fAlerts.push_back(text);
-            return 1;
-        });
+        fAlerts.Start();
         SetModalResponder([this](TWindow* window) -> IdentifierType {
             auto* text = dynamic_cast<TStaticText*>(window->SearchSubView('TEXT'));
             const std::string shown = text ? text->GetText().ToString() : std::string();
@@ -68,7 +64,7 @@ protected:
         });
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         SetModalResponder({});
         AppFixture::TearDown();
     }
@@ -106,7 +102,7 @@ protected:
     }
 
     files_test::TempFolder fFiles;
-    std::vector<std::string> fAlerts;
+    CAlertRecorder fAlerts;
     std::vector<std::string> fDialogTexts;
     std::vector<std::pair<std::string, IdentifierType>> fAnswers;
 };

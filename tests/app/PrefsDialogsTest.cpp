@@ -23,6 +23,7 @@
 #include "framework/views/TEView.h"
 #include "framework/windows/Window.h"
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
 
@@ -43,15 +44,10 @@ class PrefsDialogsTest : public DocumentFixture {
 protected:
     void SetUp() override {
         DocumentFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
-            std::string text;
-            for (const std::string& t : alert.texts) text += t;
-            fAlerts.push_back(std::to_string(alert.alertID) + ": " + text);
-            return 1;
-        });
+        fAlerts.Start();
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         SetModalResponder({});
         DocumentFixture::TearDown();
     }
@@ -86,7 +82,7 @@ protected:
     }
 
     TWindow* fWindow = nullptr;  // the dialog being run
-    std::vector<std::string> fAlerts;
+    CAlertRecorder fAlerts;
 };
 
 using States = std::map<IdentifierType, std::string>;

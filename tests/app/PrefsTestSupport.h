@@ -21,6 +21,7 @@
 #include "framework/toolbox/Resources.h"
 #include "streams/EditorSettings.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace prefs_test {
 
@@ -30,15 +31,10 @@ protected:
         InitUMacApp(125);
         fSavedTable = gSymbolTable;
         gSymbolTable = fTable.get();
-        SetAlertResponder([this](const AlertShown& alert) {
-            std::string text;
-            for (const std::string& t : alert.texts) text += t;
-            fAlerts.push_back(text);
-            return SInt16(1);
-        });
+        fAlerts.Start();
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         gSymbolTable = fSavedTable;
         gTopSharedFileRefNum = gApplicationRefNum;
     }
@@ -124,7 +120,7 @@ protected:
     TMenuBar fBar;
     std::unique_ptr<CSymbolTable_VX> fTable = std::make_unique<CSymbolTable_VX>(kSymbolTableBuckets);
     CSymbolTable_VX* fSavedTable = nullptr;
-    std::vector<std::string> fAlerts;
+    CAlertRecorder fAlerts;
 };
 
 }  // namespace prefs_test

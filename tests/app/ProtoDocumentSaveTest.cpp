@@ -23,6 +23,7 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/SaveTestSupport.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
 
@@ -63,14 +64,10 @@ class ProtoDocumentSaveTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) -> SInt16 {
-            fAlerts.push_back(alert.alertID);
-            fAlertTexts.push_back(alert.texts.empty() ? std::string() : alert.texts.front());
-            return alert.alertID == kALIBAlertID ? fALIBAnswer : 1;
-        });
+        fAlerts.Start();
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         InjectHostFileFaultForTesting(HostFileStep::Write, 0);
         AppFixture::TearDown();
     }
@@ -106,7 +103,7 @@ protected:
         return spec;
     }
 
-    SInt32 CountAlerts(SInt16 id) const { return SInt32(std::count(fAlerts.begin(), fAlerts.end(), id)); }
+    SInt32 CountAlerts(SInt16 id) const { return SInt32(fAlerts.CountOf(id)); }
 
     // The resources the fixture's save gives: the edit over the view, the 'WDEF' with the default
     // attributes, the 'ALIB' as answered.
@@ -123,8 +120,8 @@ protected:
     }
 
     files_test::TempFolder fFiles;
-    std::vector<SInt16> fAlerts;
-    std::vector<std::string> fAlertTexts;
+    CAlertRecorder fAlerts{
+        [this](const AlertShown& alert) -> SInt16 { return alert.alertID == kALIBAlertID ? fALIBAnswer : 1; }};
     SInt16 fALIBAnswer = 1;
 };
 

@@ -29,6 +29,7 @@
 #include "streams/EditorSettings.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
 
@@ -289,11 +290,8 @@ TEST_F(ProtoDocumentTest, TheScratchFileGoesWithTheDocument) {
 // A missing file and a file without resources are each refused with an alert naming the file;
 // the good file between them still opens.
 TEST_F(ProtoDocumentTest, FilesThatCannotBeOpenedAreNamedAndTheOthersOpen) {
-    std::vector<std::string> alerts;
-    SetAlertResponder([&](const AlertShown& alert) {
-        for (const std::string& text : alert.texts) alerts.push_back(text);
-        return SInt16(1);
-    });
+    CAlertRecorder alerts;
+    alerts.Start();
     FSSpec missing;
     FSMakeFSSpec(fFiles.Path(), "Missing.rsrc", &missing);
     const FSSpec good = MakeFile("Good.rsrc", {{'View', 128, "v", kPlainView}});
@@ -301,7 +299,7 @@ TEST_F(ProtoDocumentTest, FilesThatCannotBeOpenedAreNamedAndTheOthersOpen) {
     FSMakeFSSpec(fFiles.Path(), "Empty", &empty);
     FSpCreate(empty, '????', '????');
     App().PerformAsEvent([&] { App().OpenOld(cOpen, {missing, good, empty}); });
-    SetAlertResponder({});
+    alerts.Stop();
     ASSERT_EQ(App().GetDocuments().size(), 1u);
     EXPECT_EQ(static_cast<TProtoDocument*>(App().GetDocuments()[0])->GetTitle().ToString(), "Good.rsrc");
     ASSERT_EQ(alerts.size(), 2u);

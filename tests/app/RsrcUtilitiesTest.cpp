@@ -1,3 +1,4 @@
+#include "app/EditorGlobals.h"
 #include "app/RsrcUtilities.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "app/StrListRsrc_VX.h"
-#include "editor/EditorGlobals.h"
+#include "editor/ToolSelection.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/QuickDraw.h"

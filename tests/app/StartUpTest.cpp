@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/EditorGlobals.h"
 #include "app/Prefs.h"
 #include "app/StrListRsrc_VX.h"
 #include "app/StartUp.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
 #include "bedorners/CLSSMgr.h"
-#include "editor/EditorGlobals.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 #include "framework/dialogs/Alerts.h"

@@ -126,7 +126,7 @@ FieldDump Dump(const Bytes& image, SInt16 refNum) {
     return dump;
 }
 
-class VBCManagerRoundTripTest : public ViewDocumentTest {
+class VBCManagerRoundTripTest : public ViewDocumentFixture {
 protected:
     // Each 'View' of the file read and written back unedited; answers how many were compared.
     int RoundTripEveryView(const std::string& path) {
@@ -181,7 +181,7 @@ protected:
 // that other resource, which only warns.
 TEST_F(VBCManagerRoundTripTest, EveryViewOfTheRealFixtureKeepsItsFields) {
     EXPECT_EQ(RoundTripEveryView(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc"), 18);
-    for (const AlertShown& alert : fAlerts)
+    for (const AlertShown& alert : fAlerts.Shown())
         EXPECT_TRUE(!alert.texts.empty() && alert.texts[0].find("Another view resource uses texts") == 0);
 }
 

@@ -17,10 +17,10 @@ const std::vector<std::pair<IdentifierType, IdentifierType>> kTree = {
     {'A   ', 0}, {'A1  ', 'A   '}, {'A2  ', 'A   '}, {'A2a ', 'A2  '}, {'B   ', 0}, {'C   ', 0}, {'C1  ', 'C   '},
 };
 
-class VBCManagerSelectionTest : public ViewDocumentTest {
+class VBCManagerSelectionTest : public ViewDocumentFixture {
 protected:
     void SetUp() override {
-        ViewDocumentTest::SetUp();
+        ViewDocumentFixture::SetUp();
         fDocument = Open(MakeFile("Selection.rsrc", {{'View', 300, "Other", {0x03, 0x00, 0x00, 0x00}}}));
         ASSERT_NE(fDocument, nullptr);
         fManager = fDocument->AddNewView(CStr255_AC("Selection"), 500, 'View', false);

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "app/ViewWindow.h"
 #include "editor/DisplayWindow.h"
-#include "editor/EditorGlobals.h"
 #include "editor/InterAction.h"
 #include "editor/WorksheetWindow.h"
 #include "framework/toolbox/KeyCodes.h"

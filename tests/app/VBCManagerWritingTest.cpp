@@ -68,7 +68,7 @@ public:
     void WriteFields(CStream_AC*) const override { ThrowException_AC(memFullErr, "no room to write the view"); }
 };
 
-class VBCManagerWritingTest : public ViewDocumentTest {};
+class VBCManagerWritingTest : public ViewDocumentFixture {};
 
 // A tree only read is not written again: the resource and its list keep their bytes, also when
 // the list holds an item no view refers to and the writer would order the texts otherwise.

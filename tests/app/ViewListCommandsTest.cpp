@@ -69,7 +69,7 @@ std::map<std::pair<ResType, ResID>, HeldResource> Contents(SInt16 refNum) {
     return contents;
 }
 
-class ViewListCommandsTest : public ViewDocumentTest {
+class ViewListCommandsTest : public ViewDocumentFixture {
 protected:
     TViewWindow& ListWindow(TProtoDocument& document) {
         TViewWindow* window = document.GetViewWindow();

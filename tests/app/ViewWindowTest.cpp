@@ -23,7 +23,7 @@ FileResource PlainView(ResID id, const char* name) {
 
 constexpr IdentifierType kOK = ' ok ';
 
-class ViewWindowTest : public ViewDocumentTest {
+class ViewWindowTest : public ViewDocumentFixture {
 protected:
     TViewWindow& Window(TProtoDocument& document) { return *document.GetViewWindow(); }
     TVVTextListView& List(TProtoDocument& document) { return *Window(document).GetListView(); }

@@ -1,5 +1,5 @@
-// A document opened from a resource file of the test's own, its managers, trees read the way a
-// window reads them, and the scratch file's resources as bytes.
+// Trees read the way a window reads them, written into a document's scratch file, and the
+// scratch file's resources as bytes, for tests on ViewDocumentFixture.
 #pragma once
 
 #include <cstring>
@@ -12,12 +12,10 @@
 #include "app/StrListRsrc_VX.h"
 #include "app/VBCManager.h"
 #include "app/ViewRsrcSortedList.h"
-#include "framework/dialogs/Alerts.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
-#include "framework/toolbox/SysBeep.h"
 #include "framework/windows/Window.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/DocumentTestSupport.h"
@@ -75,70 +73,38 @@ inline std::vector<std::string> TextsIn(SInt16 refNum, ResID id) {
     return texts;
 }
 
-class ViewDocumentTest : public DocumentFixture {
-protected:
-    void SetUp() override {
-        DocumentFixture::SetUp();
-        SetAlertResponder([this](const AlertShown& alert) {
-            fAlerts.push_back(alert);
-            return SInt16(1);
-        });
-        ResetSysBeepCount();
+// The resource read as a window reads it (scratch file first), under a new proto view; a
+// window root becomes the proto window, titled from its 'STR#'.
+inline void ReadTree(CVBCManager& manager) {
+    TProtoDocument& document = *manager.GetDocument();
+    manager.CreateNewProtoView();
+    const SInt16 from = document.GetSDRsrcRefNum(kViewResourceType, manager.GetRsrcID());
+    if (from == 0) return;
+    CSaveResFile_AC saved(from);
+    TView* root = nullptr;
+    {
+        CEditorModeScope editorMode(*gProtoViewServer, true);
+        root = gProtoViewServer->DoCreateViews(&document, nullptr, manager.GetRsrcID(), CLongPoint_AC());
     }
-    void TearDown() override {
-        SetAlertResponder({});
-        DocumentFixture::TearDown();
+    ASSERT_NE(root, nullptr);
+    if (auto* window = dynamic_cast<TWindow*>(root)) {
+        Str255 title = {0};
+        if (window->GetTitleRsrcID() != -1) GetIndString(title, window->GetTitleRsrcID(), window->GetTitleIndex());
+        window->SetTitle(CStr255_AC::FromPascal(title));
+        manager.InstallProtoWindow(window);
+    } else {
+        manager.GetProtoViewIfRead()->AddSubView(root);
     }
+}
 
-    static CVBCManager* Manager(TProtoDocument& document, ResType type, ResID id) {
-        CViewRsrcSortedList* list = document.GetViewRsrcList();
-        for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
-            if (CVBCManager* m = list->At(i); m->GetRsrcType() == type && m->GetRsrcID() == id) return m;
-        return nullptr;
-    }
+// What WriteViews leaves in the scratch file, which the callers make current.
+inline void WriteIntoScratch(CVBCManager& manager) {
+    CSaveResFile_AC scratch(manager.GetDocument()->GetScratchRefNum());
+    manager.WriteViews();
+}
 
-    // The resource read as a window reads it (scratch file first), under a new proto view; a
-    // window root becomes the proto window, titled from its 'STR#'.
-    static void ReadTree(CVBCManager& manager) {
-        TProtoDocument& document = *manager.GetDocument();
-        manager.CreateNewProtoView();
-        const SInt16 from = document.GetSDRsrcRefNum(kViewResourceType, manager.GetRsrcID());
-        if (from == 0) return;
-        CSaveResFile_AC saved(from);
-        TView* root = nullptr;
-        {
-            CEditorModeScope editorMode(*gProtoViewServer, true);
-            root = gProtoViewServer->DoCreateViews(&document, nullptr, manager.GetRsrcID(), CLongPoint_AC());
-        }
-        ASSERT_NE(root, nullptr);
-        if (auto* window = dynamic_cast<TWindow*>(root)) {
-            Str255 title = {0};
-            if (window->GetTitleRsrcID() != -1) GetIndString(title, window->GetTitleRsrcID(), window->GetTitleIndex());
-            window->SetTitle(CStr255_AC::FromPascal(title));
-            manager.InstallProtoWindow(window);
-        } else {
-            manager.GetProtoViewIfRead()->AddSubView(root);
-        }
-    }
-
-    // What WriteViews leaves in the scratch file, which the callers make current.
-    static void WriteIntoScratch(CVBCManager& manager) {
-        CSaveResFile_AC scratch(manager.GetDocument()->GetScratchRefNum());
-        manager.WriteViews();
-    }
-
-    static std::optional<HeldResource> Scratch(CVBCManager& manager, ResType type) {
-        return ResourceIn(manager.GetDocument()->GetScratchRefNum(), type, manager.GetRsrcID());
-    }
-
-    bool Warned(const std::string& words) const {
-        for (const AlertShown& alert : fAlerts)
-            for (const std::string& text : alert.texts)
-                if (text.find(words) != std::string::npos) return true;
-        return false;
-    }
-
-    std::vector<AlertShown> fAlerts;
-};
+inline std::optional<HeldResource> Scratch(CVBCManager& manager, ResType type) {
+    return ResourceIn(manager.GetDocument()->GetScratchRefNum(), type, manager.GetRsrcID());
+}
 
 }  // namespace app_test

@@ -284,7 +284,7 @@ TEST_F(DisplayWindow, PrintGoesToThePrintTargetAndWindowCommandsOnlyInEditMode) 
     EXPECT_TRUE(target->fCommands.empty());  // no print target yet
     worksheet.SetPrintTarget(target);
     worksheet.DoEvent(mCommandEvent, &worksheet, &print);
-    EXPECT_EQ(target->fCommands, std::vector<CommandNumber>{cPrintCommand});
+    EXPECT_EQ(target->fCommands, std::vector<CommandNumber>{cPrint});
 
     // 'REZW' brings the Rez window to the front, in edit mode only.
     worksheet.Select();

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "editor/EditorGlobals.h"
+#include "app/EditorGlobals.h"
 #include "editor/ToolPalette.h"
 #include "framework/events/ToolboxEvent.h"
 #include "tests/app/AppTestSupport.h"

@@ -21,7 +21,7 @@ MenuSpec EveryFeature() {
 
 // Texts of a source spec as the decoder gives them back (these are all ASCII).
 MenuSpec WithoutCommands(MenuSpec menu) {
-    for (MenuItemSpec& item : menu.items) item.command = kNoCommand;
+    for (MenuItemSpec& item : menu.items) item.command = cNoCommand;
     return menu;
 }
 

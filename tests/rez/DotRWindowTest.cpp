@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/StartUp.h"
 #include "app/VBCManager.h"
-#include "editor/EditorGlobals.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -50,25 +50,22 @@ std::string ReadFile(const std::string& path) {
     return bytes.str();
 }
 
-class DotRWindow : public DocumentFixture {
+class DotRWindow : public ViewDocumentFixture {
 protected:
     void SetUp() override {
-        DocumentFixture::SetUp();
+        ViewDocumentFixture::SetUp();
         // The framework's units, as the program's start-up registers them (its buttons).
         static const bool registered = (InitFrameworkUnits(), true);
         (void)registered;
-        SetAlertResponder([](const AlertShown&) -> SInt16 { return 1; });
         fDocument = Open(MakeFile("Views.rsrc", {{'View', 128, "Main", ImageOf(*WindowTree('winA'))},
                                                  {'View', 129, "Other", ImageOf(*WindowTree('winB'))}}));
         ASSERT_NE(fDocument, nullptr);
     }
     void TearDown() override {
         SetModalResponder({});
-        SetAlertResponder({});
-        DocumentFixture::TearDown();
+        ViewDocumentFixture::TearDown();
     }
 
-    CVBCManager& Manager(ResID id) { return ManagerOf(*fDocument, id); }
     TDotRWindow& OpenRezWindow(ResID id) {
         CVBCManager& manager = Manager(id);
         App().PerformAsEvent([&] { manager.OpenDotRWindow(); });
@@ -96,8 +93,6 @@ protected:
             return IdentifierType(kFileDialogOK);
         });
     }
-
-    TProtoDocument* fDocument = nullptr;
 };
 
 TEST_F(DotRWindow, EachEditMakesTheTextAgainAndASelectionDoesNot) {
@@ -184,9 +179,9 @@ TEST_F(DotRWindow, DuplicateIsDisabledAndTheWindowFitsTheScreen) {
     TDotRWindow& window = OpenRezWindow(128);
     window.Select();
     fDriver->GetApplication().SetupTheMenus();
-    EXPECT_FALSE(GetCommandStates().IsEnabled(cDuplicateCommand));
-    EXPECT_EQ(window.DoUpdateStatusEvent(HICommandStatus{cDuplicateCommand, 0, kHICommandFromMenu}), noErr);
-    EXPECT_FALSE(GetCommandStates().IsEnabled(cDuplicateCommand));
+    EXPECT_FALSE(GetCommandStates().IsEnabled(cDuplicate));
+    EXPECT_EQ(window.DoUpdateStatusEvent(HICommandStatus{cDuplicate, 0, kHICommandFromMenu}), noErr);
+    EXPECT_FALSE(GetCommandStates().IsEnabled(cDuplicate));
     const CLongPoint_AC location = window.GetLocation();
     const CLongPoint_AC size = window.GetSize();
     EXPECT_LE(location.v + size.v, 600);

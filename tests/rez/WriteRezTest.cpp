@@ -14,6 +14,7 @@
 #include "app/LongString.h"
 #include "framework/views/View.h"
 #include "rez/RezTextFile.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 #include "tests/rez/RezTestSupport.h"
 
 using namespace reztest;
@@ -251,17 +252,14 @@ TEST(WriteRez, ReturnAsTextWarnsOnceAndKeepsWhatWasWritten) {
     Handle h = nullptr;
     PtrToHand(image.data(), &h, Size(image.size()));
     AddResource(h, kViewResourceType, 128, CStr255_AC("Main").Pascal());
-    std::vector<std::string> alerts;
-    SetAlertResponder([&](const AlertShown& a) {
-        alerts.push_back(a.texts.empty() ? "" : a.texts[0]);
-        return SInt16(1);
-    });
+    CAlertRecorder alerts;
+    alerts.Start();
     CPrefs prefs;
     CWriteRezThreeOh writer(nullptr, &prefs, nullptr);
     writer.SetRsrcInfo(128, "Main", kViewResourceType);
     writer.SetSourceChoice(kSourceResource);
     OwnedHandle text(writer.ReturnAsText());
-    SetAlertResponder({});
+    alerts.Stop();
     CloseResFile(refNum);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("too long"), std::string::npos);

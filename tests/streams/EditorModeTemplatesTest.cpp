@@ -200,8 +200,8 @@ TEST_F(EditorModeTemplates, AnUnknownViewIsSkippedWithItsSubtreeAndNothingElseIs
     UseResFile(fRefNum);
     ASSERT_TRUE(read);
     ASSERT_EQ(fAlerts.size(), 1u);
-    EXPECT_EQ(fAlerts[0].alertID, kMessageAlertID);
-    EXPECT_EQ(fAlerts[0].texts,
+    EXPECT_EQ(fAlerts.Shown()[0].alertID, kMessageAlertID);
+    EXPECT_EQ(fAlerts.Shown()[0].texts,
               std::vector<std::string>{
                   "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped."});
     // Everything but the unknown view and its subview is written back as it was.

@@ -15,6 +15,7 @@
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 #include "tests/framework/views/FieldsTestSupport.h"
 #include "viewclasses/IncludeView_VX.h"
 
@@ -30,15 +31,11 @@ protected:
         ASSERT_NE(fRefNum, kResFileNotOpened);
         UseResFile(fRefNum);
         fServer = new TProtoViewServer;
-        SetAlertResponder([this](const AlertShown& alert) {
-            fAlerts.push_back(alert);
-            return SInt16(1);
-        });
-        ResetSysBeepCount();
+        fAlerts.Start();
         gAllowExtraDataPref = &fAllowExtraData;
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         gAllowExtraDataPref = nullptr;
         delete TViewServer::GetViewServer();
         if (fRefNum != kResFileNotOpened) CloseResFile(fRefNum);
@@ -88,7 +85,7 @@ protected:
     TProtoViewServer* fServer = nullptr;  // the current view server owns itself
     SInt16 fRefNum = kResFileNotOpened;
     bool fAllowExtraData = false;
-    std::vector<AlertShown> fAlerts;  // the alerts shown, as their responder saw them
+    CAlertRecorder fAlerts;
 };
 
 // Sets the view version of a view and of everything below it, as a conversion does first.

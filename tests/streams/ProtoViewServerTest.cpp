@@ -12,6 +12,7 @@
 #include "streams/ObjectDictionary.h"
 #include "framework/foundation/ProgramReport_AC.h"
 #include "streams/ProtoViewServer.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 #include "tests/framework/foundation/ResourceImage.h"
 #include "tests/framework/foundation/StreamTestClasses.h"
 #include "tests/framework/foundation/StreamTestSupport.h"
@@ -57,13 +58,10 @@ protected:
         InitUObjectDictionary();
         InitUResponders();
         fServer = new TProtoViewServer;
-        SetAlertResponder([this](const AlertShown& alert) {
-            fAlerts.push_back(alert);
-            return SInt16(1);
-        });
+        fAlerts.Start();
     }
     void TearDown() override {
-        SetAlertResponder({});
+        fAlerts.Stop();
         if (fRefNum != kResFileNotOpened) CloseResFile(fRefNum);
         delete TViewServer::GetViewServer();
     }
@@ -102,7 +100,7 @@ protected:
 
     TProtoViewServer* fServer = nullptr;  // the current view server owns itself
     SInt16 fRefNum = kResFileNotOpened;
-    std::vector<AlertShown> fAlerts;  // the alerts shown, as their responder saw them
+    CAlertRecorder fAlerts;
 };
 
 }  // namespace
@@ -116,8 +114,8 @@ TEST_F(ProtoViewServerTest, AnUnknownViewIsSkippedWithItsSubtreeAndReported) {
     EXPECT_EQ(root->GetSubView(1)->GetLocation(), CLongPoint_AC(3, 3));
     EXPECT_EQ(fServer->GetSkippedCount(), 0);  // reported and reset
     ASSERT_EQ(fAlerts.size(), 1u);
-    EXPECT_EQ(fAlerts[0].alertID, kMessageAlertID);
-    EXPECT_EQ(fAlerts[0].texts,
+    EXPECT_EQ(fAlerts.Shown()[0].alertID, kMessageAlertID);
+    EXPECT_EQ(fAlerts.Shown()[0].texts,
               std::vector<std::string>{
                   "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped."});
 }

@@ -17,10 +17,10 @@
 
 namespace {
 
-class ClockPanelSaveTest : public app_test::ViewDocumentTest {
+class ClockPanelSaveTest : public app_test::ViewDocumentFixture {
 protected:
     void SetUp() override {
-        app_test::ViewDocumentTest::SetUp();
+        app_test::ViewDocumentFixture::SetUp();
         InitFrameworkUnits();
         RegisterApplicationClasses();
     }
@@ -30,7 +30,7 @@ protected:
         CVBCManager* manager = Manager(document, kViewResourceType, 128);
         EXPECT_NE(manager, nullptr);
         if (!manager) return nullptr;
-        ReadTree(*manager);
+        app_test::ReadTree(*manager);
         return manager->GetProtoViewIfRead();
     }
 

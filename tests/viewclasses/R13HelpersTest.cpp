@@ -42,10 +42,10 @@ const ResType kIconFamilyTypes[] = {'icl8', 'icl4', 'ICN#', 'ics8', 'ics4', 'ics
 
 // A document whose 'View' 128 is an empty container, with the framework's units registered as
 // the program's entry registers them.
-class R13HelperTest : public ViewDocumentTest {
+class R13HelperTest : public ViewDocumentFixture {
 protected:
     void SetUp() override {
-        ViewDocumentTest::SetUp();
+        ViewDocumentFixture::SetUp();
         InitFrameworkUnits();
         // Those bound the framework's classes to their signatures again: the application's
         // registrations come after them, as at start-up.

@@ -50,8 +50,11 @@ public:
         dialog->SetDialogItems('okay', 'CNCL');
         auto* field = Place(dialog, new TEditText, CLongRect_AC(10, 10, 200, 32), 'name');
         field->AddAdorner(new TFrameAdorner, kAdornAfter);
-        for (auto [title, id, left] : {std::tuple("OK", 'okay', 210), std::tuple("Cancel", 'CNCL', 120)})
-            Place(dialog, new TButton, CLongRect_AC(left, 64, left + 80, 84), id)->SetTitle(CStr255_AC(title), false);
+        for (auto [title, id, left] : {std::tuple("OK", 'okay', 210), std::tuple("Cancel", 'CNCL', 120)}) {
+            auto* button = Place(dialog, new TButton, CLongRect_AC(left, 64, left + 80, 84), id);
+            button->SetTitle(CStr255_AC(title), false);
+            button->SetMessage(mButtonHit);
+        }
         window->HandlePostCreate(nullptr);
         fDismissers.push_back(window->PoseModally());
         fNames.push_back(field->GetText().ToString());
@@ -84,11 +87,19 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
         const char* error;  // the words the error must contain
     } cases[] = {
         {"every command",
-         "menu 32\nclick 120 88\nkey return\nkey a\ntype Hello there\nanswer 1\n"
+         "menu 32\npick 32\nclick 120 88\nkey return\nkey a\ntype Hello there\nanswer 1\n"
          "put-file /tmp/a.r\nget-file /tmp/b.rsrc\nshot /tmp/x.png\nwait-idle\nhold-alert\nquit\n",
          true, ""},
         {"blank lines and comments", "\n# a comment\n   \nwait-idle\r\n", true, ""},
         {"an item as its four characters", "answer ' ok '\n", true, ""},
+        {"clicks on views",
+         "where @SAVE\nwhere 3 4\nclick @SAVE\nclick @list/vscr+0-20\nclick @ok\nclick @' ok '/ab-3+10\n", true, ""},
+        {"a view point with one offset", "click @SAVE+3\n", false, "line 1: bad arguments"},
+        {"a view point without a view", "click @\n", false, "line 1: bad arguments"},
+        {"an identifier of five characters", "click @SAVES\n", false, "line 1: bad arguments"},
+        {"a path that ends in a slash", "click @list/\n", false, "line 1: bad arguments"},
+        {"a view point and more", "click @SAVE 3\n", false, "line 1: bad arguments"},
+        {"an unclosed quote", "click @' ok\n", false, "line 1: bad arguments"},
         {"an item of three characters", "answer 'ok'\n", false, "line 1: bad arguments"},
         {"unknown command", "wait-idle\n\nfly away\n", false, "line 3: unknown command \"fly away\""},
         {"menu without a number", "menu Open\n", false, "line 1: bad arguments"},
@@ -168,6 +179,90 @@ TEST(TestScript, AModalDialogStaysUpForTheLinesThatFollowUntilOneEndsIt) {
     ASSERT_TRUE(std::filesystem::exists(withDialog));
     ASSERT_TRUE(std::filesystem::exists(without));
     EXPECT_NE(files_test::ReadBytes(withDialog), files_test::ReadBytes(without));
+}
+
+TEST(TestScript, AViewPointReadsItsPathAndOffset) {
+    struct Case {
+        const char* text;
+        std::vector<IdentifierType> path;
+        SInt16 dh, dv;
+    } cases[] = {
+        {"@SAVE", {'SAVE'}, 0, 0},        {"@ok", {'ok  '}, 0, 0},
+        {"@' ok '", {' ok '}, 0, 0},      {"@grpB/item", {'grpB', 'item'}, 0, 0},
+        {"@item-3+10", {'item'}, -3, 10}, {"@a/'R-13'+0-32767", {'a   ', 'R-13'}, 0, -32767},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CViewPoint point;
+        ASSERT_TRUE(CViewPoint::Parse(c.text, &point));
+        EXPECT_EQ(point.path, c.path);
+        EXPECT_EQ(point.dh, c.dh);
+        EXPECT_EQ(point.dv, c.dv);
+    }
+    for (const char* bad : {"SAVE", "@", "@/a", "@a//b", "@a+1", "@a+1+", "@a+1+2+3", "@a+99999+0", "@a b"}) {
+        SCOPED_TRACE(bad);
+        CViewPoint point;
+        EXPECT_FALSE(CViewPoint::Parse(bad, &point));
+    }
+}
+
+// A view point names the first view in depth-first order of the front window, a path reaches a
+// view whose identifier the tree repeats, and an offset moves the point from the view's centre.
+TEST(TestScript, AViewPointFindsItsViewInTheFrontWindow) {
+    CTestDriver driver;
+    auto back = std::make_unique<TWindow>();
+    back->SetFrame(CLongRect_AC(300, 300, 500, 400), false);
+    TScriptedApplication::Place(back.get(), new TView, CLongRect_AC(0, 0, 50, 50), 'only');
+    back->Open();
+    auto window = std::make_unique<TWindow>();
+    window->SetFrame(CLongRect_AC(100, 100, 400, 300), false);
+    TView* groups[2] = {};
+    TView* items[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        groups[i] = TScriptedApplication::Place(window.get(), new TView,
+                                                CLongRect_AC(10 + 100 * i, 10, 90 + 100 * i, 90), i ? 'grpB' : 'grpA');
+        items[i] = TScriptedApplication::Place(groups[i], new TView, CLongRect_AC(10, 10, 30, 30), 'item');
+    }
+    window->Open();
+    driver.RunUntilIdle();
+    auto locate = [&](const char* text) {
+        CViewPoint point;
+        EXPECT_TRUE(CViewPoint::Parse(text, &point)) << text;
+        return driver.Locate(point);
+    };
+    auto same = [](std::optional<Point> a, Point b) { return a && a->h == b.h && a->v == b.v; };
+    EXPECT_TRUE(same(locate("@item"), CTestDriver::CenterOf(items[0])));
+    EXPECT_TRUE(same(locate("@grpB/item"), CTestDriver::CenterOf(items[1])));
+    const Point center = CTestDriver::CenterOf(items[1]);
+    EXPECT_TRUE(same(locate("@grpB/item-3+10"), Point{SInt16(center.v + 10), SInt16(center.h - 3)}));
+    EXPECT_FALSE(locate("@grpA/grpB"));
+    EXPECT_FALSE(locate("@only")) << "a view of a window behind the front one";
+
+    // "where" tells the point; a click on a missing view fails its line and plays nothing.
+    CTestScript script;
+    ASSERT_TRUE(script.Parse("where @grpB/item-3+10\nclick @none\n", nullptr));
+    std::vector<std::string> log;
+    EXPECT_EQ(script.Run(driver, [&](const std::string& message) { log.push_back(message); }), CTestScript::kFailed);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0],
+              "line 1: @grpB/item-3+10 is at " + std::to_string(center.h - 3) + " " + std::to_string(center.v + 10));
+    EXPECT_NE(log[1].find("line 2"), std::string::npos);
+    window->Close();
+    back->Close();
+}
+
+// Clicks on a dialog's views by their identifiers: the field takes the typing, OK ends it.
+TEST(TestScript, ClicksOnAModalDialogsViewsByTheirIdentifiers) {
+    auto* application = new TScriptedApplication;
+    CTestDriver driver{std::unique_ptr<TApplication>(application)};
+    CTestScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("menu 9003\nclick @name\ntype Ada\nclick @okay\nmenu 9003\nclick @CNCL\n", &error))
+        << error;
+    EXPECT_EQ(script.Run(driver, {}), CTestScript::kDone);
+    EXPECT_EQ(application->fDismissers, (std::vector<IdentifierType>{'okay', 'CNCL'}));
+    ASSERT_EQ(application->fNames.size(), 2u);
+    EXPECT_EQ(application->fNames[0], "Ada");
 }
 
 TEST(TestScript, AShotThatCannotBeWrittenFailsTheRun) {

@@ -288,10 +288,10 @@ TEST_F(ApplicationResourceFile, MenuBarCarriesEveryCommandOnce) {
             SCOPED_TRACE(item.text);
             if (item.IsSeparator()) {
                 EXPECT_FALSE(item.enabled);
-                EXPECT_EQ(item.command, kNoCommand);
+                EXPECT_EQ(item.command, cNoCommand);
                 continue;
             }
-            EXPECT_NE(item.command, kNoCommand);
+            EXPECT_NE(item.command, cNoCommand);
             ++seen[item.command];
             if (item.key) { EXPECT_TRUE(keys.insert(item.key).second) << "key used twice: " << item.key; }
         }

@@ -1,9 +1,8 @@
-// The editing units' small services: the framework name of an edit-mode class, and warnings
-// shown from the application's list.
+// The framework name of an edit-mode class, and warnings shown from the application's list.
 #include <gtest/gtest.h>
 
 #include "app/StartUp.h"
-#include "editor/EditorUnits.h"
+#include "app/UserWarnings.h"
 #include "framework/application/TestDriver.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -11,14 +10,15 @@
 #include "framework/application/FrameworkRegistrations.h"
 #include "framework/toolbox/Resources.h"
 #include "streams/EditorSettings.h"
+#include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
 
-struct NameCase {
+struct VXNameCase {
     const char* name;
     const char* real;
 };
-const NameCase kNames[] = {
+const VXNameCase kVXNames[] = {
     {"TEditText_VX", "TEditText"},
     {"TEditText", "TEditText"},
     {"_VX", ""},
@@ -29,7 +29,7 @@ const NameCase kNames[] = {
 };
 
 TEST(GetRealClassNameHack, DropsAnEndingVXSuffixOnly) {
-    for (const NameCase& c : kNames) {
+    for (const VXNameCase& c : kVXNames) {
         SCOPED_TRACE(c.name);
         CStr255_AC name(c.name);
         GetRealClassNameHack(name);
@@ -39,14 +39,13 @@ TEST(GetRealClassNameHack, DropsAnEndingVXSuffixOnly) {
 
 TEST(WarnUser, ShowsTheListItemInTheMessageAlertWithTheApplicationFileCurrent) {
     InitUMacApp(125);
-    AlertShown shown;
-    SetAlertResponder([&](const AlertShown& alert) {
-        shown = alert;
-        return SInt16(1);
-    });
+    CAlertRecorder alerts;
+    alerts.Start();
     const SInt16 other = OpenResFileFromMemory({}, true, "other");
     WarnUser(1);
-    SetAlertResponder({});
+    alerts.Stop();
+    ASSERT_EQ(alerts.size(), 1u);
+    const AlertShown shown = alerts.Shown().front();
     EXPECT_EQ(CurResFile(), other);
     CloseResFile(other);
     EXPECT_EQ(shown.alertID, kMessageAlert);
@@ -98,14 +97,14 @@ TEST(GetMAName, GivesTheFrameworkClassOfTheViewsSignature) {
 
 TEST(WarnUser, AMissingItemShowsAnEmptyTextAndTheFileComesBackWhenTheAlertFails) {
     InitUMacApp(125);
-    AlertShown shown;
-    SetAlertResponder([&](const AlertShown& alert) {
-        shown = alert;
-        return SInt16(1);
-    });
-    WarnUser(999);
-    ASSERT_FALSE(shown.texts.empty());
-    EXPECT_EQ(shown.texts.front(), "");
+    {
+        CAlertRecorder alerts;
+        alerts.Start();
+        WarnUser(999);
+        ASSERT_EQ(alerts.size(), 1u);
+        ASSERT_FALSE(alerts.Shown()[0].texts.empty());
+        EXPECT_EQ(alerts.Shown()[0].texts.front(), "");
+    }
 
     const SInt16 other = OpenResFileFromMemory({}, true, "other");
     SetAlertResponder([](const AlertShown&) -> SInt16 { ThrowException_AC(memFullErr, "no memory for the alert"); });
