@@ -1,7 +1,6 @@
 #include "app/VBCManager.h"
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 #include <string>
 
@@ -27,6 +26,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
@@ -63,13 +63,6 @@ constexpr SInt16 kMovableDialogBoxProc = 5;
 constexpr char kUnreadableViewText[] =
     "Vantix could not open the view because of an unknown error when reading the View resource.";
 
-// The message alert with the text, the application's resource file current meanwhile.
-void ShowMessage(const CStr255_AC& text) {
-    CUseApplicationResFile useApplication;
-    ParamText(text);
-    StdAlert(kMessageAlert);
-}
-
 TProtoViewServer& ProtoViewServer() {
     ThrowIfBadAlloc_AC(gProtoViewServer);
     return *gProtoViewServer;
@@ -78,6 +71,12 @@ TProtoViewServer& ProtoViewServer() {
 bool IsOpenFile(SInt16 refNum) { return refNum != kResFileNotOpened && refNum != 0; }
 
 }  // namespace
+
+void ShowManagerMessage(const CStr255_AC& text) {
+    CUseApplicationResFile useApplication;
+    ParamText(text);
+    StdAlert(kMessageAlert);
+}
 
 CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_AC& name, ResType type, bool isISO)
     : fDocument(dynamic_cast<TProtoDocument*>(document)), fRsrcID(id),
@@ -368,7 +367,7 @@ void CVBCManager::DoMakeRunModeWindow() {
                 CUseApplicationResFile useApplication;
                 GetIndString(text, kMiscStringsID, kNoDismisserItem);
             }
-            ShowMessage(CStr255_AC::FromPascal(text));
+            ShowManagerMessage(CStr255_AC::FromPascal(text));
         }
     }
     // Windows are mostly kept hidden in their resources, to be shown by the program that uses
@@ -504,12 +503,12 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
-        // An empty worksheet is written as the version word and no object: it reads back empty.
+        // The resource is there (the caller found it): nothing read from it is a failure too,
+        // unless it holds nothing but the nil object of a view saved empty.
         if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;
-        // The resource is there (the caller found it): nothing read from it is a failure too.
         if (!root) ThrowException_AC(kMalformedStreamErr_AC, "the 'View' resource holds no readable hierarchy");
     } catch (...) {
-        if (reportFailure) ShowMessage(CStr255_AC(kUnreadableViewText));
+        if (reportFailure) ShowManagerMessage(CStr255_AC(kUnreadableViewText));
         ReleaseTree();
         throw;
     }
@@ -526,13 +525,6 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     }
     fProtoView->AddSubView(root.get());
     root.release();
-}
-
-bool IsEmptyViewImage(Handle h) {
-    if (!h) return false;
-    if (!*h) LoadResource(h);
-    static constexpr UInt8 kEmpty[] = {UInt8(kViewVersion3 >> 8), UInt8(kViewVersion3 & 0xFF), 0, 0};
-    return *h && GetHandleSize(h) == Size(sizeof kEmpty) && std::memcmp(*h, kEmpty, sizeof kEmpty) == 0;
 }
 
 void CVBCManager::InstallProtoWindow(TWindow* window) {
@@ -663,7 +655,7 @@ void CVBCManager::ResizeProtoViewAlone(const CLongPoint_AC& size) {
 void CVBCManager::ShowWindowSwitch(bool on) {
     TDisplayWindow* worksheet = GetWindowOfKind(kWorksheetWindowKind);
     if (!worksheet) return;
-    if (auto* box = dynamic_cast<TCheckBox*>(worksheet->SearchSubView(kWindowSwitchID)); box && box->IsOn() != on)
+    if (auto* box = FindSubViewAs<TCheckBox>(worksheet, kWindowSwitchID); box && box->IsOn() != on)
         box->SetState(on, true);
     TView* scroller = worksheet->SearchSubView(kWorksheetScrollerID);
     ThrowIfBadAlloc_AC(scroller);

@@ -69,6 +69,9 @@ struct WriteViews_EnvRec {
     TWindow* fProtoWindow = nullptr;
 };
 
+// The message alert with the text, the application's resource file current meanwhile.
+void ShowManagerMessage(const CStr255_AC& text);
+
 class CVBCManager {
 public:
     // The document must be a TProtoDocument (the bad-cast error otherwise); the name keeps at
@@ -314,10 +317,9 @@ void CloneExtraInfo(const TView* source, const TView* copy);
 void Drive_WriteRes(TView* view, Handle h, CVBCManager* manager, CStream_AC* stream);
 
 // The tree of a 'View' image as the editor reads it, the image itself left as it was; none for
-// an empty one. A damaged image raises.
-std::unique_ptr<TView> ReadImageTree(Handle image);
-// Whether the 'View' image is that of an empty tree: the version word and no object.
-bool IsEmptyViewImage(Handle h);
+// an empty one. A damaged image raises. With `unread`, how many bytes the read left over at the
+// end, and -1 when it skipped an object.
+std::unique_ptr<TView> ReadImageTree(Handle image, SInt32* unread = nullptr);
 // Links the edit-mode behavior of the view and of every view below it to the manager.
 void AddVBCReference(TView* view, CVBCManager* manager);
 // The warning that an ISO view resource cannot be opened.

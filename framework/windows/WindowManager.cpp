@@ -84,11 +84,14 @@ struct CWindowManager::Record {
     OwnedRgn visContent = NewOwnedRgn();    // window coordinates
     OwnedRgn update = NewOwnedRgn();        // window coordinates
     OwnedRgn drawingClip;                   // window coordinates, during an update
+    bool stale = true;                      // placed, shown or hidden since its regions were made
     Rect userState;                         // global content, before zooming out
     bool zoomed = false;
 };
 
-CWindowManager::CWindowManager(Screen& screen) : fScreen(screen), fScreenDamage(NewOwnedRgn()) {
+CWindowManager::CWindowManager(Screen& screen)
+    : fScreen(screen), fScreenDamage(NewOwnedRgn()), fStaleVisibility(NewOwnedRgn()), fCovered(NewOwnedRgn()),
+      fScratch(NewOwnedRgn()) {
     Rect bounds = screen.GetBounds();
     fScreenPort = std::make_unique<CGrafPort>(screen.GetFramebuffer(), bounds, bounds);
     fPrevious = pCurrent;
@@ -131,7 +134,6 @@ void CWindowManager::AddWindow(TWindow* window) {
         std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return LayerOf(r->window) >= layer; });
     fRecords.insert(at, std::move(record));
     if (window->IsShown()) WindowChanged(window, GetStructureRect(window));
-    RecalcVisibleRegions();
 }
 
 void CWindowManager::RemoveWindow(TWindow* window) {
@@ -141,8 +143,10 @@ void CWindowManager::RemoveWindow(TWindow* window) {
     bool shown = window->IsShown();
     if (GetQDPort() == (*it)->port.get()) SetPort(GetWorkPort());
     fRecords.erase(it);
-    if (shown) InvalidateScreen(structure);
-    RecalcVisibleRegions();
+    if (shown) {
+        InvalidateScreen(structure);
+        VisibilityChanged(structure);
+    }
 }
 
 bool CWindowManager::Contains(const TWindow* window) const { return Find(window) != nullptr; }
@@ -177,8 +181,10 @@ void CWindowManager::BringToFront(TWindow* window) {
     front = std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return LayerOf(r->window) >= layer; });
     fRecords.insert(front, std::move(record));
     // What the window covers now must show it: its whole structure is redrawn.
-    if (window->IsShown()) InvalidateScreen(GetStructureRect(window));
-    RecalcVisibleRegions();
+    if (window->IsShown()) {
+        InvalidateScreen(GetStructureRect(window));
+        VisibilityChanged(GetStructureRect(window));
+    }
 }
 
 void CWindowManager::WindowChanged(TWindow* window, const Rect& oldStructure) {
@@ -192,39 +198,79 @@ void CWindowManager::WindowChanged(TWindow* window, const Rect& oldStructure) {
         PortSize(Width(content), Height(content));
     }
     InvalidateScreen(oldStructure);
-    if (window->IsShown()) InvalidateScreen(GetStructureRect(window));
-    RecalcVisibleRegions();
+    VisibilityChanged(oldStructure);
+    if (window->IsShown()) {
+        InvalidateScreen(GetStructureRect(window));
+        VisibilityChanged(GetStructureRect(window));
+    }
+    record->stale = true;
 }
 
-void CWindowManager::RecalcVisibleRegions() {
-    Rect screen = fScreen.GetBounds();
-    OwnedRgn covered = RectRegion(MenuBarArea(fScreen));
-    OwnedRgn outside = RectRegion(screen);
-    OwnedRgn all = RectRegion(Rect{-32767, -32767, 32767, 32767});
-    DiffRgn(all.get(), outside.get(), outside.get());
-    UnionRgn(covered.get(), outside.get(), covered.get());
-    for (auto& r : fRecords) {
-        SetEmptyRgn(r->visStructure.get());
-        SetEmptyRgn(r->visContent.get());
+void CWindowManager::VisibilityChanged(const Rect& globalArea) {
+    if (EmptyRect(&globalArea)) return;
+    RectRgn(fScratch.get(), &globalArea);
+    UnionRgn(fStaleVisibility.get(), fScratch.get(), fStaleVisibility.get());
+}
+
+void CWindowManager::RecalcVisibleRegions() const {
+    bool anyStale = !EmptyRgn(fStaleVisibility.get());
+    for (const auto& r : fRecords) {
+        if (!r->stale) continue;
+        anyStale = true;
+        // A window placed anew is made again whole: its structure joins the stale area.
         if (r->window->IsShown()) {
-            OwnedRgn structure = RectRegion(GetStructureRect(r->window));
-            DiffRgn(structure.get(), covered.get(), r->visStructure.get());
-            Rect content = GetContentRect(r->window);
-            OwnedRgn contentRgn = RectRegion(content);
-            SectRgn(contentRgn.get(), r->visStructure.get(), r->visContent.get());
-            OffsetRgn(r->visContent.get(), -content.left, -content.top);
-            UnionRgn(covered.get(), structure.get(), covered.get());
+            const Rect structure = GetStructureRect(r->window);
+            RectRgn(fScratch.get(), &structure);
+            UnionRgn(fStaleVisibility.get(), fScratch.get(), fStaleVisibility.get());
         }
-        // The port's visible region is in its local coordinates, which follow its origin.
-        OwnedRgn local = NewOwnedRgn();
-        CopyRgn(r->visContent.get(), local.get());
-        const Rect& portRect = r->port->GetPortRect();
-        OffsetRgn(local.get(), portRect.left, portRect.top);
-        SetPortVisibleRegion(r->port.get(), local.get());
     }
+    if (!anyStale) return;
+    RgnHandle stale = fStaleVisibility.get();
+    Rect staleBounds;
+    GetRegionBounds(stale, &staleBounds);
+    // What hides windows inside the stale area: the menu bar and what lies off the screen, then
+    // each shown window's structure for those behind it. Outside that area nothing changed.
+    const Rect screen = fScreen.GetBounds();
+    const Rect desk = MakeRect(screen.top + fScreen.GetMenuBarHeight(), screen.left, screen.bottom, screen.right);
+    RectRgn(fScratch.get(), &desk);
+    DiffRgn(stale, fScratch.get(), fCovered.get());
+    for (const auto& r : fRecords) {
+        const bool shown = r->window->IsShown();
+        const Rect structure = shown ? GetStructureRect(r->window) : Rect{};
+        Rect meets;
+        const bool touched = shown && SectRect(&structure, &staleBounds, &meets) && RectInRgn(&structure, stale);
+        if (!touched && !r->stale) continue;
+        if (r->stale) SetEmptyRgn(r->visStructure.get());
+        if (shown) {
+            // visible = (visible less the stale area) + (structure in the stale area less what covers it)
+            RectRgn(fScratch.get(), &structure);
+            SectRgn(fScratch.get(), stale, fScratch.get());
+            DiffRgn(fScratch.get(), fCovered.get(), fScratch.get());
+            DiffRgn(r->visStructure.get(), stale, r->visStructure.get());
+            UnionRgn(r->visStructure.get(), fScratch.get(), r->visStructure.get());
+            const Rect content = GetContentRect(r->window);
+            RectRgn(fScratch.get(), &content);
+            SectRgn(fScratch.get(), r->visStructure.get(), r->visContent.get());
+            OffsetRgn(r->visContent.get(), SInt16(-content.left), SInt16(-content.top));
+            RectRgn(fScratch.get(), &structure);
+            SectRgn(fScratch.get(), stale, fScratch.get());
+            UnionRgn(fCovered.get(), fScratch.get(), fCovered.get());
+        } else {
+            SetEmptyRgn(r->visStructure.get());
+            SetEmptyRgn(r->visContent.get());
+        }
+        r->stale = false;
+        // The port's visible region is in its local coordinates, which follow its origin.
+        CopyRgn(r->visContent.get(), fScratch.get());
+        const Rect& portRect = r->port->GetPortRect();
+        OffsetRgn(fScratch.get(), portRect.left, portRect.top);
+        SetPortVisibleRegion(r->port.get(), fScratch.get());
+    }
+    SetEmptyRgn(stale);
 }
 
 GrafPtr CWindowManager::GetPort(const TWindow* window) const {
+    RecalcVisibleRegions();  // whoever draws in the port clips to its visible region
     Record* r = Find(window);
     return r ? r->port.get() : nullptr;
 }
@@ -287,6 +333,7 @@ Rect CWindowManager::GetGrowBoxRect(const TWindow* window) const {
 }
 
 SInt16 CWindowManager::FindWindow(Point where, TWindow** window) const {
+    RecalcVisibleRegions();
     if (window) *window = nullptr;
     Rect screen = fScreen.GetBounds();
     if (where.v >= screen.top && where.v < screen.top + fScreen.GetMenuBarHeight()) return inMenuBar;
@@ -311,8 +358,9 @@ SInt16 CWindowManager::FindWindow(Point where, TWindow** window) const {
 void CWindowManager::InvalidateContent(TWindow* window, const Rect& windowRect) {
     Record* r = Find(window);
     if (!r || !window->IsShown()) return;
+    // Kept whole and cut to what shows when drawn: deactivating the window that goes behind a
+    // new one must not make every visible region up to date again.
     OwnedRgn area = RectRegion(windowRect);
-    SectRgn(area.get(), r->visContent.get(), area.get());
     UnionRgn(r->update.get(), area.get(), r->update.get());
 }
 
@@ -534,6 +582,7 @@ void CWindowManager::UpdateRecord(Record& record) {
 }
 
 void CWindowManager::UpdateAll() {
+    RecalcVisibleRegions();
     if (!EmptyRgn(fScreenDamage.get())) {
         OwnedRgn damage = NewOwnedRgn();
         CopyRgn(fScreenDamage.get(), damage.get());
@@ -560,6 +609,7 @@ void CWindowManager::UpdateAll() {
 }
 
 void CWindowManager::UpdateWindow(TWindow* window) {
+    RecalcVisibleRegions();
     if (Record* r = Find(window)) UpdateRecord(*r);
 }
 
@@ -572,6 +622,7 @@ SInt32 CWindowManager::TakeUpdateCount() {
 bool CWindowManager::TrackBox(TWindow* window, Point start, SInt16 part) {
     Rect box = part == inGoAway ? GetCloseBoxRect(window) : GetZoomBoxRect(window);
     if (EmptyRect(&box)) return false;
+    RecalcVisibleRegions();
     CSavePort save(fScreenPort.get());
     OwnedRgn clip = NewOwnedRgn();
     CopyRgn(Find(window)->visStructure.get(), clip.get());

@@ -120,7 +120,11 @@ private:
     struct Record;
     Record* Find(const TWindow* window) const;
     int LayerOf(const TWindow* window) const;
-    void RecalcVisibleRegions();
+    // Visible regions are brought up to date only when asked for, and then only where windows
+    // came, went or moved since: opening, placing or closing many windows in a row costs each
+    // of them its own share, not a pass over every window.
+    void VisibilityChanged(const Rect& globalArea);
+    void RecalcVisibleRegions() const;
     void DrawFrame(Record& record, bool active);
     void DrawFrames(RgnHandle damage);
     void PaintDesktop(RgnHandle area);
@@ -129,7 +133,10 @@ private:
     Screen& fScreen;
     std::vector<std::unique_ptr<Record>> fRecords;  // front to back
     std::unique_ptr<CGrafPort> fScreenPort;
-    OwnedRgn fScreenDamage;  // global
+    OwnedRgn fScreenDamage;             // global
+    mutable OwnedRgn fStaleVisibility;  // global: where visible regions may be out of date
+    mutable OwnedRgn fCovered;          // scratch regions of RecalcVisibleRegions, kept for reuse
+    mutable OwnedRgn fScratch;
     std::function<void()> fMenuBarDrawer;
     SInt32 fUpdateCount = 0;
     CWindowManager* fPrevious = nullptr;

@@ -2,6 +2,9 @@
 // closing, and modal posing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "framework/application/TestDriver.h"
 #include "framework/documents/Document.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -181,6 +184,115 @@ TEST(WindowManager, MovingAWindowRedrawsOnlyWhatItUncovers) {
     driver.RunUntilIdle();
     EXPECT_EQ(left->fDraws, leftDraws);
     EXPECT_EQ(right->fDraws, rightDraws + 1);
+}
+
+// What each window's port may draw on, worked out from scratch: its structure less the menu bar,
+// what lies off the screen and the structures of the shown windows in front, cut to its content.
+OwnedRgn ExpectedPortVisibleRegion(CWindowManager& wm, TWindow* window) {
+    const Rect screen = wm.GetScreen().GetBounds();
+    const Rect desk =
+        Rect{SInt16(screen.top + wm.GetScreen().GetMenuBarHeight()), screen.left, screen.bottom, screen.right};
+    OwnedRgn visible = NewOwnedRgn(), other = NewOwnedRgn();
+    RectRgn(visible.get(), &desk);
+    for (TWindow* w : wm.GetWindows()) {
+        if (!w->IsShown()) continue;
+        const Rect structure = wm.GetStructureRect(w);
+        if (w == window) {
+            RectRgn(other.get(), &structure);
+            SectRgn(visible.get(), other.get(), visible.get());
+            const Rect content = wm.GetContentRect(w);
+            RectRgn(other.get(), &content);
+            SectRgn(visible.get(), other.get(), visible.get());
+            const Rect portRect = wm.GetPort(w)->GetPortRect();
+            OffsetRgn(visible.get(), SInt16(portRect.left - content.left), SInt16(portRect.top - content.top));
+            return visible;
+        }
+        RectRgn(other.get(), &structure);
+        DiffRgn(visible.get(), other.get(), visible.get());
+    }
+    SetEmptyRgn(visible.get());
+    return visible;
+}
+
+TEST(WindowManager, VisibleRegionsFollowEveryChangeOfTheWindows) {
+    CTestDriver driver{nullptr, 640, 480};
+    CWindowManager& wm = *driver.GetApplication().GetWindowManager();
+    std::vector<TWindow*> windows;
+    for (int i = 0; i < 6; ++i) windows.push_back(MakeWindow(SInt16(20 + 60 * i), SInt16(40 + 30 * i), 200, 150));
+    windows[3]->SetProcID(plainDBox);
+    windows[4]->SetProcID(floatProc);
+    // Steps with no update between them, then the same checked after an update.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"open all",
+         [&] {
+             for (TWindow* w : windows) w->Open();
+         }},
+        {"move one behind others",
+         [&] {
+             windows[1]->Locate({300, 200}, true);
+         }},
+        {"move one past the screen's edge",
+         [&] {
+             windows[2]->Locate({560, 420}, true);
+         }},
+        {"resize",
+         [&] {
+             windows[0]->Resize({400, 300}, true);
+         }},
+        {"hide", [&] { windows[5]->Show(false, true); }},
+        {"bring to front", [&] { windows[0]->Select(); }},
+        {"show again", [&] { windows[5]->Show(true, true); }},
+        {"move under the menu bar",
+         [&] {
+             windows[3]->Locate({100, 5}, true);
+         }},
+        {"move and close",
+         [&] {
+             windows[1]->Locate({30, 60}, true);
+             windows[0]->Close();
+             delete windows[0];
+             windows.erase(windows.begin());
+         }},
+        {"close the floating one",
+         [&] {
+             windows[3]->Close();
+             delete windows[3];
+             windows.erase(windows.begin() + 3);
+         }},
+    };
+    auto check = [&] {
+        for (TWindow* w : windows) {
+            SCOPED_TRACE(wm.GetStructureRect(w).left);
+            OwnedRgn actual = NewOwnedRgn();
+            GetPortVisibleRegion(wm.GetPort(w), actual.get());
+            // The same pixels (two empty regions may keep different extents).
+            XorRgn(actual.get(), ExpectedPortVisibleRegion(wm, w).get(), actual.get());
+            EXPECT_TRUE(EmptyRgn(actual.get()));
+        }
+        // A click anywhere finds the front shown window whose structure holds the point.
+        for (SInt16 v = 0; v < 480; v += 7)
+            for (SInt16 h = 0; h < 640; h += 11) {
+                TWindow* expected = nullptr;
+                if (v >= wm.GetScreen().GetMenuBarHeight())
+                    for (TWindow* w : wm.GetWindows()) {
+                        const Rect structure = wm.GetStructureRect(w);
+                        if (w->IsShown() && PtInRect(Point{v, h}, &structure)) {
+                            expected = w;
+                            break;
+                        }
+                    }
+                TWindow* found = nullptr;
+                wm.FindWindow(Point{v, h}, &found);
+                ASSERT_EQ(found, expected) << "at " << h << "," << v;
+            }
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        check();
+        driver.RunUntilIdle();
+        check();
+    }
 }
 
 TEST(WindowManager, WindowListsSurviveWindowsClosingWhileWalked) {
