@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,10 +163,12 @@ protected:
         if (!view) ADD_FAILURE() << "no view " << IdentifierText(id) << " on the worksheet";
         return view;
     }
-    // The middle of the view on the screen.
+    // The middle of the view on the screen, as the test driver finds it by identifier in the
+    // front window (the worksheet, just opened or clicked).
     Point PointOf(IdentifierType id) const {
-        const TView* view = ViewOf(id);
-        return view ? CTestDriver::CenterOf(view) : Point{};
+        const std::optional<Point> where = fDriver->Locate(CViewPoint{{id}});
+        if (!where) ADD_FAILURE() << "the driver finds no view " << IdentifierText(id) << " in the front window";
+        return where.value_or(Point{});
     }
     void ClickView(IdentifierType id, UInt16 modifiers = 0, SInt16 clicks = 1) {
         if (ViewOf(id)) fDriver->Click(PointOf(id), clicks, modifiers);

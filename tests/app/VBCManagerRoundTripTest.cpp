@@ -243,7 +243,7 @@ TEST_F(VBCManagerRoundTripTest, ConversionsOfEveryRealViewLeaveImagesThatReadBac
                     EXPECT_TRUE(ReadsWhole(image->bytes, document->GetScratchRefNum()));
                     ++converted;
                     for (size_t a = alerts; a < fAlerts.size(); ++a) {
-                        const std::string text = fAlerts[a].texts.empty() ? "" : fAlerts[a].texts[0];
+                        const std::string text = fAlerts.Shown()[a].texts.empty() ? "" : fAlerts.Shown()[a].texts[0];
                         if (text.find("is left as it was") == std::string::npos) continue;
                         EXPECT_NE(text.find("\"" + manager->GetRsrcName().ToString() + "\""), std::string::npos)
                             << text;
