@@ -87,8 +87,8 @@ TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* pref
                                bool readOnly)
     : TFileBasedDocument(fileType, kProtoCreator, file), fPrefs(prefs),
       fViewList(std::make_unique<CViewRsrcSortedList>()),
-      fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)), fIDToName(idToName),
-      fTemplates(std::make_unique<CLSSMgr>()) {
+      fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)), fReadOnlyByChoice(readOnly),
+      fIDToName(idToName), fTemplates(std::make_unique<CLSSMgr>()) {
     ResetFindSettings();
 }
 
@@ -233,7 +233,6 @@ void TProtoDocument::RevertDocument() {
             open.push_back({display->GetManager()->GetRsrcType(), display->GetManager()->GetRsrcID(),
                             display->GetKind(), display->GetLocation(), display->GetSize()});
     TFileBasedDocument::RevertDocument();
-    fRemovedTextLists.clear();
     if (TViewWindow* window = GetViewWindow()) window->GetListView()->UpdateRows();
 
     std::exception_ptr failure;
@@ -265,7 +264,15 @@ void TProtoDocument::CloseDocumentResFile() {
     fDocumentRefNum = kResFileNotOpened;
 }
 
-bool TProtoDocument::IsChanged() const { return !fReadOnly && TFileBasedDocument::IsChanged(); }
+bool TProtoDocument::IsChanged() const { return !fReadOnlyByChoice && TFileBasedDocument::IsChanged(); }
+
+bool TProtoDocument::SaveDocument(CommandNumber command) {
+    if (!fReadOnly || !HasFile()) return TFileBasedDocument::SaveDocument(command);
+    // The file's permission stands: the edits go to a file the user names.
+    if (!SaveAs(command, false)) return false;
+    fReadOnly = fReadOnlyByChoice = false;
+    return true;
+}
 
 // ---- Saving ----------------------------------------------------------------------------------
 
@@ -290,10 +297,7 @@ void TProtoDocument::SaveFile(CommandNumber command, const FSSpec& destination, 
         throw;
     }
     try {
-        if (!makingCopy) {
-            AdoptSavedFile();
-            fRemovedTextLists.clear();
-        }
+        if (!makingCopy) AdoptSavedFile();
     } catch (...) {
         GetManagersResources();
         throw;
@@ -415,8 +419,6 @@ void TProtoDocument::CopyResourcesToDestination(SInt16 sourceRefNum, bool skip, 
             ResType found = 0;
             Str255 name;
             GetResInfo(h, &id, &found, name);
-            // The text list of a cut view resource goes with it.
-            if (sourceRefNum == fDocumentRefNum && type == kStrListType && fRemovedTextLists.count(id)) continue;
             const SInt16 attributes = GetResAttrs(h);
             ThrowIfResError_AC();
             if (type == kWDEFType)
@@ -504,8 +506,12 @@ void TProtoDocument::DoMenuCommand(CommandNumber command) {
                 SysBeep(10);
                 break;
             }
+            // A save as that the user cancelled leaves the document as it was.
+            if (command == cSaveAs) {
+                if (SaveAs(command, false)) fReadOnly = fReadOnlyByChoice = false;
+                break;
+            }
             TFileBasedDocument::DoMenuCommand(command);
-            if (command == cSaveAs) fReadOnly = false;
             break;
         case cFindByClassName:
         case cFindByLabel:

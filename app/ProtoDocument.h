@@ -6,7 +6,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 
 #include "app/ViewRsrcSortedList.h"
 #include "framework/documents/FileBasedDocument.h"
@@ -46,7 +45,11 @@ public:
     void FreeData() override;
     // The framework's revert; the view resources whose windows were open show them again.
     void RevertDocument() override;
+    // A document the user chose to open read-only has no changes to keep; one that is read-only
+    // only because its file may not be written keeps them, so that closing asks about them.
     bool IsChanged() const override;
+    // A document whose file may not be written is saved as another file.
+    bool SaveDocument(CommandNumber command = 30) override;
 
     // --- Saving ---
     // The framework's save, which writes the destination beside it and renames it over only when
@@ -65,9 +68,6 @@ public:
     // 'View', 'view' and 'CLSS' are left out; 'ALIB' as the user answers, asked once per choice.
     bool ShouldSkip(ResType type, ALIBChoice& choice) const;
 
-    // A view resource's text list taken away with its resource by a committed cut: the document's
-    // file still holds it until the next save, which leaves it out.
-    void NoteRemovedTextList(ResID id) { fRemovedTextLists.insert(id); }
     // The source file's data fork into the destination image; nothing for a destination that
     // keeps its resources in its data fork. A data fork that cannot be read is raised.
     void CopyDataForkToDestination(const FSSpec& source, MacFileImage& destination) const;
@@ -94,7 +94,7 @@ public:
     UInt32 GetViewListTime() const { return fViewListTime; }
     bool IsReadOnly() const { return fReadOnly; }
     // Opened read-only (or made modifiable) by the user's choice rather than the file's lock.
-    void SetReadOnly(bool readOnly) { fReadOnly = readOnly; }
+    void SetReadOnly(bool readOnly) { fReadOnly = fReadOnlyByChoice = readOnly; }
 
     // --- Resource lookup ---
     // Each makes the file it reads current only for the read and makes the file current before
@@ -146,13 +146,13 @@ private:
     std::unique_ptr<CViewRsrcSortedList> fViewList;
     TViewWindow* fViewWindow = nullptr;  // not owned: a window of the document
     bool fReadOnly = false;
+    bool fReadOnlyByChoice = false;  // the user's, not the file's permission
     std::unique_ptr<CTempResFile> fScratchFile;
     UInt32 fViewListTime = 0;
     CMapIDToString* fIDToName;  // not owned: the application's
     std::unique_ptr<CLSSMgr> fTemplates;
     std::unique_ptr<CGenProgMeter> fProgressMeter;  // only while a save copies many resources
     bool fResourcesReleased = false;                // the views gave up their resources for a save
-    std::set<ResID> fRemovedTextLists;              // text lists of cut resources the file still has
     SInt16 fDocumentRefNum = kResFileNotOpened;     // the file's resources, open read-only for us
 };
 

@@ -6,6 +6,7 @@
 // replaces the scratch file.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
@@ -17,6 +18,14 @@
 class CVBCManager;
 class CViewTextList;
 class TWindow;
+
+// Each text of a view that its resource's 'STR#' holds, with the reference the view has now and
+// a way to give it another.
+using ViewTextSetter = std::function<void(const CStrListRef&)>;
+using ViewTextVisitor =
+    std::function<void(const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter& set)>;
+// The view's texts and those of its descendants, depth first.
+void ForEachViewText(TView* view, const ViewTextVisitor& visit);
 
 class TProtoView : public TCustomView {
 public:
@@ -75,6 +84,12 @@ public:
     // A non-empty text is appended (equal texts again) and referred to as (id, its index); an
     // empty one gives (-1, 1).
     void SearchAndSave(const CStr255_AC& text, SInt16& listID, SInt16& index, ResID id, CViewTextList& list);
+    // The reference a text takes: its place in the list when it had one there (Place), else
+    // appended; an empty text gives (-1, 1).
+    CStrListRef SaveText(const CStr255_AC& text, const CStrListRef& current, ResID id, CViewTextList& list);
+    // What the tree would write, as bytes to compare: the 'View' image of each root and every
+    // text with its reference. Nothing in the tree changes.
+    std::vector<UInt8> TreeState();
     // Carries the document's 'STR#' of the ID over into the file when the file has none.
     void CopyStringToFile(SInt16 refNum, ResID id);
     // Two or more top-level views become the subviews of one container, after a warning.
@@ -95,11 +110,16 @@ private:
 // the texts already there stay, and the texts to append. Nothing is written before Commit.
 class CViewTextList {
 public:
-    CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts, SInt16 firstIndex)
-        : fID(id), fRefNum(refNum), fName(name), fKeepTexts(keepTexts), fNextIndex(firstIndex) {}
+    // inPlace: the texts the list holds, which stay where they are unless a text takes their
+    // place (Place); appended texts come after them.
+    CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts, SInt16 firstIndex,
+                  std::vector<CStr255_AC> inPlace = {});
 
     // The 1-based index the text will have in the list.
     SInt16 Append(const CStr255_AC& text);
+    // The text at the place it had (index, 1-based, into the texts kept in place) when no other
+    // text took that place first or that text is equal; otherwise appended.
+    SInt16 Place(const CStr255_AC& text, SInt16 index);
     // Writes the list into its file: emptied first unless the texts already there stay.
     void Commit();
 
@@ -113,5 +133,7 @@ private:
     CStr255_AC fName;
     bool fKeepTexts;
     SInt16 fNextIndex;
+    std::vector<CStr255_AC> fInPlace;
+    std::vector<bool> fClaimed;  // a text of the tree took the place
     std::vector<CStr255_AC> fTexts;
 };

@@ -62,6 +62,26 @@ std::optional<std::vector<CStr255_AC>> ExistingTexts(ResID id) {
 
 // ---- The texts -------------------------------------------------------------------------------
 
+CViewTextList::CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts, SInt16 firstIndex,
+                             std::vector<CStr255_AC> inPlace)
+    : fID(id), fRefNum(refNum), fName(name), fKeepTexts(keepTexts), fNextIndex(firstIndex),
+      fInPlace(std::move(inPlace)), fClaimed(fInPlace.size(), false) {
+    if (!fInPlace.empty()) fNextIndex = SInt16(std::min<size_t>(fInPlace.size() + 1, size_t(kMaxStrListItems) + 1));
+}
+
+SInt16 CViewTextList::Place(const CStr255_AC& text, SInt16 index) {
+    if (index >= 1 && size_t(index) <= fInPlace.size()) {
+        const size_t at = size_t(index - 1);
+        if (!fClaimed[at]) {
+            fClaimed[at] = true;
+            fInPlace[at] = text;
+            return index;
+        }
+        if (fInPlace[at] == text) return index;
+    }
+    return Append(text);
+}
+
 SInt16 CViewTextList::Append(const CStr255_AC& text) {
     if (fNextIndex > kMaxStrListItems || fNextIndex < 1)
         ThrowException_AC(kMalformedStrListErr, "the view resource has more texts than a string list can hold");
@@ -73,7 +93,7 @@ void CViewTextList::Commit() {
     CSaveResFile_AC saved(fRefNum);
     ThrowIfResError_AC();
     Handle existing = Get1Resource(kStrListType, fID);
-    std::vector<CStr255_AC> items;
+    std::vector<CStr255_AC> items = fInPlace;
     if (fKeepTexts)
         if (std::optional<std::vector<CStr255_AC>> kept = ExistingTexts(fID)) items = std::move(*kept);
     items.insert(items.end(), fTexts.begin(), fTexts.end());
@@ -120,26 +140,22 @@ void TProtoView::SearchAndSave(const CStr255_AC& text, SInt16& listID, SInt16& i
     listID = id;
 }
 
-void TProtoView::SaveForOneView(TView* view, ResID id, CViewTextList& list) {
-    SInt16 listID = -1, index = 1;
+void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
     if (auto* text = dynamic_cast<TStaticText*>(view)) {
-        SearchAndSave(text->GetText(), listID, index, id, list);
-        text->SetTextRef({listID, index});
+        visit(text->GetText(), text->GetTextRef(), [text](const CStrListRef& ref) { text->SetTextRef(ref); });
     } else if (auto* button = dynamic_cast<TButton*>(view)) {
-        SearchAndSave(button->GetTitle(), listID, index, id, list);
-        button->SetTitleRef({listID, index});
+        visit(button->GetTitle(), button->GetTitleRef(),
+              [button](const CStrListRef& ref) { button->SetTitleRef(ref); });
     } else if (auto* radio = dynamic_cast<TRadio*>(view)) {
-        SearchAndSave(radio->GetTitle(), listID, index, id, list);
-        radio->SetTitleRef({listID, index});
+        visit(radio->GetTitle(), radio->GetTitleRef(), [radio](const CStrListRef& ref) { radio->SetTitleRef(ref); });
     } else if (auto* checkBox = dynamic_cast<TCheckBox*>(view)) {
-        SearchAndSave(checkBox->GetTitle(), listID, index, id, list);
-        checkBox->SetTitleRef({listID, index});
+        visit(checkBox->GetTitle(), checkBox->GetTitleRef(),
+              [checkBox](const CStrListRef& ref) { checkBox->SetTitleRef(ref); });
     } else if (auto* cluster = dynamic_cast<TCluster*>(view)) {
-        SearchAndSave(cluster->GetLabel(), listID, index, id, list);
-        cluster->SetLabelRef({listID, index});
+        visit(cluster->GetLabel(), cluster->GetLabelRef(),
+              [cluster](const CStrListRef& ref) { cluster->SetLabelRef(ref); });
     } else if (auto* popup = dynamic_cast<TPopup*>(view)) {
-        SearchAndSave(popup->GetTitle(), listID, index, id, list);
-        popup->SetLabelRef({listID, index});
+        visit(popup->GetTitle(), popup->GetLabelRef(), [popup](const CStrListRef& ref) { popup->SetLabelRef(ref); });
     } else if (const char* registered = CClassRegistration_AC::GetClassNameFromTypeID(*view)) {
         CStr255_AC className(registered);
         GetRealClassNameHack(className);
@@ -147,13 +163,25 @@ void TProtoView::SaveForOneView(TView* view, ResID id, CViewTextList& list) {
             const CStr255_AC helperName(className.View().substr(1));
             if (CViewHelper* helper = GetViewHelperWithName(helperName); helper && helper->NeedsToSaveStr()) {
                 CStr255_AC text;
+                SInt16 listID = -1, index = 1;
                 helper->GetStrItems(view, text, listID, index);
-                SearchAndSave(text, listID, index, id, list);
-                helper->SetStrItems(view, listID, index);
+                visit(text, CStrListRef{listID, index},
+                      [helper, view](const CStrListRef& ref) { helper->SetStrItems(view, ref.fID, ref.fIndex); });
             }
         }
     }
-    for (SInt32 i = 0; i < view->CountSubViews(); ++i) SaveForOneView(view->GetSubView(i), id, list);
+    for (SInt32 i = 0; i < view->CountSubViews(); ++i) ForEachViewText(view->GetSubView(i), visit);
+}
+
+void TProtoView::SaveForOneView(TView* view, ResID id, CViewTextList& list) {
+    ForEachViewText(view, [&](const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter& set) {
+        set(SaveText(text, current, id, list));
+    });
+}
+
+CStrListRef TProtoView::SaveText(const CStr255_AC& text, const CStrListRef& current, ResID id, CViewTextList& list) {
+    if (text.IsEmpty()) return CStrListRef{-1, 1};
+    return CStrListRef{id, list.Place(text, current.fID == id ? current.fIndex : SInt16(0))};
 }
 
 void TProtoView::CopyStringToFile(SInt16 refNum, ResID id) {
@@ -213,13 +241,18 @@ CViewTextList TProtoView::SaveStrings(ResID id) {
     }
     if (keep && listExists && !existing)
         ThrowException_AC(kMalformedStrListErr, "the string list of the view resource is damaged");
+    // Without keeping, the texts stay where they were in the list (the application may read
+    // them by index, also those no view shows): a view's text takes its own place again, a
+    // changed text replaces it there, and new texts come after the list.
+    std::vector<CStr255_AC> inPlace;
+    if (!keep && existing) inPlace = std::move(*existing);
     const SInt16 first = SInt16(keep && existing ? existing->size() + 1 : 1);
-    CViewTextList list(id, target, name, keep, first);
+    CViewTextList list(id, target, name, keep, first, std::move(inPlace));
     for (SInt32 i = 0; i < CountSubViews(); ++i) SaveForOneView(GetSubView(i), id, list);
     if (TWindow* window = fManager->GetProtoWindow()) {
-        SInt16 listID = -1, index = 1;
-        SearchAndSave(window->GetTitle(), listID, index, id, list);
-        window->SetTitleStrItems(listID, index);
+        const CStrListRef ref =
+            SaveText(window->GetTitle(), CStrListRef{window->GetTitleRsrcID(), window->GetTitleIndex()}, id, list);
+        window->SetTitleStrItems(ref.fID, ref.fIndex);
     }
     return list;
 }
@@ -277,6 +310,45 @@ Handle TProtoView::MoveToWindowAndGetHandle(TWindow* window, TView* root) {
     }
     CEditorModeScope editorMode(*gProtoViewServer, true);
     return gProtoViewServer->WriteViewsToHandle(window ? window : root);
+}
+
+std::vector<UInt8> TProtoView::TreeState() {
+    ThrowIfNULL_AC(fManager, paramErr);
+    const bool runMode = !gEditMode;
+    if (runMode) StripRunTimeBaggage();
+    CScopeExit_AC restore([this, runMode] {
+        if (runMode) RestoreRunTimeBaggage();
+    });
+    std::vector<UInt8> state;
+    auto appendWord = [&](UInt32 word) {
+        for (int shift = 24; shift >= 0; shift -= 8) state.push_back(UInt8(word >> shift));
+    };
+    auto appendImage = [&](Handle image) {
+        OwnedHandle owned(image);
+        ThrowIfNULL_AC(image, memFullErr);
+        const Size size = GetHandleSize(image);
+        appendWord(UInt32(size));
+        state.insert(state.end(), reinterpret_cast<const UInt8*>(*image),
+                     reinterpret_cast<const UInt8*>(*image) + size);
+    };
+    TWindow* window = fManager->GetProtoWindow();
+    appendWord(window ? 1 : UInt32(CountSubViews()));
+    if (window) {
+        appendImage(MoveToWindowAndGetHandle(window, window));
+    } else {
+        for (SInt32 i = 0; i < CountSubViews(); ++i) appendImage(MoveToWindowAndGetHandle(nullptr, GetSubView(i)));
+    }
+    auto appendText = [&](const CStr255_AC& text, const CStrListRef& ref) {
+        state.push_back(text.Length());
+        state.insert(state.end(), text.Chars(), text.Chars() + text.Length());
+        appendWord((UInt32(UInt16(ref.fID)) << 16) | UInt16(ref.fIndex));
+    };
+    for (SInt32 i = 0; i < CountSubViews(); ++i)
+        ForEachViewText(GetSubView(i), [&](const CStr255_AC& text, const CStrListRef& ref, const ViewTextSetter&) {
+            appendText(text, ref);
+        });
+    if (window) appendText(window->GetTitle(), CStrListRef{window->GetTitleRsrcID(), window->GetTitleIndex()});
+    return state;
 }
 
 void TProtoView::WriteViews() {

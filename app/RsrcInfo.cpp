@@ -7,11 +7,28 @@
 CRsrcInfo::CRsrcInfo(Handle data, SInt16 rsrcID, const CStr255_AC& name, ResType rsrcType)
     : fData(data), fRsrcID(rsrcID), fName(name), fRsrcType(rsrcType) {}
 
-CRsrcInfo::CRsrcInfo(const CRsrcInfo& other) : fRsrcID(other.fRsrcID), fName(other.fName), fRsrcType(other.fRsrcType) {
+CRsrcInfo::CRsrcInfo(const CRsrcInfo& other)
+    : fRsrcID(other.fRsrcID), fName(other.fName), fRsrcType(other.fRsrcType), fAttributes(other.fAttributes) {
     if (!other.fData || !*other.fData) return;
     Handle copy = other.fData;
     ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource data");
     fData = copy;
+}
+
+std::unique_ptr<CRsrcInfo> CopyOfResource(Handle h, ResType type, SInt16 id) {
+    if (!h) return nullptr;
+    if (!*h) LoadResource(h);
+    if (!*h) return nullptr;
+    Str255 name = {0};
+    ResID foundID = 0;
+    ResType foundType = 0;
+    GetResInfo(h, &foundID, &foundType, name);
+    const SInt16 attributes = GetResAttrs(h);
+    Handle copy = h;
+    ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
+    auto record = std::make_unique<CRsrcInfo>(copy, id, CStr255_AC::FromPascal(name), type);
+    if (attributes >= 0) record->SetAttributes(SInt16(attributes & ~resChanged));
+    return record;
 }
 
 CRsrcInfo::~CRsrcInfo() {

@@ -3,6 +3,8 @@
 // order.
 #pragma once
 
+#include <memory>
+
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/foundation/SortedList_AC.h"
 #include "framework/toolbox/Handles.h"
@@ -27,13 +29,21 @@ public:
     void SetName(const CStr255_AC& name) { fName = name; }
     ResType GetRsrcType() const { return fRsrcType; }
     void SetRsrcType(ResType rsrcType) { fRsrcType = rsrcType; }
+    // The resource attributes the data had in its file; negative when not known.
+    SInt16 GetAttributes() const { return fAttributes; }
+    void SetAttributes(SInt16 attributes) { fAttributes = attributes; }
 
 private:
     Handle fData = nullptr;  // owned
     SInt16 fRsrcID = 0;
     CStr31_AC fName;
     ResType fRsrcType = 0;
+    SInt16 fAttributes = -1;
 };
+
+// A record of its own holding a copy of the resource's bytes, with its name and attributes (a
+// purged resource is loaded first); none when there is no resource or it has no bytes.
+std::unique_ptr<CRsrcInfo> CopyOfResource(Handle h, ResType type, SInt16 id);
 
 // Owns its records. Ordered by resource type, then by ID and name, or by name and ID.
 class CRsrcSortedList : public TemplateSortedList_AC<CRsrcInfo> {

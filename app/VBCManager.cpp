@@ -24,6 +24,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/printing/StdPrintHandler.h"
+#include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
@@ -128,6 +129,17 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
             }
         }
     }
+    // The tree's texts now live in the list of the new ID, where its next write keeps them in
+    // their places; the resource in the scratch file still names the old one, so it is written.
+    if (fProtoView && id != oldID) {
+        auto retarget = [&](const CStr255_AC&, const CStrListRef& ref, const ViewTextSetter& set) {
+            if (ref.fID == oldID) set(CStrListRef{id, ref.fIndex});
+        };
+        for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) ForEachViewText(fProtoView->GetSubView(i), retarget);
+        if (fProtoWindow && fProtoWindow->GetTitleRsrcID() == oldID)
+            fProtoWindow->SetTitleStrItems(id, fProtoWindow->GetTitleIndex());
+    }
+    fTreeAsStored.reset();
     if (CViewRsrcSortedList* list = fDocument->GetViewRsrcList()) list->Sort();
     RefreshWindowTitles(oldID);
     fDocument->SetChangeCount(std::max<SInt32>(1, fDocument->GetChangeCount() + 1));
@@ -461,6 +473,8 @@ void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
     for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) AddVBCReference(fProtoView->GetSubView(i), this);
     fSpecialView = nullptr;
     ClearSelections();
+    // Read from elsewhere (a paste's staging file), the tree is the document's only once written.
+    if (from == ViewResourceFile()) NoteTreeStored();
 }
 
 void CVBCManager::CreateNewProtoView() {
@@ -561,6 +575,7 @@ void CVBCManager::DeinstallProtoWindow() {
 }
 
 void CVBCManager::ReleaseTree() {
+    fTreeAsStored.reset();
     TProtoView* view = fProtoView;
     if (!view) return;
     DetachProtoView();
@@ -589,6 +604,42 @@ void CVBCManager::ReconstructProtoWindow(TWindow* window) {
     if (window) ShowWindowSwitch(true);
     if (GetProtoView())
         ResizeProtoViewAlone(window ? window->GetSize() : CLongPoint_AC(kProtoViewExtent, kProtoViewExtent));
+}
+
+void CVBCManager::MakeProtoWindow() {
+    if (fProtoWindow) ThrowException_AC(kProtoWindowInstalledErr, "the resource has a proto window already");
+    ThrowIfBadAlloc_AC(GetProtoView());
+    ClearSelections();
+    std::unique_ptr<TWindow> window(fRemovedWindow);
+    fRemovedWindow = nullptr;
+    if (!window) {
+        {
+            CUseApplicationResFile useApplication;
+            CEditorModeScope editor(ProtoViewServer(), true);
+            window.reset(ProtoViewServer().NewTemplateWindow(kNewProtoWindowViewID, fDocument));
+        }
+        ThrowIfBadAlloc_AC(window.get());
+        if (TDocument* document = window->GetDocument())
+            document->DeleteWindow(window.get());
+        else if (gApplication)
+            gApplication->DeleteWindow(window.get());
+        AddVBCReference(window.get(), this);
+        fProtoView->SetSavedWindowFlags(window->IsShown(), window->IsEnabled());
+        window->Show(false, false);
+        // Its own views (a new window's) join the edited ones.
+        while (window->CountSubViews() > 0) fProtoView->AddSubView(window->RemoveSubView(window->GetSubView(0)));
+    }
+    ReconstructProtoWindow(window.release());
+    fDocument->SetChangeCount(std::max<SInt32>(fDocument->GetChangeCount() + 1, 1));
+    RefreshStructure(kWorksheetWindowKind, true);
+}
+
+void CVBCManager::RemoveProtoWindow() {
+    if (!fProtoWindow) return;
+    ClearSelections();
+    SetRemovedWindow(DestructiveRead());
+    fDocument->SetChangeCount(std::max<SInt32>(fDocument->GetChangeCount() + 1, 1));
+    RefreshStructure(kWorksheetWindowKind, true);
 }
 
 void CVBCManager::SetRemovedWindow(TWindow* window) {

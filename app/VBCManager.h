@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/WindowKinds.h"
@@ -183,6 +184,12 @@ public:
     TWindow* DestructiveRead();
     // The inverse, for undo and redo (kProtoWindowInstalledErr when one is installed).
     void ReconstructProtoWindow(TWindow* window);
+    // The worksheet's window switch. On: the removed window, else a new window from the
+    // application's 'View' 1012, becomes the proto window (kProtoWindowInstalledErr when there
+    // is one). Off: the proto window becomes the removed window. Either clears the selection,
+    // keeps the views where they are and counts as a change of the document.
+    void MakeProtoWindow();
+    void RemoveProtoWindow();
     TWindow* GetProtoWindow() const { return fProtoWindow; }
     // The tree as it stands: none while the resource is not read.
     TProtoView* GetProtoViewIfRead() const { return fProtoView; }
@@ -276,6 +283,10 @@ private:
     void ResizeProtoViewAlone(const CLongPoint_AC& size);
     bool IsIdentifierInTree(IdentifierType identifier) const;
     void ConvertTo(UInt16 version, UInt16 mode);
+    // Takes the tree's state as the one its stored resource holds.
+    void NoteTreeStored();
+    // The tree is read and has not changed since it was read or written.
+    bool TreeUnchanged();
 
     TProtoDocument* fDocument;  // not owned: the document owns us through its list
     ResID fRsrcID;
@@ -290,6 +301,9 @@ private:
     std::unique_ptr<CViewList> fSelectionList;  // the list, not its views
     TView* fSpecialView = nullptr;              // not owned: a view of the tree
     bool fHadSpecialView = false;
+    // What the tree would write as it was read or last written; none when it must be written
+    // (a new resource, one read from elsewhere, one whose state could not be taken).
+    std::optional<std::vector<UInt8>> fTreeAsStored;
 };
 
 // Replaces (type, id) of the current resource file with the handle, which the file owns from
@@ -308,6 +322,10 @@ void CloneExtraInfo(const TView* source, const TView* copy);
 // Kept for the clipboard commands that call it; it does nothing.
 void Drive_WriteRes(TView* view, Handle h, CVBCManager* manager, CStream_AC* stream);
 
+// The tree of a 'View' image as the editor reads it, the image itself left as it was; none for
+// an empty one. A damaged image raises. With `unread`, how many bytes the read left over at the
+// end, and -1 when it skipped an object.
+std::unique_ptr<TView> ReadImageTree(Handle image, SInt32* unread = nullptr);
 // Links the edit-mode behavior of the view and of every view below it to the manager.
 void AddVBCReference(TView* view, CVBCManager* manager);
 // The warning that an ISO view resource cannot be opened.

@@ -58,9 +58,35 @@ bool CVBCManager::CanWriteEdits() const {
     return fRsrcType == kViewResourceType && !fIsISO && fRsrcID != kFrameworkViewID1 && fRsrcID != kFrameworkViewID2;
 }
 
+void CVBCManager::NoteTreeStored() {
+    fTreeAsStored.reset();
+    if (!fProtoView) return;
+    try {
+        fTreeAsStored = fProtoView->TreeState();
+    } catch (const CException_AC&) {
+        // A tree whose state cannot be taken is written at every save, as if changed.
+    }
+}
+
+bool CVBCManager::TreeUnchanged() {
+    if (!fProtoView || !fTreeAsStored) return false;
+    try {
+        return fProtoView->TreeState() == *fTreeAsStored;
+    } catch (const CException_AC&) {
+        return false;  // the write that follows says what is wrong
+    }
+}
+
 void CVBCManager::WriteViews() {
     if (fProtoView && CanWriteEdits()) {
+        // A resource only looked at keeps its bytes, and its 'STR#' those of its texts.
+        if (TreeUnchanged() && fDocument->GetSDResource(fRsrcType, fRsrcID)) {
+            CopyOneResourceToOutput(fRsrcType, fRsrcID);
+            CopyOneResourceToOutput(kStrListType, fRsrcID);
+            return;
+        }
         fProtoView->WriteViews();
+        NoteTreeStored();
         return;
     }
     CopyViewToOutput();
@@ -87,6 +113,7 @@ void CVBCManager::CopyOneResourceToOutput(ResType type, ResID id) {
 void CVBCManager::ConvertViewType(UInt16 mode) {
     ThrowIfNULL_AC(gProtoViewServer, memFullErr);
     CConversionModeScope converting(*gProtoViewServer, mode);
+    fTreeAsStored.reset();  // written in the other form whatever it holds
     WriteViews();
 }
 
@@ -99,11 +126,7 @@ void CVBCManager::ModifyTemplateVersion(TView* view, UInt16 version) {
     }
 }
 
-namespace {
-
-// The tree of a resource image as the editor reads it, the image itself left as it was. With
-// `unread`, how many bytes the read left over at the end, and -1 when it skipped an object.
-std::unique_ptr<TView> ReadImageTree(Handle image, SInt32* unread = nullptr) {
+std::unique_ptr<TView> ReadImageTree(Handle image, SInt32* unread) {
     ThrowIfNULL_AC(gProtoViewServer, memFullErr);
     Handle duplicate = image;
     ThrowIfError_AC(HandToHand(&duplicate), "no memory for a copy of the view resource");
@@ -120,6 +143,8 @@ std::unique_ptr<TView> ReadImageTree(Handle image, SInt32* unread = nullptr) {
     *unread = gProtoViewServer->GetSkippedCount() != skipped ? -1 : stream->GetSize() - stream->GetPosition();
     return tree;
 }
+
+namespace {
 
 // The resource (type, id) of the current file as it stands: a copy of its bytes, its name and
 // its attributes; no bytes when it is missing.

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "app/ProtoDocument.h"
+#include "app/ProtoView.h"
+#include "app/ResourceWriting.h"
 #include "app/RsrcUtilities.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
@@ -49,18 +51,6 @@ bool ListHolds(const TemplateList_AC<CVBCManager>& list, ResID id) {
     return false;
 }
 
-// A copy of the resource's bytes as a record of its own; none when the resource is missing.
-std::unique_ptr<CRsrcInfo> CopyOfResource(Handle h, ResType type, ResID id) {
-    if (!h) return nullptr;
-    Str255 name = {0};
-    ResID foundID = 0;
-    ResType foundType = 0;
-    GetResInfo(h, &foundID, &foundType, name);
-    Handle copy = h;
-    ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
-    return std::make_unique<CRsrcInfo>(copy, id, CStr255_AC::FromPascal(name), type);
-}
-
 // The lists of another ID than the resource's own that its views take texts from; none for a
 // resource the editor cannot read, which travels as it is.
 std::vector<ResID> OtherTextListsOf(const CRsrcInfo& resource) {
@@ -86,8 +76,14 @@ bool SameBytes(Handle a, Handle b) {
     return size == 0 || std::memcmp(*a, *b, size_t(size)) == 0;
 }
 
-// The data (a copy) under (type, id, name) in the open file, replacing nothing.
+// The data (a copy) under (type, id, name) in the open file, replacing nothing, with the
+// attributes it had where they are known.
 void AddCopyTo(SInt16 refNum, const CRsrcInfo& resource, ResType type, ResID id) {
+    if (resource.GetData() && resource.GetAttributes() >= 0) {
+        WriteRsrcCopyToFile(refNum, resource.GetData(), type, id, CStr255_AC(resource.GetName().View()),
+                            resource.GetAttributes());
+        return;
+    }
     CSaveResFile_AC saved(refNum);
     Handle copy = resource.GetData();
     if (!copy) return;
@@ -184,9 +180,11 @@ void TCCPCmd::AddNewVBC(SInt32 row, CRsrcInfoList& resources, CRsrcInfoList* tex
     manager->WriteViews();
     Handle h = Get1Resource(type, id);
     ThrowIfNULL_AC(h, memFullErr);
+    const SInt16 attributes = GetResAttrs(h);
     DetachResource(h);
     ThrowIfResError_AC();
     resources.InsertLast(new CRsrcInfo(h, id, CStr255_AC(manager->GetRsrcName().View()), type));
+    resources.Last()->SetAttributes(SInt16(attributes & ~resChanged));
     if (!texts) return;
     // Its own list, and those of other IDs its views show texts from: the resource travels
     // with every text it shows.
@@ -245,6 +243,18 @@ TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoD
         auto resources = std::make_unique<CRsrcInfoList>();
         CRsrcInfoList texts;
         for (SInt32 row : rows) AddNewVBC(row, *resources, &texts);
+        // The resources their views use go along, so that a paste into another document shows
+        // them there.
+        for (ArrayIndex_AC i = 1; i <= resources->GetSize(); ++i) {
+            const CRsrcInfo& resource = *resources->At(i);
+            if (resource.GetRsrcType() != kViewResourceType || !resource.GetData()) continue;
+            try {
+                const std::unique_ptr<TView> tree = ReadImageTree(resource.GetData());
+                CollectAssocResources(tree.get(), *fDocument, fClipView->GetAssocResources());
+            } catch (const CException_AC&) {
+                // A resource the editor cannot read travels as it is, without what it uses.
+            }
+        }
         CRsrcSortedList& clipTexts = fClipView->GetStrLists();
         while (texts.GetSize() > 0) clipTexts.InsertElementInOrder(texts.DeleteAt(1));
         fClipView->SetViewRsrcList(std::move(resources));
@@ -305,12 +315,10 @@ void TCopyCmd::Commit() {
 
 void TCopyCmd::FreeRsrcList() {
     while (fDeleteList.GetSize() > 0) {
+        // Only the view resource goes: its 'STR#' is one of the document's other resources,
+        // which the application may read by index, and it travelled with the clip already.
         std::unique_ptr<CVBCManager> manager(fDeleteList.DeleteAt(1));
         RemoveFromScratch(kViewResourceType, manager->GetRsrcID());
-        if (!manager->IsStrListSharedWithOthers()) {
-            RemoveFromScratch(kStrListResType, manager->GetRsrcID());
-            fDocument->NoteRemovedTextList(manager->GetRsrcID());
-        }
     }
     fManagersOut = false;
 }
@@ -327,6 +335,8 @@ TPasteCmd::TPasteCmd(CommandNumber command, TVVTextListView* listView, CViewRsrc
     CRsrcSortedList& texts = clip->GetStrLists();
     for (ArrayIndex_AC i = 1; i <= resources.GetSize(); ++i)
         AddPasteable(*resources.At(i), [&](ResID id) { return FindByID(texts, id); });
+    CAssocList& assoc = clip->GetAssocResources();
+    for (ArrayIndex_AC i = 1; i <= assoc.GetSize(); ++i) fAssoc.InsertLast(new CRsrcInfo(*assoc.At(i)));
 }
 
 TPasteCmd::~TPasteCmd() = default;
@@ -360,8 +370,6 @@ void TPasteCmd::AddMissingTexts(Pasteable& item) {
             SetResLoad(load);
         }
         if (inScratch || DocumentHasOtherTexts(*list)) continue;
-        // Also over an equal list of the document's file: a committed cut may have left it
-        // there to go at the next save.
         AddCopyTo(scratch, *list, kStrListResType, id);
         item.addedTexts.push_back(id);
     }
@@ -371,6 +379,7 @@ void TPasteCmd::DoIt() {
     fListView->SetEmptySelection(true);
     fListView->ForceRedraw();
     try {
+        fRemap = AddAssocToDocument(*fDocument, fAssoc, fAddedAssoc);
         for (Pasteable& item : fPasteable) fAddedList.InsertLast(AddToViewViewer(item));
     } catch (...) {
         // Half a paste is none: what was added goes again.
@@ -401,7 +410,7 @@ CVBCManager* TPasteCmd::AddToViewViewer(Pasteable& item) {
     const SInt16 scratch = fDocument->GetScratchRefNum();
     // Texts of other lists that the document holds with other texts under the same IDs would be
     // shown in place of the resource's own: it is then written with all its texts in its list.
-    bool rewrite = id != item.sourceID;
+    bool rewrite = id != item.sourceID || !fRemap.empty();
     for (const std::unique_ptr<CRsrcInfo>& list : item.otherTexts) rewrite = rewrite || DocumentHasOtherTexts(*list);
     // Only a 3.0 resource can be read and written again; any other keeps its bytes.
     if (!rewrite || type != kViewResourceType || isISO) {
@@ -437,9 +446,20 @@ void TPasteCmd::RewriteWithOwnTexts(CVBCManager& manager, const Pasteable& item)
     for (const std::unique_ptr<CRsrcInfo>& list : item.otherTexts)
         if (list->GetRsrcID() != item.sourceID) AddCopyTo(staging, *list, kStrListResType, list->GetRsrcID());
     manager.ReadProtoViewFrom(staging);
+    // The resources its views use that went in under other IDs are named by those.
+    if (TProtoView* tree = manager.GetProtoViewIfRead()) RemapAssocRefs(tree, fRemap);
     CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
     ThrowIfResError_AC();
     manager.WriteViews();
+    // It keeps the attributes it had, whatever the preferences give a resource written anew.
+    if (const SInt16 attributes = item.resource->GetAttributes(); attributes >= 0) {
+        Handle written = Get1Resource(kViewResourceType, manager.GetRsrcID());
+        ThrowIfNULL_AC(written, resNotFound);
+        SetResAttrs(written, SInt16(attributes & ~(resChanged | resProtected)));
+        ThrowIfResError_AC();
+        ChangedResource(written);
+        ThrowIfResError_AC();
+    }
 }
 
 void TPasteCmd::RemoveAdded() {
@@ -456,6 +476,9 @@ void TPasteCmd::RemoveAdded() {
         for (ResID id : item.addedTexts) RemoveFromScratch(kStrListResType, id);
         item.addedTexts.clear();
     }
+    for (const auto& [type, id] : fAddedAssoc) RemoveFromScratch(type, id);
+    fAddedAssoc.clear();
+    fRemap.clear();
 }
 
 void TPasteCmd::UndoIt() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AssocResources.h"
 #include "editor/PasteVVV.h"
 #include "framework/commands/Command.h"
 #include "framework/foundation/List_AC.h"
@@ -137,6 +138,9 @@ private:
 
     std::vector<Pasteable> fPasteable;
     TemplateList_AC<CVBCManager> fAddedList;  // the list owned, not the managers
+    CAssocList fAssoc;                        // what the pasted views use, copies of the clip's
+    CAddedResources fAddedAssoc;              // of those, what this command put into the scratch file
+    CAssocRemap fRemap;                       // the IDs they took where theirs were taken
 };
 
 // Duplicate (1010) of the selected rows: each copy takes a new ID and the same name.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/AssocResources.h"
 #include "app/RsrcInfo.h"
 #include "framework/foundation/List_AC.h"
 #include "framework/foundation/PascalString_AC.h"
@@ -31,6 +32,8 @@ public:
     Handle GetViewRsrcHdl() const;
     // The 'STR#' lists of the copied view resources, by ID (owned).
     CRsrcSortedList& GetStrLists() { return fStrLists; }
+    // The other resources their views use (pictures, icons, patterns, menus, text styles), owned.
+    CAssocList& GetAssocResources() { return fAssocResources; }
 
     // The source manager with its document's preferences, ID and name; zeros and an empty name
     // without one.
@@ -45,6 +48,7 @@ public:
 private:
     std::unique_ptr<CRsrcInfoList> fViewRsrcs = std::make_unique<CRsrcInfoList>();
     CRsrcSortedList fStrLists;
+    CAssocList fAssocResources;
     CVBCManager* fSourceManager = nullptr;  // not owned
     CPrefs* fPrefs = nullptr;               // not owned: the source document's
     SInt16 fRsrcID = 6969;

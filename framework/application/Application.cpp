@@ -488,7 +488,8 @@ TDocument* TApplication::DoMakeDocument(CommandNumber, const FSSpec*) { return n
 TDocument* TApplication::FindDocument(const FSSpec& file) const {
     for (TDocument* document : fDocuments)
         if (auto* fileBased = dynamic_cast<TFileBasedDocument*>(document))
-            if (fileBased->HasFile() && fileBased->GetFile() == file) return document;
+            if (fileBased->HasFile() && (fileBased->GetFile() == file || FSpSameFile(fileBased->GetFile(), file)))
+                return document;
     return nullptr;
 }
 

@@ -295,12 +295,13 @@ const char* CTestScript::Help() {
            "  shot PATH.png    write the screen as a PNG\n"
            "  where POINT      tell the screen point of POINT (for driving the program by other means)\n"
            "  wait-idle        run until nothing is left to do\n"
-           "  quit             quit the application\n"
+           "  hold-alert       the next alert that no answer was queued for stays up, as a dialog does\n"
+           "  quit             quit the application (a quit that a question stops fails the script)\n"
            "A modal dialog that no answer queued before it answers stays up for the lines after the one\n"
            "that opened it: shot shows it, click, key and type act on it, and answer (put-file or\n"
            "get-file for a file dialog) ends it with that item. A menu, pick or quit line, or the script's\n"
            "end, cancels a dialog still up. An alert takes a queued answer, else its only button, else\n"
-           "item 2.\n";
+           "item 2 (Cancel): a document with unsaved changes is never saved unasked.\n";
 }
 
 bool CTestScript::Parse(const std::string& text, std::string* error) {
@@ -335,7 +336,7 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
             ok = ParseNumber(step.argument, &step.numbers[0]);
         } else if (step.verb == "type" || step.verb == "put-file" || step.verb == "get-file" || step.verb == "shot") {
             ok = !step.argument.empty();
-        } else if (step.verb == "wait-idle" || step.verb == "quit") {
+        } else if (step.verb == "wait-idle" || step.verb == "quit" || step.verb == "hold-alert") {
             ok = step.argument.empty();
         } else {
             if (error) *error = "line " + std::to_string(number) + ": unknown command \"" + line + "\"";
@@ -422,6 +423,10 @@ int CTestScript::Run(CTestDriver& driver, const std::function<void(const std::st
             const SInt16 answer = SInt16(fAnswers.front());
             fAnswers.pop_front();
             return answer;
+        }
+        if (fHoldAlert) {
+            fHoldAlert = false;
+            return kPoseAlertAnswer;
         }
         return alert.buttons.size() <= 1 ? 1 : 2;
     });
@@ -521,9 +526,15 @@ bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::func
         }
     } else if (step.verb == "wait-idle") {
         driver.RunUntilIdle();
+    } else if (step.verb == "hold-alert") {
+        fHoldAlert = true;
     } else if (step.verb == "quit") {
         driver.ChooseMenuCommand(cQuit);
         fQuitted = true;
+        if (!driver.GetApplication().IsQuitting()) {
+            log(where + "the quit was cancelled: what is not saved stays unsaved");
+            return false;
+        }
     }
     return true;
 }

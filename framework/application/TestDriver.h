@@ -89,9 +89,11 @@ private:
 // "answer N" (the item that answers an alert or modal dialog; a modal dialog's item may also be
 // given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and "get-file PATH"
 // (the answer of a save or open dialog), "shot PATH.png", "where POINT" (the point's screen
-// coordinates told to the log), "wait-idle" and "quit". Blank lines
-// and lines starting with '#' are passed over. A POINT is "X Y" on the screen or a CViewPoint
-// ("@SAVE", "@list/vscr+0-20"), found in the front window when its line runs. The whole script is read before anything runs,
+// coordinates told to the log), "wait-idle", "hold-alert" (the next alert without a queued
+// answer is posed as a modal window, which the lines after it answer as they answer a dialog)
+// and "quit" (a quit that an alert's Cancel stops fails). Blank lines and lines starting with
+// '#' are passed over. A POINT is "X Y" on the screen or a CViewPoint ("@SAVE",
+// "@list/vscr+0-20"), found in the front window when its line runs. The whole script is read before anything runs,
 // so that a line it does not know stops it before it starts.
 //
 // Modal dialogs: an answer queued before the line that opens a dialog answers it at once.
@@ -163,4 +165,5 @@ private:
     std::deque<SInt32> fAnswers;
     std::deque<FileAnswer> fFileAnswers;
     bool fQuitted = false;
+    bool fHoldAlert = false;
 };

@@ -176,7 +176,8 @@ SInt16 PoseAlert(SInt16 alertID, const Rect& alertBounds, std::vector<DialogItem
             shown.texts.push_back(ReplaceParams(CStr255_AC(item.data)).ToString());
         if (item.type == kButtonDialogItem) shown.buttons.push_back(item.data);
     }
-    if (pAlertResponder) return pAlertResponder(shown);
+    if (pAlertResponder)
+        if (const SInt16 answer = pAlertResponder(shown); answer != kPoseAlertAnswer) return answer;
     if (!gApplication || !gApplication->GetWindowManager()) {
         // Nobody could see it: the first item, as if the user had pressed Return.
         return 1;
@@ -185,6 +186,8 @@ SInt16 PoseAlert(SInt16 alertID, const Rect& alertBounds, std::vector<DialogItem
     OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
     TWindow* window = NewItemsWindow(bounds, items, dBoxProc);
     window->SetModal(true);
+    // Return is item 1; Escape, like a close that nobody answered, item 2 where there is one.
+    window->SetDialogItems(IdentifierType(1), IdentifierType(shown.buttons.size() >= 2 ? 2 : 1));
     SInt16 answer = 1;
     try {
         answer = SInt16(window->PoseModally());

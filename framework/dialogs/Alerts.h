@@ -68,6 +68,8 @@ struct AlertShown {
 };
 using AlertResponder = std::function<SInt16(const AlertShown& alert)>;
 void SetAlertResponder(AlertResponder responder);  // empty: the user answers
+// A responder's answer that leaves the alert to the user: it is posed as a modal window.
+inline constexpr SInt16 kPoseAlertAnswer = 0;
 
 // The alert with the ID from the open resource files; without its 'ALRT' or 'DITL' the text
 // of ^0 is shown with an OK button, so that a message is never lost. Answers the item number.

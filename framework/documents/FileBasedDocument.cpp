@@ -131,6 +131,16 @@ void TFileBasedDocument::ShowReverted() {
     for (TWindow* window : GetWindows()) window->ForceRedraw();
 }
 
+bool TFileBasedDocument::ConfirmRevert() {
+    const std::vector<DialogItem> items = {
+        {Rect{86, 262, 106, 330}, kButtonDialogItem, true, "Revert", 0},
+        {Rect{86, 172, 106, 240}, kButtonDialogItem, true, "Cancel", 0},
+        {Rect{10, 64, 74, 330}, kStaticTextDialogItem, false, "Revert to the last saved version of \xD2^0\xD3?", 0},
+    };
+    ParamText(GetTitle());
+    return CautionAlertOfItems(kRevertAlert, Rect{0, 0, 116, 340}, items) == kRevertItem;
+}
+
 bool TFileBasedDocument::CanClose() {
     if (!IsChanged()) return true;
     // ^0 is the whole question, so that the fallback for a missing alert still asks it.
@@ -147,7 +157,10 @@ void TFileBasedDocument::DoMenuCommand(CommandNumber command) {
         case cSave: SaveDocument(command); break;
         case cSaveAs: SaveAs(command, false); break;
         case cSaveCopy: SaveAs(command, true); break;
-        case cRevert: RevertDocument(); break;
+        case cRevert:
+            // What it drops cannot be had back: the user says so first.
+            if (ConfirmRevert()) RevertDocument();
+            break;
         default: TDocument::DoMenuCommand(command); break;
     }
 }

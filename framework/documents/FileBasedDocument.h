@@ -55,6 +55,9 @@ public:
     virtual bool SaveAs(CommandNumber command, bool makingCopy);
     // Drops what changed since the last save and reads the file again.
     virtual void RevertDocument();
+    // Asks whether to drop the changes (Revert, Cancel); true for Revert. The revert command
+    // asks before it reverts.
+    bool ConfirmRevert();
     virtual void FreeData() {}
     // After a revert: the windows show the data read again.
     virtual void ShowReverted();
@@ -68,6 +71,10 @@ public:
     // The alert that asks to save a changed document before closing: ^0 the question, ^1 the
     // document's name. Items: 1 save, 2 cancel, 3 don't save.
     static constexpr SInt16 kSaveChangesAlert = 129;
+    // The question the revert command asks, the framework's own: ^0 the document's name.
+    // Items: 1 revert, 2 cancel.
+    static constexpr SInt16 kRevertAlert = -3995;
+    static constexpr SInt16 kRevertItem = 1;
 
 protected:
     void TitleWindows();

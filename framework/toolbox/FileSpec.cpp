@@ -163,6 +163,13 @@ OSErr FSMakeFSSpecFromPath(const std::string& path, FSSpec* spec) {
 
 bool FSpExists(const FSSpec& spec) { return GetHostItemKind(spec.Path()) != HostItemKind::Missing; }
 
+bool FSpSameFile(const FSSpec& a, const FSSpec& b) {
+    struct stat first {
+    }, second{};
+    if (stat(a.Path().c_str(), &first) != 0 || stat(b.Path().c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool FSpIsFolder(const FSSpec& spec) { return GetHostItemKind(spec.Path()) == HostItemKind::Folder; }
 
 OSErr FSpCreate(const FSSpec& spec, OSType creator, OSType fileType, SInt16 scriptTag) {

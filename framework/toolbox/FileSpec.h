@@ -61,6 +61,9 @@ OSErr FSMakeFSSpec(const std::string& folderPath, ConstStr255Param macName, FSSp
 OSErr FSMakeFSSpecFromPath(const std::string& path, FSSpec* spec);
 
 bool FSpExists(const FSSpec& spec);
+// Both name one file on disk, however their folders are spelled (relative, through links): the
+// same device and inode. false when either is missing.
+bool FSpSameFile(const FSSpec& a, const FSSpec& b);
 bool FSpIsFolder(const FSSpec& spec);
 
 // An empty file (dupFNErr when the name is taken). Type and creator other than '????' are kept

@@ -110,8 +110,9 @@ SInt16 TPopup::UniqueMenuID() {
 
 Menu* TPopup::CreateMenu() {
     auto menu = std::make_unique<Menu>();
+    // A popup that names no menu gets one under a free ID for the time it runs; the ID it names
+    // (and writes) stays its own.
     menu->id = fMenuID > 0 ? fMenuID : UniqueMenuID();
-    fMenuID = menu->id;
     fMenu = std::move(menu);
     fMaximum = 0;
     return fMenu.get();

@@ -51,7 +51,7 @@ public:
     virtual Menu* GetMenuHandle();
     bool HasMenu() const { return fMenu != nullptr; }
     // Replaces the menu by a new empty one under the popup's menu ID (a unique one when the
-    // popup has none) and answers it.
+    // popup has none, which the menu alone takes: GetMenuID stays as it was) and answers it.
     virtual Menu* CreateMenu();
     // Installs a copy of the menu, takes its ID and selects the item (pinned as above).
     void SetPopup(const Menu& menu, SInt16 currentItem, bool redraw);

@@ -1,6 +1,7 @@
 // Alerts and dialogs of the Dialog Manager. Layouts follow the classic guidelines: the icon at
 // (20, 10), the message beside it, the default button at the bottom right 13 pixels in from the
 // edges (room for its outline), sizes that fit the system font.
+#include "framework/documents/FileBasedDocument.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/contents/ApplicationResources.h"
 
@@ -50,6 +51,18 @@ std::vector<AlertSource> ApplicationAlerts() {
              Text("This file is already open in another program, so it opens read-only.",
                   Frame(72, 10, kWidth - 72 - 13, 84)),
              IconItem(kCautionIconID, Frame(20, 10, 32, 32)),
+         }},
+        // The framework asks it before a changed document closes; its items are the framework's:
+        // 1 save, 2 cancel, 3 don't save. ^0 is the whole question. The caution icon is the
+        // alert's own.
+        {TFileBasedDocument::kSaveChangesAlert,
+         "Save Changes",
+         AlertSpec{Frame(40, 40, kWidth, kHeight), TFileBasedDocument::kSaveChangesAlert},
+         {
+             Button("Save", Frame(kWidth - 13 - 68, kHeight - 13 - 20, 68, 20)),
+             Button("Cancel", Frame(kWidth - 13 - 68 - 12 - 68, kHeight - 13 - 20, 68, 20)),
+             Button("Don't Save", Frame(72, kHeight - 13 - 20, 88, 20)),
+             Text("^0", Frame(72, 10, kWidth - 72 - 13, 84)),
          }},
         {kALIBAlertID,
          "Library Resources",

@@ -1,5 +1,7 @@
 // The program itself, driven headless by a script: it opens the real views fixture, shows its
 // view list, writes a screenshot and quits; a script line it does not know stops it with status 2.
+// Used on copies of the real file as a user would: nothing unsaved is saved unasked or lost, the
+// same file opened twice is one document, and a save rewrites only what changed.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,8 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 
+#include "framework/toolbox/Resources.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace {
@@ -41,6 +46,45 @@ RunResult RunProgram(const std::string& temporary, const std::string& script, co
     return result;
 }
 
+// One resource as a file holds it.
+struct StoredResource {
+    std::vector<UInt8> bytes;
+    std::string name;
+    SInt16 attributes = 0;
+    friend bool operator==(const StoredResource&, const StoredResource&) = default;
+};
+using StoredResources = std::map<std::pair<ResType, ResID>, StoredResource>;
+
+// Every resource of the file (whatever form it keeps them in), by type and ID.
+StoredResources ResourcesOf(const std::string& path) {
+    StoredResources all;
+    const SInt16 refNum = OpenResFile(path, fsRdPerm);
+    if (refNum == kResFileNotOpened) return all;
+    const SInt16 before = CurResFile();
+    UseResFile(refNum);
+    for (SInt16 t = 1; t <= Count1Types(); ++t) {
+        ResType type = 0;
+        Get1IndType(&type, t);
+        for (SInt16 r = 1; r <= Count1Resources(type); ++r) {
+            Handle h = Get1IndResource(type, r);
+            if (!h) continue;
+            ResID id = 0;
+            ResType found = 0;
+            Str255 name = {0};
+            GetResInfo(h, &id, &found, name);
+            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+            all[{type, id}] = StoredResource{std::vector<UInt8>(bytes, bytes + GetHandleSize(h)),
+                                             std::string(reinterpret_cast<const char*>(name + 1), name[0]),
+                                             SInt16(GetResAttrs(h) & ~resChanged)};
+        }
+    }
+    UseResFile(before);
+    CloseResFile(refNum);
+    return all;
+}
+
+const std::string kFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+
 class HeadlessFront : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,6 +94,13 @@ protected:
     std::string WriteScript(const std::string& text) {
         const std::string path = fFolder.Path() + "/script.txt";
         std::ofstream(path) << text;
+        return path;
+    }
+    // A writable copy of the real views file in the test's folder.
+    std::string CopyOfFixture(const std::string& name = "views.rsrc") {
+        const std::string path = fFolder.Path() + "/" + name;
+        fs::copy_file(kFixture, path);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
         return path;
     }
     files_test::TempFolder fFolder;
@@ -159,6 +210,129 @@ TEST_F(HeadlessFront, AFileNamedRelativeToTheStartingFolderOpens) {
     EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
 }
 
+// The alert 129 of a changed document shows three buttons; held up as a window, a click on
+// "Don't Save" closes the document and leaves its file as it was, byte for byte.
+TEST_F(HeadlessFront, ClosingWithChangesAsksWithThreeButtonsAndDontSaveKeepsTheFile) {
+    const std::string file = CopyOfFixture();
+    const std::string shot = fFolder.Path() + "/save-changes.png";
+    // New View (a change), its worksheet closed, then the view list: the document closes.
+    // The alert window is 420 by 136, centred across and a third down the 1024 by 768 screen;
+    // "Don't Save" is 88 by 20 at (72, 103) in it.
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 31\nwait-idle\n"
+                                                 "hold-alert\nmenu 31\nshot " +
+                                                 shot + "\nclick " + std::to_string(302 + 72 + 44) + " " +
+                                                 std::to_string(210 + 103 + 10) + "\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("alert 129: Save changes to \"views.rsrc\" before closing?"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
+}
+
+// A script that quits with a changed document and no answer for the question fails, saying so,
+// and saves nothing.
+TEST_F(HeadlessFront, QuittingWithUnsavedChangesAndNoAnswerFailsAndSavesNothing) {
+    const std::string file = CopyOfFixture();
+    const RunResult run = RunProgram(fFolder.Path(), WriteScript("wait-idle\nmenu 8003\nkey return\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("alert 129"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the quit was cancelled"), std::string::npos) << run.output;
+    EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
+}
+
+// Opened again from the open dialog under another spelling of its path, an open file is the one
+// document it was: closing its only window leaves nothing to close.
+TEST_F(HeadlessFront, TheSameFileOpenedTwiceIsOneDocument) {
+    const std::string file = CopyOfFixture();
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nget-file " + fFolder.Path() +
+                                                 "/./views.rsrc\nmenu 20\n"
+                                                 "wait-idle\nmenu 31\nwait-idle\nmenu 31\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("command 31 is not enabled"), std::string::npos) << run.output;
+}
+
+// A new view resource given a window on its worksheet, saved, reads back when the file is opened
+// again.
+TEST_F(HeadlessFront, ANewViewWithAWindowSavedReadsBack) {
+    const std::string file = CopyOfFixture();
+    // "Has a window" is the worksheet's box at (97, 87).
+    RunResult run = RunProgram(fFolder.Path(),
+                               WriteScript("wait-idle\nmenu 8003\nkey return\nwait-idle\nclick 97 87\nwait-idle\n"
+                                           "menu 31\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
+                               "'" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const StoredResources before = ResourcesOf(kFixture), after = ResourcesOf(file);
+    ResID made = 0;
+    size_t size = 0;
+    int row = 0, rows = 0;
+    for (const auto& [key, resource] : after)
+        if (key.first == 'View' && !before.count(key)) {
+            made = key.second;
+            size = resource.bytes.size();
+        }
+    ASSERT_NE(made, 0) << "no new view resource was saved";
+    // More than the version word and no object: the window is there.
+    EXPECT_GT(size, 4u);
+    for (const auto& [key, resource] : after)
+        if (key.first == 'View') {
+            ++rows;
+            if (key.second < made) ++row;
+        }
+    ASSERT_EQ(rows, 19);
+    std::string script = "wait-idle\n";
+    for (int i = 0; i < row; ++i) script += "key down\n";
+    script += "menu 6004\nwait-idle\nshot " + fFolder.Path() + "/new-view.png\nmenu 31\nwait-idle\nquit\n";
+    run = RunProgram(fFolder.Path(), WriteScript(script), "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
+}
+
+// A worksheet open on 'View' 1001 while a save writes a new view resource: every resource of the
+// file that nothing changed is saved byte for byte, name and attributes too.
+TEST_F(HeadlessFront, AWorksheetOpenDuringASaveLeavesItsResourceUntouched) {
+    const std::string file = CopyOfFixture();
+    // New View (its worksheet comes to the front), then a click on row 1 of the view list, left
+    // of that worksheet, and the worksheet of 'View' 1001.
+    const RunResult run =
+        RunProgram(fFolder.Path(),
+                   WriteScript("wait-idle\nmenu 8003\nkey return\nwait-idle\nclick 40 127\nwait-idle\n"
+                               "menu 6004\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
+                   "'" + file + "'");
+    EXPECT_EQ(run.output.find("not enabled"), std::string::npos) << run.output;
+    ASSERT_EQ(run.status, 0) << run.output;
+    const StoredResources before = ResourcesOf(kFixture), after = ResourcesOf(file);
+    ASSERT_EQ(after.size(), before.size() + 1) << "the new view resource and nothing else";
+    for (const auto& [key, resource] : before) {
+        SCOPED_TRACE(std::to_string(key.second));
+        ASSERT_TRUE(after.count(key));
+        EXPECT_TRUE(after.at(key) == resource);
+    }
+}
+
+// 'View' 1001 copied into a new document, saved and read again: its texts and the text style
+// 27392 that three of its controls use are there, as the real file has them.
+TEST_F(HeadlessFront, AViewPastedIntoANewDocumentBringsItsTextStyleAndTexts) {
+    const std::string file = CopyOfFixture();
+    const std::string saved = fFolder.Path() + "/pasted.rsrc";
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nmenu 104\nmenu 10\nwait-idle\nmenu 105\nwait-idle\n"
+                                                 "put-file " +
+                                                 saved + "\nmenu 32\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const StoredResources original = ResourcesOf(kFixture), pasted = ResourcesOf(saved);
+    for (const auto& key : {std::pair<ResType, ResID>{'View', 1001}, {'STR#', 1001}, {'TxSt', 27392}}) {
+        SCOPED_TRACE(std::to_string(key.second));
+        ASSERT_TRUE(pasted.count(key));
+        EXPECT_TRUE(pasted.at(key) == original.at(key));
+    }
+}
+
 // A copy of a fixture of the shared views folder in the test's folder, under its own name.
 std::string CopyOfViewsFixture(const std::string& folder, const std::string& name) {
     const std::string copy = folder + "/" + name;
@@ -179,7 +353,7 @@ TEST_F(HeadlessFront, AWindowForgetsItsTargetWhenTheTreeIsRebuilt) {
     const RunResult run =
         RunProgram(fFolder.Path(),
                    WriteScript("key down\nmenu 6004\nclick 485 340\nclick 220 42\nmenu 8005\nclick 618 214\n"
-                               "wait-idle\nmenu 31\nquit\n"),
+                               "wait-idle\nmenu 31\nanswer 3\nquit\n"),
                    "'" + file + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     ExpectNoSanitizerReport(run);

@@ -7,6 +7,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,11 @@ TEST_F(ProtoDocumentTest, FilesThatCannotBeOpenedAreNamedAndTheOthersOpen) {
     EXPECT_NE(alerts[1].find("no resources"), std::string::npos);
 }
 
+std::vector<UInt8> ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<UInt8>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // A locked file opens read-only.
 TEST_F(ProtoDocumentTest, LockedFilesOpenReadOnly) {
     const FSSpec file = MakeFile("Locked.rsrc", {{'View', 128, "v", kPlainView}});
@@ -337,6 +344,31 @@ TEST_F(ProtoDocumentTest, LockedFilesOpenReadOnly) {
     TProtoDocument* document = Open(file);
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->IsReadOnly());
+    // Its edits are not dropped: closing asks, and Save saves them as another file, the locked
+    // one left as it was.
+    const std::vector<UInt8> locked = ReadFileBytes(file.Path());
+    document->SetChangeCount(1);
+    EXPECT_TRUE(document->IsChanged());
+    std::vector<SInt16> asked;
+    SetAlertResponder([&](const AlertShown& alert) {
+        asked.push_back(alert.alertID);
+        return SInt16(1);
+    });
+    SetModalResponder([&](TWindow*) -> IdentifierType {
+        CFileDialogState* dialog = GetPosedFileDialog();
+        if (!dialog) return kNoIdentifier;
+        dialog->folder = fFiles.Path();
+        dialog->name = CStr255_AC("Unlocked.rsrc");
+        return IdentifierType(kFileDialogOK);
+    });
+    bool closed = false;
+    App().PerformAsEvent([&] { closed = document->Close(); });
+    SetModalResponder({});
+    SetAlertResponder({});
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(asked, std::vector<SInt16>{TFileBasedDocument::kSaveChangesAlert});
+    EXPECT_TRUE(std::filesystem::exists(fFiles.Path() + "/Unlocked.rsrc"));
+    EXPECT_EQ(ReadFileBytes(file.Path()), locked);
 }
 
 // A document opened read-only: Save is off and named for it; save as makes it writable. In run

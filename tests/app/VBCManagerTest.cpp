@@ -333,9 +333,9 @@ TEST_F(VBCManagerTest, RenamingMovesTheScratchResourcesAndRetitlesTheWindows) {
     EXPECT_EQ(fDocument->GetChangeCount(), 1);
     EXPECT_TRUE(ScratchData('View', 128).empty());
     EXPECT_FALSE(ScratchData('View', 129).empty());
-    // The list went with the resource; written from a tree without texts, it is empty.
+    // The list went with the resource, as it was: an item no view shows stays.
     EXPECT_TRUE(ScratchData('STR#', 128).empty());
-    EXPECT_EQ(ScratchData('STR#', 129), std::string("\x00\x00", 2));
+    EXPECT_EQ(ScratchData('STR#', 129), std::string("\x00\x01\x02hi", 5));
     EXPECT_EQ(manager.GetWindowOfKind(kWorksheetWindowKind)->GetTitle().ToString(), "Moved\xA5"
                                                                                     "129\xA5"
                                                                                     "Worksheet");

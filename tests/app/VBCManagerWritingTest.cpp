@@ -70,9 +70,57 @@ public:
 
 class VBCManagerWritingTest : public ViewDocumentFixture {};
 
-// The 'STR#' holds the tree's texts depth first, one entry per reference (equal texts too), the
-// window title last, whatever the list held before; the views refer to their new items.
-TEST_F(VBCManagerWritingTest, TheTextsGoIntoTheSameIDListInTreeOrderWithTheTitleLast) {
+// A tree only read is not written again: the resource and its list keep their bytes, also when
+// the list holds an item no view refers to and the writer would order the texts otherwise.
+TEST_F(VBCManagerWritingTest, AReadTreeThatDidNotChangeIsCopiedByteForByte) {
+    const Bytes image = TextImage("Hello", 300, 2);
+    const Bytes texts = StrListImage({"Read by index", "Hello"});
+    TProtoDocument* document = Open(
+        MakeFile("Viewed.rsrc", {{'View', 300, "Viewed", image, resPurgeable}, {kStrListType, 300, "Viewed", texts}}));
+    ASSERT_NE(document, nullptr);
+    CVBCManager* manager = Manager(*document, 'View', 300);
+    ReadTree(*manager);
+    WriteIntoScratch(*manager);
+    ASSERT_TRUE(Scratch(*manager, 'View'));
+    EXPECT_EQ(Scratch(*manager, 'View')->bytes, image);
+    EXPECT_EQ(Scratch(*manager, 'View')->attributes, resPurgeable);
+    EXPECT_EQ(Scratch(*manager, kStrListType)->bytes, texts);
+    // Changed, it is written: its text stays at item 2, the item before it too.
+    FirstText(*manager->GetProtoViewIfRead())->SetText(CStr255_AC("Hi"), false);
+    WriteIntoScratch(*manager);
+    EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 300), (std::vector<std::string>{"Read by index", "Hi"}));
+    EXPECT_EQ(FirstText(*manager->GetProtoViewIfRead())->GetTextRef(), (CStrListRef{300, 2}));
+}
+
+// A new view resource written with an empty tree, or with the window the worksheet's switch
+// gives it, reads back as it was made.
+TEST_F(VBCManagerWritingTest, ANewViewResourceReadsBackEmptyOrWithItsWindow) {
+    TProtoDocument* document = Open(MakeFile("New.rsrc", {{kStrListType, 500, "Other", StrListImage({"x"})}}));
+    ASSERT_NE(document, nullptr);
+    for (bool withWindow : {false, true}) {
+        SCOPED_TRACE(withWindow);
+        const ResID id = withWindow ? 401 : 400;
+        CVBCManager* manager = document->AddNewView(CStr255_AC("Made"), id, 'View', false);
+        ReadTree(*manager);
+        if (withWindow) manager->MakeProtoWindow();
+        WriteIntoScratch(*manager);
+        ASSERT_TRUE(Scratch(*manager, 'View'));
+        {
+            CSaveResFile_AC scratch(document->GetScratchRefNum());
+            EXPECT_EQ(IsEmptyViewImage(Get1Resource('View', id)), !withWindow);
+        }
+        manager->UpdateProtoView();
+        ASSERT_NE(manager->GetProtoViewIfRead(), nullptr);
+        EXPECT_EQ(manager->GetProtoWindow() != nullptr, withWindow);
+        EXPECT_EQ(manager->GetProtoViewIfRead()->CountSubViews(), 0);
+        EXPECT_TRUE(fAlerts.empty());
+    }
+}
+
+// Each text keeps its place in the 'STR#' (the application may read the list by index): a changed
+// text replaces its own item, a text whose item another took comes after the list, and an item
+// no view refers to ("Old") stays; the views refer to their items.
+TEST_F(VBCManagerWritingTest, TheTextsKeepTheirPlacesInTheSameIDListAndUnusedItemsStay) {
     TProtoDocument* document = Open(MakeFile(
         "Texts.rsrc", {{'View', kWindowID, "Window", WindowImage(kWindowID)},
                        {kStrListType, kWindowID, "Window", StrListImage({"Same", "OK", "Check", "Title", "Old"})}}));
@@ -89,7 +137,8 @@ TEST_F(VBCManagerWritingTest, TheTextsGoIntoTheSameIDListInTreeOrderWithTheTitle
 
     WriteIntoScratch(*manager);
     const SInt16 scratch = document->GetScratchRefNum();
-    EXPECT_EQ(TextsIn(scratch, kWindowID), (std::vector<std::string>{"Name:", "OK", "Check", "Same", "New Title"}));
+    EXPECT_EQ(TextsIn(scratch, kWindowID),
+              (std::vector<std::string>{"Name:", "OK", "Check", "New Title", "Old", "Same"}));
     EXPECT_TRUE(manager->GetProtoViewIfRead()->CountSubViews() == 3) << "the window's views went back";
 
     // Read back from the scratch file, every view shows its text.
@@ -193,6 +242,8 @@ TEST_F(VBCManagerWritingTest, TheViewIsPurgeableAsThePreferenceSays) {
         App().GetPrefs()->Set_MakePurgeable(purgeable, false);
         App().GetPrefs()->Set_MakePurgeable(!purgeable, true);  // the 2.0 format's has no say
         ReadTree(*manager);
+        // Changed, so that it is written afresh.
+        FirstText(*manager->GetProtoViewIfRead())->SetText(CStr255_AC(purgeable ? "p" : "q"), false);
         WriteIntoScratch(*manager);
         const std::optional<HeldResource> view = Scratch(*manager, 'View');
         ASSERT_TRUE(view);
@@ -205,8 +256,9 @@ TEST_F(VBCManagerWritingTest, TheViewIsPurgeableAsThePreferenceSays) {
 }
 
 // A list that another view resource refers to keeps its texts (with a warning) and gets ours
-// after them, so that the other resource still shows its own; a list nobody else uses is
-// replaced. The keep-texts option appends without a warning.
+// after them, so that the other resource still shows its own; in a list nobody else uses our
+// text takes its own place and the item no view of ours refers to stays. The keep-texts option
+// appends without a warning.
 TEST_F(VBCManagerWritingTest, AListAnotherResourceUsesKeepsItsTexts) {
     struct Row {
         const char* what;
@@ -217,7 +269,7 @@ TEST_F(VBCManagerWritingTest, AListAnotherResourceUsesKeepsItsTexts) {
     };
     const Row rows[] = {
         {"used by another resource", true, false, {"Mine", "Theirs", "Changed"}, true},
-        {"ours alone", false, false, {"Changed"}, false},
+        {"ours alone", false, false, {"Changed", "Theirs"}, false},
         {"keep-texts option", false, true, {"Mine", "Theirs", "Changed"}, false},
     };
     for (const Row& row : rows) {

@@ -13,6 +13,7 @@
 #include "editor/PasteVVV.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
+#include "framework/views/Popup.h"
 #include "framework/views/StaticText.h"
 #include "tests/app/ViewWritingTestSupport.h"
 
@@ -183,7 +184,8 @@ TEST_F(ViewListCommandsTest, CutUndoRedoAndCommitKeepRowsSelectionAndScratchFile
     document->CommitLastCommand();
     EXPECT_EQ(ListedIDs(*document), std::vector<ResID>{129});
     EXPECT_FALSE(ResourceIn(scratch, kViewResourceType, 128));
-    EXPECT_FALSE(ResourceIn(scratch, kStrListType, 128));
+    // Its texts are one of the document's other resources: they stay.
+    EXPECT_TRUE(ResourceIn(scratch, kStrListType, 128));
     EXPECT_FALSE(IsViewIDInUse(*document, 128));
     // The document's own file is not touched before a save.
     EXPECT_TRUE(ResourceIn(document->GetDocumentRefNum(), kViewResourceType, 128));
@@ -564,8 +566,8 @@ TEST_F(ViewListCommandsTest, ASaveAfterACutDoesNotBringTheResourceBack) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(ListedIDs(*reopened), std::vector<ResID>{129});
     EXPECT_FALSE(ResourceIn(reopened->GetDocumentRefNum(), kViewResourceType, 128));
-    // Its texts went with it; the other resource's stay.
-    EXPECT_FALSE(ResourceIn(reopened->GetDocumentRefNum(), kStrListType, 128));
+    // Its 'STR#' is kept, as the document's other resources are: the application may read it.
+    EXPECT_EQ(TextsIn(reopened->GetDocumentRefNum(), 128), std::vector<std::string>{"Hello"});
     EXPECT_TRUE(ResourceIn(reopened->GetDocumentRefNum(), kStrListType, 129));
 }
 
@@ -608,6 +610,104 @@ TEST_F(ViewListCommandsTest, AViewOfARealFileCopiedIntoANewDocumentSurvivesASave
         const auto result = ResourceIn(reopened->GetDocumentRefNum(), type, id);
         ASSERT_EQ(original.has_value(), result.has_value());
         if (original) { EXPECT_EQ(original->bytes, result->bytes); }
+    }
+}
+
+// A text style the pasted view's text uses goes along: under its own ID into a document that
+// lacks it, under a free ID into one whose style of that ID is another (the view then names
+// that ID), and not at all into one that holds the very same style. The view keeps its
+// attributes.
+TEST_F(ViewListCommandsTest, APastedViewBringsItsTextStyleUnderAnIDFreeInTheTarget) {
+    constexpr ResID kStyle = 27392;
+    const Bytes style{0, 3, 0, 12, 1, 0, 0, 0, 0, 0};
+    const Bytes otherStyle{0, 4, 0, 9, 0, 0, 0, 0, 0, 0};
+    TStaticText text;
+    text.SetText(CStr255_AC("Styled"), false);
+    text.SetTextRef({300, 1});
+    text.SetTextStyleID(kStyle);
+    text.Resize(CLongPoint_AC(120, 16), false);
+    std::vector<FileResource> sourceFile = {{kViewResourceType, 300, "Styled", FrameworkImage(&text), resPurgeable},
+                                            {kStrListType, 300, "Styled texts", StrListImage({"Styled"})},
+                                            {'TxSt', kStyle, "Bold 12", style}};
+    TProtoDocument* source = Open(MakeFile("StyleSource", sourceFile));
+    ASSERT_NE(source, nullptr);
+    struct Case {
+        const char* what;
+        std::vector<FileResource> target;
+        bool renumbered;
+    };
+    const Case cases[] = {
+        {"a document without the style", TextView(128, "Mine", "Mine"), false},
+        {"a document with another style of that ID",
+         Join({TextView(128, "Mine", "Mine"), {{'TxSt', kStyle, "Other", otherStyle}}}), true},
+        {"a document with the same style", Join({TextView(128, "Mine", "Mine"), {{'TxSt', kStyle, "Bold 12", style}}}),
+         false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectRows(*source, {1});
+        Run(*source, cCopy);
+        TProtoDocument* target = Open(MakeFile("StyleTarget" + std::to_string(++n), c.target));
+        ASSERT_NE(target, nullptr);
+        Run(*target, cPaste);
+        CVBCManager* pasted = Manager(*target, kViewResourceType, 300);
+        ASSERT_NE(pasted, nullptr);
+        const auto view = ResourceIn(target->GetScratchRefNum(), kViewResourceType, 300);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->attributes & resPurgeable, resPurgeable);
+        pasted->UpdateProtoView();
+        auto* shown = dynamic_cast<TStaticText*>(pasted->GetProtoView()->GetSubView(0));
+        ASSERT_NE(shown, nullptr);
+        const ResID named = shown->GetTextStyleID();
+        EXPECT_EQ(named != kStyle, c.renumbered);
+        Handle held = target->GetSDResource('TxSt', named);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(BytesOf(held), style);
+        if (c.renumbered) { EXPECT_EQ(BytesOf(target->GetSDResource('TxSt', kStyle)), otherStyle); }
+        // Undone, the paste takes the style out again.
+        Undo(*target);
+        EXPECT_EQ(ResourceIn(target->GetScratchRefNum(), 'TxSt', named).has_value(), false);
+        App().PerformAsEvent([&] { target->Close(); });
+        fDriver->RunUntilIdle();
+        fAlerts.clear();
+    }
+}
+
+// A popup whose menu ID is 0 names no menu: duplicated and saved twice, every copy still names 0.
+TEST_F(ViewListCommandsTest, APopupNamingNoMenuKeepsMenuIDZeroThroughDuplicateAndSaves) {
+    TPopup popup;
+    popup.SetMenuID(0);
+    popup.SetLabelRef({300, 1});
+    popup.SetTitle(CStr255_AC("Pick"), false);
+    popup.Resize(CLongPoint_AC(120, 20), false);
+    const FSSpec file = MakeFile("Popup", {{kViewResourceType, 300, "Popup", FrameworkImage(&popup)},
+                                           {kStrListType, 300, "Popup texts", StrListImage({"Pick"})}});
+    TProtoDocument* document = Open(file);
+    ASSERT_NE(document, nullptr);
+    auto menuIDs = [&] {
+        std::vector<SInt16> ids;
+        const SInt16 refNum = OpenResFile(file.Path(), fsRdPerm);
+        EXPECT_NE(refNum, kResFileNotOpened);
+        {
+            CSaveResFile_AC use(refNum);
+            for (SInt16 i = 1; i <= Count1Resources(kViewResourceType); ++i) {
+                std::unique_ptr<TView> tree = ReadImageTree(Get1IndResource(kViewResourceType, i));
+                if (auto* read = dynamic_cast<TPopup*>(tree.get())) ids.push_back(read->GetMenuID());
+            }
+        }
+        CloseResFile(refNum);
+        return ids;
+    };
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        SelectRows(*document, {1});
+        Run(*document, cDuplicate);
+        // The copy is looked at, as a user does.
+        document->VBCManagerAt(document->GetViewRsrcList()->GetSize())->OpenWorksheetWindow();
+        fDriver->RunUntilIdle();
+        App().PerformAsEvent([&] { document->SaveFile(cSave, file, false); });
+        EXPECT_EQ(menuIDs(), std::vector<SInt16>(size_t(save + 1), 0));
     }
 }
 

@@ -88,7 +88,7 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
     } cases[] = {
         {"every command",
          "menu 32\npick 32\nclick 120 88\nkey return\nkey a\ntype Hello there\nanswer 1\n"
-         "put-file /tmp/a.r\nget-file /tmp/b.rsrc\nshot /tmp/x.png\nwait-idle\nquit\n",
+         "put-file /tmp/a.r\nget-file /tmp/b.rsrc\nshot /tmp/x.png\nwait-idle\nhold-alert\nquit\n",
          true, ""},
         {"blank lines and comments", "\n# a comment\n   \nwait-idle\r\n", true, ""},
         {"an item as its four characters", "answer ' ok '\n", true, ""},
@@ -116,6 +116,7 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
         {"a double drag", "drag 1 2 3 4 double\n", false, "line 1: bad arguments"},
         {"a drag with three numbers", "drag 1 2 3\n", false, "line 1: bad arguments"},
         {"a tool without a number", "tool arrow\n", false, "line 1: bad arguments"},
+        {"hold-alert with an argument", "hold-alert 3\n", false, "line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

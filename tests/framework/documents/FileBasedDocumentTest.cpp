@@ -268,11 +268,33 @@ TEST_F(DocumentFixture, AnUntitledDocumentAsksForAFileOnSave) {
     EXPECT_FALSE(other->HasFile());
 }
 
-TEST_F(DocumentFixture, RevertReadsTheFileAgainAndDropsTheUndo) {
+// Revert asks first: Cancel keeps the changes; Revert, clicked on the alert, reads the file again.
+TEST_F(DocumentFixture, RevertAsksThenReadsTheFileAgainAndDropsTheUndo) {
     Edit("unwanted");
     EXPECT_TRUE(driver.GetApplication().CommandEnabled(cRevert));
     document->fCalls.clear();
+    AlertShown asked;
+    SetAlertResponder([&](const AlertShown& alert) {
+        asked = alert;
+        return SInt16(2);
+    });
     EXPECT_TRUE(driver.ChooseMenuCommand(cRevert));
+    SetAlertResponder({});
+    EXPECT_EQ(asked.alertID, TFileBasedDocument::kRevertAlert);
+    ASSERT_FALSE(asked.texts.empty());
+    EXPECT_EQ(asked.texts.front(), "Revert to the last saved version of \xD2Notes\xD3?");
+    EXPECT_EQ(asked.buttons, (std::vector<std::string>{"Revert", "Cancel"}));
+    EXPECT_TRUE(document->fCalls.empty());
+    EXPECT_TRUE(document->IsChanged());
+
+    bool clicked = false;
+    driver.AnswerModals([&](TWindow* alert) {
+        clicked = driver.ClickItem(alert, IdentifierType(TFileBasedDocument::kRevertItem));
+        return kNoIdentifier;
+    });
+    EXPECT_TRUE(driver.ChooseMenuCommand(cRevert));
+    driver.AnswerModals({});
+    EXPECT_TRUE(clicked);
     EXPECT_EQ(document->fCalls, (std::vector<std::string>{"FreeData", "DoRead", "ReadDocument"}));
     EXPECT_EQ(document->fText, "first text");
     EXPECT_EQ(document->fLabel, "label one");

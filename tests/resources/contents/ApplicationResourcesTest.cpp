@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/documents/FileBasedDocument.h"
 #include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/ColorTables.h"
 #include "framework/toolbox/Cursors.h"
@@ -139,8 +140,10 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
          {kUndoWordsID, kIDToNameStringsID, kClipNoteStringsID, kWarningStringsID, kMiscStringsID, kProgressTitlesID,
           kRezCommentsID, kRezFileHeaderID, kHelperClassNamesID, kHelperToolNamesID}},
         {'STR ', {kScratchFilePrefixID, kPrefsFileNameID, kClipboardFilePrefixID}},
-        {'ALRT', {kStandardAlertID, kAlreadyOpenAlertID, kALIBAlertID}},
-        {'DITL', {kStandardAlertID, kAlreadyOpenAlertID, kALIBAlertID, kSplashColorDialogID, kSplashDialogID}},
+        {'ALRT', {kStandardAlertID, kAlreadyOpenAlertID, kALIBAlertID, TFileBasedDocument::kSaveChangesAlert}},
+        {'DITL',
+         {kStandardAlertID, kAlreadyOpenAlertID, kALIBAlertID, TFileBasedDocument::kSaveChangesAlert,
+          kSplashColorDialogID, kSplashDialogID}},
         {'DLOG', {kSplashColorDialogID, kSplashDialogID}},
         {'PAT#', {kPenPatternsID}},
         {'TxSt', {128, 129, 130, 131, 132, 133, 134, 135, 136}},
@@ -359,6 +362,19 @@ TEST_F(ApplicationResourceFile, AlertsAndDialogsHoldTheirItems) {
         std::vector<DialogItemSpec> items;
     };
     std::vector<Window> windows = {{"alert 2001", alert->bounds, *items}};
+    // The framework's question before a changed document closes: its items 1, 2 and 3 are the
+    // buttons it answers by.
+    auto saveChanges = DecodeALRTSpec(ResourceBytes('ALRT', TFileBasedDocument::kSaveChangesAlert));
+    ASSERT_TRUE(saveChanges);
+    auto saveItems = DecodeDITLSpec(ResourceBytes('DITL', saveChanges->itemsID));
+    ASSERT_TRUE(saveItems);
+    ASSERT_GE(saveItems->size(), 4u);
+    const char* const kAnswers[] = {"Save", "Cancel", "Don't Save"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*saveItems)[i].kind, DialogItemKind::button);
+        EXPECT_EQ((*saveItems)[i].text, kAnswers[i]);
+    }
+    windows.push_back({"alert 129", saveChanges->bounds, *saveItems});
     for (ResID id : {kSplashColorDialogID, kSplashDialogID}) {
         auto dialog = DecodeDLOG(ResourceBytes('DLOG', id));
         ASSERT_TRUE(dialog);
