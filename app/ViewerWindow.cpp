@@ -9,6 +9,7 @@
 #include "app/RsrcUtilities.h"
 #include "app/WindowPlacement.h"
 #include "app/ViewWindow.h"
+#include "framework/application/Application.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/documents/Document.h"
 #include "framework/events/ToolboxEvent.h"
