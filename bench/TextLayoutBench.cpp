@@ -36,17 +36,6 @@ std::string RezLikeText() {
     return text;
 }
 
-template <class F>
-double BestSeconds(F&& f, int rounds) {
-    double best = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 void BM_TextLayout4000Lines(benchmark::State& state) {
     CGrafPort port(640, 480);
     CSavePort saved(&port);
@@ -61,7 +50,7 @@ void BM_TextLayout4000Lines(benchmark::State& state) {
     record.SetStyle(style);
     record.SetAutoWrap(true);
     SInt32 total = 0;
-    const double floor = BestSeconds(
+    const double floor = bench::BestSeconds(
         [&] {
             size_t from = 0;
             while (from < text.size()) {
