@@ -7,6 +7,7 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "streams/EditorSettings.h"
 #include "framework/views/ViewServer.h"
@@ -43,7 +44,7 @@ void ShowAboutBox() {
         ThrowIfBadAlloc_AC(window.get());
         root.release();
     }
-    auto* version = dynamic_cast<TStaticText*>(window->SearchSubView(kAboutVersionID));
+    auto* version = FindSubViewAs<TStaticText>(window.get(), kAboutVersionID);
     ThrowIfBadAlloc_AC(version);
     version->SetText(CStr255_AC(ApplicationVersionString()), true);
     CenterWindowOnScreen(window.get());

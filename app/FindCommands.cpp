@@ -21,6 +21,7 @@
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/EditText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/WindowKinds.h"
@@ -74,28 +75,21 @@ ResID DialogOf(CommandNumber command) {
     }
 }
 
-template <class T>
-T* Item(TWindow* window, IdentifierType id) {
-    auto* view = dynamic_cast<T*>(window->SearchSubView(id));
-    ThrowIfBadAlloc_AC(view);
-    return view;
-}
-
 void FillDialog(TWindow* dialog, CommandNumber command) {
     const SFindSettings& settings = FindSettings();
     switch (command) {
         case cFindByClassName:
-            Item<TEditText>(dialog, kTextItem)->SetText(settings.fSearchString, false);
+            NeedSubViewAs<TEditText>(dialog, kTextItem).SetText(settings.fSearchString, false);
             for (const KindBox& box : kKindBoxes)
-                Item<TCheckBox>(dialog, box.id)->SetState((settings.fSearchForSet & box.bit) != 0, false);
+                NeedSubViewAs<TCheckBox>(dialog, box.id).SetState((settings.fSearchForSet & box.bit) != 0, false);
             break;
         case cFindByLabel:
-            Item<TEditText>(dialog, kTextItem)->SetText(settings.fSearchLabel, false);
-            Item<TCheckBox>(dialog, kCaseItem)->SetState(settings.fCaseSensitive, false);
+            NeedSubViewAs<TEditText>(dialog, kTextItem).SetText(settings.fSearchLabel, false);
+            NeedSubViewAs<TCheckBox>(dialog, kCaseItem).SetState(settings.fCaseSensitive, false);
             break;
         default:
-            Item<TNumberText>(dialog, kNumberItem)->SetValue(settings.fSearchID, false);
-            Item<TCluster>(dialog, kKindCluster)->SetCurrentChoice(settings.fRadioID, false);
+            NeedSubViewAs<TNumberText>(dialog, kNumberItem).SetValue(settings.fSearchID, false);
+            NeedSubViewAs<TCluster>(dialog, kKindCluster).SetCurrentChoice(settings.fRadioID, false);
             break;
     }
 }
@@ -175,18 +169,18 @@ bool DoFind(TProtoDocument* document, TWindow* dialog, CommandNumber command, CF
     CStr255_AC className;
     switch (command) {
         case cFindByClassName:
-            settings.fSearchString = Item<TEditText>(dialog, kTextItem)->GetText();
+            settings.fSearchString = NeedSubViewAs<TEditText>(dialog, kTextItem).GetText();
             settings.fSearchForSet = 0;
             for (const KindBox& box : kKindBoxes)
-                if (Item<TCheckBox>(dialog, box.id)->IsOn()) settings.fSearchForSet |= box.bit;
+                if (NeedSubViewAs<TCheckBox>(dialog, box.id).IsOn()) settings.fSearchForSet |= box.bit;
             break;
         case cFindByLabel:
-            settings.fSearchLabel = Item<TEditText>(dialog, kTextItem)->GetText();
-            settings.fCaseSensitive = Item<TCheckBox>(dialog, kCaseItem)->IsOn();
+            settings.fSearchLabel = NeedSubViewAs<TEditText>(dialog, kTextItem).GetText();
+            settings.fCaseSensitive = NeedSubViewAs<TCheckBox>(dialog, kCaseItem).IsOn();
             break;
         default:
-            settings.fSearchID = SInt16(Item<TNumberText>(dialog, kNumberItem)->GetValue());
-            settings.fRadioID = Item<TCluster>(dialog, kKindCluster)->GetCurrentChoice();
+            settings.fSearchID = SInt16(NeedSubViewAs<TNumberText>(dialog, kNumberItem).GetValue());
+            settings.fRadioID = NeedSubViewAs<TCluster>(dialog, kKindCluster).GetCurrentChoice();
             className = FindKindOfRadio(settings.fRadioID);
             break;
     }
@@ -255,7 +249,7 @@ TWindow* DisplayResultsWindow(TProtoDocument* document, CommandNumber command,
         window = server->NewTemplateWindow(kFindResultsViewID, document);
     }
     ThrowIfBadAlloc_AC(window);
-    auto* list = dynamic_cast<TFindTextListView*>(window->SearchSubView(kResultsListID));
+    auto* list = FindSubViewAs<TFindTextListView>(window, kResultsListID);
     if (!list) document->DeleteWindow(window);
     ThrowIfBadAlloc_AC(list);
     window->SetTitle(GetTitleForFind(command));

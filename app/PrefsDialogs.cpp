@@ -21,6 +21,7 @@
 #include "framework/views/EditText.h"
 #include "framework/views/Radio.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/views/TEView.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
@@ -44,18 +45,6 @@ constexpr ERezOption kRestoreOrder[] = {kDetailSameLine, kGenericSameLine, kVPoi
                                         kIDPairsSameLine};
 constexpr ERezOption kRestoreOrderAfterFonts[] = {kFontSameLine, kViewFlagsSameLine, kNumsSameLine, kShowComments};
 
-template <class T>
-T* FindIn(TView* root, IdentifierType id) {
-    return root ? dynamic_cast<T*>(root->SearchSubView(id)) : nullptr;
-}
-
-template <class T>
-T* Need(TView* root, IdentifierType id) {
-    T* view = FindIn<T>(root, id);
-    ThrowIfBadAlloc_AC(view);
-    return view;
-}
-
 bool OnAndUndimmed(const TCheckBox* box) { return box && !box->IsDimmed() && box->IsOn(); }
 
 // The dialog's own windows and controls state a dimmed control is also disabled.
@@ -78,10 +67,11 @@ void TPrefDialogView::IPrefDialogView(CPrefs* copy) {
     ThrowIfNULL_AC(copy, paramErr);
     fPrefs = copy;
     fSampleWriter = CreateSampleRez(copy);
-    fSample = Need<TTEView>(this, kSampleID);
-    for (SInt32 flag = 0; flag <= kDetailXtraTab; ++flag) fFlagBoxes[flag] = Need<TCheckBox>(this, kFlagBoxIDs[flag]);
-    fPurgeable = Need<TCheckBox>(this, kPurgeableID);
-    fLineLength = Need<TNumberText>(this, kLineLengthID);
+    fSample = &NeedSubViewAs<TTEView>(this, kSampleID);
+    for (SInt32 flag = 0; flag <= kDetailXtraTab; ++flag)
+        fFlagBoxes[flag] = &NeedSubViewAs<TCheckBox>(this, kFlagBoxIDs[flag]);
+    fPurgeable = &NeedSubViewAs<TCheckBox>(this, kPurgeableID);
+    fLineLength = &NeedSubViewAs<TNumberText>(this, kLineLengthID);
 
     for (SInt32 flag = 0; flag <= kDetailXtraTab; ++flag)
         fFlagBoxes[flag]->SetState(copy->GetRezOption(ERezOption(flag)), false);
@@ -180,8 +170,8 @@ void T3PrefDialogView::I3PrefDialogView(CPrefs* copy) {
     fWarnDuplicateStyles = false;
     fUpperCaseClassNames = false;
     IPrefDialogView(copy);
-    fWarnBox = Need<TCheckBox>(this, 'cb00');
-    fUpperCaseBox = Need<TCheckBox>(this, 'cb01');
+    fWarnBox = &NeedSubViewAs<TCheckBox>(this, 'cb00');
+    fUpperCaseBox = &NeedSubViewAs<TCheckBox>(this, 'cb01');
     fWarnBox->SetState(copy->fWarnDuplicateStyles, false);
     fUpperCaseBox->SetState(copy->fUpperCaseClassNames, false);
 }
@@ -218,7 +208,7 @@ void TGPrefsDialogView::IGPrefsDialogView(CPrefs* copy) {
     ThrowIfNULL_AC(copy, paramErr);
     fPrefs = copy;
     fDocumentOpen = gApplication && !gApplication->GetDocuments().empty();
-    fFileList = FindIn<TFileListView>(this, 'lstf');
+    fFileList = FindSubViewAs<TFileListView>(this, 'lstf');
     if (!fFileList) ThrowException_AC(resNotFound, "the general preferences have no list of shared style files");
     fFileList->InitFileList(&copy->fSharedStyleFiles);
 
@@ -230,21 +220,21 @@ void TGPrefsDialogView::IGPrefsDialogView(CPrefs* copy) {
                               {'ibbc', copy->fGeneralOption2},
                               {'iabc', copy->fGeneralOption3},
                               {'nv20', copy->fNewViewsTwoOh}};
-    for (const Option& option : options) Need<TCheckBox>(this, option.id)->SetState(option.value, false);
-    DimAndDisable(Need<TCheckBox>(this, 'nv20'));
+    for (const Option& option : options) NeedSubViewAs<TCheckBox>(this, option.id).SetState(option.value, false);
+    DimAndDisable(&NeedSubViewAs<TCheckBox>(this, 'nv20'));
 
-    auto* file = Need<TStaticText>(this, 'file');
+    auto* file = &NeedSubViewAs<TStaticText>(this, 'file');
     ShowSharedTextFile(file);
-    auto* current = Need<TRadio>(this, 'curd');
-    auto* shared = Need<TRadio>(this, 'afil');
+    auto* current = &NeedSubViewAs<TRadio>(this, 'curd');
+    auto* shared = &NeedSubViewAs<TRadio>(this, 'afil');
     current->SetState(!copy->fUseSharedTextFile, false);
     shared->SetState(copy->fUseSharedTextFile, false);
-    Need<TCluster>(this, 'clu2');
+    NeedSubViewAs<TCluster>(this, 'clu2');
 
     if (!fDocumentOpen) return;
     // While a document is open the general preferences can only be looked at.
     for (IdentifierType id : {'ibco', 'ibbc', 'iabc', 'curd', 'afil', 'okay', 'addf', 'delf', 'clu2'})
-        DimAndDisable(Need<TView>(this, id));
+        DimAndDisable(&NeedSubViewAs<TView>(this, id));
     fFileList->ViewEnable(false, false);
     file->ViewEnable(false, false);
 }
@@ -297,7 +287,7 @@ void TGPrefsDialogView::DoEvent(EventNumber eventNumber, TEventHandler* source, 
     const IdentifierType id = view ? view->GetIdentifier() : kNoIdentifier;
     if (eventNumber == mClearSharedTextFile) {
         if (auto* text = dynamic_cast<TStaticText*>(source)) {
-            if (auto* cluster = FindIn<TCluster>(this, 'clu2')) cluster->SetCurrentChoice('curd', true);
+            if (auto* cluster = FindSubViewAs<TCluster>(this, 'clu2')) cluster->SetCurrentChoice('curd', true);
             fPrefs->ClearSharedTextFile();
             ShowSharedTextFile(text);
         }
@@ -310,11 +300,11 @@ void TGPrefsDialogView::DoEvent(EventNumber eventNumber, TEventHandler* source, 
 }
 
 void TGPrefsDialogView::UpdatePrefs(CPrefs* prefs) {
-    prefs->fGeneralOption1 = Need<TCheckBox>(this, 'ibco')->IsOn();
-    prefs->fGeneralOption2 = Need<TCheckBox>(this, 'ibbc')->IsOn();
-    prefs->fGeneralOption3 = Need<TCheckBox>(this, 'iabc')->IsOn();
-    prefs->fNewViewsTwoOh = Need<TCheckBox>(this, 'nv20')->IsOn();
-    prefs->fUseSharedTextFile = Need<TRadio>(this, 'afil')->IsOn();
+    prefs->fGeneralOption1 = NeedSubViewAs<TCheckBox>(this, 'ibco').IsOn();
+    prefs->fGeneralOption2 = NeedSubViewAs<TCheckBox>(this, 'ibbc').IsOn();
+    prefs->fGeneralOption3 = NeedSubViewAs<TCheckBox>(this, 'iabc').IsOn();
+    prefs->fNewViewsTwoOh = NeedSubViewAs<TCheckBox>(this, 'nv20').IsOn();
+    prefs->fUseSharedTextFile = NeedSubViewAs<TRadio>(this, 'afil').IsOn();
 }
 
 // ---- Running a dialog ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "streams/EditorSettings.h"
 #include "framework/views/ViewServer.h"
@@ -39,8 +40,8 @@ void CProgressMeter::Start(const CStr255_AC& title) {
     fStatus = nullptr;
     fProgress = nullptr;
     TWindow* window = BuildApplicationWindow(kProgressWindowID);
-    auto* status = dynamic_cast<TStaticText*>(window->SearchSubView(kProgressStatusID));
-    auto* progress = dynamic_cast<TProgressIndicator*>(window->SearchSubView(kProgressBarID));
+    auto* status = FindSubViewAs<TStaticText>(window, kProgressStatusID);
+    auto* progress = FindSubViewAs<TProgressIndicator>(window, kProgressBarID);
     if (!status || !progress) {
         delete window;
         ThrowBadAlloc_AC();

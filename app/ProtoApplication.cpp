@@ -38,6 +38,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
@@ -239,7 +240,7 @@ IdentifierType AskSourceControl(const FSSpec& file) {
         ThrowIfBadCast_AC(window.get());
         root.release();
     }
-    if (auto* text = dynamic_cast<TStaticText*>(window->SearchSubView(kCKIDText)))
+    if (auto* text = FindSubViewAs<TStaticText>(window.get(), kCKIDText))
         text->SetText(CStr255_AC("\xD2" + file.name + "\xD3" + text->GetText().ToString()), false);
     CenterWindowOnScreen(window.get());
     const IdentifierType answer = window->PoseModally();

@@ -25,6 +25,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
@@ -61,13 +62,6 @@ constexpr SInt16 kMovableDialogBoxProc = 5;
 constexpr char kUnreadableViewText[] =
     "Vantix could not open the view because of an unknown error when reading the View resource.";
 
-// The message alert with the text, the application's resource file current meanwhile.
-void ShowMessage(const CStr255_AC& text) {
-    CUseApplicationResFile useApplication;
-    ParamText(text);
-    StdAlert(kMessageAlert);
-}
-
 TProtoViewServer& ProtoViewServer() {
     ThrowIfBadAlloc_AC(gProtoViewServer);
     return *gProtoViewServer;
@@ -76,6 +70,12 @@ TProtoViewServer& ProtoViewServer() {
 bool IsOpenFile(SInt16 refNum) { return refNum != kResFileNotOpened && refNum != 0; }
 
 }  // namespace
+
+void ShowManagerMessage(const CStr255_AC& text) {
+    CUseApplicationResFile useApplication;
+    ParamText(text);
+    StdAlert(kMessageAlert);
+}
 
 CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_AC& name, ResType type, bool isISO)
     : fDocument(dynamic_cast<TProtoDocument*>(document)), fRsrcID(id),
@@ -355,7 +355,7 @@ void CVBCManager::DoMakeRunModeWindow() {
                 CUseApplicationResFile useApplication;
                 GetIndString(text, kMiscStringsID, kNoDismisserItem);
             }
-            ShowMessage(CStr255_AC::FromPascal(text));
+            ShowManagerMessage(CStr255_AC::FromPascal(text));
         }
     }
     // Windows are mostly kept hidden in their resources, to be shown by the program that uses
@@ -489,10 +489,12 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
-        // The resource is there (the caller found it): nothing read from it is a failure too.
+        // The resource is there (the caller found it): nothing read from it is a failure too,
+        // unless it holds nothing but the nil object of a view saved empty.
+        if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;
         if (!root) ThrowException_AC(kMalformedStreamErr_AC, "the 'View' resource holds no readable hierarchy");
     } catch (...) {
-        if (reportFailure) ShowMessage(CStr255_AC(kUnreadableViewText));
+        if (reportFailure) ShowManagerMessage(CStr255_AC(kUnreadableViewText));
         ReleaseTree();
         throw;
     }
@@ -602,7 +604,7 @@ void CVBCManager::ResizeProtoViewAlone(const CLongPoint_AC& size) {
 void CVBCManager::ShowWindowSwitch(bool on) {
     TDisplayWindow* worksheet = GetWindowOfKind(kWorksheetWindowKind);
     if (!worksheet) return;
-    if (auto* box = dynamic_cast<TCheckBox*>(worksheet->SearchSubView(kWindowSwitchID)); box && box->IsOn() != on)
+    if (auto* box = FindSubViewAs<TCheckBox>(worksheet, kWindowSwitchID); box && box->IsOn() != on)
         box->SetState(on, true);
     TView* scroller = worksheet->SearchSubView(kWorksheetScrollerID);
     ThrowIfBadAlloc_AC(scroller);

@@ -68,6 +68,9 @@ struct WriteViews_EnvRec {
     TWindow* fProtoWindow = nullptr;
 };
 
+// The message alert with the text, the application's resource file current meanwhile.
+void ShowManagerMessage(const CStr255_AC& text);
+
 class CVBCManager {
 public:
     // The document must be a TProtoDocument (the bad-cast error otherwise); the name keeps at

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Prefs.h"
@@ -98,16 +99,112 @@ void CVBCManager::ModifyTemplateVersion(TView* view, UInt16 version) {
     }
 }
 
+namespace {
+
+// The tree of a resource image as the editor reads it, the image itself left as it was. With
+// `unread`, how many bytes the read left over at the end, and -1 when it skipped an object.
+std::unique_ptr<TView> ReadImageTree(Handle image, SInt32* unread = nullptr) {
+    ThrowIfNULL_AC(gProtoViewServer, memFullErr);
+    Handle duplicate = image;
+    ThrowIfError_AC(HandToHand(&duplicate), "no memory for a copy of the view resource");
+    OwnedHandle copy(duplicate);
+    CEditorModeScope editorMode(*gProtoViewServer, true);
+    const SInt16 skipped = gProtoViewServer->GetSkippedCount();
+    CScopeExit_AC restoreSkipped([&] { gProtoViewServer->SetSkippedCount(skipped); });
+    if (!unread)
+        return std::unique_ptr<TView>(gProtoViewServer->ReadViewsFromHandle(nullptr, copy.get(), CLongPoint_AC()));
+    std::unique_ptr<CHandleStream_AC> stream = gProtoViewServer->DoMakeViewStream(-1, copy.get());
+    CKeepWholeOnExit keepWhole(*stream);
+    if (ReadStreamValue_AC<SInt16>(*stream) != kViewResourceVersion) return nullptr;
+    std::unique_ptr<TView> tree(gProtoViewServer->ReadViewsFrom(*stream, nullptr, CLongPoint_AC()));
+    *unread = gProtoViewServer->GetSkippedCount() != skipped ? -1 : stream->GetSize() - stream->GetPosition();
+    return tree;
+}
+
+// The resource (type, id) of the current file as it stands: a copy of its bytes, its name and
+// its attributes; no bytes when it is missing.
+struct SavedResource {
+    OwnedHandle bytes;
+    CStr255_AC name;
+    SInt16 attributes = 0;
+};
+
+SavedResource SaveResource(ResType type, ResID id) {
+    SavedResource saved;
+    Handle h = Get1Resource(type, id);
+    if (!h || !*h) return saved;
+    Handle copy = h;
+    ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the view resource");
+    saved.bytes.reset(copy);
+    ResID ignoredID = 0;
+    ResType ignoredType = 0;
+    Str255 name = {0};
+    GetResInfo(h, &ignoredID, &ignoredType, name);
+    saved.name = CStr255_AC::FromPascal(name);
+    saved.attributes = GetResAttrs(h);
+    return saved;
+}
+
+// Why the image cannot stand as a 'View' resource, empty when it can: the editor must read all
+// of it, skipping nothing and leaving nothing over, into a tree that writes as many bytes again.
+// (A record whose extra data the reader cannot place reads as fields and subviews of the wrong
+// length, and what it misreads is lost at the next write.)
+std::string WhyUnreadable(Handle image) {
+    if (!image || !*image) return "nothing was written";
+    if (IsEmptyViewImage(image)) return {};
+    try {
+        SInt32 unread = 0;
+        const std::unique_ptr<TView> tree = ReadImageTree(image, &unread);
+        if (!tree) return "it holds no readable hierarchy";
+        if (unread < 0) return "an object of it would be skipped when read";
+        if (unread > 0) return std::to_string(unread) + " bytes of it would be left unread";
+        CEditorModeScope editorMode(*gProtoViewServer, true);
+        OwnedHandle again(gProtoViewServer->WriteViewsToHandle(tree.get()));
+        const Size size = GetHandleSize(image);
+        const Size written = again.get() ? GetHandleSize(again.get()) : 0;
+        if (written != size)
+            return "it would not read back as written (" + std::to_string(size) + " bytes written, " +
+                   std::to_string(written) + " read back)";
+    } catch (const CException_AC& failure) { return failure.what(); }
+    return {};
+}
+
+}  // namespace
+
 void CVBCManager::ConvertTo(UInt16 version, UInt16 mode) {
     CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
     // The scratch file holds the current state first, so that the conversion starts from it.
     WriteViews();
     if (!fProtoView) ReadProtoView();
     ThrowIfNULL_AC(fProtoView, memFullErr);
+    const SavedResource before = SaveResource(fRsrcType, fRsrcID);
+    const SavedResource textsBefore = SaveResource(kStrListType, fRsrcID);
+    const SInt32 changes = fDocument->GetChangeCount();
     ModifyTemplateVersion(fProtoView, version);
     if (fProtoWindow) fProtoWindow->SetViewVersion(version);
-    fDocument->SetChangeCount(std::max<SInt32>(fDocument->GetChangeCount() + 1, 1));
-    ConvertViewType(mode);
+    fDocument->SetChangeCount(std::max<SInt32>(changes + 1, 1));
+    std::string why;
+    try {
+        ConvertViewType(mode);
+        why = WhyUnreadable(SaveResource(fRsrcType, fRsrcID).bytes.get());
+    } catch (const CException_AC& failure) { why = failure.what(); }
+    if (!why.empty() && before.bytes) {
+        // A record that cannot be read back is never left behind: the resource stays as it was,
+        // and its tree is read from it again.
+        const SInt16 refNum = fDocument->GetScratchRefNum();
+        WriteRsrcCopyToFile(refNum, before.bytes.get(), fRsrcType, fRsrcID, before.name, before.attributes);
+        if (textsBefore.bytes)
+            WriteRsrcCopyToFile(refNum, textsBefore.bytes.get(), kStrListType, fRsrcID, textsBefore.name,
+                                textsBefore.attributes);
+        fDocument->SetChangeCount(changes);
+        UpdateProtoView();
+        const std::string form = mode == kConvertTo3Oh ? "3.0" : "R13";
+        ShowManagerMessage(CStr255_AC("The view \"" + fRsrcName.ToString() + "\" (" + std::to_string(fRsrcID) +
+                                      ") is left as it was: converted to the " + form + " form, " + why.substr(0, 120) +
+                                      "."));
+        return;
+    }
+    if (!why.empty()) ThrowException_AC(kMalformedStreamErr_AC, why);
     UpdateProtoView();
 }
 
@@ -153,18 +250,6 @@ bool ImageMayReferTo(Handle h, ResID id) {
     for (Size i = 0; i + 1 < size; ++i)
         if (bytes[i] == UInt8(UInt16(id) >> 8) && bytes[i + 1] == UInt8(id)) return true;
     return false;
-}
-
-// The tree of a resource image as the editor reads it, the image itself left as it was.
-std::unique_ptr<TView> ReadImageTree(Handle image) {
-    ThrowIfNULL_AC(gProtoViewServer, memFullErr);
-    Handle duplicate = image;
-    ThrowIfError_AC(HandToHand(&duplicate), "no memory for a copy of the view resource");
-    OwnedHandle copy(duplicate);
-    CEditorModeScope editorMode(*gProtoViewServer, true);
-    const SInt16 skipped = gProtoViewServer->GetSkippedCount();
-    CScopeExit_AC restoreSkipped([&] { gProtoViewServer->SetSkippedCount(skipped); });
-    return std::unique_ptr<TView>(gProtoViewServer->ReadViewsFromHandle(nullptr, copy.get(), CLongPoint_AC()));
 }
 
 }  // namespace

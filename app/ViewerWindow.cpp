@@ -19,6 +19,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
 #include "framework/views/EditText.h"
+#include "framework/views/SubViewLookup.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
@@ -61,8 +62,8 @@ constexpr CommandNumber kListWindowCommands[] = {
 
 void TViewerWindow::DoPostCreate(TDocument* document) {
     TWindow::DoPostCreate(document);
-    fGridView = dynamic_cast<TViewerGridView*>(SearchSubView(kViewerGridID));
-    fPalette = dynamic_cast<TViewerPalette*>(SearchSubView(kViewerPaletteID));
+    fGridView = FindSubViewAs<TViewerGridView>(this, kViewerGridID);
+    fPalette = FindSubViewAs<TViewerPalette>(this, kViewerPaletteID);
     ThrowIfBadAlloc_AC(fGridView);
     ThrowIfBadAlloc_AC(fPalette);
     const SInt32 width = GetSize().h;
@@ -316,8 +317,8 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name) {
     // is not one of the document's windows.
     window->SetDocument(document);
     TView* dialog = window->SearchSubView(kDialogViewID);
-    auto* nameField = dynamic_cast<TEditText*>(window->SearchSubView(kNameFieldID));
-    auto* idField = dynamic_cast<TRsrcIdNumber*>(window->SearchSubView(kIDFieldID));
+    auto* nameField = FindSubViewAs<TEditText>(window.get(), kNameFieldID);
+    auto* idField = FindSubViewAs<TRsrcIdNumber>(window.get(), kIDFieldID);
     ThrowIfBadAlloc_AC(dialog);
     ThrowIfBadAlloc_AC(nameField);
     ThrowIfBadAlloc_AC(idField);

@@ -1,5 +1,6 @@
 // The desktop program: the application in an SDL window, given the files to open; or, with
-// --headless --script S, the application on an offscreen screen driven by the script S.
+// --headless --script S, the application on an offscreen screen driven by the script S. A build
+// without the desktop (VANTIX_HEADLESS_ONLY) has only the headless front.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "app/StartUp.h"
 #include "framework/application/TestDriver.h"
+#if !VANTIX_HEADLESS_ONLY
 #include "framework/backend/sdl/SDLScreen.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -18,6 +21,10 @@ int main(int argc, char** argv) {
         }
         return RunHeadless(arguments[2], std::vector<std::string>(arguments.begin() + 3, arguments.end()));
     }
+#if VANTIX_HEADLESS_ONLY
+    std::fprintf(stderr, "vantix: this build has no desktop; use vantix --headless --script SCRIPT [FILE...]\n");
+    return 2;
+#else
     std::string error;
     std::unique_ptr<SDLScreen> screen = SDLScreen::Create(1024, 768, "Vantix", &error);
     if (!screen) {
@@ -25,4 +32,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     return RunApplication(*screen, *screen, arguments);
+#endif
 }

@@ -214,3 +214,11 @@ void TProtoViewServer::TellUserWeSkipped(SInt16 count) {
     ParamText(message);
     (void)StdAlert(kMessageAlertID);
 }
+
+bool IsEmptyViewImage(Handle image) {
+    if (!image || !*image || GetHandleSize(image) != 4) return false;
+    const auto* bytes = reinterpret_cast<const UInt8*>(*image);
+    const UInt16 version = UInt16((bytes[0] << 8) | bytes[1]);
+    const SInt16 tag = SInt16((bytes[2] << 8) | bytes[3]);
+    return version == UInt16(kViewResourceVersion) && tag == kNilObjectTag;
+}

@@ -107,6 +107,10 @@ private:
 
 inline TProtoViewServer* gProtoViewServer = nullptr;
 
+// Whether the image is the version word and a nil object alone: the resource of a view with
+// nothing in it (a new view saved as it was made), an empty tree rather than a failed read.
+bool IsEmptyViewImage(Handle image);
+
 // Editor mode for a scope, set back to what it was when the scope ends (also by an exception).
 class CEditorModeScope {
 public:

@@ -210,6 +210,10 @@ bool UseTemplates(CEditorSetUp& setUp, SInt16 refNum, const std::string& path) {
 int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
     setUp.Server().SetSkippedCount(0);
     std::unique_ptr<TView> root(setUp.Server().ReadViewsFromHandle(nullptr, image, {}));
+    if (!root && IsEmptyViewImage(image)) {
+        std::printf("(empty)\nobjects: 0\n");
+        return 0;
+    }
     if (!root) return Fail(what, "holds no view hierarchy");
     CTreePrinter printer;
     printer.Object(root.get(), 0);

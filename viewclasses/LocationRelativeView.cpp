@@ -3,6 +3,7 @@
 #include "framework/views/Cluster.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Stream_AC.h"
+#include "framework/views/SubViewLookup.h"
 #include "viewclasses/ViewHelperBlocks.h"
 #include "viewclasses/ViewHelpers.h"
 #include "viewclasses/ViewTwins.h"
@@ -53,7 +54,7 @@ void TLocationRelativeView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, 
 
 void TLocationRelativeViewBlock::HandleDataExtraction(TView* view) {
     auto& relative = PanelView<TLocationRelativeView>(view);
-    auto& choices = PanelControl<TCluster>(this, kChoiceCluster);
+    auto& choices = NeedSubViewAs<TCluster>(this, kChoiceCluster);
     IdentifierType choice = kVerticallyOnly;
     if (relative.MovesHorizontally() && relative.MovesVertically())
         choice = kBothWays;
@@ -64,7 +65,7 @@ void TLocationRelativeViewBlock::HandleDataExtraction(TView* view) {
 
 void TLocationRelativeViewBlock::HandleDataChange(TView* view) {
     auto& relative = PanelView<TLocationRelativeView>(view);
-    const IdentifierType choice = PanelControl<TCluster>(this, kChoiceCluster).GetCurrentChoice();
+    const IdentifierType choice = NeedSubViewAs<TCluster>(this, kChoiceCluster).GetCurrentChoice();
     relative.SetMoves(choice == kHorizontallyOnly || choice == kBothWays,
                       choice == kVerticallyOnly || choice == kBothWays);
 }

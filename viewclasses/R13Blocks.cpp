@@ -12,6 +12,7 @@
 #include "framework/views/EditText.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/Slider.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/views/UpDownControl.h"
 #include "viewclasses/IconButton_VX.h"
 #include "viewclasses/TabbedView_VX.h"
@@ -21,19 +22,19 @@ namespace {
 // --- Controls by identifier, each looked up when it is used ---
 
 bool CheckBoxState(const TView* panel, IdentifierType identifier) {
-    return PanelControl<TCheckBox>(panel, identifier).IsOn();
+    return NeedSubViewAs<TCheckBox>(panel, identifier).IsOn();
 }
 
 void SetCheckBoxState(TView* panel, IdentifierType identifier, bool on, bool redraw) {
-    PanelControl<TCheckBox>(panel, identifier).SetState(on, redraw);
+    NeedSubViewAs<TCheckBox>(panel, identifier).SetState(on, redraw);
 }
 
 SInt32 NumberValue(const TView* panel, IdentifierType identifier) {
-    return PanelControl<TNumberText>(panel, identifier).GetValue();
+    return NeedSubViewAs<TNumberText>(panel, identifier).GetValue();
 }
 
 void SetNumberValue(TView* panel, IdentifierType identifier, SInt32 value, bool redraw) {
-    PanelControl<TNumberText>(panel, identifier).SetValue(value, redraw);
+    NeedSubViewAs<TNumberText>(panel, identifier).SetValue(value, redraw);
 }
 
 // --- Icon controls: the content ID they name ---
@@ -89,7 +90,7 @@ void ExtractClock(TView* panel, TView* view) {
     SetCheckBoxState(panel, 'cb00', Kind::Shows(clock), true);
     SetCheckBoxState(panel, 'cb01', (clock.GetClockFlags() & kClockIsDisplayOnly) != 0, true);
     SetCheckBoxState(panel, 'cb02', (clock.GetClockFlags() & kClockIsLive) != 0, true);
-    PanelControl<TLabelCluster>(panel, 'LCLU')
+    NeedSubViewAs<TLabelCluster>(panel, 'LCLU')
         .SetData(CStr255_AC(Kind::Text(clock)), clock.GetTextRsrcID(), clock.GetTextIndex());
 }
 
@@ -104,7 +105,7 @@ void ApplyClock(const TView* panel, TView* view) {
     CStr255_AC text;
     SInt16 listID = kNoResource;
     SInt16 index = 0;
-    PanelControl<TLabelCluster>(panel, 'LCLU').GetData(text, &listID, &index);
+    NeedSubViewAs<TLabelCluster>(panel, 'LCLU').GetData(text, &listID, &index);
     clock.SetStrItems(listID, index);
     LongDateTime moment = 0;
     if (Kind::Parse(text.View(), &moment)) Kind::Set(clock, moment);

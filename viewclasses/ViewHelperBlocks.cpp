@@ -4,6 +4,7 @@
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/EditText.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/views/TargetBorderView.h"
 #include "viewclasses/Icon_VX.h"
 
@@ -12,11 +13,11 @@
 void ShowIdentifier(TView* panel, IdentifierType field, IdentifierType identifier) {
     CStr255_AC text;
     IDTypeToString(identifier, text);
-    PanelControl<TEditText>(panel, field).SetText(text, true);
+    NeedSubViewAs<TEditText>(panel, field).SetText(text, true);
 }
 
 IdentifierType TypedIdentifier(const TView* panel, IdentifierType field) {
-    CStr255_AC text = PanelControl<TEditText>(panel, field).GetText();
+    CStr255_AC text = NeedSubViewAs<TEditText>(panel, field).GetText();
     return BlankPadViewID(text);
 }
 
@@ -25,10 +26,10 @@ IdentifierType TypedIdentifier(const TView* panel, IdentifierType field) {
 std::unique_ptr<TNoViewDataBlock> TNoViewDataBlock::Clone() const { return CloneBlock(*this); }
 
 void TNoViewDataBlock::SetTextFields(TView* panel, const CStr255_AC& name) {
-    auto& nameText = PanelControl<TStaticText>(panel, 'st00');
+    auto& nameText = NeedSubViewAs<TStaticText>(panel, 'st00');
     nameText.SetText(name, false);
     AdjustWidth(&nameText, name);
-    auto& noFields = PanelControl<TStaticText>(panel, 'st01');
+    auto& noFields = NeedSubViewAs<TStaticText>(panel, 'st01');
     CStr255_AC sentence(name);
     sentence += " has no additional fields";
     noFields.SetText(sentence, false);
@@ -44,10 +45,10 @@ void TNoViewDataBlock::AdjustWidth(TView* text, const CStr255_AC& string) {
 // --- TRsrcIDBlock ---
 
 void TRsrcIDBlock::SetRsrcIDValue(SInt16 id, bool redraw) {
-    PanelControl<TNumberText>(this, 'RSID').SetValue(id, redraw);
+    NeedSubViewAs<TNumberText>(this, 'RSID').SetValue(id, redraw);
 }
 
-SInt16 TRsrcIDBlock::GetRsrcIDValue() const { return SInt16(PanelControl<TNumberText>(this, 'RSID').GetValue()); }
+SInt16 TRsrcIDBlock::GetRsrcIDValue() const { return SInt16(NeedSubViewAs<TNumberText>(this, 'RSID').GetValue()); }
 
 // --- TSmallIconBlock ---
 

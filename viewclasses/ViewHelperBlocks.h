@@ -9,15 +9,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
-
-// The control of a panel at the identifier, of the class the panel needs there; a panel without
-// it fails as the framework does for a missing part.
-template <class T>
-T& PanelControl(const TView* panel, IdentifierType identifier) {
-    T* control = dynamic_cast<T*>(panel->SearchSubView(identifier));
-    ThrowIfBadAlloc_AC(control);
-    return *control;
-}
+#include "framework/views/SubViewLookup.h"
 
 // The selected view as the class a panel edits.
 template <class T>

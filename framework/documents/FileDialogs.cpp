@@ -294,8 +294,9 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
     window->AddSubView(scrollBar);
     list->SetScrollBar(scrollBar);
     TEventHandler* first = list;
+    TFileNameField* field = nullptr;
     if (put) {
-        auto* field = new TFileNameField(state);
+        field = new TFileNameField(state);
         field->SetFrame(CLongRect_AC(10, 190, 330, 212), false);
         field->SetIdentifier(kFileDialogName);
         field->SetInset(CLongRect_AC(4, 4, 4, 2), false);
@@ -335,8 +336,14 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
                 refused = now;
                 continue;
             }
-            // Saving over another file replaces it: only when the user says so.
-            if (put && !ConfirmReplace(state)) continue;
+            // Saving over another file replaces it: only when the user says so. Asked again, the
+            // dialog shows the folder and the name chosen (an answer may have set them without
+            // the dialog's views).
+            if (put && !ConfirmReplace(state)) {
+                if (field->GetText() != state.name) field->SetText(state.name, true);
+                list->Folder();
+                continue;
+            }
             ok = true;
             break;
         }

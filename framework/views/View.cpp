@@ -8,6 +8,7 @@
 #include "framework/views/DragTracker.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/DrawingEnvironment.h"
+#include "framework/windows/Window.h"
 
 TView::TView() = default;
 
@@ -43,6 +44,9 @@ void TView::AddSubView(TView* view) {
 TView* TView::RemoveSubView(TView* view) {
     auto it = std::find_if(fSubViews.begin(), fSubViews.end(), [view](const auto& v) { return v.get() == view; });
     if (it == fSubViews.end()) return nullptr;
+    // A window remembers its target by address: the view must not stay it once it has left (a
+    // view is only ever freed after leaving, or with its window).
+    if (TWindow* window = GetWindow()) window->ForgetSubtree(view);
     it->release();
     fSubViews.erase(it);
     view->fSuperView = nullptr;

@@ -138,6 +138,9 @@ public:
     // The handler that becomes the target when the window is active: itself when none is set.
     TEventHandler* GetWindowTarget() const { return fWindowTarget ? fWindowTarget : const_cast<TWindow*>(this); }
     void SetWindowTarget(TEventHandler* target);
+    // The view and its subviews are leaving the window (removed or destroyed): none of them stays
+    // its remembered target.
+    void ForgetSubtree(const TView* view);
     TDocument* GetDocument() const override { return fDocument; }
     void SetDocument(TDocument* document) { fDocument = document; }
     TEventHandler* GetNextHandler() const override;

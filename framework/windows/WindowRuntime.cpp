@@ -205,6 +205,14 @@ void TWindow::UpdateNow() {
 
 void TWindow::SetWindowTarget(TEventHandler* target) { fWindowTarget = target == this ? nullptr : target; }
 
+void TWindow::ForgetSubtree(const TView* view) {
+    auto inside = [view](TEventHandler* handler) {
+        auto* handlerView = dynamic_cast<TView*>(handler);
+        return handlerView && handlerView->IsAncestorOrSelf(view);
+    };
+    if (inside(fWindowTarget)) fWindowTarget = nullptr;
+}
+
 TEventHandler* TWindow::GetNextHandler() const {
     if (TEventHandler* next = TEventHandler::GetNextHandler()) return next;
     if (fDocument) return fDocument;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,81 @@ TEST_F(HeadlessFront, AMissingFileIsNamedAndTheOthersOpen) {
         RunProgram(fFolder.Path(), WriteScript("quit\n"), "'" + fFolder.Path() + "/Missing.rsrc' '" + fixture + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Missing.rsrc"), std::string::npos) << run.output;
+}
+
+// A copy of a fixture of the shared views folder in the test's folder, under its own name.
+std::string CopyOfViewsFixture(const std::string& folder, const std::string& name) {
+    const std::string copy = folder + "/" + name;
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + name, copy);
+    return copy;
+}
+
+// What the program's run left in its log that a sanitizer or a crash writes.
+void ExpectNoSanitizerReport(const RunResult& run) {
+    for (const char* mark : {"runtime error", "AddressSanitizer", "LeakSanitizer", "Segmentation"})
+        EXPECT_EQ(run.output.find(mark), std::string::npos) << run.output;
+}
+
+// A view made target on the worksheet, then its tree rebuilt by a conversion chosen from the
+// view list: the click that activates the worksheet again must not reach the destroyed view.
+TEST_F(HeadlessFront, AWindowForgetsItsTargetWhenTheTreeIsRebuilt) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-views.rsrc");
+    const RunResult run =
+        RunProgram(fFolder.Path(),
+                   WriteScript("key down\nmenu 6004\nclick 485 340\nclick 220 42\nmenu 8005\nclick 618 214\n"
+                               "wait-idle\nmenu 31\nquit\n"),
+                   "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+}
+
+// Converting to the 3.0 form a view whose R13 progress indicator the 3.0 form cannot carry
+// readably is refused with the view named, and what is saved afterwards reads, view by view.
+TEST_F(HeadlessFront, AConversionNeverSavesAViewThatCannotBeRead) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-progress-b566339.rsrc");
+    const RunResult run = RunProgram(
+        fFolder.Path(), WriteScript("wait-idle\nmenu 110\nmenu 8006\nmenu 8005\nmenu 30\nquit\n"), "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+    EXPECT_NE(run.output.find("\"Progress Window\" (1020) is left as it was"), std::string::npos) << run.output;
+    const std::string viewdump = std::string(VANTIX_BINARY_DIR) + "/viewdump '" + file + "' 1020 >/dev/null 2>&1";
+    EXPECT_EQ(std::system(viewdump.c_str()), 0) << "the saved View 1020 does not read";
+}
+
+// After a Replace alert answered Cancel the save dialog shows the folder and the name chosen:
+// a name typed on from there is saved in that folder.
+TEST_F(HeadlessFront, TheSaveDialogKeepsTheChosenFolderAndNameAfterReplaceIsCancelled) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-views.rsrc");
+    const std::string other = fFolder.Path() + "/other";
+    fs::create_directories(other);
+    fs::copy_file(file, other + "/taken.rsrc");
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nmenu 32\nanswer 2\nput-file " + other +
+                                                 "/taken.rsrc\nkey right\ntype -2\nkey return\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Replace existing"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(other + "/taken.rsrc-2"));
+    EXPECT_FALSE(fs::exists(other + "/xpostfacto-views.rsrc-2"));
+    EXPECT_FALSE(fs::exists(fFolder.Path() + "/taken.rsrc-2"));
+}
+
+// A new view saved as it was made (no window, no views) opens again on its worksheet, and reads
+// in the tool.
+TEST_F(HeadlessFront, ANewViewSavedEmptyOpensAgain) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-views.rsrc");
+    const RunResult made = RunProgram(
+        fFolder.Path(), WriteScript("wait-idle\nmenu 8003\ntype Empty\nkey return\nwait-idle\nmenu 30\nquit\n"),
+        "'" + file + "'");
+    ASSERT_EQ(made.status, 0) << made.output;
+    // Sorted by ID, the new view is the last of the 19 rows.
+    std::string script = "wait-idle\nmenu 8001\n";
+    for (int row = 2; row <= 19; ++row) script += "key down\n";
+    script += "menu 6004\nwait-idle\nquit\n";
+    const RunResult reopened = RunProgram(fFolder.Path(), WriteScript(script), "'" + file + "'");
+    EXPECT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_EQ(reopened.output.find("could not open"), std::string::npos) << reopened.output;
+    EXPECT_EQ(reopened.output.find("not enabled"), std::string::npos) << reopened.output;
 }
 
 TEST_F(HeadlessFront, AnUnknownScriptLineStopsWithStatusTwo) {

@@ -25,6 +25,7 @@
 namespace {
 
 using namespace app_test;
+namespace fs = std::filesystem;
 
 struct FieldDump {
     Bytes fields;
@@ -188,6 +189,70 @@ TEST_F(VBCManagerRoundTripTest, EveryViewOfTheRealFixtureKeepsItsFields) {
 TEST_F(VBCManagerRoundTripTest, EveryViewOfTheApplicationsOwnFileKeepsItsFields) {
     EXPECT_GE(RoundTripEveryView(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc"), 100);
     EXPECT_TRUE(fAlerts.empty());
+}
+
+// Whether the editor reads the whole image, the scratch file's texts at hand: a tree, or the nil
+// object of an empty view, with no byte left over.
+bool ReadsWhole(const Bytes& image, SInt16 scratch) {
+    CSaveResFile_AC saved(scratch);
+    Handle h = nullptr;
+    EXPECT_EQ(PtrToHand(image.data(), &h, Size(image.size())), noErr);
+    OwnedHandle owned(h);
+    if (IsEmptyViewImage(h)) return true;
+    CEditorModeScope editorMode(*gProtoViewServer, true);
+    try {
+        std::unique_ptr<CHandleStream_AC> stream = gProtoViewServer->DoMakeViewStream(-1, h);
+        CKeepWholeOnExit keepWhole(*stream);
+        if (ReadStreamValue_AC<SInt16>(*stream) != kViewResourceVersion) return false;
+        std::unique_ptr<TView> root(gProtoViewServer->ReadViewsFrom(*stream, nullptr, CLongPoint_AC()));
+        return root && stream->GetPosition() == stream->GetSize();
+    } catch (const CException_AC& failure) {
+        ADD_FAILURE() << failure.what();
+        return false;
+    }
+}
+
+// Every 'View' of both real views files converted there and back, in both orders: what each
+// conversion leaves reads back whole, and one that could not give such an image was refused with
+// the view named.
+TEST_F(VBCManagerRoundTripTest, ConversionsOfEveryRealViewLeaveImagesThatReadBack) {
+    int converted = 0;
+    for (const char* fixture : {"xpostfacto-views.rsrc", "xpostfacto-progress-b566339.rsrc"}) {
+        for (const bool r13First : {true, false}) {
+            const std::string copy = fFiles.Path() + "/" + (r13First ? "r13-" : "30-") + fixture;
+            fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + fixture, copy);
+            FSSpec file;
+            ASSERT_EQ(FSMakeFSSpecFromPath(copy, &file), noErr);
+            TProtoDocument* document = Open(file);
+            ASSERT_NE(document, nullptr) << copy;
+            CViewRsrcSortedList* list = document->GetViewRsrcList();
+            for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i) {
+                CVBCManager* manager = list->At(i);
+                if (manager->GetRsrcType() != kViewResourceType || !manager->CanWriteEdits()) continue;
+                ReadTree(*manager);
+                for (const bool toR13 : {r13First, !r13First, r13First}) {
+                    SCOPED_TRACE(std::string(fixture) + " View " + std::to_string(manager->GetRsrcID()) +
+                                 (toR13 ? " to R13" : " to 3.0") + (r13First ? ", R13 first" : ", 3.0 first"));
+                    const size_t alerts = fAlerts.size();
+                    if (toR13)
+                        manager->ConvertTwo2Three();
+                    else
+                        manager->ConvertThree2Two();
+                    const std::optional<HeldResource> image = Scratch(*manager, kViewResourceType);
+                    ASSERT_TRUE(image);
+                    EXPECT_TRUE(ReadsWhole(image->bytes, document->GetScratchRefNum()));
+                    ++converted;
+                    for (size_t a = alerts; a < fAlerts.size(); ++a) {
+                        const std::string text = fAlerts[a].texts.empty() ? "" : fAlerts[a].texts[0];
+                        if (text.find("is left as it was") == std::string::npos) continue;
+                        EXPECT_NE(text.find("\"" + manager->GetRsrcName().ToString() + "\""), std::string::npos)
+                            << text;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(converted, 2 * 3 * (18 + 1));
 }
 
 }  // namespace

@@ -157,6 +157,16 @@ TEST_F(Viewdump, RoundTripsARawImageThroughTheEditorModeWriter) {
     EXPECT_EQ(run.out.substr(run.out.rfind("objects")), "objects: 5\n");
 }
 
+// The image of a view saved empty (the version word and a nil object) is an empty tree, as the
+// editor opens it; the version word alone is not.
+TEST_F(Viewdump, AnEmptyViewIsReadAsAnEmptyTree) {
+    ToolRun run = Tool({"--image", WriteFile("empty.bin", {0x03, 0x00, 0x00, 0x00})});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("objects: 0"), std::string::npos) << run.out;
+    run = Tool({"--image", WriteFile("version.bin", {0x03, 0x00})});
+    EXPECT_EQ(run.status, 1);
+}
+
 TEST_F(Viewdump, SaysClearlyWhatCannotBeRead) {
     const std::string garbage = WriteFile("garbage.bin", {0x03, 0x00, 0x00, 0x03, 'v', 'i', 'e', 'w', 0x00, 0x00});
     ToolRun run = Tool({"--roundtrip", garbage, Path("out.bin")});

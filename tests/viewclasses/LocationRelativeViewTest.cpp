@@ -8,6 +8,7 @@
 
 #include "framework/toolbox/Handles.h"
 #include "framework/views/Cluster.h"
+#include "framework/views/SubViewLookup.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/rez/RezTestSupport.h"
@@ -133,7 +134,7 @@ TEST_F(LocationRelativeFixture, ThePanelShowsAndAppliesTheThreeWayChoice) {
     std::unique_ptr<TView> panel(CViewHelper::NewAttributesBlock(3003));
     auto* block = dynamic_cast<TLocationRelativeViewBlock*>(panel.get());
     ASSERT_NE(block, nullptr);
-    auto& choices = PanelControl<TCluster>(block, 'clus');
+    auto& choices = NeedSubViewAs<TCluster>(block, 'clus');
     struct Case {
         bool horizontally, vertically;
         IdentifierType shown;

@@ -18,6 +18,7 @@
 #include "framework/toolbox/Resources.h"
 #include "framework/views/EditText.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
 #include "framework/views/TargetBorderView.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "tests/app/AppTestSupport.h"
@@ -242,8 +243,8 @@ TEST_F(HelperFixture, NoFieldsPanelsNameTheClassTheyStandFor) {
     const char* const kNames[] = {"Notched Target Border Frame", "Target Border Frame", "Beveled Target Border"};
     for (size_t i = 0; i < std::size(kNames); ++i) {
         SCOPED_TRACE(kNames[i]);
-        EXPECT_EQ(PanelControl<TStaticText>(shown[i], 'st00').GetText().View(), kNames[i]);
-        EXPECT_EQ(PanelControl<TStaticText>(shown[i], 'st01').GetText().View(),
+        EXPECT_EQ(NeedSubViewAs<TStaticText>(shown[i], 'st00').GetText().View(), kNames[i]);
+        EXPECT_EQ(NeedSubViewAs<TStaticText>(shown[i], 'st01').GetText().View(),
                   std::string(kNames[i]) + " has no additional fields");
     }
 }
@@ -422,7 +423,7 @@ TEST_F(HelperFixture, TheTargetBorderPanelPadsAndCutsTheIdentifier) {
     TBeveledTargetBorderView border;
     border.SetTargetID('edit');
     block->HandleDataExtraction(&border);
-    auto& field = PanelControl<TEditText>(block, 'TGID');
+    auto& field = NeedSubViewAs<TEditText>(block, 'TGID');
     EXPECT_EQ(field.GetText().View(), "edit");
     const std::pair<const char*, OSType> kCases[] = {{"ab", 'ab  '}, {"", '    '}, {"names", 'name'}, {"edit", 'edit'}};
     for (auto [text, target] : kCases) {

@@ -212,6 +212,27 @@ TEST(TargetChain, AFreedTargetLeavesNoTargetBehind) {
     EXPECT_EQ(TEventHandler::GetTarget(), nullptr);
 }
 
+// A view leaving the window, itself or with the view that holds it, removed or freed, is no
+// longer what the window makes target when it is activated again.
+TEST(TargetChain, AWindowForgetsARememberedTargetThatLeavesIt) {
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "freed" : "removed");
+        Chain chain;
+        auto* holder = new TView;
+        auto* view = new TView;
+        holder->AddSubView(view);
+        chain.super->AddSubView(holder);
+        ASSERT_TRUE(view->BecomeTarget());
+        ASSERT_EQ(chain.window->GetWindowTarget(), view);
+        std::unique_ptr<TView> removed(chain.super->RemoveSubView(holder));
+        EXPECT_EQ(chain.window->GetWindowTarget(), chain.window);
+        if (freed) removed.reset();
+        chain.window->Activate(false);
+        chain.window->Activate(true);
+        EXPECT_EQ(chain.window->GetWindowTarget(), chain.window);
+    }
+}
+
 TEST(TargetChain, TheApplicationIsTheTargetOfLastResort) {
     TApplication app;
     EXPECT_EQ(TEventHandler::GetTarget(), &app);
