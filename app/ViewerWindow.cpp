@@ -157,9 +157,7 @@ void TViewerWindow::DoMenuCommand(CommandNumber command) {
             break;
         }
         case cSelectAll:
-            if (!fGridView) break;
-            for (SInt32 row = 1; row <= fGridView->GetNumberOfRows(); ++row)
-                fGridView->SelectCell(CLongPoint_AC(1, row), true, true, true);
+            if (fGridView) fGridView->SelectAllRows();
             break;
         default: TWindow::DoMenuCommand(command); break;
     }
@@ -239,8 +237,14 @@ void TViewerGridView::SelectCell(const CLongPoint_AC& cell, bool extend, bool hi
 }
 
 void TViewerGridView::SelectRow(SInt32 row, bool extend, bool highlight, bool select) {
+    SelectRows(row, row + 1, extend, highlight, select);
+}
+
+void TViewerGridView::SelectAllRows() { SelectRows(1, GetNumberOfRows() + 1, true, true, true); }
+
+void TViewerGridView::SelectRows(SInt32 first, SInt32 end, bool extend, bool highlight, bool select) {
     TGridViewDesignator cells;
-    cells.AppendCellRect(CLongRect_AC(1, row, GetNumberOfCols() + 1, row + 1));
+    cells.AppendCellRect(CLongRect_AC(1, first, GetNumberOfCols() + 1, end));
     SetSelection(cells, extend, highlight, select);
     ScrollSelectionIntoView(true);
     HandleEvent(mSelectionChanged, this, nullptr);

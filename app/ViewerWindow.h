@@ -82,6 +82,8 @@ public:
     void SelectCell(const CLongPoint_AC& cell, bool extend, bool highlight, bool select) override;
     // Selects every cell of the row, scrolls it into view and tells the grid's dependents.
     void SelectRow(SInt32 row, bool extend, bool highlight, bool select);
+    // Adds every row that may be selected to the selection at once: one change, one message.
+    void SelectAllRows();
     // Item 1 of 'STR#' 3010, its characters 1 to 8, 9 to 14 and 15 on in the three columns.
     CStr255_AC GetText(const CLongPoint_AC& cell) const override;
     bool ContainsClipType(ResType type) const override { return type == 'View'; }
@@ -96,6 +98,10 @@ public:
     SInt32 RowHeight() const;
     // The rows that hold a selected cell, top to bottom, each once.
     std::vector<SInt32> SelectedRows() const;
+
+private:
+    // Selects the rows first to end - 1 whole, scrolls them into view and tells the dependents.
+    void SelectRows(SInt32 first, SInt32 end, bool extend, bool highlight, bool select);
 };
 
 // The palette of buttons of a list window.

@@ -4,6 +4,8 @@
 // with the units it covered (views, events, frames), so that a count per unit can be given.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +27,18 @@ inline void ReportRatio(benchmark::State& state, const char* benchmarkName, cons
     // Google Benchmark runs a function several times while it settles on an iteration count;
     // only the last line for a name counts (tools/bench keeps the last).
     std::fprintf(stderr, "ratio %s %.3f x %s\n", benchmarkName, ratio, floor);
+}
+
+// The best time of some rounds of f, in seconds: a busy machine weighs on it least.
+template <class F>
+double BestSeconds(F&& f, int rounds) {
+    double best = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
 }
 
 // The units of work counted so far, by benchmark; printed at exit under callgrind.

@@ -82,23 +82,12 @@ struct SelectAllScene {
     }
 };
 
-template <class F>
-double BestSeconds(F&& f, int rounds) {
-    double best = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 void BM_SelectAllRows(benchmark::State& state) {
     const SInt32 rows = SInt32(state.range(0));
     const std::string name = "BM_SelectAllRows/" + std::to_string(rows);
     SelectAllScene scene(rows);
     scene.FullRedraw();
-    const double redraw = BestSeconds([&] { scene.FullRedraw(); }, 10);
+    const double redraw = bench::BestSeconds([&] { scene.FullRedraw(); }, 10);
     double best = 1e9;
     for (auto _ : state) {
         scene.Reset();

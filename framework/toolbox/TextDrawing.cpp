@@ -244,6 +244,19 @@ void DrawText(const void* text, SInt16 firstByte, SInt16 byteCount) {
 
 SInt16 CharWidth(char ch) { return Clamp16(Advance(CurrentText(), UInt8(ch))); }
 
+CCharWidths::CCharWidths() {
+    const TextStyleNow t = CurrentText();
+    fFont = t.font;
+    fExtra = t.extra;
+}
+
+SInt16 CCharWidths::operator()(char ch) const {
+    TextStyleNow t;
+    t.font = fFont;
+    t.extra = fExtra;
+    return Clamp16(Advance(t, UInt8(ch)));
+}
+
 SInt16 StringWidth(ConstStr255Param s) {
     if (!s) return 0;
     return Clamp16(WidthOf(CurrentText(), s + 1, s[0]));

@@ -17,6 +17,23 @@ inline constexpr SInt16 truncErr = -1;
 
 inline constexpr UInt8 kEllipsisChar = 0xC9;
 
+namespace fonts {
+struct ResolvedFont;
+}
+
+// The advances of the current port's text style with the font resolved once, for measuring text
+// character by character: CharWidth resolves the font at every call. Valid while the port's
+// font, face and size stay as they were when it was made.
+class CCharWidths {
+public:
+    CCharWidths();
+    SInt16 operator()(char ch) const;
+
+private:
+    const fonts::ResolvedFont* fFont;
+    SInt32 fExtra;  // pixels the face adds to every character's advance
+};
+
 // Shortens the string in place so that it fits `width` pixels, with an ellipsis at the end or
 // in the middle; answers notTruncated, truncated, or truncErr for a bad code.
 SInt16 TruncString(SInt16 width, Str255 theString, TruncCode truncWhere);

@@ -218,8 +218,9 @@ void CTextEdit::Recalc() {
     // A tab's entry holds the distance between its stops: how wide it is depends on where it stands.
     std::vector<SInt16> widths(size_t(n), 0);
     ForEachStyleStretch(0, n, [&](SInt32 from, SInt32 to, const TEStyle&) {
+        const CCharWidths widthOf;
         for (SInt32 k = from; k < to; ++k)
-            widths[size_t(k)] = fText[size_t(k)] == '\t' ? Pin16(TabStopWidth()) : CharWidth(fText[size_t(k)]);
+            widths[size_t(k)] = fText[size_t(k)] == '\t' ? Pin16(TabStopWidth()) : widthOf(fText[size_t(k)]);
         return true;
     });
     SInt32 i = 0;
@@ -347,8 +348,9 @@ SInt32 CTextEdit::OffsetInLine(SInt32 line, SInt16 h) const {
     SInt32 x = left;
     SInt32 found = end;
     ForEachStyleStretch(start, end, [&](SInt32 a, SInt32 b, const TEStyle&) {
+        const CCharWidths widthOf;
         for (SInt32 k = a; k < b; ++k) {
-            const SInt32 cw = fText[size_t(k)] == '\t' ? TabAdvance(x - left) : CharWidth(fText[size_t(k)]);
+            const SInt32 cw = fText[size_t(k)] == '\t' ? TabAdvance(x - left) : widthOf(fText[size_t(k)]);
             if (h < x + cw / 2) {
                 found = k;
                 return false;

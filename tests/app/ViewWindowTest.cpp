@@ -84,6 +84,21 @@ TEST_F(ViewWindowTest, ArrowKeysMoveTheSelectionOverRowsThatCanBeSelected) {
     }
 }
 
+TEST_F(ViewWindowTest, SelectAllSelectsEveryRowThatCanBeSelected) {
+    std::vector<FileResource> resources;
+    for (ResID id = 128; id < 168; ++id) resources.push_back(PlainView(id, "View"));
+    resources.push_back({kOldViewResourceType, 128, "Old", {0, 0}});
+    TProtoDocument* document = Open(MakeFile("All", resources));
+    ASSERT_NE(document, nullptr);
+    TVVTextListView& list = List(*document);
+    ASSERT_EQ(list.GetNumberOfRows(), 41);
+    Select(*document, {35});
+    EXPECT_TRUE(Command(*document, cSelectAll));
+    std::vector<SInt32> all;
+    for (SInt32 row = 1; row <= 40; ++row) all.push_back(row);
+    EXPECT_EQ(list.SelectedRows(), all);  // the 2.0 row at the bottom stays unselected
+}
+
 // The menu states the list window gives, by mode and by whether a row is selected.
 struct StateCase {
     bool editMode;

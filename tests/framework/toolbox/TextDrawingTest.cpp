@@ -201,6 +201,29 @@ TEST(TextMeasure, WidthsAreTheFontFilesAdvances) {
     }
 }
 
+TEST(TextMeasure, AWidthTableAgreesWithCharWidthInEveryFace) {
+    TestPort tp(100, 100);
+    const struct {
+        SInt16 font, size;
+        Style face;
+    } styles[] = {{systemFont, 12, normal},
+                  {applFont, 9, normal},
+                  {applFont, 12, bold},
+                  {systemFont, 12, bold},
+                  {applFont, 10, italic},
+                  {applFont, 12, outline},
+                  {applFont, 12, shadow | condense},
+                  {applFont, 14, extend | underline}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(testing::Message() << style.font << " " << style.size << " face " << int(style.face));
+        TextFont(style.font);
+        TextSize(style.size);
+        TextFace(style.face);
+        const CCharWidths widthOf;
+        for (int ch = 0; ch < 256; ++ch) ASSERT_EQ(widthOf(char(ch)), CharWidth(char(ch))) << "character " << ch;
+    }
+}
+
 TEST(TextMeasure, DrawingAdvancesThePenByTheWidth) {
     TestPort t(200, 20);
     Font(kFontIDTimes, 12, bold);
