@@ -165,6 +165,7 @@ TEST_F(HeadlessFront, RenamesSavesTheRezTextAndFindsByTheMouseAlone) {
                                "shot " +
                                found +
                                "\n"
+                               "answer 3\n"  // Don't Save: the rename stays in the scratch file
                                "quit\n";
     const RunResult run = RunProgram(fFolder.Path(), WriteScript(script), "'" + fixture + "'");
     EXPECT_EQ(run.status, 0) << run.output;
@@ -296,12 +297,12 @@ TEST_F(HeadlessFront, ANewViewWithAWindowSavedReadsBack) {
 // file that nothing changed is saved byte for byte, name and attributes too.
 TEST_F(HeadlessFront, AWorksheetOpenDuringASaveLeavesItsResourceUntouched) {
     const std::string file = CopyOfFixture();
-    // New View (its worksheet comes to the front), then a click on row 1 of the view list, left
-    // of that worksheet, and the worksheet of 'View' 1001.
+    // The worksheet of 'View' 1001 (row 1 of the view list), then the view list brought forward by
+    // its title bar and New View (its worksheet comes to the front), then Save.
     const RunResult run =
         RunProgram(fFolder.Path(),
-                   WriteScript("wait-idle\nmenu 8003\nkey return\nwait-idle\nclick 40 127\nwait-idle\n"
-                               "menu 6004\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
+                   WriteScript("wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\nclick 300 42\n"
+                               "wait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
                    "'" + file + "'");
     EXPECT_EQ(run.output.find("not enabled"), std::string::npos) << run.output;
     ASSERT_EQ(run.status, 0) << run.output;
