@@ -4,7 +4,7 @@
 
 #include "framework/views/View.h"
 
-CSubViewListIterator::CSubViewListIterator(const TView* view, bool forward) : fForward(forward) {
+CSubViewListIterator::CSubViewListIterator(const TView* view, bool forward) {
     if (view)
         for (SInt32 i = 0; i < view->CountSubViews(); ++i) fSnapshot.push_back(view->GetSubView(i));
     if (!forward) std::reverse(fSnapshot.begin(), fSnapshot.end());

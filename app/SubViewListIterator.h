@@ -26,5 +26,4 @@ private:
     std::vector<TView*> fSnapshot;  // not owned: the views belong to their superviews
     size_t fIndex = 0;
     TView* fCurrent = nullptr;
-    bool fForward = true;
 };
