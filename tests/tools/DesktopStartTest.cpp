@@ -36,6 +36,12 @@ ProgramRun RunWithout(const std::string& environment) {
 TEST(DesktopStart, WithoutADisplayItStopsAndSaysSo) {
     if (!std::filesystem::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
         GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP=OFF)";
+    // A tree built without the desktop (the sanitizer tree) has a headless-only program: it too
+    // stops at once and says what it can do.
+    if (const ProgramRun run = RunWithout(""); run.output.find("this build has no desktop") != std::string::npos) {
+        EXPECT_EQ(run.status, 2);
+        GTEST_SKIP() << "this build's program runs headless only (VANTIX_DESKTOP=OFF)";
+    }
     for (const char* environment : {"", "DISPLAY=:7391"}) {
         SCOPED_TRACE(environment);
         const ProgramRun run = RunWithout(environment);
