@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ProtoView.h"
+#include "app/RsrcUtilities.h"
 #include "app/SymbolTable_VX.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
@@ -330,7 +331,6 @@ TEST_F(WorksheetCommandsTest, EachCreationToolMakesItsViewAndItReadsBackSaved) {
                             {'ICON', kDefaultIconID},
                             {'SICN', 4024}})
         EXPECT_TRUE(InScratch(type, id)) << FourCCBytes(type) << " " << id;
-    EXPECT_TRUE(fDriver->SavePNG(testing::TempDir() + "created-views.png"));
 
     SaveAndReadBack();
     for (size_t row = 0; row < CreationCases().size(); ++row) {
@@ -411,6 +411,243 @@ TEST_F(WorksheetCommandsTest, AViewThatCouldNotTakeTheKeyboardIsStillUndone) {
     Undo();
     EXPECT_EQ(View(id), nullptr);
     EXPECT_EQ(Text('nmbr'), "5");  // the refused number was not applied
+}
+
+TEST_F(WorksheetCommandsTest, APatternPictureOrIconTheDocumentHasIsNotCopied) {
+    // The document's own pattern 1000, picture 1002 and icons 2000.
+    std::vector<FileResource> own = {{'PAT ', kDefaultPatternID, "", std::vector<UInt8>(8, 0x55)},
+                                     {'PICT', kDefaultColorPictureID, "", std::vector<UInt8>(12, 0)},
+                                     {'cicn', kDefaultIconID, "", std::vector<UInt8>(8, 0)},
+                                     {'ICON', kDefaultIconID, "", std::vector<UInt8>(128, 0)}};
+    OpenWorksheet(129, std::move(own));
+    ASSERT_NE(Create(4012, {10, 10}, {60, 60}), nullptr);
+    ASSERT_NE(Create(4013, {100, 10}, {160, 60}), nullptr);
+    ASSERT_NE(Create(4014, {200, 10}, {260, 60}), nullptr);
+    EXPECT_FALSE(InScratch('PAT ', kDefaultPatternID));
+    EXPECT_FALSE(InScratch('PICT', kDefaultColorPictureID));
+    EXPECT_FALSE(InScratch('cicn', kDefaultIconID));
+    EXPECT_FALSE(InScratch('ICON', kDefaultIconID));
+}
+
+TEST_F(WorksheetCommandsTest, TheMeasureWindowShowsAFrameDraggedUpAndLeftWithPositiveExtents) {
+    OpenWorksheet(129);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
+    Play("tool 4000\n");
+    auto field = [](IdentifierType id) {
+        auto* text = gMeasureWindow ? dynamic_cast<TStaticText*>(gMeasureWindow->SearchSubView(id)) : nullptr;
+        return text ? text->GetText().ToString() : std::string("(none)");
+    };
+    // Pressed at (150, 120), moved up and left to (100, 90), still held.
+    fDriver->GetInput().PressButton(ProtoPoint(150, 120));
+    fDriver->GetInput().MoveMouse(ProtoPoint(120, 100));
+    fDriver->GetInput().MoveMouse(ProtoPoint(100, 90));
+    fDriver->GetInput().ReleaseButton(ProtoPoint(100, 90));
+    fDriver->RunUntilIdle();
+    TView* made = fManager->GetSpecialView();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetLocation(), CLongPoint_AC(100, 90));
+    EXPECT_EQ(field(kMeasureWidthID), "50");
+    EXPECT_EQ(field(kMeasureHeightID), "30");
+    EXPECT_EQ(field(kMeasureLeftID), "100");
+    EXPECT_EQ(field(kMeasureTopID), "90");
+}
+
+// Each row: the offset of a shift-drag of 'plan' and the offset it moves by.
+struct ShiftDragCase {
+    const char* what;
+    CLongPoint_AC dragged, moved;
+};
+
+const ShiftDragCase kShiftDrags[] = {
+    {"more across than down keeps the horizontal", {12, 4}, {12, 0}},
+    {"more down than across keeps the vertical", {4, 12}, {0, 12}},
+    {"as much either way keeps the vertical", {8, 8}, {0, 8}},
+};
+
+TEST_F(WorksheetCommandsTest, ShiftDragsMoveAlongTheFirstDirectionAndUndoMovesBack) {
+    OpenWorksheet(128);
+    for (const ShiftDragCase& c : kShiftDrags) {
+        SCOPED_TRACE(c.what);
+        const CLongPoint_AC before = View('plan')->GetLocation();
+        const Point from = CTestDriver::CenterOf(View('plan'));
+        fDriver->Drag(from, Point{SInt16(from.v + c.dragged.v), SInt16(from.h + c.dragged.h)}, 4, kModifierShift);
+        EXPECT_EQ(View('plan')->GetLocation(), before + c.moved);
+        Undo();
+        EXPECT_EQ(View('plan')->GetLocation(), before);
+        Redo();
+        EXPECT_EQ(View('plan')->GetLocation(), before + c.moved);
+        Undo();
+    }
+}
+
+TEST_F(WorksheetCommandsTest, AContainerMovesWithItsSelectedSubviewInsideIt) {
+    OpenWorksheet(128);
+    fDriver->Click(CTestDriver::GlobalPoint(View('cont'), CLongPoint_AC(80, 60)));  // beside 'in01'
+    fDriver->Click(CTestDriver::CenterOf(View('in01')), 1, kModifierShift);
+    ASSERT_EQ(fManager->CountSelectedViews(false), 2);
+    const CLongPoint_AC container = View('cont')->GetLocation(), inside = View('in01')->GetLocation();
+    const Point from = CTestDriver::CenterOf(View('in01'));
+    fDriver->Drag(from, Point{SInt16(from.v + 7), SInt16(from.h + 15)});
+    EXPECT_EQ(View('cont')->GetLocation(), container + CLongPoint_AC(15, 7));
+    EXPECT_EQ(View('in01')->GetLocation(), inside);
+}
+
+TEST_F(WorksheetCommandsTest, ADragBackToItsStartIsAZeroMoveThatUndoLeavesAlone) {
+    OpenWorksheet(128);
+    fDriver->Click(CTestDriver::CenterOf(View('plan')));
+    const CLongPoint_AC before = View('plan')->GetLocation();
+    const SInt32 changes = Document().GetChangeCount();
+    const Point from = CTestDriver::CenterOf(View('plan'));
+    ScriptedEventSource& input = fDriver->GetInput();
+    input.PressButton(from);
+    input.MoveMouse(Point{SInt16(from.v + 10), SInt16(from.h + 20)});
+    input.MoveMouse(from);
+    input.ReleaseButton(from);
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(View('plan')->GetLocation(), before);
+    ASSERT_TRUE(CanUndo());
+    Undo();
+    EXPECT_EQ(View('plan')->GetLocation(), before);
+    EXPECT_GE(Document().GetChangeCount(), changes);
+}
+
+TEST_F(WorksheetCommandsTest, TheGrowHandleResizesNoSmallerThanSevenAndShiftKeepsTheWidth) {
+    OpenWorksheet(128);
+    fDriver->Click(CTestDriver::CenterOf(View('plan')));
+    TView* plan = View('plan');
+    const CLongPoint_AC size = plan->GetSize();  // 40 by 30
+    // Pressed 2 pixels up and left of the handle's corner, dragged far up and left.
+    auto handle = [&] { return CTestDriver::GlobalPoint(plan, plan->GetSize() - CLongPoint_AC(2, 2)); };
+    Point from = handle();
+    fDriver->Drag(from, Point{SInt16(from.v - 100), SInt16(from.h - 100)});
+    EXPECT_EQ(plan->GetSize(), CLongPoint_AC(9, 9));
+    Undo();
+    EXPECT_EQ(plan->GetSize(), size);
+    Redo();
+    EXPECT_EQ(plan->GetSize(), CLongPoint_AC(9, 9));
+    Undo();
+
+    // Shift and a first step as far across as down: the width stays.
+    from = handle();
+    ScriptedEventSource& input = fDriver->GetInput();
+    input.HoldModifiers(kModifierShift);
+    input.PressButton(from, kModifierShift);
+    input.MoveMouse(Point{SInt16(from.v + 4), SInt16(from.h + 4)});
+    input.MoveMouse(Point{SInt16(from.v + 20), SInt16(from.h + 30)});
+    input.ReleaseButton(Point{SInt16(from.v + 20), SInt16(from.h + 30)}, kModifierShift);
+    input.HoldModifiers(0);
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(plan->GetSize(), CLongPoint_AC(40, 50));
+}
+
+TEST_F(WorksheetCommandsTest, TheSizerResizesTheProtoViewAndItsWindowAndUndoRestoresBoth) {
+    OpenWorksheet(128);
+    TWindow* window = fManager->GetProtoWindow();
+    ASSERT_NE(window, nullptr);
+    const CLongPoint_AC size = window->GetSize();  // 360 by 260
+    const Point from = ProtoPoint(size.h + 3, size.v + 3);
+    fDriver->Drag(from, Point{SInt16(from.v - 20), SInt16(from.h - 40)});
+    EXPECT_EQ(window->GetSize(), size - CLongPoint_AC(40, 20));
+    EXPECT_EQ(Proto()->GetSize(), size - CLongPoint_AC(40, 20));
+    Undo();
+    EXPECT_EQ(window->GetSize(), size);
+    EXPECT_EQ(Proto()->GetSize(), size);
+}
+
+TEST_F(WorksheetCommandsTest, AButtonsEditorLiesOverItsTitleAndReturnAppliesTheTextOnce) {
+    OpenWorksheet(128);
+    // The button's style is given a line 16 pixels high.
+    auto* button = static_cast<TButton*>(View('butA'));
+    for (SInt16 size = 12; size <= 24 && GetFontHt(button->GetTextStyle()) != 16; ++size)
+        App().PerformAsEvent(
+            [&] { button->InstallTextStyle(CTextStyle_AC(CTextStyle_AC::kSystemStyle.fTextFont, 0, size), true); });
+    ASSERT_EQ(GetFontHt(button->GetTextStyle()), 16);
+    Play("tool 1102\n");
+    fDriver->Click(CTestDriver::CenterOf(View('butA')));
+    ASSERT_NE(gCurrentDET, nullptr);
+    TDirectEditText* editor = gCurrentDET;
+    // The text area at (22, 32), 75 wide and a line high, grown by 3 on each side.
+    EXPECT_EQ(editor->GetLocation(), CLongPoint_AC(29, 19));
+    EXPECT_EQ(editor->GetSize(), CLongPoint_AC(81, 22));
+    EXPECT_EQ(editor->GetText().ToString(), Text('butA'));
+    EXPECT_TRUE(editor->IsTarget());
+
+    const SInt32 changes = Document().GetChangeCount();
+    fDriver->TypeText("Go");
+    fDriver->PressKey(kCharReturn, kKeyReturn);
+    EXPECT_EQ(gCurrentDET, nullptr);
+    EXPECT_EQ(Text('butA'), "Go");
+    EXPECT_EQ(static_cast<TButton*>(View('butA'))->GetTitleRef(), (CStrListRef{-1, 0}));
+    EXPECT_EQ(Document().GetChangeCount(), changes + 1);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(View('butA')->SearchSubView(kDirectEditTextID), nullptr);
+
+    // A text the label symbol table holds names its list and item.
+    ASSERT_NE(gSymbolTable, nullptr);
+    gSymbolTable->AddEntry(CStr255_AC("Shared Label"), 3000, 4);
+    fDriver->PressKey(kCharReturn, kKeyReturn);  // Return on the selected view opens the editor
+    ASSERT_NE(gCurrentDET, nullptr);
+    fDriver->TypeText("Shared Label");
+    fDriver->PressKey(kCharEnter, kKeyEnter);
+    EXPECT_EQ(Text('butA'), "Shared Label");
+    EXPECT_EQ(static_cast<TButton*>(View('butA'))->GetTitleRef(), (CStrListRef{3000, 4}));
+}
+
+TEST_F(WorksheetCommandsTest, ASecondEditorAppliesTheFirstAndViewsWithoutTitlesGetNone) {
+    OpenWorksheet(128);
+    Play("tool 1102\n");
+    fDriver->Click(CTestDriver::CenterOf(View('butA')));
+    ASSERT_NE(gCurrentDET, nullptr);
+    fDriver->TypeText("One");
+    fDriver->Click(CTestDriver::CenterOf(View('nmbr')));
+    EXPECT_EQ(Text('butA'), "One");
+    ASSERT_NE(gCurrentDET, nullptr);
+    EXPECT_EQ(gCurrentDET->GetEditedView(), View('nmbr'));
+    EXPECT_EQ(Proto()->GetSuperView()->SearchSubView(kDirectEditTextID), gCurrentDET);  // the first is gone
+    fDriver->PressKey(kCharReturn, kKeyReturn);
+
+    // A plain view, and a picture made here, open no editor.
+    fDriver->Click(CTestDriver::CenterOf(View('plan')));
+    EXPECT_EQ(gCurrentDET, nullptr);
+    TView* picture = Create(4013, {240, 150}, {300, 200});
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(gCurrentDET, nullptr);
+    Play("tool 1102\n");
+    fDriver->Click(CTestDriver::CenterOf(picture));
+    EXPECT_EQ(gCurrentDET, nullptr);
+}
+
+TEST_F(WorksheetCommandsTest, SavingOrClosingWithARefusedNumberOpenEndsTheEditorUnapplied) {
+    OpenWorksheet(128);
+    auto openOnNumber = [&](const std::string& typed) {
+        Play("tool 1102\n");
+        fDriver->Click(CTestDriver::CenterOf(View('nmbr')));
+        ASSERT_NE(gCurrentDET, nullptr);
+        fDriver->TypeText(typed);
+    };
+    // Saving from the menu (after a nudge, so that there is something to save): the editor
+    // goes, the number stays as it was.
+    fDriver->Click(CTestDriver::CenterOf(View('plan')));
+    fDriver->PressKey(kCharRightArrow, kKeyRightArrow);
+    openOnNumber("99");
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSave));
+    EXPECT_EQ(gCurrentDET, nullptr);
+    EXPECT_EQ(Text('nmbr'), "5");
+    EXPECT_EQ(Proto()->GetSuperView()->SearchSubView(kDirectEditTextID), nullptr);
+
+    // Closing the worksheet: the editor goes with it.
+    openOnNumber("77");
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cClose));
+    EXPECT_EQ(gCurrentDET, nullptr);
+
+    // Closing the document.
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    openOnNumber("55");
+    App().PerformAsEvent([&] { Document().Close(); });
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(gCurrentDET, nullptr);
+    EXPECT_TRUE(App().GetDocuments().empty());
 }
 
 }  // namespace
