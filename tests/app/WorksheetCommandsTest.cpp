@@ -78,22 +78,19 @@ std::unique_ptr<TWindow> EmptyWindow() {
     return window;
 }
 
-class WorksheetCommandsTest : public ViewDocumentFixture {
+class WorksheetCommandsTest : public WorksheetFixture {
 protected:
     void TearDown() override {
         gActiveTool = kArrowTool;
-        ViewDocumentFixture::TearDown();
+        WorksheetFixture::TearDown();
     }
+    // The worksheet of 'View' 128 or 129, placed clear of the tool palette and the measure
+    // window, which float at the top left.
     CVBCManager& OpenWorksheet(ResID id, std::vector<FileResource> extra = {}) {
         std::vector<FileResource> resources = {{'View', 128, "Window", ImageOf(*EditedWindow())},
                                                {'View', 129, "Empty", ImageOf(*EmptyWindow())}};
         for (FileResource& r : extra) resources.push_back(std::move(r));
-        OpenWith(resources);
-        fManager = &Manager(id);
-        App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
-        fDriver->RunUntilIdle();
-        // Clear of the tool palette and the measure window, which float at the top left.
-        if (TWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind))
+        if (TWindow* worksheet = WorksheetFixture::OpenWorksheet(resources, id))
             App().PerformAsEvent([&] { worksheet->Locate(CLongPoint_AC(200, 40), true); });
         gMeasureWndLocation = CLongPoint_AC(10, 420);
         fDriver->RunUntilIdle();
@@ -149,7 +146,6 @@ protected:
         ASSERT_NE(fManager->GetProtoView(), nullptr);
     }
 
-    CVBCManager* fManager = nullptr;
     std::string fLog;
 };
 
