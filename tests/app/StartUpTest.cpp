@@ -79,32 +79,33 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TIncludeView_VX", 128},
     {"TDotRWindow", 130},  // the Rez source window's unit
     {"TDotRPalette", 131},
-    {"TWorksheetWindow", 132},  // the worksheet's unit
-    {"TAttributesView", 135},   // the attributes window's unit
-    {"TBlock", 136},
-    {"TLabelCluster", 137},
-    {"TInterAction", 138},        // the responders
-    {"TBackgroundAdorner", 140},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 163},
-    {"TJustGridView", 164},
-    {"TEditText_VX", 165},
-    {"TNumberText_MA", 168},
-    {"TTextGridView_VX", 169},
-    {"TIcon_VX", 173},
-    {"TPattern_VX", 177},
-    {"TPicture_VX", 179},
-    {"TPopup_VX", 181},
-    {"TIconButton_VX", 183},
-    {"TIconPopup_MA", 190},
-    {"TTabbedView_VX", 191},
-    {"TSmallTabbedView_VX", 192},
-    {"TTEView_VX", 193},
-    {"TScroller_VX", 195},
-    {"TWhiteBackgroundAdorner_VX", 197},
-    {"TWhiteBackgroundAdorner_MA", 198},
-    {"TMLTEView", 199},  // and the registrations that close it
-    {"TCustomView", 200},
-    {"TAttributesWindow", 201},  // the windows of a view resource whose classes are not there yet
+    {"TWorksheetWindow", 132},   // the worksheet's unit
+    {"TAttributesWindow", 135},  // the attributes window's unit
+    {"TAttributesView", 137},
+    {"TBlock", 140},
+    {"TLabelCluster", 146},
+    {"TViewBlockThree", 147},
+    {"TInterAction", 148},        // the responders
+    {"TBackgroundAdorner", 150},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 173},
+    {"TJustGridView", 174},
+    {"TEditText_VX", 175},
+    {"TNumberText_MA", 178},
+    {"TTextGridView_VX", 179},
+    {"TIcon_VX", 183},
+    {"TPattern_VX", 187},
+    {"TPicture_VX", 189},
+    {"TPopup_VX", 191},
+    {"TIconButton_VX", 193},
+    {"TIconPopup_MA", 200},
+    {"TTabbedView_VX", 201},
+    {"TSmallTabbedView_VX", 202},
+    {"TTEView_VX", 203},
+    {"TScroller_VX", 205},
+    {"TWhiteBackgroundAdorner_VX", 207},
+    {"TWhiteBackgroundAdorner_MA", 208},
+    {"TMLTEView", 209},  // and the registrations that close it
+    {"TCustomView", 210},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -113,8 +114,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 205 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 205 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 214 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 214 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
