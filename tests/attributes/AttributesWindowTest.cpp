@@ -17,6 +17,7 @@
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/dialogs/ColorPicker.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
@@ -313,6 +314,38 @@ TEST_F(AttributesWindowTest, SelectingAnotherViewOfTheSameClassOnlyRefills) {
     EXPECT_EQ(Stack().SearchSubView(kViewBlockID), general);
     EXPECT_EQ(Cache().GetBuildCount(), built);
     EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 60);
+}
+
+TEST_F(AttributesWindowTest, AColourChosenInThePickerReachesTheViewsEnvironment) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    ASSERT_TRUE(fDriver->ClickAt("@vbar+0+150"));  // a page down, to the colours
+    fDriver->RunUntilIdle();
+    fDriver->AnswerModals([](TWindow* picker) {
+        for (IdentifierType part : {kColorRedField, kColorGreenField, kColorBlueField})
+            NeedSubViewAs<TNumberText>(picker, part).SetValue(part == kColorGreenField ? 0 : 65535, false);
+        return IdentifierType(1);
+    });
+    ASSERT_TRUE(fDriver->ClickItem(Attributes(), 'BCOL'));
+    fDriver->RunUntilIdle();
+    SetModalResponder({});
+    EXPECT_EQ(Field<TColorBox>('BCOL').GetColor(), CRGBColor_AC(65535, 0, 65535));
+    PressEnter();
+    TDrawingEnvironment* env = ViewOf('butA')->GetDrawingEnvironment();
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env->fBackColor, CRGBColor_AC(65535, 0, 65535));
+}
+
+TEST_F(AttributesWindowTest, AResourceWithoutEditingToolsShowsItsPanelsAndAppliesNothing) {
+    ASSERT_NE(OpenWorksheet({{'View', 200, "Framework", ImageOf(*EditedWindow())}}, 200), nullptr);
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 10);
+    EXPECT_TRUE(Field<TButton>(kApplyButtonID).IsDimmed());
+    const UInt32 beeps = fAlerts.Beeps();
+    TypeInto('HLOC', "33");
+    PressEnter();
+    EXPECT_EQ(ViewOf('butA')->GetLocation().h, 10);
+    EXPECT_GT(fAlerts.Beeps(), beeps);
 }
 
 TEST_F(AttributesWindowTest, NoSelectionShowsOnlyTheNoSelectionPanel) {
