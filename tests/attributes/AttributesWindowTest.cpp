@@ -3,6 +3,7 @@
 // put back with Revert; the panels chosen by class and kept in the manager's cache.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ std::unique_ptr<TWindow> EditedWindow() {
     second->SetDrawingEnvironment(shared);
     window->AddSubView(first.release());
     window->AddSubView(second.release());
+    auto include = std::make_unique<TIncludeView_VX>(129, CLongPoint_AC(10, 150), CStr255_AC("Plain"), 0);
+    include->SetIdentifier('incl');
+    window->AddSubView(include.release());
     return window;
 }
 
@@ -194,6 +198,20 @@ TEST_F(AttributesWindowTest, DialogViewPanelEditsTheDefaultAndCancelItems) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetDefaultItemID(), IdentifierType('ok  '));
     EXPECT_EQ(dialog->GetCancelItemID(), IdentifierType('cncl'));
+}
+
+TEST_F(AttributesWindowTest, IncludeViewPanelEditsTheIncludedResource) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('incl'), nullptr);
+    TView* panel = Stack().GetSubView(0);
+    ASSERT_NE(dynamic_cast<TIncludeViewBlock*>(panel), nullptr);
+    EXPECT_EQ(panel->GetLocation().v, 0);
+    EXPECT_EQ(Field<TNumberText>('RSID').GetValue(), 129);
+    TypeInto('RSID', "130");
+    PressEnter();
+    auto* include = dynamic_cast<TIncludeView_VX*>(ViewOf('incl'));
+    ASSERT_NE(include, nullptr);
+    EXPECT_EQ(include->GetIncludedResourceID(), 130);
 }
 
 TEST_F(AttributesWindowTest, ValuesNoMenuItemShowsSurviveAnApplyThatChangesOnlyTheLocation) {
