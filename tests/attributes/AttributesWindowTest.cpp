@@ -308,13 +308,24 @@ TEST_F(AttributesWindowTest, ReopeningReusesTheCachedPanelsAndAChangeOfKindFrees
     ASSERT_NE(OpenAttributesOn('butA'), nullptr);
     const SInt32 built = Cache().GetBuildCount();
     EXPECT_GT(built, 0);
+    // A change of kind with the window open builds the panels again.
+    App().PerformAsEvent([&] { fManager->RefreshType(kNoWindowSender, true); });
+    fDriver->RunUntilIdle();
+    // The view panel again, and the no-selection panel shown on the way.
+    const SInt32 rebuilt = Cache().GetBuildCount();
+    EXPECT_EQ(rebuilt, built + 2);
+    EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 10);
+
+    const CLongPoint_AC moved(300, 60);
+    Attributes()->Locate(moved, true);
     Attributes()->Close();
     fDriver->RunUntilIdle();
-    ClickView('butB');
+    SelectOnWorksheet('butB');
     ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
     fDriver->RunUntilIdle();
     ASSERT_NE(Attributes(), nullptr);
-    EXPECT_EQ(Cache().GetBuildCount(), built);
+    EXPECT_EQ(Cache().GetBuildCount(), rebuilt);
+    EXPECT_EQ(Attributes()->GetLocation(), moved);
     EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 60);
 
     Attributes()->Close();

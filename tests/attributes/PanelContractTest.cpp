@@ -16,7 +16,11 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/backend/Screen.h"
+#include "framework/events/ToolboxEvent.h"
+#include "framework/toolbox/KeyCodes.h"
 #include "framework/views/EditText.h"
+#include "framework/windows/Window.h"
 #include "framework/views/SubViewLookup.h"
 #include "framework/views/Pattern.h"
 #include "framework/views/ViewServer.h"
@@ -183,6 +187,31 @@ TEST_F(PanelContract, FillingControlsInCodeSendsNoEvent) {
     EXPECT_EQ(counter.fEvents, 0);
     EXPECT_EQ(GetPanelValue(raw, 'HPOP', PanelControl::kPopup), 3);
     EXPECT_EQ(GetPanelValue(raw, 'CLID', PanelControl::kIdentifier), SInt32('abcd'));
+}
+
+// A window that counts the Tab notices of its number fields.
+class TTabCountingWindow : public TWindow {
+public:
+    void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override {
+        if (eventNumber == kTabTypedEvent) ++fTabs;
+        TWindow::DoEvent(eventNumber, source, event);
+    }
+    int fTabs = 0;
+};
+
+TEST_F(PanelContract, ATabInTheStyleNumberFieldTellsItsWindow) {
+    TTabCountingWindow window;
+    auto* field = new TTextWindowNum;
+    field->Resize(CLongPoint_AC(40, 16), false);
+    window.AddSubView(field);
+    for (UInt8 key : {UInt8('7'), kCharTab}) {
+        ScreenEvent typed;
+        typed.kind = ScreenEventKind::kKeyDown;
+        typed.charCode = key;
+        TToolboxEvent event(typed);
+        field->DoKeyEvent(&event);
+    }
+    EXPECT_EQ(window.fTabs, 1);
 }
 
 }  // namespace
