@@ -80,32 +80,33 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TIncludeView_VX", 129},
     {"TDotRWindow", 131},  // the Rez source window's unit
     {"TDotRPalette", 132},
-    {"TWorksheetWindow", 133},  // the worksheet's unit
-    {"TAttributesView", 136},   // the attributes window's unit
-    {"TBlock", 137},
-    {"TLabelCluster", 138},
-    {"TInterAction", 139},        // the responders
-    {"TBackgroundAdorner", 141},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 164},
-    {"TJustGridView", 165},
-    {"TEditText_VX", 166},
-    {"TNumberText_MA", 169},
-    {"TTextGridView_VX", 170},
-    {"TIcon_VX", 174},
-    {"TPattern_VX", 178},
-    {"TPicture_VX", 180},
-    {"TPopup_VX", 182},
-    {"TIconButton_VX", 184},
-    {"TIconPopup_MA", 191},
-    {"TTabbedView_VX", 192},
-    {"TSmallTabbedView_VX", 193},
-    {"TTEView_VX", 194},
-    {"TScroller_VX", 196},
-    {"TWhiteBackgroundAdorner_VX", 198},
-    {"TWhiteBackgroundAdorner_MA", 199},
-    {"TMLTEView", 200},  // and the registrations that close it
-    {"TCustomView", 201},
-    {"TAttributesWindow", 202},  // the windows of a view resource whose classes are not there yet
+    {"TWorksheetWindow", 133},   // the worksheet's unit
+    {"TAttributesWindow", 136},  // the attributes window's unit
+    {"TAttributesView", 138},
+    {"TBlock", 141},
+    {"TLabelCluster", 147},
+    {"TViewBlockThree", 148},
+    {"TInterAction", 149},        // the responders
+    {"TBackgroundAdorner", 151},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 174},
+    {"TJustGridView", 175},
+    {"TEditText_VX", 176},
+    {"TNumberText_MA", 179},
+    {"TTextGridView_VX", 180},
+    {"TIcon_VX", 184},
+    {"TPattern_VX", 188},
+    {"TPicture_VX", 190},
+    {"TPopup_VX", 192},
+    {"TIconButton_VX", 194},
+    {"TIconPopup_MA", 201},
+    {"TTabbedView_VX", 202},
+    {"TSmallTabbedView_VX", 203},
+    {"TTEView_VX", 204},
+    {"TScroller_VX", 206},
+    {"TWhiteBackgroundAdorner_VX", 208},
+    {"TWhiteBackgroundAdorner_MA", 209},
+    {"TMLTEView", 210},  // and the registrations that close it
+    {"TCustomView", 211},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -114,8 +115,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 206 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 206 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 215 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 215 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
