@@ -86,25 +86,26 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TInterAction", 138},        // the responders
     {"TBackgroundAdorner", 140},  // the behavior and adorner unit
     {"TThemeWhiteEnvironment", 163},
-    {"TJustGridView", 164},
-    {"TEditText_VX", 165},
-    {"TNumberText_MA", 168},
-    {"TTextGridView_VX", 169},
-    {"TIcon_VX", 173},
-    {"TPattern_VX", 177},
-    {"TPicture_VX", 179},
-    {"TPopup_VX", 181},
-    {"TIconButton_VX", 183},
-    {"TIconPopup_MA", 190},
-    {"TTabbedView_VX", 191},
-    {"TSmallTabbedView_VX", 192},
-    {"TTEView_VX", 193},
-    {"TScroller_VX", 195},
-    {"TWhiteBackgroundAdorner_VX", 197},
-    {"TWhiteBackgroundAdorner_MA", 198},
-    {"TMLTEView", 199},  // and the registrations that close it
-    {"TCustomView", 200},
-    {"TAttributesWindow", 201},  // the windows of a view resource whose classes are not there yet
+    {"THexNumText", 164},  // the class-template data unit
+    {"TJustGridView", 165},
+    {"TEditText_VX", 166},
+    {"TNumberText_MA", 169},
+    {"TTextGridView_VX", 170},
+    {"TIcon_VX", 174},
+    {"TPattern_VX", 178},
+    {"TPicture_VX", 180},
+    {"TPopup_VX", 182},
+    {"TIconButton_VX", 184},
+    {"TIconPopup_MA", 191},
+    {"TTabbedView_VX", 192},
+    {"TSmallTabbedView_VX", 193},
+    {"TTEView_VX", 194},
+    {"TScroller_VX", 196},
+    {"TWhiteBackgroundAdorner_VX", 198},
+    {"TWhiteBackgroundAdorner_MA", 199},
+    {"TMLTEView", 200},  // and the registrations that close it
+    {"TCustomView", 201},
+    {"TAttributesWindow", 202},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -113,8 +114,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 205 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 205 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 206 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 206 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
