@@ -89,24 +89,25 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TInterAction", 149},        // the responders
     {"TBackgroundAdorner", 151},  // the behavior and adorner unit
     {"TThemeWhiteEnvironment", 174},
-    {"TJustGridView", 175},
-    {"TEditText_VX", 176},
-    {"TNumberText_MA", 179},
-    {"TTextGridView_VX", 180},
-    {"TIcon_VX", 184},
-    {"TPattern_VX", 188},
-    {"TPicture_VX", 190},
-    {"TPopup_VX", 192},
-    {"TIconButton_VX", 194},
-    {"TIconPopup_MA", 201},
-    {"TTabbedView_VX", 202},
-    {"TSmallTabbedView_VX", 203},
-    {"TTEView_VX", 204},
-    {"TScroller_VX", 206},
-    {"TWhiteBackgroundAdorner_VX", 208},
-    {"TWhiteBackgroundAdorner_MA", 209},
-    {"TMLTEView", 210},  // and the registrations that close it
-    {"TCustomView", 211},
+    {"THexNumText", 175},  // the class-template data unit
+    {"TJustGridView", 176},
+    {"TEditText_VX", 177},
+    {"TNumberText_MA", 180},
+    {"TTextGridView_VX", 181},
+    {"TIcon_VX", 185},
+    {"TPattern_VX", 189},
+    {"TPicture_VX", 191},
+    {"TPopup_VX", 193},
+    {"TIconButton_VX", 195},
+    {"TIconPopup_MA", 202},
+    {"TTabbedView_VX", 203},
+    {"TSmallTabbedView_VX", 204},
+    {"TTEView_VX", 205},
+    {"TScroller_VX", 207},
+    {"TWhiteBackgroundAdorner_VX", 209},
+    {"TWhiteBackgroundAdorner_MA", 210},
+    {"TMLTEView", 211},  // and the registrations that close it
+    {"TCustomView", 212},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -115,8 +116,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 215 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 215 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 216 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 216 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
