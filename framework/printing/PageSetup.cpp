@@ -9,6 +9,7 @@
 #include "framework/views/Cluster.h"
 #include "framework/views/Radio.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
 
 namespace {
 
