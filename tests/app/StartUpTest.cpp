@@ -83,28 +83,33 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesView", 135},   // the attributes window's unit
     {"TBlock", 136},
     {"TLabelCluster", 137},
-    {"TInterAction", 138},        // the responders
-    {"TBackgroundAdorner", 140},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 163},
-    {"TJustGridView", 164},
-    {"TEditText_VX", 165},
-    {"TNumberText_MA", 168},
-    {"TTextGridView_VX", 169},
-    {"TIcon_VX", 173},
-    {"TPattern_VX", 177},
-    {"TPicture_VX", 179},
-    {"TPopup_VX", 181},
-    {"TIconButton_VX", 183},
-    {"TIconPopup_MA", 190},
-    {"TTabbedView_VX", 191},
-    {"TSmallTabbedView_VX", 192},
-    {"TTEView_VX", 193},
-    {"TScroller_VX", 195},
-    {"TWhiteBackgroundAdorner_VX", 197},
-    {"TWhiteBackgroundAdorner_MA", 198},
-    {"TMLTEView", 199},  // and the registrations that close it
-    {"TCustomView", 200},
-    {"TAttributesWindow", 201},  // the windows of a view resource whose classes are not there yet
+    {"TInterAction", 138},     // the responders
+    {"TBehaviorHelper", 140},  // the behavior and adorner unit: the helpers first
+    {"TBackgroundAdorner", 151},
+    {"TThemeWhiteEnvironment", 174},
+    {"TBedornWnd", 175},  // the bedorner windows' units
+    {"TAttachedListView", 179},
+    {"TActBuildWind", 180},
+    {"TAdornWnd", 181},
+    {"TJustGridView", 182},
+    {"TEditText_VX", 183},
+    {"TNumberText_MA", 186},
+    {"TTextGridView_VX", 187},
+    {"TIcon_VX", 191},
+    {"TPattern_VX", 195},
+    {"TPicture_VX", 197},
+    {"TPopup_VX", 199},
+    {"TIconButton_VX", 201},
+    {"TIconPopup_MA", 208},
+    {"TTabbedView_VX", 209},
+    {"TSmallTabbedView_VX", 210},
+    {"TTEView_VX", 211},
+    {"TScroller_VX", 213},
+    {"TWhiteBackgroundAdorner_VX", 215},
+    {"TWhiteBackgroundAdorner_MA", 216},
+    {"TMLTEView", 217},  // and the registrations that close it
+    {"TCustomView", 218},
+    {"TAttributesWindow", 219},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -113,8 +118,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 205 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 205 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 221 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 221 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
