@@ -50,9 +50,12 @@ struct SharedAdorner {
     TAdorner* adorner;
 };
 const SharedAdorner kSharedAdorners[] = {
-    {"TDimAdorner", TAdorner::fgDimAdorner},           {"TDrawAdorner", TAdorner::fgDrawAdorner},
-    {"TEraseAdorner", TAdorner::fgEraseAdorner},       {"THiliteAdorner", TAdorner::fgHiliteAdorner},
-    {"TResizeIconAdorner", TAdorner::fgResizeIconAdorner}, {"TSelectionAdorner", TAdorner::fgSelectionAdorner},
+    {"TDimAdorner", TAdorner::fgDimAdorner},
+    {"TDrawAdorner", TAdorner::fgDrawAdorner},
+    {"TEraseAdorner", TAdorner::fgEraseAdorner},
+    {"THiliteAdorner", TAdorner::fgHiliteAdorner},
+    {"TResizeIconAdorner", TAdorner::fgResizeIconAdorner},
+    {"TSelectionAdorner", TAdorner::fgSelectionAdorner},
     {"TPrintAdorner", TAdorner::fgPrintAdorner},
 };
 
@@ -119,8 +122,8 @@ TAdorner* TAdornerHelper::GetNewAdorner() { return nullptr; }
 void TAdornerHelper::AttachToViewWithPriority(TView* view, SInt16 index, SInt16 count, SInt8* priority) {
     ThrowIfNULL_AC(view, paramErr);
     ThrowIfNULL_AC(priority, paramErr);
-    *priority = AdornerPriority(EqualString(fBedornerClassName, kDrawAdornerClass, false, true), index, count,
-                                *priority);
+    *priority =
+        AdornerPriority(EqualString(fBedornerClassName, kDrawAdornerClass, false, true), index, count, *priority);
     TAdorner* adorner = GetNewAdorner();
     ThrowIfBadAlloc_AC(adorner);
     const bool shared = IsSharedAdorner(adorner);

@@ -81,8 +81,8 @@ void TBedornWnd::PlaceWindow(SInt32 kind) {
         location = CLongPoint_AC((screen.right - screen.left - current.h) / 2 - fWindowOffset, GetLocation().v);
     CLongPoint_AC size = saved.fSize;
     if (size.h == 0)
-        size = CLongPoint_AC(current.h,
-                             std::min<SInt32>(screen.bottom - screen.top - location.v - kScreenBottomAllowance, current.v));
+        size = CLongPoint_AC(
+            current.h, std::min<SInt32>(screen.bottom - screen.top - location.v - kScreenBottomAllowance, current.v));
     size.v = std::clamp<SInt32>(size.v, kMinimumHeight, kMaximumHeight);
     Locate(location, false);
     Resize(size, false);

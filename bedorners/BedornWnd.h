@@ -94,11 +94,11 @@ private:
 
     TAvailListView* fAvailList = nullptr;        // not owned: views of the window
     TAttachedListView* fAttachedList = nullptr;  // not owned
-    TView* fPanelHeader = nullptr;     // owned while out of the panel area, else the area's
-    TView* fNoBedornerView = nullptr;  // the same
+    TView* fPanelHeader = nullptr;               // owned while out of the panel area, else the area's
+    TView* fNoBedornerView = nullptr;            // the same
     bool fHeaderInstalled = false;
-    TView* fPanel = nullptr;  // the installed panel; the area's subview, deleted when replaced
-    TView* fPanelArea = nullptr;  // not owned
+    TView* fPanel = nullptr;                      // the installed panel; the area's subview, deleted when replaced
+    TView* fPanelArea = nullptr;                  // not owned
     TBedornerHelper* fInstalledHelper = nullptr;  // not owned: the attached list's
     bool fReordering = false;
 };

@@ -120,7 +120,8 @@ void CHelperList::InitializeFromResources(ResType type) {
         stream.AddFilter(new CBigEndianFilter_AC);
         const CStr63_AC helperClass = ReadHelperName(stream);
         const CClassDesc_AC* desc = CClassRegistration_AC::GetClassDescFromClassName(helperClass.View());
-        std::unique_ptr<MStreamable_AC> made(desc ? CClassRegistration_AC::NewByClassName(helperClass.View()) : nullptr);
+        std::unique_ptr<MStreamable_AC> made(desc ? CClassRegistration_AC::NewByClassName(helperClass.View())
+                                                  : nullptr);
         auto* helper = dynamic_cast<TBedornerHelper*>(made.get());
         if (!helper) {
             if (!reportedUnknown) {

@@ -44,7 +44,9 @@ void ShowCheckBox(TView* panelArea, IdentifierType field, bool on) {
     NeedSubViewAs<TOnOffControl>(panelArea, field).SetState(on, true);
 }
 
-bool ReadCheckBox(TView* panelArea, IdentifierType field) { return NeedSubViewAs<TOnOffControl>(panelArea, field).IsOn(); }
+bool ReadCheckBox(TView* panelArea, IdentifierType field) {
+    return NeedSubViewAs<TOnOffControl>(panelArea, field).IsOn();
+}
 
 CStr63_AC ReadClassNameField(TView* panelArea) {
     return CStr63_AC(NeedSubViewAs<TEditText>(panelArea, kClassNameField).GetText().View());

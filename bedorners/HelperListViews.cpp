@@ -162,10 +162,11 @@ bool TAddedListView::HeldForDrag(UInt32 when, const TickSource& ticks, const But
 
 bool TAddedListView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) {
     CLongPoint_AC cell;
-    const bool onFirstSelected = IdentifyPoint(theMouse, cell) != badChoice && !IsSelectionEmpty() &&
-                                 cell.v == FirstSelectedItem();
+    const bool onFirstSelected =
+        IdentifyPoint(theMouse, cell) != badChoice && !IsSelectionEmpty() && cell.v == FirstSelectedItem();
     if (fCanReorder && onFirstSelected && event &&
-        HeldForDrag(event->GetWhen(), [] { return TickCount(); }, [] { return StillDown(); })) {
+        HeldForDrag(
+            event->GetWhen(), [] { return TickCount(); }, [] { return StillDown(); })) {
         TBedornWnd* window = GetBedornWindow();
         auto* dragger = new TOrderDragger(window ? window->GetDocument() : GetDocument(), this, theMouse, cell.v);
         if (gApplication)
@@ -290,8 +291,7 @@ void TAttachedListView::UpdateAttachedHelpers(TView* view) {
     if (CountItems() > 0) SelectItem(1, false, true, true);
 }
 
-void TAttachedListView::InsertHelperForClass(CStr255_AC className, const char* genericClass,
-                                             MStreamable_AC* bedorner) {
+void TAttachedListView::InsertHelperForClass(CStr255_AC className, const char* genericClass, MStreamable_AC* bedorner) {
     if (!fWindow) return;
     GetRealClassNameHack(className);
     TBedornerHelper* available = fWindow->GetHelperForClassName(CStr63_AC(className.View()));
@@ -388,8 +388,8 @@ void TOrderDragger::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint, 
     PenMode(patXor);
     // The dragged row's outline where it would go.
     const SInt32 dv = nextPoint.v - anchorPoint.v;
-    const Rect moved = fListView->ViewToQDRect(
-        CLongRect_AC(fRowRect.left, fRowRect.top + dv, fRowRect.right, fRowRect.bottom + dv));
+    const Rect moved =
+        fListView->ViewToQDRect(CLongRect_AC(fRowRect.left, fRowRect.top + dv, fRowRect.right, fRowRect.bottom + dv));
     PenPat(&kGrayPattern);
     FrameRect(&moved);
     // The bar where it would be put in.
@@ -414,8 +414,7 @@ void TOrderDragger::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint, 
     }
 }
 
-TCommand* TOrderDragger::TrackMouse(TrackPhase phase, CLongPoint_AC&, CLongPoint_AC&, CLongPoint_AC& nextPoint,
-                                    bool) {
+TCommand* TOrderDragger::TrackMouse(TrackPhase phase, CLongPoint_AC&, CLongPoint_AC&, CLongPoint_AC& nextPoint, bool) {
     if (phase != trackEnd) return this;
     const SInt32 target = DropTarget(nextPoint.v);
     if (target == 0) return nullptr;

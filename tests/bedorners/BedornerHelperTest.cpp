@@ -76,10 +76,10 @@ struct ReadHelper {
 };
 
 TEST_F(HelperListFile, ReadsEachHelperWithAndWithoutPadAndSkipsClassesThatAreNoHelpers) {
-    Open({Entry("TSixCh", 1000, "TBehavior", "Behavior"),          // 7 bytes of name: a pad
-          Entry("TSeven7", 0, "TTabber", "Tabber"),                // 8 bytes: none
-          Entry("TNoSuchHelper", 5, "TDrawAdorner", "Nobody"),     // unregistered: skipped
-          Entry("TNotAHelper", 6, "TDrawAdorner", "Not a helper"), // no helper: skipped
+    Open({Entry("TSixCh", 1000, "TBehavior", "Behavior"),           // 7 bytes of name: a pad
+          Entry("TSeven7", 0, "TTabber", "Tabber"),                 // 8 bytes: none
+          Entry("TNoSuchHelper", 5, "TDrawAdorner", "Nobody"),      // unregistered: skipped
+          Entry("TNotAHelper", 6, "TDrawAdorner", "Not a helper"),  // no helper: skipped
           Entry("TSixCh", -2, std::string(63, 'C'), std::string(63, 'D'))});
     auto list = MakeNewHelperListFromResources(kTestListType);
     const ReadHelper expected[] = {{"TSixCh", 1000, "TBehavior", "Behavior"},
@@ -114,9 +114,7 @@ TEST_F(HelperListFile, ANameOf64CharactersIsAParameterErrorAndKeepsTheHelpersBef
     try {
         list->InitializeFromResources(kTestListType);
         FAIL() << "a 64-character name was read";
-    } catch (const CException_AC& error) {
-        EXPECT_EQ(error.GetError(), paramErr);
-    }
+    } catch (const CException_AC& error) { EXPECT_EQ(error.GetError(), paramErr); }
     ASSERT_EQ(list->GetSize(), 1);
     EXPECT_EQ(list->GetHelperAt(1)->GetPanelID(), 1);
 }
