@@ -262,6 +262,16 @@ TEST_F(BedornerWindows, ARowDraggedAfterAPauseMovesAndUndoAndRedoFollow) {
         EXPECT_TRUE(fDriver->ChooseMenuCommand(cUndo));
         EXPECT_EQ(Rows(list), start);
     }
+    // A refused drag's feedback is gone: the list looks as a fresh drawing of it does.
+    fDriver->Click(RowPoint(list, 1));
+    fDriver->Drag(RowPoint(list, 1), RowPoint(list, 2, -rowHeight / 2 + 1), 4, 0, 20);
+    EXPECT_EQ(Rows(list), start);
+    const Point corner = CTestDriver::GlobalPoint(list, CLongPoint_AC(0, 0));
+    const Rect listRect{corner.v, corner.h, SInt16(corner.v + 3 * rowHeight), SInt16(corner.h + list->GetSize().h)};
+    const PixelImage dragged = fDriver->ReadScreen(&listRect);
+    App().PerformAsEvent([&] { list->ForceRedraw(); });
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(fDriver->ReadScreen(&listRect).pixels, dragged.pixels);
     // Let go within 14 ticks, a press on the selected row is an ordinary click.
     fDriver->Click(RowPoint(list, 1));
     fDriver->Drag(RowPoint(list, 1), RowPoint(list, 3, rowHeight), 4, 0, 5);
@@ -492,6 +502,55 @@ TEST_F(BedornerWindows, ApplyingPutsTheRowsBehindTheEditModeBehaviorWhereverItWa
         window->ApplyAttachedHelpersToOwnerView(&view);
     });
     EXPECT_EQ(Behaviors(&view), (std::vector<std::string>{"TInterAction IAct", "TTabber tabb", "TViewTabber tabb"}));
+}
+
+TEST(ReorderHold, APressHeldFourteenTicksDragsAndOneLetGoSoonerDoesNot) {
+    struct Case {
+        const char* what;
+        UInt32 releasedAt;  // the tick the button comes up; the press was at tick 100
+        bool drags;
+    };
+    const Case cases[] = {
+        {"let go at once", 100, false}, {"let go after 13 ticks", 113, false}, {"still down at 14 ticks", 200, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UInt32 now = 100;
+        auto ticks = [&] { return now; };
+        auto button = [&] {
+            ++now;  // each look at the button takes a tick
+            return now <= c.releasedAt;
+        };
+        EXPECT_EQ(TAddedListView::HeldForDrag(100, ticks, button), c.drags);
+    }
+    // A clock that stops with the button down gives up rather than waiting for ever.
+    EXPECT_FALSE(TAddedListView::HeldForDrag(
+        100, [] { return UInt32(100); }, [] { return true; }));
+}
+
+// Hears the windows' notices.
+class CNoticeListener : public MDependable_AC {
+public:
+    void DoUpdate(ChangeID_AC code, MDependable_AC*, void*, CDependencySpace_AC*) override { fCodes.push_back(code); }
+    std::vector<ChangeID_AC> fCodes;
+};
+
+TEST_F(BedornerWindows, AnActiveWindowAnnouncesEachPanelItShows) {
+    TBedornWnd* behaviors = OpenOn('butA', cShowBehaviors);
+    ASSERT_NE(behaviors, nullptr);
+    CNoticeListener listener;
+    behaviors->AddDependent(&listener);
+    fDriver->Click(RowPoint(behaviors->GetAttachedList(), 2));
+    EXPECT_EQ(listener.fCodes, std::vector<ChangeID_AC>{kBehaviorsShownChange});
+    behaviors->RemoveDependent(&listener);
+    App().PerformAsEvent([&] { fWorksheet->Select(); });
+    fDriver->RunUntilIdle();
+    TBedornWnd* adorners = OpenOn('butA', cShowAdorners);
+    ASSERT_NE(adorners, nullptr);
+    adorners->AddDependent(&listener);
+    listener.fCodes.clear();
+    fDriver->Click(RowPoint(adorners->GetAttachedList(), 2));
+    EXPECT_EQ(listener.fCodes, std::vector<ChangeID_AC>{kAdornersShownChange});
+    adorners->RemoveDependent(&listener);
 }
 
 }  // namespace
