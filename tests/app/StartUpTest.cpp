@@ -80,32 +80,39 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TIncludeView_VX", 129},
     {"TDotRWindow", 131},  // the Rez source window's unit
     {"TDotRPalette", 132},
-    {"TWorksheetWindow", 133},  // the worksheet's unit
-    {"TAttributesView", 136},   // the attributes window's unit
-    {"TBlock", 137},
-    {"TLabelCluster", 138},
-    {"TInterAction", 139},        // the responders
-    {"TBackgroundAdorner", 141},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 164},
-    {"TJustGridView", 165},
-    {"TEditText_VX", 166},
-    {"TNumberText_MA", 169},
-    {"TTextGridView_VX", 170},
-    {"TIcon_VX", 174},
-    {"TPattern_VX", 178},
-    {"TPicture_VX", 180},
-    {"TPopup_VX", 182},
-    {"TIconButton_VX", 184},
-    {"TIconPopup_MA", 191},
-    {"TTabbedView_VX", 192},
-    {"TSmallTabbedView_VX", 193},
-    {"TTEView_VX", 194},
-    {"TScroller_VX", 196},
-    {"TWhiteBackgroundAdorner_VX", 198},
-    {"TWhiteBackgroundAdorner_MA", 199},
-    {"TMLTEView", 200},  // and the registrations that close it
-    {"TCustomView", 201},
-    {"TAttributesWindow", 202},  // the windows of a view resource whose classes are not there yet
+    {"TWorksheetWindow", 133},   // the worksheet's unit
+    {"TAttributesWindow", 136},  // the attributes window's unit
+    {"TAttributesView", 138},
+    {"TBlock", 141},
+    {"TLabelCluster", 147},
+    {"TViewBlockThree", 148},
+    {"TInterAction", 149},     // the responders
+    {"TBehaviorHelper", 151},  // the behavior and adorner unit: the helpers first
+    {"TBackgroundAdorner", 162},
+    {"TThemeWhiteEnvironment", 185},
+    {"TBedornWnd", 186},  // the bedorner windows' units
+    {"TAttachedListView", 190},
+    {"TActBuildWind", 191},
+    {"TAdornWnd", 192},
+    {"THexNumText", 193},  // the class-template data unit
+    {"TJustGridView", 194},
+    {"TEditText_VX", 195},
+    {"TNumberText_MA", 198},
+    {"TTextGridView_VX", 199},
+    {"TIcon_VX", 203},
+    {"TPattern_VX", 207},
+    {"TPicture_VX", 209},
+    {"TPopup_VX", 211},
+    {"TIconButton_VX", 213},
+    {"TIconPopup_MA", 220},
+    {"TTabbedView_VX", 221},
+    {"TSmallTabbedView_VX", 222},
+    {"TTEView_VX", 223},
+    {"TScroller_VX", 225},
+    {"TWhiteBackgroundAdorner_VX", 227},
+    {"TWhiteBackgroundAdorner_MA", 228},
+    {"TMLTEView", 229},  // and the registrations that close it
+    {"TCustomView", 230},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -114,8 +121,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 206 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 206 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 232 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 232 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
