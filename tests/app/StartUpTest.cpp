@@ -83,29 +83,34 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesView", 135},   // the attributes window's unit
     {"TBlock", 136},
     {"TLabelCluster", 137},
-    {"TInterAction", 138},        // the responders
-    {"TBackgroundAdorner", 140},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 163},
-    {"THexNumText", 164},  // the class-template data unit
-    {"TJustGridView", 165},
-    {"TEditText_VX", 166},
-    {"TNumberText_MA", 169},
-    {"TTextGridView_VX", 170},
-    {"TIcon_VX", 174},
-    {"TPattern_VX", 178},
-    {"TPicture_VX", 180},
-    {"TPopup_VX", 182},
-    {"TIconButton_VX", 184},
-    {"TIconPopup_MA", 191},
-    {"TTabbedView_VX", 192},
-    {"TSmallTabbedView_VX", 193},
-    {"TTEView_VX", 194},
-    {"TScroller_VX", 196},
-    {"TWhiteBackgroundAdorner_VX", 198},
-    {"TWhiteBackgroundAdorner_MA", 199},
-    {"TMLTEView", 200},  // and the registrations that close it
-    {"TCustomView", 201},
-    {"TAttributesWindow", 202},  // the windows of a view resource whose classes are not there yet
+    {"TInterAction", 138},     // the responders
+    {"TBehaviorHelper", 140},  // the behavior and adorner unit: the helpers first
+    {"TBackgroundAdorner", 151},
+    {"TThemeWhiteEnvironment", 174},
+    {"TBedornWnd", 175},  // the bedorner windows' units
+    {"TAttachedListView", 179},
+    {"TActBuildWind", 180},
+    {"TAdornWnd", 181},
+    {"THexNumText", 182},  // the class-template data unit
+    {"TJustGridView", 183},
+    {"TEditText_VX", 184},
+    {"TNumberText_MA", 187},
+    {"TTextGridView_VX", 188},
+    {"TIcon_VX", 192},
+    {"TPattern_VX", 196},
+    {"TPicture_VX", 198},
+    {"TPopup_VX", 200},
+    {"TIconButton_VX", 202},
+    {"TIconPopup_MA", 209},
+    {"TTabbedView_VX", 210},
+    {"TSmallTabbedView_VX", 211},
+    {"TTEView_VX", 212},
+    {"TScroller_VX", 214},
+    {"TWhiteBackgroundAdorner_VX", 216},
+    {"TWhiteBackgroundAdorner_MA", 217},
+    {"TMLTEView", 218},  // and the registrations that close it
+    {"TCustomView", 219},
+    {"TAttributesWindow", 220},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -114,8 +119,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 206 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 206 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 222 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 222 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
