@@ -91,26 +91,27 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttachedListView", 179},
     {"TActBuildWind", 180},
     {"TAdornWnd", 181},
-    {"THexNumText", 182},  // the class-template data unit
-    {"TJustGridView", 183},
-    {"TEditText_VX", 184},
-    {"TNumberText_MA", 187},
-    {"TTextGridView_VX", 188},
-    {"TIcon_VX", 192},
-    {"TPattern_VX", 196},
-    {"TPicture_VX", 198},
-    {"TPopup_VX", 200},
-    {"TIconButton_VX", 202},
-    {"TIconPopup_MA", 209},
-    {"TTabbedView_VX", 210},
-    {"TSmallTabbedView_VX", 211},
-    {"TTEView_VX", 212},
-    {"TScroller_VX", 214},
-    {"TWhiteBackgroundAdorner_VX", 216},
-    {"TWhiteBackgroundAdorner_MA", 217},
-    {"TMLTEView", 218},  // and the registrations that close it
-    {"TCustomView", 219},
-    {"TAttributesWindow", 220},  // the windows of a view resource whose classes are not there yet
+    {"TCLSSWnd", 182},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 193},
+    {"TJustGridView", 194},
+    {"TEditText_VX", 195},
+    {"TNumberText_MA", 198},
+    {"TTextGridView_VX", 199},
+    {"TIcon_VX", 203},
+    {"TPattern_VX", 207},
+    {"TPicture_VX", 209},
+    {"TPopup_VX", 211},
+    {"TIconButton_VX", 213},
+    {"TIconPopup_MA", 220},
+    {"TTabbedView_VX", 221},
+    {"TSmallTabbedView_VX", 222},
+    {"TTEView_VX", 223},
+    {"TScroller_VX", 225},
+    {"TWhiteBackgroundAdorner_VX", 227},
+    {"TWhiteBackgroundAdorner_MA", 228},
+    {"TMLTEView", 229},  // and the registrations that close it
+    {"TCustomView", 230},
+    {"TAttributesWindow", 231},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -119,8 +120,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 222 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 222 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 232 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 232 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
