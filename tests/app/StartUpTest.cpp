@@ -61,57 +61,59 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAdorner", 64},
     {"TBehavior", 65},
     {"TUpDownKeyBehavior", 66},
-    {"TStandardPalette", 70},       // the editing windows' units: the tool palette
-    {"TLocationRelativeView", 75},  // the view helpers' unit: the location-relative view first
-    {"TSmallIconBlock", 77},
-    {"TTargetBorderViewBlock", 78},
-    {"TChasingArrows", 79},  // the R13 extensions
-    {"TProgressIndicator", 83},
-    {"TViewDragger", 103},
-    {"TNoViewDataBlock", 104},
-    {"TPrimaryClusterBlock", 105},  // the panels, each before the first helper that shows it
-    {"TIconButtonBlock", 106},
-    {"TDisclosureTriangleBlock", 110},
-    {"TIconPushButtonBlock", 117},
-    {"TCIconButton", 118},   // by name, right after the R13 extensions
-    {"TViewerWindow", 119},  // the documents' unit: the view list
-    {"TProtoView", 127},     // the view-resource managers' unit
-    {"TIncludeView_VX", 128},
-    {"TDotRWindow", 130},  // the Rez source window's unit
-    {"TDotRPalette", 131},
-    {"TWorksheetWindow", 132},  // the worksheet's unit
-    {"TAttributesView", 135},   // the attributes window's unit
-    {"TBlock", 136},
-    {"TLabelCluster", 137},
-    {"TInterAction", 138},     // the responders
-    {"TBehaviorHelper", 140},  // the behavior and adorner unit: the helpers first
-    {"TBackgroundAdorner", 151},
-    {"TThemeWhiteEnvironment", 174},
-    {"TBedornWnd", 175},  // the bedorner windows' units
-    {"TAttachedListView", 179},
-    {"TActBuildWind", 180},
-    {"TAdornWnd", 181},
-    {"TCLSSWnd", 182},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 193},
-    {"TJustGridView", 194},
-    {"TEditText_VX", 195},
-    {"TNumberText_MA", 198},
-    {"TTextGridView_VX", 199},
-    {"TIcon_VX", 203},
-    {"TPattern_VX", 207},
-    {"TPicture_VX", 209},
-    {"TPopup_VX", 211},
-    {"TIconButton_VX", 213},
-    {"TIconPopup_MA", 220},
-    {"TTabbedView_VX", 221},
-    {"TSmallTabbedView_VX", 222},
-    {"TTEView_VX", 223},
-    {"TScroller_VX", 225},
-    {"TWhiteBackgroundAdorner_VX", 227},
-    {"TWhiteBackgroundAdorner_MA", 228},
-    {"TMLTEView", 229},  // and the registrations that close it
-    {"TCustomView", 230},
-    {"TAttributesWindow", 231},  // the windows of a view resource whose classes are not there yet
+    {"TDirectEditText", 67},        // the editing windows' units: the in-place editor first
+    {"TStandardPalette", 71},       // the tool palette
+    {"TLocationRelativeView", 76},  // the view helpers' unit: the location-relative view first
+    {"TSmallIconBlock", 78},
+    {"TTargetBorderViewBlock", 79},
+    {"TChasingArrows", 80},  // the R13 extensions
+    {"TProgressIndicator", 84},
+    {"TViewDragger", 104},
+    {"TNoViewDataBlock", 105},
+    {"TPrimaryClusterBlock", 106},  // the panels, each before the first helper that shows it
+    {"TIconButtonBlock", 107},
+    {"TDisclosureTriangleBlock", 111},
+    {"TIconPushButtonBlock", 118},
+    {"TCIconButton", 119},   // by name, right after the R13 extensions
+    {"TViewerWindow", 120},  // the documents' unit: the view list
+    {"TProtoView", 128},     // the view-resource managers' unit
+    {"TIncludeView_VX", 129},
+    {"TDotRWindow", 131},  // the Rez source window's unit
+    {"TDotRPalette", 132},
+    {"TWorksheetWindow", 133},   // the worksheet's unit
+    {"TAttributesWindow", 136},  // the attributes window's unit
+    {"TAttributesView", 138},
+    {"TBlock", 141},
+    {"TLabelCluster", 147},
+    {"TViewBlockThree", 148},
+    {"TInterAction", 149},     // the responders
+    {"TBehaviorHelper", 151},  // the behavior and adorner unit: the helpers first
+    {"TBackgroundAdorner", 162},
+    {"TThemeWhiteEnvironment", 185},
+    {"TBedornWnd", 186},  // the bedorner windows' units
+    {"TAttachedListView", 190},
+    {"TActBuildWind", 191},
+    {"TAdornWnd", 192},
+    {"TCLSSWnd", 193},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 204},
+    {"TJustGridView", 205},
+    {"TEditText_VX", 206},
+    {"TNumberText_MA", 209},
+    {"TTextGridView_VX", 210},
+    {"TIcon_VX", 214},
+    {"TPattern_VX", 218},
+    {"TPicture_VX", 220},
+    {"TPopup_VX", 222},
+    {"TIconButton_VX", 224},
+    {"TIconPopup_MA", 231},
+    {"TTabbedView_VX", 232},
+    {"TSmallTabbedView_VX", 233},
+    {"TTEView_VX", 234},
+    {"TScroller_VX", 236},
+    {"TWhiteBackgroundAdorner_VX", 238},
+    {"TWhiteBackgroundAdorner_MA", 239},
+    {"TMLTEView", 240},  // and the registrations that close it
+    {"TCustomView", 241},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -120,8 +122,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 232 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 232 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 242 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 242 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
