@@ -4,7 +4,6 @@
 #include "bedorners/BedornWnd.h"
 #include "bedorners/BehaviorHelper.h"
 #include "bedorners/HelperListViews.h"
-#include "bedorners/HexNumText.h"
 #include "framework/application/FrameworkRegistrations.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 
@@ -35,5 +34,4 @@ void InitUBedornWnd() {
     Registry::RegisterClass_AC<TAttachedListView>("TAttachedListView");
 }
 
-void InitUCLSSWnd() { CClassRegistration_AC::RegisterClass_AC<THexNumText>("THexNumText"); }
 void InitUCLSSViewWindow() {}

@@ -7,6 +7,8 @@
 #include "app/RsrcUtilities.h"
 #include "app/UserWarnings.h"
 #include "bedorners/BedornWnd.h"
+#include "bedorners/CLSSHelpers.h"
+#include "bedorners/CLSSMgr.h"
 #include "framework/application/Application.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"
@@ -262,7 +264,12 @@ void TAttachedListView::SelectItem(SInt32 item, bool extend, bool highlight, boo
 
 void TAttachedListView::ExtractSelectedPanelAttributes() {
     if (!fWindow) return;
-    const std::vector<SInt32> rows = SelectedRows(*this);
+    std::vector<SInt32> rows = SelectedRows(*this);
+    // A click moves the selection before the list hears of it: the panel shown is still the
+    // installed helper's, whatever row is selected now.
+    if (TBedornerHelper* shown = fWindow->GetInstalledHelper())
+        for (SInt32 row = 1; row <= CountItems(); ++row)
+            if (GetAttachedHelperAt(row) == shown) rows = {row};
     for (SInt32 row : rows) {
         TBedornerHelper* helper = GetAttachedHelperAt(row);
         if (!helper || fWindow->ValidatePanelAttributes(helper)) continue;
@@ -312,8 +319,18 @@ void TAttachedListView::InsertHelperForBedorner(TAdorner* adorner) {
     if (adorner) InsertHelperForClass(RegisteredClassNameOf(adorner), "TAdorner", adorner);
 }
 
-void TAttachedListView::InsertHelperForBedorner(CLSSItem*) {
-    // The class-template data window lists its items through its own helpers.
+void TAttachedListView::InsertHelperForBedorner(CLSSItem* item) {
+    if (!item || !fWindow) return;
+    // The helper of the item's type; the fixed type and types no helper has show as Bool.
+    const SInt16 type = item->GetType();
+    const char* typeName = type >= 0 && type < kCLSSTypeCount ? kTemplateNames[type] : kTemplateNames[kCLSSBool];
+    auto* available = dynamic_cast<TCLSSHelper*>(fWindow->GetHelperForClassName(CStr63_AC(typeName)));
+    if (!available)
+        available = dynamic_cast<TCLSSHelper*>(fWindow->GetHelperForClassName(CStr63_AC(kTemplateNames[kCLSSBool])));
+    if (!available) return;
+    std::unique_ptr<TBedornerHelper> helper(available->Clone());
+    static_cast<TCLSSHelper*>(helper.get())->InitializeFromBedorner(item, false);
+    InsertHelperLast(helper.release(), false);
 }
 
 // --- TOrderDragger ---

@@ -31,6 +31,7 @@ class TVVTextListViewStandIn : public TTextGridView {};
 class TViewerPaletteStandIn : public TView {};
 // The ID field of the view list's new-view and rename dialogs.
 class TRsrcIdNumberStandIn : public TNumberText {};
+class THexNumTextStandIn : public TNumberText {};
 
 std::unique_ptr<TWindow> NewWindow(CViewTexts& texts, const char* title, SInt16 procID, SInt32 width, SInt32 height) {
     std::unique_ptr<TWindow> window = NewLayoutWindow("TWindow", "TWindow", texts, title, width, height);
@@ -84,6 +85,7 @@ void RegisterApplicationWindowClasses() {
     RegisterUnlessThere<TVVTextListViewStandIn>("TVVTextListView");
     RegisterUnlessThere<TViewerPaletteStandIn>("TViewerPalette");
     RegisterUnlessThere<TRsrcIdNumberStandIn>("TRsrcIdNumber");
+    RegisterUnlessThere<THexNumTextStandIn>("THexNumText");
     RegisterPlainTwinStandIns();
     RegisterToolPaletteStandIns();
     RegisterEditorWindowStandIns();

@@ -94,25 +94,26 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttachedListView", 190},
     {"TActBuildWind", 191},
     {"TAdornWnd", 192},
-    {"THexNumText", 193},  // the class-template data unit
-    {"TJustGridView", 194},
-    {"TEditText_VX", 195},
-    {"TNumberText_MA", 198},
-    {"TTextGridView_VX", 199},
-    {"TIcon_VX", 203},
-    {"TPattern_VX", 207},
-    {"TPicture_VX", 209},
-    {"TPopup_VX", 211},
-    {"TIconButton_VX", 213},
-    {"TIconPopup_MA", 220},
-    {"TTabbedView_VX", 221},
-    {"TSmallTabbedView_VX", 222},
-    {"TTEView_VX", 223},
-    {"TScroller_VX", 225},
-    {"TWhiteBackgroundAdorner_VX", 227},
-    {"TWhiteBackgroundAdorner_MA", 228},
-    {"TMLTEView", 229},  // and the registrations that close it
-    {"TCustomView", 230},
+    {"TCLSSWnd", 193},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 204},
+    {"TJustGridView", 205},
+    {"TEditText_VX", 206},
+    {"TNumberText_MA", 209},
+    {"TTextGridView_VX", 210},
+    {"TIcon_VX", 214},
+    {"TPattern_VX", 218},
+    {"TPicture_VX", 220},
+    {"TPopup_VX", 222},
+    {"TIconButton_VX", 224},
+    {"TIconPopup_MA", 231},
+    {"TTabbedView_VX", 232},
+    {"TSmallTabbedView_VX", 233},
+    {"TTEView_VX", 234},
+    {"TScroller_VX", 236},
+    {"TWhiteBackgroundAdorner_VX", 238},
+    {"TWhiteBackgroundAdorner_MA", 239},
+    {"TMLTEView", 240},  // and the registrations that close it
+    {"TCustomView", 241},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -121,8 +122,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 232 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 232 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 242 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 242 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
