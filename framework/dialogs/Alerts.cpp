@@ -222,6 +222,14 @@ CStr255_AC ReplaceParams(const CStr255_AC& text) {
     return CStr255_AC(out);
 }
 
+DialogItem MakeDialogItem(SInt16 top, SInt16 left, SInt16 bottom, SInt16 right, UInt8 type, std::string text) {
+    DialogItem item;
+    item.bounds = Rect{top, left, bottom, right};
+    item.type = type;
+    item.data = std::move(text);
+    return item;
+}
+
 TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items, SInt16 procID) {
     auto* window = new TWindow;
     window->SetProcID(procID);

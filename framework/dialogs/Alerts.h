@@ -85,6 +85,9 @@ SInt16 StopAlertOfItems(SInt16 alertID, const Rect& bounds, const std::vector<Di
 SInt16 StdAlert(SInt16 alertID);
 SInt16 MacAppAlert(SInt16 alertID);
 
+// An item of the kind at the rectangle, with its text.
+DialogItem MakeDialogItem(SInt16 top, SInt16 left, SInt16 bottom, SInt16 right, UInt8 type, std::string text);
+
 // A dialog window built from 'DITL' items (buttons dismiss it with their item number as the
 // identifier), at the given content rectangle centred on the screen.
 TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items, SInt16 procID);

@@ -60,26 +60,19 @@ public:
     }
 };
 
-DialogItem Item(SInt16 top, SInt16 left, SInt16 bottom, SInt16 right, UInt8 type, std::string text) {
-    DialogItem item;
-    item.bounds = Rect{top, left, bottom, right};
-    item.type = type;
-    item.data = std::move(text);
-    return item;
-}
-
 }  // namespace
 
 bool GetColor(const CStr255_AC& prompt, const RGBColor& inColor, RGBColor* outColor) {
     if (!gApplication || !gApplication->GetWindowManager() || !outColor) return false;
     std::vector<DialogItem> items;
-    items.push_back(Item(150, 200, 170, 270, kButtonDialogItem, "OK"));
-    items.push_back(Item(150, 110, 170, 180, kButtonDialogItem, "Cancel"));
-    items.push_back(Item(10, 12, 28, 270, kStaticTextDialogItem, prompt.ToString()));
+    items.push_back(MakeDialogItem(150, 200, 170, 270, kButtonDialogItem, "OK"));
+    items.push_back(MakeDialogItem(150, 110, 170, 180, kButtonDialogItem, "Cancel"));
+    items.push_back(MakeDialogItem(10, 12, 28, 270, kStaticTextDialogItem, prompt.ToString()));
     const char* names[3] = {"Red:", "Green:", "Blue:"};
     const UInt16 parts[3] = {inColor.red, inColor.green, inColor.blue};
     for (int i = 0; i < 3; ++i)
-        items.push_back(Item(SInt16(44 + 32 * i), 12, SInt16(62 + 32 * i), 70, kStaticTextDialogItem, names[i]));
+        items.push_back(
+            MakeDialogItem(SInt16(44 + 32 * i), 12, SInt16(62 + 32 * i), 70, kStaticTextDialogItem, names[i]));
     TWindow* window = NewItemsWindow(Rect{0, 0, 182, 282}, items, movableDBoxProc);
     window->SetTitle(CStr255_AC("Colour"));
     window->SetModal(true);

@@ -28,14 +28,6 @@ std::string pDefaultFolder = ".";
 
 constexpr SInt16 kRowHeight = 16;
 
-DialogItem Item(SInt16 top, SInt16 left, SInt16 bottom, SInt16 right, UInt8 type, std::string text) {
-    DialogItem item;
-    item.bounds = Rect{top, left, bottom, right};
-    item.type = type;
-    item.data = std::move(text);
-    return item;
-}
-
 class TFileListView;
 
 // The list's scroll bar: its value is the first row shown.
@@ -277,10 +269,10 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
     const bool put = state.kind == FileDialogKind::kPutFile;
     const SInt16 height = put ? 270 : 240;
     std::vector<DialogItem> items;
-    items.push_back(Item(height - 30, 250, height - 10, 330, kButtonDialogItem, okText));
-    items.push_back(Item(height - 30, 160, height - 10, 240, kButtonDialogItem, "Cancel"));
-    items.push_back(Item(height - 30, 10, height - 10, 80, kButtonDialogItem, "Parent"));
-    items.push_back(Item(10, 10, 28, 330, kStaticTextDialogItem, prompt));
+    items.push_back(MakeDialogItem(height - 30, 250, height - 10, 330, kButtonDialogItem, okText));
+    items.push_back(MakeDialogItem(height - 30, 160, height - 10, 240, kButtonDialogItem, "Cancel"));
+    items.push_back(MakeDialogItem(height - 30, 10, height - 10, 80, kButtonDialogItem, "Parent"));
+    items.push_back(MakeDialogItem(10, 10, 28, 330, kStaticTextDialogItem, prompt));
     TWindow* window = NewItemsWindow(Rect{0, 0, height, 340}, items, movableDBoxProc);
     window->SetModal(true);
     window->AddBehavior(new TTabber);

@@ -13,14 +13,6 @@
 
 namespace {
 
-DialogItem SetupItem(SInt16 top, SInt16 left, SInt16 bottom, SInt16 right, UInt8 type, std::string text) {
-    DialogItem item;
-    item.bounds = Rect{top, left, bottom, right};
-    item.type = type;
-    item.data = std::move(text);
-    return item;
-}
-
 struct FormatChoice {
     IdentifierType id;
     const char* title;
@@ -81,8 +73,9 @@ bool PageSetupDialog(PageFormat& format) {
     const SInt16 buttonsTop = SInt16(orientationTop + kSetupClusterTop + 3 * kSetupRadioHeight + 16);
     const SInt16 height = SInt16(buttonsTop + 32);
     std::vector<DialogItem> items;
-    items.push_back(SetupItem(buttonsTop, kWidth - 82, buttonsTop + 20, kWidth - 12, kButtonDialogItem, "OK"));
-    items.push_back(SetupItem(buttonsTop, kWidth - 170, buttonsTop + 20, kWidth - 100, kButtonDialogItem, "Cancel"));
+    items.push_back(MakeDialogItem(buttonsTop, kWidth - 82, buttonsTop + 20, kWidth - 12, kButtonDialogItem, "OK"));
+    items.push_back(
+        MakeDialogItem(buttonsTop, kWidth - 170, buttonsTop + 20, kWidth - 100, kButtonDialogItem, "Cancel"));
     TWindow* window = NewItemsWindow(Rect{0, 0, height, kWidth}, items, movableDBoxProc);
     window->SetTitle(CStr255_AC("Page Setup"));
     window->SetModal(true);

@@ -159,6 +159,15 @@ protected:
         return *fDocument;
     }
     CVBCManager& Manager(ResID id) { return ManagerOf(*fDocument, id); }
+    // A document of `count` copies of the second view resource, from ID 1000 on.
+    TProtoDocument& OpenCopies(ResID count, const std::string& name) {
+        std::vector<FileResource> resources;
+        const std::vector<UInt8> image = SecondImage();
+        for (ResID id = 1000; id < 1000 + count; ++id) resources.push_back({'View', id, "Many", image});
+        fDocument = Open(MakeFile(name, resources));
+        EXPECT_NE(fDocument, nullptr);
+        return *fDocument;
+    }
     // Runs the search over every resource as the find commands do, with the settings given.
     CFindResultsArray Search(CommandNumber command, const std::function<void(SFindSettings&)>& set,
                              const CStr255_AC& kind = {}) {
@@ -592,10 +601,7 @@ TEST_F(FindTest, ADoubleClickOpensTheWorksheetWithTheViewSelected) {
 // Many results scroll: the bar's arrow by one row, its thumb down to the last row, also after the
 // window was made taller by its grow box.
 TEST_F(FindTest, ManyResultsScrollByTheBar) {
-    std::vector<FileResource> resources;
-    const std::vector<UInt8> image = SecondImage();
-    for (ResID id = 1000; id < 1040; ++id) resources.push_back({'View', id, "Many", image});
-    fDocument = Open(MakeFile("Forty.rsrc", resources));
+    OpenCopies(40, "Forty.rsrc");
     ASSERT_NE(fDocument, nullptr);
     RunFind(cFindByClassName, [](TWindow* dialog) {
         dynamic_cast<TEditText*>(dialog->SearchSubView('edit'))->SetText(CStr255_AC("TButton"), false);
@@ -637,10 +643,7 @@ TEST_F(FindTest, ManyResultsScrollByTheBar) {
 // A long search shows its progress, which Command-period ends: no window, no alert, and the
 // trees read so far let go again.
 TEST_F(FindTest, CommandPeriodCancelsALongSearch) {
-    std::vector<FileResource> resources;
-    const std::vector<UInt8> image = SecondImage();
-    for (ResID id = 1000; id < 2000; ++id) resources.push_back({'View', id, "Many", image});
-    fDocument = Open(MakeFile("Many.rsrc", resources));
+    OpenCopies(1000, "Many.rsrc");
     ASSERT_NE(fDocument, nullptr);
     ASSERT_EQ(fDocument->GetViewRsrcList()->GetSize(), 1000);
 

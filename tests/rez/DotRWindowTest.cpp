@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,6 +98,33 @@ protected:
     void PressAsEvent(TDotRWindow& window, IdentifierType button) {
         App().PerformAsEvent([&] { Press(window, button); });
         fDriver->RunUntilIdle();
+    }
+    // Presses the button with a fault injected at each step of writing a file, each time the step
+    // is taken, until a press goes past the step's last use. A press that failed gave one alert,
+    // which says why, and `failed` looks at what it left; `written` looks at the file a press
+    // wrote whole (no fault reached it, or one the write could do without) and puts it back.
+    void PressAtEachFault(TDotRWindow& window, IdentifierType button, std::vector<std::string>& alerts,
+                          const std::function<void()>& failed, const std::function<void()>& written) {
+        for (HostFileStep step : kSaveSteps) {
+            for (int occurrence = 1;; ++occurrence) {
+                SCOPED_TRACE(std::to_string(int(step)) + " #" + std::to_string(occurrence));
+                alerts.clear();
+                InjectHostFileFaultForTesting(step, occurrence);
+                PressAsEvent(window, button);
+                const bool hit = !HostFileFaultPendingForTesting();
+                InjectHostFileFaultForTesting(step, 0);
+                if (!hit || alerts.empty()) {
+                    written();
+                    if (!hit) break;
+                    continue;
+                }
+                ASSERT_EQ(alerts.size(), 1u);
+                if (step == HostFileStep::Write) {
+                    EXPECT_NE(alerts[0].find("No space left on device"), std::string::npos) << alerts[0];
+                }
+                failed();
+            }
+        }
     }
     void Snap(const std::string& name) { fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/" + name); }
 
@@ -219,33 +247,17 @@ TEST_F(DotRWindow, AFailedSaveIsToldAndALinkIsReplacedNotFollowed) {
     const std::string path = fFiles.Path() + "/Views.r";
     // A fault at each step the save takes, in its staging folder and at the file, each time it
     // takes it: a full disk at each write, and the other steps failing.
-    for (HostFileStep step : kSaveSteps) {
-        for (int occurrence = 1;; ++occurrence) {
-            SCOPED_TRACE(std::to_string(int(step)) + " #" + std::to_string(occurrence));
-            alerts.clear();
-            InjectHostFileFaultForTesting(step, occurrence);
-            PressAsEvent(window, kDotRSaveID);
-            const bool hit = !HostFileFaultPendingForTesting();
-            InjectHostFileFaultForTesting(step, 0);
-            if (!hit) {  // past the step's last use: saved as without a fault
-                std::filesystem::remove(path);
-                std::filesystem::remove(SidecarPath(path));
-                break;
-            }
-            if (alerts.empty()) {  // a step the save can do without: the file came whole
-                EXPECT_NE(ReadFile(path).find("resource 'View' (128"), std::string::npos);
-                std::filesystem::remove(path);
-                std::filesystem::remove(SidecarPath(path));
-                continue;
-            }
-            ASSERT_EQ(alerts.size(), 1u);
-            if (step == HostFileStep::Write) {
-                EXPECT_NE(alerts[0].find("No space left on device"), std::string::npos) << alerts[0];
-            }
+    PressAtEachFault(
+        window, kDotRSaveID, alerts,
+        [&] {
             EXPECT_FALSE(std::filesystem::exists(path));
             EXPECT_FALSE(std::filesystem::exists(SidecarPath(path)));
-        }
-    }
+        },
+        [&] {
+            EXPECT_NE(ReadFile(path).find("resource 'View' (128"), std::string::npos);
+            std::filesystem::remove(path);
+            std::filesystem::remove(SidecarPath(path));
+        });
     alerts.clear();
     PressAsEvent(window, kDotRSaveID);
     ASSERT_TRUE(alerts.empty()) << alerts.front();
@@ -280,30 +292,12 @@ TEST_F(DotRWindow, AFailedAppendLeavesTheFileAndALinkIsReplacedNotFollowed) {
     ASSERT_FALSE(saved.empty());
     TDotRWindow& second = OpenRezWindow(129);
     AnswerFileDialog("Views.r");
-    for (HostFileStep step : kSaveSteps) {
-        for (int occurrence = 1;; ++occurrence) {
-            SCOPED_TRACE(std::to_string(int(step)) + " #" + std::to_string(occurrence));
-            alerts.clear();
-            InjectHostFileFaultForTesting(step, occurrence);
-            PressAsEvent(second, kDotRAppendID);
-            const bool hit = !HostFileFaultPendingForTesting();
-            InjectHostFileFaultForTesting(step, 0);
-            if (!hit) {  // past the step's last use: appended as without a fault
-                std::ofstream(path, std::ios::binary | std::ios::trunc) << saved;
-                break;
-            }
-            if (alerts.empty()) {  // a step the append can do without: the text came whole
-                EXPECT_NE(ReadFile(path).find("resource 'View' (129"), std::string::npos);
-                std::ofstream(path, std::ios::binary | std::ios::trunc) << saved;
-                continue;
-            }
-            ASSERT_EQ(alerts.size(), 1u);
-            if (step == HostFileStep::Write) {
-                EXPECT_NE(alerts[0].find("No space left on device"), std::string::npos) << alerts[0];
-            }
-            EXPECT_EQ(ReadFile(path), saved);
-        }
-    }
+    PressAtEachFault(
+        second, kDotRAppendID, alerts, [&] { EXPECT_EQ(ReadFile(path), saved); },
+        [&] {
+            EXPECT_NE(ReadFile(path).find("resource 'View' (129"), std::string::npos);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << saved;
+        });
     alerts.clear();
     PressAsEvent(second, kDotRAppendID);
     ASSERT_TRUE(alerts.empty()) << alerts.front();
