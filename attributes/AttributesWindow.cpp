@@ -121,6 +121,7 @@ void TAttributesView::ReleasePanels() {
         }
     }
     fCurrentView = nullptr;
+    fCurrentClassID = 0;
     fExtracted = false;
 }
 
@@ -241,9 +242,12 @@ void TAttributesView::ShowClassPanels(TView* target, Stack& stack) {
 void TAttributesView::SetCurrentView(TView* target, bool tab) {
     if (IsA<TScrollerScrollBar>(target)) target = nullptr;
     if (IsA<TProtoView>(target) && !(fManager && fManager->GetProtoWindow())) target = nullptr;
-    const SInt32 oldClass = ClassIDOf(fCurrentView);
+    // The class shown is remembered, not asked of the former view: a cut or clear may have
+    // freed it before the windows hear of it.
+    const SInt32 oldClass = fCurrentClassID;
     const SInt32 newClass = ClassIDOf(target);
     fCurrentView = target;
+    fCurrentClassID = newClass;
     fExtracted = false;
 
     if (newClass != oldClass || newClass == 0) {

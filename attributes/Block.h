@@ -186,6 +186,7 @@ private:
     CBlockCache* fBlockCache = nullptr;    // not owned: the manager's
     CVBCManager* fManager = nullptr;       // not owned
     TView* fCurrentView = nullptr;         // not owned: a view of the edited tree
+    SInt32 fCurrentClassID = 0;            // its class's registry ID
     TViewTabber* fTabber = nullptr;        // the view's behavior
     bool fExtracted = false;
 };
