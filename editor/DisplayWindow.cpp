@@ -176,8 +176,9 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll) return CommandState{subviews && edit};
     if (command == cPrintOne || command == cPrint) {
-        // The Rez text prints whatever the views hold; the other windows print the views.
-        if (fKind == kRezWindowKind) return CommandState{fPrintTarget != nullptr};
+        // The Rez text prints whatever the views hold and the hierarchy's listing its rows; the other
+        // windows print the views.
+        if (fKind == kRezWindowKind || fKind == kHierarchyWindowKind) return CommandState{fPrintTarget != nullptr};
         if (!subviews) return CommandState{false};
     }
     return std::nullopt;

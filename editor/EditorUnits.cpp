@@ -1,5 +1,3 @@
 #include "editor/EditorUnits.h"
 
 void InitDirectEditText() {}
-void InitUDecompose() {}
-void InitUHierWnd() {}

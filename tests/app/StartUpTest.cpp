@@ -11,6 +11,7 @@
 #include "app/StartUp.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
+#include "editor/DecompView.h"
 #include "bedorners/CLSSMgr.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/backend/offscreen/ScriptedEventSource.h"
@@ -75,36 +76,38 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TIconPushButtonBlock", 117},
     {"TCIconButton", 118},   // by name, right after the R13 extensions
     {"TViewerWindow", 119},  // the documents' unit: the view list
-    {"TProtoView", 127},     // the view-resource managers' unit
-    {"TIncludeView_VX", 128},
-    {"TDotRWindow", 130},  // the Rez source window's unit
-    {"TDotRPalette", 131},
-    {"TWorksheetWindow", 132},  // the worksheet's unit
-    {"TAttributesView", 135},   // the attributes window's unit
-    {"TBlock", 136},
-    {"TLabelCluster", 137},
-    {"TInterAction", 138},        // the responders
-    {"TBackgroundAdorner", 140},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 163},
-    {"TJustGridView", 164},
-    {"TEditText_VX", 165},
-    {"TNumberText_MA", 168},
-    {"TTextGridView_VX", 169},
-    {"TIcon_VX", 173},
-    {"TPattern_VX", 177},
-    {"TPicture_VX", 179},
-    {"TPopup_VX", 181},
-    {"TIconButton_VX", 183},
-    {"TIconPopup_MA", 190},
-    {"TTabbedView_VX", 191},
-    {"TSmallTabbedView_VX", 192},
-    {"TTEView_VX", 193},
-    {"TScroller_VX", 195},
-    {"TWhiteBackgroundAdorner_VX", 197},
-    {"TWhiteBackgroundAdorner_MA", 198},
-    {"TMLTEView", 199},  // and the registrations that close it
-    {"TCustomView", 200},
-    {"TAttributesWindow", 201},  // the windows of a view resource whose classes are not there yet
+    {"TDecompView", 125},    // the hierarchy view's unit
+    {"TProtoView", 128},     // the view-resource managers' unit
+    {"TIncludeView_VX", 129},
+    {"TDotRWindow", 131},  // the Rez source window's unit
+    {"TDotRPalette", 132},
+    {"TWorksheetWindow", 133},  // the worksheet's unit
+    {"TAttributesView", 136},   // the attributes window's unit
+    {"TBlock", 137},
+    {"TLabelCluster", 138},
+    {"THierarchyWindow", 139},    // the hierarchy window's unit
+    {"TInterAction", 140},        // the responders
+    {"TBackgroundAdorner", 142},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 165},
+    {"TJustGridView", 166},
+    {"TEditText_VX", 167},
+    {"TNumberText_MA", 170},
+    {"TTextGridView_VX", 171},
+    {"TIcon_VX", 175},
+    {"TPattern_VX", 179},
+    {"TPicture_VX", 181},
+    {"TPopup_VX", 183},
+    {"TIconButton_VX", 185},
+    {"TIconPopup_MA", 192},
+    {"TTabbedView_VX", 193},
+    {"TSmallTabbedView_VX", 194},
+    {"TTEView_VX", 195},
+    {"TScroller_VX", 197},
+    {"TWhiteBackgroundAdorner_VX", 199},
+    {"TWhiteBackgroundAdorner_MA", 200},
+    {"TMLTEView", 201},  // and the registrations that close it
+    {"TCustomView", 202},
+    {"TAttributesWindow", 203},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -113,8 +116,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 205 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 205 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 206 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 206 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
@@ -223,6 +226,17 @@ TEST_F(ApplicationStart, SetsTheEditorsGlobalsAndMakesWhatItOwns) {
     EXPECT_GT(App().GetIDToNameTable()->GetSize(), 0);
     ASSERT_NE(App().GetTemplates(), nullptr);
     EXPECT_NE(gApplicationRefNum, kResFileNotOpened);
+}
+
+TEST_F(ApplicationStart, LoadsTheHierarchysIconsFromTheApplicationsFile) {
+    ASSERT_EQ(gIconArray.size(), size_t(kIconArraySize));
+    for (size_t i = 0; i < gIconArray.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_FALSE(gIconArray[i].color.IsEmpty());
+    }
+    // The four states differ from each other.
+    for (size_t a = 3; a < 7; ++a)
+        for (size_t b = a + 1; b < 7; ++b) EXPECT_NE(gIconArray[a].color.pixels, gIconArray[b].color.pixels);
 }
 
 TEST_F(ApplicationStart, LoadsThePenPatternsFromTheApplicationsList) {
