@@ -62,52 +62,55 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAdorner", 64},
     {"TBehavior", 65},
     {"TUpDownKeyBehavior", 66},
-    {"TStandardPalette", 70},       // the editing windows' units: the tool palette
-    {"TLocationRelativeView", 75},  // the view helpers' unit: the location-relative view first
-    {"TSmallIconBlock", 77},
-    {"TTargetBorderViewBlock", 78},
-    {"TChasingArrows", 79},  // the R13 extensions
-    {"TProgressIndicator", 83},
-    {"TViewDragger", 103},
-    {"TNoViewDataBlock", 104},
-    {"TPrimaryClusterBlock", 105},  // the panels, each before the first helper that shows it
-    {"TIconButtonBlock", 106},
-    {"TDisclosureTriangleBlock", 110},
-    {"TIconPushButtonBlock", 117},
-    {"TCIconButton", 118},   // by name, right after the R13 extensions
-    {"TViewerWindow", 119},  // the documents' unit: the view list
-    {"TDecompView", 125},    // the hierarchy view's unit
-    {"TProtoView", 128},     // the view-resource managers' unit
-    {"TIncludeView_VX", 129},
-    {"TDotRWindow", 131},  // the Rez source window's unit
-    {"TDotRPalette", 132},
-    {"TWorksheetWindow", 133},  // the worksheet's unit
-    {"TAttributesView", 136},   // the attributes window's unit
-    {"TBlock", 137},
-    {"TLabelCluster", 138},
-    {"THierarchyWindow", 139},    // the hierarchy window's unit
-    {"TInterAction", 140},        // the responders
-    {"TBackgroundAdorner", 142},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 165},
-    {"TJustGridView", 166},
-    {"TEditText_VX", 167},
-    {"TNumberText_MA", 170},
-    {"TTextGridView_VX", 171},
-    {"TIcon_VX", 175},
-    {"TPattern_VX", 179},
-    {"TPicture_VX", 181},
-    {"TPopup_VX", 183},
-    {"TIconButton_VX", 185},
-    {"TIconPopup_MA", 192},
-    {"TTabbedView_VX", 193},
-    {"TSmallTabbedView_VX", 194},
-    {"TTEView_VX", 195},
-    {"TScroller_VX", 197},
-    {"TWhiteBackgroundAdorner_VX", 199},
-    {"TWhiteBackgroundAdorner_MA", 200},
-    {"TMLTEView", 201},  // and the registrations that close it
-    {"TCustomView", 202},
-    {"TAttributesWindow", 203},  // the windows of a view resource whose classes are not there yet
+    {"TDirectEditText", 67},        // the editing windows' units: the in-place editor first
+    {"TStandardPalette", 71},       // the tool palette
+    {"TLocationRelativeView", 76},  // the view helpers' unit: the location-relative view first
+    {"TSmallIconBlock", 78},
+    {"TTargetBorderViewBlock", 79},
+    {"TChasingArrows", 80},  // the R13 extensions
+    {"TProgressIndicator", 84},
+    {"TViewDragger", 104},
+    {"TNoViewDataBlock", 105},
+    {"TPrimaryClusterBlock", 106},  // the panels, each before the first helper that shows it
+    {"TIconButtonBlock", 107},
+    {"TDisclosureTriangleBlock", 111},
+    {"TIconPushButtonBlock", 118},
+    {"TCIconButton", 119},   // by name, right after the R13 extensions
+    {"TViewerWindow", 120},  // the documents' unit: the view list
+    {"TDecompView", 126},    // the hierarchy view's unit
+    {"TProtoView", 129},     // the view-resource managers' unit
+    {"TIncludeView_VX", 130},
+    {"TDotRWindow", 132},  // the Rez source window's unit
+    {"TDotRPalette", 133},
+    {"TWorksheetWindow", 134},   // the worksheet's unit
+    {"TAttributesWindow", 137},  // the attributes window's unit
+    {"TAttributesView", 139},
+    {"TBlock", 142},
+    {"TLabelCluster", 148},
+    {"TViewBlockThree", 149},
+    {"THierarchyWindow", 150},    // the hierarchy window's unit
+    {"TInterAction", 151},        // the responders
+    {"TBackgroundAdorner", 153},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 176},
+    {"THexNumText", 177},  // the class-template data unit
+    {"TJustGridView", 178},
+    {"TEditText_VX", 179},
+    {"TNumberText_MA", 182},
+    {"TTextGridView_VX", 183},
+    {"TIcon_VX", 187},
+    {"TPattern_VX", 191},
+    {"TPicture_VX", 193},
+    {"TPopup_VX", 195},
+    {"TIconButton_VX", 197},
+    {"TIconPopup_MA", 204},
+    {"TTabbedView_VX", 205},
+    {"TSmallTabbedView_VX", 206},
+    {"TTEView_VX", 207},
+    {"TScroller_VX", 209},
+    {"TWhiteBackgroundAdorner_VX", 211},
+    {"TWhiteBackgroundAdorner_MA", 212},
+    {"TMLTEView", 213},  // and the registrations that close it
+    {"TCustomView", 214},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -116,8 +119,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 206 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 206 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 217 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 217 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -1,3 +1,0 @@
-#include "editor/EditorUnits.h"
-
-void InitDirectEditText() {}
