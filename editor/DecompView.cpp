@@ -85,6 +85,14 @@ void RaiseChangeCount(CVBCManager* manager) {
         document->SetChangeCount(std::max<SInt32>(document->GetChangeCount() + 1, 1));
 }
 
+// The application tracks the mouse and does the command; without one it is done here.
+void PostTracker(TTracker* tracker) {
+    if (gApplication)
+        gApplication->PostCommand(tracker);
+    else
+        tracker->TrackAndPerform();
+}
+
 CStr255_AC Count(SInt32 n, const char* one, const char* many) {
     return CStr255_AC(", " + std::to_string(n) + (n == 1 ? one : many));
 }
@@ -440,11 +448,7 @@ bool TDecompView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, 
         }
         if (dragged && fManager) {
             const bool reorder = event && event->IsOptionKeyPressed();
-            auto* dragger = new THWDragger(fManager->GetDocument(), this, fManager, reorder, theMouse);
-            if (gApplication)
-                gApplication->PostCommand(dragger);
-            else
-                dragger->TrackAndPerform();
+            PostTracker(new THWDragger(fManager->GetDocument(), this, fManager, reorder, theMouse));
         }
         return true;
     }
@@ -455,11 +459,7 @@ bool TDecompView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, 
             fManager->OpenAttributesWindow();
         return true;
     }
-    auto* tracker = new TCellSelectCommand(this, theMouse, shift, command);
-    if (gApplication)
-        gApplication->PostCommand(tracker);
-    else
-        tracker->TrackAndPerform();
+    PostTracker(new TCellSelectCommand(this, theMouse, shift, command));
     return true;
 }
 
