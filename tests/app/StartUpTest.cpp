@@ -88,29 +88,34 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TBlock", 142},
     {"TLabelCluster", 148},
     {"TViewBlockThree", 149},
-    {"THierarchyWindow", 150},    // the hierarchy window's unit
-    {"TInterAction", 151},        // the responders
-    {"TBackgroundAdorner", 153},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 176},
-    {"THexNumText", 177},  // the class-template data unit
-    {"TJustGridView", 178},
-    {"TEditText_VX", 179},
-    {"TNumberText_MA", 182},
-    {"TTextGridView_VX", 183},
-    {"TIcon_VX", 187},
-    {"TPattern_VX", 191},
-    {"TPicture_VX", 193},
-    {"TPopup_VX", 195},
-    {"TIconButton_VX", 197},
-    {"TIconPopup_MA", 204},
-    {"TTabbedView_VX", 205},
-    {"TSmallTabbedView_VX", 206},
-    {"TTEView_VX", 207},
-    {"TScroller_VX", 209},
-    {"TWhiteBackgroundAdorner_VX", 211},
-    {"TWhiteBackgroundAdorner_MA", 212},
-    {"TMLTEView", 213},  // and the registrations that close it
-    {"TCustomView", 214},
+    {"THierarchyWindow", 150},  // the hierarchy window's unit
+    {"TInterAction", 151},      // the responders
+    {"TBehaviorHelper", 153},   // the behavior and adorner unit: the helpers first
+    {"TBackgroundAdorner", 164},
+    {"TThemeWhiteEnvironment", 187},
+    {"TBedornWnd", 188},  // the bedorner windows' units
+    {"TAttachedListView", 192},
+    {"TActBuildWind", 193},
+    {"TAdornWnd", 194},
+    {"THexNumText", 195},  // the class-template data unit
+    {"TJustGridView", 196},
+    {"TEditText_VX", 197},
+    {"TNumberText_MA", 200},
+    {"TTextGridView_VX", 201},
+    {"TIcon_VX", 205},
+    {"TPattern_VX", 209},
+    {"TPicture_VX", 211},
+    {"TPopup_VX", 213},
+    {"TIconButton_VX", 215},
+    {"TIconPopup_MA", 222},
+    {"TTabbedView_VX", 223},
+    {"TSmallTabbedView_VX", 224},
+    {"TTEView_VX", 225},
+    {"TScroller_VX", 227},
+    {"TWhiteBackgroundAdorner_VX", 229},
+    {"TWhiteBackgroundAdorner_MA", 230},
+    {"TMLTEView", 231},  // and the registrations that close it
+    {"TCustomView", 232},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -119,8 +124,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 217 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 217 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 233 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 233 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
