@@ -177,8 +177,9 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     if (command == cSelectAll) return CommandState{subviews && edit};
     if (command == cPageSetup && fPrintTarget) return CommandState{true};
     if (command == cPrintOne || command == cPrint) {
-        // The Rez text prints whatever the views hold; the other windows print the views.
-        if (fKind == kRezWindowKind) return CommandState{fPrintTarget != nullptr};
+        // The Rez text prints whatever the views hold and the hierarchy's listing its rows; the other
+        // windows print the views.
+        if (fKind == kRezWindowKind || fKind == kHierarchyWindowKind) return CommandState{fPrintTarget != nullptr};
         if (!subviews) return CommandState{false};
         // The print target's handler prints them, also when the target chain does not pass it.
         if (fPrintTarget) return CommandState{true};

@@ -146,7 +146,7 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
           {'RVRT', "TButton"}},
          "TAttributesWindow"},
         // The hierarchy window (THierarchyWindow).
-        {kHierarchyWindowViewID, "TWindow", {{'DCMP', "TView", "TDecompView", 'scrl'}}, "THierarchyWindow"},
+        {kHierarchyWindowViewID, "TWindow", {{'DCMP', "TTextGridView", "TDecompView", 'scrl'}}, "THierarchyWindow"},
         // The measure window (MakeMeasurementWindow, TMeasurement).
         {kMeasureWindowViewID,
          "TFloatWindow",

@@ -140,7 +140,7 @@ void TStdPrintHandler::Print(const std::string& path) {
             CGrafPort page{SInt32(width), SInt32(height)};
             page.SetVectorContext(port.GetContext());
             // The view's (0, 0) lies where the page's area starts on the ink.
-            fView->DrawIntoPort(&page, area, CLongPoint_AC(fInk.left - area.left, fInk.top - area.top));
+            fView->DrawIntoPort(&page, area, CLongPoint_AC(fInk.left - fPageOffset.h, fInk.top - fPageOffset.v));
             SetPort(&page);
             SetOrigin(0, 0);
             Rect all{0, 0, Pin16(height), Pin16(width)};

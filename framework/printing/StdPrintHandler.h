@@ -49,7 +49,10 @@ public:
     SInt32 GetPageNumber() const { return fPageNumber; }  // the page being printed, from 1
     // The page's area of the view (pages go down first, then across).
     CLongRect_AC GetPageArea(SInt32 pageNumber) const;
+    // The point of the view printed at the ink's top left; a handler may move it to leave
+    // room on the page.
     virtual void SetPageOffset(const CLongPoint_AC& offset) { fPageOffset = offset; }
+    const CLongPoint_AC& GetPageOffset() const { return fPageOffset; }
 
     // Draws on the paper after the view (the port's origin is the paper's top left); the
     // base version writes the page number in the bottom margin.
@@ -61,6 +64,9 @@ public:
 
     void DoSetupMenus() override;
     void DoMenuCommand(CommandNumber command) override;
+
+protected:
+    void MovePageOffset(const CLongPoint_AC& delta) { fPageOffset += delta; }
 
 private:
     TDocument* fDocument = nullptr;  // not owned

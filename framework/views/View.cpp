@@ -41,6 +41,12 @@ void TView::AddSubView(TView* view) {
     view->fSuperView = this;
 }
 
+void TView::InsertSubView(TView* view, SInt32 index) {
+    AddSubView(view);
+    const size_t to = size_t(std::clamp<SInt32>(index, 0, CountSubViews() - 1));
+    std::rotate(fSubViews.begin() + std::ptrdiff_t(to), fSubViews.end() - 1, fSubViews.end());
+}
+
 TView* TView::RemoveSubView(TView* view) {
     auto it = std::find_if(fSubViews.begin(), fSubViews.end(), [view](const auto& v) { return v.get() == view; });
     if (it == fSubViews.end()) return nullptr;

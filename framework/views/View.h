@@ -125,6 +125,9 @@ public:
     // Takes ownership of the view as the last subview. A view that already has a superview, or
     // that is this view or one of its ancestors, is refused (paramErr) and stays the caller's.
     virtual void AddSubView(TView* view);
+    // The same at a 0-based place among the subviews (the end past the last); the others keep
+    // their order.
+    void InsertSubView(TView* view, SInt32 index);
     // Takes the subview out and gives it back to the caller; nullptr when it is no subview.
     TView* RemoveSubView(TView* view);
     bool IsAncestorOrSelf(const TView* view) const;  // view is this view or one of its superviews

@@ -99,6 +99,9 @@ std::vector<IconSource> ApplicationIcons();
 std::vector<IconSource> ToolIcons();
 // The view helpers' tool icons (part of ApplicationIcons).
 std::vector<IconSource> HelperToolIcons();
+// The hierarchy window's arrows, state icons and the class icons no tool has (part of
+// ApplicationIcons).
+std::vector<IconSource> HierarchyIcons();
 // The colours the application's icons are drawn with.
 const GridPalette& IconPalette();
 std::vector<CursorSource> ApplicationCursors();

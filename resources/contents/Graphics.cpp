@@ -295,6 +295,7 @@ std::vector<IconSource> ApplicationIcons() {
     };
     for (const IconSource& tool : ToolIcons()) icons.push_back(tool);
     for (const IconSource& tool : HelperToolIcons()) icons.push_back(tool);
+    for (const IconSource& icon : HierarchyIcons()) icons.push_back(icon);
     return icons;
 }
 

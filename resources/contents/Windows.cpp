@@ -189,8 +189,12 @@ std::unique_ptr<TView> HierarchyWindow(CViewTexts& texts) {
     // The tree of the views, drawn by a TDecompView inside the scroller.
     const ViewFrame frame = ScrollerFillingWindow(kWidth, kHeight);
     TScroller& scroller = AddScroller(*window, frame, 'scrl', 'vbar', 'hbar');
-    std::unique_ptr<TView> tree = NewSystemViewBase("TDecompView", "TView");
+    std::unique_ptr<TView> tree = NewSystemViewBase("TDecompView", "TTextGridView");
     PlaceView(*tree, 0, 0, frame.width - kScrollBarWidth, frame.height - kScrollBarWidth, 'DCMP');
+    // Rows and columns come with the tree; the grid is as large as they are.
+    tree->SetSizeDeterminers(sizeVariable, sizeVariable);
+    if (auto* grid = dynamic_cast<TTextGridView*>(tree.get()))
+        grid->SetTextStyle(kApplicationStyleID, CTextStyle_AC::kApplicationStyle);
     AddSubView(scroller, std::move(tree));
     window->SetResizeLimits(CLongPoint_AC(160, 120), CLongPoint_AC(32000, 32000));
     return window;
@@ -913,6 +917,7 @@ class TWSDialogViewStandIn : public TDialogView {};
 class TWSScrollerStandIn : public TScroller {};
 class TProtoMeasureWindowStandIn : public TFloatWindow {};
 class TMeasurementStandIn : public TView {};
+class TDecompViewStandIn : public TTextGridView {};
 class TProtoViewStandIn : public TCustomView {
 public:
     OSType GetStandardSignature() const override { return 'view'; }
@@ -950,6 +955,7 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TWSScrollerStandIn>("TWSScroller");
     RegisterUnlessThere<TProtoMeasureWindowStandIn>("TProtoMeasureWindow");
     RegisterUnlessThere<TMeasurementStandIn>("TMeasurement");
+    RegisterUnlessThere<TDecompViewStandIn>("TDecompView");
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
     RegisterUnlessThere<TAvailListViewStandIn>("TAvailListView");
     RegisterUnlessThere<TAttachedListViewStandIn>("TAttachedListView");

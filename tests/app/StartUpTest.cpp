@@ -11,6 +11,7 @@
 #include "app/StartUp.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
+#include "editor/DecompView.h"
 #include "bedorners/CLSSMgr.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/backend/offscreen/ScriptedEventSource.h"
@@ -76,17 +77,19 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TIconPushButtonBlock", 118},
     {"TCIconButton", 119},   // by name, right after the R13 extensions
     {"TViewerWindow", 120},  // the documents' unit: the view list
-    {"TProtoView", 128},     // the view-resource managers' unit
+    {"TDecompView", 0},  // the hierarchy view's unit
+    {"TProtoView", 128},  // the view-resource managers' unit
     {"TIncludeView_VX", 129},
     {"TDotRWindow", 131},  // the Rez source window's unit
     {"TDotRPalette", 132},
-    {"TWorksheetWindow", 133},   // the worksheet's unit
+    {"TWorksheetWindow", 133},  // the worksheet's unit
     {"TAttributesWindow", 136},  // the attributes window's unit
     {"TAttributesView", 138},
     {"TBlock", 141},
     {"TLabelCluster", 147},
     {"TViewBlockThree", 148},
-    {"TInterAction", 149},     // the responders
+    {"THierarchyWindow", 0},  // the hierarchy window's unit
+    {"TInterAction", 149},  // the responders
     {"TBehaviorHelper", 151},  // the behavior and adorner unit: the helpers first
     {"TBackgroundAdorner", 162},
     {"TThemeWhiteEnvironment", 185},
@@ -232,6 +235,17 @@ TEST_F(ApplicationStart, SetsTheEditorsGlobalsAndMakesWhatItOwns) {
     EXPECT_GT(App().GetIDToNameTable()->GetSize(), 0);
     ASSERT_NE(App().GetTemplates(), nullptr);
     EXPECT_NE(gApplicationRefNum, kResFileNotOpened);
+}
+
+TEST_F(ApplicationStart, LoadsTheHierarchysIconsFromTheApplicationsFile) {
+    ASSERT_EQ(gIconArray.size(), size_t(kIconArraySize));
+    for (size_t i = 0; i < gIconArray.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_FALSE(gIconArray[i].color.IsEmpty());
+    }
+    // The four states differ from each other.
+    for (size_t a = 3; a < 7; ++a)
+        for (size_t b = a + 1; b < 7; ++b) EXPECT_NE(gIconArray[a].color.pixels, gIconArray[b].color.pixels);
 }
 
 TEST_F(ApplicationStart, LoadsThePenPatternsFromTheApplicationsList) {

@@ -174,6 +174,8 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     const std::vector<ResID> helperFamilies = {4024, 4030, 4031, 4032, 4033, 4035, 4042, 4043, 4044,
                                                4045, 4046, 4047, 4048, 4049, 4050, 4051, 4053};
     all.push_back({'cicn', helperTools});
+    // The hierarchy window's arrows, state icons and the class icons no tool has.
+    all.push_back({'cicn', {900, 910, 920, 1900, 1910, 1920, 1930, 4021, 4022, 4023}});
     for (ResType type : {'ICN#', 'icl4', 'icl8', 'ics#', 'ics4', 'ics8'}) all.push_back({type, helperFamilies});
     all.push_back({'SICN', {4024}});
     // What the creation tools give new views: default titles, a pattern, two pictures, an icon.

@@ -1,4 +1,0 @@
-#include "editor/EditorUnits.h"
-
-void InitUDecompose() {}
-void InitUHierWnd() {}

@@ -1,0 +1,547 @@
+// The hierarchy window as a user meets it: opened from the menu on a resource opened from a
+// file, its rows, lines and icons, selection by click both ways with the worksheet, collapsing,
+// the shown and enabled toggles, the keys, its first size, the printed listing and the drags that
+// restructure the tree, with undo and redo, all through the event path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Prefs.h"
+#include "app/ProtoApplication.h"
+#include "app/ProtoView.h"
+#include "app/VBCManager.h"
+#include "editor/DecompView.h"
+#include "editor/DisplayWindow.h"
+#include "editor/HWDragger.h"
+#include "editor/HierarchyWindow.h"
+#include "editor/InterAction.h"
+#include "framework/application/TestDriver.h"
+#include "framework/backend/Screen.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/printing/StdPrintHandler.h"
+#include "framework/toolbox/KeyCodes.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Adorners.h"
+#include "framework/views/BackgroundAdorners.h"
+#include "framework/views/Button.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
+#include "framework/windows/WindowManager.h"
+#include "streams/EditorSettings.h"
+#include "streams/ObjectDictionary.h"
+#include "tests/app/DocumentTestSupport.h"
+#include "tests/framework/printing/PdfPages.h"
+
+namespace {
+
+using namespace app_test;
+namespace fs = std::filesystem;
+
+std::unique_ptr<TView> NewView(IdentifierType id, SInt32 h, SInt32 v, SInt32 width, SInt32 height) {
+    auto view = std::make_unique<TView>(CLongPoint_AC(h, v), CLongPoint_AC(width, height));
+    view->SetIdentifier(id);
+    return view;
+}
+
+// The window 'View' 128 "Main":
+//   'grp ' (three levels: 'ok  ' a button with an adorner and two behaviors, then 'in2 ')
+//   'scr ' a scroller with both its bars ('scrv', 'scrh')
+//   '    ' a view without identifier
+//   'far ' a view far beyond the window's extent
+//   'last'
+std::unique_ptr<TWindow> MainTree() {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(300, 200), false);
+    window->SetViewVersion(0x0300);
+    std::unique_ptr<TView> group = NewView('grp ', 10, 10, 200, 80);
+    auto* button = new TButton;
+    button->SetIdentifier('ok  ');
+    button->Locate(CLongPoint_AC(5, 5), false);
+    button->Resize(CLongPoint_AC(60, 20), false);
+    button->AddAdorner(new TFrameAdorner, 5);
+    button->AddBehavior(new TFlatBackgroundBehavior);
+    button->AddBehavior(new TFlatBackgroundBehavior);
+    group->AddSubView(button);
+    group->AddSubView(NewView('in2 ', 80, 5, 40, 20).release());
+    window->AddSubView(group.release());
+    auto* scroller = new TScroller(CLongPoint_AC(10, 100), CLongPoint_AC(100, 60), sizeFixed, sizeFixed,
+                                   CLongPoint_AC(16, 16), true, true);
+    scroller->SetIdentifier('scr ');
+    window->AddSubView(scroller);
+    scroller->CreateScrollBar(kVSB)->SetIdentifier('scrv');
+    scroller->CreateScrollBar(kHSB)->SetIdentifier('scrh');
+    scroller->SetScrollBarIDs('scrv', 'scrh');
+    window->AddSubView(NewView('    ', 150, 10, 30, 30).release());
+    window->AddSubView(NewView('far ', 900, 900, 30, 30).release());
+    window->AddSubView(NewView('last', 150, 60, 30, 30).release());
+    return window;
+}
+
+class HierarchyWindowTest : public ViewDocumentFixture {
+protected:
+    void SetUp() override {
+        ViewDocumentFixture::SetUp();
+        App().GetPrefs()->fUpperCaseClassNames = false;
+    }
+    void TearDown() override {
+        SetPrintFileHook(nullptr);
+        ViewDocumentFixture::TearDown();
+    }
+
+    // The document with 'View' 128 (a window) and 129 (a plain view), 128's worksheet open and
+    // its hierarchy window opened by the menu as the user picks it.
+    void OpenHierarchy(ResID id = 128) {
+        OpenWith({{'View', 128, "Main", ImageOf(*MainTree())}, {'View', 129, "Plain", ImageOf(*PlainTree())}});
+        fManager = &Manager(id);
+        App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+        fDriver->RunUntilIdle();
+        // The worksheet to the right, clear of the hierarchy window's place.
+        if (TWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind))
+            App().PerformAsEvent([&] { worksheet->Locate(CLongPoint_AC(420, 60), true); });
+        fDriver->RunUntilIdle();
+        ASSERT_TRUE(fDriver->PickMenuItem(cShowHierarchy));
+        fDriver->RunUntilIdle();
+        ASSERT_NE(Window(), nullptr) << "error " << App().GetLastError();
+        App().PerformAsEvent([&] {
+            Window()->Locate(CLongPoint_AC(10, 40), true);
+            Window()->Resize(CLongPoint_AC(400, 520), true);
+        });
+        fDriver->RunUntilIdle();
+    }
+    THierarchyWindow* Window() const {
+        return dynamic_cast<THierarchyWindow*>(fManager->GetWindowOfKind(kHierarchyWindowKind));
+    }
+    TDecompView& Decomp() const { return *Window()->GetDecompView(); }
+    const CViewInfoList& Rows() const { return *Decomp().GetInfoList(); }
+    TProtoView* Proto() const { return fManager->GetProtoView(); }
+    TView* View(IdentifierType id) const { return Proto()->SearchSubView(id); }
+    SInt16 Row(IdentifierType id) const {
+        return Decomp().RowFromView(id == kProtoViewID ? static_cast<TView*>(Proto()) : View(id));
+    }
+    std::string RowText(SInt16 row) const {
+        CStr255_AC text;
+        SInt16 right = 0;
+        BuildViewInfoString(text, &Decomp(), Rows().At(row), fManager, &right);
+        return text.ToString();
+    }
+    CLongRect_AC ClassIcon(SInt16 row) const {
+        return Decomp().ClassIconRect(row, Decomp().GetCellRect(CLongPoint_AC(2, row)));
+    }
+    Point At(const CLongPoint_AC& local) const { return CTestDriver::GlobalPoint(&Decomp(), local); }
+    Point IconPoint(IdentifierType id) const {
+        const CLongRect_AC r = ClassIcon(Row(id));
+        return At(CLongPoint_AC(r.left + 8, r.top + 8));
+    }
+    Point TextPoint(IdentifierType id) const {
+        const SInt16 row = Row(id);
+        const CLongRect_AC cell = Decomp().GetCellRect(CLongPoint_AC(2, row));
+        return At(CLongPoint_AC(cell.left + Rows().At(row)->fTextLeft + 10, (cell.top + cell.bottom) / 2));
+    }
+    Point ArrowPoint(IdentifierType id) const {
+        const CLongRect_AC cell = Decomp().GetCellRect(CLongPoint_AC(1, Row(id)));
+        return At(CLongPoint_AC((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    }
+    Point StatePoint(IdentifierType id, bool upper) const {
+        const CLongRect_AC r = TDecompView::StateIconRect(ClassIcon(Row(id)));
+        return At(CLongPoint_AC(r.left + 8, upper ? r.top + 3 : r.top + 12));
+    }
+    std::string Selection() const {
+        std::string text;
+        if (CViewList* list = fManager->GetSelectionList())
+            for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
+                text += (text.empty() ? "" : " ") + FourCCBytes(list->At(i)->GetIdentifier());
+        return text;
+    }
+    std::string SelectedRows() const {
+        std::string text;
+        for (const CLongPoint_AC& cell : Decomp().GetSelectedCells())
+            text += (text.empty() ? "" : " ") + FourCCBytes(Rows().At(cell.v)->fView->GetIdentifier());
+        return text;
+    }
+    // The subviews of a view by identifier, in order.
+    std::string Children(const TView* view) const {
+        std::string text;
+        for (SInt32 i = 0; i < view->CountSubViews(); ++i)
+            text += (text.empty() ? "" : " ") + FourCCBytes(view->GetSubView(i)->GetIdentifier());
+        return text;
+    }
+    // Selects the rows by clicking the first's text and command-clicking the others'.
+    void ClickRows(std::initializer_list<IdentifierType> ids) {
+        UInt16 modifiers = 0;
+        for (IdentifierType id : ids) {
+            fDriver->Click(TextPoint(id), 1, modifiers);
+            modifiers = kModifierCommand;
+        }
+    }
+    void DragIcon(IdentifierType from, IdentifierType onto, UInt16 modifiers = 0) {
+        fDriver->Drag(IconPoint(from), TextPoint(onto), 6, modifiers);
+        fDriver->RunUntilIdle();
+    }
+    void Undo() { ASSERT_TRUE(fDriver->ChooseMenuCommand(cUndo)); }
+    void Redo() { ASSERT_TRUE(fDriver->ChooseMenuCommand(cRedo)); }
+
+    CVBCManager* fManager = nullptr;
+};
+
+TEST_F(HierarchyWindowTest, AnApplicationFileWithoutTheIconsEndsTheStartUp) {
+    const std::vector<ColorIcon> loaded = gIconArray;
+    const FSSpec bare = MakeFile("Bare.rsrc", {});
+    const SInt16 refNum = OpenResFile(bare.Path(), fsRdPerm);
+    ASSERT_NE(refNum, kResFileNotOpened);
+    const SInt16 application = gApplicationRefNum;
+    gApplicationRefNum = refNum;
+    EXPECT_THROW(LoadIconArray(), CException_AC);
+    gApplicationRefNum = application;
+    CloseResFile(refNum);
+    // What was loaded stays.
+    EXPECT_EQ(gIconArray.size(), loaded.size());
+}
+
+TEST_F(HierarchyWindowTest, OpensFromTheMenuListingEveryViewWithItsText) {
+    OpenHierarchy();
+    EXPECT_EQ(Rows().GetSize(), 10);
+    struct Case {
+        IdentifierType id;
+        SInt16 level;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kProtoViewID, 1, "'noID', TWindow"},
+        {'grp ', 2, "'grp\xD7', TView"},
+        {'ok  ', 3, "'ok\xD7\xD7', TButton, 1 Adorner, 2 Behaviors"},
+        {'in2 ', 3, "'in2\xD7', TView"},
+        {'scr ', 2, "'scr\xD7', TScroller"},
+        {'scrv', 2, "'scrv', TScrollerScrollBar"},
+        {'    ', 2, "'noID', TView"},
+        {'last', 2, "'last', TView"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FourCCBytes(c.id));
+        const SInt16 row = Row(c.id);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(Rows().At(row)->fLevel, c.level);
+        EXPECT_EQ(RowText(row), c.text);
+    }
+    EXPECT_EQ(Row(kProtoViewID), 1);
+    EXPECT_LT(Row('grp '), Row('ok  '));
+    EXPECT_LT(Row('in2 '), Row('scr '));
+    // The title names the resource as the window bar does.
+    EXPECT_EQ(Decomp().GetTitleString().ToString(), "Main (128)");
+}
+
+TEST_F(HierarchyWindowTest, StoredNamesShowOnlyWhenTheyDifferAndUpperCaseFollowsThePreference) {
+    OpenHierarchy();
+    App().PerformAsEvent([&] {
+        gObjectDictionary->MakeNewExtraInfo(View('last'), CStr255_AC("TUserView"), true);
+        gObjectDictionary->MakeNewExtraInfo(View('in2 '), CStr255_AC("tview"), true);
+        fManager->RefreshStructure(kNoWindowSender, true);
+    });
+    EXPECT_EQ(RowText(Row('last')), "'last', TView (TUserView)");
+    EXPECT_EQ(RowText(Row('in2 ')), "'in2\xD7', TView");
+    // A class no table names shows the plain view's icon.
+    EXPECT_EQ(Rows().At(Row('last'))->fClassIcon, kViewClassIcon);
+    App().GetPrefs()->fUpperCaseClassNames = true;
+    EXPECT_EQ(RowText(Row('ok  ')), "'ok\xD7\xD7', TBUTTON, 1 Adorner, 2 Behaviors");
+}
+
+TEST_F(HierarchyWindowTest, ARootWithoutWindowIsThePlaceholder) {
+    OpenHierarchy(129);
+    EXPECT_EQ(RowText(1), "'Window Placeholder'");
+    EXPECT_EQ(Rows().GetSize(), 4);
+}
+
+TEST_F(HierarchyWindowTest, LineCodesFollowTheTree) {
+    OpenHierarchy();
+    struct Case {
+        IdentifierType id;
+        std::vector<SInt32> codes;  // columns 1 to the level
+    };
+    const Case cases[] = {
+        {kProtoViewID, {kLineOwn}},
+        {'grp ', {kLineSibling, kLineOwn}},
+        {'ok  ', {kLinePassesThrough, kLineSibling, kLineNone}},
+        {'in2 ', {kLinePassesThrough, kLineLast, kLineNone}},
+        {'last', {kLineLast, kLineNone}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FourCCBytes(c.id));
+        const CViewInfoItem& item = *Rows().At(Row(c.id));
+        for (size_t k = 0; k < c.codes.size(); ++k) EXPECT_EQ(item.LineCode(SInt32(k + 1)), c.codes[k]) << k + 1;
+    }
+    EXPECT_TRUE(Rows().At(Row('grp '))->fHasSubViews);
+    EXPECT_FALSE(Rows().At(Row('last'))->fHasSubViews);
+}
+
+TEST_F(HierarchyWindowTest, ATreeDeeperThanTheLineColumnsListsEveryRow) {
+    OpenWith({{'View', 130, "Deep", ImageOf(*PlainTree())}});
+    CVBCManager& manager = Manager(130);
+    TProtoView* proto = manager.GetProtoView();
+    ASSERT_NE(proto, nullptr);
+    TView* inner = proto;
+    for (int depth = 0; depth < 70; ++depth) {
+        auto* view = new TView(CLongPoint_AC(1, 1), CLongPoint_AC(10, 10));
+        view->SetIdentifier('deep');
+        inner->AddSubView(view);
+        inner = view;
+    }
+    CViewInfoList list;
+    list.BuildTheList(nullptr, proto);
+    list.ParseLineLinks();
+    // The root, the plain tree's three views, then the chain at levels 2 to 71.
+    ASSERT_EQ(list.GetSize(), 74);
+    EXPECT_EQ(list.At(74)->fLevel, 71);
+    EXPECT_EQ(list.At(60)->LineCode(56), kLineLast);
+    // Past the recorded columns nothing is kept.
+    EXPECT_EQ(list.At(70)->LineCode(66), kLineNone);
+    EXPECT_EQ(list.At(70)->LineCode(64), kLineNone);
+}
+
+TEST_F(HierarchyWindowTest, ClickingRowsSelectsTheViewsAndTheWorksheetsSelectionShows) {
+    OpenHierarchy();
+    fDriver->Click(TextPoint('last'));
+    EXPECT_EQ(Selection(), "last");
+    EXPECT_EQ(fManager->GetSpecialView(), View('last'));
+    fDriver->Click(TextPoint('grp '), 1, kModifierCommand);
+    EXPECT_EQ(Selection(), "last grp ");
+    // A second row added does not take the special view.
+    EXPECT_EQ(fManager->GetSpecialView(), View('last'));
+    // A click on the worksheet's view: the hierarchy's rows follow.
+    TWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+    ASSERT_NE(worksheet, nullptr);
+    fDriver->Click(CTestDriver::CenterOf(worksheet->SearchSubView('in2 ')));
+    EXPECT_EQ(Selection(), "in2 ");
+    EXPECT_EQ(SelectedRows(), "in2 ");
+    // A scroll bar's row cannot be selected.
+    fDriver->Click(TextPoint('scrv'));
+    EXPECT_FALSE(Decomp().IsCellSelected(CLongPoint_AC(2, Row('scrv'))));
+    EXPECT_FALSE(fManager->IsViewSelected(View('scrv')));
+}
+
+TEST_F(HierarchyWindowTest, CollapsingKeepsAnInnerCollapsedSubtreeHidden) {
+    OpenHierarchy();
+    const SInt16 group = Row('grp ');
+    fDriver->Click(ArrowPoint('grp '));
+    EXPECT_TRUE(Rows().At(group)->fCollapsed);
+    EXPECT_EQ(Decomp().GetRowHeight(Row('ok  ')), 0);
+    EXPECT_EQ(Decomp().GetRowHeight(Row('in2 ')), 0);
+    EXPECT_EQ(Decomp().GetRowHeight(Row('scr ')), kDecompRowHeight);
+    // The root collapsed over it and opened again: 'grp ' stays collapsed.
+    fDriver->Click(ArrowPoint(kProtoViewID));
+    EXPECT_EQ(Decomp().GetRowHeight(group), 0);
+    fDriver->Click(ArrowPoint(kProtoViewID));
+    EXPECT_EQ(Decomp().GetRowHeight(group), kDecompRowHeight);
+    EXPECT_EQ(Decomp().GetRowHeight(Row('ok  ')), 0);
+    fDriver->Click(ArrowPoint('grp '));
+    EXPECT_EQ(Decomp().GetRowHeight(Row('ok  ')), kDecompRowHeight);
+    // A row without subviews has no arrow to click.
+    fDriver->Click(ArrowPoint('last'));
+    EXPECT_FALSE(Rows().At(Row('last'))->fCollapsed);
+}
+
+TEST_F(HierarchyWindowTest, TheStateIconTogglesShownAboveAndEnabledBelowWithNothingToUndo) {
+    OpenHierarchy();
+    TView* view = View('last');
+    const SInt32 count = fDocument->GetChangeCount();
+    fDriver->Click(StatePoint('last', true));
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_TRUE(view->IsViewEnabled());
+    fDriver->Click(StatePoint('last', false));
+    EXPECT_FALSE(view->IsViewEnabled());
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_EQ(fDocument->GetChangeCount(), count + 2);
+    EXPECT_FALSE(fDriver->ChooseMenuCommand(cUndo));
+    // The root's flags are the proto window's, stored in the proto view.
+    const bool shown = Proto()->GetSavedWindowShown();
+    fDriver->Click(StatePoint(kProtoViewID, true));
+    EXPECT_NE(Proto()->GetSavedWindowShown(), shown);
+    // A toggle selects nothing.
+    EXPECT_EQ(Selection(), "");
+}
+
+TEST_F(HierarchyWindowTest, KeysSelectTheSpecialViewNudgeItAndADoubleClickOnABarBeeps) {
+    OpenHierarchy();
+    fDriver->Click(TextPoint('last'));
+    fDriver->Click(TextPoint('grp '), 1, kModifierCommand);
+    ASSERT_EQ(fManager->GetSpecialView(), View('last'));
+    fDriver->PressKey(kCharTab, kKeyTab);
+    EXPECT_EQ(SelectedRows(), "last");
+    EXPECT_EQ(Selection(), "last");
+    const CLongPoint_AC before = View('last')->GetLocation();
+    fDriver->PressKey(kCharRightArrow, kKeyRightArrow);
+    EXPECT_EQ(View('last')->GetLocation(), before + CLongPoint_AC(1, 0));
+    ResetSysBeepCount();
+    fDriver->Click(TextPoint('scrv'), 2);
+    EXPECT_EQ(GetSysBeepCount(), 1u);
+    EXPECT_EQ(fManager->GetWindowOfKind(kAttributesWindowKind), nullptr);
+}
+
+TEST_F(HierarchyWindowTest, TheFirstOpeningFitsTheRowsOnTheScreen) {
+    OpenWith({{'View', 128, "Main", ImageOf(*MainTree())}});
+    fManager = &Manager(128);
+    App().PerformAsEvent([&] { fManager->OpenHierarchyWindow(); });
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Window(), nullptr);
+    const Rect screen = App().GetWindowManager()->GetScreen().GetBounds();
+    const SInt32 wanted = 10 * kDecompRowHeight + kHierarchyChromeHeight;
+    // The layout is 360 high.
+    const SInt32 expected =
+        std::min<SInt32>(std::max<SInt32>(wanted, 360), screen.bottom - Window()->GetLocation().v - 4);
+    EXPECT_EQ(Window()->GetSize().v, expected) << Window()->GetLocation().v << " " << screen.bottom;
+}
+
+TEST_F(HierarchyWindowTest, PageBreaksFallBetweenWholeRowsAndAlwaysAdvance) {
+    TDecompView view;
+    view.Resize(CLongPoint_AC(200, 50 * kDecompRowHeight), false);
+    struct Case {
+        SInt32 previous, page, expected;
+    };
+    const Case cases[] = {{0, 500, 480}, {480, 500, 960}, {960, 500, 1200}, {0, 10, 24}, {24, 23, 48}, {0, 0, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.previous) + " " + std::to_string(c.page));
+        EXPECT_EQ(view.DoBreakFollowing(true, c.previous, c.page), c.expected);
+    }
+}
+
+TEST_F(HierarchyWindowTest, TheListingPrintsToAPDF) {
+    OpenHierarchy();
+    const std::string pdf = fFiles.Path() + "/listing.pdf";
+    SetPrintFileHook([&](const std::string&) { return pdf; });
+    ASSERT_TRUE(fDriver->PickMenuItem(cPrint));
+    ASSERT_TRUE(fs::exists(pdf)) << App().GetLastError();
+    EXPECT_EQ(pdfpages::ReadAll(pdf).rfind("%PDF", 0), 0u);
+    PixelImage page = pdfpages::Rasterize(pdf, 72);
+    if (page.IsEmpty()) return;  // no rasterizer here
+    // The rounded frame 24 points inside the ink (a quarter-inch margin): its left edge dark,
+    // the paper outside it white.
+    auto dark = [&](SInt32 x, SInt32 y) { return (page.At(x, y) & 0xFF) < 0x80; };
+    EXPECT_TRUE(dark(18 + 24, 400) || dark(18 + 25, 400));
+    EXPECT_FALSE(dark(10, 400));
+}
+
+// ---- Drags --------------------------------------------------------------------------------------
+
+TEST_F(HierarchyWindowTest, DragsThatHaveNoTargetMakeNoCommand) {
+    OpenHierarchy();
+    struct Case {
+        const char* what;
+        IdentifierType dragged, onto;
+        UInt16 modifiers;
+    };
+    const Case cases[] = {
+        {"a selected row", 'last', 'last', 0},
+        {"a button, which holds no subviews", 'last', 'ok  ', 0},
+        {"the root, reordering", 'last', kProtoViewID, kModifierOption},
+    };
+    const std::string before = Children(Proto());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fDriver->Click(TextPoint(c.dragged));
+        DragIcon(c.dragged, c.onto, c.modifiers);
+        EXPECT_EQ(Children(Proto()), before);
+        EXPECT_FALSE(fDriver->ChooseMenuCommand(cUndo));
+    }
+    // Onto no row at all: below the last.
+    fDriver->Click(TextPoint('last'));
+    const CLongRect_AC lastCell = Decomp().GetCellRect(CLongPoint_AC(2, Rows().GetSize()));
+    fDriver->Drag(IconPoint('last'), At(CLongPoint_AC(lastCell.left + 60, lastCell.bottom + 30)), 6);
+    EXPECT_EQ(Children(Proto()), before);
+    EXPECT_FALSE(fDriver->ChooseMenuCommand(cUndo));
+}
+
+TEST_F(HierarchyWindowTest, DroppingIntoAContainerMakesTheViewsItsLastSubviewsAndUndoPutsThemBack) {
+    OpenHierarchy();
+    ClickRows({'last', '    '});
+    DragIcon('last', 'grp ');
+    EXPECT_EQ(Children(View('grp ')), "ok   in2  last     ");
+    EXPECT_EQ(Children(Proto()), "grp  scr  scrv scrh far ");
+    EXPECT_EQ(SelectedRows(), "last     ");
+    Undo();
+    EXPECT_EQ(Children(Proto()), "grp  scr  scrv scrh      far  last");
+    EXPECT_EQ(Children(View('grp ')), "ok   in2 ");
+    Redo();
+    EXPECT_EQ(Children(View('grp ')), "ok   in2  last     ");
+}
+
+TEST_F(HierarchyWindowTest, AScrollerCarriesItsBarsBothWays) {
+    OpenHierarchy();
+    fDriver->Click(TextPoint('scr '));
+    DragIcon('scr ', 'grp ');
+    EXPECT_EQ(Children(View('grp ')), "ok   in2  scr  scrv scrh");
+    Undo();
+    EXPECT_EQ(Children(Proto()), "grp  scr       far  last scrv scrh");
+    EXPECT_EQ(Children(View('grp ')), "ok   in2 ");
+}
+
+TEST_F(HierarchyWindowTest, AViewOutOfSightLandsAtTenTenAndUndoRestoresItsPlace) {
+    OpenHierarchy();
+    fDriver->Click(TextPoint('far '));
+    DragIcon('far ', 'grp ');
+    EXPECT_EQ(View('far ')->GetSuperView(), View('grp '));
+    EXPECT_EQ(View('far ')->GetLocation(), CLongPoint_AC(10, 10));
+    Undo();
+    EXPECT_EQ(View('far ')->GetSuperView(), Proto());
+    EXPECT_EQ(View('far ')->GetLocation(), CLongPoint_AC(900, 900));
+}
+
+TEST_F(HierarchyWindowTest, DroppingAViewIntoItsOwnSubtreeLiftsTheTargetOutFirst) {
+    OpenHierarchy();
+    // 'in2 ' is made a container the drop may go into.
+    fDriver->Click(TextPoint('grp '));
+    DragIcon('grp ', 'in2 ');
+    EXPECT_EQ(View('in2 ')->GetSuperView(), Proto());
+    EXPECT_EQ(View('grp ')->GetSuperView(), View('in2 '));
+    EXPECT_EQ(Children(View('grp ')), "ok  ");
+    Undo();
+    EXPECT_EQ(View('grp ')->GetSuperView(), Proto());
+    EXPECT_EQ(Children(Proto()).substr(0, 4), "grp ");
+    // The lifted view goes back last in its former superview.
+    EXPECT_EQ(Children(View('grp ')), "ok   in2 ");
+}
+
+TEST_F(HierarchyWindowTest, ReorderingAfterALaterSiblingAndUndoKeepTheExactOrder) {
+    OpenHierarchy();
+    const std::string before = Children(Proto());
+    // Selected in the other order than they stand: undo still gives the former order back.
+    ClickRows({'far ', '    '});
+    DragIcon('far ', 'last', kModifierOption);
+    const std::string after = "grp  scr  scrv scrh last far      ";
+    EXPECT_EQ(Children(Proto()), after);
+    Undo();
+    EXPECT_EQ(Children(Proto()), before);
+    Redo();
+    EXPECT_EQ(Children(Proto()), after);
+}
+
+TEST_F(HierarchyWindowTest, OnlyTheOuterOfAViewAndItsSubviewMoves) {
+    OpenHierarchy();
+    ClickRows({'grp ', 'ok  '});
+    DragIcon('grp ', 'last');
+    EXPECT_EQ(View('grp ')->GetSuperView(), View('last'));
+    EXPECT_EQ(Children(View('grp ')), "ok   in2 ");
+}
+
+TEST_F(HierarchyWindowTest, AMovedOrderIsSavedAndReadBack) {
+    OpenHierarchy();
+    ClickRows({'grp '});
+    DragIcon('grp ', 'last', kModifierOption);
+    const std::string order = Children(Proto());
+    ASSERT_EQ(order, "scr  scrv scrh      far  last grp ");
+    App().PerformAsEvent([&] { fDocument->SaveDocument(cSave); });
+    fDriver->RunUntilIdle();
+    // The file as another program reads it.
+    const std::string path = fFiles.Path() + "/Views.rsrc";
+    CSaveResFile_AC saved;
+    const SInt16 refNum = OpenResFile(path, fsRdPerm);
+    ASSERT_NE(refNum, kResFileNotOpened);
+    Handle image = Get1Resource('View', 128);
+    ASSERT_NE(image, nullptr);
+    std::unique_ptr<TView> read = ReadImageTree(image);
+    CloseResFile(refNum);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Children(read.get()), order);
+}
+
+}  // namespace
