@@ -1,5 +1,6 @@
 #include "bedorners/BedornerUnits.h"
 
+#include "bedorners/CustomBehaviors.h"
 #include "framework/application/FrameworkRegistrations.h"
 
 void InitUProtoRes() {
@@ -9,7 +10,7 @@ void InitUProtoRes() {
 }
 
 void InitUBedornWnd() {}
-void InitUActBuildWnd() {}
+void InitUActBuildWnd() { InitCustomBehaviors(); }
 void InitUAdornWnd() {}
 void InitUCLSSWnd() {}
 void InitUCLSSViewWindow() {}

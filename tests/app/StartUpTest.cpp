@@ -86,25 +86,28 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TInterAction", 138},        // the responders
     {"TBackgroundAdorner", 140},  // the behavior and adorner unit
     {"TThemeWhiteEnvironment", 163},
-    {"TJustGridView", 164},
-    {"TEditText_VX", 165},
-    {"TNumberText_MA", 168},
-    {"TTextGridView_VX", 169},
-    {"TIcon_VX", 173},
-    {"TPattern_VX", 177},
-    {"TPicture_VX", 179},
-    {"TPopup_VX", 181},
-    {"TIconButton_VX", 183},
-    {"TIconPopup_MA", 190},
-    {"TTabbedView_VX", 191},
-    {"TSmallTabbedView_VX", 192},
-    {"TTEView_VX", 193},
-    {"TScroller_VX", 195},
-    {"TWhiteBackgroundAdorner_VX", 197},
-    {"TWhiteBackgroundAdorner_MA", 198},
-    {"TMLTEView", 199},  // and the registrations that close it
-    {"TCustomView", 200},
-    {"TAttributesWindow", 201},  // the windows of a view resource whose classes are not there yet
+    {"TKeySelectionBehavior", 164},  // the behaviors window's unit: the run-mode responders
+    {"TOpenWindResponder", 166},
+    {"TGridFillTEView", 174},
+    {"TJustGridView", 175},
+    {"TEditText_VX", 176},
+    {"TNumberText_MA", 179},
+    {"TTextGridView_VX", 180},
+    {"TIcon_VX", 184},
+    {"TPattern_VX", 188},
+    {"TPicture_VX", 190},
+    {"TPopup_VX", 192},
+    {"TIconButton_VX", 194},
+    {"TIconPopup_MA", 201},
+    {"TTabbedView_VX", 202},
+    {"TSmallTabbedView_VX", 203},
+    {"TTEView_VX", 204},
+    {"TScroller_VX", 206},
+    {"TWhiteBackgroundAdorner_VX", 208},
+    {"TWhiteBackgroundAdorner_MA", 209},
+    {"TMLTEView", 210},  // and the registrations that close it
+    {"TCustomView", 211},
+    {"TAttributesWindow", 212},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -113,8 +116,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 205 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 205 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 216 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 216 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
