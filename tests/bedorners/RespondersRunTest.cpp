@@ -16,6 +16,7 @@
 #include "framework/views/CheckBox.h"
 #include "framework/views/Picture.h"
 #include "framework/views/StaticText.h"
+#include "resources/DialogResources.h"
 #include "tests/app/ApplicationFileEnvironment.h"
 #include "tests/app/DocumentTestSupport.h"
 
@@ -92,6 +93,24 @@ std::vector<UInt8> OpenedWindowImage() {
     return app_test::ImageOf(window);
 }
 
+constexpr ResID kModalWindowID = 131;
+
+// A modal dialog that its dismisser would end, and a button whose responder closes it first.
+std::vector<UInt8> ModalWindowImage() {
+    TWindow window;
+    window.Resize(CLongPoint_AC(240, 120), false);
+    window.SetShown(true);
+    window.SetProcID(kMovableDialogBoxProc);  // run mode poses a dialog window modally
+    auto* okay = Place<TButton>(window, 'okay', 10, 80, 80, 20);
+    okay->SetTitle(CStr255_AC("OK"), false);
+    okay->SetMessage(mDismiss);
+    auto* close = Place<TButton>(window, 'clos', 120, 80, 80, 20);
+    close->SetTitle(CStr255_AC("Close"), false);
+    close->SetMessage(mButtonHit);
+    close->AddBehavior(new TCloseWindResponder('clos', true, kNoIdle));
+    return app_test::ImageOf(window);
+}
+
 class RespondersRun : public ViewDocumentFixture {
 protected:
     void SetUp() override {
@@ -103,6 +122,7 @@ protected:
         SetDelayHook([this](UInt32 ticks) { fPauses.push_back(ticks); });
         OpenWith({{'View', kRunWindowID, "Tried", RunWindowImage()},
                   {'View', kOpenedWindowID, "Opened", OpenedWindowImage()},
+                  {'View', kModalWindowID, "Modal", ModalWindowImage()},
                   {'PICT', 128, "", kTinyPicture},
                   {'PICT', 129, "", kTinyPicture}});
     }
@@ -229,6 +249,26 @@ TEST_F(RespondersRun, TheOpenWindowResponderOpensOnAClickAndOnItsCommand) {
     EXPECT_TRUE(GetCommandStates().IsEnabled(kOpenCommand));
     EXPECT_TRUE(fDriver->ChooseMenuCommand(kOpenCommand));
     EXPECT_EQ(CountOpenedWindows(), 1u);
+}
+
+// The modal dialog posed in run mode ends when its close button is clicked: the responder closes
+// it, with no dismisser and no failure.
+TEST_F(RespondersRun, TheCloseWindowResponderClosesTheModalDialogItIsIn) {
+    App().PerformAsEvent([&] { Manager(kModalWindowID).OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    TWindow* posed = nullptr;
+    fDriver->AnswerModals([&](TWindow* window) {
+        posed = window;
+        TView* close = window->SearchSubView('clos');
+        if (close) fDriver->GetInput().Click(CTestDriver::CenterOf(close));
+        return kNoIdentifier;  // the queued click answers it
+    });
+    fAlerts.clear();
+    EXPECT_TRUE(fDriver->ChooseMenuCommand(cSwitchMode));
+    fDriver->AnswerModals({});
+    ASSERT_NE(posed, nullptr);
+    EXPECT_FALSE(posed->IsOpen());
+    EXPECT_TRUE(fAlerts.empty()) << fAlerts.back();
 }
 
 // In edit mode the same click on the worksheet only selects the button.
