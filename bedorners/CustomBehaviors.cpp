@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bedorners/GridFillViews.h"
+#include "bedorners/ResponderHelpers.h"
 #include "bedorners/Responders.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -24,6 +25,7 @@ void InitCustomBehaviors() {
     CClassRegistration_AC::RegisterClass_AC<TGridFillResponder>("TGridFillResponder");
     CClassRegistration_AC::RegisterClass_AC<TGridFillDialogView>("TGridFillDialogView");
     CClassRegistration_AC::RegisterClass_AC<TGridFillTEView>("TGridFillTEView");
+    RegisterResponderHelpers();
     gRunModeTreeHook = PrepareRunModeResponders;
 }
 

@@ -12,7 +12,7 @@ class TKeySelectionBehavior : public TBehavior {};
 class TPrintMenuBehavior : public TBehavior {};
 
 // Registers, by class name, the two stand-ins above, the responders, the grid-fill panel's views
-// and the responder helpers that exist; installs the run-mode preparation of the responders.
+// and the responder helpers; installs the run-mode preparation of the responders.
 void InitCustomBehaviors();
 
 // What the edited application does to a tree it has just made: each expand responder takes its

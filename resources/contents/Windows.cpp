@@ -924,6 +924,9 @@ class TPrefDialogViewStandIn : public TDialogView {};
 class T3PrefDialogViewStandIn : public TDialogView {};
 class TGPrefsDialogViewStandIn : public TDialogView {};
 class TFileListViewStandIn : public TTextListView {};
+// The bedorner windows' lists of available and attached helpers.
+class TAvailListViewStandIn : public TTextListView {};
+class TAttachedListViewStandIn : public TTextListView {};
 
 template <std::size_t... Rows>
 void RegisterWindowKindStandIns(std::index_sequence<Rows...>) {
@@ -948,6 +951,8 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TProtoMeasureWindowStandIn>("TProtoMeasureWindow");
     RegisterUnlessThere<TMeasurementStandIn>("TMeasurement");
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
+    RegisterUnlessThere<TAvailListViewStandIn>("TAvailListView");
+    RegisterUnlessThere<TAttachedListViewStandIn>("TAttachedListView");
     RegisterFindAndPrefsStandIns();
 }
 

@@ -83,31 +83,40 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesView", 135},   // the attributes window's unit
     {"TBlock", 136},
     {"TLabelCluster", 137},
-    {"TInterAction", 138},        // the responders
-    {"TBackgroundAdorner", 140},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 163},
-    {"TKeySelectionBehavior", 164},  // the behaviors window's unit: the run-mode responders
-    {"TOpenWindResponder", 166},
-    {"TGridFillTEView", 174},
-    {"TJustGridView", 175},
-    {"TEditText_VX", 176},
-    {"TNumberText_MA", 179},
-    {"TTextGridView_VX", 180},
-    {"TIcon_VX", 184},
-    {"TPattern_VX", 188},
-    {"TPicture_VX", 190},
-    {"TPopup_VX", 192},
-    {"TIconButton_VX", 194},
-    {"TIconPopup_MA", 201},
-    {"TTabbedView_VX", 202},
-    {"TSmallTabbedView_VX", 203},
-    {"TTEView_VX", 204},
-    {"TScroller_VX", 206},
-    {"TWhiteBackgroundAdorner_VX", 208},
-    {"TWhiteBackgroundAdorner_MA", 209},
-    {"TMLTEView", 210},  // and the registrations that close it
-    {"TCustomView", 211},
-    {"TAttributesWindow", 212},  // the windows of a view resource whose classes are not there yet
+    {"TInterAction", 138},      // the responders
+    {"TBehaviorHelper", 140},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 151},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 159},
+    {"TBackgroundAdorner", 160},
+    {"TThemeWhiteEnvironment", 183},
+    {"TBedornWnd", 184},  // the bedorner windows' units
+    {"TAttachedListView", 188},
+    {"TActBuildWind", 189},
+    {"TKeySelectionBehavior", 190},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 192},
+    {"TGridFillTEView", 200},
+    {"TOpenWindResponderHelper", 201},
+    {"TGridFillResponderHelper", 206},
+    {"TAdornWnd", 207},
+    {"TJustGridView", 208},
+    {"TEditText_VX", 209},
+    {"TNumberText_MA", 212},
+    {"TTextGridView_VX", 213},
+    {"TIcon_VX", 217},
+    {"TPattern_VX", 221},
+    {"TPicture_VX", 223},
+    {"TPopup_VX", 225},
+    {"TIconButton_VX", 227},
+    {"TIconPopup_MA", 234},
+    {"TTabbedView_VX", 235},
+    {"TSmallTabbedView_VX", 236},
+    {"TTEView_VX", 237},
+    {"TScroller_VX", 239},
+    {"TWhiteBackgroundAdorner_VX", 241},
+    {"TWhiteBackgroundAdorner_MA", 242},
+    {"TMLTEView", 243},  // and the registrations that close it
+    {"TCustomView", 244},
+    {"TAttributesWindow", 245},  // the windows of a view resource whose classes are not there yet
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -116,8 +125,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 216 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 216 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 247 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 247 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
