@@ -4,6 +4,7 @@
 #include "bedorners/BedornWnd.h"
 #include "bedorners/BehaviorHelper.h"
 #include "bedorners/HelperListViews.h"
+#include "bedorners/HexNumText.h"
 #include "bedorners/SizerHelpers.h"
 #include "framework/application/FrameworkRegistrations.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -36,5 +37,5 @@ void InitUBedornWnd() {
     Registry::RegisterClass_AC<TAttachedListView>("TAttachedListView");
 }
 
-void InitUCLSSWnd() {}
+void InitUCLSSWnd() { CClassRegistration_AC::RegisterClass_AC<THexNumText>("THexNumText"); }
 void InitUCLSSViewWindow() {}

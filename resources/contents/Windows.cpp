@@ -224,7 +224,7 @@ std::unique_ptr<TView> AttributesWindow(CViewTexts& texts) {
         DocumentWindow("TAttributesWindow", "TWindow", texts, "Attributes", kWidth, kHeight);
     const ViewFrame frame = ScrollerFillingWindow(kWidth, kHeight, 0, kPaletteHeight);
     TScroller& scroller = AddScroller(*window, frame, 'scrl', 'vbar');
-    std::unique_ptr<TView> blocks = NewSystemViewBase("TAttributesView", "TView");
+    std::unique_ptr<TView> blocks = NewSystemViewBase("TAttributesView", "TDialogView");
     PlaceView(*blocks, 0, 0, frame.width - kScrollBarWidth, kHeight - kPaletteHeight, 'TVEW');
     blocks->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
     AddSubView(scroller, std::move(blocks));
@@ -832,8 +832,8 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     constexpr SInt32 kListHeight = 96;
     // Inside a dialog the list needs a frame of its own to stand apart (its bar has one): a view
     // holding only the frame, a pixel around the list, under it.
-    const SInt32 innerWidth = listWidth - (kScrollBarWidth - 1);
-    AddAreaView(dialog, {kWindowMargin - 1, top - 1, innerWidth + 1, kListHeight + 2}, kNoIdentifier)
+    const SInt32 innerWidth = listWidth - kScrollBarWidth;
+    AddAreaView(dialog, {kWindowMargin - 1, top - 1, innerWidth + 2, kListHeight + 2}, kNoIdentifier)
         .AddAdorner(new TFrameAdorner, kAdornAfter);
     AddList(dialog, {kWindowMargin, top, listWidth, kListHeight}, 'LFSC', 'lstf', "TFileListView", "TTextListView",
             'LFSB');

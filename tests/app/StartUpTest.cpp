@@ -61,62 +61,65 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAdorner", 64},
     {"TBehavior", 65},
     {"TUpDownKeyBehavior", 66},
-    {"TStandardPalette", 70},       // the editing windows' units: the tool palette
-    {"TLocationRelativeView", 75},  // the view helpers' unit: the location-relative view first
-    {"TSmallIconBlock", 77},
-    {"TTargetBorderViewBlock", 78},
-    {"TChasingArrows", 79},  // the R13 extensions
-    {"TProgressIndicator", 83},
-    {"TViewDragger", 103},
-    {"TNoViewDataBlock", 104},
-    {"TPrimaryClusterBlock", 105},  // the panels, each before the first helper that shows it
-    {"TIconButtonBlock", 106},
-    {"TDisclosureTriangleBlock", 110},
-    {"TIconPushButtonBlock", 117},
-    {"TCIconButton", 118},   // by name, right after the R13 extensions
-    {"TViewerWindow", 119},  // the documents' unit: the view list
-    {"TProtoView", 127},     // the view-resource managers' unit
-    {"TIncludeView_VX", 128},
-    {"TDotRWindow", 130},  // the Rez source window's unit
-    {"TDotRPalette", 131},
-    {"TWorksheetWindow", 132},  // the worksheet's unit
-    {"TAttributesView", 135},   // the attributes window's unit
-    {"TBlock", 136},
-    {"TLabelCluster", 137},
-    {"TInterAction", 138},      // the responders
-    {"TBehaviorHelper", 140},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 151},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 159},
-    {"TBackgroundAdorner", 160},
-    {"TThemeWhiteEnvironment", 183},
-    {"TBedornWnd", 184},  // the bedorner windows' units
-    {"TAttachedListView", 188},
-    {"TActBuildWind", 189},
-    {"TKeySelectionBehavior", 190},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 192},
-    {"TGridFillTEView", 200},
-    {"TOpenWindResponderHelper", 201},
-    {"TGridFillResponderHelper", 206},
-    {"TAdornWnd", 207},
-    {"TJustGridView", 208},
-    {"TEditText_VX", 209},
-    {"TNumberText_MA", 212},
-    {"TTextGridView_VX", 213},
-    {"TIcon_VX", 217},
-    {"TPattern_VX", 221},
-    {"TPicture_VX", 223},
-    {"TPopup_VX", 225},
-    {"TIconButton_VX", 227},
-    {"TIconPopup_MA", 234},
-    {"TTabbedView_VX", 235},
-    {"TSmallTabbedView_VX", 236},
-    {"TTEView_VX", 237},
-    {"TScroller_VX", 239},
-    {"TWhiteBackgroundAdorner_VX", 241},
-    {"TWhiteBackgroundAdorner_MA", 242},
-    {"TMLTEView", 243},  // and the registrations that close it
-    {"TCustomView", 244},
-    {"TAttributesWindow", 245},  // the windows of a view resource whose classes are not there yet
+    {"TDirectEditText", 67},        // the editing windows' units: the in-place editor first
+    {"TStandardPalette", 71},       // the tool palette
+    {"TLocationRelativeView", 76},  // the view helpers' unit: the location-relative view first
+    {"TSmallIconBlock", 78},
+    {"TTargetBorderViewBlock", 79},
+    {"TChasingArrows", 80},  // the R13 extensions
+    {"TProgressIndicator", 84},
+    {"TViewDragger", 104},
+    {"TNoViewDataBlock", 105},
+    {"TPrimaryClusterBlock", 106},  // the panels, each before the first helper that shows it
+    {"TIconButtonBlock", 107},
+    {"TDisclosureTriangleBlock", 111},
+    {"TIconPushButtonBlock", 118},
+    {"TCIconButton", 119},   // by name, right after the R13 extensions
+    {"TViewerWindow", 120},  // the documents' unit: the view list
+    {"TProtoView", 128},     // the view-resource managers' unit
+    {"TIncludeView_VX", 129},
+    {"TDotRWindow", 131},  // the Rez source window's unit
+    {"TDotRPalette", 132},
+    {"TWorksheetWindow", 133},   // the worksheet's unit
+    {"TAttributesWindow", 136},  // the attributes window's unit
+    {"TAttributesView", 138},
+    {"TBlock", 141},
+    {"TLabelCluster", 147},
+    {"TViewBlockThree", 148},
+    {"TInterAction", 149},      // the responders
+    {"TBehaviorHelper", 151},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 162},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 170},
+    {"TBackgroundAdorner", 171},
+    {"TThemeWhiteEnvironment", 194},
+    {"TBedornWnd", 195},  // the bedorner windows' units
+    {"TAttachedListView", 199},
+    {"TActBuildWind", 200},
+    {"TKeySelectionBehavior", 201},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 203},
+    {"TGridFillTEView", 211},
+    {"TOpenWindResponderHelper", 212},
+    {"TGridFillResponderHelper", 217},
+    {"TAdornWnd", 218},
+    {"THexNumText", 219},  // the class-template data unit
+    {"TJustGridView", 220},
+    {"TEditText_VX", 221},
+    {"TNumberText_MA", 224},
+    {"TTextGridView_VX", 225},
+    {"TIcon_VX", 229},
+    {"TPattern_VX", 233},
+    {"TPicture_VX", 235},
+    {"TPopup_VX", 237},
+    {"TIconButton_VX", 239},
+    {"TIconPopup_MA", 246},
+    {"TTabbedView_VX", 247},
+    {"TSmallTabbedView_VX", 248},
+    {"TTEView_VX", 249},
+    {"TScroller_VX", 251},
+    {"TWhiteBackgroundAdorner_VX", 253},
+    {"TWhiteBackgroundAdorner_MA", 254},
+    {"TMLTEView", 255},  // and the registrations that close it
+    {"TCustomView", 256},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -125,8 +128,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 247 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 247 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 258 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 258 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
