@@ -97,31 +97,15 @@ IdentifierType ReadIdentifier(TView* panelArea, IdentifierType field) {
     return BlankPadViewID(text);
 }
 
-Handle CopyOf(Handle h) {
-    if (!h) return nullptr;
-    const SInt32 size = GetHandleSize(h);
-    OwnedHandle copy(NewHandle(size));
-    ThrowIfMemError_AC();
-    if (size > 0) std::memcpy(*copy, *h, size_t(size));
-    return copy.release();
-}
-
 void Replace(Handle& field, Handle with) {
     if (field) DisposeHandle(field);
     field = with;
 }
 
-SInt32 EntriesIn(Handle h) { return h ? std::min<SInt32>(GetHandleSize(h) / 2, kMaxGridFillEntries) : 0; }
-
 void PutEntry(Handle h, SInt32 index, SInt16 value) {
     auto* bytes = reinterpret_cast<UInt8*>(*h) + 2 * index;
     bytes[0] = UInt8(UInt16(value) >> 8);
     bytes[1] = UInt8(value);
-}
-
-SInt16 EntryOf(Handle h, SInt32 index) {
-    const auto* bytes = reinterpret_cast<const UInt8*>(*h) + 2 * index;
-    return SInt16(UInt16((bytes[0] << 8) | bytes[1]));
 }
 
 // A list of `count` entries (at most 1000) from the panel's text, the default where it says nothing.
@@ -147,7 +131,7 @@ Handle ListFromGrid(SInt16 count, Get get) {
 
 void FillIntArray(SInt16 defaultValue, CStr255_AC& text, Handle handle, SInt16 count) {
     if (!handle) return;
-    const SInt32 entries = std::min<SInt32>(count, EntriesIn(handle));
+    const SInt32 entries = std::min<SInt32>(count, GridFillEntriesHeld(handle));
     std::string rest = text.ToString();
     SInt16 running = defaultValue;
     for (SInt32 i = 0; i < entries; ++i) {
@@ -165,10 +149,10 @@ void FillIntArray(SInt16 defaultValue, CStr255_AC& text, Handle handle, SInt16 c
 
 CStr255_AC IntArrayText(Handle handle, SInt16 count) {
     std::string text;
-    const SInt32 entries = std::min<SInt32>(count, EntriesIn(handle));
+    const SInt32 entries = std::min<SInt32>(count, GridFillEntriesHeld(handle));
     for (SInt32 i = 0; i < entries && text.size() < kListTextLimit; ++i) {
         if (i > 0) text += ",";
-        text += std::to_string(EntryOf(handle, i));
+        text += std::to_string(GridFillEntryAt(handle, i));
     }
     return CStr255_AC(text.substr(0, 255));
 }
@@ -287,9 +271,9 @@ TBehavior* TExpandResponderHelper::GetNewBehavior() {
 
 TGridFillResponderHelper::TGridFillResponderHelper(const TGridFillResponderHelper& other)
     : TBehaviorHelper(other), fNumberOfColumns(other.fNumberOfColumns), fNumberOfRows(other.fNumberOfRows) {
-    OwnedHandle widths(CopyOf(other.fColumnWidths));
-    OwnedHandle heights(CopyOf(other.fRowHeights));
-    fData = CopyOf(other.fData);
+    OwnedHandle widths(CopyOfResponderHandle(other.fColumnWidths));
+    OwnedHandle heights(CopyOfResponderHandle(other.fRowHeights));
+    fData = CopyOfResponderHandle(other.fData);
     fColumnWidths = widths.release();
     fRowHeights = heights.release();
 }
@@ -325,9 +309,9 @@ void TGridFillResponderHelper::InitializeFromBedorner(MStreamable_AC* bedorner) 
     if (!grid) return;
     fNumberOfColumns = grid->GetNumberOfColumns();
     fNumberOfRows = grid->GetNumberOfRows();
-    Replace(fColumnWidths, CopyOf(grid->GetColumnWidths()));
-    Replace(fRowHeights, CopyOf(grid->GetRowHeights()));
-    Replace(fData, CopyOf(grid->GetData()));
+    Replace(fColumnWidths, CopyOfResponderHandle(grid->GetColumnWidths()));
+    Replace(fRowHeights, CopyOfResponderHandle(grid->GetRowHeights()));
+    Replace(fData, CopyOfResponderHandle(grid->GetData()));
 }
 
 void TGridFillResponderHelper::InitializePanelAttributes(TView* panelArea) {
@@ -347,7 +331,7 @@ void TGridFillResponderHelper::ExtractPanelAttributes(TView* panelArea) {
     fNumberOfColumns = SInt16(std::clamp<SInt32>(NumberOf(panelArea, '#COL'), 0, kMaxGridFillEntries));
     Replace(fRowHeights, ListFromText(kDefaultRowHeight, FieldText(panelArea, 'ROWH'), fNumberOfRows));
     Replace(fColumnWidths, ListFromText(kDefaultColumnWidth, FieldText(panelArea, 'COLW'), fNumberOfColumns));
-    Replace(fData, CopyOf(NeedSubViewAs<TTEView>(panelArea, 'tevw').ExtractText()));
+    Replace(fData, CopyOfResponderHandle(NeedSubViewAs<TTEView>(panelArea, 'tevw').ExtractText()));
 }
 
 bool TGridFillResponderHelper::CanAttachToView(TView* view) {
@@ -358,15 +342,8 @@ bool TGridFillResponderHelper::CanAttachToView(TView* view) {
 }
 
 TBehavior* TGridFillResponderHelper::GetNewBehavior() {
-    OwnedHandle widths(CopyOf(fColumnWidths));
-    OwnedHandle heights(CopyOf(fRowHeights));
-    OwnedHandle data(CopyOf(fData));
-    auto* made = new TGridFillResponder(fIdentifier, fEnabled, fIdleFreq, fNumberOfColumns, fNumberOfRows, widths.get(),
-                                        heights.get(), data.get());
-    (void)widths.release();
-    (void)heights.release();
-    (void)data.release();
-    return made;
+    return TGridFillResponder::WithCopies(fIdentifier, fEnabled, fIdleFreq, fNumberOfColumns, fNumberOfRows,
+                                          fColumnWidths, fRowHeights, fData);
 }
 
 // ---- TOpenWindResponderHelper ----------------------------------------------------------------

@@ -35,23 +35,6 @@ constexpr OSErr kOwnerIsNoPictureErr = -15000;
 constexpr char kCellSeparator = '\t';
 constexpr char kRowSeparator = '\r';
 
-Handle CopyOfHandle(Handle h) {
-    if (!h) return nullptr;
-    const SInt32 size = GetHandleSize(h);
-    OwnedHandle copy(NewHandle(size));
-    ThrowIfMemError_AC();
-    if (size > 0) std::memcpy(*copy, *h, size_t(size));
-    return copy.release();
-}
-
-// The 16-bit big-endian entries of a width or height list that a walk may use.
-SInt32 EntriesHeld(Handle h) { return h ? std::min<SInt32>(GetHandleSize(h) / 2, kMaxGridFillEntries) : 0; }
-
-SInt16 EntryAt(Handle h, SInt32 index) {
-    const auto* bytes = reinterpret_cast<const UInt8*>(*h) + 2 * index;
-    return SInt16(UInt16((bytes[0] << 8) | bytes[1]));
-}
-
 // The views a responder's growing stops at: the ones it may not resize.
 bool StopsTheChain(const TView* view, bool protoViewStops) {
     if (!view || dynamic_cast<const TScroller*>(view) || dynamic_cast<const TWindow*>(view)) return true;
@@ -62,6 +45,22 @@ bool StopsTheChain(const TView* view, bool protoViewStops) {
 }  // namespace
 
 SInt16 TRunModeResponder::ResourceFileToUse() const { return fTriedFile != 0 ? fTriedFile : CurResFile(); }
+
+Handle CopyOfResponderHandle(Handle h) {
+    if (!h) return nullptr;
+    const SInt32 size = GetHandleSize(h);
+    OwnedHandle copy(NewHandle(size));
+    ThrowIfMemError_AC();
+    if (size > 0) std::memcpy(*copy, *h, size_t(size));
+    return copy.release();
+}
+
+SInt32 GridFillEntriesHeld(Handle h) { return h ? std::min<SInt32>(GetHandleSize(h) / 2, kMaxGridFillEntries) : 0; }
+
+SInt16 GridFillEntryAt(Handle h, SInt32 index) {
+    const auto* bytes = reinterpret_cast<const UInt8*>(*h) + 2 * index;
+    return SInt16(UInt16((bytes[0] << 8) | bytes[1]));
+}
 
 bool ResponderActsOn(EventNumber eventNumber) { return !gEditMode && eventNumber != kIgnoredResponderEvent; }
 
@@ -243,16 +242,23 @@ TGridFillResponder::TGridFillResponder(IdentifierType identifier, bool enabled, 
 
 TGridFillResponder::~TGridFillResponder() { ReleaseFields(); }
 
-TGridFillResponder* TGridFillResponder::Clone() const {
-    OwnedHandle widths(CopyOfHandle(fColumnWidths));
-    OwnedHandle heights(CopyOfHandle(fRowHeights));
-    OwnedHandle data(CopyOfHandle(fData));
-    auto* copy = new TGridFillResponder(fIdentifier, fEnabled, fIdleFreq, fNumberOfColumns, fNumberOfRows, widths.get(),
-                                        heights.get(), data.get());
+TGridFillResponder* TGridFillResponder::WithCopies(IdentifierType identifier, bool enabled, IdleFrequency idleFreq,
+                                                   SInt16 columns, SInt16 rows, Handle columnWidths, Handle rowHeights,
+                                                   Handle data) {
+    OwnedHandle widths(CopyOfResponderHandle(columnWidths));
+    OwnedHandle heights(CopyOfResponderHandle(rowHeights));
+    OwnedHandle cells(CopyOfResponderHandle(data));
+    auto* made =
+        new TGridFillResponder(identifier, enabled, idleFreq, columns, rows, widths.get(), heights.get(), cells.get());
     (void)widths.release();
     (void)heights.release();
-    (void)data.release();
-    return copy;
+    (void)cells.release();
+    return made;
+}
+
+TGridFillResponder* TGridFillResponder::Clone() const {
+    return WithCopies(fIdentifier, fEnabled, fIdleFreq, fNumberOfColumns, fNumberOfRows, fColumnWidths, fRowHeights,
+                      fData);
 }
 
 void TGridFillResponder::ReleaseFields() {
@@ -276,10 +282,10 @@ void TGridFillResponder::ApplySettingsToOwner(TEventHandler* owner) {
     if (rows > 0) grid->InsRowFirst(rows, kGridFillRowHeight);
     if (grid->GetNumberOfCols() > 0) grid->DelColFirst(grid->GetNumberOfCols());
     if (columns > 0) grid->InsColFirst(columns, kGridFillColumnWidth);
-    for (SInt32 i = 0; i < std::min<SInt32>(columns, EntriesHeld(fColumnWidths)); ++i)
-        grid->SetColWidth(i + 1, 1, EntryAt(fColumnWidths, i));
-    for (SInt32 i = 0; i < std::min<SInt32>(rows, EntriesHeld(fRowHeights)); ++i)
-        grid->SetRowHeight(i + 1, 1, EntryAt(fRowHeights, i));
+    for (SInt32 i = 0; i < std::min<SInt32>(columns, GridFillEntriesHeld(fColumnWidths)); ++i)
+        grid->SetColWidth(i + 1, 1, GridFillEntryAt(fColumnWidths, i));
+    for (SInt32 i = 0; i < std::min<SInt32>(rows, GridFillEntriesHeld(fRowHeights)); ++i)
+        grid->SetRowHeight(i + 1, 1, GridFillEntryAt(fRowHeights, i));
 }
 
 bool TGridFillResponder::BehaviorGetText(Point cell, CStr255_AC& text) {

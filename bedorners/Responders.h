@@ -145,6 +145,10 @@ public:
     TGridFillResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq, SInt16 columns, SInt16 rows,
                        Handle columnWidths, Handle rowHeights, Handle data);
     ~TGridFillResponder() override;
+    // A responder with its own copies of the three handles, which stay the caller's.
+    static TGridFillResponder* WithCopies(IdentifierType identifier, bool enabled, IdleFrequency idleFreq,
+                                          SInt16 columns, SInt16 rows, Handle columnWidths, Handle rowHeights,
+                                          Handle data);
     TGridFillResponder* Clone() const;  // with its own copies of the handles
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
@@ -240,6 +244,13 @@ public:
 private:
     SInt16 fNumberOfBeeps = 1;
 };
+
+// A copy of the handle's bytes, the caller's; nullptr for nullptr.
+Handle CopyOfResponderHandle(Handle h);
+// How many entries of a list of big-endian 16-bit widths or heights a walk uses (at most 1000),
+// and entry `index` (from 0) of it.
+SInt32 GridFillEntriesHeld(Handle h);
+SInt16 GridFillEntryAt(Handle h, SInt32 index);
 
 // The view with the identifier beside the owner (in its superview) or else in its window;
 // nullptr for an owner that is no view or has no superview, or when neither holds it.
