@@ -4,6 +4,7 @@
 
 #include "app/VBCManager.h"
 #include "app/WindowKinds.h"
+#include "bedorners/CustomBehaviors.h"
 #include "bedorners/HelperListViews.h"
 #include "editor/InterAction.h"
 #include "streams/ProtoViewServer.h"
@@ -74,4 +75,5 @@ void TActBuildWind::InstallPanel(TBedornerHelper* helper) {
 void InitUActBuildWnd() {
     CClassRegistration_AC::RegisterClass_AC<TActBuildWind>("TActBuildWind");
     SetWindowMaker(kBehaviorsWindowKind, MakeActBuildWindow, true);
+    InitCustomBehaviors();
 }

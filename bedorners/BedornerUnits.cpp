@@ -4,6 +4,7 @@
 #include "bedorners/BedornWnd.h"
 #include "bedorners/BehaviorHelper.h"
 #include "bedorners/HelperListViews.h"
+#include "bedorners/SizerHelpers.h"
 #include "framework/application/FrameworkRegistrations.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 
@@ -20,6 +21,7 @@ void InitUProtoRes() {
     Registry::RegisterClass_AC<TViewTabberHelper>("TViewTabberHelper");
     Registry::RegisterClass_AC<TMultiWindowTabberHelper>("TMultiWindowTabberHelper");
     Registry::RegisterClass_AC<TDragDropBehaviorHelper>("TDragDropBehaviorHelper");
+    RegisterSizerHelpers();
     InitUBackgroundAdorner();
     InitUSizer();
     InitUThemeEnvironment();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bedorners/CLSSMgr.h"
+#include "bedorners/CustomBehaviors.h"
 #include "bedorners/DocumentTemplates.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -73,6 +74,7 @@ TProtoViewServer& Server() {
         CClassRegistration_AC::RegisterClass_AC<TAdorner>("TAdorner");
         CClassRegistration_AC::RegisterClass_AC<TBehavior>("TBehavior");
         InitUResponders();
+        InitCustomBehaviors();
         InitUObjectDictionary();
         SetProgramReporter_AC([](const std::string&) {});  // images of other versions are expected
         SetSysBeepHook({});

@@ -112,6 +112,12 @@ TView* TProtoViewServer::ReadViewsFromResource(TDocument* document, TView* super
     return root;
 }
 
+TView* TProtoViewServer::DoCreateViews(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) {
+    TView* root = TViewServer::DoCreateViews(document, superView, id, offset);
+    if (root && !gEditMode && gRunModeTreeHook) gRunModeTreeHook(root);
+    return root;
+}
+
 TView* TProtoViewServer::ReadViewsFromHandle(TView* superView, Handle h, const CLongPoint_AC& offset) {
     ThrowIfNULL_AC(h, paramErr);
     std::unique_ptr<CHandleStream_AC> stream = DoMakeViewStream(-1, h);

@@ -42,6 +42,12 @@ inline NewIncludeViewHook gNewIncludeViewHook = nullptr;
 using DocumentTemplatesHook = const MCLSSTemplateSource* (*)(TDocument* document);
 inline DocumentTemplatesHook gDocumentTemplatesHook = nullptr;
 
+// Prepares the behaviors of a tree built in run mode that need the finished tree (a responder
+// that takes its target's size, as the edited application does when it makes its views). The
+// behaviors' unit installs it.
+using RunModeTreeHook = void (*)(TView* root);
+inline RunModeTreeHook gRunModeTreeHook = nullptr;
+
 class TProtoViewServer : public TViewServer {
 public:
     // Becomes the framework's view server and gProtoViewServer.
@@ -52,6 +58,8 @@ public:
     // a 'view' of the ID exists. Objects skipped along the way are reported after a read that
     // succeeded.
     TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) override;
+    // The framework's, then in run mode the run-mode hook on the finished tree.
+    TView* DoCreateViews(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) override;
     // In editor mode: a CProtoStream over the handle, or over the 'View' resource of that ID, or,
     // when that is missing or an ISO view, over the 'view' resource of the ID.
     std::unique_ptr<CHandleStream_AC> DoMakeViewStream(ResID id, Handle h) override;

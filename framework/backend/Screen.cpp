@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/toolbox/PixelImageCairo.h"
+#include "framework/toolbox/Delay.h"
 #include "framework/toolbox/SysBeep.h"
 
 namespace {
@@ -11,12 +12,14 @@ Screen* gInstalled = nullptr;
 
 constexpr UInt32 kFlashMillisecondsPerTick = 1000 / 60;
 constexpr UInt32 kMaxFlashMilliseconds = 250;
+constexpr UInt32 kMaxDelayTicks = 60 * 60;  // a wait asked for from a file's value ends within a minute
 
 }  // namespace
 
 Screen::~Screen() {
     if (gInstalled == this) {
         SetSysBeepHook({});
+        SetDelayHook({});
         SetCursorHook({});
         gInstalled = nullptr;
     }
@@ -63,6 +66,7 @@ void Screen::PaintEmptyDesktop() {
 void Screen::Install() {
     gInstalled = this;
     SetSysBeepHook([this](SInt16 duration) { Beep(duration); });
+    SetDelayHook([this](UInt32 ticks) { Pause(std::min<UInt32>(ticks, kMaxDelayTicks) * kFlashMillisecondsPerTick); });
     SetCursorHook([this](const Cursor& cursor) { ShowCursor(cursor); });
 }
 

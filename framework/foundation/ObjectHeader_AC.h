@@ -19,5 +19,6 @@ inline CObjectHeader_AC ReadObjectHeader_AC(CStream_AC& stream) {
     header.fSizePosition = stream.GetReadPosition();
     header.fSize = ReadStreamValue_AC<SInt32>(stream);
     header.fName = stream.ReadString(kMaxNameRead);
+    stream.NoteRecordHeader(header.fSizePosition, header.fSize);
     return header;
 }

@@ -102,6 +102,14 @@ SInt32 CStream_AC::BytesRemaining() {
     return std::max<SInt32>(randomAccess->GetSize() - randomAccess->GetPosition(), 0);
 }
 
+SInt32 CStream_AC::BytesRemainingInRecord() {
+    const SInt32 remaining = BytesRemaining();
+    if (fRecordEnd < 0) return remaining;
+    const SInt64 inRecord = std::max<SInt64>(fRecordEnd - GetReadPosition(), 0);
+    return remaining < 0 ? SInt32(std::min<SInt64>(inRecord, 0x7FFFFFFF))
+                         : SInt32(std::min<SInt64>(inRecord, remaining));
+}
+
 void CStream_AC::RereadFrom(SInt32 position) {
     SInt32 current = GetReadPosition();
     if (position >= current) {
@@ -353,13 +361,17 @@ MStreamable_AC* CStream_AC::ReadStreamObject(bool& found) {
         }
     }
     if (object) {
+        const SInt64 outerRecordEnd = fRecordEnd;
+        fRecordEnd = fHeaderRecordEnd;
         try {
             object->ReadFrom(*this);
         } catch (...) {
+            fRecordEnd = outerRecordEnd;
             if (fContext && index > 0) fContext->ForgetFrom(index);
             delete object;
             throw;
         }
+        fRecordEnd = outerRecordEnd;
     }
     fLastReadObject = object;
     fLastReadIndex = index;

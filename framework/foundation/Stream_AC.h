@@ -132,6 +132,13 @@ public:
     // another could otherwise double the work with every level.
     void RereadFrom(SInt32 position);
 
+    // Bytes between the read position and the end of the record whose fields are being read
+    // (none when the position is past it), or BytesRemaining() outside a record: a reader whose
+    // counts come from the file checks them against what its own record holds.
+    SInt32 BytesRemainingInRecord();
+    // The header readers tell where the record of the header just read ends.
+    void NoteRecordHeader(SInt32 sizePosition, SInt32 size) { fHeaderRecordEnd = SInt64(sizePosition) + size; }
+
 protected:
     // Whether this class's own reading and writing of bytes are those of CStream_AC (a class
     // that reads or writes its bytes its own way answers false, as CStream_AC does).
@@ -162,6 +169,8 @@ private:
     MStreamable_AC* fLastReadObject = nullptr;
     SInt32 fLastReadIndex = 0;
     bool fLastReadMade = false;
+    SInt64 fHeaderRecordEnd = -1;  // of the last header read
+    SInt64 fRecordEnd = -1;        // of the record whose fields are being read; -1 outside one
 };
 
 // The values that travel on a stream one at a time. "long" is the 32-bit SInt32/UInt32.

@@ -18,6 +18,12 @@ SInt32 TEventHandler::CountBehaviors() const {
     return count;
 }
 
+TBehavior* TEventHandler::GetBehaviorWithIdentifier(IdentifierType identifier) const {
+    for (TBehavior* b = fFirstBehavior; b; b = b->fNextBehavior)
+        if (b->GetIdentifier() == identifier) return b;
+    return nullptr;
+}
+
 void TEventHandler::AddBehavior(TBehavior* behavior) {
     ThrowIfNULL_AC(behavior, paramErr);
     // Every behavior in a chain has its owner set (here, not only through the overridable

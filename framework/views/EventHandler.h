@@ -38,6 +38,8 @@ public:
     void SetIdleFreq(IdleFrequency idleFreq) { fIdleFreq = idleFreq; }
 
     TBehavior* GetFirstBehavior() const { return fFirstBehavior; }
+    // The first behavior of the chain with the identifier, enabled or not; nullptr when none.
+    TBehavior* GetBehaviorWithIdentifier(IdentifierType identifier) const;
     SInt32 CountBehaviors() const;
     // Appends the behavior to the end of the chain; the handler owns it from then on. A behavior
     // that already belongs to a handler is refused (paramErr), so no behavior has two owners; one

@@ -26,6 +26,8 @@ std::vector<HelperListEntry> BehaviorHelpers() {
         {"TOpenWindResponderHelper", kOpenWindowResponderPanelID, "TOpenWindResponder", "Open Window Responder"},
         {"TShowHideResponderHelper", kShowHideResponderPanelID, "TShowHideResponder", "Show or Hide Responder"},
         {"TSysBeepResponderHelper", kBeepResponderPanelID, "TSysBeepResponder", "Beep Responder"},
+        // No fields of its own: the generic panel edits it.
+        {"TStandardBehaviorHelper", kBehaviorPanelID, "TCloseWindResponder", "Close Window Responder"},
     };
 }
 

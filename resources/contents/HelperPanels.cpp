@@ -16,6 +16,9 @@ inline constexpr SInt32 kNameWidth = 180;
 inline constexpr SInt32 kIdentifierWidth = 48;
 inline constexpr SInt32 kNumberWidth = 60;
 inline constexpr SInt32 kClusterWidth = 196;
+// A longer alert text would make the view resource unreadable to the programs that read it.
+inline constexpr SInt32 kMaxAlertMessage = 254;
+inline constexpr SInt32 kMaxGridCells = 1000;  // columns or rows a grid-fill responder describes
 
 // Every panel is a plain view at the origin, as high as its rows.
 std::unique_ptr<TView> NewPanel(std::string_view systemClass = "TView", std::string_view frameworkClass = "TView") {
@@ -87,7 +90,7 @@ std::unique_ptr<TView> DragDropPanel(CViewTexts& texts) {
 std::unique_ptr<TView> AlertResponderPanel(CViewTexts& texts) {
     return FormPanel(texts, [](CFormLayout& form) {
         BehaviorFields(form);
-        form.Edit("Message:", 'ETID', kNameWidth + 20, 255);
+        form.Edit("Message:", 'ETID', kNameWidth + 20, kMaxAlertMessage);
         form.Radios("Icon", 'clus', {{'radb', "None"}, {'rad2', "Stop"}, {'rad1', "Note"}, {'rad0', "Caution"}},
                     kClusterWidth);
         form.Radios("Alert", 'clu0',
@@ -113,8 +116,8 @@ std::unique_ptr<TView> GridFillResponderPanel(CViewTexts& texts) {
     auto panel = NewPanel("TGridFillDialogView", "TDialogView");
     CFormLayout form(*panel, texts, kPanelMargin, kPanelMargin, kPanelLabelWidth);
     BehaviorFields(form);
-    form.Number("Columns:", '#COL', kNumberWidth, 0, 0, 32767);
-    form.Number("Rows:", '#ROW', kNumberWidth, 0, 0, 32767);
+    form.Number("Columns:", '#COL', kNumberWidth, 0, 0, kMaxGridCells);
+    form.Number("Rows:", '#ROW', kNumberWidth, 0, 0, kMaxGridCells);
     form.Edit("Column widths:", 'COLW', kNameWidth, 255);
     form.Edit("Row heights:", 'ROWH', kNameWidth, 255);
     std::unique_ptr<TTEView> cells = NewSystemView<TTEView>("TGridFillTEView");

@@ -91,11 +91,18 @@ const RegisteredClass kRegistrationOrder[] = {
     {"THierarchyWindow", 0},  // the hierarchy window's unit
     {"TInterAction", 149},  // the responders
     {"TBehaviorHelper", 151},  // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 0},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 0},
     {"TBackgroundAdorner", 162},
     {"TThemeWhiteEnvironment", 185},
     {"TBedornWnd", 186},  // the bedorner windows' units
     {"TAttachedListView", 190},
     {"TActBuildWind", 191},
+    {"TKeySelectionBehavior", 0},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 0},
+    {"TGridFillTEView", 0},
+    {"TOpenWindResponderHelper", 0},
+    {"TGridFillResponderHelper", 0},
     {"TAdornWnd", 192},
     {"TCLSSWnd", 193},  // the class-template data unit: the window, its helpers, its number field
     {"THexNumText", 204},

@@ -15,3 +15,19 @@ TEST(SysBeep, CountsBeepsAndPassesThemToTheScreen) {
     ResetSysBeepCount();
     EXPECT_EQ(GetSysBeepCount(), 0u);
 }
+
+#include "framework/toolbox/Delay.h"
+
+TEST(Delay, CountsTheTicksWaitedAndPassesEachWaitToTheScreen) {
+    ResetDelayedTicks();
+    std::vector<UInt32> waited;
+    SetDelayHook([&](UInt32 ticks) { waited.push_back(ticks); });
+    Delay(10);
+    Delay(0);
+    SetDelayHook({});
+    Delay(5);
+    EXPECT_EQ(GetDelayedTicks(), 15u);
+    EXPECT_EQ(waited, (std::vector<UInt32>{10, 0}));
+    ResetDelayedTicks();
+    EXPECT_EQ(GetDelayedTicks(), 0u);
+}

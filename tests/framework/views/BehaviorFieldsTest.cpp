@@ -204,3 +204,54 @@ TEST_F(BehaviorFields, AViewDraggerFindsItsViewsThroughTheirAssociation) {
     EXPECT_EQ(dragger->GetConstraintView(2), grandchild);
     EXPECT_EQ(dragger->GetConstraintView(3), nullptr);
 }
+
+TEST(BehaviorChain, GetBehaviorWithIdentifierFindsTheFirstOfTheChainEnabledOrNot) {
+    TView owner;
+    auto* first = new TBehavior('same');
+    auto* disabled = new TBehavior('off ');
+    disabled->SetEnable(false);
+    auto* second = new TBehavior('same');
+    owner.AddBehavior(first);
+    owner.AddBehavior(disabled);
+    owner.AddBehavior(second);
+    EXPECT_EQ(owner.GetBehaviorWithIdentifier('same'), first);
+    EXPECT_EQ(owner.GetBehaviorWithIdentifier('off '), disabled);
+    EXPECT_EQ(owner.GetBehaviorWithIdentifier('none'), nullptr);
+    EXPECT_EQ(TView().GetBehaviorWithIdentifier('same'), nullptr);
+}
+
+namespace {
+
+// Reads two 16-bit values and reports what its record held before each.
+class TRecordProbe : public TBehavior {
+public:
+    void ReadFrom(CStream_AC& stream) override {
+        TBehavior::ReadFrom(stream);
+        fHeldBefore = stream.BytesRemainingInRecord();
+        (void)ReadStreamValue_AC<SInt16>(stream);
+        fHeldAfter = stream.BytesRemainingInRecord();
+    }
+    SInt32 fHeldBefore = -1;
+    SInt32 fHeldAfter = -1;
+};
+
+}  // namespace
+
+// A reader learns what its own record holds, not what the stream holds after it; outside a
+// record it is the rest of the stream.
+TEST_F(BehaviorFields, AReaderSeesTheBytesLeftInItsOwnRecord) {
+    CClassRegistration_AC::RegisterClass_AC<TRecordProbe>("TRecordProbe");
+    TRecordProbe probe;
+    Bytes record = WriteRecord(&probe);
+    Append(record, {0x00, 0x05});              // two bytes of fields the probe's record holds
+    record[9] = UInt8(record[9] + 2);          // the size counts them
+    Append(record, {0x7F, 0x7F, 0x7F, 0x7F});  // what follows the record
+    std::unique_ptr<TRecordProbe> read = ReadRecord<TRecordProbe>(record);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->fHeldBefore, 2);
+    EXPECT_EQ(read->fHeldAfter, 0);
+
+    ViewImage image({1, 2, 3});
+    EXPECT_EQ(image.stream->BytesRemainingInRecord(), 3);
+    image.Finish();
+}

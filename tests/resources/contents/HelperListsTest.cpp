@@ -81,8 +81,8 @@ const HelperClass kHelperClasses[] = {
 // Bedorners that are the system's own (registered with the parts that define them) or the
 // generic rows; every other bedorner class is the framework's and is registered already.
 const std::set<std::string> kNotFrameworkBedorners = {
-    "TBehavior",          "TAdorner",           "TAlertResponder",    "TExpandResponder",
-    "TGridFillResponder", "TOpenWindResponder", "TShowHideResponder", "TSysBeepResponder",
+    "TBehavior",          "TAdorner",           "TAlertResponder",   "TExpandResponder",    "TGridFillResponder",
+    "TOpenWindResponder", "TShowHideResponder", "TSysBeepResponder", "TCloseWindResponder",
 };
 
 // The item-type names by type number; type 7 has no helper.

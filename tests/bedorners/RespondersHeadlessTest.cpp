@@ -1,0 +1,156 @@
+// The program itself, driven headless by scripts on a document the test writes: responders
+// attached through the behaviors window and saved, then tried in run mode after the file is
+// opened again.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstring>
+#include <type_traits>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ProtoApplication.h"
+#include "app/StartUp.h"
+#include "bedorners/Responders.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Button.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/Control.h"
+#include "framework/views/StaticText.h"
+#include "streams/ProtoViewServer.h"
+#include "tests/app/ApplicationFileEnvironment.h"
+#include "tests/app/DocumentTestSupport.h"
+
+namespace {
+
+struct ScriptRun {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+ScriptRun RunScript(const std::string& folder, const std::string& script, const std::string& file) {
+    const std::string scriptPath = folder + "/script.txt";
+    std::ofstream(scriptPath) << script;
+    const std::string command = "TMPDIR='" + folder + "' XDG_CONFIG_HOME='" + folder + "/config' '" +
+                                std::string(VANTIX_BINARY_DIR) + "/vantix' --headless --script '" + scriptPath + "' '" +
+                                file + "' 2>&1";
+    ScriptRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 256> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+template <class T>
+T* PlaceControl(TView& super, IdentifierType id, SInt32 h, SInt32 v, const char* title) {
+    auto* control = new T;
+    control->SetIdentifier(id);
+    control->Locate(CLongPoint_AC(h, v), false);
+    control->Resize(CLongPoint_AC(90, 20), false);
+    super.AddSubView(control);
+    if constexpr (std::is_base_of_v<TCtlMgr, T>) control->SetTitle(CStr255_AC(title), false);
+    return control;
+}
+
+// Alert 1000: an OK button and the text of ^0.
+const std::vector<UInt8> kAlert{0, 40, 0, 40, 0, 140, 1, 84, 0x03, 0xE8, 0x55, 0x55};
+const std::vector<UInt8> kAlertItems{0x00, 0x01,                                                           // two items
+                                     0,    0,    0, 0, 0, 70, 0, 200, 0, 90, 1, 4, 0x04, 0x02, 'O', 'K',   // the button
+                                     0,    0,    0, 0, 0, 10, 0, 60,  0, 60, 1, 4, 0x08, 0x02, '^', '0'};  // the text
+
+class RespondersHeadless : public app_test::DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        InitFrameworkUnits();
+        // Those bound the framework's classes to their signatures again: the application's
+        // registrations come after them, as at start-up.
+        RegisterApplicationClasses();
+    }
+    // A window with a button, a check box and a text, and the alert the button will show.
+    std::string WriteDocument() {
+        TWindow window;
+        window.Resize(CLongPoint_AC(300, 160), false);
+        window.SetShown(true);
+        auto* button = PlaceControl<TButton>(window, 'butn', 20, 20, "Try");
+        button->SetMessage(mButtonHit);
+        PlaceControl<TCheckBox>(window, 'chkb', 20, 60, "Show");
+        PlaceControl<TStaticText>(window, 'text', 20, 100, "");
+        (void)MakeFile("Tried.rsrc", {{'View', 128, "Tried", app_test::ImageOf(window)},
+                                      {'ALRT', 1000, "", kAlert},
+                                      {'DITL', 1000, "", kAlertItems}});
+        return fFiles.Path() + "/Tried.rsrc";
+    }
+};
+
+}  // namespace
+
+TEST_F(RespondersHeadless, RespondersAttachedInTheBehaviorsWindowActInRunModeAfterASave) {
+    const std::string file = WriteDocument();
+    // The worksheet of 'View' 128; the button chosen, an alert and a beep row added and applied;
+    // the check box chosen, a show-or-hide row aimed at the text added and applied; saved. The
+    // available list is scrolled to its end, where the responders' rows are, 14 pixels apart.
+    const std::string attach = "wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\n"
+                               "click @butn\nwait-idle\nmenu 6005\nwait-idle\n"
+                               "click @AVSB+0+40\nclick @AVSB+0+40\nclick @AVSB+0+40\nwait-idle\n"
+                               "click @AVRP+0+62\nclick @ADD1\nwait-idle\n"   // Alert Responder
+                               "click @AVRP+0+132\nclick @ADD1\nwait-idle\n"  // Beep Responder
+                               "click @APLY\nwait-idle\n"
+                               "menu 6004\nwait-idle\nclick @chkb\nwait-idle\nmenu 6005\nwait-idle\n"
+                               "click @AVSB+0+40\nclick @AVSB+0+40\nclick @AVSB+0+40\nwait-idle\n"
+                               "click @AVRP+0+118\nclick @ADD1\nwait-idle\n"  // Show or Hide Responder
+                               "click @ETID double\ntype text\nclick @APLY\nwait-idle\n"
+                               "menu 30\nwait-idle\nquit\n";
+    const ScriptRun attached = RunScript(fFiles.Path(), attach, file);
+    ASSERT_EQ(attached.status, 0) << attached.output;
+
+    const std::string shot = fFiles.Path() + "/run.png";
+    const std::string tryIt = "wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\nmenu 4100\nwait-idle\n"
+                              "click @butn\nwait-idle\nclick @chkb\nwait-idle\nshot " +
+                              shot + "\nmenu 4100\nwait-idle\nquit\n";
+    const ScriptRun tried = RunScript(fFiles.Path(), tryIt, file);
+    ASSERT_EQ(tried.status, 0) << tried.output;
+    EXPECT_NE(tried.output.find("alert 1000: Type the alert\xE2\x80\x99s message here."), std::string::npos)
+        << tried.output;
+    EXPECT_EQ(CountOf(tried.output, "vantix: beep"), 1u) << tried.output;
+
+    // The saved resource holds the rows' responders in the views' chains.
+    CSaveResFile_AC saved;
+    const SInt16 refNum = OpenResFile(file, fsRdPerm);
+    ASSERT_NE(refNum, kResFileNotOpened);
+    UseResFile(refNum);
+    std::unique_ptr<TView> root;
+    {
+        CEditorModeScope plain(*gProtoViewServer, false);
+        Handle resource = Get1Resource('View', 128);
+        ASSERT_NE(resource, nullptr);
+        OwnedHandle image(NewHandle(GetHandleSize(resource)));
+        std::memcpy(*image, *resource, size_t(GetHandleSize(resource)));
+        root.reset(gProtoViewServer->ReadViewsFromHandle(nullptr, image.get(), CLongPoint_AC()));
+    }
+    CloseResFile(refNum);
+    ASSERT_NE(root, nullptr);
+    TView* button = root->SearchSubView('butn');
+    TView* check = root->SearchSubView('chkb');
+    ASSERT_TRUE(button && check);
+    ASSERT_NE(button->GetFirstBehavior(), nullptr);
+    EXPECT_NE(dynamic_cast<TAlertResponder*>(button->GetFirstBehavior()), nullptr);
+    EXPECT_NE(dynamic_cast<TSysBeepResponder*>(button->GetFirstBehavior()->GetNextBehavior()), nullptr);
+    auto* showHide = dynamic_cast<TShowHideResponder*>(check->GetFirstBehavior());
+    ASSERT_NE(showHide, nullptr);
+    EXPECT_EQ(showHide->GetViewID(), IdentifierType('text'));
+}
