@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bedorners/RadioChoices.h"
 #include "app/RsrcUtilities.h"
 #include "app/UserWarnings.h"
 #include "bedorners/GridFillViews.h"
@@ -18,6 +19,7 @@
 #include "framework/views/Cluster.h"
 #include "framework/views/EditText.h"
 #include "framework/views/GridView.h"
+#include "framework/windows/Window.h"
 #include "framework/views/OnOffControl.h"
 #include "framework/views/Picture.h"
 #include "framework/views/SubViewLookup.h"
@@ -39,10 +41,6 @@ constexpr IdentifierType kTextField = 'ETID';
 constexpr IdentifierType kFirstCluster = 'clus';
 constexpr IdentifierType kSecondCluster = 'clu0';
 
-struct RadioValue {
-    IdentifierType radio;
-    SInt32 value;
-};
 // Alert type and alert ID by radio; the last row of each is what any other value shows.
 constexpr RadioValue kAlertTypes[] = {
     {'radb', 0}, {'rad1', kNoteAlertIcon}, {'rad0', kCautionAlertIcon}, {'rad2', kStopAlertIcon}};
@@ -55,14 +53,6 @@ IdentifierType RadioFor(const RadioValue (&table)[N], SInt32 value) {
     for (const RadioValue& row : table)
         if (row.value == value) return row.radio;
     return table[N - 1].radio;
-}
-
-// The value of the radio chosen in the cluster; `value` unchanged for a radio outside the table.
-template <size_t N>
-void ReadChoice(TView* panelArea, IdentifierType cluster, const RadioValue (&table)[N], SInt32& value) {
-    const IdentifierType chosen = NeedSubViewAs<TCluster>(panelArea, cluster).GetCurrentChoice();
-    for (const RadioValue& row : table)
-        if (row.radio == chosen) value = row.value;
 }
 
 void ShowChoice(TView* panelArea, IdentifierType cluster, IdentifierType radio) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bedorners/RadioChoices.h"
 #include "app/RsrcUtilities.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/views/Cluster.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr IdentifierType kAssociatedViewField = 'et00';
 constexpr IdentifierType kAssociationCluster = 'clus';
 constexpr IdentifierType kClassNameText = 'st00';
-
-struct RadioValue {
-    IdentifierType radio;
-    SInt32 value;
-};
 
 constexpr RadioValue kAssociations[] = {{'rb00', kSizerChild}, {'rb01', kSizerPeer}, {'rb02', kSizerParent}};
 constexpr RadioValue kModes[] = {{'rb03', 0}, {'rb04', 1}, {'rb05', 2}, {'rb06', 3}, {'rb07', 4}};
@@ -41,14 +37,6 @@ template <size_t N>
 void ShowChoice(TView* panelArea, IdentifierType cluster, const RadioValue (&table)[N], SInt32 value) {
     for (const RadioValue& row : table)
         if (row.value == value) NeedSubViewAs<TCluster>(panelArea, cluster).SetCurrentChoice(row.radio, true);
-}
-
-// `value` unchanged when the chosen radio is not one of the table's.
-template <size_t N>
-void ReadChoice(TView* panelArea, IdentifierType cluster, const RadioValue (&table)[N], SInt32& value) {
-    const IdentifierType chosen = NeedSubViewAs<TCluster>(panelArea, cluster).GetCurrentChoice();
-    for (const RadioValue& row : table)
-        if (row.radio == chosen) value = row.value;
 }
 
 // A parent sizer of the class with the row's common fields.

@@ -27,8 +27,6 @@ const Bytes kBehaviorHead{'r', 'e', 's', 'p', 0x00, 0x00, 0x00, 0x00, 0x1E};
 constexpr IdentifierType kID = 'resp';
 constexpr IdleFrequency kIdle = 30;
 
-Bytes HandleOf(const Bytes& bytes) { return bytes; }
-
 Handle NewData(const Bytes& bytes) { return NewHandleWith(bytes); }
 
 // A record named by its class, with the given fields, as a writer frames it.
@@ -92,9 +90,9 @@ const ResponderCase kResponders[] = {
          auto& grid = dynamic_cast<TGridFillResponder&>(b);
          EXPECT_EQ(grid.GetNumberOfColumns(), 2);
          EXPECT_EQ(grid.GetNumberOfRows(), 3);
-         EXPECT_EQ(HandleBytes(grid.GetColumnWidths()), HandleOf({0x00, 0x14, 0x00, 0x1E}));
+         EXPECT_EQ(HandleBytes(grid.GetColumnWidths()), Bytes({0x00, 0x14, 0x00, 0x1E}));
          EXPECT_EQ(grid.GetRowHeights(), nullptr);
-         EXPECT_EQ(HandleBytes(grid.GetData()), HandleOf({'a', 9, 'b', 13, 'c'}));
+         EXPECT_EQ(HandleBytes(grid.GetData()), Bytes({'a', 9, 'b', 13, 'c'}));
      }},
     {"grid fill with nil data", "TGridFillResponder",
      [] { return new TGridFillResponder(kID, false, kIdle, 1, 1, nullptr, NewData({0x00, 0x10}), nullptr); },
@@ -152,7 +150,7 @@ TEST_F(ResponderFields, ACopyWritesTheSameBytesAndOwnsItsHandles) {
     EXPECT_NE(copy->GetData(), grid->GetData());
     EXPECT_EQ(WriteRecord(copy.get()), WriteRecord(grid.get()));
     grid.reset();  // the copy's handles outlive the original's
-    EXPECT_EQ(HandleBytes(copy->GetData()), HandleOf({'a'}));
+    EXPECT_EQ(HandleBytes(copy->GetData()), Bytes({'a'}));
 
     for (const ResponderCase& c : kResponders) {
         SCOPED_TRACE(c.what);
