@@ -125,6 +125,10 @@ public:
     // first. A base met before (a cycle of base names) ends the walk.
     void ReadBaseData(const CLSSData& tmpl, CLSSData& into) const;
     CLSSMgr* GetTemplates() const { return fTemplates.get(); }
+    // A class template that came on the clipboard ('CLSS' resource data) joins the document's,
+    // unless the document has its own template of that class; under another ID when one of its
+    // templates has the ID. A damaged template raises and adds nothing. Whether it was added.
+    bool AddPastedCLSSTemplate(Handle data, ResID id, const CStr255_AC& className);
 
     CPrefs* GetPrefs() const { return fPrefs; }
     CMapIDToString* GetIDToNameTable() const { return fIDToName; }
