@@ -25,6 +25,12 @@ inline TWindow* gStandardPalette = nullptr;
 // the open measure window, and a measure window made, placed and opened (none when it cannot be).
 inline void (*gMeasureViewHook)(TView* view) = nullptr;
 inline TWindow* (*gOpenMeasureWindowHook)(TView* view) = nullptr;
+// Ends the open in-place title editor (its text applied, or dropped when the view refuses it);
+// the direct-edit unit sets it. Run before a document closes or saves and before run mode.
+inline void (*gCleanUpDETHook)() = nullptr;
+inline void CleanUpOpenDET() {
+    if (gCleanUpDETHook) gCleanUpDETHook();
+}
 // Where they were last; a zero first coordinate means none was saved.
 inline CLongPoint_AC gMeasureWndLocation;
 inline CLongPoint_AC gStdPaletteLocation;

@@ -81,6 +81,7 @@ std::unique_ptr<TClipboardMgr> TProtoApplication::MakeClipboardMgr() { return st
 // ---- The mode switch -------------------------------------------------------------------------
 
 void TProtoApplication::GoToRunMode() {
+    CleanUpOpenDET();
     CommitLastCommand();
     fSavedState = std::make_unique<CSavedState>();
     fSavedState->SetHadMeasureWindow(gMeasureWindow != nullptr);

@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/EditorGlobals.h"
 #include "app/FindCommands.h"
 #include "app/Prefs.h"
 #include "app/ProgressMeter.h"
@@ -206,6 +207,7 @@ void TProtoDocument::CloseManagers() {
 }
 
 bool TProtoDocument::Close() {
+    CleanUpOpenDET();
     CloseManagers();
     if (!TFileBasedDocument::Close()) return false;
     if (gProtoApplication) gProtoApplication->DeleteDocument(this);
@@ -273,6 +275,7 @@ void TProtoDocument::CloseDocumentResFile() {
 bool TProtoDocument::IsChanged() const { return !fReadOnlyByChoice && TFileBasedDocument::IsChanged(); }
 
 bool TProtoDocument::SaveDocument(CommandNumber command) {
+    CleanUpOpenDET();
     if (!fReadOnly || !HasFile()) return TFileBasedDocument::SaveDocument(command);
     // The file's permission stands: the edits go to a file the user names.
     if (!SaveAs(command, false)) return false;
@@ -512,6 +515,7 @@ void TProtoDocument::DoMenuCommand(CommandNumber command) {
                 SysBeep(10);
                 break;
             }
+            CleanUpOpenDET();
             // A save as that the user cancelled leaves the document as it was.
             if (command == cSaveAs) {
                 if (SaveAs(command, false)) fReadOnly = fReadOnlyByChoice = false;

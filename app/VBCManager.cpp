@@ -79,6 +79,7 @@ CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_A
     : fDocument(dynamic_cast<TProtoDocument*>(document)), fRsrcID(id),
       fRsrcName(name.View().substr(0, CStr63_AC::kMaxLength)), fRsrcType(type), fIsISO(isISO) {
     ThrowIfBadCast_AC(fDocument);
+    if (gMakePanelCache) fPanelCache = gMakePanelCache(fRsrcType == kViewResourceType);
 }
 
 CVBCManager::~CVBCManager() {
@@ -419,6 +420,11 @@ void CVBCManager::RefreshAttributes(SInt32 sender, bool redraw) {
 }
 
 void CVBCManager::RefreshType(SInt32 sender, bool redraw) {
+    // With no attributes window to rebuild them, the panels of the former kind go now.
+    if (fPanelCache && !GetWindowOfKind(kAttributesWindowKind)) {
+        fPanelCache->FreeEachBlock();
+        fPanelCache->SetThreeOh(fRsrcType == kViewResourceType);
+    }
     TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateType(redraw); });
 }
 

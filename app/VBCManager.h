@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/PanelCache.h"
 #include "app/WindowKinds.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/List_AC.h"
@@ -138,6 +139,9 @@ public:
     // Commits what the attributes, behaviors, adorners and class-template data windows hold
     // unapplied (those whose changes-pending flag is set).
     void DoPendingApply();
+    // The attribute panels built for the resource, kept while the resource is open; none when
+    // the attributes unit set no maker.
+    CPanelCache* GetPanelCache() const { return fPanelCache.get(); }
 
     // --- Saving ---
     // The views of the read tree give up the resources they hold while the document's files are
@@ -295,6 +299,7 @@ private:
     bool fIsISO;
     std::map<SInt32, TDisplayWindow*> fWindows;  // not owned: the application frees closed windows
     std::map<SInt32, WndAttributeRec> fWindowGeometry;
+    std::unique_ptr<CPanelCache> fPanelCache;
     TProtoView* fProtoView = nullptr;           // owned (while not a subview of the worksheet)
     TWindow* fProtoWindow = nullptr;            // owned
     TWindow* fRemovedWindow = nullptr;          // owned

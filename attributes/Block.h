@@ -1,21 +1,27 @@
-// The attribute panels ("blocks") of the attributes window, the window's cache of the panels it
-// has built, and the view that stacks them. A panel is built by class name from one of the
-// application's 'View' resources and moves values between its controls and the selected view.
+// The attribute panels ("blocks") of the attributes window and the cache of the panels a view
+// resource has built. A panel is built by class name from one of the application's 'View'
+// resources and moves values between its controls and the selected view.
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "app/PanelCache.h"
 #include "framework/foundation/DynamicArray_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/DialogView.h"
 #include "framework/views/View.h"
 #include "viewclasses/ViewTwins.h"
 
+class CVBCManager;
 class TAttributesView;
+class TAttributesWindow;
+class TViewTabber;
 
 class TBlock : public TView {
 public:
-    TBlock() = default;
+    TBlock();
 
     // Told before the panel is shown and after it is hidden.
     virtual void AboutToShow() {}
@@ -31,6 +37,12 @@ public:
     SInt32 GetHeight() const { return fBlockHeight; }
 
     void ReadFields(CStream_AC* stream) override;
+    // The gray line under the panel that parts it from the next.
+    void Draw(const CLongRect_AC& area) override;
+
+    // A cached panel belongs to its cache, not to the view that shows it.
+    bool IsCached() const { return fCached; }
+    void SetCached(bool cached) { fCached = cached; }
 
     // A panel's Clone: a copy of its class that also hosts in the same attributes view and keeps
     // the height the panel was built with.
@@ -45,13 +57,20 @@ public:
 private:
     TAttributesView* fAttributesView = nullptr;  // not owned: the attributes view hosting the panel
     SInt32 fBlockHeight = 0;
+    bool fCached = false;
+};
+
+// The panel shown when no view is selected.
+class TNoDataBlock : public TBlock {
+public:
+    std::unique_ptr<TNoDataBlock> Clone() const { return CloneBlock(*this); }
 };
 
 // One cached panel: its panel ID and the panel. The item owns the panel: going, it takes the
-// panel out of the view that shows it and deletes it, so the cache must go before that view.
+// panel out of the view that shows it and deletes it.
 class CBlockListItem {
 public:
-    CBlockListItem(SInt16 id, TView* block) : fID(id), fBlock(block) {}
+    CBlockListItem(SInt16 id, TView* block);
     ~CBlockListItem();
     CBlockListItem(const CBlockListItem&) = delete;
     CBlockListItem& operator=(const CBlockListItem&) = delete;
@@ -64,7 +83,7 @@ private:
     TView* fBlock;  // owned (see above)
 };
 
-// The panels an attributes window has built, sorted by panel ID, so each is built once per window.
+// The panels a view resource has built, sorted by panel ID, so each is built once.
 class CBlockList {
 public:
     CBlockList() = default;
@@ -83,11 +102,90 @@ private:
     std::vector<std::unique_ptr<CBlockListItem>> fItems;
 };
 
-// The view of the attributes window that stacks the panels of the selected view.
-class TAttributesView : public TView {
+// A panel resource whose root is no panel class of this editor (a kind of panel still to come).
+inline constexpr OSErr kNotAPanelErr = -31101;
+
+// The panel IDs the attributes window asks for; a 3.0 resource builds each from its ID + 50.
+inline constexpr SInt16 kThreeOhPanelOffset = 50;
+
+// The panels of one view resource, built on first use from the application's resources and kept
+// for the next showing. The view helpers cache their own panels in the same list, under their own
+// IDs, which are never offset.
+class CBlockCache : public CPanelCache {
+public:
+    explicit CBlockCache(bool threeOh) : fThreeOh(threeOh) {}
+
+    // The panel of the ID in the container at the location: a cached one is (re)added to the
+    // container, shown, enabled and moved there; a new one stands where its resource built it.
+    // A resource that builds nothing, or whose root is no panel, is an error and caches nothing.
+    TBlock* ShowBlock(SInt16 blockID, TView* container, const CLongPoint_AC& location);
+    void FreeEachBlock() override {
+        fBlockList.FreeEachBlock();
+        fRefused.clear();
+    }
+    void SetThreeOh(bool threeOh) override { fThreeOh = threeOh; }
+    bool IsThreeOh() const { return fThreeOh; }
+    // Every cached panel out of the view that shows it, to be shown again by a later window.
+    void ResetBlockPort(TView* container);
+    CBlockList& GetBlockList() { return fBlockList; }
+    // How many panels were built from resources (each is built once while it stays cached).
+    SInt32 GetBuildCount() const { return fBuildCount; }
+    // Whether the ID was refused before (its resource is tried only once while the kind lasts).
+    bool WasRefused(SInt16 blockID) const { return fRefused.count(blockID) != 0; }
+
+private:
+    std::set<SInt16> fRefused;
+    bool fThreeOh;
+    CBlockList fBlockList;
+    SInt32 fBuildCount = 0;
+};
+
+// The view of the attributes window that stacks the panels of the selected view: its panels
+// first, in the order they were shown, then the hidden ones. The panels belong to the cache.
+class TAttributesView : public TDialogView {
 public:
     TAttributesView() = default;
+    ~TAttributesView() override;
+
+    void IAttributesView(CVBCManager* manager, CBlockCache* cache, TAttributesWindow* window);
+    CVBCManager* GetManager() const { return fManager; }
+    TAttributesWindow* GetAttributesWindow() const { return fWindow; }
+    // Chooses, stacks and fills the panels for the view (none: the no-selection panel); a view
+    // of the class shown already only refills them. With `tab` the first field becomes the
+    // target with its text selected.
+    void SetCurrentView(TView* target, bool tab);
+    TView* GetCurrentView() const { return fCurrentView; }
+    // Fills every shown panel from the current view; only after that succeeded is there
+    // anything to apply.
+    void ExtractViewData(TView* view);
+    bool HasExtracted() const { return fExtracted; }
+    // Applies every shown panel to the current view and counts the change in the document.
+    void HandleChangeData();
+    void HideAllBlocks();
+    TBlock* HandleShowBlock(SInt16 blockID, const CLongPoint_AC& location, TView* previous);
     // With no previous panel the block becomes the first subview; otherwise it comes directly
     // behind the previous one. A block that is no subview yet is added.
     void AdjustSubViewOrder(TView* block, TView* previous);
+    void DoTabToFirst();
+    // Hands every cached panel back to the cache before the view goes.
+    void ReleasePanels();
+
+    void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
+    void DoKeyEvent(TToolboxEvent* event) override;
+
+private:
+    // The last panel shown and the height below it, as the stack grows.
+    struct Stack {
+        CLongPoint_AC location;
+        TView* last = nullptr;
+        SInt32 lastHeight = 0;
+    };
+    void ShowClassPanels(TView* target, Stack& stack);
+
+    TAttributesWindow* fWindow = nullptr;  // not owned
+    CBlockCache* fBlockCache = nullptr;    // not owned: the manager's
+    CVBCManager* fManager = nullptr;       // not owned
+    TView* fCurrentView = nullptr;         // not owned: a view of the edited tree
+    TViewTabber* fTabber = nullptr;        // the view's behavior
+    bool fExtracted = false;
 };

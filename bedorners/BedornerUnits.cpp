@@ -1,6 +1,8 @@
 #include "bedorners/BedornerUnits.h"
 
+#include "bedorners/HexNumText.h"
 #include "framework/application/FrameworkRegistrations.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 
 void InitUProtoRes() {
     InitUBackgroundAdorner();
@@ -11,5 +13,5 @@ void InitUProtoRes() {
 void InitUBedornWnd() {}
 void InitUActBuildWnd() {}
 void InitUAdornWnd() {}
-void InitUCLSSWnd() {}
+void InitUCLSSWnd() { CClassRegistration_AC::RegisterClass_AC<THexNumText>("THexNumText"); }
 void InitUCLSSViewWindow() {}

@@ -1,5 +1,4 @@
 #include "editor/EditorUnits.h"
 
-void InitDirectEditText() {}
 void InitUDecompose() {}
 void InitUHierWnd() {}

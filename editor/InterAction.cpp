@@ -1,12 +1,14 @@
 #include "editor/InterAction.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
+#include "editor/DirectEditText.h"
 #include "editor/DisplayWindow.h"
 #include "editor/EditorGlobals.h"
 #include "app/UserWarnings.h"
@@ -14,6 +16,9 @@
 #include "editor/ToolSelection.h"
 #include "editor/MarqueeSelector.h"
 #include "editor/MeasureWindow.h"
+#include "editor/Resizer.h"
+#include "editor/ViewCommand.h"
+#include "editor/ViewDragger_VX.h"
 #include "framework/application/Application.h"
 #include "framework/events/Input.h"
 #include "framework/events/ToolboxEvent.h"
@@ -91,6 +96,12 @@ CLongPoint_AC PositionInProto(const TView* view) {
     return at;
 }
 
+// Where in-place editors go: over the edited tree, in the view that holds the proto view.
+TView* ProtoSuperView(const CVBCManager& manager) {
+    TView* protoView = manager.GetProtoViewIfRead();
+    return protoView ? protoView->GetSuperView() : nullptr;
+}
+
 // Clears the selection around a click, with the measure window's display held meanwhile.
 void ClearSelectionsQuietly(CVBCManager& manager) {
     CMeasureSuppression quiet;
@@ -128,7 +139,9 @@ void TCreationResponder::DoKeyEvent(TToolboxEvent* event) {
 bool TCreationResponder::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) {
     if (!fManager || !gEditMode) return TBehavior::DoMouseCommand(theMouse, event, hysteresis);
     if (CreationToolSelected()) {
-        // Creating a view is the creation command's, which is not there yet: the click is taken.
+        // Tool 4021 makes nothing, nor does a click on a view that holds no others.
+        if (gActiveTool != kNoCreationTool && CanHaveSubView(fView) && fManager->CanWriteEdits() && gApplication)
+            gApplication->PostCommand(new TStdObjectCreationCmd(gActiveTool, GetDocument(), fView, fManager, theMouse));
         return true;
     }
     if (gActiveTool == kMarqueeTool && !IsOwnerSelected()) {
@@ -301,8 +314,10 @@ void TInterAction::DoKeyEvent(TToolboxEvent* event) {
         return;
     }
     if (gEditMode && (c == kCharEnter || c == kCharReturn)) {
-        // Editing the title in place comes with the direct-edit command; one view is its condition.
-        if (fManager->CountSelectedViews(false) != 1) SysBeep(10);
+        if (fManager->CountSelectedViews(false) == 1)
+            DoMakeDirectEditText(fManager, ProtoSuperView(*fManager), fView);
+        else
+            SysBeep(10);
         return;
     }
     TCreationResponder::DoKeyEvent(event);
@@ -340,7 +355,7 @@ bool TInterAction::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event,
             ClearSelectionsQuietly(*fManager);
             fManager->AddViewToSelection(fView);
         }
-        // Editing the title in place comes with the direct-edit command.
+        DoMakeDirectEditText(fManager, ProtoSuperView(*fManager), fView);
         return true;
     }
     if (event && event->IsOptionKeyPressed()) {
@@ -363,7 +378,7 @@ bool TInterAction::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event,
         return true;
     }
     if (fHandleRect.Contains(theMouse)) {
-        // Resizing is the resize command's; the view it would size leads.
+        PostResizer(fView, theMouse - fHandleRect.BotRight(), shifted);
         fManager->SetSpecialView(fView);
         fManager->RefreshSelection(kWorksheetWindowKind, true);
         return true;
@@ -388,14 +403,15 @@ bool TInterAction::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event,
     return true;
 }
 
-bool TInterAction::SuperGrowFound(const CLongPoint_AC& mouse, bool) {
+bool TInterAction::SuperGrowFound(const CLongPoint_AC& mouse, bool shifted) {
     const CLongPoint_AC protoPoint = PositionInProto(fView) + mouse;
     CViewList* list = fManager->GetSelectionList();
     if (!list) return false;
     for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i) {
         TView* view = list->At(i);
         if (!TestForGrow(view, protoPoint)) continue;
-        // The resize command takes it from here once it is there; the view it sizes leads.
+        const TInterAction* interaction = GetInterAction(view);
+        PostResizer(view, protoPoint - PositionInProto(view) - interaction->fHandleRect.BotRight(), shifted);
         fManager->SetSpecialView(view);
         fManager->RefreshSelection(kWorksheetWindowKind, true);
         return true;
@@ -403,8 +419,25 @@ bool TInterAction::SuperGrowFound(const CLongPoint_AC& mouse, bool) {
     return false;
 }
 
-void TInterAction::DoDrag(const CLongPoint_AC&, bool) {
-    // Moving the selected views is the view dragger's, which comes with the move command.
+void TInterAction::DoDrag(const CLongPoint_AC& mouse, bool shifted) {
+    if (!fManager->CanWriteEdits() || !gApplication) return;
+    TView* outermost = fManager->SuperestSelectedView(fView);
+    TView* container = outermost ? outermost->GetSuperView() : fView->GetSuperView();
+    if (!container) return;
+    CLongPoint_AC inContainer = mouse;
+    fView->LocalToWindow(inContainer);
+    container->WindowToLocal(inContainer);
+    gApplication->PostCommand(new TViewDragger_VX(GetDocument(), container, fManager, shifted, inContainer));
+}
+
+void TInterAction::PostResizer(TView* view, const CLongPoint_AC& offset, bool shifted) {
+    TView* superview = view ? view->GetSuperView() : nullptr;
+    if (!superview || !fManager->CanWriteEdits() || !gApplication) return;
+    // The press, at the handle's corner less the offset, in the superview's shown coordinates.
+    CLongPoint_AC mouse = view->GetExtent().BotRight() + offset;
+    view->LocalToSuperView(mouse);
+    gApplication->PostCommand(
+        new TResizer(GetDocument(), superview, superview->GetScroller(true), view, shifted, offset, mouse));
 }
 
 bool TInterAction::DoSetCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn) {
@@ -444,6 +477,30 @@ TInterAction* GetInterAction(const TView* view) {
         if (b->GetIdentifier() == kInterActionID)
             if (auto* interaction = dynamic_cast<TInterAction*>(b)) return interaction;
     return nullptr;
+}
+
+void AddResponder(TView* view, CVBCManager* manager, bool named) {
+    if (!view) return;
+    const CStr255_AC name = named ? RegisteredClassNameOf(view) : CStr255_AC();
+    if (named && dynamic_cast<TScrollerScrollBar*>(view)) {
+        ObjectDictionary().MakeNewExtraInfo(view, name, true);
+        return;
+    }
+    // The chain has no insertion at its head: the behaviors the view has go behind the new one.
+    std::vector<TBehavior*> others;
+    while (TBehavior* b = view->GetFirstBehavior()) {
+        view->RemoveBehavior(b);
+        others.push_back(b);
+    }
+    auto interaction = std::make_unique<TInterAction>(view, manager, name);
+    view->AddBehavior(interaction.get());
+    interaction.release();  // the view's chain owns it
+    for (TBehavior* b : others) view->AddBehavior(b);
+    if (auto* scroller = dynamic_cast<TScroller*>(view); scroller && !named)
+        for (SInt16 index : {kVSB, kHSB})
+            if (TScrollerScrollBar* bar = scroller->GetScrollBar(index))
+                ObjectDictionary().MakeNewExtraInfo(bar, CStr255_AC(), true);
+    ObjectDictionary().AddAdornersToDictionary(view);
 }
 
 void RemoveResponders(TView* view) {

@@ -20,6 +20,8 @@ class TView;
 class TToolboxEvent;
 
 inline constexpr IdentifierType kCreationResponderID = 'Crea';
+// The creation tool that makes nothing.
+inline constexpr SInt16 kNoCreationTool = 4021;
 
 // The application's cursor of the marquee tool over a selected view (the text tool's is
 // kTextToolCursorID).
@@ -94,8 +96,11 @@ private:
     void CalcHandle();
     void DrawHandle();
     void EraseDrawString(const RGBColor& color, SInt16 h, SInt16 v, const CStr255_AC& text, const Rect& bounds);
-    // Dragging the selected views, which the move command will do; for now the drag ends the click.
+    // Moves the selected views with the mouse (in the owner's coordinates) as it is dragged.
     void DoDrag(const CLongPoint_AC& mouse, bool shifted);
+    // Resizes the view by its grow handle; `offset` is the press's distance from the handle's
+    // bottom-right corner.
+    void PostResizer(TView* view, const CLongPoint_AC& offset, bool shifted);
 
     CLongRect_AC fHandleRect;
 };
@@ -103,6 +108,11 @@ private:
 // The view's edit-mode behavior; none for a view without one.
 TInterAction* GetInterAction(const TView* view);
 
+// Gives a view made or pasted on the worksheet its edit-mode behavior, first in its chain, and
+// records it (and, unnamed, a new scroller's scroll bars) in the object dictionary: under the
+// view's registered class name when `named`, else under no name. A scroller's scroll bar that is
+// named gets only its record.
+void AddResponder(TView* view, CVBCManager* manager, bool named);
 // Removes and deletes the 'IAct' behavior of the view and of every view below it.
 void RemoveResponders(TView* view);
 // Whether a creation tool may make a view inside the view.

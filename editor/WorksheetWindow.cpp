@@ -13,6 +13,7 @@
 #include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "editor/MeasureWindow.h"
+#include "editor/Resizer.h"
 #include "editor/ToolPalette.h"
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
@@ -233,15 +234,23 @@ void TWSScroller::Draw(const CLongRect_AC& area) {
     PaintRect(&sizer);
 }
 
-bool TWSScroller::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent*, CPoint_AC) {
+bool TWSScroller::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC) {
     CVBCManager* manager = GetManager();
     if (!gEditMode || !manager) return false;
     CLongPoint_AC offset;
+    bool sizing = false;
     {
         CMeasureSuppression quiet;
         manager->ClearSelections();
-        if (ClickInSizer(manager, theMouse, offset) && manager->HasProtoView())
-            manager->AddViewToSelection(manager->GetProtoView());
+        sizing = ClickInSizer(manager, theMouse, offset) && manager->HasProtoView();
+        if (sizing) manager->AddViewToSelection(manager->GetProtoView());
+    }
+    if (sizing && manager->CanWriteEdits() && gApplication) {
+        // The sizer lies one pixel beyond the window's corner, which the offset is taken from.
+        offset += CLongPoint_AC(1, 1);
+        const bool shifted = event && event->IsShiftKeyPressed();
+        gApplication->PostCommand(
+            new TResizer(manager->GetDocument(), this, this, manager->GetProtoView(), shifted, offset, theMouse));
     }
     manager->RefreshSelection(kWorksheetWindowKind, true);
     return true;

@@ -46,6 +46,8 @@ inline constexpr CommandNumber cSpreadVertically = 5012;
 inline constexpr CommandNumber cSpreadEvenly = 5014;
 inline constexpr CommandNumber cTextStyle = 5015;
 inline constexpr CommandNumber cAdornment = 5016;
+// The in-place edit of a view's title or text.
+inline constexpr CommandNumber cDirectEdit = 5017;
 
 // Windows: the commands that open a view resource's windows are also the windows' kinds.
 inline constexpr CommandNumber cShowAttributes = 6001;

@@ -138,3 +138,19 @@ inline constexpr ResID kRez2PrefsViewID = 1449;
 inline constexpr ResID kRezSampleViewID = 4444;   // named "Sample"; the Rez preferences preview it
 inline constexpr ResID kAboutWindowID = 1050;     // static text 'snum' shows the version
 inline constexpr ResID kProgressWindowID = 1070;  // static text 'stat', progress bar 'prog'
+
+// What a view made with a creation tool starts with: its title or text (items 3 to 9 of the
+// 'STR#', one per class), and the pattern, picture and icon it shows, copied into a document
+// that has none of its own.
+inline constexpr ResID kDefaultTitlesStrListID = 253;  // 'STR#'
+inline constexpr SInt16 kButtonTitleIndex = 3;
+inline constexpr SInt16 kCheckBoxTitleIndex = 4;
+inline constexpr SInt16 kRadioTitleIndex = 5;
+inline constexpr SInt16 kClusterLabelIndex = 6;
+inline constexpr SInt16 kPopupTitleIndex = 7;
+inline constexpr SInt16 kStaticTextIndex = 8;
+inline constexpr SInt16 kEditTextIndex = 9;
+inline constexpr ResID kDefaultPatternID = 1000;       // 'PAT '
+inline constexpr ResID kDefaultColorPictureID = 1002;  // 'PICT'
+inline constexpr ResID kDefaultPictureID = 1003;       // 'PICT', one bit deep
+inline constexpr ResID kDefaultIconID = 2000;          // 'cicn' and 'ICON'

@@ -12,11 +12,16 @@
 //   viewdump --rez-image IN.bin         the Rez source of a raw 'View' image
 //   [--templates FILE]                  (with --image, --roundtrip and --rez-image) the class
 //                                       templates of that resource file serve the read
+//   [--data]                            (with FILE ID and --image) each object's template data
+//                                       follows it in hexadecimal
 //
 // One object per line, indented by depth: the class name the object dictionary gives, the
 // signature, the identifier, and for views location (v, h) and size (v, h); then "objects: N"
 // and, when objects were skipped, "skipped: N". The edit-mode behaviors a read attaches are not
-// part of the resource and are not listed.
+// part of the resource and are not listed. With --data an object that has template data (an R13
+// view its own, any other object the object dictionary's) ends its line with "data:" and the
+// bytes, two hexadecimal digits each, separated by blanks.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,8 +61,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: viewdump FILE ID\n"
-                         "       viewdump --image IN.bin [--templates FILE]\n"
+    std::fprintf(stderr, "usage: viewdump FILE ID [--data]\n"
+                         "       viewdump --image IN.bin [--templates FILE] [--data]\n"
                          "       viewdump --roundtrip IN.bin OUT.bin [--templates FILE]\n"
                          "       viewdump --rez FILE ID\n"
                          "       viewdump --rez-image IN.bin [--templates FILE]\n");
@@ -97,8 +102,28 @@ std::string CodeText(OSType code) {
     return text + "'";
 }
 
+// The object's template data where the editor keeps it: an R13 view's own, else the object
+// dictionary's; empty when there is none.
+std::vector<UInt8> TemplateData(const MStreamable_AC* object) {
+    Handle data = nullptr;
+    SInt32 size = 0;
+    const auto* view = dynamic_cast<const TView*>(object);
+    if (view && view->GetViewVersion() == kViewVersionR13) {
+        data = view->GetTemplateUnknownData();
+        size = data ? SInt32(GetHandleSize(data)) : 0;
+    } else {
+        ObjectDictionary().GetOwnerExtraData(object, data, size);
+    }
+    if (!data || !*data || size <= 0) return {};
+    size = std::min<SInt32>(size, SInt32(GetHandleSize(data)));
+    const auto* bytes = reinterpret_cast<const UInt8*>(*data);
+    return std::vector<UInt8>(bytes, bytes + size);
+}
+
 class CTreePrinter {
 public:
+    explicit CTreePrinter(bool showData) : fShowData(showData) {}
+
     void Object(const MStreamable_AC* object, int depth) {
         if (!object) return;
         CStr255_AC name;
@@ -118,6 +143,15 @@ public:
             line += " at (" + std::to_string(at.v) + ", " + std::to_string(at.h) + ") size (" + std::to_string(size.v) +
                     ", " + std::to_string(size.h) + ")";
         }
+        if (fShowData)
+            if (const std::vector<UInt8> data = TemplateData(object); !data.empty()) {
+                line += " data:";
+                for (UInt8 byte : data) {
+                    char hex[4];
+                    std::snprintf(hex, sizeof hex, " %02x", byte);
+                    line += hex;
+                }
+            }
         std::printf("%s\n", line.c_str());
         ++fCount;
         if (const auto* view = dynamic_cast<const TView*>(object)) Parts(*view, depth + 1);
@@ -137,6 +171,7 @@ private:
     }
 
     SInt32 fCount = 0;
+    bool fShowData = false;
 };
 
 // The whole file; false after the files layer's sentence, which names the file and the
@@ -207,7 +242,7 @@ bool UseTemplates(CEditorSetUp& setUp, SInt16 refNum, const std::string& path) {
     }
 }
 
-int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
+int Dump(CEditorSetUp& setUp, const std::string& what, Handle image, bool showData) {
     setUp.Server().SetSkippedCount(0);
     std::unique_ptr<TView> root(setUp.Server().ReadViewsFromHandle(nullptr, image, {}));
     if (!root && IsEmptyViewImage(image)) {
@@ -215,7 +250,7 @@ int Dump(CEditorSetUp& setUp, const std::string& what, Handle image) {
         return 0;
     }
     if (!root) return Fail(what, "holds no view hierarchy");
-    CTreePrinter printer;
+    CTreePrinter printer(showData);
     printer.Object(root.get(), 0);
     std::printf("objects: %d\n", int(printer.Count()));
     if (setUp.Server().GetSkippedCount() > 0) std::printf("skipped: %d\n", int(setUp.Server().GetSkippedCount()));
@@ -293,6 +328,9 @@ int Run(int argc, char** argv) {
         args.erase(args.begin() + ptrdiff_t(i), args.begin() + ptrdiff_t(i) + 2);
         break;
     }
+    const auto data = std::find(args.begin(), args.end(), "--data");
+    const bool showData = data != args.end();
+    if (showData) args.erase(data);
     CEditorSetUp setUp;
     if (!templatesPath.empty()) {
         SInt16 refNum = setUp.Open(templatesPath);
@@ -337,7 +375,7 @@ int Run(int argc, char** argv) {
         if (GetHandleSize(resource) > 0) std::memcpy(*copy, *resource, size_t(GetHandleSize(resource)));
         const std::string what = path + " 'View' " + std::to_string(id);
         try {
-            return Dump(setUp, what, copy.get());
+            return Dump(setUp, what, copy.get(), showData);
         } catch (const CException_AC& e) { return Fail(what, "cannot be read: " + Describe(e)); }
     }
     if (args.size() == 2 && args[0] == "--image") {
@@ -346,7 +384,7 @@ int Run(int argc, char** argv) {
         OwnedHandle image(NewHandle(Size(bytes.size())));
         if (!bytes.empty()) std::memcpy(*image, bytes.data(), bytes.size());
         try {
-            return Dump(setUp, args[1], image.get());
+            return Dump(setUp, args[1], image.get(), showData);
         } catch (const CException_AC& e) { return Fail(args[1], "cannot be read: " + Describe(e)); }
     }
     if (args.size() == 3 && args[0] == "--roundtrip") {

@@ -9,6 +9,7 @@
 class TPopup_VX : public TViewTwin<TPopup_VX, TDocumentMenuPopup<TPopup_VX, TPopup>> {
 public:
     TPopup_VX() = default;
+    using TViewTwin::TViewTwin;
 
     void CopyStateTo(TPopup_VX& copy) const { CopyMenuTo(copy); }
 };

@@ -26,7 +26,7 @@ void AddMenus(CResourceFileBuilder& file) {
 }
 
 void AddTexts(CResourceFileBuilder& file) {
-    for (const auto& lists : {ApplicationStringLists(), HelperStringLists()})
+    for (const auto& lists : {ApplicationStringLists(), HelperStringLists(), CreationDefaultStringLists()})
         for (const StringListSource& list : lists)
             file.Add('STR#', list.id, list.name, EncodeStringList(list.items), kPurgeable);
     for (const StringSource& text : ApplicationStrings())
@@ -45,7 +45,9 @@ void AddDialogs(CResourceFileBuilder& file) {
 }
 
 void AddGraphics(CResourceFileBuilder& file) {
-    for (const IconSource& icon : ApplicationIcons()) {
+    std::vector<IconSource> icons = ApplicationIcons();
+    for (const IconSource& icon : CreationDefaultIcons()) icons.push_back(icon);
+    for (const IconSource& icon : icons) {
         if (icon.family)
             for (IconFamilyMember& member : EncodeIconFamily(*icon.large, *icon.small))
                 file.Add(member.type, icon.id, icon.name, std::move(member.data), kPurgeable);
@@ -55,8 +57,9 @@ void AddGraphics(CResourceFileBuilder& file) {
     }
     for (const CursorSource& cursor : ApplicationCursors())
         file.Add('CURS', cursor.id, cursor.name, EncodeCURS(*cursor.grid, cursor.hotSpot), kKept);
-    for (PlaceholderSource& placeholder : ApplicationPlaceholders())
-        file.Add(placeholder.type, placeholder.id, placeholder.name, std::move(placeholder.data), kPurgeable);
+    for (const auto& graphics : {ApplicationPlaceholders(), CreationDefaultGraphics()})
+        for (const PlaceholderSource& graphic : graphics)
+            file.Add(graphic.type, graphic.id, graphic.name, graphic.data, kPurgeable);
     for (const PatternListSource& list : ApplicationPatternLists())
         file.Add('PAT#', list.id, list.name, EncodePATList(list.patterns), kKept);
     for (const TextStyleSource& style : ApplicationTextStyles())

@@ -149,5 +149,11 @@ void RegisterEditorWindowStandIns();
 // above).
 void RegisterHelperPanelStandIns();
 
+// What views made with the palette's creation tools start with: the default titles ('STR#' 253),
+// pattern ('PAT ' 1000), pictures ('PICT' 1002 and 1003) and icon ('cicn' and 'ICON' 2000).
+std::vector<StringListSource> CreationDefaultStringLists();
+std::vector<PlaceholderSource> CreationDefaultGraphics();
+std::vector<IconSource> CreationDefaultIcons();
+
 // Everything above, encoded into the builder.
 void AddApplicationResources(CResourceFileBuilder& file);

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "framework/views/Cluster.h"
+#include "framework/views/Control.h"
+#include "framework/views/DialogView.h"
+#include "framework/views/GridView.h"
 #include "framework/views/StaticText.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewLayout.h"
@@ -295,6 +298,17 @@ std::unique_ptr<TView> BaseClassBlock(CViewTexts& texts, std::string_view blockC
     return Finish(std::move(panel));
 }
 
+// The pen pattern as a grid of 8 by 8 cells, one per bit.
+inline constexpr SInt32 kPatternCells = 8;
+inline constexpr SInt32 kPatternCellSize = 8;
+
+std::unique_ptr<TView> PatternEditor() {
+    std::unique_ptr<TGridView> grid = NewSystemView<TGridView>("TPatternEdit");
+    grid->InsRowBefore(1, kPatternCells, kPatternCellSize);
+    grid->InsColBefore(1, kPatternCells, kPatternCellSize);
+    return grid;
+}
+
 // The view's own fields, common to every view kind.
 std::unique_ptr<TView> ViewBlock(CViewTexts& texts, bool threeOh) {
     Panel panel = NewBlock(texts, threeOh ? "TViewBlockThree" : "TViewBlock", 'TVBK');
@@ -322,10 +336,11 @@ std::unique_ptr<TView> ViewBlock(CViewTexts& texts, bool threeOh) {
         form.Number("Pen height:", 'PSZV', kNumberWidth, 1, 0, 32767);
         form.Number("Pen width:", 'PSZH', kNumberWidth, 1, 0, 32767);
         form.Number("User area:", 'USAR', kNumberWidth + 24, 0, SInt32(0x80000000), 0x7FFFFFFF);
-        form.Area("Back colour:", NewSystemViewBase("TColorBox", "TView"), 'BCOL', 32, kTextHeight);
-        form.Area("Fore colour:", NewSystemViewBase("TColorBox", "TView"), 'FCOL', 32, kTextHeight);
+        form.Area("Back colour:", NewSystemViewBase("TColorBox", "TControl"), 'BCOL', 32, kTextHeight);
+        form.Area("Fore colour:", NewSystemViewBase("TColorBox", "TControl"), 'FCOL', 32, kTextHeight);
         form.Popup("Pen mode:", 'PENM', kNameWidth, kPenModesMenuID);
-        form.Area("Pen pattern:", NewSystemViewBase("TPatternEdit", "TView"), 'UPAT', 64, 64);
+        form.Area("Pen pattern:", PatternEditor(), 'UPAT', kPatternCells * kPatternCellSize,
+                  kPatternCells * kPatternCellSize);
         form.Edit("Environment:", 'DENM', kNameWidth, 63);
         form.Button('BBEH', "Behaviors…");
         form.Button('BADN', "Adorners…");
@@ -716,6 +731,21 @@ void RegisterR13BlockStandIns(std::index_sequence<Index...>) {
 // The title cluster streams as a plain cluster.
 class TLabelClusterStandIn : public TCluster {};
 
+// The attributes window's own classes and the panels it builds, each as its framework base.
+class TAttributesViewStandIn : public TDialogView {};
+class TAMPaletteStandIn : public TView {};
+class TPatternEditStandIn : public TGridView {};
+class TColorBoxStandIn : public TControl {};
+constexpr const char* kPanelBlockNames[] = {"TViewBlock", "TViewBlockThree", "TNoDataBlock", "TDialogViewBlock",
+                                            "TIncludeViewBlock"};
+template <size_t Index>
+class TPanelBlockStandIn : public TView {};
+
+template <size_t... Index>
+void RegisterPanelBlockStandIns(std::index_sequence<Index...>) {
+    (RegisterUnlessThere<TPanelBlockStandIn<Index>>(kPanelBlockNames[Index]), ...);
+}
+
 }  // namespace
 
 void RegisterHelperPanelStandIns() {
@@ -725,4 +755,9 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TNoViewDataBlockStandIn>("TNoViewDataBlock");
     RegisterR13BlockStandIns(std::make_index_sequence<std::size(kR13BlockNames)>());
     RegisterUnlessThere<TLabelClusterStandIn>("TLabelCluster");
+    RegisterUnlessThere<TAttributesViewStandIn>("TAttributesView");
+    RegisterUnlessThere<TAMPaletteStandIn>("TAMPalette");
+    RegisterUnlessThere<TPatternEditStandIn>("TPatternEdit");
+    RegisterUnlessThere<TColorBoxStandIn>("TColorBox");
+    RegisterPanelBlockStandIns(std::make_index_sequence<std::size(kPanelBlockNames)>());
 }

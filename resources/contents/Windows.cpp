@@ -224,7 +224,7 @@ std::unique_ptr<TView> AttributesWindow(CViewTexts& texts) {
         DocumentWindow("TAttributesWindow", "TWindow", texts, "Attributes", kWidth, kHeight);
     const ViewFrame frame = ScrollerFillingWindow(kWidth, kHeight, 0, kPaletteHeight);
     TScroller& scroller = AddScroller(*window, frame, 'scrl', 'vbar');
-    std::unique_ptr<TView> blocks = NewSystemViewBase("TAttributesView", "TView");
+    std::unique_ptr<TView> blocks = NewSystemViewBase("TAttributesView", "TDialogView");
     PlaceView(*blocks, 0, 0, frame.width - kScrollBarWidth, kHeight - kPaletteHeight, 'TVEW');
     blocks->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
     AddSubView(scroller, std::move(blocks));

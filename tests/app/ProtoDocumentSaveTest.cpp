@@ -10,6 +10,7 @@
 #include "app/ProgressMeter.h"
 #include "app/ProtoDocument.h"
 #include "app/TempResFile.h"
+#include "bedorners/CLSSMgr.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/dialogs/Alerts.h"
@@ -524,3 +525,40 @@ TEST_F(ProtoDocumentSaveTest, RealFilesSavedWithoutEditsKeepEveryResource) {
 }
 
 }  // namespace
+
+// The saved file's class templates are exactly the document's: after a save of a copy (which
+// keeps the scratch file), a template deleted and another renumbered do not come back from it.
+TEST_F(ProtoDocumentSaveTest, SavedTemplatesAreExactlyTheDocumentsAfterASaveOfACopy) {
+    auto image = [](const char* base) {
+        CLSSData tmpl;
+        tmpl.fBaseClassName = base;
+        OwnedHandle h(tmpl.WriteToHandle());
+        return BytesOf(h.get());
+    };
+    const std::string path = fFiles / "Templates";
+    WriteResourceFile(path, ForkContainer::AppleDouble,
+                      {{'View', 128, "v", 0, kPlainView},
+                       {'CLSS', 128, "TX", 0, image("TView")},
+                       {'CLSS', 129, "TY", 0, image("TButton")}});
+    TProtoDocument* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    CLSSMgr& templates = *document->GetTemplates();
+    ASSERT_EQ(templates.CountTemplates(), 2);
+    auto saved = [&](const std::string& file) {
+        std::vector<std::pair<ResID, std::string>> found;
+        for (const StoredResource& r : ReadResources(file))
+            if (r.type == 'CLSS') found.push_back({r.id, r.name});
+        return found;
+    };
+
+    document->SetChangeCount(1);
+    App().PerformAsEvent([&] { document->SaveFile(cSaveCopy, Spec(fFiles / "Copy"), true); });
+    EXPECT_EQ(saved(fFiles / "Copy"), (std::vector<std::pair<ResID, std::string>>{{128, "TX"}, {129, "TY"}}));
+
+    templates.DeleteCLSSTemplate(templates.GetCLSSTemplate(templates.FindCLSSTemplate(CStr255_AC("TX"))));
+    templates.GetCLSSTemplate(templates.FindCLSSTemplate(CStr255_AC("TY")))->fRsrcID = 300;
+    document->SetChangeCount(1);
+    App().PerformAsEvent([&] { document->SaveDocument(cSave); });
+    EXPECT_EQ(saved(path), (std::vector<std::pair<ResID, std::string>>{{300, "TY"}}));
+    CloseDocument(document);
+}

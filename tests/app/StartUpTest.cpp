@@ -61,50 +61,53 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAdorner", 64},
     {"TBehavior", 65},
     {"TUpDownKeyBehavior", 66},
-    {"TStandardPalette", 70},       // the editing windows' units: the tool palette
-    {"TLocationRelativeView", 75},  // the view helpers' unit: the location-relative view first
-    {"TSmallIconBlock", 77},
-    {"TTargetBorderViewBlock", 78},
-    {"TChasingArrows", 79},  // the R13 extensions
-    {"TProgressIndicator", 83},
-    {"TViewDragger", 103},
-    {"TNoViewDataBlock", 104},
-    {"TPrimaryClusterBlock", 105},  // the panels, each before the first helper that shows it
-    {"TIconButtonBlock", 106},
-    {"TDisclosureTriangleBlock", 110},
-    {"TIconPushButtonBlock", 117},
-    {"TCIconButton", 118},   // by name, right after the R13 extensions
-    {"TViewerWindow", 119},  // the documents' unit: the view list
-    {"TProtoView", 127},     // the view-resource managers' unit
-    {"TIncludeView_VX", 128},
-    {"TDotRWindow", 130},  // the Rez source window's unit
-    {"TDotRPalette", 131},
-    {"TWorksheetWindow", 132},  // the worksheet's unit
-    {"TAttributesView", 135},   // the attributes window's unit
-    {"TBlock", 136},
-    {"TLabelCluster", 137},
-    {"TInterAction", 138},        // the responders
-    {"TBackgroundAdorner", 140},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 163},
-    {"TJustGridView", 164},
-    {"TEditText_VX", 165},
-    {"TNumberText_MA", 168},
-    {"TTextGridView_VX", 169},
-    {"TIcon_VX", 173},
-    {"TPattern_VX", 177},
-    {"TPicture_VX", 179},
-    {"TPopup_VX", 181},
-    {"TIconButton_VX", 183},
-    {"TIconPopup_MA", 190},
-    {"TTabbedView_VX", 191},
-    {"TSmallTabbedView_VX", 192},
-    {"TTEView_VX", 193},
-    {"TScroller_VX", 195},
-    {"TWhiteBackgroundAdorner_VX", 197},
-    {"TWhiteBackgroundAdorner_MA", 198},
-    {"TMLTEView", 199},  // and the registrations that close it
-    {"TCustomView", 200},
-    {"TAttributesWindow", 201},  // the windows of a view resource whose classes are not there yet
+    {"TDirectEditText", 67},        // the editing windows' units: the in-place editor first
+    {"TStandardPalette", 71},       // the tool palette
+    {"TLocationRelativeView", 76},  // the view helpers' unit: the location-relative view first
+    {"TSmallIconBlock", 78},
+    {"TTargetBorderViewBlock", 79},
+    {"TChasingArrows", 80},  // the R13 extensions
+    {"TProgressIndicator", 84},
+    {"TViewDragger", 104},
+    {"TNoViewDataBlock", 105},
+    {"TPrimaryClusterBlock", 106},  // the panels, each before the first helper that shows it
+    {"TIconButtonBlock", 107},
+    {"TDisclosureTriangleBlock", 111},
+    {"TIconPushButtonBlock", 118},
+    {"TCIconButton", 119},   // by name, right after the R13 extensions
+    {"TViewerWindow", 120},  // the documents' unit: the view list
+    {"TProtoView", 128},     // the view-resource managers' unit
+    {"TIncludeView_VX", 129},
+    {"TDotRWindow", 131},  // the Rez source window's unit
+    {"TDotRPalette", 132},
+    {"TWorksheetWindow", 133},   // the worksheet's unit
+    {"TAttributesWindow", 136},  // the attributes window's unit
+    {"TAttributesView", 138},
+    {"TBlock", 141},
+    {"TLabelCluster", 147},
+    {"TViewBlockThree", 148},
+    {"TInterAction", 149},        // the responders
+    {"TBackgroundAdorner", 151},  // the behavior and adorner unit
+    {"TThemeWhiteEnvironment", 174},
+    {"THexNumText", 175},  // the class-template data unit
+    {"TJustGridView", 176},
+    {"TEditText_VX", 177},
+    {"TNumberText_MA", 180},
+    {"TTextGridView_VX", 181},
+    {"TIcon_VX", 185},
+    {"TPattern_VX", 189},
+    {"TPicture_VX", 191},
+    {"TPopup_VX", 193},
+    {"TIconButton_VX", 195},
+    {"TIconPopup_MA", 202},
+    {"TTabbedView_VX", 203},
+    {"TSmallTabbedView_VX", 204},
+    {"TTEView_VX", 205},
+    {"TScroller_VX", 207},
+    {"TWhiteBackgroundAdorner_VX", 209},
+    {"TWhiteBackgroundAdorner_MA", 210},
+    {"TMLTEView", 211},  // and the registrations that close it
+    {"TCustomView", 212},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -113,8 +116,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 205 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 205 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 216 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 216 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

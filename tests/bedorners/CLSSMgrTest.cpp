@@ -1,7 +1,14 @@
 // The template collections: reading a file's 'CLSS' resources, base-class sizes that stop at an
-// unknown base and at a cycle, writing templates back, and the document's look-up.
+// unknown base and at a cycle, writing templates back, the document's look-up, and the changes
+// the template windows and commands make: templates found by identity, unique names and IDs,
+// damaged records refused.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/RsrcInfo.h"
 #include "bedorners/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "framework/toolbox/Resources.h"
@@ -19,6 +26,42 @@ Bytes ImageOf(const CLSSData& tmpl) {
 std::unique_ptr<CLSSData> TemplateWithSize(const char* name, const char* base, SInt32 dataSize) {
     auto tmpl = MakeTemplate(name, base);
     tmpl->fDataSize = dataSize;
+    return tmpl;
+}
+
+// A 'CLSS' record as the clipboards carry one: the template's image under a name and ID.
+std::unique_ptr<CRsrcInfo> RecordOf(const CLSSData& tmpl, const char* name, SInt16 id) {
+    return std::make_unique<CRsrcInfo>(tmpl.WriteToHandle(), id, CStr255_AC(name), kCLSSResourceType);
+}
+
+std::unique_ptr<CRsrcInfo> RecordOfBytes(const Bytes& bytes, const char* name, SInt16 id) {
+    Handle h = NewHandle(Size(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<UInt8*>(*h));
+    return std::make_unique<CRsrcInfo>(h, id, CStr255_AC(name), kCLSSResourceType);
+}
+
+std::vector<std::string> Names(const CLSSMgr& mgr) {
+    std::vector<std::string> names;
+    for (SInt32 i = 1; i <= mgr.CountTemplates(); ++i) names.push_back(mgr.GetCLSSTemplate(i)->fName.ToString());
+    return names;
+}
+
+std::vector<const CLSSData*> Templates(const CLSSMgr& mgr) {
+    std::vector<const CLSSData*> held;
+    for (SInt32 i = 1; i <= mgr.CountTemplates(); ++i) held.push_back(mgr.GetCLSSTemplate(i));
+    return held;
+}
+
+void ExpectUniqueIDs(const CLSSMgr& mgr) {
+    std::set<SInt32> ids;
+    for (SInt32 i = 1; i <= mgr.CountTemplates(); ++i)
+        EXPECT_TRUE(ids.insert(mgr.GetCLSSTemplate(i)->fRsrcID).second)
+            << mgr.GetCLSSTemplate(i)->fName.ToString() << " shares ID " << mgr.GetCLSSTemplate(i)->fRsrcID;
+}
+
+CLSSData* Create(CLSSMgr& mgr, const char* name, SInt16 id, const char* base = "TView") {
+    CLSSData* tmpl = mgr.CreateCLSSTemplate(id, CStr255_AC(name));
+    tmpl->fBaseClassName = base;
     return tmpl;
 }
 
@@ -159,4 +202,251 @@ TEST(DocumentTemplates, TheDocumentsTemplatesComeBeforeTheApplications) {
 
     EXPECT_EQ(lookUp.FindCLSSTemplate(CStr255_AC(), fromApplication), 0);
     EXPECT_EQ(CDocumentTemplates(nullptr, nullptr).FindCLSSTemplate(CStr255_AC("TShared"), fromApplication), 0);
+}
+
+// Pasted templates whose name is taken get "-" and the count plus one, and a template never joins
+// with an ID another one holds: a paste whose name is free but whose ID is taken is renumbered.
+TEST(CLSSMgr, PastedTemplatesGetTheirOwnNamesAndIDs) {
+    CLSSMgr mgr;
+    Create(mgr, "TFoo", 128);
+    Create(mgr, "X", 129);
+    Create(mgr, "Y", 130);
+    auto foo = MakeTemplate("", "TControl", 'cntl');
+    foo->AddItem(MakeItem("flag", kCLSSBool, 1));
+
+    const CLSSData* first = mgr.PasteCLSSTemplate(*RecordOf(*foo, "TFoo", 128));
+    EXPECT_EQ(first->fName.View(), "TFoo-4");
+    const CLSSData* second = mgr.PasteCLSSTemplate(*RecordOf(*foo, "TFoo", 128));
+    EXPECT_EQ(second->fName.View(), "TFoo-5");
+    const CLSSData* free = mgr.PasteCLSSTemplate(*RecordOf(*foo, "TFree", 129));
+    EXPECT_EQ(free->fName.View(), "TFree");
+    EXPECT_EQ(Names(mgr), (std::vector<std::string>{"TFoo", "TFoo-4", "TFoo-5", "TFree", "X", "Y"}));
+    for (const CLSSData* pasted : {first, second, free}) {
+        SCOPED_TRACE(pasted->fName.ToString());
+        EXPECT_GE(pasted->fRsrcID, 128);
+        ASSERT_EQ(pasted->CountItems(), 1);
+        EXPECT_EQ(pasted->GetItem(1)->GetNumber(), 1);
+        EXPECT_EQ(pasted->fBaseClassName.View(), "TControl");
+    }
+    ExpectUniqueIDs(mgr);
+
+    // A duplicate takes the same road; its own ID is free, so it keeps it.
+    auto copy = std::make_unique<CLSSData>(*mgr.GetCLSSTemplate(mgr.FindCLSSTemplate(CStr255_AC("X"))));
+    copy->fRsrcID = 999;
+    const CLSSData* dup = mgr.DupCLSSTemplate(std::move(copy));
+    EXPECT_EQ(dup->fName.View(), "X-7");
+    EXPECT_EQ(dup->fRsrcID, 999);
+    // Created and restored templates too.
+    EXPECT_NE(Create(mgr, "TNew", 128)->fRsrcID, 128);
+    ExpectUniqueIDs(mgr);
+}
+
+// With two templates of one name, delete, replace and restore act on the template given and
+// leave the other as it was; a replacement keeps the object the list holds.
+TEST(CLSSMgr, DeleteReplaceAndRestoreActOnTheTemplateGiven) {
+    CLSSMgr mgr;
+    CLSSData* a = Create(mgr, "T", 128, "TBaseA");
+    CLSSData* b = Create(mgr, "T", 129, "TBaseB");
+    Create(mgr, "U", 130);
+    ASSERT_EQ(Names(mgr), (std::vector<std::string>{"T", "T", "U"}));
+
+    std::unique_ptr<CLSSData> taken = mgr.DeleteCLSSTemplate(b);
+    ASSERT_EQ(taken.get(), b);
+    EXPECT_EQ(Templates(mgr)[0], a);
+    EXPECT_EQ(a->fBaseClassName.View(), "TBaseA");
+    EXPECT_EQ(mgr.DeleteCLSSTemplate(b), nullptr) << "not here any more";
+    EXPECT_EQ(mgr.RestoreCLSSTemplate(std::move(taken)), b);
+    EXPECT_EQ(mgr.CountTemplates(), 3);
+    EXPECT_EQ(b->fRsrcID, 129) << "restored as it was";
+
+    auto replacement = MakeTemplate("T", "TNewBase");
+    replacement->fRsrcID = 129;
+    replacement->AddItem(MakeItem("n", kCLSSShort, 7));
+    EXPECT_EQ(mgr.ReplaceCLSSData(b, *replacement), b);
+    EXPECT_EQ(b->fBaseClassName.View(), "TNewBase");
+    ASSERT_EQ(b->CountItems(), 1);
+    EXPECT_EQ(a->fBaseClassName.View(), "TBaseA");
+    EXPECT_EQ(a->CountItems(), 0);
+
+    // A renamed replacement moves to its name's place; one whose ID the other holds is renumbered.
+    replacement->fName = "A";
+    replacement->fRsrcID = 128;
+    EXPECT_EQ(mgr.ReplaceCLSSData(b, *replacement), b);
+    EXPECT_EQ(Templates(mgr)[0], b);
+    EXPECT_NE(b->fRsrcID, 128);
+    EXPECT_EQ(a->fRsrcID, 128);
+    ExpectUniqueIDs(mgr);
+
+    // A template that left the list meanwhile: the replacement joins as a copy.
+    std::unique_ptr<CLSSData> gone = mgr.DeleteCLSSTemplate(a);
+    replacement->fName = "Back";
+    CLSSData* joined = mgr.ReplaceCLSSData(gone.get(), *replacement);
+    EXPECT_NE(joined, gone.get());
+    EXPECT_EQ(joined->fName.View(), "Back");
+    EXPECT_EQ(gone->fBaseClassName.View(), "TBaseA");
+    ExpectUniqueIDs(mgr);
+}
+
+// Adding a record of a name already here copies it into that template, in the same place; a free
+// name joins.
+TEST(CLSSMgr, AddingARecordReplacesTheTemplateOfItsName) {
+    CLSSMgr mgr;
+    Create(mgr, "TA", 128);
+    CLSSData* held = Create(mgr, "TB", 129);
+    Create(mgr, "TC", 130);
+    auto b = MakeTemplate("", "TNewBase");
+    b->AddItem(MakeStringItem("s", "new"));
+
+    EXPECT_EQ(mgr.AddCLSSTemplate(*RecordOf(*b, "TB", 500)), held);
+    EXPECT_EQ(Templates(mgr)[1], held);
+    EXPECT_EQ(held->fBaseClassName.View(), "TNewBase");
+    EXPECT_EQ(held->fRsrcID, 500);
+    ASSERT_EQ(held->CountItems(), 1);
+    EXPECT_EQ(held->GetItem(1)->GetString().View(), "new");
+
+    const CLSSData* added = mgr.AddCLSSTemplate(*RecordOf(*b, "TAB", 128));
+    EXPECT_EQ(Names(mgr), (std::vector<std::string>{"TA", "TAB", "TB", "TC"}));
+    EXPECT_NE(added->fRsrcID, 128);
+    ExpectUniqueIDs(mgr);
+}
+
+// The list is in the order of the system's text comparison (case and marks after the letters),
+// also after names change and the list is sorted again.
+TEST(CLSSMgr, TemplatesAreInTextOrder) {
+    CLSSMgr mgr;
+    SInt16 id = 128;
+    for (const char* name : {"cherry", "TFoo-10", "Banana", "apple", "TFoo",
+                             "\x83"
+                             "clair",
+                             "eclair", "TFoo-4"})
+        Create(mgr, name, id++);
+    EXPECT_EQ(Names(mgr), (std::vector<std::string>{"apple", "Banana", "cherry", "eclair",
+                                                    "\x83"
+                                                    "clair",
+                                                    "TFoo", "TFoo-10", "TFoo-4"}));
+    EXPECT_EQ(mgr.FindCLSSTemplate(CStr255_AC("banana")), 0) << "names are found exactly";
+
+    CLSSData* apple = mgr.GetCLSSTemplate(1);
+    apple->fName = "zucchini";
+    mgr.ResortRsrcList();
+    EXPECT_EQ(Templates(mgr).back(), apple);
+    EXPECT_EQ(mgr.FindCLSSTemplate(CStr255_AC("zucchini")), mgr.CountTemplates());
+}
+
+// Damaged records are refused with the stream's error, naming the template; nothing joins and a
+// template of the same name stays as it was.
+TEST(CLSSMgr, DamagedRecordsAreRefusedAndChangeNothing) {
+    auto good = MakeTemplate("", "TView");
+    good->AddItem(MakeItem("a", kCLSSLong, 5));
+    good->AddItem(MakeStringItem("s", "text"));
+    const Bytes image = ImageOf(*good);
+    auto cut = [&](size_t size) { return Bytes(image.begin(), image.begin() + SInt32(size)); };
+    Bytes hugeCount = image;
+    // signatures 8, sizes 12, base name "TView" (6, padded to 6), then the item count
+    hugeCount[26] = 0x7F, hugeCount[27] = 0xFF;
+
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool noData;
+    } const kCases[] = {
+        {"no data", {}, true},
+        {"empty", {}, false},
+        {"header cut short", cut(10), false},
+        {"cut in the base name", cut(22), false},
+        {"cut before the items", cut(27), false},
+        {"cut in the last item", cut(image.size() - 3), false},
+        {"more items than bytes", hugeCount, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CLSSMgr mgr;
+        CLSSData* held = Create(mgr, "TDamaged", 128, "TKept");
+        std::unique_ptr<CRsrcInfo> record = RecordOfBytes(c.bytes, "TDamaged", 129);
+        if (c.noData) {
+            DisposeHandle(record->GetData());
+            record->ClearDataReference();
+        }
+        for (int way = 0; way < 2; ++way) {
+            try {
+                if (way == 0)
+                    mgr.PasteCLSSTemplate(*record);
+                else
+                    mgr.AddCLSSTemplate(*record);
+                ADD_FAILURE() << "a damaged record was taken, way " << way;
+            } catch (const CException_AC& e) {
+                EXPECT_NE(e.GetError(), noErr);
+                if (!c.noData) { EXPECT_NE(e.GetMessage().find("TDamaged"), std::string::npos) << e.GetMessage(); }
+            }
+        }
+        EXPECT_EQ(Templates(mgr), std::vector<const CLSSData*>{held});
+        EXPECT_EQ(held->fBaseClassName.View(), "TKept");
+    }
+}
+
+// A template read from a resource takes the resource's name and ID; the total sizes follow the
+// changes.
+TEST_F(CLSSFile, SaveCLSSInfoTakesTheResourcesNameAndIDAndSizesFollow) {
+    auto root = MakeTemplate("", "TView");
+    root->AddItem(MakeItem("r", kCLSSLong));
+    Open({{kCLSSResourceType, 300, "TRoot", ImageOf(*root)}});
+
+    CLSSMgr mgr;
+    CLSSData* leaf = Create(mgr, "TLeaf", 128, "TRoot");
+    leaf->AddItem(MakeItem("l", kCLSSShort));
+    leaf->fDataSize = 2;
+    CLSSData* read = mgr.SaveCLSSInfo(Get1Resource(kCLSSResourceType, 300));
+    EXPECT_EQ(read->fName.View(), "TRoot");
+    EXPECT_EQ(read->fRsrcID, 300);
+    EXPECT_EQ(leaf->fTotalSize, 6);
+    mgr.DeleteCLSSTemplate(read);
+    EXPECT_EQ(leaf->fTotalSize, 2);
+}
+
+// A template that must be renumbered gets an ID no 'CLSS' of the resource chain has.
+TEST_F(CLSSFile, ARenumberedTemplateAvoidsTheIDsOfTheChain) {
+    std::vector<ResourceSpec> resources;
+    // Every ID but 5000 taken in the file, so that only one answer is right.
+    for (SInt32 id = 128; id <= 32767; ++id)
+        if (id != 5000) resources.push_back({kCLSSResourceType, ResID(id), "", {}});
+    Open(resources);
+    CLSSMgr mgr;
+    Create(mgr, "TA", 128);
+    EXPECT_EQ(Create(mgr, "TB", 128)->fRsrcID, 5000);
+    try {
+        Create(mgr, "TC", 128);
+        FAIL() << "a template joined without a free ID";
+    } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), addResFailed); }
+    EXPECT_EQ(mgr.CountTemplates(), 2);
+}
+
+// After a write the file's 'CLSS' resources are exactly the templates: one deleted or renumbered
+// since an earlier write does not stay behind, and two templates given one ID both arrive.
+TEST_F(CLSSFile, AWriteLeavesExactlyTheTemplatesInTheFile) {
+    Open({{'TEST', 128, "", {1}}});
+    CLSSMgr mgr;
+    Create(mgr, "TX", 128);
+    CLSSData* y = Create(mgr, "TY", 129);
+    Create(mgr, "TZ", 130);
+    mgr.WriteTemplatesToFile(fRefNum);
+    EXPECT_EQ(Count1Resources(kCLSSResourceType), 3);
+
+    mgr.DeleteCLSSTemplate(mgr.GetCLSSTemplate(mgr.FindCLSSTemplate(CStr255_AC("TX"))));
+    y->fRsrcID = 140;
+    CLSSData* z = mgr.GetCLSSTemplate(mgr.FindCLSSTemplate(CStr255_AC("TZ")));
+    z->fRsrcID = 140;  // as a rename may leave it
+    mgr.WriteTemplatesToFile(fRefNum);
+
+    std::set<std::pair<SInt32, std::string>> inFile;
+    for (SInt16 i = 1; i <= Count1Resources(kCLSSResourceType); ++i) {
+        Handle h = Get1IndResource(kCLSSResourceType, i);
+        ResID id = 0;
+        ResType type = 0;
+        Str255 name;
+        GetResInfo(h, &id, &type, name);
+        inFile.insert({id, CStr255_AC::FromPascal(name).ToString()});
+    }
+    EXPECT_EQ(inFile, (std::set<std::pair<SInt32, std::string>>{{y->fRsrcID, "TY"}, {z->fRsrcID, "TZ"}}));
+    EXPECT_EQ(y->fRsrcID, 140);
+    EXPECT_NE(z->fRsrcID, 140);
 }

@@ -136,6 +136,26 @@ TEST_F(Viewdump, PrintsTheTreeOfADocumentsViewResourceReadWithItsTemplates) {
     EXPECT_NE(Tool({file, "129"}).status, 0);
 }
 
+// With --data each object that has template data shows it in hexadecimal, where the editor keeps
+// it (here the object dictionary's, for a 3.0 view and an adorner).
+TEST_F(Viewdump, PrintsEachObjectsTemplateDataWhenAsked) {
+    const std::string file = WriteResourceFile(
+        "document.rsrc", {{kViewResourceType, 128, "Main", UserImage()},
+                          {kCLSSResourceType, 1000, "TUserView", TemplateImage("TView", kCLSSShort)},
+                          {kCLSSResourceType, 1001, "TUserAdorner", TemplateImage("TAdorner", kCLSSLong)}});
+    for (const auto& args : {std::vector<std::string>{file, "128", "--data"}, {"--data", file, "128"}}) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "TView 'view' 'root' at (0, 0) size (0, 0)\n"
+                           "  TUserView 'view' 'user' at (10, 20) size (100, 200) data: 00 2a\n"
+                           "    TAdornerList '    '\n"
+                           "      TUserAdorner 'uado' 'uado' data: 00 00 00 07\n"
+                           "    TView 'view' '    ' at (0, 0) size (0, 0)\n"
+                           "objects: 5\n"
+                           "skipped: 1\n");
+    }
+}
+
 TEST_F(Viewdump, RoundTripsARawImageThroughTheEditorModeWriter) {
     const std::string in = WriteFile("in.bin", UserImage());
     const std::string templates = WriteResourceFile(

@@ -176,6 +176,11 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     all.push_back({'cicn', helperTools});
     for (ResType type : {'ICN#', 'icl4', 'icl8', 'ics#', 'ics4', 'ics8'}) all.push_back({type, helperFamilies});
     all.push_back({'SICN', {4024}});
+    // What the creation tools give new views: default titles, a pattern, two pictures, an icon.
+    all.push_back({'STR#', {kDefaultTitlesStrListID}});
+    all.push_back({'PAT ', {kDefaultPatternID}});
+    all.push_back({'PICT', {kDefaultColorPictureID, kDefaultPictureID}});
+    for (ResType type : {'cicn', 'ICON'}) all.push_back({type, {kDefaultIconID}});
     // The views the contracts promise, each but the clip views and the proto view (which show no
     // texts) with the list of its texts.
     Expected views{'View', {}}, viewTexts{'STR#', {}};

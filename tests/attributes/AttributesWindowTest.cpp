@@ -1,0 +1,330 @@
+// The attributes window as the user meets it: a view selected on the worksheet, the window
+// opened from the menu, values typed into the panels and applied with Enter or the Enter button,
+// put back with Revert; the panels chosen by class and kept in the manager's cache.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ProtoView.h"
+#include "app/VBCManager.h"
+#include "attributes/AttributesWindow.h"
+#include "attributes/Block.h"
+#include "attributes/PanelControls.h"
+#include "attributes/ViewBlocks.h"
+#include "framework/application/TestDriver.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/toolbox/KeyCodes.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Button.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/DialogView.h"
+#include "framework/views/DrawingEnvironment.h"
+#include "framework/views/EditText.h"
+#include "framework/views/Popup.h"
+#include "framework/views/StaticText.h"
+#include "framework/views/MLTEView.h"
+#include "framework/views/SubViewLookup.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "rez/DotRWindow.h"
+#include "streams/ObjectDictionary.h"
+#include "tests/app/DocumentTestSupport.h"
+#include "viewclasses/IncludeView_VX.h"
+
+namespace {
+
+using namespace app_test;
+
+std::unique_ptr<TView> MakeView(IdentifierType id, SInt32 h, SInt32 v, SInt32 width, SInt32 height) {
+    auto view = std::make_unique<TView>(CLongPoint_AC(h, v), CLongPoint_AC(width, height));
+    view->SetIdentifier(id);
+    return view;
+}
+
+// A window with two plain views, a dialog view and a view whose width determiner's upper bits
+// are set and whose lower ones (9) no menu item shows.
+std::unique_ptr<TWindow> EditedWindow() {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(300, 200), false);
+    window->SetViewVersion(0x0300);
+    window->SetIdentifier('WIND');
+    window->AddSubView(MakeView('butA', 10, 10, 40, 20).release());
+    window->AddSubView(MakeView('butB', 60, 10, 40, 20).release());
+    // The class the registry makes for the name (an edit-mode variant).
+    std::unique_ptr<TDialogView> dialog(
+        dynamic_cast<TDialogView*>(CClassRegistration_AC::NewByClassName("TDialogView")));
+    dialog->Locate(CLongPoint_AC(10, 60), false);
+    dialog->Resize(CLongPoint_AC(80, 40), false);
+    dialog->SetIdentifier('dlog');
+    dialog->SetDialogItems('okay', 'cncl');
+    window->AddSubView(dialog.release());
+    std::unique_ptr<TView> odd = MakeView('odd ', 150, 10, 40, 20);
+    odd->SetSizeDeterminers(0x29, sizeVariable);
+    auto* env = new TDrawingEnvironment;
+    env->fPenMode = 3;  // no item of the pen-mode menu
+    odd->SetDrawingEnvironment(env);
+    window->AddSubView(odd.release());
+    // Two views sharing one environment, as a stream that refers back to it gives them.
+    auto* shared = new TDrawingEnvironment;
+    shared->fPenSize = CPoint_AC(2, 2);
+    std::unique_ptr<TView> first = MakeView('shr1', 150, 60, 30, 20);
+    std::unique_ptr<TView> second = MakeView('shr2', 200, 60, 30, 20);
+    first->SetDrawingEnvironment(shared);
+    second->SetDrawingEnvironment(shared);
+    window->AddSubView(first.release());
+    window->AddSubView(second.release());
+    return window;
+}
+
+class AttributesWindowTest : public WorksheetFixture {
+protected:
+    void OpenDocument() { ASSERT_NE(OpenWorksheet({{'View', 128, "Window", ImageOf(*EditedWindow())}}, 128), nullptr); }
+    // The view clicked on the worksheet and the attributes window opened from the menu.
+    TAttributesWindow* OpenAttributesOn(IdentifierType id) {
+        ClickView(id);
+        EXPECT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+        fDriver->RunUntilIdle();
+        return Attributes();
+    }
+    TAttributesWindow* Attributes() const {
+        return dynamic_cast<TAttributesWindow*>(fManager->GetWindowOfKind(kAttributesWindowKind));
+    }
+    TAttributesView& Stack() const { return *Attributes()->GetAttributesView(); }
+    template <class T>
+    T& Field(IdentifierType id) const {
+        return NeedSubViewAs<T>(Attributes(), id);
+    }
+    // A double click on the field selects its text, which the typing replaces.
+    void TypeInto(IdentifierType id, const std::string& text) {
+        ASSERT_TRUE(fDriver->ClickItem(Attributes(), id, 2));
+        fDriver->TypeText(text);
+    }
+    void PressEnter() {
+        fDriver->PressKey(kCharEnter, kKeyEnter);
+        fDriver->RunUntilIdle();
+    }
+    void ClickButton(IdentifierType id) {
+        ASSERT_TRUE(fDriver->ClickItem(Attributes(), id));
+        fDriver->RunUntilIdle();
+    }
+    // The worksheet brought to the front and the view clicked on it.
+    void SelectOnWorksheet(IdentifierType id) {
+        App().PerformAsEvent([&] { fWorksheet->Select(); });
+        fDriver->RunUntilIdle();
+        ClickView(id);
+        fDriver->RunUntilIdle();
+    }
+    CBlockCache& Cache() const { return *dynamic_cast<CBlockCache*>(fManager->GetPanelCache()); }
+};
+
+TEST_F(AttributesWindowTest, OpensOnTheSelectedViewWithItsValues) {
+    OpenDocument();
+    TAttributesWindow* window = OpenAttributesOn('butB');
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Stack().GetCurrentView(), ViewOf('butB'));
+    EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 60);
+    EXPECT_EQ(Field<TNumberText>('VLOC').GetValue(), 10);
+    EXPECT_EQ(Field<TNumberText>('HSZE').GetValue(), 40);
+    EXPECT_EQ(Field<TEditText>('CLID').GetText(), "butB");
+    EXPECT_EQ(Field<TEditText>('CLSS').GetText(), "TView");
+    EXPECT_EQ(Field<TStaticText>('SUPR').GetText(), "WIND");
+    EXPECT_EQ(Field<TEditText>('DENM').GetText(), "TDrawingEnvironment");
+    EXPECT_EQ(Field<TButton>('BBEH').GetTitle(), "Behaviors (0)");
+    // A plain view shows only the general view panel, 5 pixels down, of the 3.0 form.
+    TView* general = Stack().SearchSubView(kViewBlockID);
+    ASSERT_NE(dynamic_cast<TViewBlockThree*>(general), nullptr);
+    EXPECT_EQ(general->GetLocation().v, 5);
+    EXPECT_EQ(Stack().GetSize().v, 5 + dynamic_cast<TBlock*>(general)->GetHeight() - 3);
+    // With no saved frame it stands at the screen's right less its width less 48.
+    const Rect screen = fDriver->GetScreen().GetBounds();
+    EXPECT_EQ(window->GetLocation().h, screen.right - window->GetSize().h - 48);
+    // The first field is the target with its text selected.
+    auto* target = dynamic_cast<TEditText*>(TEventHandler::GetTarget());
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetWindow(), window);
+}
+
+TEST_F(AttributesWindowTest, TypedValuesApplyWithEnterAndTheButtonAndRevertPutsTheViewsBack) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    const SInt32 changes = fDocument->GetChangeCount();
+    TypeInto('HLOC', "33");
+    TypeInto('VSZE', "25");
+    TypeInto('CLID', "newA");
+    PressEnter();
+    TView* view = Stack().GetCurrentView();
+    EXPECT_EQ(view->GetLocation(), CLongPoint_AC(33, 10));
+    EXPECT_EQ(view->GetSize(), CLongPoint_AC(40, 25));
+    EXPECT_EQ(view->GetIdentifier(), IdentifierType('newA'));
+    EXPECT_EQ(fDocument->GetChangeCount(), changes + 1);
+
+    TypeInto('HLOC', "70");
+    ClickButton(kApplyButtonID);
+    EXPECT_EQ(view->GetLocation().h, 70);
+
+    TypeInto('HLOC', "99");
+    ClickButton(kRevertButtonID);
+    EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 70);
+    EXPECT_EQ(view->GetLocation().h, 70);
+}
+
+TEST_F(AttributesWindowTest, AnIdentifierAnotherViewBearsIsRefusedAndShownBack) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    TypeInto('CLID', "butB");
+    PressEnter();
+    EXPECT_EQ(ViewOf('butA')->GetIdentifier(), IdentifierType('butA'));
+    EXPECT_EQ(Field<TEditText>('CLID').GetText(), "butA");
+    EXPECT_EQ(fAlerts.size(), 1u);
+}
+
+TEST_F(AttributesWindowTest, DialogViewPanelEditsTheDefaultAndCancelItems) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('dlog'), nullptr);
+    TView* panel = Stack().GetSubView(0);
+    ASSERT_NE(dynamic_cast<TDialogViewBlock*>(panel), nullptr);
+    EXPECT_EQ(panel->GetLocation().v, 0);
+    EXPECT_EQ(Stack().GetSubView(1)->GetLocation().v, dynamic_cast<TBlock*>(panel)->GetHeight() + 5);
+    EXPECT_EQ(Field<TEditText>('dfID').GetText(), "okay");
+    TypeInto('dfID', "ok");
+    PressEnter();
+    auto* dialog = dynamic_cast<TDialogView*>(ViewOf('dlog'));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetDefaultItemID(), IdentifierType('ok  '));
+    EXPECT_EQ(dialog->GetCancelItemID(), IdentifierType('cncl'));
+}
+
+TEST_F(AttributesWindowTest, ValuesNoMenuItemShowsSurviveAnApplyThatChangesOnlyTheLocation) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('odd '), nullptr);
+    TypeInto('HLOC', "151");
+    PressEnter();
+    TView* view = ViewOf('odd ');
+    EXPECT_EQ(view->GetLocation().h, 151);
+    EXPECT_EQ(view->GetHorizontalDeterminer(), 0x29);
+    ASSERT_NE(view->GetDrawingEnvironment(), nullptr);
+    EXPECT_EQ(view->GetDrawingEnvironment()->fPenMode, 3);
+}
+
+TEST_F(AttributesWindowTest, ChangingASharedEnvironmentLeavesTheOtherViewItsOwn) {
+    OpenDocument();
+    TDrawingEnvironment* shared = ViewOf('shr2')->GetDrawingEnvironment();
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(ViewOf('shr1')->GetDrawingEnvironment(), shared);
+    const bool hadRecord = ObjectDictionary().GetInfoForOwner(shared) != nullptr;
+    ASSERT_NE(OpenAttributesOn('shr1'), nullptr);
+    // The pen fields lie below the window's fold: set as typing would leave them, applied by key.
+    Field<TNumberText>('PSZH').SetValue(5, false);
+    ASSERT_TRUE(fDriver->ClickItem(Attributes(), 'HLOC'));
+    PressEnter();
+    EXPECT_EQ(ViewOf('shr2')->GetDrawingEnvironment(), shared);
+    EXPECT_EQ(shared->fPenSize, CPoint_AC(2, 2));
+    EXPECT_EQ(ObjectDictionary().GetInfoForOwner(shared) != nullptr, hadRecord);
+    ASSERT_NE(ViewOf('shr1')->GetDrawingEnvironment(), nullptr);
+    EXPECT_EQ(ViewOf('shr1')->GetDrawingEnvironment()->fPenSize, CPoint_AC(5, 2));
+
+    // Back to the defaults, the view lets go of its environment; the other keeps its record.
+    Field<TNumberText>('PSZH').SetValue(1, false);
+    Field<TNumberText>('PSZV').SetValue(1, false);
+    PressEnter();
+    EXPECT_EQ(ViewOf('shr1')->GetDrawingEnvironment(), nullptr);
+    EXPECT_EQ(ViewOf('shr2')->GetDrawingEnvironment(), shared);
+    EXPECT_EQ(ObjectDictionary().GetInfoForOwner(shared) != nullptr, hadRecord);
+}
+
+TEST_F(AttributesWindowTest, AppliesInAReadOnlyDocumentCountTheChange) {
+    OpenDocument();
+    fDocument->SetReadOnly(true);
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    const SInt32 changes = fDocument->GetChangeCount();
+    TypeInto('HLOC', "12");
+    PressEnter();
+    EXPECT_EQ(ViewOf('butA')->GetLocation().h, 12);
+    EXPECT_EQ(fDocument->GetChangeCount(), changes + 1);
+}
+
+TEST_F(AttributesWindowTest, AfterAFailedExtractionEnterWritesNothing) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    // A panel that lost a control fails to fill; the values still shown are butA's.
+    TView* general = Stack().SearchSubView(kViewBlockID);
+    std::unique_ptr<TView> userArea(general->RemoveSubView(general->SearchSubView('USAR')));
+    SelectOnWorksheet('butB');
+    EXPECT_EQ(Stack().GetCurrentView(), ViewOf('butB'));
+    EXPECT_FALSE(Stack().HasExtracted());
+    ASSERT_TRUE(fDriver->ClickItem(Attributes(), 'HSZE'));
+    PressEnter();
+    EXPECT_EQ(ViewOf('butB')->GetIdentifier(), IdentifierType('butB'));
+    EXPECT_EQ(ViewOf('butB')->GetLocation().h, 60);
+}
+
+TEST_F(AttributesWindowTest, APanelFailingHalfWayStillTellsTheOtherWindows) {
+    OpenDocument();
+    // The Rez source window hears of every change of attributes.
+    App().PerformAsEvent([&] { fManager->OpenDotRWindow(); });
+    fDriver->RunUntilIdle();
+    auto* rez = dynamic_cast<TDotRWindow*>(fManager->GetWindowOfKind(kRezWindowKind));
+    ASSERT_NE(rez, nullptr);
+    const std::string textBefore = rez->GetTextView()->GetText();
+    SelectOnWorksheet('butA');
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Attributes(), nullptr);
+    TView* general = Stack().SearchSubView(kViewBlockID);
+    std::unique_ptr<TView> userArea(general->RemoveSubView(general->SearchSubView('USAR')));
+    TypeInto('HLOC', "44");
+    RGBColor before;
+    GetForeColor(&before);
+    PressEnter();
+    EXPECT_EQ(ViewOf('butA')->GetLocation().h, 44);  // applied before the failure
+    EXPECT_NE(rez->GetTextView()->GetText(), textBefore);
+    RGBColor after;
+    GetForeColor(&after);
+    EXPECT_EQ(CRGBColor_AC(after), CRGBColor_AC(before));
+}
+
+TEST_F(AttributesWindowTest, ReopeningReusesTheCachedPanelsAndAChangeOfKindFreesThem) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    const SInt32 built = Cache().GetBuildCount();
+    EXPECT_GT(built, 0);
+    Attributes()->Close();
+    fDriver->RunUntilIdle();
+    ClickView('butB');
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Attributes(), nullptr);
+    EXPECT_EQ(Cache().GetBuildCount(), built);
+    EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 60);
+
+    Attributes()->Close();
+    fDriver->RunUntilIdle();
+    fManager->RefreshType(kNoWindowSender, true);
+    EXPECT_EQ(Cache().GetBlockList().GetSize(), 0);
+}
+
+TEST_F(AttributesWindowTest, SelectingAnotherViewOfTheSameClassOnlyRefills) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    TView* general = Stack().SearchSubView(kViewBlockID);
+    const SInt32 built = Cache().GetBuildCount();
+    SelectOnWorksheet('butB');
+    EXPECT_EQ(Stack().SearchSubView(kViewBlockID), general);
+    EXPECT_EQ(Cache().GetBuildCount(), built);
+    EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 60);
+}
+
+TEST_F(AttributesWindowTest, NoSelectionShowsOnlyTheNoSelectionPanel) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    Stack().SetCurrentView(nullptr, false);
+    ASSERT_GE(Stack().CountSubViews(), 1);
+    auto* none = dynamic_cast<TNoDataBlock*>(Stack().GetSubView(0));
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->IsShown());
+    for (SInt32 i = 1; i < Stack().CountSubViews(); ++i) EXPECT_FALSE(Stack().GetSubView(i)->IsShown());
+    EXPECT_EQ(Stack().GetSize().v, none->GetHeight() - 3);
+}
+
+}  // namespace
