@@ -23,8 +23,6 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/events/Input.h"
 #include "framework/foundation/Exceptions_AC.h"
-#include "framework/foundation/DataFilter_AC.h"
-#include "framework/foundation/HandleStream_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/menus/CommandStates.h"
@@ -40,9 +38,6 @@
 #include "streams/CLSSData.h"
 
 namespace {
-
-// Where a pasted class template whose ID the document uses looks for a free one.
-constexpr SInt32 kLowestPastedTemplateID = 128;
 
 constexpr SInt16 kReadOnlySaveItem = 4;  // items of 'STR#' 3010 naming the Save command
 constexpr SInt16 kSaveItem = 5;
@@ -657,28 +652,10 @@ SInt32 TProtoDocument::FindCLSSTemplate(const CStr255_AC& className, bool& fromA
     return position;
 }
 
-bool TProtoDocument::AddPastedCLSSTemplate(Handle data, ResID id, const CStr255_AC& className) {
-    if (!data || className.IsEmpty() || fTemplates->FindCLSSTemplate(className)) return false;
-    auto tmpl = std::make_unique<CLSSData>();
-    {
-        // Keep-size: the clipboard's data stays as it is.
-        CHandleStream_AC stream(data, 0, true);
-        stream.AddFilter(new CBigEndianFilter_AC);
-        tmpl->ReadFrom(&stream);
-    }
-    auto idTaken = [&](SInt32 candidate) {
-        for (SInt32 i = 1; i <= fTemplates->CountTemplates(); ++i)
-            if (fTemplates->GetCLSSTemplate(i)->fRsrcID == candidate) return true;
-        return false;
-    };
-    SInt32 free = id;
-    for (SInt32 candidate = kLowestPastedTemplateID; idTaken(free) && candidate <= 0x7FFF; ++candidate)
-        free = candidate;
-    if (idTaken(free)) ThrowException_AC(addResFailed, "every class template ID of the document is in use");
-    tmpl->fName = className;
-    tmpl->fRsrcID = free;
-    fTemplates->AddCLSSTemplate(std::move(tmpl));
-    fTemplates->CalcBaseClassSize();
+bool TProtoDocument::AddPastedCLSSTemplate(const CRsrcInfo& record) {
+    const CStr255_AC className(record.GetName().View());
+    if (!record.GetData() || className.IsEmpty() || fTemplates->FindCLSSTemplate(className)) return false;
+    fTemplates->AddCLSSTemplate(record);
     return true;
 }
 

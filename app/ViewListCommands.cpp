@@ -461,8 +461,7 @@ void TPasteCmd::AddTemplatesOnce() {
     if (fTemplatesAdded) return;
     for (ArrayIndex_AC i = 1; i <= fTemplates.GetSize(); ++i) {
         // A damaged template raises, and the paste as a whole is undone.
-        const CRsrcInfo& record = *fTemplates.At(i);
-        fDocument->AddPastedCLSSTemplate(record.GetData(), record.GetRsrcID(), CStr255_AC(record.GetName().View()));
+        fDocument->AddPastedCLSSTemplate(*fTemplates.At(i));
     }
     fTemplatesAdded = true;
 }
