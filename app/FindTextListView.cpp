@@ -8,6 +8,7 @@
 #include "framework/application/Application.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/views/GridSelectCommand.h"
+#include "framework/views/Scroller.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 
 namespace {
@@ -32,6 +33,8 @@ void TFindTextListView::SetFindResults(TProtoDocument* document, std::unique_ptr
     const SInt32 rows = fResults ? SInt32(fResults->GetSize()) : 0;
     if (GetNumberOfRows() > 0) DelRowFirst(GetNumberOfRows());
     if (rows > 0) InsRowFirst(rows, std::max<SInt16>(GetLineHeight(), 1));
+    // The list as tall as its rows: the scroller then reaches the last of them.
+    AdjustFrame();
     ForceRedraw();
 }
 
@@ -42,6 +45,10 @@ void TFindTextListView::DoPostCreate(TDocument* document) {
         if (column > GetNumberOfCols()) InsColLast(1, width);
         SetColWidth(column++, 1, width);
     }
+    // An arrow of the bar moves the results by one row.
+    if (TScroller* scroller = GetScroller(true))
+        scroller->SetScrollParameters(CLongPoint_AC(scroller->GetScrollUnits().h, std::max<SInt16>(GetLineHeight(), 1)),
+                                      scroller->GetHorzConstrain(), scroller->GetVertConstrain());
 }
 
 CStr255_AC TFindTextListView::GetText(const CLongPoint_AC& cell) const {

@@ -21,6 +21,7 @@
 #include "framework/views/Control.h"
 #include "framework/views/EditText.h"
 #include "framework/views/GridSelectCommand.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/SubViewLookup.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -207,6 +208,10 @@ void TViewerGridView::DoPostCreate(TDocument* document) {
     InsColBefore(3, 1, kNameColumnWidth, kJustLeft);
     // The grid lies a pixel left of its window's edge; the texts keep clear of it.
     SetInsets(GetRowInset(), kColumnInset);
+    // An arrow of the bar moves the list by one row.
+    if (TScroller* scroller = GetScroller(true))
+        scroller->SetScrollParameters(CLongPoint_AC(scroller->GetScrollUnits().h, RowHeight()),
+                                      scroller->GetHorzConstrain(), scroller->GetVertConstrain());
 }
 
 void TViewerGridView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame,

@@ -204,6 +204,7 @@ void TAttributesView::ShowClassPanels(TView* target, Stack& stack) {
         return;
     }
     bool first = true;
+    std::vector<SInt16> untold;
     for (SInt16 id : choice->panels) {
         // The kinds of panel still to come are left out; the user hears of each once.
         const bool told = fBlockCache->WasRefused(id);
@@ -214,9 +215,7 @@ void TAttributesView::ShowClassPanels(TView* target, Stack& stack) {
         } catch (const CException_AC& failure) {
             if (failure.GetError() != kNotAPanelErr) throw;
             if (!first) stack.location.v -= stack.lastHeight + kPanelGap;
-            if (!told)
-                ShowManagerMessage(CStr255_AC("The attribute panel " + std::to_string(id) +
-                                              " of this kind of view is not built yet; the other panels show."));
+            if (!told) untold.push_back(id);
             continue;
         }
         first = false;
@@ -228,6 +227,14 @@ void TAttributesView::ShowClassPanels(TView* target, Stack& stack) {
             columns.SetMinimum(list ? 1 : 0, false);
             columns.SetMaximum(list ? 1 : 32767, false);
         }
+    }
+    if (!untold.empty()) {
+        std::string ids;
+        for (size_t i = 0; i < untold.size(); ++i)
+            ids += (i == 0 ? "" : i + 1 == untold.size() ? " and " : ", ") + std::to_string(untold[i]);
+        ShowManagerMessage(CStr255_AC("The attribute panel" + std::string(untold.size() > 1 ? "s " : " ") + ids +
+                                      " of this kind of view " + (untold.size() > 1 ? "are" : "is") +
+                                      " not built yet; the other panels show."));
     }
 }
 
@@ -259,6 +266,8 @@ void TAttributesView::SetCurrentView(TView* target, bool tab) {
             stack.lastHeight = general->GetHeight();
         }
         Resize(CLongPoint_AC(GetSize().h, stack.location.v + stack.lastHeight - 3), false);
+        // The scroller scrolls as far as the new stack reaches.
+        if (auto* scroller = dynamic_cast<TScroller*>(GetSuperView())) scroller->AdjustScrollLimits(true);
         Update();
     }
     if (fCurrentView) ExtractViewData(fCurrentView);
@@ -315,6 +324,7 @@ void TAttributesWindow::IAttributesWindow(CVBCManager* manager, CBlockCache* cac
     // The width is the one the layout gives the panels; only the height follows the user.
     const SInt32 width = GetSize().h;
     SetResizeLimits(CLongPoint_AC(width, kMinimumHeight), CLongPoint_AC(width, kMaximumHeight));
+    NeedSubViewAs<TScroller>(this, kAttributesScrollerID);
     WndAttributeRec saved;
     if (manager) manager->GetWndAttributeRec(&saved, kAttributesWindowKind);
     const Rect screen = MainScreenBounds();
@@ -327,11 +337,30 @@ void TAttributesWindow::IAttributesWindow(CVBCManager* manager, CBlockCache* cac
     SetFrame(CLongRect_AC(location, location + size), false);
     ForceOnScreen();
 
-    auto& scroller = NeedSubViewAs<TScroller>(this, kAttributesScrollerID);
-    scroller.Resize(CLongPoint_AC(scroller.GetSize().h, GetSize().v - scroller.GetLocation().v), false);
+    FitToHeight();
     fAttributesView = &NeedSubViewAs<TAttributesView>(this, kAttributesViewID);
     fAttributesView->IAttributesView(manager, cache, this);
-    if (auto* palette = FindSubViewAs<TAMPalette>(this, 'AMPL')) palette->UpdateApplyButton();
+    if (auto* palette = FindSubViewAs<TAMPalette>(this, kPaletteID)) palette->UpdateApplyButton();
+}
+
+void TAttributesWindow::Resize(const CLongPoint_AC& size, bool invalidate) {
+    TDisplayWindow::Resize(size, invalidate);
+    FitToHeight();
+}
+
+void TAttributesWindow::FitToHeight() {
+    // The palette stays along the bottom and the scroller takes the height above it, whatever
+    // height the screen or the user gives the window.
+    auto* scroller = FindSubViewAs<TScroller>(this, kAttributesScrollerID);
+    auto* palette = FindSubViewAs<TView>(this, kPaletteID);
+    if (!scroller) return;
+    SInt32 bottom = GetSize().v;
+    if (palette) {
+        bottom -= palette->GetSize().v;
+        palette->Locate(CLongPoint_AC(palette->GetLocation().h, bottom), false);
+    }
+    scroller->Resize(CLongPoint_AC(scroller->GetSize().h, bottom - scroller->GetLocation().v + 1), false);
+    scroller->AdjustScrollLimits(false);
 }
 
 bool TAttributesWindow::CanApply() const { return GetManager() && GetManager()->CanWriteEdits(); }
@@ -398,7 +427,7 @@ void TAttributesWindow::UpdateType(bool redraw) {
     fAttributesView->SetCurrentView(nullptr, true);
     fAttributesView->SetCurrentView(GetManager()->GetSpecialView(), true);
     if (redraw) fAttributesView->ForceRedraw();
-    if (auto* palette = FindSubViewAs<TAMPalette>(this, 'AMPL')) palette->UpdateApplyButton();
+    if (auto* palette = FindSubViewAs<TAMPalette>(this, kPaletteID)) palette->UpdateApplyButton();
 }
 
 void TAttributesWindow::UpdateBedorners(bool redraw) {

@@ -15,6 +15,7 @@ inline constexpr IdentifierType kAttributesScrollerID = 'scrl';
 inline constexpr IdentifierType kAttributesViewID = 'TVEW';
 inline constexpr IdentifierType kApplyButtonID = 'ENTR';
 inline constexpr IdentifierType kRevertButtonID = 'RVRT';
+inline constexpr IdentifierType kPaletteID = 'AMPL';
 inline constexpr SInt16 kNoSelectionPanelID = 1220;
 inline constexpr SInt16 kViewPanelID = 1201;
 
@@ -41,12 +42,16 @@ public:
     void UpdateType(bool redraw) override;
     void UpdateBedorners(bool redraw) override;
     void ApplyChanges() override;
+    // The scroller and the palette follow the height.
+    void Resize(const CLongPoint_AC& size, bool invalidate) override;
     // Opened, it shows the panels of the manager's special view.
     void Open() override;
     // The cached panels go back to the cache before the window goes.
     void Close() override;
 
 private:
+    void FitToHeight();
+
     TAttributesView* fAttributesView = nullptr;  // a subview
     CBlockCache* fBlockCache = nullptr;          // not owned: the manager's
 };

@@ -2,11 +2,12 @@
 // the classes of its unit that exist.
 #pragma once
 
-// The framework's background adorners, sizers and theme environments, then the helper
-// descriptors of behaviors and adorners.
+#include "bedorners/ActBuildWind.h"
+#include "bedorners/AdornWnd.h"
+
+// The helpers of the framework's behaviors and adorners, then the framework's background
+// adorners, sizers and theme environments.
 void InitUProtoRes();
 void InitUBedornWnd();
-void InitUActBuildWnd();
-void InitUAdornWnd();
 void InitUCLSSWnd();
 void InitUCLSSViewWindow();

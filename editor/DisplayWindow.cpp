@@ -129,10 +129,10 @@ void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
 }
 
 void TDisplayWindow::DoMenuCommand(CommandNumber command) {
-    // The print commands reach the window when its print target is not the target (a read-only
-    // text): they go to the target's print handler, once.
-    if ((command == cPrintOne || command == cPrint) && fPrintTarget && !fForwardingPrint &&
-        (!fManager || fPrintTarget != fManager->GetProtoViewIfRead())) {
+    // The print commands reach the window when its print target is not in the target chain (a
+    // read-only text, the worksheet's views with none selected): they go to the target's print
+    // handler, once.
+    if ((command == cPrintOne || command == cPrint || command == cPageSetup) && fPrintTarget && !fForwardingPrint) {
         fForwardingPrint = true;
         CScopeExit_AC done([this] { fForwardingPrint = false; });
         fPrintTarget->HandleMenuCommand(command);
@@ -181,10 +181,13 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll) return CommandState{subviews && edit};
+    if (command == cPageSetup && fPrintTarget) return CommandState{true};
     if (command == cPrintOne || command == cPrint) {
         // The Rez text prints whatever the views hold; the other windows print the views.
         if (fKind == kRezWindowKind) return CommandState{fPrintTarget != nullptr};
         if (!subviews) return CommandState{false};
+        // The print target's handler prints them, also when the target chain does not pass it.
+        if (fPrintTarget) return CommandState{true};
     }
     return std::nullopt;
 }
@@ -209,7 +212,8 @@ void TDisplayWindow::DoSetupMenus() {
     auto setUp = [this](CommandNumber command) {
         if (std::optional<CommandState> state = StateOf(command)) EnableCheck(command, state->enable, state->check);
     };
-    for (CommandNumber command : {cCut, cCopy, cClear, cSelectAll, cMeasureWindow, cPrintOne, cPrint}) setUp(command);
+    for (CommandNumber command : {cCut, cCopy, cClear, cSelectAll, cMeasureWindow, cPageSetup, cPrintOne, cPrint})
+        setUp(command);
     for (const WindowKindRow& row : kWindowKindRows) setUp(row.kind);
 }
 

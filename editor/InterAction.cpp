@@ -178,7 +178,13 @@ void TInterAction::SelectOwner(bool select) {
     if (fManager && fManager->GetWindowOfKind(kWorksheetWindowKind)) fView->ForceRedraw();
 }
 
-Rect TInterAction::GetViewBounds(const TView* view) { return view->GetQDExtent(); }
+Rect TInterAction::GetViewBounds(const TView* view) {
+    // A control draws in its control rectangle (inset when it is sizeable): its frame follows
+    // what the control really draws, not the view's whole extent.
+    if (const auto* control = dynamic_cast<const TCtlMgr*>(view))
+        return control->ViewToQDRect(control->GetControlRect());
+    return view->GetQDExtent();
+}
 
 bool TInterAction::TestForGrow(const TView* view, const CLongPoint_AC& protoPoint) {
     const TInterAction* interaction = GetInterAction(view);

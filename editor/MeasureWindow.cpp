@@ -8,6 +8,7 @@
 #include "app/ProtoView.h"
 #include "editor/EditorGlobals.h"
 #include "app/UserWarnings.h"
+#include "app/WindowPlacement.h"
 #include "editor/EditorUnits.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -141,6 +142,9 @@ TMeasureWindow* MakeMeasurementWindow(TView* view) {
 }
 
 namespace {
+// Room for the measure window's title bar between the palette's bottom and its content.
+constexpr SInt32 kBelowPaletteGap = 20;
+
 void ShowInMeasureWindow(TView* view) {
     if (TMeasureWindow* window = TMeasureWindow::GetOpen()) window->SetMeasurementDisplay(view);
 }
@@ -159,9 +163,21 @@ TMeasureWindow* OpenMeasurementWindow(TView* view) {
     TMeasureWindow* window = MakeMeasurementWindow(view);
     if (!window) return nullptr;
     gMeasureWindow = window;
-    if (gMeasureWndLocation.v != 0) window->Locate(gMeasureWndLocation, false);
+    if (gMeasureWndLocation.v != 0) {
+        window->Locate(gMeasureWndLocation, false);
+    } else {
+        // The first time: at the top left of the desk, or under the tool palette there, so that
+        // neither hides the other.
+        PlaceWindowAtTopLeftOfDesk(window);
+        if (gStandardPalette && gStandardPalette->IsShown()) {
+            const CLongPoint_AC palette = gStandardPalette->GetLocation();
+            window->Locate(CLongPoint_AC(palette.h, palette.v + gStandardPalette->GetSize().v + kBelowPaletteGap),
+                           false);
+        }
+    }
     if (gApplication) gApplication->AddWindow(window);
     window->Open();
+    if (gMeasureWndLocation.v == 0) window->ForceOnScreen();
     return window;
 }
 

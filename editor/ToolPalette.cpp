@@ -25,6 +25,16 @@
 
 namespace {
 
+// A helper tool's icon lies over the tool's cell: a click on it is a click on the cell.
+class TToolIcon : public TIconSuite {
+public:
+    bool DoMouseCommand(CLongPoint_AC&, TToolboxEvent*, CPoint_AC) override { return false; }
+};
+
+}  // namespace
+
+namespace {
+
 constexpr ResType kToolIconType = 'cicn';
 constexpr SInt16 kNoToolNameIndex = 2;
 
@@ -175,7 +185,7 @@ void TStdToolGrid::DoPostCreate(TDocument* document) {
     for (SInt16 k = 1; k <= GetNumberOfViewHelpers(); ++k) {
         const SInt16 iconID = GetIndexedViewHelper(k)->GetHierarchyIconID();
         if (!HasIconSuiteTool(iconID) || fIconList.FindByID(iconID) != 0) continue;
-        auto icon = std::make_unique<TIconSuite>();
+        auto icon = std::make_unique<TToolIcon>();
         icon->Locate(CLongPoint_AC(0, 0), false);
         icon->Resize(CLongPoint_AC(16, 16), false);
         icon->SetSizeDeterminers(sizeFixed, sizeFixed);

@@ -222,8 +222,9 @@ void TViewCreationCommand::UndoIt() {
                            std::any_of(fCompanions.begin(), fCompanions.end(), [](TView* v) { return v->IsTarget(); });
     fSuperView->RemoveSubView(fCreatedView);
     for (TView* view : fCompanions) fSuperView->RemoveSubView(view);
-    // The keyboard target stays in the tree.
-    if (wasTarget && !fSuperView->BecomeTarget()) TEventHandler::SetTargetDirectly(fSuperView);
+    // The keyboard target goes to the proto view, which stays while views come and go.
+    if (TView* protoView = fManager->GetProtoViewIfRead(); wasTarget && protoView && !protoView->BecomeTarget())
+        TEventHandler::SetTargetDirectly(protoView);
     fSuperView->InvalidateRect(frame);
     fUndone = true;
     fManager->RefreshStructure(kWorksheetWindowKind, true);

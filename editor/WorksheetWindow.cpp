@@ -21,6 +21,7 @@
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/printing/StdPrintHandler.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/SysBeep.h"
@@ -50,6 +51,13 @@ CVBCManager* ManagerOfView(const TView* view) {
     return window ? window->GetManager() : nullptr;
 }
 
+// The print handler the worksheet gave the proto view; none while it is not in a worksheet.
+TStdPrintHandler* PrintHandlerOf(const TView& view) {
+    for (TBehavior* b = view.GetFirstBehavior(); b; b = b->GetNextBehavior())
+        if (auto* printer = dynamic_cast<TStdPrintHandler*>(b)) return printer;
+    return nullptr;
+}
+
 void RaiseChangeCount(CVBCManager& manager) {
     if (TDocument* document = manager.GetDocument())
         document->SetChangeCount(std::max<SInt32>(document->GetChangeCount() + 1, 1));
@@ -70,6 +78,7 @@ void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) {
         status->SetText(CStr255_AC("Run Mode: " + manager->GetProtoWindow()->GetTitle().ToString()), false);
     }
     if (gEditMode && !gStandardPalette) MakeStdPaletteWindow();
+    FollowWindowSwitch(false);
 
     // The first place and size: where the worksheet was last, else its layout's place, large
     // enough for the resource's window but not beyond the screen.
@@ -110,8 +119,23 @@ void TWorksheetWindow::UpdateStructure(bool redraw) {
         if (protoView->GetSuperView()) protoView->GetSuperView()->RemoveSubView(protoView);
         scroller->AddSubView(protoView);
     }
+    // The proto view prints for the worksheet. A tree read anew gets a handler of its own; the
+    // old print target may be gone with the old tree, so it is not looked at.
+    if (!PrintHandlerOf(*protoView)) {
+        auto* printer = new TStdPrintHandler(GetDocument(), protoView, false, false);  // the view owns it
+        printer->InstallMargins(true);
+    }
+    SetPrintTarget(protoView);
+    FollowWindowSwitch(redraw);
     scroller->AdjustScrollLimits(redraw);
     if (redraw) scroller->ForceRedraw();
+}
+
+void TWorksheetWindow::FollowWindowSwitch(bool redraw) {
+    if (!gEditMode) return;
+    auto* box = dynamic_cast<TCheckBox*>(FindSubView(kWindowSwitchID));
+    TView* attributes = FindSubView(kWindowAttributesID);
+    if (box && attributes && attributes->IsActive() != box->IsOn()) attributes->SetActiveState(box->IsOn(), redraw);
 }
 
 void TWorksheetWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
@@ -173,11 +197,20 @@ void TWorksheetWindow::Activate(bool activating) {
 }
 
 void TWorksheetWindow::Close() {
-    // The tree is the manager's: the proto view leaves the scroller before the window goes.
-    if (TView* scroller = SearchSubView(kWorksheetScrollerID))
-        if (TView* protoView = scroller->SearchSubView(kProtoViewID);
-            protoView && protoView->GetSuperView() == scroller)
-            scroller->RemoveSubView(protoView);
+    // The tree is the manager's: the proto view leaves the scroller before the window goes, and
+    // takes no print handler of this window along.
+    if (TView* scroller = SearchSubView(kWorksheetScrollerID)) {
+        for (SInt32 i = scroller->CountSubViews() - 1; i >= 0; --i) {
+            TView* sub = scroller->GetSubView(i);
+            if (sub != GetPrintTarget() && sub->GetIdentifier() != kProtoViewID) continue;
+            if (TStdPrintHandler* printer = PrintHandlerOf(*sub)) {
+                sub->RemoveBehavior(printer);
+                delete printer;
+            }
+            scroller->RemoveSubView(sub);
+        }
+    }
+    SetPrintTarget(nullptr);
     TDisplayWindow::Close();
 }
 
@@ -310,6 +343,7 @@ void TWSDialogView::DoEvent(EventNumber eventNumber, TEventHandler* source, TEve
                 if (TView* scroller = window->SearchSubView(kWorksheetScrollerID)) scroller->ForceRedraw();
             RaiseChangeCount(manager);
         }
+        if (auto* worksheet = dynamic_cast<TWorksheetWindow*>(GetWindow())) worksheet->FollowWindowSwitch(true);
     }
     TDialogView::DoEvent(eventNumber, source, event);
 }

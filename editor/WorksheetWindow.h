@@ -33,8 +33,12 @@ public:
     // The manager and the worksheet's kind, the window switch set, the proto view printing for
     // the window, the tool palette made when there is none, and the first place and size.
     void IWorksheetWindow(CVBCManager* manager);
-    // A tree read anew (after an undo, a conversion) goes into the scroller in place of the old.
+    // A tree read anew (after an undo, a conversion) goes into the scroller in place of the old;
+    // the proto view prints for the window.
     void UpdateStructure(bool redraw) override;
+    // In edit mode the window's attributes ('WArb') can be asked for only while the window
+    // switch ('inWd') is on.
+    void FollowWindowSwitch(bool redraw);
 
     // 'WArb': the proto window's attributes, the proto view alone selected.
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;

@@ -243,23 +243,25 @@ TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, Identifie
 
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
                        IdentifierType horizontalBar, std::string_view scrollerClass) {
-    // The bars overlap the scroller's frame by a pixel, as the window's frame overlaps theirs.
-    const SInt32 barsRight = horizontalBar != kNoIdentifier ? kScrollBarWidth - 1 : 0;
+    // The bars begin where the scroller ends, just where the scroller puts them again whenever
+    // it is sized (its inset only moves their ends): a layout that differs from that would jump
+    // at the first resize of the window.
+    const SInt32 barsRight = horizontalBar != kNoIdentifier ? kScrollBarWidth : 0;
     std::unique_ptr<TScroller> scroller = NewSystemView<TScroller>(scrollerClass.empty() ? "TScroller" : scrollerClass);
     scroller->SetScrollBarIDs(verticalBar, horizontalBar);
     scroller->SetSizeDeterminers(sizeRelSuperView, sizeRelSuperView);
-    ViewFrame inner{frame.left, frame.top, frame.width - (kScrollBarWidth - 1), frame.height - barsRight};
+    ViewFrame inner{frame.left, frame.top, frame.width - kScrollBarWidth, frame.height - barsRight};
     TScroller& placed = Place(superView, std::move(scroller), inner, identifier);
 
     auto vertical = std::make_unique<TScrollerScrollBar>();
     vertical->SetDirection(kVerticalScrollBar);
     vertical->SetSizeDeterminers(sizeFixed, sizeRelSuperView);
-    Place(superView, std::move(vertical), {inner.Right() - 1, frame.top, kScrollBarWidth, inner.height}, verticalBar);
+    Place(superView, std::move(vertical), {inner.Right(), frame.top, kScrollBarWidth, inner.height}, verticalBar);
     if (horizontalBar != kNoIdentifier) {
         auto horizontal = std::make_unique<TScrollerScrollBar>();
         horizontal->SetDirection(kHorizontalScrollBar);
         horizontal->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
-        Place(superView, std::move(horizontal), {frame.left, inner.Bottom() - 1, inner.width, kScrollBarWidth},
+        Place(superView, std::move(horizontal), {frame.left, inner.Bottom(), inner.width, kScrollBarWidth},
               horizontalBar);
     }
     return placed;

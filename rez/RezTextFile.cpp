@@ -1,12 +1,16 @@
 #include "rez/RezTextFile.h"
 
 #include <filesystem>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Folders.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/HostFiles.h"
+#include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
 #include "rez/WriteRez.h"
 
@@ -28,10 +32,9 @@ void Check(OSErr err, const std::string& what) {
     ThrowException_AC(err, why.empty() ? what : what + ": " + why);
 }
 
-// The text goes into a file of a private folder first; its bytes then replace the target (or
-// make it) in one rename, so that an existing file survives any failure and a new one appears
-// only complete.
-void SaveAsNewFile(CWriteRez& writer, const FSSpec& file) {
+// The text goes into a file of a private folder first, after the bytes it is appended to; the
+// whole data fork is then read back from there.
+std::vector<UInt8> StageText(CWriteRez& writer, const FSSpec& file, const std::vector<UInt8>& before, bool append) {
     // In the temporary-items folder, whose leftovers of a killed save the next start removes.
     std::string temporary, pattern, why;
     ThrowIfError_AC(FindFolder(kTemporaryFolderType, true, &temporary, &why), why);
@@ -47,41 +50,51 @@ void SaveAsNewFile(CWriteRez& writer, const FSSpec& file) {
     SInt16 refNum = 0;
     Check(FSpOpenDF(staged, fsRdWrPerm, &refNum), "the Rez text file cannot be opened");
     try {
-        WriteIntoFork(writer, refNum, false);
+        if (!before.empty()) {
+            if (before.size() > size_t(std::numeric_limits<SInt32>::max()))
+                ThrowException_AC(paramErr, "the Rez text file is too large to append to");
+            SInt32 count = SInt32(before.size());
+            Check(FSWrite(refNum, &count, before.data()), "the Rez text file cannot be written");
+        }
+        WriteIntoFork(writer, refNum, append);
     } catch (...) {
         (void)FSClose(refNum);  // the error that ends the save is the one raised
         throw;
     }
     // The fork reaches the disk as it closes: a full disk shows here.
     Check(FSClose(refNum), "the Rez text file cannot be written");
+    std::vector<UInt8> text;
+    Check(FSpReadDataFork(staged, &text), "the Rez text cannot be read back");
+    return text;
+}
 
+// Its bytes then replace the target (or make it) in one rename, so that an existing file
+// survives any failure and a new one appears only complete.
+void SaveAsNewFile(CWriteRez& writer, const FSSpec& file) {
     // The text and its type go in together: the file appears whole, typed, or not at all. The
     // name was given for a new text: a link of that name is replaced, never written through.
     MacFileImage image;
-    Check(FSpReadDataFork(staged, &image.dataFork), "the Rez text cannot be read back");
+    image.dataFork = StageText(writer, file, {}, false);
     image.finderInfo = DefaultFinderInfo();
     image.SetFileType(kRezTextFileType);
     image.SetCreator(kRezTextFileCreator);
+    std::string why;
     if (OSErr err = WriteMacFile(file.Path(), image, &why, LinkTarget::Replace); err != noErr)
         ThrowException_AC(err, why);
 }
 
+// The file as it is, the text after it, the two put in its place in one rename: a failure at any
+// step leaves the file as it was, and a symbolic link of its name is replaced by the longer file,
+// never written through (in a shared folder another user could point it anywhere).
 void AppendToFile(CWriteRez& writer, const FSSpec& file) {
-    SInt16 refNum = 0;
-    Check(FSpOpenDF(file, fsRdWrPerm, &refNum), "the Rez text file cannot be opened");
-    SInt32 originalEnd = 0;
-    try {
-        ThrowIfError_AC(GetEOF(refNum, &originalEnd));
-        ThrowIfError_AC(SetFPos(refNum, fsFromLEOF, 0));
-        WriteIntoFork(writer, refNum, true);
-    } catch (...) {
-        // An append that failed half-way leaves the file as it was; closing then only lets go of
-        // the fork, and the error that ends the save is the one raised.
-        (void)SetEOF(refNum, originalEnd);
-        (void)FSClose(refNum);
-        throw;
-    }
-    Check(FSClose(refNum), "the Rez text file cannot be written");
+    MacFileImage image;
+    std::string why;
+    if (OSErr err = ReadMacFile(file.Path(), &image, &why); err != noErr)
+        ThrowException_AC(err, why.empty() ? "the Rez text file cannot be read"
+                                           : "the Rez text file cannot be read: " + why);
+    image.dataFork = StageText(writer, file, image.dataFork, true);
+    if (OSErr err = WriteMacFile(file.Path(), image, &why, LinkTarget::Replace); err != noErr)
+        ThrowException_AC(err, why);
 }
 
 }  // namespace

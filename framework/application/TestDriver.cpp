@@ -48,8 +48,8 @@ bool CTestDriver::ClickAt(const std::string& viewPoint, SInt16 clicks, UInt16 mo
     return true;
 }
 
-void CTestDriver::Drag(Point from, Point to, SInt32 steps, UInt16 modifiers) {
-    fInput.Drag(from, to, steps, modifiers);
+void CTestDriver::Drag(Point from, Point to, SInt32 steps, UInt16 modifiers, UInt32 holdTicks) {
+    fInput.Drag(from, to, steps, modifiers, holdTicks);
     RunUntilIdle();
 }
 
@@ -282,7 +282,8 @@ const char* CTestScript::Help() {
            "                   window's view with that four-character identifier (the first, depth\n"
            "                   first), @A/B for B inside A, and either moved: @ID+DX+DY, @ID-3+10;\n"
            "                   an identifier with blanks or / + - is quoted: @' ok '\n"
-           "  drag POINT POINT press at the first point, move to the second and release there\n"
+           "  drag POINT POINT press at the first point, move to the second and release there;\n"
+           "                   hold N after the points keeps the button still N ticks first\n"
            "  key NAME         return, enter, tab, escape, delete (backspace), left, right, up, down,\n"
            "                   f5 to f12, or one character\n"
            "                   click, drag and key take modifier words: shift, option, command, and\n"
@@ -375,6 +376,11 @@ bool CTestScript::ParseGesture(Step& step) {
     for (size_t i = used; i < words.size(); ++i) {
         if (words[i] == "double" && step.verb == "click") {
             step.clicks = 2;
+            continue;
+        }
+        if (words[i] == "hold" && step.verb == "drag" && i + 1 < words.size() &&
+            ParseNumber(words[i + 1], &step.holdTicks) && step.holdTicks >= 0) {
+            ++i;
             continue;
         }
         const NamedModifier* found = nullptr;
@@ -495,7 +501,7 @@ bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::func
         const std::optional<Point> from = PointOf(driver, step, log);
         const std::optional<Point> to = PointOf(driver, end, log);
         if (!from || !to) return false;
-        driver.Drag(*from, *to, 4, step.modifiers);
+        driver.Drag(*from, *to, 4, step.modifiers, UInt32(step.holdTicks));
     } else if (step.verb == "tool") {
         Point cell{};
         const ToolPointFinder& finder = ToolPointFinderSlot();

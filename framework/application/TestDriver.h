@@ -51,7 +51,8 @@ public:
     // A click on a point of the front window given as CViewPoint's text ("@SAVE", "@list/vscr+0-20");
     // false, with nothing played, when the text is not such a point or no view answers it.
     bool ClickAt(const std::string& viewPoint, SInt16 clicks = 1, UInt16 modifiers = 0);
-    void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0);
+    // Pressed at `from`, held still `holdTicks` ticks, moved in `steps` to `to` and released.
+    void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0, UInt32 holdTicks = 0);
     void PressKey(UInt8 charCode, UInt8 keyCode = kKeyUnknown, UInt16 modifiers = 0);
     void TypeText(const std::string& macRoman);
     // A menu pick by command number: the menus are set up and the command goes to the target
@@ -82,7 +83,8 @@ private:
 };
 
 // A script of gestures for a driver, one a line: "menu N", "pick N" (the same through the menu
-// bar with the mouse), "click POINT", "drag POINT POINT", "key NAME" (return, enter, tab,
+// bar with the mouse), "click POINT", "drag POINT POINT" (with "hold N" after the points the
+// button stays still N ticks before the pointer moves), "key NAME" (return, enter, tab,
 // escape, delete or backspace, left, right, up, down, f5 to f12, or one character), each
 // followed by modifier words (shift, option, command; double for a double click), "tool N" (the
 // palette's cell of tool N), "type TEXT" (UTF-8),
@@ -140,6 +142,7 @@ private:
         std::string key;  // the key's name or character
         UInt16 modifiers = 0;
         SInt16 clicks = 1;
+        SInt32 holdTicks = 0;  // a drag's pause after the press
     };
     // The points and modifier words of "click", "drag" and "key"; false for words it does not know.
     static bool ParseGesture(Step& step);

@@ -1,12 +1,16 @@
 #include "framework/foundation/ClassRegistration_AC.h"
 
 #include <deque>
+#include <memory>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/foundation/DataFilter_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
+#include "framework/toolbox/Handles.h"
 
 namespace {
 
@@ -169,4 +173,19 @@ MStreamable_AC* CClassRegistration_AC::NewByClassID(SInt32 classID) {
 MStreamable_AC* NewObjectBySignature_AC(OSType signature, std::string_view className) {
     if (!className.empty()) return CClassRegistration_AC::NewByClassName(className);
     return CClassRegistration_AC::NewBySignature(signature);
+}
+
+MStreamable_AC* CopyThroughStream_AC(const MStreamable_AC& object) {
+    const char* className = CClassRegistration_AC::GetClassNameFromTypeID(object);
+    if (!className) return nullptr;
+    std::unique_ptr<MStreamable_AC> copy(CClassRegistration_AC::NewByClassName(className));
+    if (!copy) return nullptr;
+    OwnedHandle bytes(NewHandle(0));
+    ThrowIfMemError_AC();
+    CHandleStream_AC stream(bytes.get(), 64, false);
+    stream.AddFilter(new CBigEndianFilter_AC);
+    object.WriteTo(stream);
+    stream.SetPosition(0);
+    copy->ReadFrom(stream);
+    return copy.release();
 }

@@ -58,3 +58,8 @@ public:
 // By the class name when there is one (the signature is then not consulted, even when the name
 // is unknown), else by the signature.
 MStreamable_AC* NewObjectBySignature_AC(OSType signature, std::string_view className);
+
+// A new object of the object's registered class holding what the object's stream fields hold:
+// written to memory and read back. Null for an object of an unregistered class; a class whose
+// fields do not read back raises as its reading does.
+MStreamable_AC* CopyThroughStream_AC(const MStreamable_AC& object);

@@ -19,8 +19,6 @@ PrintFileHook& Hook() {
     static PrintFileHook hook;
     return hook;
 }
-constexpr SInt32 kLetterWidth = 612;
-constexpr SInt32 kLetterHeight = 792;
 // A page break never falls closer than this to the one before: a view that answers a break
 // going backwards (or nowhere) still prints, a point at a time at worst.
 constexpr SInt32 kMinimumPage = 1;
@@ -34,15 +32,22 @@ SInt16 Pin16(SInt64 v) { return SInt16(std::clamp<SInt64>(v, -32767, 32767)); }
 void SetPrintFileHook(PrintFileHook hook) { Hook() = std::move(hook); }
 
 TStdPrintHandler::TStdPrintHandler(TDocument* document, TView* view, bool hFixedSize, bool vFixedSize)
-    : TBehavior('prnt'), fDocument(document), fView(view), fHFixedSize(hFixedSize), fVFixedSize(vFixedSize) {
+    : TBehavior(kPrintHandlerID), fDocument(document), fView(view), fHFixedSize(hFixedSize), fVFixedSize(vFixedSize) {
     InstallMargins(false);
     if (view) view->AddBehavior(this);
 }
 
 void TStdPrintHandler::InstallMargins(bool minimal) {
-    SInt32 margin = minimal ? 18 : 36;
-    fPaper = CLongRect_AC(0, 0, kLetterWidth, kLetterHeight);
-    fInk = CLongRect_AC(margin, margin, kLetterWidth - margin, kLetterHeight - margin);
+    fMinimalMargins = minimal;
+    const SInt32 margin = minimal ? 18 : 36;
+    const CLongPoint_AC paper = PaperSize(fFormat.paper);
+    fPaper = CLongRect_AC(0, 0, paper.h, paper.v);
+    fInk = CLongRect_AC(margin, margin, paper.h - margin, paper.v - margin);
+}
+
+void TStdPrintHandler::SetPageFormat(const PageFormat& format) {
+    fFormat = format;
+    InstallMargins(fMinimalMargins);
 }
 
 SInt32 TStdPrintHandler::GetViewPerPage(bool vertical) const {
@@ -99,7 +104,10 @@ void TStdPrintHandler::TurnPaperToFit() {
         return across(std::max<SInt64>(0, size.h), inkWidth) * across(std::max<SInt64>(0, size.v), inkHeight);
     };
     const SInt64 inkWidth = fInk.right - fInk.left, inkHeight = fInk.bottom - fInk.top;
-    if (pagesFor(inkHeight, inkWidth) >= pagesFor(inkWidth, inkHeight)) return;
+    if (fFormat.orientation == PageOrientation::kPortrait) return;
+    if (fFormat.orientation == PageOrientation::kFewestPages &&
+        pagesFor(inkHeight, inkWidth) >= pagesFor(inkWidth, inkHeight))
+        return;
     // Landscape: the same margins around the paper turned a quarter.
     const CLongRect_AC paper = fPaper, ink = fInk;
     fPaper = CLongRect_AC(paper.top, paper.left, paper.bottom, paper.right);
@@ -154,12 +162,18 @@ void TStdPrintHandler::Print(const std::string& path) {
 }
 
 void TStdPrintHandler::DoSetupMenus() {
+    Enable(cPageSetup, true);
     Enable(cPrintOne, fView != nullptr);
     Enable(cPrint, fView != nullptr);
     TBehavior::DoSetupMenus();
 }
 
 void TStdPrintHandler::DoMenuCommand(CommandNumber command) {
+    if (command == cPageSetup) {
+        PageFormat format = fFormat;
+        if (PageSetupDialog(format)) SetPageFormat(format);
+        return;
+    }
     if (command != cPrintOne && command != cPrint) {
         TBehavior::DoMenuCommand(command);
         return;

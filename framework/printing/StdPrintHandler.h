@@ -1,7 +1,8 @@
 // Printing a view: the view's extent is cut into pages at page breaks, each page is drawn
 // through the full view drawing (drawing environments, adorners, behaviors, subviews) onto a
 // PDF page (shapes and text as outlines) with its number in the bottom margin. The print
-// commands (177 print one, 178 print) ask the user for the PDF's name through the put-file hook.
+// commands (177 print one, 178 print) ask the user for the PDF's name through the put-file hook;
+// Page Setup (176) chooses the paper and the orientation.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
+#include "framework/printing/PageSetup.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/Behavior.h"
 
@@ -20,14 +22,19 @@ class TView;
 using PrintFileHook = std::function<std::string(const std::string& suggestedName)>;
 void SetPrintFileHook(PrintFileHook hook);
 
+// The identifier a print handler carries among its view's behaviors.
+inline constexpr IdentifierType kPrintHandlerID = 'prnt';
+
 class TStdPrintHandler : public TBehavior {
 public:
     // Attaches itself to `view` as a behavior (the view frees it). The two size flags are
     // kept for views that ask; breaks fall a page's ink apart in both directions either way.
     TStdPrintHandler(TDocument* document, TView* view, bool hFixedSize, bool vFixedSize);
 
-    // Letter paper; half-inch margins, or a quarter inch with `minimal`.
+    // The paper of the page format; half-inch margins, or a quarter inch with `minimal`.
     void InstallMargins(bool minimal);
+    const PageFormat& GetPageFormat() const { return fFormat; }
+    void SetPageFormat(const PageFormat& format);
     CLongRect_AC GetPaperRect() const { return fPaper; }
     CLongRect_AC GetInkRect() const { return fInk; }  // the part of the paper the view prints on
 
@@ -60,7 +67,10 @@ private:
     TView* fView = nullptr;          // not owned: our owner
     bool fHFixedSize = false;
     bool fVFixedSize = false;
-    // Turns the paper sideways when the view then takes fewer pages; Print turns it back.
+    bool fMinimalMargins = false;
+    PageFormat fFormat;
+    // Turns the paper sideways as the page format asks: always, never, or when the view then
+    // takes fewer pages. Print turns it back.
     void TurnPaperToFit();
     CLongRect_AC fPaper;
     CLongRect_AC fInk;

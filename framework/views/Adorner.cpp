@@ -1,5 +1,9 @@
 #include "framework/views/Adorner.h"
 
+#include <memory>
+
+#include "framework/foundation/ClassRegistration_AC.h"
+
 namespace {
 TDimAdorner pDimAdorner;
 TDrawAdorner pDrawAdorner;
@@ -23,4 +27,11 @@ TAdorner::TAdorner(IdentifierType identifier, bool freeOnDeletion)
 
 void TAdorner::RemoveUse() {
     if (--fUseCount <= 0 && (fFreeOnDeletion || fOwnedByLists)) delete this;
+}
+
+TAdorner* TAdorner::Clone() const {
+    std::unique_ptr<MStreamable_AC> copy(CopyThroughStream_AC(*this));
+    auto* made = dynamic_cast<TAdorner*>(copy.get());
+    if (made) copy.release();
+    return made;
 }

@@ -19,6 +19,9 @@ public:
     OSType GetStandardSignature() const override { return fIdentifier; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
+    // A new adorner of the same registered class with the same stream fields, in no list (the
+    // caller owns it); null for an adorner of an unregistered class.
+    TAdorner* Clone() const;
 
     IdentifierType GetIdentifier() const { return fIdentifier; }
     void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }

@@ -19,6 +19,9 @@ public:
     OSType GetStandardSignature() const override { return kNoIdentifier; }
     void ReadFrom(CStream_AC& stream) override;
     void WriteTo(CStream_AC& stream) const override;
+    // A new behavior of the same registered class with the same stream fields, owned by no
+    // handler (the caller owns it); null for a behavior of an unregistered class.
+    TBehavior* Clone() const;
 
     IdentifierType GetIdentifier() const { return fIdentifier; }
     void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }

@@ -327,6 +327,11 @@ void TScrollerScrollBar::DoChoice(ControlPartCode part) {
     TScrollBar::DoChoice(part);
 }
 
+void TScrollerScrollBar::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame,
+                                               bool invalidate) {
+    if (!fScroller) TScrollBar::SuperViewChangedFrame(oldFrame, newFrame, invalidate);
+}
+
 SInt32 TScrollerScrollBar::GetPageStep() const {
     if (!fScroller) return TScrollBar::GetPageStep();
     CLongPoint_AC page = fScroller->GetPageSize(), units = fScroller->GetScrollUnits();

@@ -86,6 +86,9 @@ public:
     void SetScroller(TScroller* scroller) { fScroller = scroller; }
     void DoChoice(ControlPartCode part) override;
     SInt32 GetPageStep() const override;
+    // Tied to a scroller, the bar goes where the scroller puts it when the window is sized: its
+    // own size determiners would move it a second time, past the window's edge.
+    void SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate) override;
 
 private:
     TScroller* fScroller = nullptr;  // not owned: a sibling

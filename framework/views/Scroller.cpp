@@ -168,13 +168,22 @@ void TScroller::ScrollTo(const CLongPoint_AC& translation, bool redraw) {
 }
 
 void TScroller::RevealRect(const CLongRect_AC& rect, bool redraw) {
-    auto axis = [](SInt32 low, SInt32 high, SInt32 shown, SInt32 size) {
+    // Held to whole units, a scroll forward is rounded up, so that the far edge of a row comes
+    // into view whole (short of the top edge going out of it).
+    auto axis = [](SInt32 low, SInt32 high, SInt32 shown, SInt32 size, SInt32 unit, bool constrain) {
         if (high - low > size || low < shown) return low;
-        if (high > shown + size) return high - size;
+        if (high > shown + size) {
+            SInt64 to = SInt64(high) - size;
+            unit = Unit(unit);
+            if (constrain && to % unit != 0) to += unit - to % unit;
+            return SInt32(std::min<SInt64>(to, low));
+        }
         return shown;
     };
     CLongPoint_AC t = GetTranslation();
-    ScrollTo({axis(rect.left, rect.right, t.h, fSize.h), axis(rect.top, rect.bottom, t.v, fSize.v)}, redraw);
+    ScrollTo({axis(rect.left, rect.right, t.h, fSize.h, fScrollUnits.h, fHorzConstrain),
+              axis(rect.top, rect.bottom, t.v, fSize.v, fScrollUnits.v, fVertConstrain)},
+             redraw);
 }
 
 void TScroller::RevealViewRect(const TView* view, const CLongRect_AC& rect, bool redraw) {
@@ -199,8 +208,9 @@ CLongPoint_AC TScroller::GetPageSize() const {
 void TScroller::Resize(const CLongPoint_AC& size, bool invalidate) {
     CLongPoint_AC before = fSize;
     TCustomView::Resize(size, invalidate);
-    if (fSize == before || CountSubViews() == 0) return;
-    AdjustScrollLimits(invalidate);
+    if (fSize == before) return;
+    // The bars follow the scroller's edges even with nothing yet to scroll.
+    if (CountSubViews() > 0) AdjustScrollLimits(invalidate);
     AdjustScrollBars(invalidate);
 }
 

@@ -326,10 +326,10 @@ std::unique_ptr<TView> ViewBlock(CViewTexts& texts, bool threeOh) {
     form.Check('NABL', "Enabled", true);
     if (threeOh) {
         form.Check('WTBT', "Wants to be target");
-        form.Check('CVHC', "Clips to view");
-        form.Check('CSHC', "Clips to superview");
-        form.Check('HVHH', "Has view help");
-        form.Check('HSHH', "Has superview help");
+        form.Check('CVHC', "Handles the cursor");
+        form.Check('CSHC', "Subviews handle the cursor");
+        form.Check('HVHH', "Handles help");
+        form.Check('HSHH', "Subviews handle help");
         form.Number("Help ID:", 'H_ID', kNumberWidth, 0, -32768, 32767);
         form.Number("Help index:", 'HNDX', kNumberWidth, 0, -32768, 32767);
         form.Number("Cursor ID:", 'C_ID', kNumberWidth, 0, -32768, 32767);

@@ -832,8 +832,8 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     constexpr SInt32 kListHeight = 96;
     // Inside a dialog the list needs a frame of its own to stand apart (its bar has one): a view
     // holding only the frame, a pixel around the list, under it.
-    const SInt32 innerWidth = listWidth - (kScrollBarWidth - 1);
-    AddAreaView(dialog, {kWindowMargin - 1, top - 1, innerWidth + 1, kListHeight + 2}, kNoIdentifier)
+    const SInt32 innerWidth = listWidth - kScrollBarWidth;
+    AddAreaView(dialog, {kWindowMargin - 1, top - 1, innerWidth + 2, kListHeight + 2}, kNoIdentifier)
         .AddAdorner(new TFrameAdorner, kAdornAfter);
     AddList(dialog, {kWindowMargin, top, listWidth, kListHeight}, 'LFSC', 'lstf', "TFileListView", "TTextListView",
             'LFSB');
@@ -924,6 +924,9 @@ class TPrefDialogViewStandIn : public TDialogView {};
 class T3PrefDialogViewStandIn : public TDialogView {};
 class TGPrefsDialogViewStandIn : public TDialogView {};
 class TFileListViewStandIn : public TTextListView {};
+// The bedorner windows' lists of available and attached helpers.
+class TAvailListViewStandIn : public TTextListView {};
+class TAttachedListViewStandIn : public TTextListView {};
 
 template <std::size_t... Rows>
 void RegisterWindowKindStandIns(std::index_sequence<Rows...>) {
@@ -948,6 +951,8 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TProtoMeasureWindowStandIn>("TProtoMeasureWindow");
     RegisterUnlessThere<TMeasurementStandIn>("TMeasurement");
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
+    RegisterUnlessThere<TAvailListViewStandIn>("TAvailListView");
+    RegisterUnlessThere<TAttachedListViewStandIn>("TAttachedListView");
     RegisterFindAndPrefsStandIns();
 }
 

@@ -31,6 +31,9 @@
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
+#include "framework/toolbox/Controls.h"
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/framework/dialogs/AlertTestSupport.h"
 
@@ -584,6 +587,51 @@ TEST_F(FindTest, ADoubleClickOpensTheWorksheetWithTheViewSelected) {
     delete cut;
     fDriver->Click(rowPoint(3), 2);
     EXPECT_EQ(fAlerts.Texts(), (std::vector<std::string>{"Sorry, Vantix could not find that view resource."}));
+}
+
+// Many results scroll: the bar's arrow by one row, its thumb down to the last row, also after the
+// window was made taller by its grow box.
+TEST_F(FindTest, ManyResultsScrollByTheBar) {
+    std::vector<FileResource> resources;
+    const std::vector<UInt8> image = SecondImage();
+    for (ResID id = 1000; id < 1040; ++id) resources.push_back({'View', id, "Many", image});
+    fDocument = Open(MakeFile("Forty.rsrc", resources));
+    ASSERT_NE(fDocument, nullptr);
+    RunFind(cFindByClassName, [](TWindow* dialog) {
+        dynamic_cast<TEditText*>(dialog->SearchSubView('edit'))->SetText(CStr255_AC("TButton"), false);
+        return IdentifierType('okay');
+    });
+    TFindTextListView* list = ResultsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetNumberOfRows(), 40);
+    TWindow* window = list->GetWindow();
+    auto* scroller = dynamic_cast<TScroller*>(window->SearchSubView('scrl'));
+    auto* bar = dynamic_cast<TScrollBar*>(window->SearchSubView('vbar'));
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const SInt32 row = list->GetRowHeight(1);
+    auto partPoint = [&](ControlPartCode part) {
+        const CLongRect_AC r = bar->GetPartRect(part);
+        return CTestDriver::GlobalPoint(bar, CLongPoint_AC((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    };
+    for (SInt32 taller : {0, 120}) {
+        SCOPED_TRACE(testing::Message() << taller << " taller");
+        if (taller > 0) {
+            const CLongPoint_AC size = window->GetSize();
+            const Point grow = CTestDriver::GlobalPoint(window, CLongPoint_AC(size.h - 5, size.v - 5));
+            fDriver->Drag(grow, Point{SInt16(grow.v + taller), grow.h}, 4);
+            ASSERT_EQ(window->GetSize().v, size.v + taller);
+            EXPECT_EQ(bar->GetFrame().left, scroller->GetFrame().right);
+            EXPECT_LT(bar->GetFrame().bottom, window->GetSize().v);
+        }
+        EXPECT_EQ(scroller->GetMaxTranslation().v, 40 * row - scroller->GetSize().v);
+        App().PerformAsEvent([&] { scroller->ScrollTo(CLongPoint_AC(0, 0), true); });
+        fDriver->Click(partPoint(kControlDownButtonPart));
+        EXPECT_EQ(scroller->GetTranslation().v, row);
+        const Point thumb = partPoint(kControlIndicatorPart);
+        fDriver->Drag(thumb, Point{SInt16(thumb.v + 600), thumb.h}, 6);
+        EXPECT_EQ(scroller->GetTranslation().v, scroller->GetMaxTranslation().v);
+    }
 }
 
 // A long search shows its progress, which Command-period ends: no window, no alert, and the

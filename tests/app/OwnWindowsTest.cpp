@@ -416,7 +416,7 @@ TEST_F(ViewListScrolling, TheBarScrollsByItsArrowsPageAreaAndThumb) {
 
     fDriver->Click(PartPoint(kControlDownButtonPart));
     const SInt32 afterArrow = Scrolled();
-    EXPECT_GT(afterArrow, 0);
+    EXPECT_EQ(afterArrow, List().GetRowHeight(1)) << "an arrow moves the list by one row";
     fDriver->Click(PartPoint(kControlPageDownPart));
     EXPECT_GT(Scrolled(), afterArrow + List().GetRowHeight(1));
     fDriver->Click(PartPoint(kControlUpButtonPart));
@@ -429,6 +429,34 @@ TEST_F(ViewListScrolling, TheBarScrollsByItsArrowsPageAreaAndThumb) {
     EXPECT_TRUE(RowShown(rows));
     fDriver->Drag(PartPoint(kControlIndicatorPart), Point{SInt16(thumb.v - 200), thumb.h}, 6);
     EXPECT_EQ(Scrolled(), 0);
+}
+
+// Sized by its grow box, bigger and smaller, the window keeps its bar along the list's right
+// edge, clear of the grow box, its arrows on the window, and the list scrolls by it as before.
+TEST_F(ViewListScrolling, TheBarFollowsTheWindowWhenItIsSized) {
+    const CLongPoint_AC sizes[] = {{520, 420}, {440, 240}, {420, 300}};
+    for (const CLongPoint_AC& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.h << " x " << size.v);
+        const CLongPoint_AC now = ListWindow().GetSize();
+        const Point grow = CTestDriver::GlobalPoint(&ListWindow(), CLongPoint_AC(now.h - 5, now.v - 5));
+        fDriver->Drag(grow, Point{SInt16(grow.v + size.v - now.v), SInt16(grow.h + size.h - now.h)}, 4);
+        ASSERT_EQ(ListWindow().GetSize(), size);
+        const CLongRect_AC scroller = fScroller->GetFrame(), bar = fBar->GetFrame();
+        EXPECT_EQ(bar.left, scroller.right);
+        EXPECT_EQ(bar.right, size.h + 1);
+        EXPECT_EQ(bar.top, scroller.top);
+        EXPECT_EQ(bar.bottom, scroller.bottom - (kScrollBarWidth - 1))
+            << "the bar runs into the grow box or past the window";
+        EXPECT_EQ(scroller.bottom, size.v + 1);
+        // Drawn where it lies: the down arrow's box is framed just above the grow box.
+        const CLongRect_AC down = fBar->GetPartRect(kControlDownButtonPart);
+        EXPECT_EQ(fDriver->PixelAt(CTestDriver::GlobalPoint(fBar, CLongPoint_AC(down.left + 4, down.top))), 0x000000u);
+        ListWindow().Select();
+        fDriver->RunUntilIdle();
+        fScroller->ScrollTo(CLongPoint_AC(0, 0), true);
+        fDriver->Click(PartPoint(kControlDownButtonPart));
+        EXPECT_EQ(Scrolled(), List().GetRowHeight(1));
+    }
 }
 
 // The keys bring the row they select into view; a click selects the whole row.

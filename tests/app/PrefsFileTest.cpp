@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <functional>
+#include <string>
 
 #include "app/PrefsFile.h"
 #include "framework/toolbox/FileSpec.h"
@@ -328,11 +329,30 @@ TEST_F(PrefsFile, AFailedWriteLeavesTheOldFile) {
     WritePrefsFile(kDefaultImage);
     CPrefs prefs;
     prefs.fMaxLineLengthTwoOh = 100;
-    for (HostFileStep step : {HostFileStep::Write, HostFileStep::Rename}) {
-        InjectHostFileFaultForTesting(step, 1);
-        EXPECT_THROW(prefs.WritePrefs(), CException_AC);
-        InjectHostFileFaultForTesting(step, 0);
-        EXPECT_EQ(ReadPrefsFileText(), kDefaultImage);
+    // A fault at every step the write takes, each time it takes it.
+    for (HostFileStep step : {HostFileStep::Read, HostFileStep::CreateTemporary, HostFileStep::Write,
+                              HostFileStep::Flush, HostFileStep::Rename}) {
+        for (int occurrence = 1;; ++occurrence) {
+            SCOPED_TRACE(std::to_string(int(step)) + " #" + std::to_string(occurrence));
+            InjectHostFileFaultForTesting(step, occurrence);
+            bool failed = false;
+            try {
+                prefs.WritePrefs();
+            } catch (const CException_AC&) { failed = true; }
+            const bool hit = !HostFileFaultPendingForTesting();
+            InjectHostFileFaultForTesting(step, 0);
+            if (!hit) {  // past the step's last use: written as without a fault
+                WritePrefsFile(kDefaultImage);
+                break;
+            }
+            // A fault the write did not stop at (a read it can do without) still writes the file whole.
+            if (failed) {
+                EXPECT_EQ(ReadPrefsFileText(), kDefaultImage);
+            } else {
+                EXPECT_EQ(ReadPrefsFileText().substr(0, 3), "100");
+                WritePrefsFile(kDefaultImage);
+            }
+        }
     }
     prefs.WritePrefs();
     EXPECT_EQ(ReadPrefsFileText().substr(0, 3), "100");

@@ -86,28 +86,33 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TBlock", 141},
     {"TLabelCluster", 147},
     {"TViewBlockThree", 148},
-    {"TInterAction", 149},        // the responders
-    {"TBackgroundAdorner", 151},  // the behavior and adorner unit
-    {"TThemeWhiteEnvironment", 174},
-    {"THexNumText", 175},  // the class-template data unit
-    {"TJustGridView", 176},
-    {"TEditText_VX", 177},
-    {"TNumberText_MA", 180},
-    {"TTextGridView_VX", 181},
-    {"TIcon_VX", 185},
-    {"TPattern_VX", 189},
-    {"TPicture_VX", 191},
-    {"TPopup_VX", 193},
-    {"TIconButton_VX", 195},
-    {"TIconPopup_MA", 202},
-    {"TTabbedView_VX", 203},
-    {"TSmallTabbedView_VX", 204},
-    {"TTEView_VX", 205},
-    {"TScroller_VX", 207},
-    {"TWhiteBackgroundAdorner_VX", 209},
-    {"TWhiteBackgroundAdorner_MA", 210},
-    {"TMLTEView", 211},  // and the registrations that close it
-    {"TCustomView", 212},
+    {"TInterAction", 149},     // the responders
+    {"TBehaviorHelper", 151},  // the behavior and adorner unit: the helpers first
+    {"TBackgroundAdorner", 162},
+    {"TThemeWhiteEnvironment", 185},
+    {"TBedornWnd", 186},  // the bedorner windows' units
+    {"TAttachedListView", 190},
+    {"TActBuildWind", 191},
+    {"TAdornWnd", 192},
+    {"THexNumText", 193},  // the class-template data unit
+    {"TJustGridView", 194},
+    {"TEditText_VX", 195},
+    {"TNumberText_MA", 198},
+    {"TTextGridView_VX", 199},
+    {"TIcon_VX", 203},
+    {"TPattern_VX", 207},
+    {"TPicture_VX", 209},
+    {"TPopup_VX", 211},
+    {"TIconButton_VX", 213},
+    {"TIconPopup_MA", 220},
+    {"TTabbedView_VX", 221},
+    {"TSmallTabbedView_VX", 222},
+    {"TTEView_VX", 223},
+    {"TScroller_VX", 225},
+    {"TWhiteBackgroundAdorner_VX", 227},
+    {"TWhiteBackgroundAdorner_MA", 228},
+    {"TMLTEView", 229},  // and the registrations that close it
+    {"TCustomView", 230},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -116,8 +121,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 216 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 216 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 232 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 232 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

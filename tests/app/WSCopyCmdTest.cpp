@@ -29,51 +29,51 @@ namespace {
 
 using namespace app_test;
 
-std::unique_ptr<TView> Placed(std::unique_ptr<TView> view, IdentifierType id, SInt32 h, SInt32 v, SInt32 width,
-                              SInt32 height) {
+std::unique_ptr<TView> PlacedView(std::unique_ptr<TView> view, IdentifierType id, SInt32 h, SInt32 v, SInt32 width,
+                                  SInt32 height) {
     view->Locate(CLongPoint_AC(h, v), false);
     view->Resize(CLongPoint_AC(width, height), false);
     view->SetIdentifier(id);
     return view;
 }
 
-std::unique_ptr<TView> Plain(IdentifierType id, SInt32 h, SInt32 v, SInt32 width, SInt32 height) {
-    return Placed(std::make_unique<TView>(), id, h, v, width, height);
+std::unique_ptr<TView> PlainAt(IdentifierType id, SInt32 h, SInt32 v, SInt32 width, SInt32 height) {
+    return PlacedView(std::make_unique<TView>(), id, h, v, width, height);
 }
 
 // The window 'View' 128: two plain views, a container three levels deep, an icon naming 'ICON'
 // 4444 (no 'cicn' has that ID), a picture naming 'PICT' 200, a static text and a button.
-std::unique_ptr<TWindow> EditedWindow() {
+std::unique_ptr<TWindow> CopyCmdWindow() {
     auto window = std::make_unique<TWindow>();
     window->Resize(CLongPoint_AC(320, 200), false);
     window->SetViewVersion(0x0300);
     window->SetIdentifier('wind');
-    window->AddSubView(Plain('butA', 10, 10, 40, 20).release());
-    window->AddSubView(Plain('butB', 60, 10, 40, 20).release());
-    std::unique_ptr<TView> cont = Plain('cont', 10, 50, 150, 100);
-    std::unique_ptr<TView> mid = Plain('mid ', 5, 5, 60, 40);
-    mid->AddSubView(Plain('leaf', 5, 5, 20, 10).release());
+    window->AddSubView(PlainAt('butA', 10, 10, 40, 20).release());
+    window->AddSubView(PlainAt('butB', 60, 10, 40, 20).release());
+    std::unique_ptr<TView> cont = PlainAt('cont', 10, 50, 150, 100);
+    std::unique_ptr<TView> mid = PlainAt('mid ', 5, 5, 60, 40);
+    mid->AddSubView(PlainAt('leaf', 5, 5, 20, 10).release());
     cont->AddSubView(mid.release());
-    cont->AddSubView(Plain('next', 120, 5, 20, 10).release());
+    cont->AddSubView(PlainAt('next', 120, 5, 20, 10).release());
     window->AddSubView(cont.release());
     auto icon = std::make_unique<TIcon>();
     icon->SetIconRsrcID(4444, false);
-    window->AddSubView(Placed(std::move(icon), 'icon', 200, 10, 32, 32).release());
+    window->AddSubView(PlacedView(std::move(icon), 'icon', 200, 10, 32, 32).release());
     auto picture = std::make_unique<TPicture>();
     picture->SetPictureRsrcID(200, false);
-    window->AddSubView(Placed(std::move(picture), 'pict', 120, 10, 40, 30).release());
-    window->AddSubView(Placed(std::make_unique<TStaticText>(), 'stat', 200, 60, 80, 16).release());
-    window->AddSubView(Placed(std::make_unique<TButton>(), 'butn', 200, 90, 60, 20).release());
+    window->AddSubView(PlacedView(std::move(picture), 'pict', 120, 10, 40, 30).release());
+    window->AddSubView(PlacedView(std::make_unique<TStaticText>(), 'stat', 200, 60, 80, 16).release());
+    window->AddSubView(PlacedView(std::make_unique<TButton>(), 'butn', 200, 90, 60, 20).release());
     return window;
 }
 
-std::vector<UInt8> Bytes(size_t count, UInt8 seed) {
+std::vector<UInt8> RunOfBytes(size_t count, UInt8 seed) {
     std::vector<UInt8> bytes(count);
     for (size_t i = 0; i < count; ++i) bytes[i] = UInt8(seed + i);
     return bytes;
 }
 
-std::vector<UInt8> BytesOf(Handle h) {
+std::vector<UInt8> HandleBytes(Handle h) {
     if (!h || !*h) return {};
     const auto* p = reinterpret_cast<const UInt8*>(*h);
     return std::vector<UInt8>(p, p + GetHandleSize(h));
@@ -82,9 +82,9 @@ std::vector<UInt8> BytesOf(Handle h) {
 class WSCopyCmdTest : public WorksheetFixture {
 protected:
     void Open() {
-        ASSERT_NE(OpenWorksheet({{'View', 128, "Window", ImageOf(*EditedWindow())},
-                                 {'ICON', 4444, "Mono", Bytes(128, 1)},
-                                 {'PICT', 200, "Picture", Bytes(40, 7)}},
+        ASSERT_NE(OpenWorksheet({{'View', 128, "Window", ImageOf(*CopyCmdWindow())},
+                                 {'ICON', 4444, "Mono", RunOfBytes(128, 1)},
+                                 {'PICT', 200, "Picture", RunOfBytes(40, 7)}},
                                 128),
                   nullptr);
         // Clear of the tool palette, which floats at the top left.
@@ -208,7 +208,7 @@ TEST_F(WSCopyCmdTest, EachCopiedViewGetsItsItemDepthFirst) {
     const CAuxInfoItem& icon = *items.At(1);
     ASSERT_NE(icon.GetFirst(), nullptr);
     ASSERT_NE(icon.GetSecond(), nullptr);
-    EXPECT_EQ(BytesOf(icon.GetFirst()->GetData()), Bytes(128, 1));
+    EXPECT_EQ(HandleBytes(icon.GetFirst()->GetData()), RunOfBytes(128, 1));
     EXPECT_EQ(icon.GetSecond()->GetData(), nullptr) << "no 'cicn' 4444";
     EXPECT_EQ(icon.GetFirst()->GetRsrcID(), 4444);
     EXPECT_EQ(icon.GetFirst()->GetRsrcType(), ResType('    '));
@@ -223,7 +223,7 @@ TEST_F(WSCopyCmdTest, EachCopiedViewGetsItsItemDepthFirst) {
     const CAuxInfoItem& picture = *items.At(8);
     EXPECT_EQ(picture.GetText().View(), "");
     ASSERT_NE(picture.GetFirst(), nullptr);
-    EXPECT_EQ(BytesOf(picture.GetFirst()->GetData()), Bytes(40, 7));
+    EXPECT_EQ(HandleBytes(picture.GetFirst()->GetData()), RunOfBytes(40, 7));
 }
 
 TEST_F(WSCopyCmdTest, ACopyLeavesTheSourcesResourcesAsTheyWere) {
@@ -235,7 +235,7 @@ TEST_F(WSCopyCmdTest, ACopyLeavesTheSourcesResourcesAsTheyWere) {
     Menu(cCopy);  // the first clip goes: nothing of it was the document's
     Handle after = fManager->GetDocument()->GetSDResource('PICT', 200);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(BytesOf(after), Bytes(40, 7));
+    EXPECT_EQ(HandleBytes(after), RunOfBytes(40, 7));
     App().PerformAsEvent([&] { Find('pict')->ForceRedraw(); });
     fDriver->RunUntilIdle();
 }
@@ -251,7 +251,7 @@ TEST_F(WSCopyCmdTest, TheDeskScrapGetsThePictureTheImageAndTheRezText) {
     EXPECT_TRUE(scrap.Has('PICT'));
     ASSERT_TRUE(scrap.Has('View'));
     OwnedHandle view(scrap.Get('View'));
-    EXPECT_EQ(BytesOf(view.get()), BytesOf(clip->GetViewRsrcHdl()));
+    EXPECT_EQ(HandleBytes(view.get()), HandleBytes(clip->GetViewRsrcHdl()));
     ASSERT_TRUE(scrap.Has('TEXT'));
     OwnedHandle text(scrap.Get('TEXT'));
     const std::string rez(*text, size_t(GetHandleSize(text.get())));
@@ -264,7 +264,7 @@ TEST_F(WSCopyCmdTest, TheDeskScrapGetsThePictureTheImageAndTheRezText) {
 
 namespace {
 
-std::unique_ptr<CLSSData> Template(const char* name, const char* base, SInt32 id) {
+std::unique_ptr<CLSSData> TemplateNamed(const char* name, const char* base, SInt32 id) {
     auto tmpl = std::make_unique<CLSSData>();
     tmpl->fName = CStr255_AC(name);
     tmpl->fBaseClassName = CStr255_AC(base);
@@ -272,7 +272,7 @@ std::unique_ptr<CLSSData> Template(const char* name, const char* base, SInt32 id
     return tmpl;
 }
 
-std::vector<std::string> TemplateNames(TPasteVVV& clip) {
+std::vector<std::string> TemplatesOnClip(TPasteVVV& clip) {
     std::vector<std::string> names;
     CRsrcSortedList& list = clip.GetCLSSRefs();
     for (ArrayIndex_AC i = 1; i <= list.GetSize(); ++i) {
@@ -289,12 +289,12 @@ std::vector<std::string> TemplateNames(TPasteVVV& clip) {
 TEST_F(WSCopyCmdTest, AClassTakesItsDocumentTemplatesAlongOnceAndSharedOnesNever) {
     Open();
     TProtoDocument& document = *fManager->GetDocument();
-    document.GetTemplates()->AddCLSSTemplate(Template("TMine", "TBase", 300));
-    document.GetTemplates()->AddCLSSTemplate(Template("TBase", "TShared", 301));
-    document.GetTemplates()->AddCLSSTemplate(Template("TLoopA", "TLoopB", 302));
-    document.GetTemplates()->AddCLSSTemplate(Template("TLoopB", "TLoopA", 303));
-    document.GetTemplates()->AddCLSSTemplate(Template("TAlone", "TView", 304));
-    gProtoApplication->GetTemplates()->AddCLSSTemplate(Template("TShared", "TView", 305));
+    document.GetTemplates()->AddCLSSTemplate(TemplateNamed("TMine", "TBase", 300));
+    document.GetTemplates()->AddCLSSTemplate(TemplateNamed("TBase", "TShared", 301));
+    document.GetTemplates()->AddCLSSTemplate(TemplateNamed("TLoopA", "TLoopB", 302));
+    document.GetTemplates()->AddCLSSTemplate(TemplateNamed("TLoopB", "TLoopA", 303));
+    document.GetTemplates()->AddCLSSTemplate(TemplateNamed("TAlone", "TView", 304));
+    gProtoApplication->GetTemplates()->AddCLSSTemplate(TemplateNamed("TShared", "TView", 305));
     const struct {
         const char* what;
         const char* className;
@@ -312,13 +312,13 @@ TEST_F(WSCopyCmdTest, AClassTakesItsDocumentTemplatesAlongOnceAndSharedOnesNever
         MCopyable copier(&document);
         const SInt32 index = copier.CheckCLSSNameRef(CStr255_AC(row.className), &clip);
         if (index > 0) copier.AddCLSSRef(index, &clip);
-        EXPECT_EQ(TemplateNames(clip), row.onClip);
+        EXPECT_EQ(TemplatesOnClip(clip), row.onClip);
         // Asked again, a template on the clip is not copied twice.
         EXPECT_EQ(copier.CheckCLSSNameRef(CStr255_AC(row.className), &clip) > 0, false);
     }
 }
 
-Handle HandleOf(const std::vector<UInt8>& bytes) {
+Handle ImageHandle(const std::vector<UInt8>& bytes) {
     Handle h = NewHandle(Size(bytes.size()));
     if (!bytes.empty()) std::memcpy(*h, bytes.data(), bytes.size());
     return h;
@@ -331,9 +331,9 @@ TEST_F(WSCopyCmdTest, ATwoOhClipGivesAPictureAndTextOnly) {
     std::unique_ptr<TView> made(gProtoApplication->CreateClipsProtoView(fManager));
     auto* clip = dynamic_cast<TPasteVVV*>(made.get());
     ASSERT_NE(clip, nullptr);
-    clip->SetViewRsrcHdl(HandleOf({0x00, 0x00}));
+    clip->SetViewRsrcHdl(ImageHandle({0x00, 0x00}));
     EXPECT_EQ(clip->GetViewRsrcList().First()->GetRsrcType(), ResType('view'));
-    clip->AddSubView(Plain('one ', 0, 0, 40, 20).release());
+    clip->AddSubView(PlainAt('one ', 0, 0, 40, 20).release());
     clip->SetToPICTSize();
     CScrap& scrap = GetDeskScrap();
     scrap.Zero();
@@ -360,7 +360,7 @@ TEST_F(WSCopyCmdTest, SeveralViewResourcesDrawANoteOfHowManyMore) {
         TPasteVVV clip;
         auto list = std::make_unique<CRsrcInfoList>();
         for (int i = 0; i < row.resources; ++i)
-            list->InsertLast(new CRsrcInfo(HandleOf({0x03, 0x00}), ResID(128 + i), CStr255_AC("V"), 'View'));
+            list->InsertLast(new CRsrcInfo(ImageHandle({0x03, 0x00}), ResID(128 + i), CStr255_AC("V"), 'View'));
         clip.SetViewRsrcList(std::move(list));
         clip.Resize(CLongPoint_AC(200, 20), false);
         CGrafPort port(200, 20);

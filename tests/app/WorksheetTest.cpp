@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,18 @@
 #include "editor/MeasureWindow.h"
 #include "editor/WorksheetWindow.h"
 #include "framework/application/TestDriver.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/printing/StdPrintHandler.h"
+#include "framework/toolbox/QuickDraw.h"
+#include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
+#include "framework/windows/WindowManager.h"
 #include "tests/app/DocumentTestSupport.h"
 
 namespace {
@@ -66,29 +75,30 @@ std::string Names(const std::vector<IdentifierType>& ids) {
     return text;
 }
 
-class WorksheetTest : public ViewDocumentFixture {
+class WorksheetTest : public WorksheetFixture {
 protected:
     void TearDown() override {
         gActiveTool = kArrowTool;
-        ViewDocumentFixture::TearDown();
+        WorksheetFixture::TearDown();
     }
-    // The resource 128 with a window, 129 without one, opened on 128's worksheet.
+    // The resource 128 with a window, 129 without one, opened on the worksheet of the one asked.
     CVBCManager& OpenWorksheet(ResID id = 128) {
-        OpenWith({{'View', 128, "Window", ImageOf(*EditedWindow())}, {'View', 129, "Plain", ImageOf(*PlainTree())}});
-        CVBCManager& manager = Manager(id);
-        App().PerformAsEvent([&] { manager.OpenWorksheetWindow(); });
-        fDriver->RunUntilIdle();
-        fManager = &manager;
-        // Clear of the tool palette and the measure window, which float at the top left.
-        if (TWindow* worksheet = manager.GetWindowOfKind(kWorksheetWindowKind))
+        WorksheetFixture::OpenWorksheet(
+            {{'View', 128, "Window", ImageOf(*EditedWindow())}, {'View', 129, "Plain", ImageOf(*PlainTree())}}, id);
+        EXPECT_NE(fManager, nullptr);
+        PlaceClearOfTheFloaters();
+        return *fManager;
+    }
+    // Clear of the tool palette and the measure window, which float at the top left.
+    void PlaceClearOfTheFloaters() {
+        if (TWindow* worksheet = Worksheet())
             App().PerformAsEvent([&] { worksheet->Locate(CLongPoint_AC(240, 80), true); });
         gMeasureWndLocation = CLongPoint_AC(40, 520);
         fDriver->RunUntilIdle();
         EXPECT_NE(Worksheet(), nullptr) << "error " << App().GetLastError();
-        return manager;
     }
     TWorksheetWindow* Worksheet() const {
-        return dynamic_cast<TWorksheetWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
+        return fManager ? dynamic_cast<TWorksheetWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind)) : nullptr;
     }
     TProtoView* Proto() const { return fManager->GetProtoView(); }
     TView* View(IdentifierType id) const { return Proto()->SearchSubView(id); }
@@ -124,7 +134,6 @@ protected:
         return text ? text->GetText().ToString() : "(none)";
     }
 
-    CVBCManager* fManager = nullptr;
     std::string fLog;
 };
 
@@ -322,11 +331,8 @@ TEST_F(WorksheetTest, NudgedFramesAreSavedAndReadBack) {
 }
 
 TEST_F(WorksheetTest, AResourceTheEditorCannotWriteSelectsButDoesNotMove) {
-    OpenWith({{'View', 200, "Framework", ImageOf(*EditedWindow())}});
-    fManager = &Manager(200);
-    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
-    App().PerformAsEvent([&] { Worksheet()->Locate(CLongPoint_AC(240, 80), true); });
-    fDriver->RunUntilIdle();
+    ASSERT_NE(WorksheetFixture::OpenWorksheet({{'View', 200, "Framework", ImageOf(*EditedWindow())}}, 200), nullptr);
+    PlaceClearOfTheFloaters();
     ASSERT_FALSE(fManager->CanWriteEdits());
     fDriver->Click(CTestDriver::CenterOf(View('butA')));
     EXPECT_EQ(Names(Selection()), "butA");
@@ -383,15 +389,26 @@ TEST_F(WorksheetTest, TheWindowSwitchGivesAndTakesTheResourcesWindow) {
     const CLongPoint_AC inside = Proto()->SearchSubView('butA')->GetLocation();
     const SInt32 changes = document->GetChangeCount();
 
+    // The window's attributes can be asked for only while the resource has a window.
+    TView* attributes = Worksheet()->SearchSubView(kWindowAttributesID);
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_FALSE(attributes->IsActive());
     ASSERT_TRUE(fDriver->ClickItem(Worksheet(), kWindowSwitchID));
     TWindow* window = manager.GetProtoWindow();
     ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(attributes->IsActive());
     EXPECT_EQ(Proto()->GetSize(), window->GetSize());
     EXPECT_EQ(Proto()->SearchSubView('butA')->GetLocation(), inside);
     EXPECT_EQ(document->GetChangeCount(), changes + 1);
 
     ASSERT_TRUE(fDriver->ClickItem(Worksheet(), kWindowSwitchID));
     EXPECT_EQ(manager.GetProtoWindow(), nullptr);
+    EXPECT_FALSE(attributes->IsActive());
+    // Dimmed, a click on it does nothing.
+    ResetSysBeepCount();
+    fDriver->Click(CTestDriver::CenterOf(attributes));
+    EXPECT_EQ(GetSysBeepCount(), 0u);
+    EXPECT_EQ(fManager->GetWindowOfKind(kAttributesWindowKind), nullptr);
     EXPECT_EQ(Proto()->GetSize(), CLongPoint_AC(kProtoViewExtent, kProtoViewExtent));
     EXPECT_EQ(document->GetChangeCount(), changes + 2);
 
@@ -410,6 +427,29 @@ TEST_F(WorksheetTest, TheSizerSelectsTheProtoViewAlone) {
     EXPECT_EQ(Names(Selection()), "");
     // Shaded beyond the window, the sizer black.
     EXPECT_EQ(fDriver->PixelAt(ProtoPoint(size.h + 3, size.v + 3)), 0x000000u);
+    // The window's right edge runs from the scroller's top, its bottom edge from the scroller's
+    // left border, two pixels wide, scrolled or not.
+    auto* scroller = dynamic_cast<TScroller*>(Worksheet()->SearchSubView(kWorksheetScrollerID));
+    ASSERT_NE(scroller, nullptr);
+    // The scroller's first column lies under the window's left edge: the bottom edge is looked at
+    // from the second.
+    struct Shown {
+        CLongPoint_AC windowSize;  // (0, 0): as it opened
+        CLongPoint_AC scrolled;
+    };
+    for (const Shown& view : {Shown{{}, {0, 0}}, Shown{{280, 200}, {40, 30}}}) {
+        SCOPED_TRACE(testing::Message() << "scrolled " << view.scrolled.h << ", " << view.scrolled.v);
+        if (view.windowSize.h > 0)  // small enough to scroll, the window's corner still in sight
+            App().PerformAsEvent([&] { Worksheet()->Resize(view.windowSize, true); });
+        App().PerformAsEvent([&] { scroller->ScrollTo(view.scrolled, true); });
+        fDriver->RunUntilIdle();
+        ASSERT_EQ(scroller->GetTranslation(), view.scrolled);
+        const CLongPoint_AC corner = size - view.scrolled;
+        for (const CLongPoint_AC& at : {CLongPoint_AC(corner.h, 0), CLongPoint_AC(corner.h + 1, 0),
+                                        CLongPoint_AC(1, corner.v), CLongPoint_AC(1, corner.v + 1)})
+            EXPECT_EQ(fDriver->PixelAt(CTestDriver::GlobalPoint(scroller, at)), 0x000000u)
+                << "at " << at.h << ", " << at.v;
+    }
 }
 
 TEST_F(WorksheetTest, WindowAttributesSelectTheProtoViewOrBeep) {
@@ -443,6 +483,113 @@ TEST_F(WorksheetTest, TheMeasureWindowShowsTheSpecialView) {
     ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
     EXPECT_EQ(gMeasureWindow, nullptr);
     EXPECT_EQ(TruncToFit(123456).ToString(), std::string("1234\xC9"));
+}
+
+// The views print from the worksheet, with or without a view selected, through the menu bar;
+// the print handler goes with the window and a worksheet opened again has one, not two.
+TEST_F(WorksheetTest, TheViewsPrintFromTheWorksheet) {
+    OpenWorksheet();
+    CScopeExit_AC unhook([] { SetPrintFileHook(nullptr); });
+    auto printTo = [&](const std::string& name) {
+        const std::string pdf = fFiles.Path() + "/" + name;
+        SetPrintFileHook([pdf](const std::string&) { return pdf; });
+        fDriver->GetApplication().SetupTheMenus();
+        EXPECT_TRUE(GetCommandStates().IsEnabled(cPrint));
+        EXPECT_TRUE(GetCommandStates().IsEnabled(cPageSetup));
+        EXPECT_TRUE(fDriver->PickMenuItem(cPrint));
+        fDriver->RunUntilIdle();
+        return std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 500;
+    };
+    EXPECT_TRUE(printTo("none-selected.pdf"));
+    fDriver->Click(CTestDriver::CenterOf(View('butA')));
+    ASSERT_EQ(Names(Selection()), "butA");
+    EXPECT_TRUE(printTo("one-selected.pdf"));
+
+    auto printers = [&] {
+        int count = 0;
+        for (TBehavior* b = Proto()->GetFirstBehavior(); b; b = b->GetNextBehavior())
+            count += dynamic_cast<TStdPrintHandler*>(b) != nullptr;
+        return count;
+    };
+    EXPECT_EQ(printers(), 1);
+    // Another window of the resource keeps the tree when the worksheet closes.
+    App().PerformAsEvent([&] { fManager->OpenHierarchyWindow(); });
+    App().PerformAsEvent([&] { Worksheet()->CloseByUser(); });
+    fDriver->RunUntilIdle();
+    ASSERT_TRUE(fManager->HasProtoView());
+    EXPECT_EQ(printers(), 0);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(printers(), 1);
+    Worksheet()->Select();
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(printTo("again.pdf"));
+}
+
+// A window with nothing in it has nothing to print.
+TEST_F(WorksheetTest, AnEmptyWindowDoesNotPrint) {
+    auto empty = std::make_unique<TWindow>();
+    empty->Resize(CLongPoint_AC(200, 120), false);
+    empty->SetViewVersion(0x0300);
+    ASSERT_NE(WorksheetFixture::OpenWorksheet({{'View', 130, "Empty", ImageOf(*empty)}}, 130), nullptr);
+    PlaceClearOfTheFloaters();
+    ASSERT_EQ(Proto()->CountSubViews(), 0);
+    fDriver->GetApplication().SetupTheMenus();
+    EXPECT_FALSE(GetCommandStates().IsEnabled(cPrint));
+    EXPECT_FALSE(GetCommandStates().IsEnabled(cPrintOne));
+}
+
+// A control's frame on the worksheet follows the rectangle the control draws in: inset, for a
+// sizeable control, from the view's extent.
+TEST_F(WorksheetTest, AControlsFrameIsDrawnWhereTheControlDraws) {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(200, 120), false);
+    window->SetViewVersion(0x0300);
+    auto* button = new TButton;
+    button->SetFrame(CLongRect_AC(20, 20, 120, 60), false);
+    button->SetIdentifier('okay');
+    button->SetTitle(CStr255_AC("OK"), false);
+    button->SetSizeable(true);
+    button->SetInset(CLongRect_AC(10, 8, 10, 8), false);
+    window->AddSubView(button);
+    ASSERT_NE(WorksheetFixture::OpenWorksheet({{'View', 131, "Button", ImageOf(*window)}}, 131), nullptr);
+    PlaceClearOfTheFloaters();
+    const TView* okay = View('okay');
+    ASSERT_NE(okay, nullptr);
+    const UInt32 outline = (UInt32(15000 >> 8) << 16) | (UInt32(26500 >> 8) << 8) | UInt32(57300 >> 8);
+    // A corner and its two neighbours along the edges: the grey pattern sets one of them. The
+    // button's rounded corner leaves them white.
+    auto outlinedAt = [&](SInt32 h, SInt32 v) {
+        for (const CLongPoint_AC& p : {CLongPoint_AC(h, v), CLongPoint_AC(h + 1, v), CLongPoint_AC(h, v + 1)})
+            if (fDriver->PixelAt(CTestDriver::GlobalPoint(okay, p)) == outline) return true;
+        return false;
+    };
+    EXPECT_FALSE(outlinedAt(0, 0)) << "the frame runs along the view's extent";
+    EXPECT_TRUE(outlinedAt(10, 8)) << "no frame at the control's corner";
+    // Its label and a click name the button.
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
+    fDriver->Click(CTestDriver::CenterOf(okay));
+    EXPECT_EQ(FieldText(kMeasureLabelID), "TButton -- 'okay'");
+}
+
+// The measure window, opened for the first time, lies on the desk under the tool palette, the
+// two clear of each other.
+TEST_F(WorksheetTest, TheMeasureWindowFirstOpensUnderThePalette) {
+    OpenWorksheet();
+    gMeasureWndLocation = CLongPoint_AC();
+    ASSERT_NE(gStandardPalette, nullptr);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
+    ASSERT_NE(gMeasureWindow, nullptr);
+    CWindowManager* wm = CWindowManager::Get();
+    const Rect measure = wm->GetStructureRect(gMeasureWindow);
+    const Rect palette = wm->GetStructureRect(gStandardPalette);
+    Rect both;
+    EXPECT_FALSE(SectRect(&measure, &palette, &both)) << "the measure window lies over the palette";
+    const Rect desk = wm->GetScreen().GetDesktopBounds();
+    EXPECT_GE(measure.top, desk.top);
+    EXPECT_LE(measure.bottom, desk.bottom);
+    EXPECT_GE(measure.left, desk.left);
+    EXPECT_EQ(measure.left, palette.left);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // put back with Revert; the panels chosen by class and kept in the manager's cache.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/dialogs/ColorPicker.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
@@ -74,6 +76,9 @@ std::unique_ptr<TWindow> EditedWindow() {
     second->SetDrawingEnvironment(shared);
     window->AddSubView(first.release());
     window->AddSubView(second.release());
+    auto include = std::make_unique<TIncludeView_VX>(129, CLongPoint_AC(10, 150), CStr255_AC("Plain"), 0);
+    include->SetIdentifier('incl');
+    window->AddSubView(include.release());
     return window;
 }
 
@@ -195,6 +200,20 @@ TEST_F(AttributesWindowTest, DialogViewPanelEditsTheDefaultAndCancelItems) {
     EXPECT_EQ(dialog->GetCancelItemID(), IdentifierType('cncl'));
 }
 
+TEST_F(AttributesWindowTest, IncludeViewPanelEditsTheIncludedResource) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('incl'), nullptr);
+    TView* panel = Stack().GetSubView(0);
+    ASSERT_NE(dynamic_cast<TIncludeViewBlock*>(panel), nullptr);
+    EXPECT_EQ(panel->GetLocation().v, 0);
+    EXPECT_EQ(Field<TNumberText>('RSID').GetValue(), 129);
+    TypeInto('RSID', "130");
+    PressEnter();
+    auto* include = dynamic_cast<TIncludeView_VX*>(ViewOf('incl'));
+    ASSERT_NE(include, nullptr);
+    EXPECT_EQ(include->GetIncludedResourceID(), 130);
+}
+
 TEST_F(AttributesWindowTest, ValuesNoMenuItemShowsSurviveAnApplyThatChangesOnlyTheLocation) {
     OpenDocument();
     ASSERT_NE(OpenAttributesOn('odd '), nullptr);
@@ -289,13 +308,24 @@ TEST_F(AttributesWindowTest, ReopeningReusesTheCachedPanelsAndAChangeOfKindFrees
     ASSERT_NE(OpenAttributesOn('butA'), nullptr);
     const SInt32 built = Cache().GetBuildCount();
     EXPECT_GT(built, 0);
+    // A change of kind with the window open builds the panels again.
+    App().PerformAsEvent([&] { fManager->RefreshType(kNoWindowSender, true); });
+    fDriver->RunUntilIdle();
+    // The view panel again, and the no-selection panel shown on the way.
+    const SInt32 rebuilt = Cache().GetBuildCount();
+    EXPECT_EQ(rebuilt, built + 2);
+    EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 10);
+
+    const CLongPoint_AC moved(300, 60);
+    Attributes()->Locate(moved, true);
     Attributes()->Close();
     fDriver->RunUntilIdle();
-    ClickView('butB');
+    SelectOnWorksheet('butB');
     ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
     fDriver->RunUntilIdle();
     ASSERT_NE(Attributes(), nullptr);
-    EXPECT_EQ(Cache().GetBuildCount(), built);
+    EXPECT_EQ(Cache().GetBuildCount(), rebuilt);
+    EXPECT_EQ(Attributes()->GetLocation(), moved);
     EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 60);
 
     Attributes()->Close();
@@ -313,6 +343,38 @@ TEST_F(AttributesWindowTest, SelectingAnotherViewOfTheSameClassOnlyRefills) {
     EXPECT_EQ(Stack().SearchSubView(kViewBlockID), general);
     EXPECT_EQ(Cache().GetBuildCount(), built);
     EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 60);
+}
+
+TEST_F(AttributesWindowTest, AColourChosenInThePickerReachesTheViewsEnvironment) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    ASSERT_TRUE(fDriver->ClickAt("@vbar+0+150"));  // a page down, to the colours
+    fDriver->RunUntilIdle();
+    fDriver->AnswerModals([](TWindow* picker) {
+        for (IdentifierType part : {kColorRedField, kColorGreenField, kColorBlueField})
+            NeedSubViewAs<TNumberText>(picker, part).SetValue(part == kColorGreenField ? 0 : 65535, false);
+        return IdentifierType(1);
+    });
+    ASSERT_TRUE(fDriver->ClickItem(Attributes(), 'BCOL'));
+    fDriver->RunUntilIdle();
+    SetModalResponder({});
+    EXPECT_EQ(Field<TColorBox>('BCOL').GetColor(), CRGBColor_AC(65535, 0, 65535));
+    PressEnter();
+    TDrawingEnvironment* env = ViewOf('butA')->GetDrawingEnvironment();
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env->fBackColor, CRGBColor_AC(65535, 0, 65535));
+}
+
+TEST_F(AttributesWindowTest, AResourceWithoutEditingToolsShowsItsPanelsAndAppliesNothing) {
+    ASSERT_NE(OpenWorksheet({{'View', 200, "Framework", ImageOf(*EditedWindow())}}, 200), nullptr);
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 10);
+    EXPECT_TRUE(Field<TButton>(kApplyButtonID).IsDimmed());
+    const UInt32 beeps = fAlerts.Beeps();
+    TypeInto('HLOC', "33");
+    PressEnter();
+    EXPECT_EQ(ViewOf('butA')->GetLocation().h, 10);
+    EXPECT_GT(fAlerts.Beeps(), beeps);
 }
 
 TEST_F(AttributesWindowTest, NoSelectionShowsOnlyTheNoSelectionPanel) {

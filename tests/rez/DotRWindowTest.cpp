@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
@@ -54,6 +56,10 @@ std::string ReadFile(const std::string& path) {
     bytes << in.rdbuf();
     return bytes.str();
 }
+
+// The steps of writing a file that a fault is injected at, in turn.
+constexpr HostFileStep kSaveSteps[] = {HostFileStep::Read, HostFileStep::CreateTemporary, HostFileStep::Write,
+                                       HostFileStep::Flush, HostFileStep::Rename};
 
 class DotRWindow : public ViewDocumentFixture {
 protected:
@@ -211,20 +217,37 @@ TEST_F(DotRWindow, AFailedSaveIsToldAndALinkIsReplacedNotFollowed) {
     TDotRWindow& window = OpenRezWindow(128);
     AnswerFileDialog("Views.r");
     const std::string path = fFiles.Path() + "/Views.r";
-    // A full disk at each write the save makes, in its staging folder and at the file.
-    for (int occurrence = 1;; ++occurrence) {
-        SCOPED_TRACE(occurrence);
-        alerts.clear();
-        InjectHostFileFaultForTesting(HostFileStep::Write, occurrence);
-        PressAsEvent(window, kDotRSaveID);
-        const bool hit = !HostFileFaultPendingForTesting();
-        InjectHostFileFaultForTesting(HostFileStep::Write, 0);
-        if (!hit) break;
-        ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_NE(alerts[0].find("No space left on device"), std::string::npos) << alerts[0];
-        EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_FALSE(std::filesystem::exists(SidecarPath(path)));
+    // A fault at each step the save takes, in its staging folder and at the file, each time it
+    // takes it: a full disk at each write, and the other steps failing.
+    for (HostFileStep step : kSaveSteps) {
+        for (int occurrence = 1;; ++occurrence) {
+            SCOPED_TRACE(std::to_string(int(step)) + " #" + std::to_string(occurrence));
+            alerts.clear();
+            InjectHostFileFaultForTesting(step, occurrence);
+            PressAsEvent(window, kDotRSaveID);
+            const bool hit = !HostFileFaultPendingForTesting();
+            InjectHostFileFaultForTesting(step, 0);
+            if (!hit) {  // past the step's last use: saved as without a fault
+                std::filesystem::remove(path);
+                std::filesystem::remove(SidecarPath(path));
+                break;
+            }
+            if (alerts.empty()) {  // a step the save can do without: the file came whole
+                EXPECT_NE(ReadFile(path).find("resource 'View' (128"), std::string::npos);
+                std::filesystem::remove(path);
+                std::filesystem::remove(SidecarPath(path));
+                continue;
+            }
+            ASSERT_EQ(alerts.size(), 1u);
+            if (step == HostFileStep::Write) {
+                EXPECT_NE(alerts[0].find("No space left on device"), std::string::npos) << alerts[0];
+            }
+            EXPECT_FALSE(std::filesystem::exists(path));
+            EXPECT_FALSE(std::filesystem::exists(SidecarPath(path)));
+        }
     }
+    alerts.clear();
+    PressAsEvent(window, kDotRSaveID);
     ASSERT_TRUE(alerts.empty()) << alerts.front();
     ASSERT_TRUE(std::filesystem::exists(path));
     std::filesystem::remove(path);
@@ -238,6 +261,68 @@ TEST_F(DotRWindow, AFailedSaveIsToldAndALinkIsReplacedNotFollowed) {
     EXPECT_FALSE(std::filesystem::is_symlink(path));
     EXPECT_NE(ReadFile(path).find("resource 'View' (128"), std::string::npos);
     EXPECT_EQ(ReadFile(fFiles.Path() + "/target"), "someone else's");
+}
+
+// An append that fails at any write leaves the file as it was and says why; a name that is a
+// symbolic link is replaced by the longer text, the file it named left alone.
+TEST_F(DotRWindow, AFailedAppendLeavesTheFileAndALinkIsReplacedNotFollowed) {
+    std::vector<std::string> alerts;
+    SetAlertResponder([&](const AlertShown& alert) -> SInt16 {
+        alerts.push_back(alert.texts.empty() ? std::string() : alert.texts.front());
+        return 1;
+    });
+    CScopeExit_AC unhook([] { SetAlertResponder({}); });
+    TDotRWindow& first = OpenRezWindow(128);
+    AnswerFileDialog("Views.r");
+    Press(first, kDotRSaveID);
+    const std::string path = fFiles.Path() + "/Views.r";
+    const std::string saved = ReadFile(path);
+    ASSERT_FALSE(saved.empty());
+    TDotRWindow& second = OpenRezWindow(129);
+    AnswerFileDialog("Views.r");
+    for (HostFileStep step : kSaveSteps) {
+        for (int occurrence = 1;; ++occurrence) {
+            SCOPED_TRACE(std::to_string(int(step)) + " #" + std::to_string(occurrence));
+            alerts.clear();
+            InjectHostFileFaultForTesting(step, occurrence);
+            PressAsEvent(second, kDotRAppendID);
+            const bool hit = !HostFileFaultPendingForTesting();
+            InjectHostFileFaultForTesting(step, 0);
+            if (!hit) {  // past the step's last use: appended as without a fault
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << saved;
+                break;
+            }
+            if (alerts.empty()) {  // a step the append can do without: the text came whole
+                EXPECT_NE(ReadFile(path).find("resource 'View' (129"), std::string::npos);
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << saved;
+                continue;
+            }
+            ASSERT_EQ(alerts.size(), 1u);
+            if (step == HostFileStep::Write) {
+                EXPECT_NE(alerts[0].find("No space left on device"), std::string::npos) << alerts[0];
+            }
+            EXPECT_EQ(ReadFile(path), saved);
+        }
+    }
+    alerts.clear();
+    PressAsEvent(second, kDotRAppendID);
+    ASSERT_TRUE(alerts.empty()) << alerts.front();
+    const std::string both = ReadFile(path);
+    EXPECT_EQ(both.substr(0, saved.size()), saved);
+    EXPECT_NE(both.find("resource 'View' (129, \"Other\""), std::string::npos);
+
+    // The same text behind a link of that name.
+    const std::string target = fFiles.Path() + "/target.r";
+    std::filesystem::rename(path, target);
+    std::filesystem::remove(SidecarPath(path));
+    std::filesystem::create_symlink(target, path);
+    PressAsEvent(second, kDotRAppendID);
+    EXPECT_TRUE(alerts.empty()) << alerts.front();
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    const std::string three = ReadFile(path);
+    EXPECT_EQ(three.substr(0, both.size()), both);
+    EXPECT_GT(three.size(), both.size());
+    EXPECT_EQ(ReadFile(target), both);
 }
 
 TEST_F(DotRWindow, SaveThenAppendHoldsTheHeaderOnceAndBothTexts) {
@@ -290,6 +375,65 @@ TEST_F(DotRWindow, PrintFromTheMenuBarWritesTheRezText) {
     fDriver->RunUntilIdle();
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 500u);
+}
+
+}  // namespace
+
+namespace {
+
+// Page Setup, chosen through the menu bar with the mouse, takes the paper and the orientation
+// clicked in its dialog, and the next print comes out on that paper; Cancel keeps the last one.
+TEST_F(DotRWindow, PageSetupChoosesThePaperAndOrientationOfThePrint) {
+    TDotRWindow& window = OpenRezWindow(128);
+    window.Select();
+    fDriver->RunUntilIdle();
+    fDriver->GetApplication().SetupTheMenus();
+    EXPECT_TRUE(GetCommandStates().IsEnabled(cPageSetup));
+    struct Step {
+        const char* what;
+        std::vector<IdentifierType> clicks;  // in the dialog, the last one ending it
+        const char* mediaBox;
+    };
+    const Step steps[] = {
+        {"as it came", {}, "/MediaBox [ 0 0 612 792 ]"},
+        {"A4 sideways", {kPaperA4, kOrientationLandscape, IdentifierType(1)}, "/MediaBox [ 0 0 842 595 ]"},
+        {"cancelled", {kPaperLetter, kOrientationPortrait, IdentifierType(2)}, "/MediaBox [ 0 0 842 595 ]"},
+        {"US Letter upright", {kPaperLetter, kOrientationPortrait, IdentifierType(1)}, "/MediaBox [ 0 0 612 792 ]"},
+    };
+    CScopeExit_AC unhook([] {
+        SetPrintFileHook(nullptr);
+        SetModalResponder({});
+    });
+    int printed = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (!step.clicks.empty()) {
+            int posed = 0;
+            SetModalResponder([&](TWindow* dialog) -> IdentifierType {
+                ++posed;
+                EXPECT_EQ(dialog->GetTitle().ToString(), "Page Setup");
+                for (IdentifierType id : step.clicks) {
+                    const TView* item = dialog->SearchSubView(id);
+                    if (!item) {
+                        ADD_FAILURE() << "no " << FourCCBytes(id) << " in the dialog";
+                        return IdentifierType(2);
+                    }
+                    fDriver->GetInput().Click(CTestDriver::CenterOf(item));
+                }
+                return kNoIdentifier;  // the dialog's own loop plays the clicks
+            });
+            ASSERT_TRUE(fDriver->PickMenuItem(cPageSetup));
+            fDriver->RunUntilIdle();
+            EXPECT_EQ(posed, 1);
+        }
+        const std::string pdf = fFiles.Path() + "/page" + std::to_string(++printed) + ".pdf";
+        SetPrintFileHook([&](const std::string&) { return pdf; });
+        ASSERT_TRUE(fDriver->PickMenuItem(cPrint));
+        fDriver->RunUntilIdle();
+        std::ifstream in(pdf, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(bytes.find(step.mediaBox), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ void ScriptedEventSource::Click(Point where, SInt16 clicks, UInt16 modifiers) {
     }
 }
 
-void ScriptedEventSource::Drag(Point from, Point to, SInt32 steps, UInt16 modifiers) {
+void ScriptedEventSource::Drag(Point from, Point to, SInt32 steps, UInt16 modifiers, UInt32 holdTicks) {
     if (steps < 1) steps = 1;
     PressButton(from, modifiers);
+    Wait(holdTicks);
     for (SInt32 i = 1; i <= steps; ++i) {
         Point p;
         p.h = SInt16(from.h + (SInt32(to.h) - from.h) * i / steps);

@@ -22,7 +22,8 @@ public:
     void ReleaseButton(Point where, UInt16 modifiers = 0);
     // `clicks` clicks in a row at one place, close enough in time to count as one multiple click.
     void Click(Point where, SInt16 clicks = 1, UInt16 modifiers = 0);
-    void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0);
+    // The button is held still `holdTicks` ticks after the press before the pointer moves.
+    void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0, UInt32 holdTicks = 0);
     void PressKey(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0);  // down and up
     void TypeText(const std::string& macRoman, UInt16 modifiers = 0);
     void HoldModifiers(UInt16 modifiers);  // the keys held from this step on

@@ -156,6 +156,55 @@ TEST_F(PrintFixture, ThePrintCommandsWriteThePdfTheUserNamesAndNothingWhenCancel
     (void)handler;
 }
 
+// The page format chooses the paper and whether the pages lie sideways: always, never, or when
+// the view then takes fewer pages.
+TEST_F(PrintFixture, ThePageFormatChoosesThePaperAndTheOrientation) {
+    TView wide(CLongPoint_AC(0, 0), CLongPoint_AC(700, 300));
+    struct Case {
+        const char* what;
+        TView* view;
+        PageFormat format;
+        const char* mediaBox;
+        int pages;
+    };
+    const Case cases[] = {
+        {"a tall view upright on Letter", &view, {}, "/MediaBox [ 0 0 612 792 ]", 2},
+        {"a wide view sideways, on one page", &wide, {}, "/MediaBox [ 0 0 792 612 ]", 1},
+        {"a wide view held upright",
+         &wide,
+         {PaperKind::kLetter, PageOrientation::kPortrait},
+         "/MediaBox [ 0 0 612 792 ]",
+         2},
+        {"a tall view turned on A4",
+         &view,
+         {PaperKind::kA4, PageOrientation::kLandscape},
+         "/MediaBox [ 0 0 842 595 ]",
+         2},
+        {"A4 upright", &view, {PaperKind::kA4, PageOrientation::kFewestPages}, "/MediaBox [ 0 0 595 842 ]", 2},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStdPrintHandler handler(nullptr, nullptr, false, false);
+        handler.InstallMargins(true);
+        handler.SetPageFormat(c.format);
+        // The margins stay as installed on the new paper.
+        const CLongPoint_AC paper = PaperSize(c.format.paper);
+        EXPECT_EQ(handler.GetInkRect(), CLongRect_AC(18, 18, paper.h - 18, paper.v - 18));
+        auto* printer = new TStdPrintHandler(nullptr, c.view, false, false);
+        printer->SetPageFormat(c.format);
+        const fs::path pdf = dir / ("format" + std::to_string(++n) + ".pdf");
+        printer->Print(pdf.string());
+        const std::string bytes = ReadAll(pdf);
+        EXPECT_NE(bytes.find(c.mediaBox), std::string::npos);
+        EXPECT_EQ(CountPdfPages(bytes), c.pages);
+        // Printing turns the paper back: the format is the user's, not the last view's.
+        EXPECT_EQ(printer->GetPaperRect(), CLongRect_AC(0, 0, paper.h, paper.v));
+        c.view->RemoveBehavior(printer);
+        delete printer;
+    }
+}
+
 TEST_F(PrintFixture, AnUnwritablePathIsAnErrorAndLeavesNoFile) {
     TStdPrintHandler* handler = new TStdPrintHandler(nullptr, &view, false, false);
     fs::path target = dir / "missing" / "out.pdf";

@@ -107,12 +107,51 @@ TEST_F(ScrollerFixture, RevealingScrollsTheLeastThatShowsTheRectangle) {
         {"above", {0, 500}, {10, 300, 50, 320}, {0, 300}},
         {"right", {0, 0}, {250, 10, 260, 20}, {60, 0}},
         {"taller than the scroller shows its top", {0, 0}, {0, 300, 10, 600}, {0, 300}},
+        {"below, between units", {0, 0}, {10, 305, 50, 325}, {0, 225}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         scroller->ScrollTo(c.from, false);
         scroller->RevealRect(c.rect, false);
         EXPECT_EQ(scroller->GetTranslation(), c.expected);
+    }
+}
+
+// Held to whole units, a reveal further on rounds up, so that the rectangle's far edge shows;
+// one that would then lose its near edge keeps that instead.
+TEST_F(ScrollerFixture, ARevealHeldToUnitsShowsTheWholeRectangle) {
+    scroller->SetScrollParameters({10, 20}, true, true);
+    struct Case {
+        const char* what;
+        CLongRect_AC rect;
+        SInt32 expected;
+    };
+    const Case cases[] = {
+        {"a row between units", {10, 305, 50, 325}, 240},
+        {"a row on a unit", {10, 300, 50, 320}, 220},
+        {"nearly as tall as the scroller", {10, 301, 50, 395}, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scroller->ScrollTo({0, 0}, false);
+        scroller->RevealRect(c.rect, false);
+        EXPECT_EQ(scroller->GetTranslation().v, c.expected);
+    }
+}
+
+// A scroller sized with its window puts its bars beside it again; the bars' own size
+// determiners do not move them a second time.
+TEST_F(ScrollerFixture, BarsFollowAScrollerSizedWithItsWindow) {
+    scroller->SetSizeDeterminers(sizeRelSuperView, sizeRelSuperView);
+    Bar(kVSB)->SetSizeDeterminers(sizeFixed, sizeRelSuperView);
+    Bar(kHSB)->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
+    for (const CLongPoint_AC& size : {CLongPoint_AC(340, 300), CLongPoint_AC(260, 200)}) {
+        SCOPED_TRACE(testing::Message() << size.h << " x " << size.v);
+        window->Resize(size, true);
+        const CLongRect_AC frame = scroller->GetFrame();
+        EXPECT_EQ(frame, CLongRect_AC(10, 10, size.h - 90, size.v - 130));
+        EXPECT_EQ(Bar(kVSB)->GetFrame(), CLongRect_AC(frame.right, 10, frame.right + 16, frame.bottom));
+        EXPECT_EQ(Bar(kHSB)->GetFrame(), CLongRect_AC(10, frame.bottom, frame.right, frame.bottom + 16));
     }
 }
 
