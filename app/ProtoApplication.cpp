@@ -92,6 +92,7 @@ void RegisterApplicationClasses() {
     InitUDisplayWnd();
     InitUVBCMgr();
     InitUDotRWnd();
+    InitUPasteRez();
     InitUWSWnd();
     InitUAttrWnd();
     InitUHierWnd();

@@ -13,6 +13,7 @@
 #include "app/ViewWindow.h"
 #include "app/ViewerWindow.h"
 #include "editor/DisplayWindow.h"
+#include "editor/PasteVVV.h"
 #include "editor/ToolPalette.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"
@@ -265,21 +266,18 @@ OSStatus TProtoApplication::DoUpdateStatusEvent(const HICommandStatus& status) {
 
 // ---- The clipboard ---------------------------------------------------------------------------
 
-TView* TProtoApplication::CreateClipsProtoView(CVBCManager*) {
+namespace {
+// The view resource of views another program put on the desk scrap.
+constexpr ResID kAlienClipRsrcID = 5678;
+constexpr char kAlienClipRsrcName[] = "External View";
+}  // namespace
+
+TView* TProtoApplication::CreateClipsProtoView(CVBCManager* manager) {
     CUseApplicationResFile useApplication;
     ThrowIfBadAlloc_AC(gProtoViewServer);
-    // Read as the editor reads: the clipboard view's own class is the editing windows', and
-    // until it is there the view stands in as the plain view its signature names.
-    CEditorModeScope editor(*gProtoViewServer, true);
     std::unique_ptr<TView> clipView(gProtoViewServer->DoCreateViews(nullptr, nullptr, kClipViewID, CLongPoint_AC()));
     ThrowIfBadAlloc_AC(clipView.get());
-    // The clipboard view itself is not edited: the reading gave it an editing behavior only
-    // because it reads as the editor reads.
-    while (TBehavior* behavior = clipView->GetFirstBehavior()) {
-        clipView->RemoveBehavior(behavior);
-        if (gObjectDictionary) gObjectDictionary->DeleteOwner(behavior);
-        delete behavior;
-    }
+    if (auto* clip = dynamic_cast<TPasteVVV*>(clipView.get())) clip->SetPrefsAndRsrcInfo(manager);
     return clipView.release();
 }
 
@@ -323,9 +321,20 @@ TView* TProtoApplication::MakeViewForAlienClipboard() {
     auto framework = [&]() -> TView* { return clipboard ? clipboard->FrameworkViewForAlienClipboard() : nullptr; };
     if (!data) return framework();
     std::unique_ptr<TView> clipView(CreateClipsProtoView(nullptr));
+    auto* clip = dynamic_cast<TPasteVVV*>(clipView.get());
     try {
-        std::unique_ptr<TWindow> window(MakeViewsForClipboard(nullptr, clipView.get(), data.get()));
+        if (clip) {
+            // The clip's entry owns the image from here on: it is freed once, with the clip.
+            auto resources = std::make_unique<CRsrcInfoList>();
+            const ResType type = IsThreeOhImage(data.get()) ? kViewResourceType : kOldViewResourceType;
+            resources->InsertLast(
+                new CRsrcInfo(data.release(), kAlienClipRsrcID, CStr255_AC(kAlienClipRsrcName), type));
+            clip->SetViewRsrcList(std::move(resources));
+        }
+        Handle image = clip ? clip->GetViewRsrcHdl() : data.get();
+        std::unique_ptr<TWindow> window(MakeViewsForClipboard(nullptr, clipView.get(), image));
         if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
+        if (clip) clip->SetToPICTSize();
     } catch (const CException_AC&) {
         // Another program's data that does not read as views: the scrap is offered as the
         // framework offers any scrap, and nothing of it is half taken.

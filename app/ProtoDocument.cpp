@@ -35,6 +35,7 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "framework/views/ViewServer.h"
+#include "streams/CLSSData.h"
 
 namespace {
 
@@ -649,6 +650,13 @@ SInt32 TProtoDocument::FindCLSSTemplate(const CStr255_AC& className, bool& fromA
     SInt32 position = shared ? shared->FindCLSSTemplate(className) : 0;
     fromApplication = position != 0;
     return position;
+}
+
+bool TProtoDocument::AddPastedCLSSTemplate(const CRsrcInfo& record) {
+    const CStr255_AC className(record.GetName().View());
+    if (!record.GetData() || className.IsEmpty() || fTemplates->FindCLSSTemplate(className)) return false;
+    fTemplates->AddCLSSTemplate(record);
+    return true;
 }
 
 CLSSData* TProtoDocument::GetCLSSTemplate(SInt32 position, bool fromApplication) const {

@@ -16,6 +16,7 @@
 class CGenProgMeter;
 class CLSSData;
 class CLSSMgr;
+class CRsrcInfo;
 class CMapIDToString;
 class CPrefs;
 class CTempResFile;
@@ -125,6 +126,10 @@ public:
     // first. A base met before (a cycle of base names) ends the walk.
     void ReadBaseData(const CLSSData& tmpl, CLSSData& into) const;
     CLSSMgr* GetTemplates() const { return fTemplates.get(); }
+    // A class template that came on the clipboard (a 'CLSS' record) joins the document's, unless
+    // the document has its own template of that class; under another ID when one of its
+    // templates has the ID. A damaged template raises and adds nothing. Whether it was added.
+    bool AddPastedCLSSTemplate(const CRsrcInfo& record);
 
     CPrefs* GetPrefs() const { return fPrefs; }
     CMapIDToString* GetIDToNameTable() const { return fIDToName; }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/ResourceWriting.h"
@@ -9,6 +10,7 @@
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/ViewRsrcSortedList.h"
+#include "app/ViewUtilities.h"
 #include "app/ViewWindow.h"
 #include "framework/application/Application.h"
 #include "framework/clipboard/ClipboardMgr.h"
@@ -21,7 +23,12 @@
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Behavior.h"
 #include "framework/views/ViewServer.h"
+#include "streams/ObjectDictionary.h"
+#include "streams/ProtoViewServer.h"
 
 namespace {
 
@@ -61,6 +68,15 @@ std::vector<ResID> OtherTextListsOf(const CRsrcInfo& resource) {
     } catch (const CException_AC&) { return {}; }
     std::erase(lists, resource.GetRsrcID());
     return lists;
+}
+
+// The clip's views are not edited: their edit-mode behavior goes.
+void RemoveEditBehavior(TView* view) {
+    for (TBehavior* behavior = view->GetFirstBehavior(); behavior; behavior = behavior->GetNextBehavior())
+        if (behavior->GetIdentifier() == kInterActionID) {
+            if (view->RemoveBehavior(behavior)) delete behavior;
+            return;
+        }
 }
 
 template <class List>
@@ -129,17 +145,11 @@ ResID GetFreeViewID(const TProtoDocument& document, ResType type) {
 }
 
 std::unique_ptr<TPasteVVV> CreateClipsProtoView(CVBCManager* manager) {
-    std::unique_ptr<TView> root;
-    {
-        CUseApplicationResFile useApplication;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        root.reset(server->DoCreateViews(nullptr, nullptr, kClipViewID, CLongPoint_AC()));
-    }
+    ThrowIfBadAlloc_AC(gProtoApplication);
+    std::unique_ptr<TView> root(gProtoApplication->CreateClipsProtoView(manager));
     std::unique_ptr<TPasteVVV> clip(dynamic_cast<TPasteVVV*>(root.get()));
     ThrowIfBadAlloc_AC(clip.get());
     root.release();
-    clip->SetPrefsAndRsrcInfo(manager);
     return clip;
 }
 
@@ -235,7 +245,8 @@ void TCCPCmd::RemoveFromScratch(ResType type, ResID id) {
 
 TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoDocument* document,
                    CommandNumber command)
-    : TCCPCmd(command, listView, list, document, command != cCopy), fDelete(command == cCut || command == cClear) {
+    : TCCPCmd(command, listView, list, document, command != cCopy), MCopyable(document),
+      fDelete(command == cCut || command == cClear) {
     SetChangesClipboard(command != cClear);
     const std::vector<SInt32> rows = SelectedRowsRefusingISO();
     if (ChangesClipboard() && !rows.empty()) {
@@ -258,6 +269,7 @@ TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoD
         CRsrcSortedList& clipTexts = fClipView->GetStrLists();
         while (texts.GetSize() > 0) clipTexts.InsertElementInOrder(texts.DeleteAt(1));
         fClipView->SetViewRsrcList(std::move(resources));
+        ReadClipViews();
         fClipView->SetToPICTSize();
     }
     if (fDelete)
@@ -266,6 +278,57 @@ TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoD
             manager->Close();
             fDeleteList.InsertLast(manager);
         }
+}
+
+void TCopyCmd::ReadClipViews() {
+    Handle image = fClipView->GetViewRsrcHdl();
+    const CRsrcInfo* first = fClipView->GetViewRsrcList().First();
+    if (!image || !gProtoApplication || !first || first->GetRsrcType() != kViewResourceType) return;
+    try {
+        std::unique_ptr<TWindow> window(gProtoApplication->MakeViewsForClipboard(fDocument, fClipView.get(), image));
+        if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
+    } catch (const CException_AC&) {
+        // A resource the editor cannot read travels as it is, without views to show.
+        while (fClipView->CountSubViews() > 0) delete fClipView->RemoveSubView(fClipView->GetSubView(0));
+        return;
+    }
+    for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) AddAssocResources(fClipView->GetSubView(i));
+    for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) {
+        RemoveEditBehavior(fClipView->GetSubView(i));
+        ForEachViewBelow(fClipView->GetSubView(i), RemoveEditBehavior);
+    }
+}
+
+void TCopyCmd::AddAssocResources(TView* view) {
+    TPasteVVV* clip = fClipView.get();
+    auto addTemplate = [&](const MStreamable_AC* object) {
+        if (const SInt32 index = CheckCLSSRef(object, clip); index > 0) AddCLSSRef(index, clip);
+    };
+    auto record = [&](TView* each) {
+        CheckRsrcRef(each, clip);
+        if (HasStrListID(each)) AddStrListRef(each);
+        if (const TAdornerList* adorners = each->GetAdornerList())
+            for (SInt32 i = 0; i < adorners->GetSize(); ++i) addTemplate(adorners->At(i).fAdorner);
+        for (TBehavior* behavior = each->GetFirstBehavior(); behavior; behavior = behavior->GetNextBehavior())
+            addTemplate(behavior);
+    };
+    record(view);
+    ForEachViewBelow(view, record);
+}
+
+void TCopyCmd::AddStrListRef(TView* view) {
+    const ResID id = GetStrListID(view);
+    if (id == -1) return;
+    CStr255_AC name;
+    OwnedHandle data(ExtractRsrcHandle(id, kStrListResType, name));
+    if (!data) return;
+    CRsrcSortedList& lists = fClipView->GetStrLists();
+    for (ArrayIndex_AC i = 1; i <= lists.GetSize(); ++i) {
+        const CRsrcInfo* list = lists.At(i);
+        if (list->GetRsrcType() == kStrListResType && list->GetRsrcID() == id && list->GetName().View() == name.View())
+            return;
+    }
+    lists.InsertElementInOrder(new CRsrcInfo(data.release(), id, name, kStrListResType));
 }
 
 TCopyCmd::~TCopyCmd() {
@@ -337,6 +400,8 @@ TPasteCmd::TPasteCmd(CommandNumber command, TVVTextListView* listView, CViewRsrc
         AddPasteable(*resources.At(i), [&](ResID id) { return FindByID(texts, id); });
     CAssocList& assoc = clip->GetAssocResources();
     for (ArrayIndex_AC i = 1; i <= assoc.GetSize(); ++i) fAssoc.InsertLast(new CRsrcInfo(*assoc.At(i)));
+    CRsrcSortedList& templates = clip->GetCLSSRefs();
+    for (ArrayIndex_AC i = 1; i <= templates.GetSize(); ++i) fTemplates.InsertLast(new CRsrcInfo(*templates.At(i)));
 }
 
 TPasteCmd::~TPasteCmd() = default;
@@ -381,6 +446,7 @@ void TPasteCmd::DoIt() {
     try {
         fRemap = AddAssocToDocument(*fDocument, fAssoc, fAddedAssoc);
         for (Pasteable& item : fPasteable) fAddedList.InsertLast(AddToViewViewer(item));
+        AddTemplatesOnce();
     } catch (...) {
         // Half a paste is none: what was added goes again.
         RemoveAdded();
@@ -389,6 +455,15 @@ void TPasteCmd::DoIt() {
     UpdateRows();
     for (ArrayIndex_AC i = 1; i <= fAddedList.GetSize(); ++i) SetSelections(fAddedList.At(i));
     fListView->ForceRedraw();
+}
+
+void TPasteCmd::AddTemplatesOnce() {
+    if (fTemplatesAdded) return;
+    for (ArrayIndex_AC i = 1; i <= fTemplates.GetSize(); ++i) {
+        // A damaged template raises, and the paste as a whole is undone.
+        fDocument->AddPastedCLSSTemplate(*fTemplates.At(i));
+    }
+    fTemplatesAdded = true;
 }
 
 CVBCManager* TPasteCmd::AddToViewViewer(Pasteable& item) {

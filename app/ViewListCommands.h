@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/AssocResources.h"
-#include "editor/PasteVVV.h"
+#include "editor/Copyable.h"
 #include "framework/commands/Command.h"
 #include "framework/foundation/List_AC.h"
 #include "framework/toolbox/MacTypes.h"
@@ -69,8 +69,10 @@ protected:
     TProtoDocument* fDocument;           // not owned: the context
 };
 
-// Cut (103), copy (104) or clear (106) of the selected rows.
-class TCopyCmd : public TCCPCmd {
+// Cut (103), copy (104) or clear (106) of the selected rows. The clip carries what the copied
+// views refer to: their resources, texts and text lists, and the class templates of their
+// classes, behaviors and adorners.
+class TCopyCmd : public TCCPCmd, public MCopyable {
 public:
     TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoDocument* document, CommandNumber command);
     ~TCopyCmd() override;
@@ -86,7 +88,15 @@ public:
     const TemplateList_AC<CVBCManager>& GetDeleteList() const { return fDeleteList; }
     bool HoldsManagers() const { return fManagersOut; }
 
+    // Records the view and every view below it in the clip: its resources and text, its text
+    // list, and the class templates of its class, its adorners and its behaviors.
+    void AddAssocResources(TView* view);
+    // The view's text list on the clip, once.
+    void AddStrListRef(TView* view);
+
 private:
+    // The views of the first copied resource into the clip view, what they refer to recorded.
+    void ReadClipViews();
     void DoTheCut();
     void FreeRsrcList();
 
@@ -117,6 +127,9 @@ protected:
     void AddPasteable(const CRsrcInfo& resource, const std::function<const CRsrcInfo*(ResID)>& findTexts);
 
 private:
+    // The clip's class templates join the document the first time the paste is done; they stay
+    // when it is undone, as the document's other templates do.
+    void AddTemplatesOnce();
     struct Pasteable {
         std::unique_ptr<CRsrcInfo> resource;
         std::unique_ptr<CRsrcInfo> texts;                    // its 'STR#', or none
@@ -139,6 +152,8 @@ private:
     std::vector<Pasteable> fPasteable;
     TemplateList_AC<CVBCManager> fAddedList;  // the list owned, not the managers
     CAssocList fAssoc;                        // what the pasted views use, copies of the clip's
+    CRsrcInfoList fTemplates;                 // the class templates of the clip's views, copies
+    bool fTemplatesAdded = false;             // they join the document once, on the first DoIt
     CAddedResources fAddedAssoc;              // of those, what this command put into the scratch file
     CAssocRemap fRemap;                       // the IDs they took where theirs were taken
 };

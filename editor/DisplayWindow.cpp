@@ -9,6 +9,7 @@
 #include "app/VBCManager.h"
 #include "editor/MeasureWindow.h"
 #include "editor/PasteVVV.h"
+#include "editor/WSCopyCmd.h"
 #include "framework/application/Application.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/MacErrors.h"
@@ -144,6 +145,9 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
                 // The window's own target takes the keys again, not the floating window.
                 (GetWindowTarget() ? GetWindowTarget() : this)->BecomeTarget();
                 return;
+            case cCut:
+            case cCopy: CreateCopyCmd(command); return;
+            case cClear: CreateClearCmd(command); return;
             case cSelectAll:
                 ApplyChanges();
                 fManager->SelectAllViews();
@@ -172,6 +176,8 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
         }
     }
     if (command == cMeasureWindow) return CommandState{edit, gMeasureWindow != nullptr};
+    if (command == cCut || command == cCopy || command == cClear)
+        return CommandState{edit && fManager->HasProtoView() && fManager->AnyViewsSelected(true)};
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll) return CommandState{subviews && edit};
@@ -187,12 +193,28 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     return std::nullopt;
 }
 
+void TDisplayWindow::CreateCopyCmd(CommandNumber command) {
+    // A paste still undoable ends there: what it shares of the clipboard is about to change.
+    // Announced past the document's own Changed, which would count it as an edit.
+    if (TDocument* document = GetDocument()) document->TEventHandler::Changed(kClipboardReplacedChange, this);
+    auto* copy = new TWSCopyCmd(command, fManager);
+    ThrowIfBadAlloc_AC(copy);
+    gApplication->PostCommand(copy);
+}
+
+void TDisplayWindow::CreateClearCmd(CommandNumber command) {
+    auto* clear = new TWSClearCmd(command, fManager);
+    ThrowIfBadAlloc_AC(clear);
+    gApplication->PostCommand(clear);
+}
+
 void TDisplayWindow::DoSetupMenus() {
     TWindow::DoSetupMenus();
     auto setUp = [this](CommandNumber command) {
         if (std::optional<CommandState> state = StateOf(command)) EnableCheck(command, state->enable, state->check);
     };
-    for (CommandNumber command : {cSelectAll, cMeasureWindow, cPageSetup, cPrintOne, cPrint}) setUp(command);
+    for (CommandNumber command : {cCut, cCopy, cClear, cSelectAll, cMeasureWindow, cPageSetup, cPrintOne, cPrint})
+        setUp(command);
     for (const WindowKindRow& row : kWindowKindRows) setUp(row.kind);
 }
 

@@ -15,6 +15,9 @@
 
 class CVBCManager;
 
+// What a window's document announces before a copy or a cut replaces the clipboard.
+inline constexpr ChangeID_AC kClipboardReplacedChange = 1001;
+
 // The code an alignment command carries (5 and 6 are swapped against the menu order).
 enum Alignment : SInt16 {
     kAlignLeft = 1,
@@ -91,7 +94,7 @@ public:
     // and the function keys give their alignment commands when those are enabled.
     void DoKeyEvent(TToolboxEvent* event) override;
     void DoCommandKeyEvent(TToolboxEvent* event) override;
-    // Select all and the commands that open the resource's windows.
+    // Cut, copy, clear, select all and the commands that open the resource's windows.
     void DoMenuCommand(CommandNumber command) override;
     void DoSetupMenus() override;
     // The same rules as DoSetupMenus for the one command; eventNotHandledErr at once for a
@@ -104,6 +107,11 @@ public:
     // Where a shown window is, the manager remembers for its kind.
     void Locate(const CLongPoint_AC& location, bool invalidate) override;
     void Resize(const CLongPoint_AC& size, bool invalidate) override;
+
+    // Posts a copy or a cut of the selected views (the document first announces that the
+    // clipboard is about to change), or a clear.
+    void CreateCopyCmd(CommandNumber command);
+    void CreateClearCmd(CommandNumber command);
 
 private:
     struct CommandState {

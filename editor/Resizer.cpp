@@ -8,6 +8,7 @@
 #include "editor/DisplayWindow.h"
 #include "editor/EditorGlobals.h"
 #include "editor/MeasureWindow.h"
+#include "framework/documents/Document.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Control.h"
 #include "framework/views/Scroller.h"

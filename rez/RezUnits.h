@@ -3,3 +3,5 @@
 
 // Registers the ".r" window and its palette for the window's layout.
 void InitUDotRWnd();
+// Gives the clip view its Rez writers, for the text it puts on the desk scrap.
+void InitUPasteRez();

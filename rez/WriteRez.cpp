@@ -670,6 +670,19 @@ Handle CWriteRez::ReturnAsText() {
     return fBuffer->ReturnText();
 }
 
+Handle CWriteRez::ReturnResourceAsText(ResID id, const CStr255_AC& name, TView* root, ResType type, bool cutWhenFull) {
+    ClearText();
+    fSuperViewID = 'root';
+    try {
+        PutOutViews(id, name, root, type);
+        DrainPending();
+    } catch (const CException_AC& e) {
+        if (!cutWhenFull || e.GetError() != kLongStringFullErr) throw;
+        fPendingLength = 0;
+    }
+    return fBuffer->ReturnText();
+}
+
 void CWriteRez::WriteViewsToFile() {
     if (fOutputFile == 0) ThrowException_AC(kRezFileNotOpenErr, "the Rez text file is not open");
     ClearText();

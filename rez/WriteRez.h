@@ -190,6 +190,10 @@ public:
     SInt16 GetColumn() const { return fColumn; }
 
 protected:
+    // One whole resource as text in a new handle (the caller's), whatever the file parameters:
+    // with `cutWhenFull` a text that passes the buffer's limit ends where it stopped, without a
+    // warning; otherwise that error passes on.
+    Handle ReturnResourceAsText(ResID id, const CStr255_AC& name, TView* root, ResType type, bool cutWhenFull);
     // The resource's data for the source choice; null when there is none to write. The caller
     // owns the handle when `owned` is set.
     virtual Handle GetSourceData(ResID id, ResType type, TView* root, bool& owned);

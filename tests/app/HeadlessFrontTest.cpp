@@ -434,3 +434,31 @@ TEST_F(HeadlessFront, AnUnknownScriptLineStopsWithStatusTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Backspace on one button of 'View' 1001 and Cut from the menu on another, then Save: the file
+// read by viewdump no longer holds either, and holds the views around them.
+TEST_F(HeadlessFront, ViewsClearedAndCutOnTheWorksheetStayGoneWhenSaved) {
+    const std::string file = CopyOfFixture();
+    const RunResult run =
+        RunProgram(fFolder.Path(),
+                   WriteScript("wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\nclick @inst\n"
+                               "wait-idle\nkey delete\nwait-idle\nclick @opti\nwait-idle\nmenu 103\nwait-idle\n"
+                               "menu 30\nwait-idle\nquit\n"),
+                   "'" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+    const std::string command = "'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' 1001 2>&1";
+    std::string tree;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 256> buffer;
+        while (fgets(buffer.data(), int(buffer.size()), pipe)) tree += buffer.data();
+        pclose(pipe);
+    }
+    for (const char* gone : {"'inst'", "'opti'"}) EXPECT_EQ(tree.find(gone), std::string::npos) << gone;
+    for (const char* kept : {"'vie4'", "'vie5'", "'invw'", "'bovw'"})
+        EXPECT_NE(tree.find(kept), std::string::npos) << kept << "\n" << tree;
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "app/EditorGlobals.h"
 #include "app/Prefs.h"
 #include "app/ProtoView.h"
+#include "editor/PasteVVV.h"
 #include "app/SavedState.h"
 #include "app/VBCManager.h"
 #include "app/ViewWindow.h"
@@ -387,6 +388,17 @@ TEST_F(ModesTest, AnotherProgramsViewDataBecomesTheClipboardView) {
         ASSERT_EQ(clip->CountSubViews(), SInt32(c.views.size()));
         for (size_t i = 0; i < c.views.size(); ++i) EXPECT_EQ(clip->GetSubView(SInt32(i))->GetIdentifier(), c.views[i]);
         EXPECT_EQ(clip->SearchSubView('CCCP'), nullptr);
+        // The clip holds the scrap's image as its one view resource, sized to its views.
+        auto* pasteClip = dynamic_cast<TPasteVVV*>(clip.get());
+        ASSERT_NE(pasteClip, nullptr);
+        ASSERT_EQ(pasteClip->GetViewRsrcList().GetSize(), 1);
+        const CRsrcInfo& entry = *pasteClip->GetViewRsrcList().First();
+        EXPECT_EQ(entry.GetRsrcID(), 5678);
+        EXPECT_EQ(entry.GetName().View(), "External View");
+        EXPECT_EQ(entry.GetRsrcType(), ResType('View'));
+        ASSERT_NE(entry.GetData(), nullptr);
+        EXPECT_EQ(GetHandleSize(entry.GetData()), Size(c.data.size()));
+        EXPECT_GE(clip->GetSize().h, 30);
     }
 }
 

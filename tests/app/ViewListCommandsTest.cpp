@@ -13,7 +13,11 @@
 #include "editor/PasteVVV.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
+#include "framework/views/Behavior.h"
+#include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
+#include "streams/CLSSData.h"
+#include "streams/ObjectDictionary.h"
 #include "framework/views/StaticText.h"
 #include "tests/app/ViewWritingTestSupport.h"
 
@@ -709,6 +713,71 @@ TEST_F(ViewListCommandsTest, APopupNamingNoMenuKeepsMenuIDZeroThroughDuplicateAn
         App().PerformAsEvent([&] { document->SaveFile(cSave, file, false); });
         EXPECT_EQ(menuIDs(), std::vector<SInt16>(size_t(save + 1), 0));
     }
+}
+
+// A view resource whose picture names 'PICT' 200 and whose behavior is of a class with a
+// document template: copied from the list, the clip carries the template; pasted into a
+// document whose 'PICT' 200 is another picture, the picture comes under an ID free there and the
+// template joins the document's.
+TEST_F(ViewListCommandsTest, ACopiedViewResourceTakesItsPictureAndItsBehaviorsTemplate) {
+    const Bytes picture(40, 7), otherPicture(30, 9);
+    TView root(CLongPoint_AC(0, 0), CLongPoint_AC(200, 100));
+    root.SetViewVersion(0x0300);
+    auto* shown = new TPicture;
+    shown->SetPictureRsrcID(200, false);
+    shown->Resize(CLongPoint_AC(40, 30), false);
+    shown->SetIdentifier('pict');
+    root.AddSubView(shown);
+    auto* behavior = new TBehavior;
+    shown->AddBehavior(behavior);
+    gObjectDictionary->MakeNewExtraInfo(behavior, CStr255_AC("TMyBehavior"), true);
+    CLSSData tmpl;
+    tmpl.fName = CStr255_AC("TMyBehavior");
+    tmpl.fBaseClassName = CStr255_AC("TBehavior");
+    tmpl.fRsrcID = 400;
+    OwnedHandle tmplImage(tmpl.WriteToHandle());
+    const Bytes tmplBytes(reinterpret_cast<const UInt8*>(*tmplImage),
+                          reinterpret_cast<const UInt8*>(*tmplImage) + GetHandleSize(tmplImage.get()));
+    Bytes image;
+    {
+        // As the editor writes it: the behavior under its own class name.
+        CEditorModeScope editor(*gProtoViewServer, true);
+        OwnedHandle h(gProtoViewServer->WriteViewsToHandle(&root));
+        image = BytesOf(h.get());
+    }
+    TProtoDocument* source = Open(MakeFile("PictureSource", {{kViewResourceType, 300, "Pictured", image},
+                                                             {'PICT', 200, "Picture", picture},
+                                                             {'CLSS', 400, "TMyBehavior", tmplBytes}}));
+    ASSERT_NE(source, nullptr);
+    SelectRows(*source, {1});
+    Run(*source, cCopy);
+    auto* clip = dynamic_cast<TPasteVVV*>(gClipboardMgr->GetClipView());
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->GetCLSSRefs().GetSize(), 1);
+    EXPECT_EQ(clip->GetCLSSRefs().At(1)->GetName().View(), "TMyBehavior");
+    // One item per copied view: the resource's root and its picture.
+    ASSERT_EQ(clip->GetItems().GetSize(), 2);
+    ASSERT_NE(clip->GetItems().At(2)->GetFirst(), nullptr);
+    EXPECT_NE(clip->GetItems().At(2)->GetFirst()->GetData(), nullptr);
+
+    TProtoDocument* target =
+        Open(MakeFile("PictureTarget", Join({TextView(128, "Mine", "Mine"), {{'PICT', 200, "Other", otherPicture}}})));
+    ASSERT_NE(target, nullptr);
+    Run(*target, cPaste);
+    CVBCManager* pasted = Manager(*target, kViewResourceType, 300);
+    ASSERT_NE(pasted, nullptr);
+    pasted->UpdateProtoView();
+    auto* pastedPicture = dynamic_cast<TPicture*>(pasted->GetProtoView()->SearchSubView('pict'));
+    ASSERT_NE(pastedPicture, nullptr);
+    const ResID named = pastedPicture->GetRsrcID();
+    EXPECT_NE(named, 200);
+    Handle held = target->GetSDResource('PICT', named);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(Bytes(reinterpret_cast<const UInt8*>(*held), reinterpret_cast<const UInt8*>(*held) + GetHandleSize(held)),
+              picture);
+    bool shared = true;
+    EXPECT_GT(target->FindCLSSTemplate(CStr255_AC("TMyBehavior"), shared), 0);
+    EXPECT_FALSE(shared);
 }
 
 }  // namespace

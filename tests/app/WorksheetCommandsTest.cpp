@@ -45,7 +45,7 @@ using namespace app_test;
 
 // The window 'View' 128 (360 by 260): a button where the in-place editor's frame is worked out,
 // a container with a view inside, a plain view and a number text.
-std::unique_ptr<TWindow> EditedWindow() {
+std::unique_ptr<TWindow> CommandsWindow() {
     auto window = std::make_unique<TWindow>();
     window->Resize(CLongPoint_AC(360, 260), false);
     window->SetViewVersion(kViewVersion3);
@@ -87,7 +87,7 @@ protected:
     // The worksheet of 'View' 128 or 129, placed clear of the tool palette and the measure
     // window, which float at the top left.
     CVBCManager& OpenWorksheet(ResID id, std::vector<FileResource> extra = {}) {
-        std::vector<FileResource> resources = {{'View', 128, "Window", ImageOf(*EditedWindow())},
+        std::vector<FileResource> resources = {{'View', 128, "Window", ImageOf(*CommandsWindow())},
                                                {'View', 129, "Empty", ImageOf(*EmptyWindow())}};
         for (FileResource& r : extra) resources.push_back(std::move(r));
         if (TWindow* worksheet = WorksheetFixture::OpenWorksheet(resources, id))

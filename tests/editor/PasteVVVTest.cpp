@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/Copyable.h"
 #include "editor/PasteVVV.h"
 #include "framework/clipboard/Scrap.h"
 #include "framework/toolbox/Handles.h"
@@ -71,6 +72,56 @@ TEST(PasteVVV, TheFirstViewResourceIsTheClipsOwnAndGoesOnTheDeskScrapWhenItIs30)
         clip.WriteToDeskScrap();
         EXPECT_EQ(GetDeskScrap().Has('View'), c.exported);
         if (c.exported) { EXPECT_EQ(GetDeskScrap().GetSize('View'), Size(c.image.size())); }
+    }
+}
+
+// The clip's view resource takes the handle given: 'View' only for an image that begins with the
+// 3.0 word; a null or one-byte image is 'view' and is never read past its end. A second handle
+// replaces the first, which the clip frees.
+TEST(PasteVVV, TheViewResourceHandleIsThreeOhOnlyWithTheVersionWord) {
+    const struct {
+        const char* what;
+        std::vector<UInt8> image;  // empty: a null handle
+        ResType type;
+    } cases[] = {
+        {"a null handle", {}, 'view'},
+        {"one byte", {0x03}, 'view'},
+        {"the 3.0 word", {0x03, 0x00}, 'View'},
+        {"a 2.0 image", {0x00, 0x02, 0x01}, 'view'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPasteVVV clip;
+        Handle h = c.image.empty() ? nullptr : HandleOf(c.image);
+        clip.SetViewRsrcHdl(h);
+        ASSERT_EQ(clip.GetViewRsrcList().GetSize(), 1);
+        EXPECT_EQ(clip.GetViewRsrcHdl(), h);
+        EXPECT_EQ(clip.GetViewRsrcList().First()->GetRsrcType(), c.type);
+        EXPECT_EQ(clip.GetViewRsrcList().First()->GetRsrcID(), 6969);
+        EXPECT_EQ(IsThreeOhImage(h), c.type == 'View');
+        Handle again = HandleOf({0x03, 0x00, 0x00});
+        clip.SetViewRsrcHdl(again);
+        ASSERT_EQ(clip.GetViewRsrcList().GetSize(), 1);
+        EXPECT_EQ(clip.GetViewRsrcHdl(), again);
+        EXPECT_EQ(clip.GetViewRsrcList().First()->GetRsrcType(), ResType('View'));
+    }
+}
+
+TEST(PasteVVV, PairedResourceTypes) {
+    const struct {
+        ResType given, first, second;
+        bool isSecond;
+    } cases[] = {
+        {'ICON', 'ICON', 'cicn', false}, {'cicn', 'ICON', 'cicn', true},  {'PAT ', 'PAT ', 'ppat', false},
+        {'ppat', 'PAT ', 'ppat', true},  {'MENU', 'MENU', 'CMNU', false}, {'CMNU', 'MENU', 'CMNU', true},
+        {'PICT', 'PICT', '    ', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        ResType first = 0, second = 0;
+        EXPECT_EQ(WhichTypes(c.given, &first, &second), c.isSecond);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
     }
 }
 

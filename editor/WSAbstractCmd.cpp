@@ -1,0 +1,164 @@
+#include "editor/WSAbstractCmd.h"
+
+#include "app/ProtoDocument.h"
+#include "app/ProtoView.h"
+#include "app/VBCManager.h"
+#include "editor/DisplayWindow.h"
+#include "framework/application/Application.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
+#include "resources/WindowKinds.h"
+#include "streams/ObjectDictionary.h"
+
+namespace {
+
+constexpr IdentifierType kBlankIdentifier = '    ';
+constexpr IdentifierType kWorksheetDialogID = 'DLOG';
+constexpr IdentifierType kHierarchyViewID = 'DCMP';
+
+// The scroller's bars: those tied to it, else (an edited scroller need not be tied to its bars)
+// the scroller scroll bars beside it that bear the identifiers it names.
+std::vector<TView*> ScrollBarsOf(TView* view) {
+    std::vector<TView*> bars;
+    auto* scroller = dynamic_cast<TScroller*>(view);
+    if (!scroller) return bars;
+    const IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
+    for (SInt16 index : {kVSB, kHSB}) {
+        TView* bar = scroller->GetScrollBar(index);
+        if (!bar && ids[index] != kBlankIdentifier)
+            if (TView* superView = scroller->GetSuperView())
+                for (SInt32 i = 0; i < superView->CountSubViews() && !bar; ++i) {
+                    TView* sibling = superView->GetSubView(i);
+                    if (sibling->GetIdentifier() == ids[index] && dynamic_cast<TScrollerScrollBar*>(sibling))
+                        bar = sibling;
+                }
+        if (bar) bars.push_back(bar);
+    }
+    return bars;
+}
+
+void DeleteView(TView* view) {
+    if (gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(view);
+    delete view;
+}
+
+}  // namespace
+
+void KLUDGE_TARGET_IMPROVE(CVBCManager* manager) {
+    TWindow* active = gApplication ? gApplication->GetActiveWindow() : nullptr;
+    if (manager) {
+        if (TDisplayWindow* worksheet = manager->GetWindowOfKind(kWorksheetWindowKind))
+            if (TView* dialog = worksheet->SearchSubView(kWorksheetDialogID)) {
+                worksheet->SetWindowTarget(dialog);
+                if (worksheet == active && dialog->BecomeTarget()) return;
+            }
+        if (TDisplayWindow* hierarchy = manager->GetWindowOfKind(kHierarchyWindowKind);
+            hierarchy && hierarchy == active)
+            if (TView* list = hierarchy->SearchSubView(kHierarchyViewID); list && list->BecomeTarget()) return;
+    }
+    if (gApplication) gApplication->BecomeTarget();
+}
+
+TWSAbstractCmd::TWSAbstractCmd(CommandNumber command, CVBCManager* manager)
+    : TCommand(command, manager ? manager->GetDocument() : nullptr, true, command != cCopy), fManager(manager) {
+    ThrowIfNULL_AC(manager, paramErr);
+}
+
+TWSAbstractCmd::~TWSAbstractCmd() {
+    if (fTakenOutWindow) DeleteView(fTakenOutWindow);
+    if (!fTakesViewsOut || !IsDone()) return;
+    for (TView* view : fViews) {
+        // Only what is still out: a view back in a tree belongs to it.
+        if (view == fProtoView || view->GetSuperView()) continue;
+        const std::vector<TView*> bars = fScrollBars[view];
+        DeleteView(view);
+        for (TView* bar : bars)
+            if (!bar->GetSuperView()) DeleteView(bar);
+    }
+}
+
+void TWSAbstractCmd::DoIt() {
+    if (!fManager->AnyViewsSelected(true)) return;
+    TView* special = fManager->GetSpecialView();
+    fSpecialID = special ? special->GetIdentifier() : kBlankIdentifier;
+    fViews.clear();
+    fSuperViews.clear();
+    fProtoView = fManager->GetProtoViewIfRead();
+    if (CViewList* selection = fManager->GetSelectionList())
+        for (ArrayIndex_AC i = 1; i <= selection->GetSize(); ++i) {
+            TView* view = selection->At(i);
+            fViews.push_back(view);
+            fSuperViews.push_back(view->GetSuperView());
+        }
+}
+
+void TWSAbstractCmd::UndoIt() {
+    for (TView* view : fViews)
+        if (view->GetIdentifier() != kBlankIdentifier && view->GetIdentifier() == fSpecialID) {
+            fManager->SetSpecialView(view);
+            return;
+        }
+}
+
+void TWSAbstractCmd::ClearCutViews() {
+    // A snapshot: taking a view out takes it out of the selection too.
+    std::vector<TView*> selected;
+    if (CViewList* selection = fManager->GetSelectionList())
+        for (ArrayIndex_AC i = 1; i <= selection->GetSize(); ++i) selected.push_back(selection->At(i));
+    for (TView* view : selected) RemoveViewGuts(view);
+    KLUDGE_TARGET_IMPROVE(fManager);
+    fManager->RefreshStructure(kNoWindowSender, true);
+}
+
+void TWSAbstractCmd::RemoveViewGuts(TView* view) {
+    if (view == fManager->GetProtoViewIfRead()) {
+        TWindow* window = fManager->DestructiveRead();
+        // A second take on a redo finds no window; the one held stays.
+        if (window) fTakenOutWindow = window;
+        return;
+    }
+    TView* superView = view->GetSuperView();
+    if (!superView) return;
+    view->ForceRedraw();
+    fManager->RemoveViewFromSelection(view);
+    const std::vector<TView*> bars = ScrollBarsOf(view);
+    fScrollBars[view] = bars;
+    superView->RemoveSubView(view);
+    for (TView* bar : bars)
+        if (TView* barSuper = bar->GetSuperView()) barSuper->RemoveSubView(bar);
+}
+
+void TWSAbstractCmd::RestoreView(TView* view, TView* superView) {
+    const bool proto = view == fManager->GetProtoViewIfRead();
+    if (!proto && superView && !view->GetSuperView()) {
+        superView->AddSubView(view);
+        for (TView* bar : fScrollBars[view])
+            if (!bar->GetSuperView()) superView->AddSubView(bar);
+    }
+    fManager->AddViewToSelection(view);
+    KLUDGE_TARGET_IMPROVE(fManager);
+    if (!proto) view->ForceRedraw();
+}
+
+void TWSAbstractCmd::RestoreViewToSelection(TView* view) {
+    fManager->AddViewToSelection(view);
+    if (view != fManager->GetProtoViewIfRead()) view->ForceRedraw();
+}
+
+void TWSAbstractCmd::PutBackRecorded(bool target) {
+    for (size_t i = 0; i < fViews.size(); ++i) RestoreView(fViews[i], fSuperViews[i]);
+    if (fTakenOutWindow) {
+        fManager->ReconstructProtoWindow(fTakenOutWindow);
+        fTakenOutWindow = nullptr;
+    }
+    TWSAbstractCmd::UndoIt();
+    if (target) KLUDGE_TARGET_IMPROVE(fManager);
+    fManager->RefreshStructure(kNoWindowSender, true);
+}
+
+void TWSAbstractCmd::ReselectAndDo() {
+    fManager->ClearSelections();
+    for (TView* view : fViews) RestoreViewToSelection(view);
+    DoIt();
+}

@@ -1,0 +1,63 @@
+// The base of the worksheet's and the hierarchy window's commands on the selected views: it
+// records the selection (each view with its superview, and the special view's identifier),
+// takes views out of the edited tree and puts them back, and keeps the keyboard target on an
+// editor window of the resource. Clear, copy and cut, paste and duplicate derive from it.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "framework/commands/Command.h"
+#include "framework/toolbox/MacTypes.h"
+
+class CVBCManager;
+class TView;
+class TWindow;
+
+// Puts the keyboard target back on an editor view of the resource: the worksheet's dialog view,
+// else the active hierarchy window's hierarchy view, else the application.
+void KLUDGE_TARGET_IMPROVE(CVBCManager* manager);
+
+class TWSAbstractCmd : public TCommand {
+public:
+    // Changes the document unless it is a plain copy.
+    TWSAbstractCmd(CommandNumber command, CVBCManager* manager);
+    // Frees a taken-out proto window still held; a cut or a clear that stands done frees the
+    // views it took out. Views back in the tree are never freed here.
+    ~TWSAbstractCmd() override;
+
+    // Records the selection (nothing when none is selected, the proto view counted).
+    void DoIt() override;
+    void RedoIt() override {}
+    // Makes the first recorded view with the special identifier the special view again.
+    void UndoIt() override;
+
+    CVBCManager* GetManager() const { return fManager; }
+    const std::vector<TView*>& GetRecordedViews() const { return fViews; }
+    TWindow* GetTakenOutWindow() const { return fTakenOutWindow; }
+
+protected:
+    // Takes every selected view out of the tree, from a snapshot of the selection.
+    void ClearCutViews();
+    // The proto view gives up its window (the command holds it); any other view leaves its
+    // superview, a scroller with its scroll bars.
+    void RemoveViewGuts(TView* view);
+    void RestoreView(TView* view, TView* superView);
+    void RestoreViewToSelection(TView* view);
+    // The recorded views back where they were, the proto window too; without the target step
+    // for a cut.
+    void PutBackRecorded(bool target);
+    // The recorded views selected again, then DoIt.
+    void ReselectAndDo();
+
+    CVBCManager* fManager;               // not owned
+    TWindow* fTakenOutWindow = nullptr;  // owned while set
+    std::vector<TView*> fViews;          // the tree's, or ours while taken out
+    std::vector<TView*> fSuperViews;     // at the same positions
+    // The scroll bars a scroller took out with it, by scroller: ours while out, as the views.
+    std::map<TView*, std::vector<TView*>> fScrollBars;
+    IdentifierType fSpecialID = '    ';
+    // Whether the recorded views stand out of the tree while the command is done (clear, cut).
+    bool fTakesViewsOut = false;
+    TView* fProtoView = nullptr;  // not owned: the tree's root when the views were recorded
+};
