@@ -77,53 +77,53 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TIconPushButtonBlock", 118},
     {"TCIconButton", 119},   // by name, right after the R13 extensions
     {"TViewerWindow", 120},  // the documents' unit: the view list
-    {"TDecompView", 0},  // the hierarchy view's unit
-    {"TProtoView", 128},  // the view-resource managers' unit
-    {"TIncludeView_VX", 129},
-    {"TDotRWindow", 131},  // the Rez source window's unit
-    {"TDotRPalette", 132},
-    {"TWorksheetWindow", 133},  // the worksheet's unit
-    {"TAttributesWindow", 136},  // the attributes window's unit
-    {"TAttributesView", 138},
-    {"TBlock", 141},
-    {"TLabelCluster", 147},
-    {"TViewBlockThree", 148},
-    {"THierarchyWindow", 0},  // the hierarchy window's unit
-    {"TInterAction", 149},  // the responders
-    {"TBehaviorHelper", 151},  // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 0},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 0},
-    {"TBackgroundAdorner", 162},
-    {"TThemeWhiteEnvironment", 185},
-    {"TBedornWnd", 186},  // the bedorner windows' units
-    {"TAttachedListView", 190},
-    {"TActBuildWind", 191},
-    {"TKeySelectionBehavior", 0},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 0},
-    {"TGridFillTEView", 0},
-    {"TOpenWindResponderHelper", 0},
-    {"TGridFillResponderHelper", 0},
-    {"TAdornWnd", 192},
-    {"TCLSSWnd", 193},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 204},
-    {"TJustGridView", 205},
-    {"TEditText_VX", 206},
-    {"TNumberText_MA", 209},
-    {"TTextGridView_VX", 210},
-    {"TIcon_VX", 214},
-    {"TPattern_VX", 218},
-    {"TPicture_VX", 220},
-    {"TPopup_VX", 222},
-    {"TIconButton_VX", 224},
-    {"TIconPopup_MA", 231},
-    {"TTabbedView_VX", 232},
-    {"TSmallTabbedView_VX", 233},
-    {"TTEView_VX", 234},
-    {"TScroller_VX", 236},
-    {"TWhiteBackgroundAdorner_VX", 238},
-    {"TWhiteBackgroundAdorner_MA", 239},
-    {"TMLTEView", 240},  // and the registrations that close it
-    {"TCustomView", 241},
+    {"TDecompView", 126},    // the hierarchy view's unit
+    {"TProtoView", 129},     // the view-resource managers' unit
+    {"TIncludeView_VX", 130},
+    {"TDotRWindow", 132},  // the Rez source window's unit
+    {"TDotRPalette", 133},
+    {"TWorksheetWindow", 134},   // the worksheet's unit
+    {"TAttributesWindow", 137},  // the attributes window's unit
+    {"TAttributesView", 139},
+    {"TBlock", 142},
+    {"TLabelCluster", 148},
+    {"TViewBlockThree", 149},
+    {"THierarchyWindow", 150},  // the hierarchy window's unit
+    {"TInterAction", 151},      // the responders
+    {"TBehaviorHelper", 153},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 164},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 172},
+    {"TBackgroundAdorner", 173},
+    {"TThemeWhiteEnvironment", 196},
+    {"TBedornWnd", 197},  // the bedorner windows' units
+    {"TAttachedListView", 201},
+    {"TActBuildWind", 202},
+    {"TKeySelectionBehavior", 203},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 205},
+    {"TGridFillTEView", 213},
+    {"TOpenWindResponderHelper", 214},
+    {"TGridFillResponderHelper", 219},
+    {"TAdornWnd", 220},
+    {"TCLSSWnd", 221},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 232},
+    {"TJustGridView", 233},
+    {"TEditText_VX", 234},
+    {"TNumberText_MA", 237},
+    {"TTextGridView_VX", 238},
+    {"TIcon_VX", 242},
+    {"TPattern_VX", 246},
+    {"TPicture_VX", 248},
+    {"TPopup_VX", 250},
+    {"TIconButton_VX", 252},
+    {"TIconPopup_MA", 259},
+    {"TTabbedView_VX", 260},
+    {"TSmallTabbedView_VX", 261},
+    {"TTEView_VX", 262},
+    {"TScroller_VX", 264},
+    {"TWhiteBackgroundAdorner_VX", 266},
+    {"TWhiteBackgroundAdorner_MA", 267},
+    {"TMLTEView", 268},  // and the registrations that close it
+    {"TCustomView", 269},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -132,8 +132,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 242 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 242 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 269 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 269 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
