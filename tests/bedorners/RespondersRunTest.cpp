@@ -267,7 +267,10 @@ TEST_F(RespondersRun, TheCloseWindowResponderClosesTheModalDialogItIsIn) {
     EXPECT_TRUE(fDriver->ChooseMenuCommand(cSwitchMode));
     fDriver->AnswerModals({});
     ASSERT_NE(posed, nullptr);
-    EXPECT_FALSE(posed->IsOpen());
+    // A closed window is freed: look for it among the application's windows, never through it.
+    bool stillOpen = false;
+    for (TWindow* w : App().GetWindows()) stillOpen = stillOpen || (w == posed && w->IsOpen());
+    EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(fAlerts.empty()) << fAlerts.back();
 }
 
