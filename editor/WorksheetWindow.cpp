@@ -8,6 +8,7 @@
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
 #include "app/WindowKinds.h"
+#include "editor/DirectEditText.h"
 #include "editor/EditorGlobals.h"
 #include "app/UserWarnings.h"
 #include "editor/EditorUnits.h"
@@ -197,6 +198,8 @@ void TWorksheetWindow::Activate(bool activating) {
 }
 
 void TWorksheetWindow::Close() {
+    // A text typed in place is applied, as at a document's close, while its view is still here.
+    if (gCurrentDET && gCurrentDET->GetWindow() == this) CleanUpDET();
     // The tree is the manager's: the proto view leaves the scroller before the window goes, and
     // takes no print handler of this window along.
     if (TView* scroller = SearchSubView(kWorksheetScrollerID)) {

@@ -613,6 +613,20 @@ TEST_F(WorksheetCommandsTest, ASecondEditorAppliesTheFirstAndViewsWithoutTitlesG
     EXPECT_EQ(gCurrentDET, nullptr);
 }
 
+// A text the view takes is not lost when only the worksheet closes: it is applied first.
+TEST_F(WorksheetCommandsTest, ClosingTheWorksheetAppliesATextTypedInPlace) {
+    OpenWorksheet(128);
+    Play("tool 1102\n");
+    fDriver->Click(CTestDriver::CenterOf(View('nmbr')));
+    ASSERT_NE(gCurrentDET, nullptr);
+    fDriver->TypeText("7");  // within the number's 0 to 10
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cClose));
+    EXPECT_EQ(gCurrentDET, nullptr);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(Text('nmbr'), "7");
+}
+
 TEST_F(WorksheetCommandsTest, SavingOrClosingWithARefusedNumberOpenEndsTheEditorUnapplied) {
     OpenWorksheet(128);
     auto openOnNumber = [&](const std::string& typed) {
