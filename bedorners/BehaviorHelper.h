@@ -29,12 +29,11 @@ public:
     IdentifierType GetIdentifier() const { return fIdentifier; }
     bool IsEnabled() const { return fEnabled; }
     IdleFrequency GetIdleFreq() const { return fIdleFreq; }
-
-protected:
     // The identifier, enabled flag and idle frequency of the row, which every behavior made
     // from it carries.
     void SetCommonFields(TBehavior& behavior) const;
 
+protected:
     IdentifierType fIdentifier = kNoIdentifier;
     bool fEnabled = true;
     IdleFrequency fIdleFreq = kNoIdle;

@@ -77,9 +77,7 @@ TView* FindResponderTarget(const TBehavior& responder, IdentifierType id) {
 
 TAlertResponder::TAlertResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq, AlertIconType type,
                                  const CStr255_AC& text, SInt16 alertID)
-    : TRunModeResponder(identifier), fAlertType(type), fAlertResourceID(alertID) {
-    SetEnable(enabled);
-    SetIdleFreq(idleFreq);
+    : TRunModeResponder(identifier, enabled, idleFreq), fAlertType(type), fAlertResourceID(alertID) {
     const std::string_view kept = text.View().substr(0, kMaxAlertTextLength);
     fAlertText.Assign(kept.data(), kept.size());
 }
@@ -109,10 +107,7 @@ void TAlertResponder::ShowAlert() {
 // ---- TCloseWindResponder ---------------------------------------------------------------------
 
 TCloseWindResponder::TCloseWindResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq)
-    : TRunModeResponder(identifier) {
-    SetEnable(enabled);
-    SetIdleFreq(idleFreq);
-}
+    : TRunModeResponder(identifier, enabled, idleFreq) {}
 
 TCloseWindResponder* TCloseWindResponder::Clone() const {
     return new TCloseWindResponder(fIdentifier, fEnabled, fIdleFreq);
@@ -144,11 +139,9 @@ bool TCloseWindResponder::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent*
 TExpandResponder::TExpandResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq,
                                    IdentifierType viewID, const CLongPoint_AC& smallSize, SInt16 smallPictureID,
                                    const CLongPoint_AC& bigSize, SInt16 bigPictureID, bool initiallyBig)
-    : TRunModeResponder(identifier), fViewID(viewID), fSmallSize(smallSize), fSmallPictureID(smallPictureID),
-      fBigSize(bigSize), fBigPictureID(bigPictureID), fIsBig(initiallyBig), fIsInitiallyBig(initiallyBig) {
-    SetEnable(enabled);
-    SetIdleFreq(idleFreq);
-}
+    : TRunModeResponder(identifier, enabled, idleFreq), fViewID(viewID), fSmallSize(smallSize),
+      fSmallPictureID(smallPictureID), fBigSize(bigSize), fBigPictureID(bigPictureID), fIsBig(initiallyBig),
+      fIsInitiallyBig(initiallyBig) {}
 
 TExpandResponder* TExpandResponder::Clone() const {
     auto* copy = new TExpandResponder(fIdentifier, fEnabled, fIdleFreq, fViewID, fSmallSize, fSmallPictureID, fBigSize,
@@ -234,11 +227,8 @@ TGridFillResponder::TGridFillResponder() = default;
 
 TGridFillResponder::TGridFillResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq, SInt16 columns,
                                        SInt16 rows, Handle columnWidths, Handle rowHeights, Handle data)
-    : TRunModeResponder(identifier), fNumberOfColumns(columns), fNumberOfRows(rows), fColumnWidths(columnWidths),
-      fRowHeights(rowHeights), fData(data) {
-    SetEnable(enabled);
-    SetIdleFreq(idleFreq);
-}
+    : TRunModeResponder(identifier, enabled, idleFreq), fNumberOfColumns(columns), fNumberOfRows(rows),
+      fColumnWidths(columnWidths), fRowHeights(rowHeights), fData(data) {}
 
 TGridFillResponder::~TGridFillResponder() { ReleaseFields(); }
 
@@ -315,11 +305,8 @@ bool TGridFillResponder::BehaviorGetText(Point cell, CStr255_AC& text) {
 TOpenWindResponder::TOpenWindResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq, SInt16 windowID,
                                        bool useDocument, bool openNewWindow, UInt8 respondsTo,
                                        CommandNumber menuCommand)
-    : TRunModeResponder(identifier), fWindowResourceID(windowID), fUseDocument(useDocument),
-      fOpenNewWindow(openNewWindow), fRespondsTo(respondsTo), fMenuCommand(menuCommand) {
-    SetEnable(enabled);
-    SetIdleFreq(idleFreq);
-}
+    : TRunModeResponder(identifier, enabled, idleFreq), fWindowResourceID(windowID), fUseDocument(useDocument),
+      fOpenNewWindow(openNewWindow), fRespondsTo(respondsTo), fMenuCommand(menuCommand) {}
 
 TOpenWindResponder* TOpenWindResponder::Clone() const {
     return new TOpenWindResponder(fIdentifier, fEnabled, fIdleFreq, fWindowResourceID, fUseDocument, fOpenNewWindow,
@@ -368,10 +355,7 @@ OSStatus TOpenWindResponder::DoUpdateStatusEvent(const HICommandStatus& status) 
 
 TShowHideResponder::TShowHideResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq,
                                        IdentifierType viewID, ShowHideType showFlag, ShowEnableType enableFlag)
-    : TRunModeResponder(identifier), fViewID(viewID), fShowFlag(showFlag), fEnableFlag(enableFlag) {
-    SetEnable(enabled);
-    SetIdleFreq(idleFreq);
-}
+    : TRunModeResponder(identifier, enabled, idleFreq), fViewID(viewID), fShowFlag(showFlag), fEnableFlag(enableFlag) {}
 
 TShowHideResponder* TShowHideResponder::Clone() const {
     return new TShowHideResponder(fIdentifier, fEnabled, fIdleFreq, fViewID, fShowFlag, fEnableFlag);
@@ -410,10 +394,7 @@ void TShowHideResponder::ShowAndEnable() {
 TSysBeepResponder::TSysBeepResponder() { SetEnable(false); }
 
 TSysBeepResponder::TSysBeepResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq, SInt16 beeps)
-    : TRunModeResponder(identifier), fNumberOfBeeps(beeps) {
-    SetEnable(enabled);
-    SetIdleFreq(idleFreq);
-}
+    : TRunModeResponder(identifier, enabled, idleFreq), fNumberOfBeeps(beeps) {}
 
 TSysBeepResponder* TSysBeepResponder::Clone() const {
     return new TSysBeepResponder(fIdentifier, fEnabled, fIdleFreq, fNumberOfBeeps);

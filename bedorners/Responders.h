@@ -49,6 +49,11 @@ bool ResponderActsOn(EventNumber eventNumber);
 class TRunModeResponder : public TBehavior {
 public:
     using TBehavior::TBehavior;
+    // The fields every responder's own constructor takes first.
+    TRunModeResponder(IdentifierType identifier, bool enabled, IdleFrequency idleFreq) : TBehavior(identifier) {
+        SetEnable(enabled);
+        SetIdleFreq(idleFreq);
+    }
     SInt16 GetTriedFile() const { return fTriedFile; }
     void SetTriedFile(SInt16 refNum) { fTriedFile = refNum; }
 

@@ -43,9 +43,7 @@ void ShowChoice(TView* panelArea, IdentifierType cluster, const RadioValue (&tab
 template <class Sizer>
 TBehavior* NewParentSizer(const TBehaviorHelper& helper) {
     auto* sizer = new Sizer;
-    sizer->SetIdentifier(helper.GetIdentifier());
-    sizer->SetEnable(helper.IsEnabled());
-    sizer->SetIdleFreq(helper.GetIdleFreq());
+    helper.SetCommonFields(*sizer);
     return sizer;
 }
 
