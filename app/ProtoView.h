@@ -27,6 +27,9 @@ using ViewTextVisitor =
 // The view's texts and those of its descendants, depth first.
 void ForEachViewText(TView* view, const ViewTextVisitor& visit);
 
+// The tree's root, told by the identifier every proto view carries.
+inline bool IsProtoView(const TView* view) { return view && view->GetIdentifier() == kProtoViewID; }
+
 class TProtoView : public TCustomView {
 public:
     // Made by the view server from the application's 'View' resource 1100, which names this

@@ -16,10 +16,6 @@
 #include "framework/windows/Window.h"
 #include "resources/ApplicationCommands.h"
 
-namespace {
-bool IsProtoView(const TView* view) { return view && view->GetIdentifier() == kProtoViewID; }
-}  // namespace
-
 TResizer::TResizer(TDocument* document, TView* superview, TScroller* scroller, TView* view, bool shift,
                    const CLongPoint_AC& offset, const CLongPoint_AC& mouse)
     : TTracker(cResizeViews, document, true, true, document, superview, scroller, mouse), fSizedView(view),

@@ -14,8 +14,6 @@
 
 namespace {
 
-bool IsProtoViewByID(const TView* view) { return view && view->GetIdentifier() == kProtoViewID; }
-
 // The view's extent in the coordinates of `in`, which shows it.
 CLongRect_AC ExtentIn(const TView* view, const TView* in) {
     CLongPoint_AC topLeft;
@@ -40,7 +38,7 @@ void TViewDragger_VX::RecordSelection() {
     if (!fManager) return;
     if (CViewList* selection = fManager->GetSelectionList())
         for (ArrayIndex_AC i = 1; i <= selection->GetSize(); ++i)
-            if (TView* view = selection->At(i); !IsProtoViewByID(view)) fList->InsertLast(view);
+            if (TView* view = selection->At(i); !IsProtoView(view)) fList->InsertLast(view);
 }
 
 TCommand* TViewDragger_VX::TrackMouse(TrackPhase phase, CLongPoint_AC& anchorPoint, CLongPoint_AC& previousPoint,
@@ -97,7 +95,7 @@ void TViewDragger_VX::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint
         }
     }
     if (!turnItOn) return;
-    if (TMeasureWindow* measure = TMeasureWindow::GetOpen(); measure && fSpecialView && !IsProtoViewByID(fSpecialView))
+    if (TMeasureWindow* measure = TMeasureWindow::GetOpen(); measure && fSpecialView && !IsProtoView(fSpecialView))
         measure->SetMeasurementDisplayByValue(fSpecialView->GetLocation() + delta, fSpecialView->GetSize(),
                                               CStr255_AC(kSameLabel));
 }
@@ -122,7 +120,7 @@ void TViewDragger_VX::MoveBy(SInt32 dh, SInt32 dv) {
         for (ArrayIndex_AC i = 1; i <= fList->GetSize(); ++i) {
             TView* view = fList->At(i);
             fManager->AddViewToSelection(view);
-            if (!IsProtoViewByID(view)) view->ForceRedraw();
+            if (!IsProtoView(view)) view->ForceRedraw();
         }
         if (fSpecialView) fManager->SetSpecialView(fSpecialView);
         for (ArrayIndex_AC i = 1; i <= fList->GetSize(); ++i) MoveView(fList->At(i), dh, dv);
@@ -132,7 +130,7 @@ void TViewDragger_VX::MoveBy(SInt32 dh, SInt32 dv) {
 }
 
 void TViewDragger_VX::MoveView(TView* view, SInt32 dh, SInt32 dv) {
-    if (!view || IsProtoViewByID(view) || fManager->SuperestSelectedView(view)) return;
+    if (!view || IsProtoView(view) || fManager->SuperestSelectedView(view)) return;
     if (dh == 0 && dv == 0) {
         view->ForceRedraw();
         return;
