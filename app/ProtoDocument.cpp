@@ -18,10 +18,13 @@
 #include "app/TempResFile.h"
 #include "app/StrListRsrc_VX.h"
 #include "app/ViewWindow.h"
+#include "app/ViewerWindow.h"
+#include "app/WindowPlacement.h"
 #include "bedorners/CLSSMgr.h"
 #include "editor/DisplayWindow.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/events/Input.h"
+#include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
@@ -521,6 +524,7 @@ void TProtoDocument::DoMenuCommand(CommandNumber command) {
         case cFindByClassName:
         case cFindByLabel:
         case cFindByResourceID: DoFindCommand(this, command); break;
+        case cClassTemplates: CreateCLSSViewer(); break;
         default: TFileBasedDocument::DoMenuCommand(command); break;
     }
 }
@@ -540,6 +544,43 @@ void TProtoDocument::DoSetupMenus() {
     }
     if (saveName[0]) GetCommandStates().SetName(cSave, CStr255_AC::FromPascal(saveName));
     if (fReadOnly) Enable(cSave, false);
+    Enable(cClassTemplates, gEditMode);
+}
+
+void TProtoDocument::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
+                              CDependencySpace_AC* dependencySpace) {
+    if (changeCode == mClosingReason && fCLSSWindow && changedObject == fCLSSWindow) {
+        fCLSSWindow = nullptr;
+        return;
+    }
+    TFileBasedDocument::DoUpdate(changeCode, changedObject, changeData, dependencySpace);
+}
+
+void TProtoDocument::CreateCLSSViewer() {
+    if (fCLSSWindow) {
+        fCLSSWindow->Select();
+        return;
+    }
+    std::unique_ptr<TView> root;
+    {
+        CSaveResFile_AC saved(gApplicationRefNum);
+        TViewServer* server = TViewServer::GetViewServer();
+        ThrowIfBadAlloc_AC(server);
+        root.reset(server->DoCreateViews(this, nullptr, kClassTemplateListViewID, CLongPoint_AC()));
+    }
+    auto* window = dynamic_cast<TViewerWindow*>(root.get());
+    ThrowIfBadCast_AC(window);
+    root.release();
+    AddWindow(window);
+    window->AddDependent(this);
+    fCLSSWindow = window;
+    window->SetTitle(CStr255_AC(window->GetTitle().ToString() + ": " + GetTitle().ToString()));
+    StaggerNewWindow(window);
+    window->Open();
+}
+
+void TProtoDocument::UpdateCLSSWindow() {
+    if (fCLSSWindow) fCLSSWindow->UpdateListSize();
 }
 
 // ---- The view-resource list ------------------------------------------------------------------
