@@ -12,6 +12,7 @@
 #include "app/ProgressMeter.h"
 #include "app/ProtoApplication.h"
 #include "app/ResourceWriting.h"
+#include "app/RsrcInfo.h"
 #include "app/SavedState.h"
 #include "app/VBCManager.h"
 #include "app/RsrcUtilities.h"
