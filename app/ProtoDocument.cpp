@@ -217,6 +217,9 @@ void TProtoDocument::FreeData() {
     CloseManagers();
     if (TViewWindow* window = GetViewWindow()) window->GetListView()->DeleteAllRows();
     fViewList->FreeAll();
+    // The templates are read again with the file; the list window lets go of those it shows.
+    if (fCLSSWindow) fCLSSWindow->ListFreeing();
+    while (fTemplates->CountTemplates() > 0) fTemplates->DeleteCLSSTemplate(fTemplates->GetCLSSTemplate(1));
     FreeScratchFile();
     CloseDocumentResFile();
     TFileBasedDocument::FreeData();
@@ -241,6 +244,7 @@ void TProtoDocument::RevertDocument() {
                             display->GetKind(), display->GetLocation(), display->GetSize()});
     TFileBasedDocument::RevertDocument();
     if (TViewWindow* window = GetViewWindow()) window->GetListView()->UpdateRows();
+    UpdateCLSSWindow();
 
     std::exception_ptr failure;
     for (const OpenWindow& was : open) {

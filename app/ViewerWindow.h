@@ -52,6 +52,8 @@ public:
     }
     // One row per item of the list (one for none), after the document's list changed size.
     virtual void UpdateListSize() {}
+    // The document is about to free the items of the list (a revert reads them again).
+    virtual void ListFreeing() {}
 
     // Return and Enter do nothing; the arrow keys select the first, the last, the previous or
     // the next row (shift extends the selection).

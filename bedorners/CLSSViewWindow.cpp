@@ -67,6 +67,11 @@ void TCLSSViewWindow::UpdateListSize() {
     if (fPalette) fPalette->ForceRedraw();
 }
 
+void TCLSSViewWindow::ListFreeing() {
+    if (fEditor) fEditor->CloseWithoutApply();
+    if (fGridView) fGridView->SetEmptySelection(true);
+}
+
 void TCLSSViewWindow::SelectTemplates(const std::vector<CLSSData*>& templates) {
     TCViewerGridView* grid = GetTemplateGrid();
     if (!grid || !fTemplates) return;

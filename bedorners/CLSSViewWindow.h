@@ -36,6 +36,8 @@ public:
     // Renames or renumbers the row's template as the dialog confirms; the row follows it.
     bool DoRename(SInt32* row) override;
     void UpdateListSize() override;
+    // The editor closes without storing anything and the list shows no row selected.
+    void ListFreeing() override;
 
     // The editor, when open, shows the template at the row instead.
     void UpdateTemplateSelection(SInt32 row);

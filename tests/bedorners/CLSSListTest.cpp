@@ -415,6 +415,24 @@ TEST_F(TemplateListTest, RenameResortsTheRowAndRefusesAnotherTemplatesID) {
     EXPECT_EQ(Selected(*window), std::vector<SInt32>{2});
 }
 
+// A revert reads the file's templates again in place of those in memory, not beside them.
+TEST_F(TemplateListTest, RevertShowsTheFilesTemplatesOnce) {
+    TProtoDocument& document = OpenATTZ();
+    TCLSSViewWindow* window = OpenList(document);
+    ASSERT_NE(window, nullptr);
+    ClickRow(*window, 1);
+    ASSERT_TRUE(Command(*window, cShowTemplateData));
+    ASSERT_NE(window->GetEditor(), nullptr);
+    ClickRow(*window, 4);
+    ASSERT_TRUE(Command(*window, cClear));
+    ASSERT_EQ(document.GetTemplates()->CountTemplates(), 3);
+    App().PerformAsEvent([&] { document.RevertDocument(); });
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(Names(*document.GetTemplates()), (std::vector<std::string>{"A", "T", "T", "Z"}));
+    EXPECT_EQ(window->GetTemplateGrid()->GetNumberOfRows(), 4);
+    EXPECT_EQ(window->GetEditor(), nullptr);
+}
+
 // ---- The editor ------------------------------------------------------------------------------
 
 class TemplateEditorTest : public TemplateListTest {
