@@ -220,7 +220,7 @@ void TCLSSPasteCmd::RedoIt() {
 // ---- Duplicate -------------------------------------------------------------------------------
 
 TCLSSDupCmd::TCLSSDupCmd(CommandNumber command, TProtoDocument* document, TCViewerGridView* grid)
-    : TCLSSPasteCmd(command, document), fGrid(grid) {
+    : TCLSSPasteCmd(command, document) {
     for (const CLSSData* tmpl : SelectedTemplatesOf(grid)) fCopies.push_back(std::make_unique<CLSSData>(*tmpl));
 }
 

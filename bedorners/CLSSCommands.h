@@ -122,6 +122,5 @@ public:
     void DoIt() override;
 
 private:
-    TCViewerGridView* fGrid;                         // not owned
     std::vector<std::unique_ptr<CLSSData>> fCopies;  // until the first DoIt puts them in
 };
