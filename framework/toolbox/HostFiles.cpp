@@ -20,6 +20,14 @@ namespace {
 
 HostFileStep pFaultStep = HostFileStep::CreateTemporary;
 int pFaultCountdown = 0;
+std::string pDeniedPath;
+
+bool WriteDenied(const std::string& path) {
+    if (pDeniedPath.empty()) return false;
+    return path == pDeniedPath ||
+           (path.size() > pDeniedPath.size() && path.compare(0, pDeniedPath.size(), pDeniedPath) == 0 &&
+            path[pDeniedPath.size()] == '/');
+}
 
 // True when the injected fault hits this occurrence of the step.
 bool FaultHits(HostFileStep step) {
@@ -205,8 +213,8 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
 
 OSErr MakeStagingFolder(const std::string& parent, std::string* path, std::string* why) {
     std::string pattern = parent + "/" + kTemporaryFilePrefix + std::to_string(getpid()) + "-stage-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        int error = errno;
+    if (WriteDenied(parent) || !mkdtemp(pattern.data())) {
+        int error = WriteDenied(parent) ? EACCES : errno;
         SetWhy(why, Describe("cannot make a staging folder in", parent, error));
         return error == ENOENT ? dirNFErr : OSErrFromErrno(error);
     }
@@ -224,6 +232,10 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
         temporary = UniqueSiblingName(target);
         if (FaultHits(HostFileStep::CreateTemporary)) {
             errno = ENOSPC;
+            break;
+        }
+        if (WriteDenied(temporary)) {
+            errno = EACCES;
             break;
         }
         // 0666 so that a new file gets the user's umask, as a plain create would.
@@ -339,3 +351,9 @@ void InjectHostFileFaultForTesting(HostFileStep step, int occurrence) {
 }
 
 bool HostFileFaultPendingForTesting() { return pFaultCountdown > 0; }
+
+bool HostPathWritable(const std::string& path) { return !WriteDenied(path) && access(path.c_str(), W_OK) == 0; }
+
+void DenyHostWritesForTesting(const std::string& path) { pDeniedPath = path; }
+
+bool HostWritesDeniedAt(const std::string& path) { return WriteDenied(path); }

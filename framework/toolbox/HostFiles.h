@@ -80,3 +80,13 @@ enum class HostFileStep { CreateTemporary, Write, Flush, Rename, Read };
 void InjectHostFileFaultForTesting(HostFileStep step, int occurrence);
 // Whether the injected fault has not hit yet (the steps ran fewer times than its occurrence).
 bool HostFileFaultPendingForTesting();
+
+// Whether this user may write the file or folder (access with W_OK).
+bool HostPathWritable(const std::string& path);
+// Makes the host refuse writes at and below the path as it refuses them in a write-protected file
+// or folder: HostPathWritable answers no there, and making a file there fails with EACCES. Root
+// writes anywhere, so a test of a refused write needs this to mean anything when run as root.
+// An empty path refuses none.
+void DenyHostWritesForTesting(const std::string& path);
+// Whether such a test refusal covers the path.
+bool HostWritesDeniedAt(const std::string& path);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
@@ -428,7 +429,7 @@ SInt16 OpenResFile(const std::string& path, SInt8 permission) {
         SetError(eofErr, f->name + " has no resource fork");
         return kResFileNotOpened;
     }
-    const bool canWrite = ::access(path.c_str(), W_OK) == 0;
+    const bool canWrite = HostPathWritable(path);
     if (!canWrite && (permission == fsWrPerm || permission == fsRdWrPerm)) {
         SetError(permErr, f->name + " cannot be opened for writing: it is locked or write-protected");
         return kResFileNotOpened;
