@@ -5,6 +5,7 @@
 
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "attributes/Block.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
