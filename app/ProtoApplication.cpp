@@ -22,6 +22,7 @@
 #include "app/TempResFile.h"
 #include "app/JustGridView.h"
 #include "attributes/AttributeUnits.h"
+#include "attributes/PanelShells.h"
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSMgr.h"
@@ -118,6 +119,7 @@ void RegisterApplicationClasses() {
     RegisterMLTEView();
     RegisterCustomView();
     RegisterDisplayWindowShells();
+    RegisterPanelShells();
 }
 
 TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCreator) {

@@ -11,6 +11,7 @@
 #include "framework/views/GridView.h"
 #include "framework/views/StaticText.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/UnitOrders.h"
 #include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
 
@@ -736,14 +737,16 @@ class TAttributesViewStandIn : public TDialogView {};
 class TAMPaletteStandIn : public TView {};
 class TPatternEditStandIn : public TGridView {};
 class TColorBoxStandIn : public TControl {};
-constexpr const char* kPanelBlockNames[] = {"TViewBlock", "TViewBlockThree", "TNoDataBlock", "TDialogViewBlock",
-                                            "TIncludeViewBlock"};
+// Every panel of the unit's order, so that each panel root records its block's class.
 template <size_t Index>
 class TPanelBlockStandIn : public TView {};
 
 template <size_t... Index>
 void RegisterPanelBlockStandIns(std::index_sequence<Index...>) {
-    (RegisterUnlessThere<TPanelBlockStandIn<Index>>(kPanelBlockNames[Index]), ...);
+    ((IsPanelBlockName(kAttributesUnitOrder[Index])
+          ? RegisterUnlessThere<TPanelBlockStandIn<Index>>(kAttributesUnitOrder[Index])
+          : void()),
+     ...);
 }
 
 }  // namespace
@@ -759,5 +762,5 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TAMPaletteStandIn>("TAMPalette");
     RegisterUnlessThere<TPatternEditStandIn>("TPatternEdit");
     RegisterUnlessThere<TColorBoxStandIn>("TColorBox");
-    RegisterPanelBlockStandIns(std::make_index_sequence<std::size(kPanelBlockNames)>());
+    RegisterPanelBlockStandIns(std::make_index_sequence<std::size(kAttributesUnitOrder)>());
 }

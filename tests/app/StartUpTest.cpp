@@ -11,6 +11,7 @@
 #include "app/StartUp.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
+#include "attributes/PanelShells.h"
 #include "editor/DecompView.h"
 #include "bedorners/CLSSMgr.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
@@ -25,6 +26,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/UnitOrders.h"
 #include "rez/MapIDToString.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
@@ -131,9 +133,12 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 269 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 269 + registeredByFind);
+    // The shells of the panels not built yet come after them; the find results' list registers
+    // itself when a find first runs, after the start-up.
+    SInt32 shells = 0;
+    for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 269 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 269 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
@@ -189,6 +194,22 @@ TEST(StartUpRegistration, ThePlainTwinsAreMadeByName) {
         ASSERT_TRUE(made);
         EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), name);
     }
+}
+
+// The attributes window's unit registers in the order its list states: each of its classes that
+// is built has the unit's first ID plus its position among them, none of another unit between.
+TEST(StartUpRegistration, TheAttributesUnitRegistersInItsListsOrder) {
+    SInt32 first = -1, position = 0;
+    for (const char* name : kAttributesUnitOrder) {
+        const SInt32 id = ClassIDOf(name);
+        if (id < 0 || IsPanelShell(name)) continue;  // not built yet
+        SCOPED_TRACE(name);
+        if (first < 0) first = id;
+        EXPECT_EQ(id, first + position);
+        ++position;
+    }
+    EXPECT_EQ(first, ClassIDOf("TAttributesWindow"));
+    EXPECT_GE(position, 2);
 }
 
 TEST(StartUpRegistration, RunningTheRegistrationsAgainChangesNothing) {
