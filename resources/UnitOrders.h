@@ -59,6 +59,15 @@ inline constexpr const char* kAttributesUnitOrder[] = {
     "TScrollBarBlockThree",
 };
 
+// The panels of the newer building blocks' unit, in the order it registers them (each before the
+// helper that shows it; the helpers are no classes of the registry).
+inline constexpr const char* kR13ExtensionBlocksOrder[] = {
+    "TNoViewDataBlock", "TPrimaryClusterBlock", "TIconButtonBlock",         "TIconCheckBoxBlock",
+    "TIconPopupBlock",  "TIconRadioBlock",      "TDisclosureTriangleBlock", "TProgressIndicatorBlock",
+    "TTabbedViewBlock", "TUpDownControlBlock",  "TTimeControlBlock",        "TDateControlBlock",
+    "TSliderBlock",     "TIconPushButtonBlock",
+};
+
 // Whether the class of the list is a panel (a block of view attributes, in its 2.0 or 3.0 form)
 // rather than the window's own or a control of the panels.
 constexpr bool IsPanelBlockName(std::string_view name) {

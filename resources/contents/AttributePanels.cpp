@@ -712,21 +712,14 @@ namespace {
 class TSmallIconBlockStandIn : public TView {};
 class TTargetBorderViewBlockStandIn : public TView {};
 class TLocationRelativeViewBlockStandIn : public TView {};
-class TNoViewDataBlockStandIn : public TView {};
 
-// The panels of the newer building blocks, one stand-in class per name.
-constexpr const char* kR13BlockNames[] = {
-    "TPrimaryClusterBlock", "TIconButtonBlock",         "TIconCheckBoxBlock",      "TIconPopupBlock",
-    "TIconRadioBlock",      "TDisclosureTriangleBlock", "TProgressIndicatorBlock", "TTabbedViewBlock",
-    "TUpDownControlBlock",  "TTimeControlBlock",        "TDateControlBlock",       "TSliderBlock",
-    "TIconPushButtonBlock",
-};
+// The panels of the newer building blocks, one stand-in class per name of their unit's order.
 template <size_t Index>
 class TR13BlockStandIn : public TView {};
 
 template <size_t... Index>
 void RegisterR13BlockStandIns(std::index_sequence<Index...>) {
-    (RegisterUnlessThere<TR13BlockStandIn<Index>>(kR13BlockNames[Index]), ...);
+    (RegisterUnlessThere<TR13BlockStandIn<Index>>(kR13ExtensionBlocksOrder[Index]), ...);
 }
 
 // The title cluster streams as a plain cluster.
@@ -755,8 +748,7 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TSmallIconBlockStandIn>("TSmallIconBlock");
     RegisterUnlessThere<TTargetBorderViewBlockStandIn>("TTargetBorderViewBlock");
     RegisterUnlessThere<TLocationRelativeViewBlockStandIn>("TLocationRelativeViewBlock");
-    RegisterUnlessThere<TNoViewDataBlockStandIn>("TNoViewDataBlock");
-    RegisterR13BlockStandIns(std::make_index_sequence<std::size(kR13BlockNames)>());
+    RegisterR13BlockStandIns(std::make_index_sequence<std::size(kR13ExtensionBlocksOrder)>());
     RegisterUnlessThere<TLabelClusterStandIn>("TLabelCluster");
     RegisterUnlessThere<TAttributesViewStandIn>("TAttributesView");
     RegisterUnlessThere<TAMPaletteStandIn>("TAMPalette");

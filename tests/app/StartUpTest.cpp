@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "app/EditorGlobals.h"
@@ -210,6 +211,17 @@ TEST(StartUpRegistration, TheAttributesUnitRegistersInItsListsOrder) {
     }
     EXPECT_EQ(first, ClassIDOf("TAttributesWindow"));
     EXPECT_GE(position, 2);
+}
+
+// The newer building blocks' unit registers its panels in the order its list states, one after
+// the other (the helpers that show them are no classes of the registry).
+TEST(StartUpRegistration, TheR13ExtensionsRegisterTheirPanelsInTheirListsOrder) {
+    const SInt32 first = ClassIDOf(kR13ExtensionBlocksOrder[0]);
+    ASSERT_GT(first, 0);
+    for (size_t position = 0; position < std::size(kR13ExtensionBlocksOrder); ++position) {
+        SCOPED_TRACE(kR13ExtensionBlocksOrder[position]);
+        EXPECT_EQ(ClassIDOf(kR13ExtensionBlocksOrder[position]), first + SInt32(position));
+    }
 }
 
 TEST(StartUpRegistration, RunningTheRegistrationsAgainChangesNothing) {
