@@ -144,6 +144,11 @@ OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>* bytes, std::str
 }
 
 OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>* bytes, std::string* why) {
+    return ReadFileRange(path, 0, maxBytes, bytes, why);
+}
+
+OSErr ReadFileRange(const std::string& path, UInt64 offset, size_t maxBytes, std::vector<UInt8>* bytes,
+                    std::string* why) {
     int fd = -1;
     SInt64 size = 0;
     if (OSErr err = OpenRegularFile(path, &fd, &size, why); err != noErr) return err;
@@ -152,6 +157,18 @@ OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>*
         SetWhy(why, Describe("cannot read", path, EIO));
         return ioErr;
     }
+    if (offset >= UInt64(size)) {
+        close(fd);
+        bytes->clear();
+        return noErr;
+    }
+    if (offset > 0 && lseek(fd, off_t(offset), SEEK_SET) < 0) {
+        const int error = errno;
+        close(fd);
+        SetWhy(why, Describe("cannot read", path, error));
+        return OSErrFromErrno(error);
+    }
+    size = SInt64(UInt64(size) - offset);
     size_t want = UInt64(size) < maxBytes ? size_t(size) : maxBytes;
     OSErr err = noErr;
     try {

@@ -17,6 +17,9 @@ HostItemKind GetHostItemKind(const std::string& path, SInt64* size = nullptr);
 OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>* bytes, std::string* why);
 // At most maxBytes from the start of a regular file.
 OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>* bytes, std::string* why);
+// At most maxBytes from offset on; none when the file is no longer than offset.
+OSErr ReadFileRange(const std::string& path, UInt64 offset, size_t maxBytes, std::vector<UInt8>* bytes,
+                    std::string* why);
 
 // "dir/name" → "dir" and "name"; a path without a slash lies in ".".
 std::string FolderOfPath(const std::string& path);

@@ -96,7 +96,8 @@ CWindowManager::CWindowManager(Screen& screen)
     fScreenPort = std::make_unique<CGrafPort>(screen.GetFramebuffer(), bounds, bounds);
     fPrevious = pCurrent;
     pCurrent = this;
-    InvalidateScreen(bounds);
+    // A screen that shows the empty desktop still needs its menu bar; the desktop is not painted again.
+    InvalidateScreen(screen.TakeEmptyDesktop() ? MenuBarArea(screen) : bounds);
 }
 
 CWindowManager::~CWindowManager() {
@@ -109,9 +110,8 @@ CWindowManager::~CWindowManager() {
 CWindowManager* CWindowManager::Get() { return pCurrent; }
 
 CWindowManager::Record* CWindowManager::Find(const TWindow* window) const {
-    for (const auto& r : fRecords)
-        if (r->window == window) return r.get();
-    return nullptr;
+    const auto found = fRecordOf.find(window);
+    return found == fRecordOf.end() ? nullptr : found->second;
 }
 
 int CWindowManager::LayerOf(const TWindow* window) const {
@@ -132,7 +132,9 @@ void CWindowManager::AddWindow(TWindow* window) {
     int layer = LayerOf(window);
     auto at =
         std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return LayerOf(r->window) >= layer; });
+    Record* added = record.get();
     fRecords.insert(at, std::move(record));
+    fRecordOf[window] = added;
     if (window->IsShown()) WindowChanged(window, GetStructureRect(window));
 }
 
@@ -142,6 +144,7 @@ void CWindowManager::RemoveWindow(TWindow* window) {
     Rect structure = GetStructureRect(window);
     bool shown = window->IsShown();
     if (GetQDPort() == (*it)->port.get()) SetPort(GetWorkPort());
+    fRecordOf.erase(window);
     fRecords.erase(it);
     if (shown) {
         InvalidateScreen(structure);
@@ -582,6 +585,7 @@ void CWindowManager::UpdateRecord(Record& record) {
 }
 
 void CWindowManager::UpdateAll() {
+    CPresentBatch batch(fScreen);
     RecalcVisibleRegions();
     if (!EmptyRgn(fScreenDamage.get())) {
         OwnedRgn damage = NewOwnedRgn();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/backend/Screen.h"
@@ -132,6 +133,8 @@ private:
 
     Screen& fScreen;
     std::vector<std::unique_ptr<Record>> fRecords;  // front to back
+    // The same records by window: finding one costs the same however many windows are open.
+    std::unordered_map<const TWindow*, Record*> fRecordOf;
     std::unique_ptr<CGrafPort> fScreenPort;
     OwnedRgn fScreenDamage;             // global
     mutable OwnedRgn fStaleVisibility;  // global: where visible regions may be out of date

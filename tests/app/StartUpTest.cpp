@@ -396,8 +396,8 @@ TEST(ApplicationConstruction, AMalformedNameTableUnwindsAndLeavesNoGlobalDanglin
 class CSplashWatch : public OffscreenScreen {
 public:
     CSplashWatch() : OffscreenScreen(800, 600), fEmpty(ReadPixels(kMiddle)) {}
-    void Present(const Rect& area) override {
-        OffscreenScreen::Present(area);
+    void PresentNow(const Rect& area) override {
+        OffscreenScreen::PresentNow(area);
         fPresents.push_back({gProtoApplication != nullptr, ReadPixels(kMiddle).pixels != fEmpty.pixels});
         if (!gProtoApplication) fBeforeApplication = ReadPixels(kMiddle);
     }

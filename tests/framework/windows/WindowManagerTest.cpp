@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "framework/application/TestDriver.h"
+#include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/documents/Document.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/views/Button.h"
 #include "framework/views/DialogBehavior.h"
 #include "framework/views/View.h"
@@ -293,6 +295,40 @@ TEST(WindowManager, VisibleRegionsFollowEveryChangeOfTheWindows) {
         driver.RunUntilIdle();
         check();
     }
+}
+
+// The screen starts as the empty desktop, painted once: the first update draws the menu bar
+// over it and shows the whole screen; later updates, of however many windows, are each shown
+// with one present that covers what they drew. The desktop the window manager paints where
+// windows were is the same grey as the first.
+TEST(WindowManager, EachUpdateIsShownWithOnePresent) {
+    CTestDriver driver;
+    OffscreenScreen& screen = driver.GetScreen();
+    const Rect belowBar = MakeRect(kMenuBarHeight, 0, screen.GetBounds().bottom, screen.GetBounds().right);
+    const std::vector<UInt32> emptyDesktop = screen.ReadPixels(belowBar).pixels;
+    driver.RunUntilIdle();
+    ASSERT_EQ(screen.GetPresentedAreas(), std::vector<Rect>{screen.GetBounds()});
+    EXPECT_EQ(screen.ReadPixels(belowBar).pixels, emptyDesktop);
+
+    screen.ClearPresentedAreas();
+    std::vector<TWindow*> windows;
+    for (SInt16 i = 0; i < 3; ++i) {
+        windows.push_back(MakeWindow(SInt16(41 + 60 * i), SInt16(63 + 30 * i), 200, 120));
+        windows.back()->Open();
+    }
+    driver.RunUntilIdle();
+    ASSERT_EQ(screen.GetPresentedAreas().size(), 1u);
+    const Rect shown = screen.GetPresentedAreas().front();
+    for (TWindow* window : windows) {
+        Rect structure = CWindowManager::Get()->GetStructureRect(window), both;
+        UnionRect(&shown, &structure, &both);
+        EXPECT_EQ(both, shown);
+    }
+    EXPECT_NE(screen.ReadPixels(belowBar).pixels, emptyDesktop);
+
+    for (TWindow* window : windows) window->Close();
+    driver.RunUntilIdle();
+    EXPECT_EQ(screen.ReadPixels(belowBar).pixels, emptyDesktop);
 }
 
 TEST(WindowManager, WindowListsSurviveWindowsClosingWhileWalked) {
