@@ -4,6 +4,7 @@
 // proto window turned floating and back by the 3.0 panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "attributes/WindowBlocks.h"
 #include "editor/WorksheetWindow.h"
 #include "framework/application/TestDriver.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Resources.h"
@@ -123,7 +125,7 @@ std::vector<UInt8> SomeCode() { return {0x4E, 0x75}; }
 
 class WindowBlockTest : public WorksheetFixture {
 protected:
-    void Open(SInt16 procID, std::vector<FileResource> more = {}, const std::string& fileName = "Views.rsrc") {
+    void OpenWindow(SInt16 procID, std::vector<FileResource> more = {}, const std::string& fileName = "Views.rsrc") {
         std::vector<FileResource> resources = {{'View', 128, "Window", ImageOf(*EditedWindow(procID))}};
         for (FileResource& r : more) resources.push_back(std::move(r));
         OpenWith(resources, fileName);
@@ -189,7 +191,7 @@ protected:
 };
 
 TEST_F(WindowBlockTest, ACustomProcIDWithoutItsDefinitionShowsOther) {
-    Open(1234);
+    OpenWindow(1234);
     OpenPanel();
     EXPECT_EQ(ShownProcID(), 1234);
     EXPECT_EQ(ShownKind(), kCustomKind);
@@ -219,7 +221,7 @@ TEST_F(WindowBlockTest, DefinitionsComeFromTheScratchFileAndTheDocumentOncePerID
         // Too high an ID for a proc ID, and a negative one: neither is listed.
         more.push_back({'WDEF', 2048, "Too high", SomeCode()});
         more.push_back({'WDEF', -3, "Negative", SomeCode()});
-        Open(1234, more, std::string("Views ") + std::to_string(&c - cases) + ".rsrc");
+        OpenWindow(1234, more, std::string("Views ") + std::to_string(&c - cases) + ".rsrc");
         if (c.inScratch) AddToScratch(77, "Scratch");
         OpenPanel();
         auto& popup = Field<TPopup>('cwpp');
@@ -239,7 +241,7 @@ TEST_F(WindowBlockTest, DefinitionsComeFromTheScratchFileAndTheDocumentOncePerID
 }
 
 TEST_F(WindowBlockTest, ClickedKindsAndBoxesGiveTheirProcIDs) {
-    Open(0);
+    OpenWindow(0);
     OpenPanel();
     Click('zmDP');
     EXPECT_EQ(ShownProcID(), 8);
@@ -267,7 +269,7 @@ TEST_F(WindowBlockTest, ClickedKindsAndBoxesGiveTheirProcIDs) {
 }
 
 TEST_F(WindowBlockTest, FloatingSideTitleAndAppearanceFollowEachOther) {
-    Open(0);
+    OpenWindow(0);
     OpenPanel();
     const std::pair<IdentifierType, SInt32> steps[] = {
         {'Flot', 1987}, {'FSTi', 1995}, {'AMgr', 1075}, {'FSTi', 1059}, {'AMgr', 1987}, {'Flot', 0},
@@ -287,7 +289,7 @@ TEST_F(WindowBlockTest, FloatingSideTitleAndAppearanceFollowEachOther) {
 }
 
 TEST_F(WindowBlockTest, AppliedProcIDsMakeTheSystemWindowAgainOnlyWhenTheyCan) {
-    Open(0);
+    OpenWindow(0);
     OpenPanel();
     const CToolboxWindowData* before = Proto()->GetToolboxWindow();
     ASSERT_NE(before, nullptr);
@@ -318,7 +320,7 @@ TEST_F(WindowBlockTest, AppliedProcIDsMakeTheSystemWindowAgainOnlyWhenTheyCan) {
 }
 
 TEST_F(WindowBlockTest, ACustomDefinitionInTheScratchFileIsChosenFromThePopupAndApplied) {
-    Open(0);
+    OpenWindow(0);
     AddToScratch(77, "Scratch");
     OpenPanel();
     Click('cusP');
@@ -334,7 +336,7 @@ TEST_F(WindowBlockTest, ACustomDefinitionInTheScratchFileIsChosenFromThePopupAnd
 }
 
 TEST_F(WindowBlockTest, FloatingMakesAFloatWindowThatKeepsTheOldOnesParts) {
-    Open(0);
+    OpenWindow(0);
     OpenPanel();
     TWindow* old = Proto();
     TBehavior* behavior = old->GetFirstBehavior();
@@ -374,6 +376,67 @@ TEST_F(WindowBlockTest, FloatingMakesAFloatWindowThatKeepsTheOldOnesParts) {
     EXPECT_FALSE(plain->GetWindowFlags().fFloats);
     EXPECT_EQ(plain->GetFirstBehavior(), behavior);
     EXPECT_EQ(plain->GetTitle(), "Floater");
+}
+
+// A real window: XPostFacto's grid window, a window of its own class with a help behavior and an
+// adorner list, read from a copy of the fixture, made a floating window by clicks and
+// saved; read back, it is that window with its class, behavior and adorners. (It stays without
+// a size box: a resizable window's resize icon is written apart from its adorner list.)
+TEST_F(WindowBlockTest, ARealWindowOfItsOwnClassFloatsAndKeepsItsPartsThroughASave) {
+    const std::string copy = fFiles.Path() + "/xpostfacto-views.rsrc";
+    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", copy);
+    FSSpec file;
+    ASSERT_EQ(FSMakeFSSpecFromPath(copy, &file), noErr);
+    fDocument = Open(file);
+    ASSERT_NE(fDocument, nullptr);
+    fManager = Manager(*fDocument, kViewResourceType, 1001);
+    ASSERT_NE(fManager, nullptr);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+    ASSERT_NE(fWorksheet, nullptr);
+    OpenPanel();
+
+    // As the file has it: a document window without a size box, its close box, activates.
+    EXPECT_EQ(ShownProcID(), 4);
+    EXPECT_EQ(ShownKind(), IdentifierType('ngDP'));
+    EXPECT_TRUE(On(' GO '));
+    EXPECT_FALSE(On('Rsiz'));
+    EXPECT_TRUE(On('GAct'));
+    EXPECT_FALSE(On('Flot'));
+    EXPECT_EQ(Field<TEditText>('CLSS').GetText(), "XPFGridWindow");
+
+    ASSERT_NE(Proto()->GetAdornerList(), nullptr);
+    const SInt32 adorners = Proto()->GetAdornerList()->GetSize();
+    Click('Flot');
+    EXPECT_EQ(ShownProcID(), 1985);
+    PressEnter();
+    ASSERT_NE(dynamic_cast<TFloatWindow*>(Proto()), nullptr);
+    CStr255_AC className;
+    ObjectDictionary().GetOwnerClassName(Proto(), className, true);
+    EXPECT_EQ(className, "XPFGridWindow");
+    // A class of the user's own is no stock name to change.
+    EXPECT_EQ(Field<TEditText>('CLSS').GetText(), "XPFGridWindow");
+
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSave));
+    App().PerformAsEvent([&] { Attributes()->CloseByUser(); });
+    App().PerformAsEvent([&] { fWorksheet->CloseByUser(); });
+    fDriver->RunUntilIdle();
+    App().PerformAsEvent([&] { fManager->ReleaseProtoView(); });
+    ASSERT_NE(fManager->GetProtoView(), nullptr);
+    TWindow* read = fManager->GetProtoWindow();
+    ASSERT_NE(dynamic_cast<TFloatWindow*>(read), nullptr);
+    EXPECT_EQ(read->GetProcID(), 1985);
+    EXPECT_TRUE(read->GetWindowFlags().fFloats);
+    EXPECT_TRUE(read->GetWindowFlags().fGeneratesActivates);
+    ObjectDictionary().GetOwnerClassName(read, className, true);
+    EXPECT_EQ(className, "XPFGridWindow");
+    ASSERT_NE(read->GetFirstBehavior(), nullptr);
+    CStr255_AC behaviorName;
+    ObjectDictionary().GetOwnerClassName(read->GetFirstBehavior(), behaviorName, true);
+    EXPECT_EQ(behaviorName, "XPFHelpBehavior");
+    ASSERT_NE(read->GetAdornerList(), nullptr);
+    EXPECT_EQ(read->GetAdornerList()->GetSize(), adorners);
 }
 
 }  // namespace
