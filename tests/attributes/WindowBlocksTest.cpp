@@ -324,8 +324,11 @@ TEST_F(WindowBlockTest, ACustomDefinitionInTheScratchFileIsChosenFromThePopupAnd
     AddToScratch(77, "Scratch");
     OpenPanel();
     Click('cusP');
-    Field<TPopup>('cwpp').SetCurrentItem(3, true);
-    App().PerformAsEvent([&] { Panel()->DoEvent(mPopupHit, &Field<TPopup>('cwpp'), nullptr); });
+    // Pressed on the popup, whose menu opens with "Other" under the pointer, and released on the
+    // definition below the separator.
+    const Point from = CTestDriver::CenterOf(&Field<TPopup>('cwpp'));
+    fDriver->Drag(from, Point{SInt16(from.v + 24), from.h});
+    EXPECT_EQ(Field<TPopup>('cwpp').GetCurrentItem(), 3);
     EXPECT_EQ(ShownProcID(), 77 * 16);
     Type('vrcd', "5");
     EXPECT_EQ(ShownProcID(), 77 * 16 + 5);
