@@ -10,6 +10,8 @@
 #include "attributes/Block.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/ViewBlocks.h"
+#include "framework/application/Application.h"
+#include "framework/documents/Document.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Resources.h"

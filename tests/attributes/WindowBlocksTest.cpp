@@ -11,6 +11,7 @@
 
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
+#include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
@@ -36,6 +37,8 @@
 #include "framework/views/SubViewLookup.h"
 #include "framework/windows/WindowManager.h"
 #include "streams/ObjectDictionary.h"
+#include "framework/views/ViewServer.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/app/DocumentTestSupport.h"
 
 namespace {
@@ -94,6 +97,114 @@ TEST(WindowProcIDTables, TheWindowManagerDrawsASideTitleBar) {
     for (SInt16 top : {1985, 1991, 1057, 1071, 0, 8}) EXPECT_FALSE(KindForProcID(top).sideTitle) << top;
     // A custom definition is drawn as a document window; nothing runs its code.
     EXPECT_EQ(KindForProcID(1234).family, WindowFamily::kDocument);
+}
+
+// --- Both forms of the panel, built from their resources ---
+
+class WindowBlockForms : public AppFixture {
+protected:
+    template <class Block>
+    std::unique_ptr<Block> Build(ResID id) {
+        CUseApplicationResFile useApplication;
+        std::unique_ptr<TView> view(TViewServer::GetViewServer()->DoCreateViews(nullptr, nullptr, id, {}));
+        auto* block = dynamic_cast<Block*>(view.get());
+        if (!block) return nullptr;
+        view.release();
+        return std::unique_ptr<Block>(block);
+    }
+    static void Show(TWindowBlock& block, SInt32 procID) {
+        NeedSubViewAs<TNumberText>(&block, 'prID').SetValue(procID, false);
+    }
+    static void Set(TWindowBlock& block, IdentifierType box, bool on) {
+        NeedSubViewAs<TCheckBox>(&block, box).SetState(on, false);
+    }
+    static SInt32 Shown(const TWindowBlock& block) { return NeedSubViewAs<TNumberText>(&block, 'prID').GetValue(); }
+};
+
+TEST_F(WindowBlockForms, KindsAndProcIDsInBothForms) {
+    std::unique_ptr<TWindowBlock> two = Build<TWindowBlock>(1221);
+    std::unique_ptr<TWindowBlockThree> three = Build<TWindowBlockThree>(1271);
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(three, nullptr);
+    ASSERT_EQ(dynamic_cast<TWindowBlockThree*>(two.get()), nullptr);
+    struct Case {
+        SInt16 procID;
+        IdentifierType twoKind;
+        IdentifierType threeKind;
+    };
+    const Case cases[] = {
+        {0, 'docP', 'docP'},    {1, 'dBxP', 'dBxP'},    {2, 'plan', 'plan'},    {3, 'altD', 'altD'},
+        {4, 'ngDP', 'ngDP'},    {5, 'mDBP', 'mDBP'},    {8, 'zmDP', 'zmDP'},    {12, 'zNDP', 'zNDP'},
+        {16, 'rDPr', 'rDPr'},   {-1, 'cusP', 'cusP'},   {1234, 'cusP', 'cusP'}, {1025, 'cusP', 'docP'},
+        {1031, 'cusP', 'zmDP'}, {1042, 'cusP', 'dBxP'}, {1985, 'cusP', 'ngDP'}, {1999, 'cusP', 'zmDP'},
+        {1075, 'cusP', 'docP'}, {1085, 'cusP', 'zNDP'}, {1026, 'cusP', 'cusP'}, {1992, 'cusP', 'cusP'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.procID);
+        EXPECT_EQ(two->GetWindowType(c.procID), c.twoKind);
+        EXPECT_EQ(three->GetWindowType(c.procID), c.threeKind);
+    }
+    for (const ProcKindRow& row : ProcKinds()) {
+        EXPECT_EQ(two->GetProcID(row.kind), row.procID);
+        EXPECT_EQ(three->GetProcID(row.kind), row.procID);  // not floating
+    }
+    EXPECT_EQ(two->GetProcID(kCustomKind), -1);
+    EXPECT_EQ(two->GetProcID('junk'), -1);
+    // Floating, and with the side title.
+    Set(*three, 'Flot', true);
+    EXPECT_EQ(three->GetProcID('docP'), 1987);
+    EXPECT_EQ(three->GetProcID('dBxP'), 1);
+    Set(*three, 'FSTi', true);
+    EXPECT_EQ(three->GetProcID('zNDP'), 1997);
+}
+
+TEST_F(WindowBlockForms, CheckBoxesFollowTheKind) {
+    std::unique_ptr<TWindowBlock> two = Build<TWindowBlock>(1221);
+    ASSERT_NE(two, nullptr);
+    struct Case {
+        IdentifierType kind;
+        bool zoom, goAway, resize;
+    };
+    const Case cases[] = {
+        {'docP', false, true, true},   {'ngDP', false, true, false},  {'zmDP', true, true, true},
+        {'zNDP', true, true, false},   {'rDPr', false, true, false},  {'dBxP', false, false, false},
+        {'mDBP', false, false, false}, {'cusP', false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind));
+        two->UpdateCheckBoxes(c.kind);
+        EXPECT_EQ(NeedSubViewAs<TCheckBox>(two.get(), 'Zoom').IsOn(), c.zoom);
+        EXPECT_EQ(NeedSubViewAs<TCheckBox>(two.get(), ' GO ').IsOn(), c.goAway);
+        EXPECT_EQ(NeedSubViewAs<TCheckBox>(two.get(), 'Rsiz').IsOn(), c.resize);
+    }
+}
+
+TEST_F(WindowBlockForms, EachCheckBoxRuleGivesItsProcIDAndNothingElseChanges) {
+    std::unique_ptr<TWindowBlock> two = Build<TWindowBlock>(1221);
+    ASSERT_NE(two, nullptr);
+    for (const RadioRuleRow& rule : RadioRules()) {
+        SCOPED_TRACE(std::to_string(rule.box) + " " + std::to_string(rule.shown));
+        Show(*two, rule.shown);
+        Set(*two, rule.box, rule.turnedOn);
+        two->UpdateRadios(rule.box);
+        EXPECT_EQ(Shown(*two), rule.gives);
+        EXPECT_EQ(NeedSubViewAs<TCluster>(two.get(), 'clus').GetCurrentChoice(), two->GetWindowType(rule.gives));
+        // The other way round the same box does nothing.
+        Show(*two, rule.shown);
+        Set(*two, rule.box, !rule.turnedOn);
+        two->UpdateRadios(rule.box);
+        EXPECT_EQ(Shown(*two), rule.shown);
+    }
+    // An appearance or floating ID, or another box, changes nothing.
+    for (SInt16 shown : {SInt16(1025), SInt16(1987), SInt16(1234)}) {
+        Show(*two, shown);
+        Set(*two, 'Rsiz', false);
+        two->UpdateRadios('Rsiz');
+        EXPECT_EQ(Shown(*two), shown);
+    }
+    Show(*two, 8);
+    two->UpdateRadios('Hfck');
+    EXPECT_EQ(Shown(*two), 8);
 }
 
 // --- The panel on a real proto window ---
