@@ -54,7 +54,8 @@ struct WindowFrameKind {
     bool titleBar = true;
     bool zoomBox = false;
     bool growBox = false;
-    SInt16 titleHeight = 19;  // the title bar with the line below it
+    SInt16 titleHeight = 19;  // the title bar with the line below it (beside it for a side one)
+    bool sideTitle = false;   // the bar runs down the left of the content, as wide as it is high else
 };
 WindowFrameKind KindForProcID(SInt16 procID);
 

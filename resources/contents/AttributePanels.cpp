@@ -410,9 +410,10 @@ std::unique_ptr<TView> WindowBlock(CViewTexts& texts, bool threeOh) {
                 kGroupWidth);
     // Become TNumberText_MA fields, which tell the panel of each change.
     form.Number("Definition ID:", 'prID', kNumberWidth, 0, -32768, 32767, "TNumberText_MA");
-    form.Number("Variation:", 'vrcd', kNumberWidth, 0, 0, 15, "TNumberText_MA");
     form.Popup("Definition:", 'cwpp', kNameWidth, kWindowDefinitionsMenuID);
-    form.Text("Definition name:", 'vcst', kNameWidth, "");
+    form.Number("Variation:", 'vrcd', kNumberWidth, 0, 0, 15, "TNumberText_MA");
+    // Dimmed with the variation field, when the definition chosen is none of the listed ones.
+    form.Text("", 'vcst', kNameWidth, "of the definition, 0 to 15");
     struct Flag {
         IdentifierType id;
         const char* title;
@@ -435,8 +436,8 @@ std::unique_ptr<TView> WindowBlock(CViewTexts& texts, bool threeOh) {
     for (const Flag& flag : flags) form.Check(flag.id, flag.title);
     if (threeOh) {
         form.Check('Flot', "Floats");
-        form.Check('FSTi', "Floating title");
-        form.Check('AMgr', "Managed activation");
+        form.Check('FSTi', "Title bar at the side");
+        form.Check('AMgr', "Appearance definition IDs");
         form.Check('HonS', "Hides on suspend");
         form.Check('GAct', "Generates activates");
         LabelCluster(form);

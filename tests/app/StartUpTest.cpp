@@ -89,44 +89,46 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesWindow", 137},  // the attributes window's unit
     {"TAttributesView", 139},
     {"TBlock", 142},
-    {"TLabelCluster", 148},
-    {"TViewBlockThree", 149},
-    {"THierarchyWindow", 150},  // the hierarchy window's unit
-    {"TInterAction", 151},      // the responders
-    {"TBehaviorHelper", 153},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 164},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 172},
-    {"TBackgroundAdorner", 173},
-    {"TThemeWhiteEnvironment", 196},
-    {"TBedornWnd", 197},  // the bedorner windows' units
-    {"TAttachedListView", 201},
-    {"TActBuildWind", 202},
-    {"TKeySelectionBehavior", 203},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 205},
-    {"TGridFillTEView", 213},
-    {"TOpenWindResponderHelper", 214},
-    {"TGridFillResponderHelper", 219},
-    {"TAdornWnd", 220},
-    {"TCLSSWnd", 221},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 232},
-    {"TJustGridView", 233},
-    {"TEditText_VX", 234},
-    {"TNumberText_MA", 237},
-    {"TTextGridView_VX", 238},
-    {"TIcon_VX", 242},
-    {"TPattern_VX", 246},
-    {"TPicture_VX", 248},
-    {"TPopup_VX", 250},
-    {"TIconButton_VX", 252},
-    {"TIconPopup_MA", 259},
-    {"TTabbedView_VX", 260},
-    {"TSmallTabbedView_VX", 261},
-    {"TTEView_VX", 262},
-    {"TScroller_VX", 264},
-    {"TWhiteBackgroundAdorner_VX", 266},
-    {"TWhiteBackgroundAdorner_MA", 267},
-    {"TMLTEView", 268},  // and the registrations that close it
-    {"TCustomView", 269},
+    {"TWindowBlock", 144},
+    {"TLabelCluster", 149},
+    {"TViewBlockThree", 150},
+    {"TWindowBlockThree", 151},
+    {"THierarchyWindow", 152},  // the hierarchy window's unit
+    {"TInterAction", 153},      // the responders
+    {"TBehaviorHelper", 155},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 166},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 174},
+    {"TBackgroundAdorner", 175},
+    {"TThemeWhiteEnvironment", 198},
+    {"TBedornWnd", 199},  // the bedorner windows' units
+    {"TAttachedListView", 203},
+    {"TActBuildWind", 204},
+    {"TKeySelectionBehavior", 205},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 207},
+    {"TGridFillTEView", 215},
+    {"TOpenWindResponderHelper", 216},
+    {"TGridFillResponderHelper", 221},
+    {"TAdornWnd", 222},
+    {"TCLSSWnd", 223},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 234},
+    {"TJustGridView", 235},
+    {"TEditText_VX", 236},
+    {"TNumberText_MA", 239},
+    {"TTextGridView_VX", 240},
+    {"TIcon_VX", 244},
+    {"TPattern_VX", 248},
+    {"TPicture_VX", 250},
+    {"TPopup_VX", 252},
+    {"TIconButton_VX", 254},
+    {"TIconPopup_MA", 261},
+    {"TTabbedView_VX", 262},
+    {"TSmallTabbedView_VX", 263},
+    {"TTEView_VX", 264},
+    {"TScroller_VX", 266},
+    {"TWhiteBackgroundAdorner_VX", 268},
+    {"TWhiteBackgroundAdorner_MA", 269},
+    {"TMLTEView", 270},  // and the registrations that close it
+    {"TCustomView", 271},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
