@@ -112,23 +112,24 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TCLSSWnd", 223},  // the class-template data unit: the window, its helpers, its number field
     {"THexNumText", 234},
     {"TJustGridView", 235},
-    {"TEditText_VX", 236},
-    {"TNumberText_MA", 239},
-    {"TTextGridView_VX", 240},
-    {"TIcon_VX", 244},
-    {"TPattern_VX", 248},
-    {"TPicture_VX", 250},
-    {"TPopup_VX", 252},
-    {"TIconButton_VX", 254},
-    {"TIconPopup_MA", 261},
-    {"TTabbedView_VX", 262},
-    {"TSmallTabbedView_VX", 263},
-    {"TTEView_VX", 264},
-    {"TScroller_VX", 266},
-    {"TWhiteBackgroundAdorner_VX", 268},
-    {"TWhiteBackgroundAdorner_MA", 269},
-    {"TMLTEView", 270},  // and the registrations that close it
-    {"TCustomView", 271},
+    {"TCLSSViewWindow", 236},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 242},
+    {"TNumberText_MA", 245},
+    {"TTextGridView_VX", 246},
+    {"TIcon_VX", 250},
+    {"TPattern_VX", 254},
+    {"TPicture_VX", 256},
+    {"TPopup_VX", 258},
+    {"TIconButton_VX", 260},
+    {"TIconPopup_MA", 267},
+    {"TTabbedView_VX", 268},
+    {"TSmallTabbedView_VX", 269},
+    {"TTEView_VX", 270},
+    {"TScroller_VX", 272},
+    {"TWhiteBackgroundAdorner_VX", 274},
+    {"TWhiteBackgroundAdorner_MA", 275},
+    {"TMLTEView", 276},  // and the registrations that close it
+    {"TCustomView", 277},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -140,8 +141,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 269 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 269 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 275 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 275 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
