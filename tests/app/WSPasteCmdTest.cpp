@@ -11,6 +11,8 @@
 
 #include "app/ProtoApplication.h"
 #include "app/ProtoView.h"
+#include "bedorners/CLSSMgr.h"
+#include "editor/DirectEditText.h"
 #include "editor/DupDragger.h"
 #include "editor/InterAction.h"
 #include "editor/PasteVVV.h"
@@ -26,6 +28,7 @@
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
+#include "streams/CLSSData.h"
 #include "tests/app/DocumentTestSupport.h"
 
 namespace paste_test {
@@ -432,6 +435,14 @@ TEST_F(WSPasteCmdTest, SeedsSkipTheLettersThatLookLikeDigits) {
 // free there, the other document's own resources stay as they were.
 TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
     Open();
+    // The document's own template of the icon's class travels with it.
+    App().PerformAsEvent([&] {
+        auto tmpl = std::make_unique<CLSSData>();
+        tmpl->fName = CStr255_AC("TIcon");
+        tmpl->fBaseClassName = CStr255_AC("TControl");
+        tmpl->fRsrcID = 320;
+        fManager->GetDocument()->GetTemplates()->AddCLSSTemplate(std::move(tmpl));
+    });
     SelectViews({'pict', 'icon'});
     CommandKey('c');
     CVBCManager* source = fManager;
@@ -461,6 +472,7 @@ TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
     EXPECT_EQ(HandleBytes(other->GetSDResource('cicn', icon->GetIconRsrcID())), RunOfBytes(90, 3));
     // The colour form came last: the icon shows it.
     EXPECT_TRUE(icon->GetPreferColor());
+    EXPECT_NE(other->GetTemplates()->FindCLSSTemplate(CStr255_AC("TIcon")), 0);
     EXPECT_EQ(HandleBytes(other->GetSDResource('PICT', 300)), RunOfBytes(10, 99));
     EXPECT_EQ(HandleBytes(other->GetSDResource('ICON', 400)), RunOfBytes(128, 50));
 }
@@ -513,6 +525,28 @@ TEST_F(WSPasteCmdTest, APicturePasteSwapsPictureAndIDOnUndoAndRedo) {
     fAlerts.clear();
     CommandKey('v');
     EXPECT_FALSE(fAlerts.empty());
+}
+
+// While a title is edited in place, command-V belongs to the text: no views are pasted. Nor are they
+// in run mode, where the tree is live.
+TEST_F(WSPasteCmdTest, NoViewsArePastedWhileATitleIsEditedInPlaceNorInRunMode) {
+    Open();
+    ClickView('abcd');
+    CommandKey('c');
+    ClickView('butn');
+    EXPECT_TRUE(Enabled(cPaste));
+    fDriver->PressKey(kCharReturn, kKeyReturn);
+    ASSERT_NE(gCurrentDET, nullptr);
+    const SInt32 count = Proto()->CountSubViews();
+    CommandKey('v');
+    EXPECT_EQ(Proto()->CountSubViews(), count);
+    EXPECT_EQ(Find('abc0'), nullptr);
+    App().PerformAsEvent([&] { CleanUpDET(); });
+    fDriver->RunUntilIdle();
+    gEditMode = false;
+    EXPECT_FALSE(Enabled(cPaste));
+    EXPECT_FALSE(Enabled(cDuplicate));
+    gEditMode = true;
 }
 
 // Text alone on the clipboard with a button special: nothing to paste, no command, no change.
