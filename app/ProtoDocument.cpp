@@ -32,6 +32,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/application/Application.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/ResourceEnumeration.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/toolbox/Resources.h"
@@ -93,7 +94,7 @@ TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* pref
                                bool readOnly)
     : TFileBasedDocument(fileType, kProtoCreator, file), fPrefs(prefs),
       fViewList(std::make_unique<CViewRsrcSortedList>()),
-      fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)), fReadOnlyByChoice(readOnly),
+      fReadOnly(readOnly || (file && !HostPathWritable(file->Path()))), fReadOnlyByChoice(readOnly),
       fIDToName(idToName), fTemplates(std::make_unique<CLSSMgr>()) {
     ResetFindSettings();
 }
