@@ -527,6 +527,40 @@ TEST_F(WSPasteCmdTest, APicturePasteSwapsPictureAndIDOnUndoAndRedo) {
     EXPECT_FALSE(fAlerts.empty());
 }
 
+// A button styled with a style of its document's own 'TxSt', copied into another document: the copy
+// names a 'TxSt' of that document with the same style; a button in the system style keeps its ID.
+TEST_F(WSPasteCmdTest, APastedControlTakesATextStyleIDOfTheTargetDocument) {
+    Open();
+    const CTextStyle_AC bold14(4, 1, 14, {0, 0, 65535});
+    App().PerformAsEvent([&] {
+        CTextStyle_AC style = bold14;
+        const SInt16 id = fManager->GetDocument()->GetPrefs()->GetOrMakeStyleID(style, fManager->GetDocument());
+        auto* button = dynamic_cast<TControl*>(Find('butn'));
+        button->InstallTextStyle(bold14, false);
+        button->SetTextStyleID(id);
+    });
+    SelectViews({'butn', 'stat'});
+    CommandKey('c');
+    TProtoDocument* other =
+        DocumentFixture::Open(MakeFile("Other.rsrc", {{'View', 128, "Other", ImageOf(*WindowTree())}}));
+    ASSERT_NE(other, nullptr);
+    fManager = Manager(*other, 'View', 128);
+    ASSERT_NE(fManager, nullptr);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+    ASSERT_NE(fWorksheet, nullptr);
+    ClickView('butA');
+    CommandKey('v');
+    auto* button = dynamic_cast<TControl*>(Find('butn'));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetTextStyle(), bold14);
+    const SInt16 id = button->GetTextStyleID();
+    EXPECT_GE(id, 131);
+    CSaveResFile_AC scratch(other->GetScratchRefNum());
+    EXPECT_EQ(MAGetTextStyle(id), bold14);
+}
+
 // While a title is edited in place, command-V belongs to the text: no views are pasted. Nor are they
 // in run mode, where the tree is live.
 TEST_F(WSPasteCmdTest, NoViewsArePastedWhileATitleIsEditedInPlaceNorInRunMode) {
