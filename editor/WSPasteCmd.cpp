@@ -331,6 +331,7 @@ void TWSPasteCmd::LoadCLSSTemplates() {
     TProtoDocument* document = fManager->GetDocument();
     CRsrcSortedList& templates = fDeskClip->GetCLSSRefs();
     for (ArrayIndex_AC i = 1; i <= templates.GetSize(); ++i) document->AddPastedCLSSTemplate(*templates.At(i));
+    if (templates.GetSize() > 0) document->UpdateCLSSWindow();
 }
 
 void TWSPasteCmd::SwapProtoWindow(bool pastedIn) {

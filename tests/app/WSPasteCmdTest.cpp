@@ -110,6 +110,18 @@ protected:
         for (SInt32 i = 0; i < view->CountSubViews(); ++i) ids.push_back(view->GetSubView(i)->GetIdentifier());
         return ids;
     }
+    // A second document, a plain window 'View' 128 and the resources given, whose worksheet
+    // becomes the one the test works on; null when any of it does not open.
+    TProtoDocument* OpenOther(std::vector<FileResource> resources) {
+        resources.push_back({'View', 128, "Other", ImageOf(*WindowTree())});
+        TProtoDocument* other = DocumentFixture::Open(MakeFile("Other.rsrc", resources));
+        fManager = other ? Manager(*other, 'View', 128) : nullptr;
+        if (!fManager) return nullptr;
+        App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+        fDriver->RunUntilIdle();
+        fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+        return fWorksheet ? other : nullptr;
+    }
     TCommand* LastCommand() const { return fWorksheet->GetUndoHandler()->GetLastCommand(); }
 };
 
@@ -448,16 +460,8 @@ TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
     CVBCManager* source = fManager;
     // The other document has its own 'PICT' 300 and 'ICON' 400.
     TProtoDocument* other =
-        DocumentFixture::Open(MakeFile("Other.rsrc", {{'View', 128, "Other", ImageOf(*WindowTree())},
-                                                      {'PICT', 300, "Theirs", RunOfBytes(10, 99)},
-                                                      {'ICON', 400, "Theirs", RunOfBytes(128, 50)}}));
+        OpenOther({{'PICT', 300, "Theirs", RunOfBytes(10, 99)}, {'ICON', 400, "Theirs", RunOfBytes(128, 50)}});
     ASSERT_NE(other, nullptr);
-    fManager = Manager(*other, 'View', 128);
-    ASSERT_NE(fManager, nullptr);
-    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
-    fDriver->RunUntilIdle();
-    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
-    ASSERT_NE(fWorksheet, nullptr);
     ASSERT_NE(fManager, source);
     ClickView('butA');
     CommandKey('v');
@@ -541,15 +545,8 @@ TEST_F(WSPasteCmdTest, APastedControlTakesATextStyleIDOfTheTargetDocument) {
     });
     SelectViews({'butn', 'stat'});
     CommandKey('c');
-    TProtoDocument* other =
-        DocumentFixture::Open(MakeFile("Other.rsrc", {{'View', 128, "Other", ImageOf(*WindowTree())}}));
+    TProtoDocument* other = OpenOther({});
     ASSERT_NE(other, nullptr);
-    fManager = Manager(*other, 'View', 128);
-    ASSERT_NE(fManager, nullptr);
-    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
-    fDriver->RunUntilIdle();
-    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
-    ASSERT_NE(fWorksheet, nullptr);
     ClickView('butA');
     CommandKey('v');
     auto* button = dynamic_cast<TControl*>(Find('butn'));
