@@ -8,12 +8,14 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
+#include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Pattern.h"
 #include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/TEView.h"
 #include "streams/CLSSData.h"
 #include "streams/ObjectDictionary.h"
 
@@ -50,6 +52,13 @@ std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied
         ForEachViewBelow(view, take);
     }
     return order;
+}
+
+const CTextStyle_AC* TextStyleOfView(const TView* view) {
+    if (auto* control = dynamic_cast<const TControl*>(view)) return &control->GetTextStyle();
+    if (auto* text = dynamic_cast<const TTEView*>(view)) return &text->GetTextStyle();
+    if (auto* grid = dynamic_cast<const TTextGridView*>(view)) return &grid->GetTextStyle();
+    return nullptr;
 }
 
 bool WhichTypes(ResType type, ResType* first, ResType* second) {
@@ -137,6 +146,7 @@ void MCopyable::CheckRsrcRef(TView* view, TPasteVVV* clip) {
     auto item = std::make_unique<CAuxInfoItem>(nullptr, nullptr, CStr255_AC());
     if (HasRefToRsrcID(view)) AddNewRsrcRef(view, *item);
     if (HasRefToString(view)) AddStringRef(view, *item);
+    if (const CTextStyle_AC* style = TextStyleOfView(view)) item->SetTextStyle(*style);
     clip->GetItems().InsertLast(item.release());
     if (const SInt32 index = CheckCLSSRef(view, clip); index > 0) AddCLSSRef(index, clip);
 }

@@ -26,6 +26,8 @@ bool WhichTypes(ResType type, ResType* first, ResType* second);
 // written) in the order a paste takes them: depth first over each copied top view and everything
 // below it, scroller scroll bars left out. A copy records one item per view in this order.
 std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied);
+// The text style of a control, a text view or a text grid; none for another view.
+const CTextStyle_AC* TextStyleOfView(const TView* view);
 
 class MCopyable {
 public:

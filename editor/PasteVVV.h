@@ -6,11 +6,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/AssocResources.h"
 #include "app/RsrcInfo.h"
 #include "framework/foundation/List_AC.h"
 #include "framework/foundation/PascalString_AC.h"
+#include "framework/foundation/TextStyle_AC.h"
 #include "framework/views/View.h"
 
 class CPrefs;
@@ -35,11 +37,16 @@ public:
     }
     const CStr255_AC& GetText() const { return fText; }
     void SetText(const CStr255_AC& text) { fText = text; }
+    // The view's text style as its document had it: the stream names a style only by the ID of
+    // that document's 'TxSt'. None for a view without a text style.
+    const std::optional<CTextStyle_AC>& GetTextStyle() const { return fTextStyle; }
+    void SetTextStyle(const CTextStyle_AC& style) { fTextStyle = style; }
 
 private:
     std::unique_ptr<CRsrcInfo> fFirst;
     std::unique_ptr<CRsrcInfo> fSecond;
     CStr255_AC fText;
+    std::optional<CTextStyle_AC> fTextStyle;
 };
 
 using CAuxInfoList = TemplateAutoList_AC<CAuxInfoItem>;

@@ -69,16 +69,6 @@ void DeletePastedView(TView* view) {
     delete view;
 }
 
-// The views of the container in the order a paste takes them: depth first, scroller scroll bars
-// left out (the order in which the copy recorded one item per view).
-void CollectInPasteOrder(TView* container, std::vector<TView*>& into) {
-    for (SInt32 i = 0; i < container->CountSubViews(); ++i) {
-        TView* view = container->GetSubView(i);
-        if (!IsScrollerBar(view)) into.push_back(view);
-        CollectInPasteOrder(view, into);
-    }
-}
-
 void RemoveFromScratch(const TProtoDocument& document, ResType type, ResID id) {
     CSaveResFile_AC scratch(document.GetScratchRefNum());
     ThrowIfResError_AC();
@@ -90,14 +80,6 @@ void RemoveFromScratch(const TProtoDocument& document, ResType type, ResID id) {
     RemoveResource(h);
     ThrowIfResError_AC();
     DisposeHandle(h);
-}
-
-// The view's text style: a control's, a text view's or a text grid's; none for another view.
-const CTextStyle_AC* TextStyleOfView(TView* view) {
-    if (auto* control = dynamic_cast<TControl*>(view)) return &control->GetTextStyle();
-    if (auto* text = dynamic_cast<TTEView*>(view)) return &text->GetTextStyle();
-    if (auto* grid = dynamic_cast<TTextGridView*>(view)) return &grid->GetTextStyle();
-    return nullptr;
 }
 
 }  // namespace
@@ -198,8 +180,6 @@ void TWSPasteCmd::LoadViewForPaste() {
         ThrowException_AC(kNothingToPasteErr, "the clipboard changed before the paste");
     Handle image = fClipView->GetViewRsrcHdl();
     ThrowIfNULL_AC(image, kNothingToPasteErr);
-    fStyleSources.clear();
-    if (fKind == kViewPaste) CollectInPasteOrder(fDeskClip, fStyleSources);
     try {
         fPastedWindow = gProtoApplication->MakeViewsForClipboard(document, fClipView.get(), image);
         // An image that reads as nothing is no paste: nothing changes, and the user learns why.
@@ -225,10 +205,8 @@ void TWSPasteCmd::LoadViewForPaste() {
         // Half a paste is none: what was placed leaves the tree again and the selection comes back.
         TakePastedOut();
         DeleteUnplaced();
-        fStyleSources.clear();
         throw;
     }
-    fStyleSources.clear();
     if (TView* first = fManager->FirstFromSelectionList(false)) {
         fManager->SetSpecialView(first);
         if (fManager->GetWindowOfKind(kWorksheetWindowKind)) first->BecomeTarget();
@@ -259,25 +237,22 @@ void TWSPasteCmd::PasteTheView(TView* view) {
     const bool bar = IsScrollerBar(view);
     // One item per view but a scroller's scroll bars, in the order the copy recorded them; no
     // item past the last is read.
-    const SInt16 position = fItemIndex;
+    CAuxInfoItem* item = nullptr;
     if (!bar) {
         TPasteVVV* source = ItemSource();
         CAuxInfoList* items = source ? &source->GetItems() : nullptr;
-        if (items && items->GetSize() > 0) {
-            CAuxInfoItem* item = position <= items->GetSize() ? items->At(position) : nullptr;
-            if (item) {
-                if (HasRefToRsrcID(view)) LoadAssociatedRsrc(view, item);
-                if (HasRefToString(view)) LoadAssociatedString(view, item);
-            }
+        if (items && fItemIndex <= items->GetSize()) item = items->At(fItemIndex);
+        if (item) {
+            if (HasRefToRsrcID(view)) LoadAssociatedRsrc(view, item);
+            if (HasRefToString(view)) LoadAssociatedString(view, item);
         }
         ++fItemIndex;
     }
     if (fManager->GetRsrcType() == kViewResourceType) {
-        const CTextStyle_AC* found = TextStyleOfView(view);
-        // The style as the copied view had it in its own document; read here, the view has the
+        // The style as the copied view had it in its own document: read here, the view has the
         // style its style ID names in this one.
-        if (found && !bar && position >= 1 && size_t(position) <= fStyleSources.size())
-            if (const CTextStyle_AC* source = TextStyleOfView(fStyleSources[size_t(position - 1)])) found = source;
+        const CTextStyle_AC* found = TextStyleOfView(view);
+        if (found && item && item->GetTextStyle()) found = &*item->GetTextStyle();
         CPrefs* prefs = fManager->GetDocument()->GetPrefs();
         if (found && prefs && !(*found == CTextStyle_AC::kSystemStyle)) {
             CTextStyle_AC style = *found;
@@ -288,10 +263,11 @@ void TWSPasteCmd::PasteTheView(TView* view) {
             if (auto* control = dynamic_cast<TControl*>(view)) {
                 control->InstallTextStyle(style, false);
                 control->SetTextStyleID(id);
-            } else if (auto* text = dynamic_cast<TTEView*>(view))
+            } else if (auto* text = dynamic_cast<TTEView*>(view)) {
                 text->SetTextStyle(id, style);
-            else if (auto* grid = dynamic_cast<TTextGridView*>(view))
+            } else if (auto* grid = dynamic_cast<TTextGridView*>(view)) {
                 grid->SetTextStyle(id, style);
+            }
         }
     }
     if (fStagger && view->GetSuperView() == fClipView.get()) StaggerView(view);
@@ -355,6 +331,7 @@ void TWSPasteCmd::LoadCLSSTemplates() {
     TProtoDocument* document = fManager->GetDocument();
     CRsrcSortedList& templates = fDeskClip->GetCLSSRefs();
     for (ArrayIndex_AC i = 1; i <= templates.GetSize(); ++i) document->AddPastedCLSSTemplate(*templates.At(i));
+    if (templates.GetSize() > 0) document->UpdateCLSSWindow();
 }
 
 void TWSPasteCmd::SwapProtoWindow(bool pastedIn) {
@@ -664,6 +641,7 @@ TWSDupCmd::TWSDupCmd(CommandNumber command, CVBCManager* manager, bool stagger)
             else if (auto* control = dynamic_cast<TCtlMgr*>(original))
                 item->SetText(control->GetTitle());
         }
+        if (const CTextStyle_AC* style = TextStyleOfView(original)) item->SetTextStyle(*style);
         fClipView->GetItems().InsertLast(item.release());
         fSuperViews.push_back(original->GetSuperView());
     }

@@ -106,8 +106,6 @@ protected:
     // The clipboard's clip view whose items, templates and views the paste shares (not owned;
     // only while DoIt runs, and only while the clipboard still holds it).
     TPasteVVV* fDeskClip = nullptr;
-    // The copied views in placing order, the clip's own (their text styles as the source had them).
-    std::vector<TView*> fStyleSources;
 };
 
 class TWSDupCmd : public TWSPasteCmd {

@@ -110,6 +110,18 @@ protected:
         for (SInt32 i = 0; i < view->CountSubViews(); ++i) ids.push_back(view->GetSubView(i)->GetIdentifier());
         return ids;
     }
+    // A second document, a plain window 'View' 128 and the resources given, whose worksheet
+    // becomes the one the test works on; null when any of it does not open.
+    TProtoDocument* OpenOther(std::vector<FileResource> resources) {
+        resources.push_back({'View', 128, "Other", ImageOf(*WindowTree())});
+        TProtoDocument* other = DocumentFixture::Open(MakeFile("Other.rsrc", resources));
+        fManager = other ? Manager(*other, 'View', 128) : nullptr;
+        if (!fManager) return nullptr;
+        App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+        fDriver->RunUntilIdle();
+        fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+        return fWorksheet ? other : nullptr;
+    }
     TCommand* LastCommand() const { return fWorksheet->GetUndoHandler()->GetLastCommand(); }
 };
 
@@ -448,16 +460,8 @@ TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
     CVBCManager* source = fManager;
     // The other document has its own 'PICT' 300 and 'ICON' 400.
     TProtoDocument* other =
-        DocumentFixture::Open(MakeFile("Other.rsrc", {{'View', 128, "Other", ImageOf(*WindowTree())},
-                                                      {'PICT', 300, "Theirs", RunOfBytes(10, 99)},
-                                                      {'ICON', 400, "Theirs", RunOfBytes(128, 50)}}));
+        OpenOther({{'PICT', 300, "Theirs", RunOfBytes(10, 99)}, {'ICON', 400, "Theirs", RunOfBytes(128, 50)}});
     ASSERT_NE(other, nullptr);
-    fManager = Manager(*other, 'View', 128);
-    ASSERT_NE(fManager, nullptr);
-    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
-    fDriver->RunUntilIdle();
-    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
-    ASSERT_NE(fWorksheet, nullptr);
     ASSERT_NE(fManager, source);
     ClickView('butA');
     CommandKey('v');
@@ -525,6 +529,33 @@ TEST_F(WSPasteCmdTest, APicturePasteSwapsPictureAndIDOnUndoAndRedo) {
     fAlerts.clear();
     CommandKey('v');
     EXPECT_FALSE(fAlerts.empty());
+}
+
+// A button styled with a style of its document's own 'TxSt', copied into another document: the copy
+// names a 'TxSt' of that document with the same style; a button in the system style keeps its ID.
+TEST_F(WSPasteCmdTest, APastedControlTakesATextStyleIDOfTheTargetDocument) {
+    Open();
+    const CTextStyle_AC bold14(4, 1, 14, {0, 0, 65535});
+    App().PerformAsEvent([&] {
+        CTextStyle_AC style = bold14;
+        const SInt16 id = fManager->GetDocument()->GetPrefs()->GetOrMakeStyleID(style, fManager->GetDocument());
+        auto* button = dynamic_cast<TControl*>(Find('butn'));
+        button->InstallTextStyle(bold14, false);
+        button->SetTextStyleID(id);
+    });
+    SelectViews({'butn', 'stat'});
+    CommandKey('c');
+    TProtoDocument* other = OpenOther({});
+    ASSERT_NE(other, nullptr);
+    ClickView('butA');
+    CommandKey('v');
+    auto* button = dynamic_cast<TControl*>(Find('butn'));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetTextStyle(), bold14);
+    const SInt16 id = button->GetTextStyleID();
+    EXPECT_GE(id, 131);
+    CSaveResFile_AC scratch(other->GetScratchRefNum());
+    EXPECT_EQ(MAGetTextStyle(id), bold14);
 }
 
 // While a title is edited in place, command-V belongs to the text: no views are pasted. Nor are they
