@@ -149,6 +149,15 @@ protected:
     // Opens the document and the worksheet of the resource with the ID; null when none opened.
     TDisplayWindow* OpenWorksheet(const std::vector<FileResource>& resources, ResID id) {
         OpenWith(resources);
+        return OpenWorksheetOfDocument(id);
+    }
+    // The same on a file of the test's (a copy of a real one).
+    TDisplayWindow* OpenWorksheet(const FSSpec& file, ResID id) {
+        fDocument = Open(file);
+        EXPECT_NE(fDocument, nullptr);
+        return OpenWorksheetOfDocument(id);
+    }
+    TDisplayWindow* OpenWorksheetOfDocument(ResID id) {
         if (!fDocument) return nullptr;
         fManager = Manager(*fDocument, kViewResourceType, id);
         if (!fManager) return nullptr;
