@@ -6,6 +6,7 @@
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
 #include "attributes/ViewBlocks.h"
+#include "attributes/WindowBlocks.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 
 namespace {
@@ -20,6 +21,8 @@ const BlockLayoutEntry kBlockLayouts[] = {
     Entry<TDialogViewBlock>("TDialogViewBlock"),
     Entry<TIncludeViewBlock>("TIncludeViewBlock"),
     Entry<TViewBlockThree>("TViewBlockThree"),
+    Entry<TWindowBlock>("TWindowBlock"),
+    Entry<TWindowBlockThree>("TWindowBlockThree"),
 };
 
 }  // namespace
@@ -37,11 +40,13 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TPatternEdit>("TPatternEdit");
     CClassRegistration_AC::RegisterClass_AC<TBlock>("TBlock");
     CClassRegistration_AC::RegisterClass_AC<TViewBlock>("TViewBlock");
+    CClassRegistration_AC::RegisterClass_AC<TWindowBlock>("TWindowBlock");
     CClassRegistration_AC::RegisterClass_AC<TNoDataBlock>("TNoDataBlock");
     CClassRegistration_AC::RegisterClass_AC<TColorBox>("TColorBox");
     CClassRegistration_AC::RegisterClass_AC<TDialogViewBlock>("TDialogViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TIncludeViewBlock>("TIncludeViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TLabelCluster>("TLabelCluster");
     CClassRegistration_AC::RegisterClass_AC<TViewBlockThree>("TViewBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TWindowBlockThree>("TWindowBlockThree");
     RegisterAttributesWindowMaker();
 }

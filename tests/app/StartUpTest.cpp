@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "app/EditorGlobals.h"
@@ -11,6 +12,7 @@
 #include "app/StartUp.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
+#include "attributes/PanelShells.h"
 #include "editor/DecompView.h"
 #include "bedorners/CLSSMgr.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
@@ -25,6 +27,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/UnitOrders.h"
 #include "rez/MapIDToString.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
@@ -86,44 +89,47 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesWindow", 137},  // the attributes window's unit
     {"TAttributesView", 139},
     {"TBlock", 142},
-    {"TLabelCluster", 148},
-    {"TViewBlockThree", 149},
-    {"THierarchyWindow", 150},  // the hierarchy window's unit
-    {"TInterAction", 151},      // the responders
-    {"TBehaviorHelper", 153},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 164},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 172},
-    {"TBackgroundAdorner", 173},
-    {"TThemeWhiteEnvironment", 196},
-    {"TBedornWnd", 197},  // the bedorner windows' units
-    {"TAttachedListView", 201},
-    {"TActBuildWind", 202},
-    {"TKeySelectionBehavior", 203},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 205},
-    {"TGridFillTEView", 213},
-    {"TOpenWindResponderHelper", 214},
-    {"TGridFillResponderHelper", 219},
-    {"TAdornWnd", 220},
-    {"TCLSSWnd", 221},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 232},
-    {"TJustGridView", 233},
-    {"TEditText_VX", 234},
-    {"TNumberText_MA", 237},
-    {"TTextGridView_VX", 238},
-    {"TIcon_VX", 242},
-    {"TPattern_VX", 246},
-    {"TPicture_VX", 248},
-    {"TPopup_VX", 250},
-    {"TIconButton_VX", 252},
-    {"TIconPopup_MA", 259},
-    {"TTabbedView_VX", 260},
-    {"TSmallTabbedView_VX", 261},
-    {"TTEView_VX", 262},
-    {"TScroller_VX", 264},
-    {"TWhiteBackgroundAdorner_VX", 266},
-    {"TWhiteBackgroundAdorner_MA", 267},
-    {"TMLTEView", 268},  // and the registrations that close it
-    {"TCustomView", 269},
+    {"TWindowBlock", 144},
+    {"TLabelCluster", 149},
+    {"TViewBlockThree", 150},
+    {"TWindowBlockThree", 151},
+    {"THierarchyWindow", 152},  // the hierarchy window's unit
+    {"TInterAction", 153},      // the responders
+    {"TBehaviorHelper", 155},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 166},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 174},
+    {"TBackgroundAdorner", 175},
+    {"TThemeWhiteEnvironment", 198},
+    {"TBedornWnd", 199},  // the bedorner windows' units
+    {"TAttachedListView", 203},
+    {"TActBuildWind", 204},
+    {"TKeySelectionBehavior", 205},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 207},
+    {"TGridFillTEView", 215},
+    {"TOpenWindResponderHelper", 216},
+    {"TGridFillResponderHelper", 221},
+    {"TAdornWnd", 222},
+    {"TCLSSWnd", 223},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 234},
+    {"TJustGridView", 235},
+    {"TCLSSViewWindow", 236},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 242},
+    {"TNumberText_MA", 245},
+    {"TTextGridView_VX", 246},
+    {"TIcon_VX", 250},
+    {"TPattern_VX", 254},
+    {"TPicture_VX", 256},
+    {"TPopup_VX", 258},
+    {"TIconButton_VX", 260},
+    {"TIconPopup_MA", 267},
+    {"TTabbedView_VX", 268},
+    {"TSmallTabbedView_VX", 269},
+    {"TTEView_VX", 270},
+    {"TScroller_VX", 272},
+    {"TWhiteBackgroundAdorner_VX", 274},
+    {"TWhiteBackgroundAdorner_MA", 275},
+    {"TMLTEView", 276},  // and the registrations that close it
+    {"TCustomView", 277},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -131,9 +137,12 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 269 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 269 + registeredByFind);
+    // The shells of the panels not built yet come after them; the find results' list registers
+    // itself when a find first runs, after the start-up.
+    SInt32 shells = 0;
+    for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 275 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 275 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
@@ -188,6 +197,33 @@ TEST(StartUpRegistration, ThePlainTwinsAreMadeByName) {
         std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
         ASSERT_TRUE(made);
         EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), name);
+    }
+}
+
+// The attributes window's unit registers in the order its list states: each of its classes that
+// is built has the unit's first ID plus its position among them, none of another unit between.
+TEST(StartUpRegistration, TheAttributesUnitRegistersInItsListsOrder) {
+    SInt32 first = -1, position = 0;
+    for (const char* name : kAttributesUnitOrder) {
+        const SInt32 id = ClassIDOf(name);
+        if (id < 0 || IsPanelShell(name)) continue;  // not built yet
+        SCOPED_TRACE(name);
+        if (first < 0) first = id;
+        EXPECT_EQ(id, first + position);
+        ++position;
+    }
+    EXPECT_EQ(first, ClassIDOf("TAttributesWindow"));
+    EXPECT_GE(position, 2);
+}
+
+// The newer building blocks' unit registers its panels in the order its list states, one after
+// the other (the helpers that show them are no classes of the registry).
+TEST(StartUpRegistration, TheR13ExtensionsRegisterTheirPanelsInTheirListsOrder) {
+    const SInt32 first = ClassIDOf(kR13ExtensionBlocksOrder[0]);
+    ASSERT_GT(first, 0);
+    for (size_t position = 0; position < std::size(kR13ExtensionBlocksOrder); ++position) {
+        SCOPED_TRACE(kR13ExtensionBlocksOrder[position]);
+        EXPECT_EQ(ClassIDOf(kR13ExtensionBlocksOrder[position]), first + SInt32(position));
     }
 }
 
@@ -363,8 +399,8 @@ TEST(ApplicationConstruction, AMalformedNameTableUnwindsAndLeavesNoGlobalDanglin
 class CSplashWatch : public OffscreenScreen {
 public:
     CSplashWatch() : OffscreenScreen(800, 600), fEmpty(ReadPixels(kMiddle)) {}
-    void Present(const Rect& area) override {
-        OffscreenScreen::Present(area);
+    void PresentNow(const Rect& area) override {
+        OffscreenScreen::PresentNow(area);
         fPresents.push_back({gProtoApplication != nullptr, ReadPixels(kMiddle).pixels != fEmpty.pixels});
         if (!gProtoApplication) fBeforeApplication = ReadPixels(kMiddle);
     }

@@ -65,7 +65,7 @@ TEST_F(PanelContract, EveryBlocksRowsAreItsLayoutsControls) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 6u);  // 1201, 1204, 1223 and their 3.0 forms
+    EXPECT_EQ(checked, 8u);  // 1201, 1204, 1221, 1223 and their 3.0 forms
 }
 
 // Once its class exists, a layout that names it must hold it: a root or control built as its
