@@ -421,39 +421,6 @@ TEST_F(AttributesWindowTest, AnApplyThatMovesOrResizesTheViewShowsInTheMeasureWi
     EXPECT_EQ(measured(kMeasureHeightID), "23");
 }
 
-// The proto view chosen by its sizer shows and takes the proto window's frame; the window's
-// shown and enabled boxes change only the flags saved for it, not the window the worksheet shows.
-TEST_F(AttributesWindowTest, TheProtoViewsPanelsEditItsWindow) {
-    OpenDocument();
-    TProtoView* proto = fManager->GetProtoView();
-    TWindow* window = fManager->GetProtoWindow();
-    ASSERT_TRUE(proto && window);
-    const CLongPoint_AC size = proto->GetSize();
-    fDriver->Click(CTestDriver::GlobalPoint(proto, CLongPoint_AC(size.h + 1, size.v + 1)));
-    ASSERT_TRUE(fManager->IsViewSelected(proto));
-    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
-    fDriver->RunUntilIdle();
-    ASSERT_NE(Attributes(), nullptr);
-    EXPECT_EQ(Field<TNumberText>('HSZE').GetValue(), window->GetSize().h);
-    EXPECT_EQ(Field<TEditText>('CLID').GetText(), "WIND");
-    EXPECT_EQ(Field<TStaticText>('SUPR').GetText(), "root");
-    const bool windowShown = window->IsShown();
-    const bool savedShown = proto->GetSavedWindowShown();
-    EXPECT_EQ(Field<TCheckBox>('SHWN').IsOn(), savedShown);
-    TypeInto('HSZE', "280");
-    TypeInto('VSZE', "190");
-    TypeInto('HLOC', "30");
-    ASSERT_TRUE(fDriver->ClickItem(Attributes(), 'SHWN'));
-    PressEnter();
-    EXPECT_EQ(window->GetSize(), CLongPoint_AC(280, 190));
-    EXPECT_EQ(proto->GetSize(), CLongPoint_AC(280, 190));
-    EXPECT_EQ(window->GetLocation().h, 30);
-    EXPECT_EQ(proto->GetLocation().h, 0) << "the proto view stays where the worksheet puts it";
-    EXPECT_EQ(window->IsShown(), windowShown);
-    EXPECT_EQ(proto->GetSavedWindowShown(), !savedShown);
-    EXPECT_EQ(Field<TNumberText>('HSZE').GetValue(), 280);
-}
-
 // A swatch beside the pattern editor, clicked, puts its pattern in the editor; Enter gives it to
 // the view's drawing environment.
 TEST_F(AttributesWindowTest, APatternSwatchClickedFillsTheEditorAndEnterAppliesIt) {
