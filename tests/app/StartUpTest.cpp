@@ -141,8 +141,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 275 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 275 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 277 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 277 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
