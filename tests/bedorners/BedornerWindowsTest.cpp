@@ -570,20 +570,7 @@ TEST_F(BedornerWindows, SizerRowsKeepTheirEnabledFlagAndIdleFrequencyThroughASav
     ASSERT_TRUE(fDriver->ChooseMenuCommand(cSave));
     fDriver->RunUntilIdle();
 
-    CSaveResFile_AC saved;
-    const SInt16 refNum = OpenResFile(fFiles.Path() + "/Views.rsrc", fsRdPerm);
-    ASSERT_NE(refNum, kResFileNotOpened);
-    UseResFile(refNum);
-    std::unique_ptr<TView> root;
-    {
-        CEditorModeScope plain(*gProtoViewServer, false);
-        Handle resource = Get1Resource('View', 128);
-        ASSERT_NE(resource, nullptr);
-        OwnedHandle image(NewHandle(GetHandleSize(resource)));
-        std::memcpy(*image, *resource, size_t(GetHandleSize(resource)));
-        root.reset(gProtoViewServer->ReadViewsFromHandle(nullptr, image.get(), CLongPoint_AC()));
-    }
-    CloseResFile(refNum);
+    const std::unique_ptr<TView> root = app_test::ReadSavedView(fFiles.Path() + "/Views.rsrc", 128);
     ASSERT_NE(root, nullptr);
     TView* view = root->SearchSubView('butC');
     ASSERT_NE(view, nullptr);

@@ -327,7 +327,7 @@ TEST_F(TemplateDataWindowTest, ABehaviorReplacedByAnApplyElsewhereIsNoLongerTheO
     TBehavior* now = ViewOf('host')->GetFirstBehavior();
     while (now && now->GetIdentifier() != 'mybh') now = now->GetNextBehavior();
     ASSERT_NE(now, nullptr);
-    if (TBehavior* owner = window->GetCurrentBehavior()) EXPECT_EQ(owner, now) << "a freed behavior";
+    if (TBehavior* owner = window->GetCurrentBehavior()) { EXPECT_EQ(owner, now) << "a freed behavior"; }
     Front(*window);
     fDriver->PressKey(kEnterKey);
     Handle data = nullptr;

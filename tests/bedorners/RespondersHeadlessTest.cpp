@@ -134,20 +134,7 @@ TEST_F(RespondersHeadless, RespondersAttachedInTheBehaviorsWindowActInRunModeAft
     EXPECT_EQ(CountOf(tried.output, "vantix: beep"), 1u) << tried.output;
 
     // The saved resource holds the rows' responders in the views' chains.
-    CSaveResFile_AC saved;
-    const SInt16 refNum = OpenResFile(file, fsRdPerm);
-    ASSERT_NE(refNum, kResFileNotOpened);
-    UseResFile(refNum);
-    std::unique_ptr<TView> root;
-    {
-        CEditorModeScope plain(*gProtoViewServer, false);
-        Handle resource = Get1Resource('View', 128);
-        ASSERT_NE(resource, nullptr);
-        OwnedHandle image(NewHandle(GetHandleSize(resource)));
-        std::memcpy(*image, *resource, size_t(GetHandleSize(resource)));
-        root.reset(gProtoViewServer->ReadViewsFromHandle(nullptr, image.get(), CLongPoint_AC()));
-    }
-    CloseResFile(refNum);
+    const std::unique_ptr<TView> root = app_test::ReadSavedView(file, 128);
     ASSERT_NE(root, nullptr);
     TView* button = root->SearchSubView('butn');
     TView* check = root->SearchSubView('chkb');
