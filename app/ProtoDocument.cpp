@@ -41,8 +41,25 @@
 #include "streams/EditorSettings.h"
 #include "framework/views/ViewServer.h"
 #include "streams/CLSSData.h"
+#include "streams/CLSSTemplateSource.h"
 
 namespace {
+
+// A document's templates, then the application's, for the reads of its view resources: a view
+// of a templated class in the 3.0 form has nothing but its template to tell where its data end.
+class CProtoDocumentTemplates : public MCLSSTemplateSource {
+public:
+    explicit CProtoDocumentTemplates(const TProtoDocument& document) : fDocument(document) {}
+    SInt32 FindCLSSTemplate(const CStr255_AC& className, bool& fromApplication) const override {
+        return fDocument.FindCLSSTemplate(className, fromApplication);
+    }
+    const CLSSData* GetCLSSTemplate(SInt32 position, bool fromApplication) const override {
+        return fDocument.GetCLSSTemplate(position, fromApplication);
+    }
+
+private:
+    const TProtoDocument& fDocument;
+};
 
 constexpr SInt16 kReadOnlySaveItem = 4;  // items of 'STR#' 3010 naming the Save command
 constexpr SInt16 kSaveItem = 5;
@@ -95,7 +112,8 @@ TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* pref
     : TFileBasedDocument(fileType, kProtoCreator, file), fPrefs(prefs),
       fViewList(std::make_unique<CViewRsrcSortedList>()),
       fReadOnly(readOnly || (file && !HostPathWritable(file->Path()))), fReadOnlyByChoice(readOnly),
-      fIDToName(idToName), fTemplates(std::make_unique<CLSSMgr>()) {
+      fIDToName(idToName), fTemplates(std::make_unique<CLSSMgr>()),
+      fTemplateSource(std::make_unique<CProtoDocumentTemplates>(*this)) {
     ResetFindSettings();
 }
 

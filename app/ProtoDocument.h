@@ -16,6 +16,7 @@
 class CGenProgMeter;
 class CLSSData;
 class CLSSMgr;
+class MCLSSTemplateSource;
 class CRsrcInfo;
 class CMapIDToString;
 class CPrefs;
@@ -130,6 +131,8 @@ public:
     // first. A base met before (a cycle of base names) ends the walk.
     void ReadBaseData(const CLSSData& tmpl, CLSSData& into) const;
     CLSSMgr* GetTemplates() const { return fTemplates.get(); }
+    // The same look-up as the view server's reads of the document's resources consult it.
+    const MCLSSTemplateSource* GetTemplateSource() const { return fTemplateSource.get(); }
     // A class template that came on the clipboard (a 'CLSS' record) joins the document's, unless
     // the document has its own template of that class; under another ID when one of its
     // templates has the ID. A damaged template raises and adds nothing. Whether it was added.
@@ -167,9 +170,10 @@ private:
     UInt32 fViewListTime = 0;
     CMapIDToString* fIDToName;  // not owned: the application's
     std::unique_ptr<CLSSMgr> fTemplates;
-    std::unique_ptr<CGenProgMeter> fProgressMeter;  // only while a save copies many resources
-    bool fResourcesReleased = false;                // the views gave up their resources for a save
-    SInt16 fDocumentRefNum = kResFileNotOpened;     // the file's resources, open read-only for us
+    std::unique_ptr<MCLSSTemplateSource> fTemplateSource;  // asks this document
+    std::unique_ptr<CGenProgMeter> fProgressMeter;         // only while a save copies many resources
+    bool fResourcesReleased = false;                       // the views gave up their resources for a save
+    SInt16 fDocumentRefNum = kResFileNotOpened;            // the file's resources, open read-only for us
 };
 
 // A resource ID that the current resource chain does not use, at least 128 and neither 200 nor

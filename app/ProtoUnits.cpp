@@ -3,6 +3,7 @@
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/ViewerWindow.h"
+#include "streams/ProtoViewServer.h"
 
 namespace {
 
@@ -11,10 +12,17 @@ SInt16 DocumentRsrcRefNum(TDocument* document, ResType type, SInt16 id) {
     return proto ? proto->GetSDRsrcRefNum(type, id) : 0;
 }
 
+const MCLSSTemplateSource* DocumentTemplates(TDocument* document) {
+    const auto* proto = dynamic_cast<const TProtoDocument*>(document);
+    return proto ? proto->GetTemplateSource() : nullptr;
+}
+
 }  // namespace
 
 void InitUProtoDoc() {
     RegisterViewerClasses();
     // The views' lookups find a resource of the edited document through its two files.
     gDocumentRsrcRefNumHook = DocumentRsrcRefNum;
+    // Reads of a document's view resources size template data by its class templates.
+    gDocumentTemplatesHook = DocumentTemplates;
 }

@@ -172,6 +172,48 @@ void MatchScrollbars(TScroller* scroller) {
     scroller->SetScrollBarIDs(vertical, horizontal);
 }
 
+std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView) {
+    std::vector<TView*> bars;
+    auto* scroller = dynamic_cast<TScroller*>(view);
+    if (!scroller) return bars;
+    if (!superView) superView = scroller->GetSuperView();
+    std::vector<TScrollerScrollBar*> beside;
+    std::vector<IdentifierType> named;
+    if (superView)
+        for (SInt32 i = 0; i < superView->CountSubViews(); ++i) {
+            TView* sibling = superView->GetSubView(i);
+            if (auto* bar = dynamic_cast<TScrollerScrollBar*>(sibling)) beside.push_back(bar);
+            if (auto* other = dynamic_cast<TScroller*>(sibling); other && other != scroller)
+                named.insert(named.end(), {other->GetVertScrollBarID(), other->GetHorzScrollBarID()});
+        }
+    const IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
+    for (SInt16 index : {kVSB, kHSB}) {
+        TScrollerScrollBar* found = scroller->GetScrollBar(index);
+        if (!found && ids[index] != kNoIdentifier)
+            for (TScrollerScrollBar* bar : beside)
+                if (bar->GetIdentifier() == ids[index] && !bar->GetBarScroller()) {
+                    found = bar;
+                    break;
+                }
+        if (!found) {
+            const UInt8 direction = index == kVSB ? kVerticalScrollBar : kHorizontalScrollBar;
+            SInt32 candidates = 0;
+            for (TScrollerScrollBar* bar : beside)
+                if (bar->GetDirection() == direction && !bar->GetBarScroller() &&
+                    std::find(named.begin(), named.end(), bar->GetIdentifier()) == named.end() &&
+                    bar->GetIdentifier() != ids[kVSB] && bar->GetIdentifier() != ids[kHSB] &&
+                    std::find(bars.begin(), bars.end(), bar) == bars.end()) {
+                    found = bar;
+                    ++candidates;
+                }
+            // Two bars that could be either scroller's are nobody's for sure.
+            if (candidates != 1) found = nullptr;
+        }
+        if (found) bars.push_back(found);
+    }
+    return bars;
+}
+
 void ForEachViewBelow(TView* view, const std::function<void(TView*)>& action) {
     if (!view) return;
     std::vector<TView*> pending;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
@@ -39,6 +40,12 @@ void GetDefaultSize(CLongPoint_AC& size, const TView* view);
 void MatchPopupToRsrcID(SInt16 id, TPopup* popup);
 // Names the scroller's bars after it, with 'v' and 'h' for the fourth character.
 void MatchScrollbars(TScroller* scroller);
+// The scroll bars of a scroller that sit in the given superview (the scroller's own when none is
+// given), vertical first: an edited tree is not tied together as a running one is, so a bar is
+// the one tied to the scroller, else the scroller scroll bar there with the identifier the
+// scroller names, else (files name a bar elsewhere or none) the one scroller scroll bar of that
+// direction there that no scroller ties or names. Empty for any view but a scroller.
+std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView = nullptr);
 
 // Calls the action on every view below the given one (not on itself), depth first, each view
 // before its subviews; without recursion, since an edited tree is as deep as its file makes it.

@@ -5,13 +5,12 @@
 
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
+#include "app/ViewUtilities.h"
 #include "editor/DecompView.h"
 #include "editor/HierarchyWindow.h"
 #include "editor/InterAction.h"
 #include "framework/documents/Document.h"
 #include "framework/toolbox/Patterns.h"
-#include "framework/views/ScrollBar.h"
-#include "framework/views/Scroller.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationCommands.h"
 #include "resources/WindowKinds.h"
@@ -115,23 +114,29 @@ void THWDragger::TrackEachView(TView* view, const CLongPoint_AC& next, const CLo
 void THWDragger::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint, const CLongPoint_AC&,
                                const CLongPoint_AC& nextPoint, bool turnItOn, bool mouseDidMove) {
     if (!fDecompView) return;
-    if (turnItOn) {
-        CSavePort saved;
-        if (fDecompView->Focus())
-            if (CViewList* list = fManager ? fManager->GetSelectionList() : nullptr)
-                for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
-                    if (list->At(i) != fManager->GetProtoViewIfRead())
-                        TrackEachView(list->At(i), nextPoint, anchorPoint);
+    // Everything is drawn in exclusive-or: the tracker turns the feedback off by asking for it
+    // again, so what is shown is drawn once more, where it was, before anything else.
+    if (fShownFeedback) {
+        FrameDraggedRows(fShownFeedback->anchor, fShownFeedback->next);
+        InvertIcon(fShownFeedback->icon);
+        fShownFeedback.reset();
     }
     const SInt16 previousTarget = fTargetRow;
-    if (mouseDidMove) fTargetRow = 0;
     const SInt16 candidate = CandidateRow(nextPoint);
-    if (!mouseDidMove) {
-        if (turnItOn) InvertIcon(previousTarget);
-        return;
-    }
-    fTargetRow = candidate;
-    if (turnItOn) InvertIcon(candidate);
+    if (mouseDidMove) fTargetRow = candidate;
+    if (!turnItOn) return;
+    FrameDraggedRows(anchorPoint, nextPoint);
+    const SInt16 icon = mouseDidMove ? candidate : previousTarget;
+    InvertIcon(icon);
+    fShownFeedback = ShownFeedback{anchorPoint, nextPoint, icon};
+}
+
+void THWDragger::FrameDraggedRows(const CLongPoint_AC& anchor, const CLongPoint_AC& next) {
+    CSavePort saved;
+    if (!fDecompView->Focus()) return;
+    if (CViewList* list = fManager ? fManager->GetSelectionList() : nullptr)
+        for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
+            if (list->At(i) != fManager->GetProtoViewIfRead()) TrackEachView(list->At(i), next, anchor);
 }
 
 TCommand* THWDragger::TrackMouse(TrackPhase phase, CLongPoint_AC&, CLongPoint_AC&, CLongPoint_AC& nextPoint, bool) {
@@ -161,13 +166,10 @@ TCommand* THWDragger::TrackMouse(TrackPhase phase, CLongPoint_AC&, CLongPoint_AC
 }
 
 void THWDragger::MoveScrollBars(TView* view, TView* from, TView* to) {
-    auto* scroller = dynamic_cast<TScroller*>(view);
-    if (!scroller) return;
-    for (SInt16 which : {kVSB, kHSB})
-        if (TView* bar = scroller->GetScrollBar(which); bar && bar->GetSuperView() == from) {
-            from->RemoveSubView(bar);
-            to->AddSubView(bar);
-        }
+    for (TView* bar : ScrollBarsBeside(view, from)) {
+        from->RemoveSubView(bar);
+        to->AddSubView(bar);
+    }
 }
 
 void THWDragger::DoIt() {

@@ -50,6 +50,7 @@ private:
     void InvertIcon(SInt16 row);
     void DrawFrame(const Rect& rect);
     void TrackEachView(TView* view, const CLongPoint_AC& next, const CLongPoint_AC& anchor);
+    void FrameDraggedRows(const CLongPoint_AC& anchor, const CLongPoint_AC& next);
     bool ViewInRange(const TView* view, CLongPoint_AC& topMost) const;
     bool AllViewsOutOfView(CLongPoint_AC& topMost) const;
     void MoveViewsIntoView(const CLongPoint_AC& topMost);
@@ -70,4 +71,10 @@ private:
     std::vector<TView*> fFormerSuperViews;
     std::vector<std::pair<SInt32, SInt32>> fPositions;  // former and new position, from 1
     bool fReorder;
+    // The feedback on the screen: where the rows were framed and the icon inverted (0: none).
+    struct ShownFeedback {
+        CLongPoint_AC anchor, next;
+        SInt16 icon = 0;
+    };
+    std::optional<ShownFeedback> fShownFeedback;
 };

@@ -3,11 +3,10 @@
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
+#include "app/ViewUtilities.h"
 #include "editor/DisplayWindow.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/Exceptions_AC.h"
-#include "framework/views/ScrollBar.h"
-#include "framework/views/Scroller.h"
 #include "resources/WindowKinds.h"
 #include "streams/ObjectDictionary.h"
 
@@ -16,27 +15,6 @@ namespace {
 constexpr IdentifierType kBlankIdentifier = '    ';
 constexpr IdentifierType kWorksheetDialogID = 'DLOG';
 constexpr IdentifierType kHierarchyViewID = 'DCMP';
-
-// The scroller's bars: those tied to it, else (an edited scroller need not be tied to its bars)
-// the scroller scroll bars beside it that bear the identifiers it names.
-std::vector<TView*> ScrollBarsOf(TView* view) {
-    std::vector<TView*> bars;
-    auto* scroller = dynamic_cast<TScroller*>(view);
-    if (!scroller) return bars;
-    const IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
-    for (SInt16 index : {kVSB, kHSB}) {
-        TView* bar = scroller->GetScrollBar(index);
-        if (!bar && ids[index] != kBlankIdentifier)
-            if (TView* superView = scroller->GetSuperView())
-                for (SInt32 i = 0; i < superView->CountSubViews() && !bar; ++i) {
-                    TView* sibling = superView->GetSubView(i);
-                    if (sibling->GetIdentifier() == ids[index] && dynamic_cast<TScrollerScrollBar*>(sibling))
-                        bar = sibling;
-                }
-        if (bar) bars.push_back(bar);
-    }
-    return bars;
-}
 
 void DeleteView(TView* view) {
     if (gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(view);
@@ -122,7 +100,7 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view) {
     if (!superView) return;
     view->ForceRedraw();
     fManager->RemoveViewFromSelection(view);
-    const std::vector<TView*> bars = ScrollBarsOf(view);
+    const std::vector<TView*> bars = ScrollBarsBeside(view);
     fScrollBars[view] = bars;
     superView->RemoveSubView(view);
     for (TView* bar : bars)

@@ -152,5 +152,8 @@ inline constexpr SInt16 kStaticTextIndex = 8;
 inline constexpr SInt16 kEditTextIndex = 9;
 inline constexpr ResID kDefaultPatternID = 1000;       // 'PAT '
 inline constexpr ResID kDefaultColorPictureID = 1002;  // 'PICT'
-inline constexpr ResID kDefaultPictureID = 1003;       // 'PICT', one bit deep
-inline constexpr ResID kDefaultIconID = 2000;          // 'cicn' and 'ICON'
+// The pen-pattern swatches beside the view panel's pattern editor, 'PAT ' of these IDs: white,
+// light gray, gray, dark gray and black.
+inline constexpr ResID kPenSwatchPatternIDs[] = {1010, 1011, 1012, 1013, 1014};
+inline constexpr ResID kDefaultPictureID = 1003;  // 'PICT', one bit deep
+inline constexpr ResID kDefaultIconID = 2000;     // 'cicn' and 'ICON'

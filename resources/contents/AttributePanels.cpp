@@ -9,6 +9,7 @@
 #include "framework/views/Control.h"
 #include "framework/views/DialogView.h"
 #include "framework/views/GridView.h"
+#include "framework/views/Pattern.h"
 #include "framework/views/StaticText.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/UnitOrders.h"
@@ -340,8 +341,23 @@ std::unique_ptr<TView> ViewBlock(CViewTexts& texts, bool threeOh) {
         form.Area("Back colour:", NewSystemViewBase("TColorBox", "TControl"), 'BCOL', 32, kTextHeight);
         form.Area("Fore colour:", NewSystemViewBase("TColorBox", "TControl"), 'FCOL', 32, kTextHeight);
         form.Popup("Pen mode:", 'PENM', kNameWidth, kPenModesMenuID);
-        form.Area("Pen pattern:", PatternEditor(), 'UPAT', kPatternCells * kPatternCellSize,
-                  kPatternCells * kPatternCellSize);
+        TView& editor = form.Area("Pen pattern:", PatternEditor(), 'UPAT', kPatternCells * kPatternCellSize,
+                                  kPatternCells * kPatternCellSize);
+        // Swatches down the editor's right: a click puts the swatch's pattern in the editor.
+        const IdentifierType swatches[] = {'PSW0', 'PSW1', 'PSW2', 'PSW3', 'PSW4'};
+        const SInt32 swatchSide = kPatternCells * kPatternCellSize / SInt32(std::size(swatches));
+        for (size_t i = 0; i < std::size(swatches); ++i) {
+            std::unique_ptr<TPattern> swatch = NewSystemView<TPattern>("TPattern");
+            swatch->SetPatternRsrcID(kPenSwatchPatternIDs[i], false);
+            swatch->SetMessage(mPatternHit);
+            swatch->SetPreferColor(false);  // a one-bit pattern, which the editor takes
+            swatch->Locate(CLongPoint_AC(editor.GetLocation().h + editor.GetSize().h + 8,
+                                         editor.GetLocation().v + SInt32(i) * swatchSide),
+                           false);
+            swatch->Resize(CLongPoint_AC(swatchSide - 2, swatchSide - 2), false);
+            swatch->SetIdentifier(swatches[i]);
+            editor.GetSuperView()->AddSubView(swatch.release());
+        }
         form.Edit("Environment:", 'DENM', kNameWidth, 63);
         form.Button('BBEH', "Behaviors…");
         form.Button('BADN', "Adorners…");

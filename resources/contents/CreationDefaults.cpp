@@ -85,6 +85,12 @@ std::vector<StringListSource> CreationDefaultStringLists() {
 std::vector<PlaceholderSource> CreationDefaultGraphics() {
     return {
         {'PAT ', kDefaultPatternID, "Default Pattern", EncodePAT(DefaultPattern())},
+        // The view panel's pen-pattern swatches.
+        {'PAT ', kPenSwatchPatternIDs[0], "White", std::vector<UInt8>(8, 0x00)},
+        {'PAT ', kPenSwatchPatternIDs[1], "Light Gray", {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22}},
+        {'PAT ', kPenSwatchPatternIDs[2], "Gray", {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}},
+        {'PAT ', kPenSwatchPatternIDs[3], "Dark Gray", {0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD}},
+        {'PAT ', kPenSwatchPatternIDs[4], "Black", std::vector<UInt8>(8, 0xFF)},
         {'PICT', kDefaultColorPictureID, "Default Picture",
          Recorded(LandscapeGrid().ToImage(), "the default picture could not be recorded")},
         {'PICT', kDefaultPictureID, "Default Picture (one bit)",

@@ -378,17 +378,23 @@ void AddBedornerPanel(TWindow& window, CViewTexts& texts, const BedornerWindowTe
     const CLongPoint_AC inside = scroller.GetSize();
     TView& area = AddAreaView(scroller, {0, 0, inside.h, inside.v}, 'MNVW');
     TView& header = AddAreaView(area, {0, 0, inside.h, 28}, 'DFVW');
-    if (kind != BedornerHeader::chosenView) {
+    if (kind == BedornerHeader::templateData) {
+        // Two rows, names on the left and signatures on the right, clear of the item panels,
+        // which the window puts 75 pixels down.
+        const SInt32 nameWidth = 120, signatureLabel = 52, signatureWidth = 48;
+        CFormLayout names(header, texts, 8, 6, 72);
+        names.Edit("Class:", 'CLSN', nameWidth, 63);
+        names.Text("Base class:", 'SPCL', nameWidth, "");
+        CFormLayout signatures(header, texts, names.FieldLeft() + nameWidth + 6, 6, signatureLabel);
+        signatures.Edit("ID:", 'CLID', signatureWidth, 4);
+        signatures.Text("Base ID:", 'BSID', signatureWidth, "");
+        header.Resize(CLongPoint_AC(header.GetSize().h, std::max(names.Top(), signatures.Top())), false);
+    } else if (kind != BedornerHeader::chosenView) {
         CFormLayout form(header, texts, 8, 6, 96);
         form.Edit("Class:", 'CLSN', 180, 63);
         form.Edit("Class ID:", 'CLID', 48, 4);
-        if (kind == BedornerHeader::templateData) {
-            form.Text("Base class:", 'SPCL', 180, "");
-            form.Text("Base class ID:", 'BSID', 48, "");
-        } else {
-            form.Edit("Base class:", 'BCNM', 180, 63);
-            form.Edit("Base class ID:", 'BCID', 48, 4);
-        }
+        form.Edit("Base class:", 'BCNM', 180, 63);
+        form.Edit("Base class ID:", 'BCID', 48, 4);
         header.Resize(CLongPoint_AC(header.GetSize().h, form.Top()), false);
     } else {
         AddStaticText(header, texts, {8, 6, panelWidth - kScrollBarWidth - 16, kTextHeight}, 'SPCL', "");

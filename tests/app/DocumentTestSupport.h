@@ -46,6 +46,22 @@ inline std::vector<UInt8> ImageOf(const TView& view) {
                               reinterpret_cast<const UInt8*>(*h) + GetHandleSize(h.get()));
 }
 
+// The 'View' resource of a file on disk read as a running program reads it (not in edit mode);
+// null when the file or the resource is missing or does not read.
+inline std::unique_ptr<TView> ReadSavedView(const std::string& path, ResID id) {
+    CSaveResFile_AC saved;
+    const SInt16 refNum = OpenResFile(path, fsRdPerm);
+    if (refNum == kResFileNotOpened) return nullptr;
+    CScopeExit_AC close([&] { CloseResFile(refNum); });
+    UseResFile(refNum);
+    Handle resource = Get1Resource('View', id);
+    if (!resource) return nullptr;
+    OwnedHandle image(NewHandle(GetHandleSize(resource)));
+    std::memcpy(*image, *resource, size_t(GetHandleSize(resource)));
+    CEditorModeScope plain(*gProtoViewServer, false);
+    return std::unique_ptr<TView>(gProtoViewServer->ReadViewsFromHandle(nullptr, image.get(), CLongPoint_AC()));
+}
+
 // The ladder of document fixtures: the application (AppFixture), a resource file of the test's own
 // opened as a document (DocumentFixture), its view resources' managers with the alerts and beeps
 // recorded (ViewDocumentFixture), and one view resource's worksheet worked with the pointer
@@ -149,6 +165,15 @@ protected:
     // Opens the document and the worksheet of the resource with the ID; null when none opened.
     TDisplayWindow* OpenWorksheet(const std::vector<FileResource>& resources, ResID id) {
         OpenWith(resources);
+        return OpenWorksheetOfDocument(id);
+    }
+    // The same on a file of the test's (a copy of a real one).
+    TDisplayWindow* OpenWorksheet(const FSSpec& file, ResID id) {
+        fDocument = Open(file);
+        EXPECT_NE(fDocument, nullptr);
+        return OpenWorksheetOfDocument(id);
+    }
+    TDisplayWindow* OpenWorksheetOfDocument(ResID id) {
         if (!fDocument) return nullptr;
         fManager = Manager(*fDocument, kViewResourceType, id);
         if (!fManager) return nullptr;

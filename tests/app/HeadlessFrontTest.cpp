@@ -462,3 +462,70 @@ TEST_F(HeadlessFront, ViewsClearedAndCutOnTheWorksheetStayGoneWhenSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string OutputOf(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        std::array<char, 256> buffer;
+        while (fgets(buffer.data(), int(buffer.size()), pipe)) text += buffer.data();
+        pclose(pipe);
+    }
+    return text;
+}
+
+// The Rez text of the view with the identifier, from its identifier to the next one.
+std::string RezOfView(const std::string& rez, const char* id) {
+    const size_t at = rez.find(std::string("'") + id + "', ");
+    if (at == std::string::npos) return {};
+    const size_t next = rez.find("ViewSignatureAndClassname", at);
+    return rez.substr(at, next == std::string::npos ? std::string::npos : next - at);
+}
+
+// The hierarchy window of 'View' 1001 worked by the pointer alone, its rows at the places the
+// program puts them: the upper half of the state icon of 'sta6' hides it, the lower half of that
+// of 'incs' enables it, the class icon of 'inwa' dropped on the row of 'vie4' moves it in there;
+// then 'vie1' is collapsed, so that the row below it is 'vie2', whose upper half hides that.
+// Saved and read back, the tree holds each change and no other.
+TEST_F(HeadlessFront, TheHierarchyWindowTogglesRestructuresAndCollapsesByThePointer) {
+    const std::string file = CopyOfFixture();
+    const std::string shot = fFolder.Path() + "/hierarchy.png";
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\n"
+                                                 "menu 6002\nwait-idle\n"
+                                                 "click 202 290\n"             // 'sta6', shown
+                                                 "click 202 250\n"             // 'incs', enabled
+                                                 "drag 183 270 260 318\n"      // 'inwa' into 'vie4'
+                                                 "wait-idle\nclick 111 558\n"  // 'vie1' collapsed
+                                                 "wait-idle\nclick 202 578\n"  // 'vie2', shown
+                                                 "wait-idle\nshot " +
+                                                 shot + "\nmenu 30\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+    EXPECT_TRUE(fs::exists(shot));
+    const std::string rez = OutputOf("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez '" + file + "' 1001");
+    struct FlagCase {
+        const char* id;
+        const char* holds;
+    };
+    const FlagCase kFlags[] = {
+        {"sta6", ", notShown,"}, {"incs", "'incs', enabled,"}, {"vie2", ", notShown,"},
+        {"vie1", ", shown,"},    {"mos9", ", shown,"},         {"sta0", ", shown,"},
+    };
+    for (const FlagCase& c : kFlags) {
+        SCOPED_TRACE(c.id);
+        const std::string view = RezOfView(rez, c.id);
+        ASSERT_FALSE(view.empty()) << rez;
+        EXPECT_NE(view.find(c.holds), std::string::npos) << view;
+    }
+    const std::string tree = OutputOf("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' 1001");
+    EXPECT_NE(tree.find("    TView 'view' 'vie4' at (102, 416) size (22, 132)\n"
+                        "      XPFInstallButton 'butn' 'inst' at (0, 0) size (20, 132)\n"
+                        "      XPFWarningIcon 'icon' 'inwa' at (10, 10) size (32, 32)\n"),
+              std::string::npos)
+        << tree;
+}
+
+}  // namespace

@@ -544,4 +544,51 @@ TEST_F(HierarchyWindowTest, AMovedOrderIsSavedAndReadBack) {
     EXPECT_EQ(Children(read.get()), order);
 }
 
+// The drag's feedback, drawn with exclusive-or: the dragged row framed and the class icon of the
+// row under the pointer inverted, both gone when drawn again; and a drag by the pointer, refused
+// or done, leaves the list as a fresh drawing of it.
+TEST_F(HierarchyWindowTest, TheDragFeedbackInvertsTheTargetsIconAndLeavesNoTrace) {
+    OpenHierarchy();
+    fDriver->Click(TextPoint('last'));
+    fDriver->RunUntilIdle();
+    const Point corner = At(CLongPoint_AC(0, 0));
+    const Rect area{corner.v, corner.h, SInt16(corner.v + 8 * kDecompRowHeight), SInt16(corner.h + 300)};
+    auto readList = [&] { return fDriver->ReadScreen(&area).pixels; };
+    const std::vector<UInt32> before = readList();
+    const CLongRect_AC draggedIcon = ClassIcon(Row('last'));
+    const CLongRect_AC targetIcon = ClassIcon(Row('grp '));
+    const CLongPoint_AC anchor((draggedIcon.left + draggedIcon.right) / 2, (draggedIcon.top + draggedIcon.bottom) / 2);
+    const CLongRect_AC targetCell = Decomp().GetCellRect(CLongPoint_AC(2, Row('grp ')));
+    const CLongPoint_AC over(targetCell.left + Rows().At(Row('grp '))->fTextLeft + 10,
+                             (targetCell.top + targetCell.bottom) / 2);
+    const Point iconMiddle = At(CLongPoint_AC((targetIcon.left + targetIcon.right) / 2, targetIcon.top + 2));
+    const UInt32 iconPixel = fDriver->PixelAt(iconMiddle);
+    THWDragger dragger(fManager->GetDocument(), &Decomp(), fManager, false, anchor);
+    // On at the point, as the tracker turns it on after a move, then off again.
+    auto feedback = [&](bool on) {
+        App().PerformAsEvent([&] { dragger.TrackFeedback(trackContinue, anchor, anchor, over, on, true); });
+        fDriver->RunUntilIdle();
+    };
+    feedback(true);
+    EXPECT_EQ(dragger.GetTargetRow(), Row('grp '));
+    EXPECT_EQ(fDriver->PixelAt(iconMiddle), iconPixel ^ 0xFFFFFFu) << "the target's icon inverted";
+    EXPECT_NE(readList(), before);
+    feedback(false);
+    EXPECT_EQ(readList(), before);
+
+    auto freshDrawing = [&] {
+        App().PerformAsEvent([&] { Decomp().ForceRedraw(); });
+        fDriver->RunUntilIdle();
+        return readList();
+    };
+    for (IdentifierType onto : {IdentifierType('ok  '), IdentifierType('grp ')}) {
+        SCOPED_TRACE(FourCCBytes(onto));
+        fDriver->Click(TextPoint('last'));
+        DragIcon('last', onto);
+        const std::vector<UInt32> dragged = readList();
+        EXPECT_EQ(freshDrawing(), dragged);
+    }
+    EXPECT_EQ(Children(View('grp ')), "ok   in2  last");
+}
+
 }  // namespace

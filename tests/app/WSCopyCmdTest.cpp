@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -376,3 +377,43 @@ TEST_F(WSCopyCmdTest, SeveralViewResourcesDrawANoteOfHowManyMore) {
 }
 
 }  // namespace
+
+// The real views file ties no scroller to its bar: the install list 'bol0' names the bar of the
+// other list ('voli', in another view) while its own bar 'vol0' sits beside it, named by no
+// scroller; the target list 'boli' names its bar 'voli'. Cleared by a click and the menu, each list
+// takes its own bar along and leaves the other list's; undo puts both back where they were.
+TEST_F(WSCopyCmdTest, ClearingAListOfTheRealViewsFileTakesItsOwnBarAlong) {
+    struct ListCase {
+        const char* what;
+        IdentifierType list, bar, otherBar;
+    };
+    const ListCase kCases[] = {
+        {"a list naming the other list's bar", 'bol0', 'vol0', 'voli'},
+        {"a list naming its own bar", 'boli', 'voli', 'vol0'},
+    };
+    const std::string copy = fFiles.Path() + "/xpostfacto.rsrc";
+    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    FSSpec file;
+    ASSERT_EQ(FSMakeFSSpecFromPath(copy, &file), noErr);
+    ASSERT_NE(OpenWorksheet(file, 1001), nullptr);
+    for (const ListCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TView* list = ViewOf(c.list);
+        TView* bar = ViewOf(c.bar);
+        TView* otherBar = ViewOf(c.otherBar);
+        ASSERT_TRUE(list && bar && otherBar);
+        TView* superView = list->GetSuperView();
+        ASSERT_EQ(bar->GetSuperView(), superView);
+        ClickView(c.list);
+        ASSERT_TRUE(IsSelected(c.list));
+        Menu(cClear);
+        EXPECT_EQ(fWorksheet->SearchSubView(c.list), nullptr);
+        EXPECT_EQ(fWorksheet->SearchSubView(c.bar), nullptr) << "the list's bar stays behind";
+        EXPECT_EQ(fWorksheet->SearchSubView(c.otherBar), otherBar);
+        Menu(cUndo);
+        EXPECT_EQ(list->GetSuperView(), superView);
+        EXPECT_EQ(bar->GetSuperView(), superView);
+        EXPECT_EQ(fWorksheet->SearchSubView(c.otherBar), otherBar);
+    }
+}

@@ -14,6 +14,8 @@
 #include "attributes/Block.h"
 #include "attributes/PanelControls.h"
 #include "attributes/ViewBlocks.h"
+#include "app/EditorGlobals.h"
+#include "editor/MeasureWindow.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/toolbox/KeyCodes.h"
@@ -387,6 +389,56 @@ TEST_F(AttributesWindowTest, NoSelectionShowsOnlyTheNoSelectionPanel) {
     EXPECT_TRUE(none->IsShown());
     for (SInt32 i = 1; i < Stack().CountSubViews(); ++i) EXPECT_FALSE(Stack().GetSubView(i)->IsShown());
     EXPECT_EQ(Stack().GetSize().v, none->GetHeight() - 3);
+}
+
+// The measure window, open beside the panels, shows the frame an apply gave the view.
+TEST_F(AttributesWindowTest, AnApplyThatMovesOrResizesTheViewShowsInTheMeasureWindow) {
+    OpenDocument();
+    gMeasureWndLocation = CLongPoint_AC(10, 420);
+    ClickView('butB');
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(TMeasureWindow::GetOpen(), nullptr);
+    auto measured = [](IdentifierType id) {
+        TMeasureWindow* measure = TMeasureWindow::GetOpen();
+        auto* text = measure ? dynamic_cast<TStaticText*>(measure->SearchSubView(id)) : nullptr;
+        return text ? text->GetText().ToString() : std::string("(none)");
+    };
+    EXPECT_EQ(measured(kMeasureLeftID), "60");
+    SelectOnWorksheet('butB');
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Attributes(), nullptr);
+    TypeInto('HLOC', "72");
+    TypeInto('VLOC', "14");
+    TypeInto('HSZE', "51");
+    TypeInto('VSZE', "23");
+    PressEnter();
+    EXPECT_EQ(ViewOf('butB')->GetLocation(), CLongPoint_AC(72, 14));
+    EXPECT_EQ(measured(kMeasureLeftID), "72");
+    EXPECT_EQ(measured(kMeasureTopID), "14");
+    EXPECT_EQ(measured(kMeasureWidthID), "51");
+    EXPECT_EQ(measured(kMeasureHeightID), "23");
+}
+
+// A swatch beside the pattern editor, clicked, puts its pattern in the editor; Enter gives it to
+// the view's drawing environment.
+TEST_F(AttributesWindowTest, APatternSwatchClickedFillsTheEditorAndEnterAppliesIt) {
+    OpenDocument();
+    ASSERT_NE(OpenAttributesOn('butA'), nullptr);
+    ASSERT_TRUE(fDriver->ClickAt("@vbar+0+150"));  // a page down, to the pattern
+    fDriver->RunUntilIdle();
+    const PatternBytes gray{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    ASSERT_NE(Field<TPatternEdit>('UPAT').GetPattern(), gray);
+    ClickButton('PSW2');
+    EXPECT_EQ(Field<TPatternEdit>('UPAT').GetPattern(), gray);
+    ClickButton('PSW0');
+    EXPECT_EQ(Field<TPatternEdit>('UPAT').GetPattern(), PatternBytes{});
+    ClickButton('PSW2');
+    PressEnter();
+    TDrawingEnvironment* env = ViewOf('butA')->GetDrawingEnvironment();
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env->fPenPattern, gray);
 }
 
 }  // namespace

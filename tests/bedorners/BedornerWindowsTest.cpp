@@ -4,6 +4,8 @@
 // view's behavior chain and adorner list.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,11 @@
 #include "framework/views/Adorners.h"
 #include "framework/views/Button.h"
 #include "framework/views/EditText.h"
+#include "framework/views/Sizers.h"
 #include "framework/views/Tabber.h"
 #include "framework/views/ViewDragger.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/WindowKinds.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/DocumentTestSupport.h"
@@ -375,22 +379,39 @@ TEST_F(BedornerWindows, APanelItsHelperRefusesAbandonsTheApplySilently) {
     EXPECT_EQ(GetSysBeepCount(), 0u);
 }
 
+// Each row: the window's command and how far left of the centre it opens without a saved place.
 TEST_F(BedornerWindows, WithoutASavedPlaceTheWindowsAreCentredLessTheirOffsetAndGrowOnlyInHeight) {
-    for (CommandNumber kind : {cShowBehaviors, cShowAdorners}) {
-        SCOPED_TRACE(kind);
+    struct PlaceCase {
+        CommandNumber kind;
+        SInt16 offset;
+    };
+    const PlaceCase kCases[] = {{cShowBehaviors, 0}, {cShowAdorners, 7}, {kTemplateDataWindowKind, 14}};
+    for (const PlaceCase& c : kCases) {
+        SCOPED_TRACE(c.kind);
         App().PerformAsEvent([&] { fWorksheet->Select(); });
         fDriver->RunUntilIdle();
-        TBedornWnd* window = OpenOn('butA', kind);
+        TBedornWnd* window = OpenOn('butA', c.kind);
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetWindowOffset(), c.offset);
         const Rect screen = App().GetScreen()->GetBounds();
         const CLongPoint_AC size = window->GetSize();
-        EXPECT_EQ(window->GetLocation().h, (screen.right - screen.left - size.h) / 2 - window->GetWindowOffset());
+        EXPECT_EQ(window->GetLocation().h, (screen.right - screen.left - size.h) / 2 - c.offset);
         EXPECT_LE(window->GetLocation().v + size.v, screen.bottom - 4);
         EXPECT_EQ(window->GetMinSize(), CLongPoint_AC(size.h, 254));
         EXPECT_EQ(window->GetMaxSize(), CLongPoint_AC(size.h, 32766));
         EXPECT_EQ(window->GetPrintTarget(), window->GetPanelArea());
+        // The panel area and its scroller lie inside the window as the layout puts them.
+        for (IdentifierType id : {IdentifierType('MSCR'), IdentifierType('AVSC'), IdentifierType('ATSC'),
+                                  IdentifierType('APLY'), IdentifierType('RVRT')}) {
+            SCOPED_TRACE(IdentifierText(id));
+            TView* part = window->SearchSubView(id);
+            ASSERT_NE(part, nullptr);
+            CLongRect_AC frame(part->GetLocation(), part->GetLocation() + part->GetSize());
+            for (TView* super = part->GetSuperView(); super && super != window; super = super->GetSuperView())
+                frame.Offset(super->GetLocation().h, super->GetLocation().v);
+            EXPECT_TRUE(frame.left >= 0 && frame.top >= 0 && frame.right <= size.h && frame.bottom <= size.v);
+        }
     }
-    EXPECT_EQ(dynamic_cast<TBedornWnd*>(fManager->GetWindowOfKind(cShowAdorners))->GetWindowOffset(), 7);
 }
 
 TEST_F(BedornerWindows, TheProtoViewChosenListsTheProtoWindowsBedornersAndOffersWindowOnlyRows) {
@@ -527,6 +548,45 @@ TEST(ReorderHold, APressHeldFourteenTicksDragsAndOneLetGoSoonerDoesNot) {
         100, [] { return UInt32(100); }, [] { return true; }));
 }
 
+// A sizer row and a size-to-parent row, each switched off and set to idle every 30 ticks on its
+// panel by the pointer, applied and saved: the file read again holds both so.
+TEST_F(BedornerWindows, SizerRowsKeepTheirEnabledFlagAndIdleFrequencyThroughASave) {
+    TBedornWnd* window = OpenOn('butC', cShowBehaviors);
+    ASSERT_NE(window, nullptr);
+    for (const char* row : {"Sizer", "Size to Parent"}) {
+        SCOPED_TRACE(row);
+        AddRow(window, row);
+        const std::vector<std::string> rows = Rows(window->GetAttachedList());
+        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows.back(), row);
+        fDriver->Click(RowPoint(window->GetAttachedList(), SInt32(rows.size())));
+        ASSERT_NE(window->GetPanel(), nullptr);
+        Click(window, 'NABL');
+        Click(window, 'IDLE');
+        TypeInto(window, 'IFRQ', "30");
+    }
+    Click(window, kApplyButtonID);
+    EXPECT_EQ(fAlerts.Shown().size(), 0u);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSave));
+    fDriver->RunUntilIdle();
+
+    const std::unique_ptr<TView> root = app_test::ReadSavedView(fFiles.Path() + "/Views.rsrc", 128);
+    ASSERT_NE(root, nullptr);
+    TView* view = root->SearchSubView('butC');
+    ASSERT_NE(view, nullptr);
+    TBehavior* sizer = nullptr;
+    TBehavior* toParent = nullptr;
+    for (TBehavior* b = view->GetFirstBehavior(); b; b = b->GetNextBehavior()) {
+        if (dynamic_cast<TSizer*>(b)) sizer = b;
+        if (dynamic_cast<TSizeToParent*>(b)) toParent = b;
+    }
+    for (TBehavior* b : {sizer, toParent}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->IsEnabled());
+        EXPECT_EQ(b->GetIdleFreq(), 30);
+    }
+}
+
 // Hears the windows' notices.
 class CNoticeListener : public MDependable_AC {
 public:
@@ -551,6 +611,66 @@ TEST_F(BedornerWindows, AnActiveWindowAnnouncesEachPanelItShows) {
     fDriver->Click(RowPoint(adorners->GetAttachedList(), 2));
     EXPECT_EQ(listener.fCodes, std::vector<ChangeID_AC>{kAdornersShownChange});
     adorners->RemoveDependent(&listener);
+}
+
+// The windows on single views of the real views file, each chosen by a click: the rows they list
+// for its bedorners, and an apply with no edits, which leaves the stored resource as it was.
+class BedornerWindowsOnRealViews : public BedornerWindows {
+protected:
+    void SetUp() override {
+        WorksheetFixture::SetUp();
+        const std::string copy = fFiles.Path() + "/xpostfacto.rsrc";
+        std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", copy);
+        std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        ASSERT_EQ(FSMakeFSSpecFromPath(copy, &fFile), noErr);
+    }
+    FSSpec fFile;
+};
+
+TEST_F(BedornerWindowsOnRealViews, SingleViewsListTheirBedornersAndApplyUnchanged) {
+    struct ViewCase {
+        const char* what;
+        ResID resource;
+        IdentifierType view;
+        CommandNumber kind;
+        std::vector<std::string> rows;
+    };
+    const ViewCase kCases[] = {
+        {"a text with a behavior of the file's own class", 1010, 'exof', cShowBehaviors, {"Behavior"}},
+        {"the same text's adorners", 1010, 'exof', cShowAdorners, {}},
+        {"a check box", 1010, 'debr', cShowBehaviors, {}},
+        {"a grid window's install button", 1001, 'inst', cShowBehaviors, {}},
+    };
+    ResID open = 0;
+    for (const ViewCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        if (open != c.resource) {
+            if (fWorksheet) {
+                App().PerformAsEvent([&] { fWorksheet->CloseByUser(); });
+                fDriver->RunUntilIdle();
+                fWorksheet = nullptr;
+            }
+            if (!fDocument) fDocument = Open(fFile);
+            ASSERT_NE(OpenWorksheetOfDocument(c.resource), nullptr);
+            open = c.resource;
+        }
+        App().PerformAsEvent([&] { fWorksheet->Select(); });
+        fDriver->RunUntilIdle();
+        ClickView(c.view);
+        TView* chosen = ViewOf(c.view);
+        ASSERT_TRUE(fDriver->ChooseMenuCommand(c.kind));
+        auto* window = dynamic_cast<TBedornWnd*>(fManager->GetWindowOfKind(c.kind));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetSpecialView(), chosen);
+        EXPECT_EQ(Rows(window->GetAttachedList()), c.rows);
+        const std::vector<UInt8> before = Stored();
+        ASSERT_FALSE(before.empty());
+        Click(window, kApplyButtonID);
+        EXPECT_EQ(fAlerts.Shown().size(), 0u);
+        EXPECT_EQ(Stored(), before);
+        App().PerformAsEvent([&] { window->CloseByUser(); });
+        fDriver->RunUntilIdle();
+    }
 }
 
 }  // namespace

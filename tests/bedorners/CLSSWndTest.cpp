@@ -3,7 +3,12 @@
 // refuses. Rows, buttons and keys are used through the pointer and the keyboard.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -12,7 +17,11 @@
 #include "bedorners/CLSSWnd.h"
 #include "bedorners/HelperListViews.h"
 #include "bedorners/HexNumText.h"
+#include "editor/DecompView.h"
+#include "editor/HierarchyWindow.h"
 #include "framework/views/Button.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Adorners.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/Control.h"
 #include "framework/views/EditText.h"
@@ -57,6 +66,8 @@ protected:
         auto behavior = MakeTemplate("TMyBehavior", "TBehavior", '    ');
         behavior->AddItem(MakeItem("code", kCLSSLong));
         behavior->AddItem(MakeItem("scale", kCLSSFixed, 0x00018000));
+        auto adorner = MakeTemplate("TMyAdorner", "TAdorner", '    ');
+        adorner->AddItem(MakeItem("tone", kCLSSShort));
         auto kinds = MakeTemplate("TAllKinds", "TView", 'view');
         kinds->AddItem(MakeItem("b", kCLSSBool));
         kinds->AddItem(MakeItem("y", kCLSSByte, 9));
@@ -65,10 +76,12 @@ protected:
         return {{'CLSS', 1000, "TMyButton", TemplateImage(*button)},
                 {'CLSS', 1001, "TMyBehavior", TemplateImage(*behavior)},
                 {'CLSS', 1002, "TAllKinds", TemplateImage(*kinds)},
+                {'CLSS', 1003, "TMyAdorner", TemplateImage(*adorner)},
                 {kViewResourceType, kViewID, "Templates", Tree()}};
     }
 
-    // An R13 and a 3.0 button of the templated class, a view with a templated behavior, a view
+    // An R13 and a 3.0 button of the templated class, a view with a templated behavior and a
+    // templated adorner, a view
     // whose class has no template, and views whose data stop short or run on.
     Bytes Tree() {
         TView root(CLongPoint_AC(0, 0), CLongPoint_AC(300, 400));
@@ -96,6 +109,11 @@ protected:
         host->AddBehavior(behavior);
         ObjectDictionary().MakeNewExtraInfo(behavior, CStr255_AC("TMyBehavior"), true);
         ObjectDictionary().SetOwnerExtraData(behavior, HandleOf({0, 0, 0, 7, 0, 2, 0x80, 0}));
+        auto* frame = new TFrameAdorner;
+        frame->GiveToLists();
+        host->AddAdorner(frame, 100);
+        ObjectDictionary().MakeNewExtraInfo(frame, CStr255_AC("TMyAdorner"), true);
+        ObjectDictionary().SetOwnerExtraData(frame, HandleOf({0x01, 0x02}));
         add(new TView, 'none', 100, kViewVersion3, nullptr, {});
         add(new TView, 'shrt', 130, kViewVersionR13, "TAllKinds", {0x01, 0xFF});
         add(new TView, 'tail', 160, kViewVersionR13, "TMyButton",
@@ -142,7 +160,7 @@ protected:
 // The rows are the template's items with the owner's values; an R13 view's data is its own, a
 // 3.0 view's the object dictionary's, and either is written back from its start on Enter.
 TEST_F(TemplateDataWindowTest, AppliesEachFormsDataWhereItLives) {
-    for (IdentifierType id : {'btnR'}) {
+    for (IdentifierType id : {'btnR', 'btn3'}) {
         SCOPED_TRACE(IdentifierText(id));
         TCLSSWnd* window = OpenDataWindowOn(id);
         ASSERT_NE(window, nullptr);
@@ -152,6 +170,18 @@ TEST_F(TemplateDataWindowTest, AppliesEachFormsDataWhereItLives) {
         EXPECT_EQ(NeedSubViewAs<TStaticText>(window, 'SPCL').GetText().View(), "TButton");
         EXPECT_EQ(NeedSubViewAs<TStaticText>(window, 'BSID').GetText().View(), "butn");
         EXPECT_EQ(NeedSubViewAs<TEditText>(window, 'CLID').GetText().View(), "");
+        // The header of the template's identity lies above the item's panel.
+        const TView* header = window->SearchSubView('DFVW');
+        ASSERT_TRUE(header && window->GetPanel());
+        EXPECT_LE(header->GetLocation().v + header->GetSize().v, window->GetPanel()->GetLocation().v);
+        // ... and its fields clear of the panel area's scroll bar.
+        const TView* scroller = window->SearchSubView('MSCR');
+        ASSERT_NE(scroller, nullptr);
+        for (IdentifierType field : {'CLSN', 'CLID', 'SPCL', 'BSID'}) {
+            const TView* view = header->SearchSubView(field);
+            ASSERT_NE(view, nullptr);
+            EXPECT_LE(header->GetLocation().h + view->GetLocation().h + view->GetSize().h, scroller->GetSize().h);
+        }
         EXPECT_TRUE(NeedSubViewAs<TOnOffControl>(window, 'rad1').IsOn());
         Click(*window, 'rad2');
         EXPECT_TRUE(NeedSubViewAs<TOnOffControl>(window, 'rad2').IsOn());
@@ -240,4 +270,134 @@ TEST_F(TemplateDataWindowTest, TheBehaviorsWindowChoosesABehaviorAsOwner) {
     ObjectDictionary().GetOwnerExtraData(behavior, data, size);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(Bytes(*data, *data + GetHandleSize(data)), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 0x80, 0}));
+}
+
+// The adorners window's selected row makes its adorner the owner; a row clicked in the hierarchy
+// window makes the view chosen there the owner again.
+TEST_F(TemplateDataWindowTest, TheAdornersAndHierarchyWindowsChooseTheOwner) {
+    TCLSSWnd* window = OpenDataWindowOn('host');
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Rows(*window), 0);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAdorners));
+    TAdornerList* adorners = ViewOf('host')->GetAdornerList();
+    ASSERT_NE(adorners, nullptr);
+    TAdorner* frame = nullptr;
+    for (const AdornerElement& e : adorners->Entries())
+        if (dynamic_cast<TFrameAdorner*>(e.fAdorner)) frame = e.fAdorner;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(window->GetCurrentAdorner(), frame);
+    EXPECT_EQ(window->GetCurrentBehavior(), nullptr);
+    ASSERT_EQ(Rows(*window), 1);
+    ASSERT_NE(window->GetTemplate(), nullptr);
+    EXPECT_EQ(window->GetTemplate()->GetItem(1)->GetNumber(), 0x0102);
+
+    // The hierarchy window: a click on the text of the row of 'btnR'.
+    Front(*fWorksheet);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowHierarchy));
+    auto* hierarchy = dynamic_cast<THierarchyWindow*>(fManager->GetWindowOfKind(kHierarchyWindowKind));
+    ASSERT_NE(hierarchy, nullptr);
+    TDecompView& decomp = *hierarchy->GetDecompView();
+    const SInt16 row = decomp.RowFromView(ViewOf('btnR'));
+    ASSERT_GT(row, 0);
+    decomp.RevealRect(decomp.GetCellRect(CLongPoint_AC(2, row)), true);
+    fDriver->RunUntilIdle();
+    const CLongRect_AC cell = decomp.GetCellRect(CLongPoint_AC(2, row));
+    fDriver->Click(
+        CTestDriver::GlobalPoint(&decomp, CLongPoint_AC(cell.left + decomp.GetInfoList()->At(row)->fTextLeft + 10,
+                                                        (cell.top + cell.bottom) / 2)));
+    EXPECT_EQ(fManager->GetSpecialView(), ViewOf('btnR'));
+    EXPECT_EQ(window->GetCurrentAdorner(), nullptr);
+    EXPECT_EQ(window->GetCurrentBehavior(), nullptr);
+    EXPECT_EQ(Rows(*window), 4);
+}
+
+// The behaviors window applies while the data window shows one of its behaviors: the behavior
+// is made anew and the old one freed, so the data window takes the view as its owner again, and
+// Enter there changes no object's data (under the sanitizers: touches no freed one).
+TEST_F(TemplateDataWindowTest, ABehaviorReplacedByAnApplyElsewhereIsNoLongerTheOwner) {
+    TCLSSWnd* window = OpenDataWindowOn('host');
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(kShowBehaviors));
+    auto* behaviors = dynamic_cast<TBedornWnd*>(fManager->GetWindowOfKind(kBehaviorsWindowKind));
+    ASSERT_NE(behaviors, nullptr);
+    ASSERT_NE(window->GetCurrentBehavior(), nullptr);
+    ASSERT_EQ(Rows(*window), 2);
+    EXPECT_TRUE(fDriver->ClickItem(behaviors, kApplyButtonID));
+    fDriver->RunUntilIdle();
+    TBehavior* now = ViewOf('host')->GetFirstBehavior();
+    while (now && now->GetIdentifier() != 'mybh') now = now->GetNextBehavior();
+    ASSERT_NE(now, nullptr);
+    if (TBehavior* owner = window->GetCurrentBehavior()) { EXPECT_EQ(owner, now) << "a freed behavior"; }
+    Front(*window);
+    fDriver->PressKey(kEnterKey);
+    Handle data = nullptr;
+    SInt32 size = 0;
+    ObjectDictionary().GetOwnerExtraData(now, data, size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(Bytes(*data, *data + GetHandleSize(data)), (Bytes{0, 0, 0, 7, 0, 2, 0x80, 0}));
+    EXPECT_TRUE(DataOf('host').empty());
+}
+
+namespace {
+
+std::string OutputOf(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        std::array<char, 256> buffer;
+        while (fgets(buffer.data(), int(buffer.size()), pipe)) text += buffer.data();
+        pclose(pipe);
+    }
+    return text;
+}
+
+}  // namespace
+
+// The program itself, headless, on the document of the tests above written to a file: the data
+// window of the R13 button and then of the 3.0 one opened from the menu, each row's value changed
+// by the pointer and the keyboard (the rows are 14 pixels apart from the top of the items list),
+// Enter, the file saved. Read back, both buttons' template data hold exactly the new values and
+// every other object of the tree is as it was; the behaviors window then chooses the behavior,
+// whose template the data window shows.
+TEST_F(TemplateDataWindowTest, TheProgramEditsTheButtonsTemplateDataAndSavesIt) {
+    MakeFile("Templates.rsrc", Resources());
+    const std::string folder = fFiles.Path();
+    const std::string file = folder + "/Templates.rsrc";
+    const std::string dump = "'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' 128 --data";
+    const std::string before = OutputOf(dump);
+    std::string edit = "menu 6009\nwait-idle\n"
+                       "click @rad2\n"                                    // flag: false
+                       "click @ATSC+0-60\nclick @NTID double\ntype -2\n"  // count
+                       "click @ATSC+0-46\nclick @ETID double\ntype longer\n"
+                       "click @ATSC+0-32\nclick @ETID\n";  // ratio: its text put out by the keys
+    for (int i = 0; i < 12; ++i) edit += "key right\n";
+    for (int i = 0; i < 12; ++i) edit += "key delete\n";
+    edit += "type -0.125\nkey enter\nwait-idle\n";
+    const std::string worksheetTitle = "click 150 61\nwait-idle\n";  // brings the worksheet to the front
+    const std::string script = "wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\n"
+                               "click @btnR\nwait-idle\n" +
+                               edit + "shot " + folder + "/data-window.png\n" + worksheetTitle +
+                               "click @btn3\nwait-idle\n" + edit + worksheetTitle +
+                               "click @host\nwait-idle\nmenu 6005\nwait-idle\nmenu 6009\nwait-idle\n"
+                               "shot " +
+                               folder + "/behavior-data.png\nmenu 30\nwait-idle\nquit\n";
+    std::ofstream(folder + "/script.txt") << script;
+    const std::string run =
+        OutputOf("TMPDIR='" + folder + "' XDG_CONFIG_HOME='" + folder + "/config' '" + VANTIX_BINARY_DIR +
+                 "/vantix' --headless --script '" + folder + "/script.txt' '" + file + "'");
+    EXPECT_EQ(run.find("alert"), std::string::npos) << run;
+    EXPECT_EQ(run.find("line "), std::string::npos) << run;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/behavior-data.png")) << run;
+    const std::string after = OutputOf(dump);
+    const std::string oldData = "data: 01 12 34 02 68 69 40 04 00 00 00 00 00 01\n";
+    const std::string newData = "data: 00 ff fe 06 6c 6f 6e 67 65 72 bf c0 00 00 00 00 00 00\n";
+    std::string expected = before;
+    for (const char* id : {"'btnR'", "'btn3'"}) {
+        const size_t line = expected.find(id);
+        ASSERT_NE(line, std::string::npos) << before;
+        const size_t data = expected.find(oldData, line);
+        ASSERT_NE(data, std::string::npos) << before;
+        ASSERT_LT(data, expected.find('\n', line) + 1) << "the button's data on its line";
+        expected.replace(data, oldData.size(), newData);
+    }
+    EXPECT_EQ(after, expected);
 }

@@ -15,13 +15,18 @@
 
 #include "app/ProtoApplication.h"
 #include "app/StartUp.h"
+#include "bedorners/BedornWnd.h"
+#include "bedorners/HelperListViews.h"
 #include "bedorners/Responders.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Control.h"
+#include "framework/views/EditText.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
+#include "resources/WindowKinds.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/ApplicationFileEnvironment.h"
 #include "tests/app/DocumentTestSupport.h"
@@ -72,10 +77,10 @@ const std::vector<UInt8> kAlertItems{0x00, 0x01,                                
                                      0,    0,    0, 0, 0, 70, 0, 200, 0, 90, 1, 4, 0x04, 0x02, 'O', 'K',   // the button
                                      0,    0,    0, 0, 0, 10, 0, 60,  0, 60, 1, 4, 0x08, 0x02, '^', '0'};  // the text
 
-class RespondersHeadless : public app_test::DocumentFixture {
+class RespondersHeadless : public app_test::WorksheetFixture {
 protected:
     void SetUp() override {
-        DocumentFixture::SetUp();
+        WorksheetFixture::SetUp();
         InitFrameworkUnits();
         // Those bound the framework's classes to their signatures again: the application's
         // registrations come after them, as at start-up.
@@ -129,20 +134,7 @@ TEST_F(RespondersHeadless, RespondersAttachedInTheBehaviorsWindowActInRunModeAft
     EXPECT_EQ(CountOf(tried.output, "vantix: beep"), 1u) << tried.output;
 
     // The saved resource holds the rows' responders in the views' chains.
-    CSaveResFile_AC saved;
-    const SInt16 refNum = OpenResFile(file, fsRdPerm);
-    ASSERT_NE(refNum, kResFileNotOpened);
-    UseResFile(refNum);
-    std::unique_ptr<TView> root;
-    {
-        CEditorModeScope plain(*gProtoViewServer, false);
-        Handle resource = Get1Resource('View', 128);
-        ASSERT_NE(resource, nullptr);
-        OwnedHandle image(NewHandle(GetHandleSize(resource)));
-        std::memcpy(*image, *resource, size_t(GetHandleSize(resource)));
-        root.reset(gProtoViewServer->ReadViewsFromHandle(nullptr, image.get(), CLongPoint_AC()));
-    }
-    CloseResFile(refNum);
+    const std::unique_ptr<TView> root = app_test::ReadSavedView(file, 128);
     ASSERT_NE(root, nullptr);
     TView* button = root->SearchSubView('butn');
     TView* check = root->SearchSubView('chkb');
@@ -153,4 +145,38 @@ TEST_F(RespondersHeadless, RespondersAttachedInTheBehaviorsWindowActInRunModeAft
     auto* showHide = dynamic_cast<TShowHideResponder*>(check->GetFirstBehavior());
     ASSERT_NE(showHide, nullptr);
     EXPECT_EQ(showHide->GetViewID(), IdentifierType('text'));
+
+    // In edit mode again, each view clicked on the worksheet of the file read back lists its
+    // responders in the behaviors window, and each row's panel shows the values saved.
+    FSSpec spec;
+    ASSERT_EQ(FSMakeFSSpecFromPath(file, &spec), noErr);
+    ASSERT_NE(OpenWorksheet(spec, 128), nullptr);
+    struct RowCase {
+        IdentifierType view;
+        SInt32 row;
+        const char* text;
+        IdentifierType field;
+        const char* value;
+    };
+    const RowCase kRows[] = {
+        {'butn', 1, "Alert Responder", 'ETID', "Type the alert\xD5s message here."},
+        {'butn', 2, "Beep Responder", 'NTID', "1"},
+        {'chkb', 1, "Show or Hide Responder", 'ETID', "text"},
+    };
+    for (const RowCase& c : kRows) {
+        SCOPED_TRACE(c.text);
+        App().PerformAsEvent([&] { fWorksheet->Select(); });
+        fDriver->RunUntilIdle();
+        ClickView(c.view);
+        ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowBehaviors));
+        auto* window = dynamic_cast<TBedornWnd*>(fManager->GetWindowOfKind(kBehaviorsWindowKind));
+        ASSERT_NE(window, nullptr);
+        TAttachedListView* list = window->GetAttachedList();
+        ASSERT_GE(list->CountItems(), c.row);
+        EXPECT_EQ(list->GetItemText(c.row).ToString(), c.text);
+        const CLongRect_AC cell = list->GetCellRect(CLongPoint_AC(1, c.row));
+        fDriver->Click(CTestDriver::GlobalPoint(list, CLongPoint_AC(20, (cell.top + cell.bottom) / 2)));
+        ASSERT_NE(window->GetPanel(), nullptr);
+        EXPECT_EQ(NeedSubViewAs<TEditText>(window->GetPanel(), c.field).GetText().ToString(), c.value);
+    }
 }

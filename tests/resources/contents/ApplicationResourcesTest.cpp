@@ -181,6 +181,8 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
     // What the creation tools give new views: default titles, a pattern, two pictures, an icon.
     all.push_back({'STR#', {kDefaultTitlesStrListID}});
     all.push_back({'PAT ', {kDefaultPatternID}});
+    // The view panel's pen-pattern swatches.
+    all.push_back({'PAT ', std::vector<ResID>(std::begin(kPenSwatchPatternIDs), std::end(kPenSwatchPatternIDs))});
     all.push_back({'PICT', {kDefaultColorPictureID, kDefaultPictureID}});
     for (ResType type : {'cicn', 'ICON'}) all.push_back({type, {kDefaultIconID}});
     // The views the contracts promise, each but the clip views and the proto view (which show no
