@@ -174,8 +174,45 @@ MenuSpec LabelItemsMenu() {
 }
 
 std::vector<MenuSpec> PanelPopupMenus() {
+    // Item n is the framework's message n.
     MenuSpec messages{kControlMessagesMenuID, "Message", {}};
-    for (int n = 1; n <= 36; ++n) messages.items.push_back(Item(("Message " + std::to_string(n)).c_str(), cNoCommand));
+    for (const char* name : {"mOKHit",
+                             "mCancelHit",
+                             "mButtonHit",
+                             "mCheckBoxHit",
+                             "mClusterHit",
+                             "mEditTextHit",
+                             "mIconHit",
+                             "mListItemHit",
+                             "mListScrollBarHit",
+                             "mPictureHit",
+                             "mPopupHit",
+                             "mRadioHit",
+                             "mStaticTextHit",
+                             "mHScrollBarHit",
+                             "mVScrollBarHit",
+                             "mEditTabKey",
+                             "mEditReturnKey",
+                             "mEditEnterKey",
+                             "mPatternHit",
+                             "mControlHit",
+                             "mCancelKey",
+                             "mDefaultKey",
+                             "mSmallIconHit",
+                             "mBecameWindowTarget",
+                             "mResignedWindowTarget",
+                             "mBecameTarget",
+                             "mResignedTarget",
+                             "mClosed",
+                             "mAboutToLoseControl",
+                             "mScrapChanged",
+                             "mTurnOn",
+                             "mTurnOff",
+                             "mToggle",
+                             "mDismiss",
+                             "mFreeClipboardView",
+                             "mClipViewChanged"})
+        messages.items.push_back(Item(name, cNoCommand));
     // Past item 31 the enable flags of a 'MENU' cannot disable an item; a line is never chosen.
     messages.items.push_back(Item(kMenuSeparator, cNoCommand));
     messages.items.push_back(Item("Other…", cNoCommand));

@@ -86,44 +86,44 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesWindow", 137},  // the attributes window's unit
     {"TAttributesView", 139},
     {"TBlock", 142},
-    {"TLabelCluster", 148},
-    {"TViewBlockThree", 149},
-    {"THierarchyWindow", 150},  // the hierarchy window's unit
-    {"TInterAction", 151},      // the responders
-    {"TBehaviorHelper", 153},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 164},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 172},
-    {"TBackgroundAdorner", 173},
-    {"TThemeWhiteEnvironment", 196},
-    {"TBedornWnd", 197},  // the bedorner windows' units
-    {"TAttachedListView", 201},
-    {"TActBuildWind", 202},
-    {"TKeySelectionBehavior", 203},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 205},
-    {"TGridFillTEView", 213},
-    {"TOpenWindResponderHelper", 214},
-    {"TGridFillResponderHelper", 219},
-    {"TAdornWnd", 220},
-    {"TCLSSWnd", 221},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 232},
-    {"TJustGridView", 233},
-    {"TEditText_VX", 234},
-    {"TNumberText_MA", 237},
-    {"TTextGridView_VX", 238},
-    {"TIcon_VX", 242},
-    {"TPattern_VX", 246},
-    {"TPicture_VX", 248},
-    {"TPopup_VX", 250},
-    {"TIconButton_VX", 252},
-    {"TIconPopup_MA", 259},
-    {"TTabbedView_VX", 260},
-    {"TSmallTabbedView_VX", 261},
-    {"TTEView_VX", 262},
-    {"TScroller_VX", 264},
-    {"TWhiteBackgroundAdorner_VX", 266},
-    {"TWhiteBackgroundAdorner_MA", 267},
-    {"TMLTEView", 268},  // and the registrations that close it
-    {"TCustomView", 269},
+    {"TLabelCluster", 164},
+    {"TViewBlockThree", 166},
+    {"THierarchyWindow", 172},  // the hierarchy window's unit
+    {"TInterAction", 173},      // the responders
+    {"TBehaviorHelper", 175},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 186},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 194},
+    {"TBackgroundAdorner", 195},
+    {"TThemeWhiteEnvironment", 218},
+    {"TBedornWnd", 219},  // the bedorner windows' units
+    {"TAttachedListView", 223},
+    {"TActBuildWind", 224},
+    {"TKeySelectionBehavior", 225},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 227},
+    {"TGridFillTEView", 235},
+    {"TOpenWindResponderHelper", 236},
+    {"TGridFillResponderHelper", 241},
+    {"TAdornWnd", 242},
+    {"TCLSSWnd", 243},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 254},
+    {"TJustGridView", 255},
+    {"TEditText_VX", 256},
+    {"TNumberText_MA", 259},
+    {"TTextGridView_VX", 260},
+    {"TIcon_VX", 264},
+    {"TPattern_VX", 268},
+    {"TPicture_VX", 270},
+    {"TPopup_VX", 272},
+    {"TIconButton_VX", 274},
+    {"TIconPopup_MA", 281},
+    {"TTabbedView_VX", 282},
+    {"TSmallTabbedView_VX", 283},
+    {"TTEView_VX", 284},
+    {"TScroller_VX", 286},
+    {"TWhiteBackgroundAdorner_VX", 288},
+    {"TWhiteBackgroundAdorner_MA", 289},
+    {"TMLTEView", 290},  // and the registrations that close it
+    {"TCustomView", 291},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -132,8 +132,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 269 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 269 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 291 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 291 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

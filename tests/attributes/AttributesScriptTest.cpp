@@ -35,7 +35,9 @@ TEST(AttributesScript, TypedLocationSizeIdentifierAndPenReachTheSavedFile) {
     std::ofstream(script) << "wait-idle\n"
                              "menu 6004\n"  // 'View' 1010, the first row
                              "wait-idle\n"
-                             "click @SIZE\n"
+                             // The dialog view, in its margin right of the fields: its
+                             // panels are short enough to show the view panel's fields.
+                             "click @SIZE+285+150\n"
                              "menu 6001\n"
                              "wait-idle\n"
                              "click @HLOC double\ntype 90\n"
