@@ -18,9 +18,7 @@ SInt32 AdornmentBit(const TControl& c) {
     return (UInt8(c.GetAdornment()) >> Bit) & 1;
 }
 
-SInt32 MessageItem(SInt32 message) {
-    return message >= 1 && message <= kListedMessages ? message : kOtherMessageItem;
-}
+SInt32 MessageItem(SInt32 message) { return message >= 1 && message <= kListedMessages ? message : kOtherMessageItem; }
 
 // The control panel's flags in the order they are applied; the inset, pen, sample and
 // adornment rows are shown by the table and applied together by the block.
@@ -93,7 +91,9 @@ void ShowTitle(TView* panel, IdentifierType field, const CStr255_AC& title) {
     NeedSubViewAs<TEditText>(panel, field).SetText(title, true);
 }
 
-CStr255_AC TypedTitle(const TView* panel, IdentifierType field) { return NeedSubViewAs<TEditText>(panel, field).GetText(); }
+CStr255_AC TypedTitle(const TView* panel, IdentifierType field) {
+    return NeedSubViewAs<TEditText>(panel, field).GetText();
+}
 
 void ShowLabel(TView* panel, const CStr255_AC& text, const CStrListRef& ref) {
     NeedSubViewAs<TLabelCluster>(panel, 'LCLU').SetData(text, ref.fID, ref.fIndex);

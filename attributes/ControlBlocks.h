@@ -85,7 +85,11 @@ class TButtonBlockThree : public TBlockOf<TButtonBlockThree, TButton, TButtonBlo
 public:
     static const std::span<const PanelRow<TButton>> kRows;
     // The 2.0 title field gives way to the title cluster.
-    static std::vector<PanelRowLayout> Layout() { return {{'LCLU', PanelControl::kLabelCluster}, {kMakeDefaultID, PanelControl::kButton}, {kUnDefaultID, PanelControl::kButton}}; }
+    static std::vector<PanelRowLayout> Layout() {
+        return {{'LCLU', PanelControl::kLabelCluster},
+                {kMakeDefaultID, PanelControl::kButton},
+                {kUnDefaultID, PanelControl::kButton}};
+    }
 
     void HandleDataExtraction(TView* view) override;
     void HandleDataChange(TView* view) override;
@@ -106,7 +110,9 @@ class TCheckBoxBlockThree : public TBlockOf<TCheckBoxBlockThree, TCheckBox, TChe
 public:
     static const std::span<const PanelRow<TCheckBox>> kRows;
     // The 2.0 title field gives way to the title cluster.
-    static std::vector<PanelRowLayout> Layout() { return {{'INON', PanelControl::kCheckBox}, {'LCLU', PanelControl::kLabelCluster}}; }
+    static std::vector<PanelRowLayout> Layout() {
+        return {{'INON', PanelControl::kCheckBox}, {'LCLU', PanelControl::kLabelCluster}};
+    }
 
     void HandleDataExtraction(TView* view) override;
     void HandleDataChange(TView* view) override;

@@ -130,7 +130,8 @@ std::vector<PanelRowLayout> TScrollBarBlockThree::Layout() {
 void TScrollBarBlockThree::HandleDataExtraction(TView* view) {
     TScrollBar& target = TargetOf(view);
     TScrollBarBlock::HandleDataExtraction(view);
-    ShowChoice(this, 'CDIR', target.GetDirection() == kHorizontalScrollBar ? IdentifierType('RHOR') : IdentifierType('RVER'));
+    ShowChoice(this, 'CDIR',
+               target.GetDirection() == kHorizontalScrollBar ? IdentifierType('RHOR') : IdentifierType('RVER'));
 }
 
 void TScrollBarBlockThree::HandleDataChange(TView* view) {

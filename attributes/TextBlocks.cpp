@@ -160,8 +160,8 @@ void TStaticTextBlockThree::HandleDataExtraction(TView* view) {
     TStaticTextBlock::HandleDataExtraction(view);
     TStaticText& target = TargetOf(view);
     ShowRows(target);
-    NeedSubViewAs<TLabelCluster>(this, 'LCLU').SetData(target.GetText(), target.GetTextRef().fID,
-                                                       target.GetTextRef().fIndex);
+    NeedSubViewAs<TLabelCluster>(this, 'LCLU')
+        .SetData(target.GetText(), target.GetTextRef().fID, target.GetTextRef().fIndex);
 }
 
 void TStaticTextBlockThree::HandleDataChange(TView* view) {
@@ -199,8 +199,7 @@ void TEditTextBlock::ResetViewzNumberBlock(TView* target) {
     else if (value.GetValue() > maximum.GetValue())
         value.SetValue(maximum.GetValue(), true);
     const size_t longest = std::max({length, minimum.GetText().View().size(), maximum.GetText().View().size()});
-    if (longest > size_t(text.GetMaxLength()))
-        SetPanelValue(this, 'MAXC', PanelControl::kNumber, text.GetMaxLength());
+    if (longest > size_t(text.GetMaxLength())) SetPanelValue(this, 'MAXC', PanelControl::kNumber, text.GetMaxLength());
 }
 
 // --- TNumberTextBlock ---
@@ -211,6 +210,6 @@ void TNumberTextBlock::HandleDataChange(TView* view) {
     // The value gave the view a new text: the title cluster shown with it follows.
     TView* stack = GetAttributesView();
     ThrowIfBadAlloc_AC(stack);
-    NeedSubViewAs<TLabelCluster>(stack, 'LCLU').SetData(target.GetText(), target.GetTextRef().fID,
-                                                       target.GetTextRef().fIndex);
+    NeedSubViewAs<TLabelCluster>(stack, 'LCLU')
+        .SetData(target.GetText(), target.GetTextRef().fID, target.GetTextRef().fIndex);
 }

@@ -79,7 +79,8 @@ struct RoundTrip {
 };
 
 const RoundTrip kRoundTrips[] = {
-    {"button", {1203, 1202},
+    {"button",
+     {1203, 1202},
      [] {
          auto* b = new TButton;
          b->SetTitle(CStr255_AC("OK"), false);
@@ -87,7 +88,8 @@ const RoundTrip kRoundTrips[] = {
          b->SetAdornment(SInt16(SInt8(0x81)), false);
          return Sized(b);
      }},
-    {"check box", {1212, 1202},
+    {"check box",
+     {1212, 1202},
      [] {
          auto* c = new TCheckBox;
          c->SetTitle(CStr255_AC("On"), false);
@@ -95,14 +97,16 @@ const RoundTrip kRoundTrips[] = {
          return Sized(c);
      }},
     {"cluster", {1213, 1202}, [] { return Sized(new TCluster); }},
-    {"number text", {1207, 1206, 1205, 1202},
+    {"number text",
+     {1207, 1206, 1205, 1202},
      [] {
          auto* n = new TNumberText;
          n->SetValues(4, -2, 30, false);
          n->SetJustification(-2, false);
          return Sized(n);
      }},
-    {"grid of uniform rows", {1217},
+    {"grid of uniform rows",
+     {1217},
      [] {
          auto* g = new TGridView;
          g->InsRowFirst(3, 14);
@@ -112,7 +116,8 @@ const RoundTrip kRoundTrips[] = {
          return Sized(g);
      }},
     {"text grid", {1218, 1217}, [] { return Sized(new TTextGridView); }},
-    {"scroll bar", {1215, 1202},
+    {"scroll bar",
+     {1215, 1202},
      [] {
          auto* b = new TScrollBar;
          b->SetValues(3, 1, 9, false);
