@@ -127,9 +127,10 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
     EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
     ASSERT_EQ(dumped, 0) << rez;
-    auto view = [&rez](const char* identifier) {
-        const size_t at = rez.find(std::string(identifier) + ", enabled");
-        return at == std::string::npos ? std::string() : rez.substr(at, 900);
+    const std::string dump = rez;  // a structured binding is no lambda's to capture
+    auto view = [&dump](const char* identifier) {
+        const size_t at = dump.find(std::string(identifier) + ", enabled");
+        return at == std::string::npos ? std::string() : dump.substr(at, 900);
     };
     // The list: 5 rows of 20 (its fields as the stream holds them).
     EXPECT_NE(view("'ptlv'").find("$\"0005 0001 0014"), std::string::npos) << view("'ptlv'");
