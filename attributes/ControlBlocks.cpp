@@ -106,6 +106,15 @@ CStr255_AC TypedLabel(const TView* panel, CStrListRef& ref) {
     return text;
 }
 
+// The title cluster's text, list and index into a control titled from a list.
+template <class Control>
+void ApplyLabel(const TView* panel, Control& target) {
+    CStrListRef ref;
+    const CStr255_AC title = TypedLabel(panel, ref);
+    target.SetTitleRef(ref);
+    target.SetTitle(title, true);
+}
+
 // The panels stacked with the button panel, found as the default buttons find them.
 template <class T>
 T& StackedPanel(TView& attributesView, IdentifierType identifier) {
@@ -257,10 +266,7 @@ void TButtonBlockThree::HandleDataExtraction(TView* view) {
 
 void TButtonBlockThree::HandleDataChange(TView* view) {
     TButton& target = TargetOf(view);
-    CStrListRef ref;
-    const CStr255_AC title = TypedLabel(this, ref);
-    target.SetTitleRef(ref);
-    target.SetTitle(title, true);
+    ApplyLabel(this, target);
     if (fMakeDefault) {
         target.SetDefaultState(true, true);
         fMakeDefault = false;
@@ -296,10 +302,7 @@ void TCheckBoxBlockThree::HandleDataChange(TView* view) {
     const bool on = GetPanelValue(this, 'INON', PanelControl::kCheckBox) != 0;
     target.SetStoredState(on);
     target.SetState(on, true);
-    CStrListRef ref;
-    const CStr255_AC title = TypedLabel(this, ref);
-    target.SetTitleRef(ref);
-    target.SetTitle(title, true);
+    ApplyLabel(this, target);
 }
 
 void TClusterBlock::HandleDataExtraction(TView* view) { ShowTitle(this, 'CLBL', TargetOf(view).GetLabel()); }
