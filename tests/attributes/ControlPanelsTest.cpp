@@ -31,6 +31,7 @@
 #include "framework/views/TEView.h"
 #include "streams/ObjectDictionary.h"
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/attributes/AttributesFixture.h"
 
 namespace control_panels_test {
 
@@ -83,21 +84,12 @@ std::unique_ptr<TWindow> EditedWindow() {
     return window;
 }
 
-class ControlPanelsTest : public WorksheetFixture {
+class ControlPanelsTest : public AttributesFixture {
 protected:
     void OpenDocument() { ASSERT_NE(OpenWorksheet({{'View', 128, "Window", ImageOf(*EditedWindow())}}, 128), nullptr); }
-    TAttributesWindow* Attributes() const {
-        return dynamic_cast<TAttributesWindow*>(fManager->GetWindowOfKind(kAttributesWindowKind));
-    }
-    TAttributesView& Stack() const { return *Attributes()->GetAttributesView(); }
     // The view clicked on the worksheet (brought to the front) and the attributes window shown.
     void ShowPanelsOf(IdentifierType id) {
-        if (Attributes()) {
-            App().PerformAsEvent([&] { fWorksheet->Select(); });
-            fDriver->RunUntilIdle();
-        }
-        ClickView(id);
-        fDriver->RunUntilIdle();
+        SelectOnWorksheet(id);
         if (!Attributes()) {
             ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
             fDriver->RunUntilIdle();
@@ -107,23 +99,6 @@ protected:
         }
         ASSERT_NE(Attributes(), nullptr);
         ASSERT_EQ(Stack().GetCurrentView(), ViewOf(id));
-    }
-    template <class T>
-    T& Field(IdentifierType id) const {
-        return NeedSubViewAs<T>(Attributes(), id);
-    }
-    // A double click selects the field's text, which the typing replaces.
-    void TypeInto(IdentifierType id, const std::string& text) {
-        ASSERT_TRUE(fDriver->ClickItem(Attributes(), id, 2));
-        fDriver->TypeText(text);
-    }
-    void Click(IdentifierType id) {
-        ASSERT_TRUE(fDriver->ClickItem(Attributes(), id));
-        fDriver->RunUntilIdle();
-    }
-    void PressEnter() {
-        fDriver->PressKey(kCharEnter, kKeyEnter);
-        fDriver->RunUntilIdle();
     }
     template <class T>
     T& View(IdentifierType id) const {
@@ -140,13 +115,7 @@ TEST_F(ControlPanelsTest, ShowingThenApplyingChangesNoByteOfAnyKind) {
         ShowPanelsOf(id);
         const std::vector<UInt8> before = ImageOf(*ViewOf(id));
         PressEnter();
-        const std::vector<UInt8> after = ImageOf(*ViewOf(id));
-        EXPECT_EQ(after, before);
-        for (size_t i = 0; i < std::min(after.size(), before.size()); ++i)
-            if (after[i] != before[i]) {
-                ADD_FAILURE() << "first difference at byte " << i << " of " << before.size();
-                break;
-            }
+        EXPECT_EQ(ImageOf(*ViewOf(id)), before);
         EXPECT_TRUE(Stack().HasExtracted());
     }
     // Every panel of these kinds is built: none was refused as one still to come.
@@ -161,12 +130,12 @@ TEST_F(ControlPanelsTest, EachControlFieldLandsInItsField) {
     ShowPanelsOf('chk1');
     auto& box = View<TCheckBox>('chk1');
     const CLongRect_AC insetBefore = box.GetInset();
-    Click('SIZE');
+    ClickButton('SIZE');
     PressEnter();
     EXPECT_TRUE(box.IsSizeable());
     EXPECT_EQ(box.GetInset(), insetBefore);
     EXPECT_FALSE(box.IsHilited());
-    Click('HIGH');
+    ClickButton('HIGH');
     PressEnter();
     EXPECT_TRUE(box.IsHilited());
     EXPECT_TRUE(box.IsSizeable());
@@ -174,12 +143,12 @@ TEST_F(ControlPanelsTest, EachControlFieldLandsInItsField) {
     PressEnter();
     EXPECT_EQ(box.GetInset(), CLongRect_AC(3, 0, 0, 0));
     // A control that is not sizeable takes the inset and stays not sizeable.
-    Click('SIZE');
+    ClickButton('SIZE');
     TypeInto('TFLD', "2");
     PressEnter();
     EXPECT_FALSE(box.IsSizeable());
     EXPECT_EQ(box.GetInset(), CLongRect_AC(3, 2, 0, 0));
-    Click('INON');
+    ClickButton('INON');
     TypeInto('LABL', "Checked");
     PressEnter();
     EXPECT_TRUE(box.IsOn());
@@ -214,7 +183,7 @@ TEST_F(ControlPanelsTest, MakeDefaultThenEnterGrowsTheButtonAndMakesItTheDefault
     auto& button = View<TButton>('butA');
     EXPECT_FALSE(Field<TButton>(kMakeDefaultID).IsDimmed());
     EXPECT_TRUE(Field<TButton>(kUnDefaultID).IsDimmed());
-    Click(kMakeDefaultID);
+    ClickButton(kMakeDefaultID);
     EXPECT_TRUE(Field<TButton>(kMakeDefaultID).IsDimmed());
     PressEnter();
     EXPECT_TRUE(button.GetDefaultState());
@@ -227,7 +196,7 @@ TEST_F(ControlPanelsTest, MakeDefaultThenEnterGrowsTheButtonAndMakesItTheDefault
     EXPECT_FALSE(Field<TButton>(kUnDefaultID).IsDimmed());
 
     // Make and then undo before applying: only the undefault acts, and the geometry is back.
-    Click(kUnDefaultID);
+    ClickButton(kUnDefaultID);
     PressEnter();
     EXPECT_FALSE(button.GetDefaultState());
     EXPECT_EQ(button.GetLocation(), CLongPoint_AC(10, 10));
@@ -240,7 +209,7 @@ TEST_F(ControlPanelsTest, AMakeDefaultMeantForOneButtonNeverReachesTheNext) {
     ShowPanelsOf('butB');
     const std::vector<UInt8> untouched = ImageOf(*ViewOf('butB'));
     ShowPanelsOf('butA');
-    Click(kMakeDefaultID);
+    ClickButton(kMakeDefaultID);
     ShowPanelsOf('butB');
     PressEnter();
     EXPECT_FALSE(View<TButton>('butB').GetDefaultState());
@@ -256,7 +225,7 @@ TEST_F(ControlPanelsTest, ClusterAndStaticTextTakeTheirLabelsAndJustification) {
 
     ShowPanelsOf('stat');
     EXPECT_TRUE(Field<TRadio>('SYSR').IsOn());
-    Click('RGTR');
+    ClickButton('RGTR');
     EXPECT_FALSE(Field<TRadio>('SYSR').IsOn());
     TypeInto('LABL', "Right");
     PressEnter();
@@ -283,7 +252,7 @@ TEST_F(ControlPanelsTest, ATextViewIsCutToItsNewMaximum) {
     ASSERT_EQ(text.GetText().size(), 300u);
     ShowPanelsOf('teev');
     TypeInto('maxc', "100");
-    Click('CENR');
+    ClickButton('CENR');
     PressEnter();
     EXPECT_EQ(text.GetMaxChars(), 100);
     EXPECT_EQ(text.GetText(), std::string(100, 'x'));
@@ -386,7 +355,7 @@ TEST_F(ControlPanelsTest, ApplyingRebuildsEveryRowAndClearsTheSelection) {
     ASSERT_EQ(grid.CountSelectedCells(), 1);
     TypeInto('rnum', "3");
     TypeInto('rhgt', "20");
-    Click('mult');
+    ClickButton('mult');
     PressEnter();
     ASSERT_EQ(grid.GetNumberOfRows(), 3);
     for (SInt32 row = 1; row <= 3; ++row) EXPECT_EQ(grid.GetRowHeight(row), 20);
@@ -419,8 +388,8 @@ TEST_F(ControlPanelsTest, TheScrollerPanelMakesAndRemovesItsBars) {
     auto& scroller = View<TScroller>('scr1');
     ASSERT_EQ(scroller.GetScrollBar(kHSB), nullptr);
     ShowPanelsOf('scr1');
-    Click('ihsb');
-    Click('ivsb');
+    ClickButton('ihsb');
+    ClickButton('ivsb');
     PressEnter();
     TScrollerScrollBar* horizontal = scroller.GetScrollBar(kHSB);
     ASSERT_NE(horizontal, nullptr);
@@ -436,7 +405,7 @@ TEST_F(ControlPanelsTest, TheScrollerPanelMakesAndRemovesItsBars) {
     TScrollerScrollBar* vertical = scroller.GetScrollBar(kVSB);
     ASSERT_NE(vertical, nullptr);
     fManager->AddViewToSelection(vertical);
-    Click('ivsb');
+    ClickButton('ivsb');
     PressEnter();
     EXPECT_EQ(scroller.GetScrollBar(kVSB), nullptr);
     EXPECT_EQ(scroller.GetVertScrollBarID(), IdentifierType('    '));
@@ -453,7 +422,7 @@ TEST_F(ControlPanelsTest, AScrollBarTakesItsValueBeforeItsRange) {
     EXPECT_TRUE(Field<TRadio>('RVER').IsOn());
     TypeInto('INTV', "50");
     TypeInto('MAXV', "100");
-    Click('RHOR');
+    ClickButton('RHOR');
     PressEnter();
     auto& bar = View<TScrollBar>('sbar');
     EXPECT_EQ(bar.GetMaximum(), 100);
