@@ -64,6 +64,11 @@ bool SetRef(TView* view, EAssocKind kind, ResID id) {
             icon->SetIconRsrcID(id, false);
             return true;
         }
+    if (kind == EAssocKind::kSmallIcon)
+        if (auto* small = dynamic_cast<TSmallIcon*>(view)) {
+            small->SetSmallIcon(id, false);
+            return true;
+        }
     if (kind == EAssocKind::kPattern)
         if (auto* pattern = dynamic_cast<TPattern*>(view)) {
             pattern->SetPatternRsrcID(id, false);
@@ -74,11 +79,21 @@ bool SetRef(TView* view, EAssocKind kind, ResID id) {
             popup->SetMenuID(id);
             return true;
         }
-    if (kind == EAssocKind::kTextStyle)
+    if (kind == EAssocKind::kTextStyle) {
+        // The style itself stays: only the ID it was chosen by, and is written with, changes.
         if (auto* control = dynamic_cast<TControl*>(view)) {
             control->SetTextStyleID(id);
             return true;
         }
+        if (auto* grid = dynamic_cast<TTextGridView*>(view)) {
+            grid->SetTextStyle(id, grid->GetTextStyle());
+            return true;
+        }
+        if (auto* text = dynamic_cast<TTEView*>(view)) {
+            text->SetTextStyle(id, text->GetTextStyle());
+            return true;
+        }
+    }
     return false;
 }
 
@@ -134,8 +149,6 @@ bool AssocKindOfType(ResType type, EAssocKind& kind) {
     }
     return false;
 }
-
-bool CanRemapKind(EAssocKind kind) { return kind != EAssocKind::kSmallIcon; }
 
 ResID GetFreeRsrcID(const TProtoDocument& document, std::span<const ResType> types, ResID preferred) {
     const bool load = GetResLoad();
@@ -215,9 +228,7 @@ CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carri
         if (holdsSame) continue;  // the very same resources are there
         ResID target = id;
         if (!lacksAll) {
-            // The document's resource of that ID is another one: ours goes under a free ID,
-            // unless the views cannot be told, when the document's stands.
-            if (!CanRemapKind(kind)) continue;
+            // The document's resource of that ID is another one: ours goes under a free ID.
             target = GetFreeRsrcID(document, AssocTypes(kind), id);
             remap[key] = target;
         }

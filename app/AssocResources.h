@@ -37,10 +37,8 @@ using CAssocRemap = std::map<std::pair<EAssocKind, ResID>, ResID>;
 // Calls back with every reference the tree (the view and all below it) holds.
 void ForEachAssocRef(TView* view, const std::function<void(TView*, EAssocKind, ResID)>& found);
 // Gives each view the ID of the remap for the references it holds there; answers whether a
-// reference changed. A kind whose views cannot be renumbered keeps its ID (see AddAssocToDocument).
+// reference changed.
 bool RemapAssocRefs(TView* view, const CAssocRemap& remap);
-// Whether views of the kind can be given another ID.
-bool CanRemapKind(EAssocKind kind);
 
 // Copies (with name and attributes) of the resources the tree refers to that the document's
 // scratch file or own file holds, appended to `into` once each (none of the application's).
@@ -49,6 +47,5 @@ void CollectAssocResources(TView* view, const TProtoDocument& source, CAssocList
 // What AddAssocToDocument put into the scratch file, for taking it out again.
 using CAddedResources = std::vector<std::pair<ResType, ResID>>;
 // Puts the carried resources into the document's scratch file: a group the document lacks, or
-// holds byte for byte, keeps its ID; another gets an ID free in the document (a kind that
-// cannot be renumbered is left to the document's own resource of that ID). Answers the remap.
+// holds byte for byte, keeps its ID; another gets an ID free in the document. Answers the remap.
 CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carried, CAddedResources& added);

@@ -5,6 +5,7 @@
 #include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
+#include "app/TextMeasures.h"
 #include "app/UserWarnings.h"
 #include "app/WindowPlacement.h"
 #include "app/VBCManager.h"

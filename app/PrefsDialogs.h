@@ -44,7 +44,6 @@ public:
     // The dimming rules, in their order.
     void ApplyDimming();
     bool IsTwoOh() const { return fTwoOh; }
-    CWriteRez* GetSampleWriter() const { return fSampleWriter.get(); }
     CPrefs* GetWorkingCopy() const { return fPrefs; }
 
 protected:

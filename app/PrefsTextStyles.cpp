@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/Prefs.h"
-#include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
 #include "framework/dialogs/Alerts.h"

@@ -22,6 +22,7 @@
 #include "app/TempResFile.h"
 #include "app/JustGridView.h"
 #include "attributes/AttributeUnits.h"
+#include "attributes/PanelShells.h"
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSMgr.h"
@@ -118,6 +119,7 @@ void RegisterApplicationClasses() {
     RegisterMLTEView();
     RegisterCustomView();
     RegisterDisplayWindowShells();
+    RegisterPanelShells();
 }
 
 TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCreator) {
@@ -299,8 +301,13 @@ CStr255_AC ApplicationString(ResID listID, SInt16 index) {
 }  // namespace
 
 bool TProtoApplication::HasResourceFork(const FSSpec& file) {
-    MacFileImage image;
     std::string why;
+    // A file with a resource fork is known by its sizes, which the usual document gives from its
+    // headers alone; the rest of the file is read when the document reads it.
+    MacFileInfo info;
+    if (ReadMacFileInfo(file.Path(), &info, &why) == noErr && info.rsrcForkSize > 0) return true;
+    MacFileImage image;
+    why.clear();
     // Only the resources: a plain file is judged by its head, never read whole.
     if (OSErr err = ReadMacFileResources(file.Path(), &image, &why); err != noErr) {
         AlertAboutFile(CStr255_AC(why.empty() ? std::string("The file could not be read.") : why), file);

@@ -12,22 +12,27 @@
 #include "app/ProgressMeter.h"
 #include "app/ProtoApplication.h"
 #include "app/ResourceWriting.h"
+#include "app/RsrcInfo.h"
 #include "app/SavedState.h"
 #include "app/VBCManager.h"
 #include "app/RsrcUtilities.h"
 #include "app/TempResFile.h"
 #include "app/StrListRsrc_VX.h"
 #include "app/ViewWindow.h"
+#include "app/ViewerWindow.h"
+#include "app/WindowPlacement.h"
 #include "bedorners/CLSSMgr.h"
 #include "editor/DisplayWindow.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/events/Input.h"
+#include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/application/Application.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/ResourceEnumeration.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/toolbox/Resources.h"
@@ -89,7 +94,7 @@ TProtoDocument::TProtoDocument(const FSSpec* file, OSType fileType, CPrefs* pref
                                bool readOnly)
     : TFileBasedDocument(fileType, kProtoCreator, file), fPrefs(prefs),
       fViewList(std::make_unique<CViewRsrcSortedList>()),
-      fReadOnly(readOnly || (file && ::access(file->Path().c_str(), W_OK) != 0)), fReadOnlyByChoice(readOnly),
+      fReadOnly(readOnly || (file && !HostPathWritable(file->Path()))), fReadOnlyByChoice(readOnly),
       fIDToName(idToName), fTemplates(std::make_unique<CLSSMgr>()) {
     ResetFindSettings();
 }
@@ -213,6 +218,9 @@ void TProtoDocument::FreeData() {
     CloseManagers();
     if (TViewWindow* window = GetViewWindow()) window->GetListView()->DeleteAllRows();
     fViewList->FreeAll();
+    // The templates are read again with the file; the list window lets go of those it shows.
+    if (fCLSSWindow) fCLSSWindow->ListFreeing();
+    while (fTemplates->CountTemplates() > 0) fTemplates->DeleteCLSSTemplate(fTemplates->GetCLSSTemplate(1));
     FreeScratchFile();
     CloseDocumentResFile();
     TFileBasedDocument::FreeData();
@@ -237,6 +245,7 @@ void TProtoDocument::RevertDocument() {
                             display->GetKind(), display->GetLocation(), display->GetSize()});
     TFileBasedDocument::RevertDocument();
     if (TViewWindow* window = GetViewWindow()) window->GetListView()->UpdateRows();
+    UpdateCLSSWindow();
 
     std::exception_ptr failure;
     for (const OpenWindow& was : open) {
@@ -521,6 +530,7 @@ void TProtoDocument::DoMenuCommand(CommandNumber command) {
         case cFindByClassName:
         case cFindByLabel:
         case cFindByResourceID: DoFindCommand(this, command); break;
+        case cClassTemplates: CreateCLSSViewer(); break;
         default: TFileBasedDocument::DoMenuCommand(command); break;
     }
 }
@@ -540,6 +550,43 @@ void TProtoDocument::DoSetupMenus() {
     }
     if (saveName[0]) GetCommandStates().SetName(cSave, CStr255_AC::FromPascal(saveName));
     if (fReadOnly) Enable(cSave, false);
+    Enable(cClassTemplates, gEditMode);
+}
+
+void TProtoDocument::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
+                              CDependencySpace_AC* dependencySpace) {
+    if (changeCode == mClosingReason && fCLSSWindow && changedObject == fCLSSWindow) {
+        fCLSSWindow = nullptr;
+        return;
+    }
+    TFileBasedDocument::DoUpdate(changeCode, changedObject, changeData, dependencySpace);
+}
+
+void TProtoDocument::CreateCLSSViewer() {
+    if (fCLSSWindow) {
+        fCLSSWindow->Select();
+        return;
+    }
+    std::unique_ptr<TView> root;
+    {
+        CSaveResFile_AC saved(gApplicationRefNum);
+        TViewServer* server = TViewServer::GetViewServer();
+        ThrowIfBadAlloc_AC(server);
+        root.reset(server->DoCreateViews(this, nullptr, kClassTemplateListViewID, CLongPoint_AC()));
+    }
+    auto* window = dynamic_cast<TViewerWindow*>(root.get());
+    ThrowIfBadCast_AC(window);
+    root.release();
+    AddWindow(window);
+    window->AddDependent(this);
+    fCLSSWindow = window;
+    window->SetTitle(CStr255_AC(window->GetTitle().ToString() + ": " + GetTitle().ToString()));
+    StaggerNewWindow(window);
+    window->Open();
+}
+
+void TProtoDocument::UpdateCLSSWindow() {
+    if (fCLSSWindow) fCLSSWindow->UpdateListSize();
 }
 
 // ---- The view-resource list ------------------------------------------------------------------

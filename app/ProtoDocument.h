@@ -21,6 +21,7 @@ class CMapIDToString;
 class CPrefs;
 class CTempResFile;
 class TViewWindow;
+class TViewerWindow;
 
 // The source-control record ('ckid') of a file kept under a version control system.
 inline constexpr ResType kSourceControlType = 'ckid';
@@ -82,6 +83,9 @@ public:
 
     void DoMenuCommand(CommandNumber command) override;
     void DoSetupMenus() override;
+    // The class-template list window's closing (change 28) makes the document forget it.
+    void DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
+                  CDependencySpace_AC* dependencySpace) override;
 
     // --- The view-resource list ---
     CVBCManager* AddNewView(const CStr255_AC& name, ResID id, ResType type, bool isISO);
@@ -130,6 +134,12 @@ public:
     // the document has its own template of that class; under another ID when one of its
     // templates has the ID. A damaged template raises and adds nothing. Whether it was added.
     bool AddPastedCLSSTemplate(const CRsrcInfo& record);
+    // Command 6100: the list window of the document's class templates, brought to the front
+    // when it is open, else made from the application's layout and opened. At most one.
+    void CreateCLSSViewer();
+    // The list window, when open, takes one row per template.
+    void UpdateCLSSWindow();
+    TViewerWindow* GetCLSSWindow() const { return fCLSSWindow; }
 
     CPrefs* GetPrefs() const { return fPrefs; }
     CMapIDToString* GetIDToNameTable() const { return fIDToName; }
@@ -149,7 +159,8 @@ private:
 
     CPrefs* fPrefs;  // not owned: the application's
     std::unique_ptr<CViewRsrcSortedList> fViewList;
-    TViewWindow* fViewWindow = nullptr;  // not owned: a window of the document
+    TViewWindow* fViewWindow = nullptr;    // not owned: a window of the document
+    TViewerWindow* fCLSSWindow = nullptr;  // not owned: a window of the document, forgotten when it closes
     bool fReadOnly = false;
     bool fReadOnlyByChoice = false;  // the user's, not the file's permission
     std::unique_ptr<CTempResFile> fScratchFile;

@@ -17,6 +17,7 @@ void TRsrcIdNumber::SetDefaultID(SInt16 id) {
 SInt32 TRsrcIdNumber::GetValidationError() {
     if (const SInt32 error = TNumberText_MA::GetValidationError()) return error;
     const SInt32 value = GetValue();
+    if (fCheck) return value == fDefaultID || fCheck(value).empty() ? 0 : kRejectedID;
     if (!IsSafeViewID(value)) return kRejectedID;
     if (value == fDefaultID) return 0;
     const auto* document = dynamic_cast<const TProtoDocument*>(GetDocument());
@@ -26,6 +27,7 @@ SInt32 TRsrcIdNumber::GetValidationError() {
 CStr255_AC TRsrcIdNumber::GetValidationMessage(SInt32 error) {
     if (const SInt32 own = TNumberText_MA::GetValidationError()) return TNumberText_MA::GetValidationMessage(own);
     if (error != kRejectedID) return TNumberText_MA::GetValidationMessage(error);
+    if (fCheck) return CStr255_AC(fCheck(GetValue()));
     const std::string id = std::to_string(GetValue());
     if (!IsSafeViewID(GetValue()))
         return CStr255_AC("A view resource cannot have the ID " + id +

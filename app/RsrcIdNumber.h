@@ -1,6 +1,9 @@
-// The resource-ID field of the view list's new-view and rename dialogs: it keeps to the IDs a
-// view resource of the field's document may take.
+// The resource-ID field of the list windows' new and rename dialogs: it keeps to the IDs a view
+// resource of the field's document may take, or to those a check of the list's own allows.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "framework/toolbox/MacTypes.h"
 #include "viewclasses/EditText_VX.h"
@@ -13,6 +16,10 @@ public:
     // resource's own when it is renamed.
     void SetDefaultID(SInt16 id);
     SInt16 GetDefaultID() const { return fDefaultID; }
+    // Why an ID other than the default one is refused; empty when it is allowed.
+    using IDCheck = std::function<std::string(SInt32 id)>;
+    // The check replaces the view resources' rules, within the field's own range.
+    void SetIDCheck(IDCheck check) { fCheck = std::move(check); }
     // The number field's own check, then 1 for an ID outside 128 to 32767, for 200 and 202, and
     // for the ID of another view resource of the document, also one a pending cut holds.
     SInt32 GetValidationError() override;
@@ -21,4 +28,5 @@ public:
 
 private:
     SInt16 fDefaultID = 0;
+    IDCheck fCheck;
 };

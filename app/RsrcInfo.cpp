@@ -32,7 +32,7 @@ std::unique_ptr<CRsrcInfo> CopyOfResource(Handle h, ResType type, SInt16 id) {
 }
 
 CRsrcInfo::~CRsrcInfo() {
-    if (!fData) return;
+    if (!fData || !fOwnsData) return;
     if (GetResAttrs(fData) < 0)
         DisposeHandle(fData);
     else

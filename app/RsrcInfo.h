@@ -23,6 +23,10 @@ public:
     Handle GetData() const { return fData; }
     // Forgets the data without disposing of it: the caller has taken it over.
     void ClearDataReference() { fData = nullptr; }
+    // Cleared: the record only refers to data that someone else frees (a paste reading the
+    // clipboard's image); set at construction.
+    bool OwnsData() const { return fOwnsData; }
+    void SetOwnsData(bool owns) { fOwnsData = owns; }
     SInt16 GetRsrcID() const { return fRsrcID; }
     void SetRsrcID(SInt16 rsrcID) { fRsrcID = rsrcID; }
     const CStr31_AC& GetName() const { return fName; }
@@ -39,6 +43,7 @@ private:
     CStr31_AC fName;
     ResType fRsrcType = 0;
     SInt16 fAttributes = -1;
+    bool fOwnsData = true;
 };
 
 // A record of its own holding a copy of the resource's bytes, with its name and attributes (a

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr UInt8 kNonBreakingSpace = 0xCA;
-constexpr UInt8 kEllipsis = 0xC9;
 constexpr size_t kPictHeaderSize = 10;  // size word and frame
 
 // Get1Resource without loading: whether the file alone holds the resource.
@@ -63,47 +61,6 @@ SInt16 GetStrCount(ResType type, SInt16 id) {
     bool valid = !reader.Failed() && count >= 0 && (type != kStrListType || ParseStringList(h));
     if (!valid) ThrowException_AC(kMalformedStrListErr, "the string list's count does not match its strings");
     return count;
-}
-
-void IDTypeToString(OSType code, CStr255_AC& text) { text = CStr255_AC::FromOSType(code); }
-
-IdentifierType BlankPadViewID(CStr255_AC& text) {
-    while (text.Length() < 4) text += ' ';
-    return text.ToULong();
-}
-
-void SetStringLength(CStr255_AC& text, SInt16 n) {
-    size_t length = size_t(std::clamp<SInt16>(n, 0, 255));
-    if (text.Length() < length) {
-        while (text.Length() < length) text += char(kNonBreakingSpace);
-    } else if (text.Length() > length) {
-        text.SetLength(length);
-        if (length > 0) text[length] = kEllipsis;
-    }
-}
-
-SInt32 MenuItemToRsrcID(CStr255_AC& itemText) {
-    if (itemText.Length() < 5) return -1;
-    itemText.SetLength(5);
-    // Blanks, then a number: anything else (a blank field, a word) names no resource.
-    std::string_view head = itemText.View();
-    head.remove_prefix(std::min(head.size(), head.find_first_not_of(' ')));
-    if (!head.empty() && head.front() == '-') head.remove_prefix(1);
-    if (head.empty() || !std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-    return StringToNum(itemText);
-}
-
-void MenuItemToName(CStr255_AC& name, const CStr255_AC& itemText) {
-    name = itemText.Length() > 7 ? itemText.Copy(8, 255) : CStr255_AC("No Name");
-}
-
-void ShortenFilePath(CStr255_AC& path, SInt16 width) {
-    if (StringWidth(path.Pascal()) > width) TruncString(width, path.Pascal(), smTruncMiddle);
-}
-
-SInt16 GetFontHt(const CTextStyle_AC& style) {
-    CSavePort saved(GetWorkPort());
-    return MeasureTextStyle(style).GetLineHeight();
 }
 
 bool IsSpecialFolderThere(OSType folderType, FSSpec* folder) {

@@ -1,6 +1,7 @@
-// Free functions that the managers, the editing windows, the panels and the Rez writers share:
-// resource availability and counts, view identifiers, menu-item
-// texts, path shortening, picture sizes and stepping through 2.0 'view' templates.
+// Free functions on resources and resource files that the managers, the editing windows, the
+// panels and the helpers share: the application's file made current, resource availability and
+// counts, picture sizes, stepping through 2.0 'view' templates, class look-ups and special
+// folders. The texts of IDs are in app/IDTexts.h, measures of text in app/TextMeasures.h.
 #pragma once
 
 #include <string_view>
@@ -9,7 +10,6 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/List_AC.h"
 #include "framework/foundation/PascalString_AC.h"
-#include "framework/foundation/TextStyle_AC.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/Resources.h"
@@ -50,21 +50,6 @@ bool IsPatternType(ResType type);
 // raises the missing-resource failure, a malformed one kMalformedStrListErr.
 SInt16 GetStrCount(ResType type, SInt16 id);
 
-void IDTypeToString(OSType code, CStr255_AC& text);
-// Pads the text with blanks to four characters and answers its first four as a code.
-IdentifierType BlankPadViewID(CStr255_AC& text);
-// Pads with non-breaking spaces, or cuts and ends with an ellipsis, to exactly n characters.
-void SetStringLength(CStr255_AC& text, SInt16 n);
-// Menu items of resource pickers read "IIIII  name": the first five characters are the ID.
-// -1 for a text of fewer than five characters or whose five are not a number (blanks before it);
-// the text is cut to those five.
-SInt32 MenuItemToRsrcID(CStr255_AC& itemText);
-void MenuItemToName(CStr255_AC& name, const CStr255_AC& itemText);
-
-// Shortens a path wider than `width` (in the current port's font) in the middle.
-void ShortenFilePath(CStr255_AC& path, SInt16 width);
-// Ascent, descent and leading of the style, measured in the work port.
-SInt16 GetFontHt(const CTextStyle_AC& style);
 // Whether the system finds (making it when missing) a special folder.
 bool IsSpecialFolderThere(OSType folderType, FSSpec* folder);
 

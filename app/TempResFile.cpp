@@ -106,7 +106,8 @@ void CTempResFile::Close() {
 
 void CTempResFile::Delete() {
     if (fRefNum != kResFileNotOpened) {
-        CloseResFile(fRefNum);
+        // Its changes would be written and flushed only to be deleted.
+        CloseResFileDiscarding(fRefNum);
         fRefNum = kResFileNotOpened;
     }
     OSErr error = FSpExists(fSpec) ? FSpDelete(fSpec) : noErr;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
+#include "app/TextMeasures.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"

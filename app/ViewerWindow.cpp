@@ -317,7 +317,7 @@ void TViewerPalette::DoEvent(EventNumber eventNumber, TEventHandler* source, TEv
 namespace {
 
 // Shows dialog 1011 with the name and ID; the confirmed ones replace them.
-bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name) {
+bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check) {
     std::unique_ptr<TWindow> window;
     {
         CSaveResFile_AC saved(gApplicationRefNum);
@@ -339,6 +339,7 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name) {
     ThrowIfBadAlloc_AC(idField);
     nameField->SetText(name, false);
     idField->SetDefaultID(id);
+    if (check) idField->SetIDCheck(check);
     CenterWindowOnScreen(window.get());
     window->Open();
     const bool confirmed = window->PoseModally() == kOKItem;
@@ -352,12 +353,12 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name) {
 
 }  // namespace
 
-bool TViewerPalette::DoShowNewViewDialog(SInt16& id, CStr255_AC& name) {
-    return ShowViewNameDialog(GetDocument(), id, name);
+bool TViewerPalette::DoShowNewViewDialog(SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check) {
+    return ShowViewNameDialog(GetDocument(), id, name, check);
 }
 
-bool TViewerPalette::DoShowRenameDialog(SInt16& id, CStr255_AC& name) {
-    return ShowViewNameDialog(GetDocument(), id, name);
+bool TViewerPalette::DoShowRenameDialog(SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check) {
+    return ShowViewNameDialog(GetDocument(), id, name, check);
 }
 
 // ---- The cursor ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/JustGridView.h"
+#include "app/RsrcIdNumber.h"
 #include "framework/views/View.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationCommands.h"
@@ -49,6 +50,10 @@ public:
         (void)row;
         return false;
     }
+    // One row per item of the list (one for none), after the document's list changed size.
+    virtual void UpdateListSize() {}
+    // The document is about to free the items of the list (a revert reads them again).
+    virtual void ListFreeing() {}
 
     // Return and Enter do nothing; the arrow keys select the first, the last, the previous or
     // the next row (shift extends the selection).
@@ -112,9 +117,10 @@ public:
     // mode only.
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
     // The new-view and rename dialogs: the name and ID shown, and the ones confirmed when the
-    // answer is true.
-    bool DoShowNewViewDialog(SInt16& id, CStr255_AC& name);
-    bool DoShowRenameDialog(SInt16& id, CStr255_AC& name);
+    // answer is true. The ID field keeps to the IDs of the document's view resources, or, given
+    // a check, to those the check does not refuse.
+    bool DoShowNewViewDialog(SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check = {});
+    bool DoShowRenameDialog(SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check = {});
 };
 
 // Kept on the stack around a long operation; the cursor must exist (the missing-resource error

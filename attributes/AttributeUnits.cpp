@@ -10,6 +10,7 @@
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
 #include "attributes/ViewBlocks.h"
+#include "attributes/WindowBlocks.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 
 namespace {
@@ -46,6 +47,8 @@ const BlockLayoutEntry kBlockLayouts[] = {
     Entry<TScrollerBlockThree>("TScrollerBlockThree"),
     Entry<TScrollBarBlock>("TScrollBarBlock"),
     Entry<TScrollBarBlockThree>("TScrollBarBlockThree"),
+    Entry<TWindowBlock>("TWindowBlock"),
+    Entry<TWindowBlockThree>("TWindowBlockThree"),
 };
 
 }  // namespace
@@ -63,6 +66,7 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TPatternEdit>("TPatternEdit");
     CClassRegistration_AC::RegisterClass_AC<TBlock>("TBlock");
     CClassRegistration_AC::RegisterClass_AC<TViewBlock>("TViewBlock");
+    CClassRegistration_AC::RegisterClass_AC<TWindowBlock>("TWindowBlock");
     CClassRegistration_AC::RegisterClass_AC<TButtonBlock>("TButtonBlock");
     CClassRegistration_AC::RegisterClass_AC<TControlBlock>("TControlBlock");
     CClassRegistration_AC::RegisterClass_AC<TCheckBoxBlock>("TCheckBoxBlock");
@@ -88,6 +92,7 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TViewBlockThree>("TViewBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TControlBlockThree>("TControlBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TScrollerBlockThree>("TScrollerBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TWindowBlockThree>("TWindowBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TTEViewBlockThree>("TTEViewBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TTextGridViewBlockThree>("TTextGridViewBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TScrollBarBlockThree>("TScrollBarBlockThree");

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ProtoView.h"
-#include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/ProtoDocument.h"

@@ -35,5 +35,3 @@ void InitUBedornWnd() {
     Registry::RegisterClass_AC<TAddedListView>("TAddedListView");
     Registry::RegisterClass_AC<TAttachedListView>("TAttachedListView");
 }
-
-void InitUCLSSViewWindow() {}

@@ -180,7 +180,11 @@ CLSSData* CLSSMgr::DupCLSSTemplate(std::unique_ptr<CLSSData> copy) {
 }
 
 CLSSData* CLSSMgr::PasteCLSSTemplate(const CRsrcInfo& record) {
-    std::unique_ptr<CLSSData> tmpl = ReadTemplate(record);
+    return PasteCLSSTemplate(record, CStr255_AC(record.GetName().View()));
+}
+
+CLSSData* CLSSMgr::PasteCLSSTemplate(const CRsrcInfo& record, const CStr255_AC& name) {
+    std::unique_ptr<CLSSData> tmpl = ReadTemplate(record.GetData(), record.GetRsrcID(), name);
     ChangeName(*tmpl);
     return JoinAndSize(std::move(tmpl));
 }

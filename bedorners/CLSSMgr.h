@@ -65,6 +65,8 @@ public:
     // The template of a 'CLSS' record (its name and ID the record's) joins under a name of its
     // own (ChangeName). A record that holds no whole template is raised and nothing joins.
     CLSSData* PasteCLSSTemplate(const CRsrcInfo& record);
+    // The same under a name of the caller's: a record keeps only the first 31 characters.
+    CLSSData* PasteCLSSTemplate(const CRsrcInfo& record, const CStr255_AC& name);
     // The template of a 'CLSS' record replaces the first one of its name, or else joins.
     CLSSData* AddCLSSTemplate(const CRsrcInfo& record);
     CLSSData* AddCLSSTemplate(std::unique_ptr<CLSSData> tmpl);

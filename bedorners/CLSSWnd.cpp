@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/ProtoDocument.h"
-#include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/WindowKinds.h"

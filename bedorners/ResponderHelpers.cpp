@@ -8,6 +8,7 @@
 
 #include "bedorners/RadioChoices.h"
 #include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "app/UserWarnings.h"
 #include "bedorners/GridFillViews.h"
 #include "bedorners/Responders.h"

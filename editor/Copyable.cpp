@@ -1,5 +1,7 @@
 #include "editor/Copyable.h"
 
+#include <algorithm>
+
 #include "app/ProtoDocument.h"
 #include "app/UserWarnings.h"
 #include "app/ViewUtilities.h"
@@ -10,6 +12,7 @@
 #include "framework/views/Pattern.h"
 #include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
+#include "framework/views/ScrollBar.h"
 #include "framework/views/StaticText.h"
 #include "streams/CLSSData.h"
 #include "streams/ObjectDictionary.h"
@@ -24,7 +27,30 @@ struct TypePair {
 };
 constexpr TypePair kTypePairs[] = {{'ICON', 'cicn'}, {'PAT ', 'ppat'}, {'MENU', 'CMNU'}};
 
+bool IsCopiedScrollerBar(const TView* view) {
+    const auto* bar = dynamic_cast<const TScrollerScrollBar*>(view);
+    return bar && bar->GetBarScroller();
+}
+
 }  // namespace
+
+std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied) {
+    std::vector<TView*> listed;
+    for (ArrayIndex_AC i = 1; i <= copied.GetSize(); ++i) listed.push_back(copied.At(i));
+    auto isListed = [&](const TView* view) { return std::find(listed.begin(), listed.end(), view) != listed.end(); };
+    std::vector<TView*> order;
+    for (TView* view : listed) {
+        bool below = false;
+        for (TView* up = view->GetSuperView(); up && !below; up = up->GetSuperView()) below = isListed(up);
+        if (below) continue;
+        auto take = [&](TView* each) {
+            if (!IsCopiedScrollerBar(each)) order.push_back(each);
+        };
+        take(view);
+        ForEachViewBelow(view, take);
+    }
+    return order;
+}
 
 bool WhichTypes(ResType type, ResType* first, ResType* second) {
     for (const TypePair& pair : kTypePairs)

@@ -3,7 +3,10 @@
 // and that class's bases. The worksheet's copy and cut and the view list's copy share it.
 #pragma once
 
+#include <vector>
+
 #include "editor/PasteVVV.h"
+#include "framework/foundation/List_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/MacTypes.h"
@@ -18,6 +21,11 @@ inline constexpr ResType kNoResType = '    ';
 // 'MENU'/'CMNU'); another type is alone, with four blanks as its second. True when the type given
 // is the second of its pair.
 bool WhichTypes(ResType type, ResType* first, ResType* second);
+
+// The copied views (each copied top view followed by its direct subviews, as the selection is
+// written) in the order a paste takes them: depth first over each copied top view and everything
+// below it, scroller scroll bars left out. A copy records one item per view in this order.
+std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied);
 
 class MCopyable {
 public:

@@ -8,6 +8,7 @@
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "editor/DisplayWindow.h"

@@ -2,7 +2,7 @@
 
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
-#include "app/RsrcUtilities.h"
+#include "app/TextMeasures.h"
 #include "app/SymbolTable_VX.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"

@@ -9,7 +9,15 @@
 #include "app/VBCManager.h"
 #include "editor/MeasureWindow.h"
 #include "editor/PasteVVV.h"
+#include "editor/DirectEditText.h"
+#include "editor/InterAction.h"
 #include "editor/WSCopyCmd.h"
+#include "editor/WSPasteCmd.h"
+#include "framework/clipboard/ClipboardMgr.h"
+#include "framework/events/Input.h"
+#include "framework/toolbox/SysBeep.h"
+#include "framework/views/Picture.h"
+#include "framework/views/ViewServer.h"
 #include "framework/application/Application.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/MacErrors.h"
@@ -148,6 +156,15 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
             case cCut:
             case cCopy: CreateCopyCmd(command); return;
             case cClear: CreateClearCmd(command); return;
+            case cPaste:
+                // Into a view that cannot hold pasted views there is nothing to paste into.
+                if (OptionKeyIsDown() && !CanPasteInto(fManager->GetSpecialView())) {
+                    SysBeep(10);
+                    return;
+                }
+                CreatePasteCmd(command);
+                return;
+            case cDuplicate: CreateDupCmd(command); return;
             case cSelectAll:
                 ApplyChanges();
                 fManager->SelectAllViews();
@@ -178,6 +195,12 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     if (command == cMeasureWindow) return CommandState{edit, gMeasureWindow != nullptr};
     if (command == cCut || command == cCopy || command == cClear)
         return CommandState{edit && fManager->HasProtoView() && fManager->AnyViewsSelected(true)};
+    if (command == cPaste) return CommandState{PasteEnabled()};
+    // Paste and duplicate put edit-mode views into the tree: never into a live run-mode one,
+    // nor into a resource the editor does not write.
+    if (command == cDuplicate)
+        return CommandState{edit && fManager->HasProtoView() && fManager->CanWriteEdits() &&
+                            fManager->CountSelectedViews(false) > 0};
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll) return CommandState{subviews && edit};
@@ -196,10 +219,48 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
 void TDisplayWindow::CreateCopyCmd(CommandNumber command) {
     // A paste still undoable ends there: what it shares of the clipboard is about to change.
     // Announced past the document's own Changed, which would count it as an edit.
-    if (TDocument* document = GetDocument()) document->TEventHandler::Changed(kClipboardReplacedChange, this);
+    if (TDocument* document = GetDocument()) {
+        document->TEventHandler::Changed(kClipboardReplacedChange, this);
+        // The paste that heard it is committed now, outside its own notice.
+        for (TWindow* window : document->GetWindows())
+            if (auto* paste = dynamic_cast<TWSPasteCmd*>(window->GetUndoHandler()->GetLastCommand());
+                paste && paste->CommitAsked()) {
+                document->CommitLastCommand();
+                break;
+            }
+    }
     auto* copy = new TWSCopyCmd(command, fManager);
     ThrowIfBadAlloc_AC(copy);
     gApplication->PostCommand(copy);
+}
+
+bool TDisplayWindow::PasteEnabled() const {
+    if (!gEditMode || gCurrentDET || !WindowCanHandlePaste(fKind) || !gClipboardMgr) return false;
+    if (!fManager->HasProtoView() || !fManager->CanWriteEdits()) return false;
+    if (gClipboardMgr->CanPaste(kViewResourceType)) return true;
+    return fManager->CountSelectedViews(false) == 1 && dynamic_cast<TPicture*>(fManager->GetSpecialView()) &&
+           gClipboardMgr->CanPaste('PICT');
+}
+
+bool ClipHasAPasteVVV() {
+    TView* clip = gClipboardMgr ? gClipboardMgr->GetClipView() : nullptr;
+    return clip && (clip->ContainsClipType('VRLx') || clip->ContainsClipType(kViewResourceType));
+}
+
+bool WindowCanHandlePaste(SInt32 kind) { return kind == kHierarchyWindowKind || kind == kWorksheetWindowKind; }
+
+void TDisplayWindow::CreatePasteCmd(CommandNumber command) {
+    if (!PasteEnabled()) return;
+    auto* paste = new TWSPasteCmd(command, OptionKeyIsDown(), fManager, true);
+    ThrowIfBadAlloc_AC(paste);
+    gApplication->PostCommand(paste);
+}
+
+void TDisplayWindow::CreateDupCmd(CommandNumber command) {
+    if (!StateOf(cDuplicate).value_or(CommandState{}).enable) return;
+    auto* duplicate = new TWSDupCmd(command, fManager, true);
+    ThrowIfBadAlloc_AC(duplicate);
+    gApplication->PostCommand(duplicate);
 }
 
 void TDisplayWindow::CreateClearCmd(CommandNumber command) {
@@ -215,6 +276,10 @@ void TDisplayWindow::DoSetupMenus() {
     };
     for (CommandNumber command : {cCut, cCopy, cClear, cSelectAll, cMeasureWindow, cPageSetup, cPrintOne, cPrint})
         setUp(command);
+    for (CommandNumber command : {cPaste, cDuplicate}) setUp(command);
+    // With the option key, views go into the special view itself.
+    if (fManager && WindowCanHandlePaste(fKind))
+        SetCmdName(cPaste, CStr255_AC(gEditMode && OptionKeyIsDown() && ClipHasAPasteVVV() ? "Paste Into" : "Paste"));
     for (const WindowKindRow& row : kWindowKindRows) setUp(row.kind);
 }
 

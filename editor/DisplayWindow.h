@@ -58,6 +58,11 @@ private:
     OSType fCommandID;
 };
 
+// The clipboard holds copied views or view resources.
+bool ClipHasAPasteVVV();
+// Paste goes to the worksheet and the hierarchy window only.
+bool WindowCanHandlePaste(SInt32 kind);
+
 class TDisplayWindow : public TWindow {
 public:
     TDisplayWindow() = default;
@@ -112,6 +117,10 @@ public:
     // clipboard is about to change), or a clear.
     void CreateCopyCmd(CommandNumber command);
     void CreateClearCmd(CommandNumber command);
+    // Posts a paste of the clipboard (into the special view with the option key), or a
+    // duplicate of the selected views; nothing when the command is not enabled.
+    void CreatePasteCmd(CommandNumber command);
+    void CreateDupCmd(CommandNumber command);
 
 private:
     struct CommandState {
@@ -120,6 +129,9 @@ private:
     };
     // The state of a command the display windows decide on; none for the others.
     std::optional<CommandState> StateOf(CommandNumber command) const;
+    // Edit mode, no title edited in place, the worksheet or the hierarchy window, and copied views
+    // on the clipboard, or a picture with one picture view selected.
+    bool PasteEnabled() const;
     // The title from the manager's resource name and ID and the base name given.
     void TitleAfterResource(CStr255_AC& baseName);
     void FrameChanged();

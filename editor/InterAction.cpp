@@ -18,7 +18,9 @@
 #include "editor/MeasureWindow.h"
 #include "editor/Resizer.h"
 #include "editor/ViewCommand.h"
+#include "editor/DupDragger.h"
 #include "editor/ViewDragger_VX.h"
+#include "editor/WSPasteCmd.h"
 #include "framework/application/Application.h"
 #include "framework/events/Input.h"
 #include "framework/events/ToolboxEvent.h"
@@ -369,8 +371,8 @@ bool TInterAction::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event,
             ClearSelectionsQuietly(*fManager);
             fManager->AddViewToSelection(fView);
         }
-        // A drag duplicates the selection once that command is there; either way the owner leads.
-        WaitForDragOrRelease();
+        // A drag duplicates the selection and moves the copies; either way the owner leads.
+        if (WaitForDragOrRelease()) PostDuplicateDrag(theMouse, shifted);
         fManager->SetSpecialView(fView);
         fManager->RefreshSelection(kWorksheetWindowKind, true);
         return true;
@@ -434,6 +436,24 @@ void TInterAction::DoDrag(const CLongPoint_AC& mouse, bool shifted) {
     fView->LocalToWindow(inContainer);
     container->WindowToLocal(inContainer);
     gApplication->PostCommand(new TViewDragger_VX(GetDocument(), container, fManager, shifted, inContainer));
+}
+
+void TInterAction::PostDuplicateDrag(const CLongPoint_AC& mouse, bool shifted) {
+    if (!fManager->CanWriteEdits() || !gApplication || fManager->CountSelectedViews(false) == 0) return;
+    TView* outermost = fManager->SuperestSelectedView(fView);
+    TView* container = outermost ? outermost->GetSuperView() : fView->GetSuperView();
+    if (!container) return;
+    CLongPoint_AC inContainer = mouse;
+    fView->LocalToWindow(inContainer);
+    container->WindowToLocal(inContainer);
+    // The dragger owns the duplicate and refreshes the windows for it.
+    auto duplicate = std::make_unique<TWSDupCmd>(cDuplicate, fManager, false);
+    duplicate->SetFreeOnCompletion(false);
+    duplicate->SetRefresh(false);
+    auto dragger =
+        std::make_unique<TDupDragger>(GetDocument(), container, fManager, shifted, duplicate.get(), inContainer);
+    gApplication->PostCommand(duplicate.release());
+    gApplication->PostCommand(dragger.release());
 }
 
 void TInterAction::PostResizer(TView* view, const CLongPoint_AC& offset, bool shifted) {

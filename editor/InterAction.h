@@ -100,6 +100,8 @@ private:
     void DoDrag(const CLongPoint_AC& mouse, bool shifted);
     // Resizes the view by its grow handle; `offset` is the press's distance from the handle's
     // bottom-right corner.
+    // Posts a duplicate of the selection and the dragger that moves the copies.
+    void PostDuplicateDrag(const CLongPoint_AC& mouse, bool shifted);
     void PostResizer(TView* view, const CLongPoint_AC& offset, bool shifted);
 
     CLongRect_AC fHandleRect;

@@ -7,14 +7,11 @@
 #include "editor/DisplayWindow.h"
 #include "editor/EditorGlobals.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "editor/ViewCommand.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/View.h"
 
 namespace {
-
-CLongRect_AC Spanned(const CLongPoint_AC& a, const CLongPoint_AC& b) {
-    return CLongRect_AC(std::min(a.h, b.h), std::min(a.v, b.v), std::max(a.h, b.h), std::max(a.v, b.v));
-}
 
 bool IsScrollerScrollBar(const TView* view) { return dynamic_cast<const TScrollerScrollBar*>(view) != nullptr; }
 

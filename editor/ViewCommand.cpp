@@ -49,10 +49,6 @@ constexpr SInt32 kSmallestDrag = 6;
 // What the measure window names a frame being dragged out ("New…").
 const CStr255_AC kNewLabel("New\xC9");
 
-CLongRect_AC Spanned(const CLongPoint_AC& a, const CLongPoint_AC& b) {
-    return CLongRect_AC(std::min(a.h, b.h), std::min(a.v, b.v), std::max(a.h, b.h), std::max(a.v, b.v));
-}
-
 TMeasureWindow* OpenMeasureWindow() { return TMeasureWindow::GetOpen(); }
 
 // The view version the tree is written in: a new view takes it, so a 3.0 resource stays 3.0.
@@ -474,3 +470,7 @@ void DefaultIconToScratch(TDocument* document, ResID id) {
 
 // The table above holds one row per standard tool of the palette.
 static_assert(kLastStandardTool == 4020);
+
+CLongRect_AC Spanned(const CLongPoint_AC& a, const CLongPoint_AC& b) {
+    return CLongRect_AC(std::min(a.h, b.h), std::min(a.v, b.v), std::max(a.h, b.h), std::max(a.v, b.v));
+}

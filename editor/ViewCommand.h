@@ -17,6 +17,9 @@ class CVBCManager;
 class TDocument;
 class TView;
 
+// The rectangle two points span, whichever corners they are.
+CLongRect_AC Spanned(const CLongPoint_AC& a, const CLongPoint_AC& b);
+
 // A tracker in a view of a view resource's tree, with the resource's manager; the views or
 // records a subclass works on go into its list.
 class TViewCommand : public TTracker {

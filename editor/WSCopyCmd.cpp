@@ -21,31 +21,6 @@ namespace {
 // The clipboard's own ID for the image of copied views.
 constexpr ResID kCopiedViewsRsrcID = 5555;
 
-bool IsScrollBarOfScroller(const TView* view) {
-    const auto* bar = dynamic_cast<const TScrollerScrollBar*>(view);
-    return bar && bar->GetBarScroller();
-}
-
-// The copied views in the order a paste takes them: depth first over each copied top view and
-// everything below it, scroller scroll bars left out.
-std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied) {
-    std::vector<TView*> listed;
-    for (ArrayIndex_AC i = 1; i <= copied.GetSize(); ++i) listed.push_back(copied.At(i));
-    auto isListed = [&](const TView* view) { return std::find(listed.begin(), listed.end(), view) != listed.end(); };
-    std::vector<TView*> order;
-    for (TView* view : listed) {
-        bool below = false;
-        for (TView* up = view->GetSuperView(); up && !below; up = up->GetSuperView()) below = isListed(up);
-        if (below) continue;
-        auto take = [&](TView* each) {
-            if (!IsScrollBarOfScroller(each)) order.push_back(each);
-        };
-        take(view);
-        ForEachViewBelow(view, take);
-    }
-    return order;
-}
-
 }  // namespace
 
 // ---- Clear -----------------------------------------------------------------------------------

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "framework/dialogs/Alerts.h"
+#include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/MacRoman.h"
 #include "resources/DialogResources.h"
 #include "resources/HelperListResources.h"
@@ -86,6 +88,79 @@ bool IsCompressedResource(std::span<const UInt8> data) {
     return data.size() >= 18 && std::equal(std::begin(kSignature), std::end(kSignature), data.begin()) &&
            data[4] == 0 && data[5] == 18 && (data[6] == 8 || data[6] == 9);
 }
+
+namespace {
+
+// A 'CLSS' class template: the signatures, sizes and base class, then each item's name, type
+// and value, every string and item at an even offset.
+std::optional<std::string> DescribeCLSS(std::span<const UInt8> data) {
+    static const char* const kTypeNames[] = {"Bool", "Byte",   "Char",  "IDType", "Short",
+                                             "Long", "String", "Fixed", "Float",  "Double"};
+    ImageByteReader in(data);
+    auto pstring = [&in]() {
+        const UInt8 length = in.U8();
+        std::span<const UInt8> chars = in.Bytes(length);
+        return std::string(chars.begin(), chars.end());
+    };
+    auto align = [&in]() {
+        if (in.Offset() & 1) in.U8();
+    };
+    auto code = [](UInt32 value) { return "'" + FourCCBytes(OSType(value)) + "'"; };
+    const UInt32 signature = in.U32();
+    const UInt32 baseSignature = in.U32();
+    const SInt32 dataSize = in.S32();
+    const SInt32 totalSize = in.S32();
+    in.S32();  // reserved
+    const std::string baseName = pstring();
+    align();
+    const SInt16 count = in.S16();
+    if (in.Failed() || count < 0) return std::nullopt;
+    std::string out = "class signature " + code(signature) + ", base class " + Quoted(baseName) + " " +
+                      code(baseSignature) + ", data size " + std::to_string(dataSize) + ", total size " +
+                      std::to_string(totalSize) + "\n" + std::to_string(count) + " items\n";
+    for (SInt16 i = 0; i < count; ++i) {
+        const std::string name = pstring();
+        align();
+        const SInt16 type = in.S16();
+        std::string value;
+        switch (type) {
+            case 0: value = in.U8() ? "true" : "false"; break;
+            case 1: value = std::to_string(in.U8()); break;
+            case 2: value = Quoted(std::string(1, char(in.U8()))); break;
+            case 3: value = code(in.U32()); break;
+            case 4: value = std::to_string(in.S16()); break;
+            case 5: value = std::to_string(in.S32()); break;
+            case 6: value = Quoted(pstring()); break;
+            case 7: value = Hex(in.U32(), 8); break;
+            case 8: {
+                const UInt32 bits = in.U32();
+                float real = 0;
+                std::memcpy(&real, &bits, sizeof real);
+                char text[64];
+                std::snprintf(text, sizeof text, "%g", double(real));
+                value = text;
+                break;
+            }
+            case 9: {
+                const UInt64 bits = (UInt64(in.U32()) << 32) | in.U32();
+                double real = 0;
+                std::memcpy(&real, &bits, sizeof real);
+                char text[64];
+                std::snprintf(text, sizeof text, "%g", real);
+                value = text;
+                break;
+            }
+            default: value = "(unknown type " + std::to_string(type) + ")"; break;
+        }
+        align();
+        if (in.Failed()) return std::nullopt;
+        const char* typeName = type >= 0 && type < SInt16(std::size(kTypeNames)) ? kTypeNames[type] : "?";
+        out += "  " + std::to_string(i + 1) + ". " + Quoted(name) + " " + typeName + " " + value + "\n";
+    }
+    return out;
+}
+
+}  // namespace
 
 std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8> data) {
     if (IsCompressedResource(data)) {
@@ -175,6 +250,10 @@ std::optional<std::string> DescribeResource(ResType type, std::span<const UInt8>
                 out += "\n";
             }
             return out;
+        }
+        case 'CLSS': {
+            auto text = DescribeCLSS(data);
+            return text ? *text : Undecodable(type);
         }
         case 'BBDL':
         case 'ABDL':

@@ -17,6 +17,7 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/RezTextFile.h"
 #include "rez/RezUnits.h"
+#include "rez/SampleRezWriters.h"
 #include "rez/WriteRezThreeOh.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/views/ViewServer.h"
@@ -193,4 +194,5 @@ void InitUDotRWnd() {
     CClassRegistration_AC::RegisterClass_AC<TDotRWindow>("TDotRWindow");
     CClassRegistration_AC::RegisterClass_AC<TDotRPalette>("TDotRPalette");
     SetWindowMaker(kRezWindowKind, MakeDotRWindow, true);
+    InitUSampleRez();
 }

@@ -107,6 +107,29 @@ OSType FieldSignature(OSType signature, const CStr255_AC& className, bool& stand
     return CClassRegistration_AC::GetClassDescFromSignature(own) == named ? own : OSType(kNoIdentifier);
 }
 
+// The writer's items as a view helper writes them.
+class CHelperItems final : public MRezItemWriter {
+public:
+    explicit CHelperItems(CWriteRez& writer) : fWriter(writer) {}
+    void WriteChar(char c) override { fWriter.WriteChar(c); }
+    void WriteOutBoolean(bool flag, const CStr255_AC& trueText, const CStr255_AC& falseText) override {
+        fWriter.WriteOutBoolean(flag, trueText, falseText);
+    }
+    void WriteNum(SInt32 value) override { fWriter.WriteNum(value); }
+    void WriteString(const CStr255_AC& text) override { fWriter.WriteString(text); }
+    void WriteDoubQuotedString(const CStr255_AC& text) override { fWriter.WriteDoubQuotedString(text); }
+    void WriteOutVPoint(const CLongPoint_AC& point) override { fWriter.WriteOutVPoint(point); }
+    void WriteOutRect(const Rect& rect) override { fWriter.WriteOutRect(rect); }
+    void WriteRGB(const RGBColor& color) override { fWriter.WriteRGB(color); }
+    void WriteOutFontInfo(UInt8 face, SInt16 size, const RGBColor& color, const CStr255_AC& fontName) override {
+        fWriter.WriteOutFontInfo(face, size, color, fontName);
+    }
+    void WriteIDType(const CStr255_AC& code) override { fWriter.WriteIDType(code); }
+
+private:
+    CWriteRez& fWriter;
+};
+
 }  // namespace
 
 struct CWriteRezThreeOh::ViewClass {
@@ -495,7 +518,8 @@ bool CWriteRezThreeOh::PutOutThreeOhTemplateGuts(OSType signature) {
     }
     if (!viewClass.helper) return false;
     if (viewClass.baseRow) runChain(*viewClass.baseRow);
-    return viewClass.helper->Write3OhTemplate(*fStream, *this);
+    CHelperItems items(*this);
+    return viewClass.helper->Write3OhTemplate(*fStream, items);
 }
 
 void CWriteRezThreeOh::WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown) {

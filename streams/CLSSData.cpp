@@ -59,6 +59,22 @@ void CLSSItem::WriteFields(CStream_AC* stream) const {
     }
 }
 
+SInt32 CLSSItem::DataSize() const {
+    switch (fType) {
+        case kCLSSBool:
+        case kCLSSByte:
+        case kCLSSChar: return 1;
+        case kCLSSShort: return 2;
+        case kCLSSIDType:
+        case kCLSSLong:
+        case kCLSSFixed:
+        case kCLSSFloat: return 4;
+        case kCLSSDouble: return 8;
+        case kCLSSString: return fString.Length();
+        default: return 0;
+    }
+}
+
 SInt64 CLSSItem::GetNumber() const {
     switch (fType) {
         case kCLSSBool: return fBits != 0 ? 1 : 0;
@@ -193,6 +209,12 @@ void CLSSData::AddItem(std::unique_ptr<CLSSItem> item) {
     ThrowIfNULL_AC(item.get(), paramErr);
     fItems.push_back(std::move(item));
     ++fItemCount;
+}
+
+void CLSSData::RecountDataSize() {
+    SInt32 size = 0;
+    for (const auto& item : fItems) size += item->DataSize();
+    fDataSize = size;
 }
 
 std::unique_ptr<CLSSItem> CLSSData::DeleteItemAt(SInt32 index) {

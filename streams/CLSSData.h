@@ -46,6 +46,8 @@ public:
     // counts its characters, not its length byte). An item of an unknown type reads nothing.
     virtual SInt32 ReadFields(CStream_AC* stream);
     virtual void WriteFields(CStream_AC* stream) const;
+    // The bytes the value counts toward a template's data size, as ReadFields answers them.
+    SInt32 DataSize() const;
 
     // Whether the stream's read position is at or beyond its size (false for a stream that
     // cannot tell its size).
@@ -99,6 +101,8 @@ public:
     // Puts copies of the base template's items in front of this template's own; the item count
     // stays as it was (it counts the class's own items).
     void AppendData(const CLSSData& base);
+    // The data size again from the items, after items or their values changed.
+    void RecountDataSize();
 
     SInt32 CountItems() const { return SInt32(fItems.size()); }
     CLSSItem* GetItem(SInt32 index) const;  // 1-based; nullptr outside the list

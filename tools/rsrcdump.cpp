@@ -6,7 +6,8 @@
 //   rsrcdump --copy FILE OUT [--form F] every resource into a new file OUT (form F, else FILE's)
 //   rsrcdump --dump FILE 'TYPE' ID      the bytes of one resource on standard output
 //   rsrcdump --show FILE 'TYPE' ID      one resource as readable text: strings, menus, dialogs,
-//                                       alerts, text styles, patterns and helper lists decoded,
+//                                       alerts, text styles, patterns, helper lists and class
+//                                       templates decoded,
 //                                       anything else as a hex dump
 #include <algorithm>
 #include <cctype>

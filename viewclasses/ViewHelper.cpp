@@ -5,13 +5,13 @@
 
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "attributes/Block.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextUtils.h"
 #include "framework/views/View.h"
-#include "rez/WriteRez.h"
 #include "framework/foundation/HandleStream_AC.h"
 #include "framework/views/ViewServer.h"
 #include "viewclasses/ViewClassUnits.h"
@@ -68,14 +68,14 @@ void FreeViewHelpersList() { ViewHelpers().clear(); }
 
 TView* CBaseViewHelper::ShowAttributesBlock(TView*, CLongPoint_AC&, long*, TView*) { return nullptr; }
 
-bool CBaseViewHelper::Write3OhTemplate(CHandleStream_AC& stream, CWriteRez& writer) {
+bool CBaseViewHelper::Write3OhTemplate(CHandleStream_AC& stream, MRezItemWriter& writer) {
     fRezWriter = &writer;
     fStream = &stream;
     DoWrite3OhTemplate();
     return true;
 }
 
-void CBaseViewHelper::Write2OhTemplate(const char* data, CWriteRez& writer) {
+void CBaseViewHelper::Write2OhTemplate(const char* data, MRezItemWriter& writer) {
     fRezWriter = &writer;
     f2OhData = data;
     DoWrite2OhTemplate();

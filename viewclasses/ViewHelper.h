@@ -17,7 +17,6 @@
 class TView;
 class TDocument;
 class CHandleStream_AC;
-class CWriteRez;
 class CBlockList;
 
 // The panel that says a class has no fields of its own (TNoViewDataBlock).
@@ -25,6 +24,26 @@ inline constexpr SInt16 kNoViewDataBlockResourceID = 3105;
 inline constexpr SInt16 kTargetBorderViewBlockResourceID = 3002;
 // A registered helper's 'cicn' is this plus its name index.
 inline constexpr SInt16 kHelperIconBase = 4023;
+
+// The Rez items a helper writes its class's fields as. The Rez writer gives them (the helpers,
+// built before it, write through this and do not see the writer).
+class MRezItemWriter {
+public:
+    virtual void WriteChar(char c) = 0;
+    virtual void WriteOutBoolean(bool flag, const CStr255_AC& trueText, const CStr255_AC& falseText) = 0;
+    virtual void WriteNum(SInt32 value) = 0;
+    virtual void WriteString(const CStr255_AC& text) = 0;
+    virtual void WriteDoubQuotedString(const CStr255_AC& text) = 0;
+    virtual void WriteOutVPoint(const CLongPoint_AC& point) = 0;
+    virtual void WriteOutRect(const Rect& rect) = 0;
+    virtual void WriteRGB(const RGBColor& color) = 0;
+    virtual void WriteOutFontInfo(UInt8 face, SInt16 size, const RGBColor& color, const CStr255_AC& fontName) = 0;
+    // The code, quoted.
+    virtual void WriteIDType(const CStr255_AC& code) = 0;
+
+protected:
+    ~MRezItemWriter() = default;
+};
 
 // What every helper has: the writer and stream of the template being written, and the readers and
 // item writers its Rez output is made of.
@@ -42,8 +61,8 @@ public:
     // The class's own fields, read from the stream (which stands at the first of them) and written
     // as Rez items through the writer. Always true: a helper knows its class's fields; the writer
     // moves to the object's end afterwards.
-    bool Write3OhTemplate(CHandleStream_AC& stream, CWriteRez& writer);
-    void Write2OhTemplate(const char* data, CWriteRez& writer);
+    bool Write3OhTemplate(CHandleStream_AC& stream, MRezItemWriter& writer);
+    void Write2OhTemplate(const char* data, MRezItemWriter& writer);
 
     // The helper's class name with its first "Helper" taken out, after the decimal length of the
     // whole name ("16CSmallIcon" for CSmallIconHelper): the class name the Rez writer gives a
@@ -85,9 +104,9 @@ protected:
     // "kNoResource" for -1, else the number.
     void WriteRsrcID(SInt16 id);
 
-    CWriteRez* fRezWriter = nullptr;      // not owned: the writer of the template being written
-    CHandleStream_AC* fStream = nullptr;  // not owned: the view's stream, at the class's own fields
-    const char* f2OhData = nullptr;       // not owned: the position in a 2.0 template
+    MRezItemWriter* fRezWriter = nullptr;  // not owned: the writer of the template being written
+    CHandleStream_AC* fStream = nullptr;   // not owned: the view's stream, at the class's own fields
+    const char* f2OhData = nullptr;        // not owned: the position in a 2.0 template
 };
 
 // One row of the registry: what a helper's constructor is given. In every row the tool-name index

@@ -1,6 +1,6 @@
 #include "viewclasses/ViewHelperBlocks.h"
 
-#include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/EditText.h"
 #include "framework/views/StaticText.h"

@@ -1,6 +1,8 @@
 #include "framework/backend/Screen.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "framework/toolbox/PixelImageCairo.h"
 #include "framework/toolbox/Delay.h"
@@ -43,24 +45,63 @@ CairoRegion Screen::NewDesktopRegion() const {
     return CairoRegion(cairo_region_create_rectangle(&rect));
 }
 
-void Screen::PaintEmptyDesktop() {
+void Screen::FillEmptyDesktop() {
     cairo_surface_t* fb = GetFramebuffer();
     cairo_surface_flush(fb);
     PixelCanvas canvas = CanvasForSurface(fb);
+    if (canvas.IsEmpty()) return;
+    // Two rows of the grey pattern, copied down the screen.
+    const size_t width = size_t(canvas.width);
+    std::vector<UInt32> pattern[2];
+    for (int phase = 0; phase < 2; ++phase) {
+        pattern[phase].resize(width);
+        for (size_t x = 0; x < width; ++x) pattern[phase][x] = ((x + size_t(phase)) & 1) ? 0xFFFFFF : 0x000000;
+    }
     for (SInt32 y = 0; y < canvas.height; ++y) {
-        for (SInt32 x = 0; x < canvas.width; ++x) {
-            UInt32 pixel;
-            if (y < kMenuBarHeight - 1)
-                pixel = 0xFFFFFF;
-            else if (y == kMenuBarHeight - 1)
-                pixel = 0x000000;
-            else
-                pixel = ((x + y) & 1) ? 0xFFFFFF : 0x000000;
-            canvas.At(x, y) = pixel;
-        }
+        UInt32* row = &canvas.At(0, y);
+        if (y < kMenuBarHeight - 1)
+            std::fill_n(row, width, 0xFFFFFFu);
+        else if (y == kMenuBarHeight - 1)
+            std::fill_n(row, width, 0x000000u);
+        else
+            std::copy_n(pattern[y & 1].data(), width, row);
     }
     cairo_surface_mark_dirty(fb);
+    Owe(GetBounds());
+    fShowsEmptyDesktop = true;
+}
+
+void Screen::PaintEmptyDesktop() {
+    FillEmptyDesktop();
     PresentAll();
+}
+
+bool Screen::TakeEmptyDesktop() { return std::exchange(fShowsEmptyDesktop, false); }
+
+void Screen::Owe(const Rect& area) {
+    if (area.right <= area.left || area.bottom <= area.top) return;
+    if (fOwed.right <= fOwed.left || fOwed.bottom <= fOwed.top) {
+        fOwed = area;
+        return;
+    }
+    fOwed.top = std::min(fOwed.top, area.top);
+    fOwed.left = std::min(fOwed.left, area.left);
+    fOwed.bottom = std::max(fOwed.bottom, area.bottom);
+    fOwed.right = std::max(fOwed.right, area.right);
+}
+
+void Screen::Present(const Rect& area) {
+    Owe(area);
+    if (fBatchDepth > 0) return;
+    const Rect shown = std::exchange(fOwed, Rect{});
+    // An empty area is still shown: a screen with a display draws its frame again.
+    PresentNow(shown.right > shown.left && shown.bottom > shown.top ? shown : area);
+}
+
+CPresentBatch::~CPresentBatch() {
+    if (--fScreen.fBatchDepth > 0) return;
+    const Rect owed = std::exchange(fScreen.fOwed, Rect{});
+    if (owed.right > owed.left && owed.bottom > owed.top) fScreen.PresentNow(owed);
 }
 
 void Screen::Install() {

@@ -61,12 +61,19 @@ public:
     Rect GetDesktopBounds() const;         // the screen less the menu bar
     CairoRegion NewDesktopRegion() const;  // the region windows may occupy
 
-    // The runtime changed `area` of the framebuffer; a screen with a display shows it.
-    virtual void Present(const Rect& area) = 0;
+    // The runtime changed `area` of the framebuffer; a screen with a display shows it, with
+    // anything drawn but not yet shown. Within a CPresentBatch the areas are gathered and shown
+    // as one when the outermost batch ends.
+    void Present(const Rect& area);
     void PresentAll() { Present(GetBounds()); }
 
     // The desktop's grey pattern under a white menu bar, as before anything is drawn.
     void PaintEmptyDesktop();
+    // The same, shown with the next present (a new screen's first picture).
+    void FillEmptyDesktop();
+    // True once after the empty desktop was filled or painted: whoever takes it over (the
+    // window manager) need not paint the desktop again.
+    bool TakeEmptyDesktop();
 
     // Routes SysBeep and SetCursor to this screen until it is destroyed or another is installed.
     void Install();
@@ -83,10 +90,30 @@ public:
 
 protected:
     virtual void Pause(UInt32 milliseconds) { (void)milliseconds; }  // nothing to wait for offscreen
+    // Shows `area` of the framebuffer now.
+    virtual void PresentNow(const Rect& area) = 0;
 
 private:
+    friend class CPresentBatch;
+    void Owe(const Rect& area);
+
     Cursor fShownCursor = GetArrowCursor();
     UInt32 fFlashCount = 0;
+    SInt32 fBatchDepth = 0;
+    Rect fOwed{};  // drawn and not yet shown; empty when nothing is
+    bool fShowsEmptyDesktop = false;
+};
+
+// Gathers the presents of its scope (an update of every window, say) into one.
+class CPresentBatch {
+public:
+    explicit CPresentBatch(Screen& screen) : fScreen(screen) { ++fScreen.fBatchDepth; }
+    ~CPresentBatch();
+    CPresentBatch(const CPresentBatch&) = delete;
+    CPresentBatch& operator=(const CPresentBatch&) = delete;
+
+private:
+    Screen& fScreen;
 };
 
 // The input the runtime reads: events in order, and the state of mouse, button and keys now.

@@ -178,7 +178,8 @@ OSErr FSpCreate(const FSSpec& spec, OSType creator, OSType fileType, SInt16 scri
     if (OSErr err = CheckFolder(spec.parent); err != noErr) return err;
     std::string path = spec.Path();
     // Exclusive, so that a file made meanwhile by someone else is never replaced.
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = HostWritesDeniedAt(path) ? (errno = EACCES, -1)
+                                      : open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EEXIST) return Report(dupFNErr, "\"" + path + "\" exists already");
         return ReportErrno("cannot create", path);
@@ -332,9 +333,12 @@ OSErr FSpOpenDF(const FSSpec& spec, SInt8 permission, SInt16* refNum) {
     bool otherWriter = false;
     for (const auto& [number, fork] : OpenForks()) otherWriter = otherWriter || (fork.path == path && fork.writable);
     bool writable = permission == fsWrPerm || permission == fsRdWrPerm ||
-                    (permission == fsCurPerm && !otherWriter && access(path.c_str(), W_OK) == 0);
+                    (permission == fsCurPerm && !otherWriter && HostPathWritable(path));
     if (writable && otherWriter) return Report(opWrErr, "\"" + path + "\" is open for writing already");
-    if (writable && access(path.c_str(), W_OK) != 0) return ReportErrno("cannot write", path);
+    if (writable && !HostPathWritable(path)) {
+        if (HostWritesDeniedAt(path)) errno = EACCES;
+        return ReportErrno("cannot write", path);
+    }
     OpenFork fork;
     fork.path = path;
     fork.writable = writable;

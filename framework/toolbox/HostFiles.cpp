@@ -20,6 +20,14 @@ namespace {
 
 HostFileStep pFaultStep = HostFileStep::CreateTemporary;
 int pFaultCountdown = 0;
+std::string pDeniedPath;
+
+bool WriteDenied(const std::string& path) {
+    if (pDeniedPath.empty()) return false;
+    return path == pDeniedPath ||
+           (path.size() > pDeniedPath.size() && path.compare(0, pDeniedPath.size(), pDeniedPath) == 0 &&
+            path[pDeniedPath.size()] == '/');
+}
 
 // True when the injected fault hits this occurrence of the step.
 bool FaultHits(HostFileStep step) {
@@ -136,6 +144,11 @@ OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>* bytes, std::str
 }
 
 OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>* bytes, std::string* why) {
+    return ReadFileRange(path, 0, maxBytes, bytes, why);
+}
+
+OSErr ReadFileRange(const std::string& path, UInt64 offset, size_t maxBytes, std::vector<UInt8>* bytes,
+                    std::string* why) {
     int fd = -1;
     SInt64 size = 0;
     if (OSErr err = OpenRegularFile(path, &fd, &size, why); err != noErr) return err;
@@ -144,6 +157,18 @@ OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>*
         SetWhy(why, Describe("cannot read", path, EIO));
         return ioErr;
     }
+    if (offset >= UInt64(size)) {
+        close(fd);
+        bytes->clear();
+        return noErr;
+    }
+    if (offset > 0 && lseek(fd, off_t(offset), SEEK_SET) < 0) {
+        const int error = errno;
+        close(fd);
+        SetWhy(why, Describe("cannot read", path, error));
+        return OSErrFromErrno(error);
+    }
+    size = SInt64(UInt64(size) - offset);
     size_t want = UInt64(size) < maxBytes ? size_t(size) : maxBytes;
     OSErr err = noErr;
     try {
@@ -205,8 +230,8 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
 
 OSErr MakeStagingFolder(const std::string& parent, std::string* path, std::string* why) {
     std::string pattern = parent + "/" + kTemporaryFilePrefix + std::to_string(getpid()) + "-stage-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        int error = errno;
+    if (WriteDenied(parent) || !mkdtemp(pattern.data())) {
+        int error = WriteDenied(parent) ? EACCES : errno;
         SetWhy(why, Describe("cannot make a staging folder in", parent, error));
         return error == ENOENT ? dirNFErr : OSErrFromErrno(error);
     }
@@ -224,6 +249,10 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
         temporary = UniqueSiblingName(target);
         if (FaultHits(HostFileStep::CreateTemporary)) {
             errno = ENOSPC;
+            break;
+        }
+        if (WriteDenied(temporary)) {
+            errno = EACCES;
             break;
         }
         // 0666 so that a new file gets the user's umask, as a plain create would.
@@ -339,3 +368,9 @@ void InjectHostFileFaultForTesting(HostFileStep step, int occurrence) {
 }
 
 bool HostFileFaultPendingForTesting() { return pFaultCountdown > 0; }
+
+bool HostPathWritable(const std::string& path) { return !WriteDenied(path) && access(path.c_str(), W_OK) == 0; }
+
+void DenyHostWritesForTesting(const std::string& path) { pDeniedPath = path; }
+
+bool HostWritesDeniedAt(const std::string& path) { return WriteDenied(path); }

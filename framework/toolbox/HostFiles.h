@@ -17,6 +17,9 @@ HostItemKind GetHostItemKind(const std::string& path, SInt64* size = nullptr);
 OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>* bytes, std::string* why);
 // At most maxBytes from the start of a regular file.
 OSErr ReadFileHead(const std::string& path, size_t maxBytes, std::vector<UInt8>* bytes, std::string* why);
+// At most maxBytes from offset on; none when the file is no longer than offset.
+OSErr ReadFileRange(const std::string& path, UInt64 offset, size_t maxBytes, std::vector<UInt8>* bytes,
+                    std::string* why);
 
 // "dir/name" → "dir" and "name"; a path without a slash lies in ".".
 std::string FolderOfPath(const std::string& path);
@@ -80,3 +83,13 @@ enum class HostFileStep { CreateTemporary, Write, Flush, Rename, Read };
 void InjectHostFileFaultForTesting(HostFileStep step, int occurrence);
 // Whether the injected fault has not hit yet (the steps ran fewer times than its occurrence).
 bool HostFileFaultPendingForTesting();
+
+// Whether this user may write the file or folder (access with W_OK).
+bool HostPathWritable(const std::string& path);
+// Makes the host refuse writes at and below the path as it refuses them in a write-protected file
+// or folder: HostPathWritable answers no there, and making a file there fails with EACCES. Root
+// writes anywhere, so a test of a refused write needs this to mean anything when run as root.
+// An empty path refuses none.
+void DenyHostWritesForTesting(const std::string& path);
+// Whether such a test refusal covers the path.
+bool HostWritesDeniedAt(const std::string& path);

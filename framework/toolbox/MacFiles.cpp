@@ -279,18 +279,52 @@ std::string SidecarPath(const std::string& path) {
     return path.substr(0, slash + 1) + "._" + path.substr(slash + 1);
 }
 
-bool LooksLikeResourceFork(const UInt8* bytes, size_t size) {
-    if (!bytes || size < kResourceHeaderSize) return false;
-    UInt64 dataOffset = GetBigEndian32(bytes), mapOffset = GetBigEndian32(bytes + 4);
-    UInt64 dataLength = GetBigEndian32(bytes + 8), mapLength = GetBigEndian32(bytes + 12);
+namespace {
+
+// The test of LooksLikeResourceFork from the fork's header and its map's header alone.
+bool ResourceHeadersHoldTogether(const UInt8* header, const UInt8* mapHeader, UInt64 size) {
+    UInt64 dataOffset = GetBigEndian32(header), mapOffset = GetBigEndian32(header + 4);
+    UInt64 dataLength = GetBigEndian32(header + 8), mapLength = GetBigEndian32(header + 12);
     if (dataOffset < kResourceHeaderSize || mapOffset < kResourceHeaderSize) return false;
     if (dataOffset + dataLength > size || mapOffset + mapLength > size) return false;
     if (mapLength < kMapHeaderSize + 2) return false;
     bool apart = dataLength == 0 || mapOffset >= dataOffset + dataLength || dataOffset >= mapOffset + mapLength;
     if (!apart) return false;
-    const UInt8* map = bytes + mapOffset;
-    UInt64 typeList = GetBigEndian16(map + 24), nameList = GetBigEndian16(map + 26);
+    UInt64 typeList = GetBigEndian16(mapHeader + 24), nameList = GetBigEndian16(mapHeader + 26);
     return typeList >= kMapHeaderSize && typeList + 2 <= mapLength && nameList <= mapLength;
+}
+
+// What a listing shows of a resource file kept in its data fork with no sidecar, the usual
+// document, from its first bytes and its map's header, as ReadImage would find it reading the
+// whole file; false for any other file.
+bool ReadDataForkResourceFileInfo(const std::string& path, MacFileInfo* info) {
+    SInt64 size = 0;
+    if (GetHostItemKind(path, &size) != HostItemKind::File ||
+        GetHostItemKind(SidecarPath(path)) != HostItemKind::Missing)
+        return false;
+    std::vector<UInt8> head, mapHeader;
+    if (ReadFileHead(path, kMacBinaryHeaderSize, &head, nullptr) != noErr || head.size() < kResourceHeaderSize)
+        return false;
+    if (GetBigEndian32(head.data()) == kAppleSingleMagic) return false;
+    if (head.size() >= kMacBinaryHeaderSize && LooksLikeMacBinaryHeader(head.data(), UInt64(size))) return false;
+    const UInt64 mapOffset = GetBigEndian32(head.data() + 4);
+    if (ReadFileRange(path, mapOffset, kMapHeaderSize, &mapHeader, nullptr) != noErr ||
+        mapHeader.size() < kMapHeaderSize || !ResourceHeadersHoldTogether(head.data(), mapHeader.data(), UInt64(size)))
+        return false;
+    info->form = ForkContainer::DataFork;
+    info->finderInfo = DefaultFinderInfo();
+    info->dataForkSize = 0;
+    info->rsrcForkSize = size;
+    return true;
+}
+
+}  // namespace
+
+bool LooksLikeResourceFork(const UInt8* bytes, size_t size) {
+    if (!bytes || size < kResourceHeaderSize) return false;
+    const UInt64 mapOffset = GetBigEndian32(bytes + 4);
+    if (mapOffset + kMapHeaderSize > size) return false;
+    return ResourceHeadersHoldTogether(bytes, bytes + mapOffset, size);
 }
 
 OSErr ReadMacFile(const std::string& path, MacFileImage* image, std::string* why) {
@@ -312,6 +346,8 @@ OSErr DetectMacFileForm(const std::string& path, ForkContainer* form, std::strin
 }
 
 OSErr ReadMacFileInfo(const std::string& path, MacFileInfo* info, std::string* why) {
+    // A file dialog lists a folder's every file: the usual document is not read whole for it.
+    if (ReadDataForkResourceFileInfo(path, info)) return noErr;
     MacFileImage image;
     ReadResult result;
     OSErr err = ReadImage(path, &image, why, false, &result);

@@ -264,6 +264,18 @@ void PatternOverRect(CGrafPort& port, const Pixels& px, const cairo_rectangle_in
             a[k] = ops.andMask[bit];
             x[k] = ops.xorMask[bit];
         }
+        if (ops.andMask[0] == 0 && ops.andMask[1] == 0 && r.width > 16) {
+            // The pixels below do not show through: eight pixels are made, then copied along.
+            UInt32* out = row + r.x;
+            for (int i = 0; i < 8; ++i) out[i] = x[(r.x + i + b.left) & 7];
+            int done = 8;
+            while (done < r.width) {
+                const int n = std::min(done, r.width - done);
+                std::memcpy(out + done, out, size_t(n) * sizeof(UInt32));
+                done += n;
+            }
+            continue;
+        }
         for (int i = r.x; i < r.x + r.width; ++i) {
             int k = (i + b.left) & 7;
             row[i] = (row[i] & a[k]) ^ x[k];

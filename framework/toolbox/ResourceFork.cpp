@@ -300,7 +300,8 @@ public:
              {&CForkWriter::CheckTypes, &CForkWriter::CheckMap, &CForkWriter::PlaceNames, &CForkWriter::PlaceLists})
             if (OSErr err = (this->*step)(); err != noErr) return err;
         WriteHeader(fork);
-        WriteMapAndData(fork->data(), dataOffsets);
+        WriteData(fork, dataOffsets);
+        WriteMap(fork);
         return noErr;
     }
 
@@ -406,8 +407,12 @@ private:
         return std::all_of(fRefOffsets.begin(), fRefOffsets.end(), [](UInt64 o) { return o <= kMaxMapOffset; });
     }
 
+    // The fork is written front to back and only the map's gaps are zeroed: the data, most of
+    // a fork, is not cleared first only to be overwritten.
     void WriteHeader(std::vector<UInt8>* fork) {
-        fork->assign(fTotal, 0);
+        fork->clear();
+        fork->reserve(fTotal);
+        fork->resize(kResourceForkDataStart, 0);
         UInt8* p = fork->data();
         fMapOffset = kResourceForkDataStart + fDataLength;
         PutBigEndian32(p, kResourceForkDataStart);
@@ -417,11 +422,25 @@ private:
         std::copy(fMap.headerArea.begin(), fMap.headerArea.end(), p + kResourceForkHeaderSize);
     }
 
-    void WriteMapAndData(UInt8* p, std::vector<UInt32>* dataOffsets) {
+    // Each resource's length and bytes, in the order of the map's reference lists.
+    void WriteData(std::vector<UInt8>* fork, std::vector<UInt32>* dataOffsets) {
         if (dataOffsets) {
             dataOffsets->clear();
             dataOffsets->reserve(fRefCount);
         }
+        for (size_t t = 0; t < fTypeCount; ++t)
+            for (const auto& r : fTypes[t]->resources) {
+                UInt8 length[4];
+                PutBigEndian32(length, r.data.size());
+                fork->insert(fork->end(), length, length + 4);
+                if (dataOffsets) dataOffsets->push_back(UInt32(fork->size()));
+                fork->insert(fork->end(), r.data.begin(), r.data.end());
+            }
+    }
+
+    void WriteMap(std::vector<UInt8>* fork) {
+        fork->resize(fTotal, 0);
+        UInt8* p = fork->data();
         UInt8* m = p + fMapOffset;
         std::memcpy(m, p, kResourceForkHeaderSize);
         PutBigEndian16(m + 22, fMap.attributes);
@@ -452,10 +471,6 @@ private:
                 }
                 ref[4] = r.attributes;
                 PutBigEndian24(ref + 5, dataAt);
-                UInt8* d = p + kResourceForkDataStart + dataAt;
-                PutBigEndian32(d, r.data.size());
-                if (!r.data.empty()) std::memcpy(d + 4, r.data.data(), r.data.size());
-                if (dataOffsets) dataOffsets->push_back(UInt32(kResourceForkDataStart + dataAt + 4));
                 dataAt += 4 + r.data.size();
                 ref += kReferenceSize;
             }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
@@ -61,6 +62,12 @@ std::vector<std::unique_ptr<ResFile>> gFiles;  // in opening order, the newest l
 ResFile* gCurrent = nullptr;
 OSErr gResError = noErr;
 std::string gResMessage;
+// A missing resource is the answer many callers expect: its message is written only when asked for.
+struct MissingResource {
+    bool pending = false;
+    ResType type = 0;
+    ResID id = 0;
+} gMissing;
 bool gResLoad = true;
 SInt16 gLastRefNum = 0;
 std::minstd_rand gUniqueIDs;
@@ -68,11 +75,19 @@ std::minstd_rand gUniqueIDs;
 void ClearError() {
     gResError = noErr;
     gResMessage.clear();
+    gMissing.pending = false;
 }
 
 void SetError(OSErr err, std::string message = {}) {
     gResError = err;
     gResMessage = std::move(message);
+    gMissing.pending = false;
+}
+
+void SetMissing(ResType type, ResID id) {
+    gResError = gCurrent ? resNotFound : resFNotFound;
+    gResMessage.clear();
+    gMissing = {true, type, id};
 }
 
 std::string Quoted(const ResFile& f) { return "\"" + f.name + "\""; }
@@ -387,7 +402,13 @@ ResID PickUniqueID(ResType type, bool chain) {
 }  // namespace
 
 OSErr ResError() { return gResError; }
-const std::string& ResErrorMessage() { return gResMessage; }
+const std::string& ResErrorMessage() {
+    if (gMissing.pending) {
+        gResMessage = "no resource " + ResourceText(gMissing.type, gMissing.id);
+        gMissing.pending = false;
+    }
+    return gResMessage;
+}
 
 void SetResLoad(bool load) { gResLoad = load; }
 bool GetResLoad() { return gResLoad; }
@@ -428,7 +449,7 @@ SInt16 OpenResFile(const std::string& path, SInt8 permission) {
         SetError(eofErr, f->name + " has no resource fork");
         return kResFileNotOpened;
     }
-    const bool canWrite = ::access(path.c_str(), W_OK) == 0;
+    const bool canWrite = HostPathWritable(path);
     if (!canWrite && (permission == fsWrPerm || permission == fsRdWrPerm)) {
         SetError(permErr, f->name + " cannot be opened for writing: it is locked or write-protected");
         return kResFileNotOpened;
@@ -470,7 +491,9 @@ void CreateResFile(const std::string& path, ForkContainer form) {
         SetError(err, why.empty() ? path + ": cannot be written" : why);
 }
 
-void CloseResFile(SInt16 refNum) {
+namespace {
+
+void CloseResFile(SInt16 refNum, bool writeChanges) {
     ClearError();
     ResFile* f = OpenFileOrError(refNum);
     if (!f) return;
@@ -478,9 +501,9 @@ void CloseResFile(SInt16 refNum) {
     // changes call UpdateResFile first and keep the file open when it fails.
     OSErr err = noErr;
     std::string message;
-    if (!f->readOnlyPermission && !Update(*f)) {
+    if (writeChanges && !f->readOnlyPermission && !Update(*f)) {
         err = gResError;
-        message = gResMessage;
+        message = ResErrorMessage();
     }
     for (auto& t : f->types)
         for (auto& e : t.entries)
@@ -499,6 +522,12 @@ void CloseResFile(SInt16 refNum) {
     gFiles.erase(it);
     SetError(err, message);
 }
+
+}  // namespace
+
+void CloseResFile(SInt16 refNum) { CloseResFile(refNum, true); }
+
+void CloseResFileDiscarding(SInt16 refNum) { CloseResFile(refNum, false); }
 
 void UseResFile(SInt16 refNum) {
     ClearError();
@@ -544,7 +573,7 @@ Handle GetResource(ResType type, ResID id) {
     ResEntry* found = nullptr;
     WalkChain([&](ResFile& f) { return !(found = FindEntry(f, type, id)); });
     if (!found) {
-        SetError(gCurrent ? resNotFound : resFNotFound, "no resource " + ResourceText(type, id));
+        SetMissing(type, id);
         return nullptr;
     }
     return HandleFor(*found);
@@ -554,7 +583,7 @@ Handle Get1Resource(ResType type, ResID id) {
     ClearError();
     ResEntry* found = gCurrent ? FindEntry(*gCurrent, type, id) : nullptr;
     if (!found) {
-        SetError(gCurrent ? resNotFound : resFNotFound, "no resource " + ResourceText(type, id));
+        SetMissing(type, id);
         return nullptr;
     }
     return HandleFor(*found);

@@ -52,6 +52,8 @@ void CreateResFile(const std::string& path, ForkContainer form);
 // Writes what changed, then releases every handle of the file. A failed write is reported
 // through ResError and the file closes anyway; call UpdateResFile first to keep it open then.
 void CloseResFile(SInt16 refNum);
+// Closes the file leaving it on disk as it was last written: for a file about to be deleted.
+void CloseResFileDiscarding(SInt16 refNum);
 void UseResFile(SInt16 refNum);
 SInt16 CurResFile();
 

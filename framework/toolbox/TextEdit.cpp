@@ -1,6 +1,7 @@
 #include "framework/toolbox/TextEdit.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -219,8 +220,19 @@ void CTextEdit::Recalc() {
     std::vector<SInt16> widths(size_t(n), 0);
     ForEachStyleStretch(0, n, [&](SInt32 from, SInt32 to, const TEStyle&) {
         const CCharWidths widthOf;
-        for (SInt32 k = from; k < to; ++k)
-            widths[size_t(k)] = fText[size_t(k)] == '\t' ? Pin16(TabStopWidth()) : widthOf(fText[size_t(k)]);
+        // Each character's advance is looked up once a stretch: texts repeat few characters many times.
+        std::array<SInt16, 256> known;
+        std::array<bool, 256> isKnown{};
+        for (SInt32 k = from; k < to; ++k) {
+            const char c = fText[size_t(k)];
+            if (c == '\t') {
+                widths[size_t(k)] = Pin16(TabStopWidth());
+                continue;
+            }
+            const size_t code = UInt8(c);
+            if (!isKnown[code]) known[code] = widthOf(c), isKnown[code] = true;
+            widths[size_t(k)] = known[code];
+        }
         return true;
     });
     SInt32 i = 0;
@@ -276,9 +288,11 @@ void CTextEdit::MeasureLines() {
             leading = std::max<SInt32>(leading, metrics[index].leading);
         };
         const SInt32 start = GetLineStart(line), end = GetLineStart(line + 1);
-        if (start < end)
-            for (SInt32 k = start; k < end; ++k) take(fCharStyles[size_t(k)]);
-        else  // the empty line after a final return, or an empty text: where the caret would type
+        if (start < end) {
+            // Once a run of characters of one style.
+            for (SInt32 k = start; k < end; ++k)
+                if (k == start || fCharStyles[size_t(k)] != fCharStyles[size_t(k) - 1]) take(fCharStyles[size_t(k)]);
+        } else  // the empty line after a final return, or an empty text: where the caret would type
             take(fText.empty() ? 0 : fCharStyles.back());
         fLineAscents.push_back(Pin16(ascent));
         fLineTops.push_back(fLineTops.back() + std::max<SInt32>(1, Pin16(ascent + descent + leading)));

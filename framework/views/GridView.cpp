@@ -114,11 +114,12 @@ void TGridView::InsRowBefore(SInt32 row, SInt32 count, SInt32 height) {
     size_t at = InsertionIndex(fRowHeights, row);
     fRowHeights.insert(fRowHeights.begin() + ptrdiff_t(at), size_t(count), ToSize(height));
     InvalidateSizes();
-    std::set<SInt64> moved;
+    std::vector<SInt64> moved;
+    moved.reserve(fSelection.size());
     for (SInt64 key : fSelection) {
         CLongPoint_AC cell = CellOfKey(key);
         if (cell.v > SInt32(at)) cell.v += count;
-        moved.insert(Key(cell));
+        moved.push_back(Key(cell));
     }
     fSelection.swap(moved);
 }
@@ -129,11 +130,12 @@ void TGridView::InsColBefore(SInt32 col, SInt32 count, SInt32 width) {
     size_t at = InsertionIndex(fColWidths, col);
     fColWidths.insert(fColWidths.begin() + ptrdiff_t(at), size_t(count), ToSize(width));
     InvalidateSizes();
-    std::set<SInt64> moved;
+    std::vector<SInt64> moved;
+    moved.reserve(fSelection.size());
     for (SInt64 key : fSelection) {
         CLongPoint_AC cell = CellOfKey(key);
         if (cell.h > SInt32(at)) cell.h += count;
-        moved.insert(Key(cell));
+        moved.push_back(Key(cell));
     }
     fSelection.swap(moved);
 }
@@ -143,12 +145,13 @@ void TGridView::DelRowAt(SInt32 row, SInt32 count) {
     if (from == to) return;
     fRowHeights.erase(fRowHeights.begin() + from, fRowHeights.begin() + to);
     InvalidateSizes();
-    std::set<SInt64> kept;
+    std::vector<SInt64> kept;
+    kept.reserve(fSelection.size());
     for (SInt64 key : fSelection) {
         CLongPoint_AC cell = CellOfKey(key);
         if (cell.v > from && cell.v <= to) continue;
         if (cell.v > to) cell.v -= to - from;
-        kept.insert(Key(cell));
+        kept.push_back(Key(cell));
     }
     fSelection.swap(kept);
 }
@@ -158,12 +161,13 @@ void TGridView::DelColAt(SInt32 col, SInt32 count) {
     if (from == to) return;
     fColWidths.erase(fColWidths.begin() + from, fColWidths.begin() + to);
     InvalidateSizes();
-    std::set<SInt64> kept;
+    std::vector<SInt64> kept;
+    kept.reserve(fSelection.size());
     for (SInt64 key : fSelection) {
         CLongPoint_AC cell = CellOfKey(key);
         if (cell.h > from && cell.h <= to) continue;
         if (cell.h > to) cell.h -= to - from;
-        kept.insert(Key(cell));
+        kept.push_back(Key(cell));
     }
     fSelection.swap(kept);
 }
@@ -288,7 +292,8 @@ void TGridView::DrawCellLines(const CellSpan& cells) {
 
 void TGridView::HighlightSelectedCells(const CellSpan& cells) {
     TGridViewDesignator selected;
-    for (auto it = fSelection.lower_bound(Key({0, cells.firstRow})); it != fSelection.end(); ++it) {
+    for (auto it = std::lower_bound(fSelection.begin(), fSelection.end(), Key({0, cells.firstRow}));
+         it != fSelection.end(); ++it) {
         CLongPoint_AC cell = CellOfKey(*it);
         if (cell.v > cells.lastRow) break;
         if (cell.h >= cells.firstCol && cell.h <= cells.lastCol) selected.AppendCell(cell);
@@ -304,14 +309,27 @@ void TGridView::HighlightCells(const TGridViewDesignator& cells, HLState fromSta
     if (!Focus()) return;
     PenNormal();
     PenMode(patXor);
+    // Cells the clip leaves out would draw nothing: a long selection costs only what shows.
+    OwnedRgn clip = NewOwnedRgn();
+    GetClip(clip.get());
+    Rect shown;
+    GetRegionBounds(clip.get(), &shown);
     for (const CLongRect_AC& cellRange : cells.GetCellRects()) {
         SInt32 bottom = std::min<SInt32>(cellRange.bottom, GetNumberOfRows() + 1);
         SInt32 right = std::min<SInt32>(cellRange.right, GetNumberOfCols() + 1);
-        for (SInt32 row = std::max(cellRange.top, 1); row < bottom; ++row)
-            for (SInt32 col = std::max(cellRange.left, 1); col < right; ++col) {
+        const SInt32 left = std::max(cellRange.left, 1);
+        for (SInt32 row = std::max(cellRange.top, 1); row < bottom && left < right; ++row) {
+            // Rows go down the view: those above the clip are passed over, the first below it ends the range.
+            const Rect rowRect =
+                QDRect(*this, CLongRect_AC(GetColLeft(left), GetRowTop(row), GetColLeft(right), GetRowTop(row + 1)));
+            if (rowRect.top >= shown.bottom) break;
+            if (rowRect.bottom <= shown.top) continue;
+            for (SInt32 col = left; col < right; ++col) {
                 CLongRect_AC cellRect = GetCellRect({col, row});
                 if (cellRect.IsEmpty()) continue;
                 Rect r = QDRect(*this, cellRect);
+                Rect meets;
+                if (!SectRect(&r, &shown, &meets)) continue;
                 // Inversions and XOR frames undo themselves, so each change is the steps
                 // from the old state to off and from off to the new one.
                 auto invert = [&] {
@@ -324,6 +342,7 @@ void TGridView::HighlightCells(const TGridViewDesignator& cells, HLState fromSta
                 if (toState == hlOn) invert();
                 if (toState == hlDim) frame();
             }
+        }
     }
 }
 
@@ -339,49 +358,61 @@ void TGridView::SelectCell(const CLongPoint_AC& cell, bool extend, bool highligh
 }
 
 void TGridView::SetSelection(const TGridViewDesignator& cells, bool extend, bool highlight, bool select) {
-    std::set<SInt64> wanted;
+    std::vector<SInt64> wanted;
     if (extend && !(select && fSingleSelection)) wanted = fSelection;
+    std::vector<SInt64> added;
     for (const CLongRect_AC& range : cells.GetCellRects()) {
         SInt32 top = std::max(range.top, 1), left = std::max(range.left, 1);
         SInt32 bottom = std::min<SInt32>(range.bottom, GetNumberOfRows() + 1);
         SInt32 right = std::min<SInt32>(range.right, GetNumberOfCols() + 1);
         if (top >= bottom || left >= right) continue;
-        if (!select && SInt64(bottom - top) * (right - left) > SInt64(wanted.size())) {
-            // A range larger than the selection: look at the selected cells instead.
-            for (auto it = wanted.begin(); it != wanted.end();)
-                it = range.Contains(CellOfKey(*it)) ? wanted.erase(it) : std::next(it);
+        if (!select) {
+            std::erase_if(wanted, [&](SInt64 key) { return range.Contains(CellOfKey(key)); });
             continue;
         }
         for (SInt32 row = top; row < bottom; ++row)
             for (SInt32 col = left; col < right; ++col) {
                 CLongPoint_AC cell(col, row);
-                if (!select) {
-                    wanted.erase(Key(cell));
-                } else if (CanSelectCell(cell)) {
-                    if (fSingleSelection) wanted.clear();
-                    wanted.insert(Key(cell));
-                }
+                if (!CanSelectCell(cell)) continue;
+                if (fSingleSelection) wanted.clear(), added.clear();
+                added.push_back(Key(cell));
             }
+    }
+    if (!added.empty()) {
+        // One range comes in key order already; several may overlap.
+        if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
+        added.erase(std::unique(added.begin(), added.end()), added.end());
+        std::vector<SInt64> both;
+        both.reserve(wanted.size() + added.size());
+        std::set_union(wanted.begin(), wanted.end(), added.begin(), added.end(), std::back_inserter(both));
+        wanted.swap(both);
     }
     ChangeSelection(std::move(wanted), highlight);
 }
 
 void TGridView::SetEmptySelection(bool highlight) { ChangeSelection({}, highlight); }
 
-void TGridView::ChangeSelection(std::set<SInt64> wanted, bool highlight) {
-    TGridViewDesignator added, removed;
-    std::vector<SInt64> changed;
-    std::set_symmetric_difference(fSelection.begin(), fSelection.end(), wanted.begin(), wanted.end(),
-                                  std::back_inserter(changed));
-    if (changed.empty()) return;
-    for (SInt64 key : changed) (wanted.count(key) ? added : removed).AppendCell(CellOfKey(key));
+void TGridView::ChangeSelection(std::vector<SInt64> wanted, bool highlight) {
+    std::vector<SInt64> addedKeys, removedKeys;
+    std::set_difference(wanted.begin(), wanted.end(), fSelection.begin(), fSelection.end(),
+                        std::back_inserter(addedKeys));
+    std::set_difference(fSelection.begin(), fSelection.end(), wanted.begin(), wanted.end(),
+                        std::back_inserter(removedKeys));
+    if (addedKeys.empty() && removedKeys.empty()) return;
     fSelection.swap(wanted);
     if (highlight && Focus()) {
+        TGridViewDesignator added, removed;
+        for (SInt64 key : addedKeys) added.AppendCell(CellOfKey(key));
+        for (SInt64 key : removedKeys) removed.AppendCell(CellOfKey(key));
         HLState state = GetSelectedHighlight();
         HighlightCells(removed, state, hlOff);
         HighlightCells(added, hlOff, state);
         return;
     }
+    // In key order, as the rows run, so that neighbours join into one rectangle.
+    std::vector<SInt64> changed;
+    changed.reserve(addedKeys.size() + removedKeys.size());
+    std::merge(addedKeys.begin(), addedKeys.end(), removedKeys.begin(), removedKeys.end(), std::back_inserter(changed));
     CDamage damage(*this);
     for (SInt64 key : changed) damage.Add(GetCellRect(CellOfKey(key)));
 }

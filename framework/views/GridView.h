@@ -1,6 +1,7 @@
 // Views of rows and columns of cells, of text cells, and lists.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -126,7 +127,9 @@ public:
     // update of the changed cells.
     virtual void SetSelection(const TGridViewDesignator& cells, bool extend, bool highlight, bool select);
     void SetEmptySelection(bool highlight);
-    bool IsCellSelected(const CLongPoint_AC& cell) const { return fSelection.count(Key(cell)) != 0; }
+    bool IsCellSelected(const CLongPoint_AC& cell) const {
+        return std::binary_search(fSelection.begin(), fSelection.end(), Key(cell));
+    }
     bool IsSelectionEmpty() const { return fSelection.empty(); }
     SInt32 CountSelectedCells() const { return SInt32(fSelection.size()); }
     // (0, 0) when no cell is selected.
@@ -151,7 +154,7 @@ protected:
     static SInt64 Key(const CLongPoint_AC& cell) { return (SInt64(cell.v) << 32) | UInt32(cell.h); }
     static CLongPoint_AC CellOfKey(SInt64 key) { return {SInt32(UInt32(key)), SInt32(key >> 32)}; }
     // Replaces the selection with `wanted`, drawing or invalidating the difference.
-    void ChangeSelection(std::set<SInt64> wanted, bool highlight);
+    void ChangeSelection(std::vector<SInt64> wanted, bool highlight);
     void InvalidateSizes() { fRowTops.clear(), fColLefts.clear(); }
 
     std::vector<SInt16> fRowHeights;  // row r at r - 1
@@ -161,7 +164,7 @@ protected:
     bool fAdornRows = false;
     bool fAdornCols = false;
     bool fSingleSelection = false;
-    std::set<SInt64> fSelection;  // run time: the selected cells by Key
+    std::vector<SInt64> fSelection;  // run time: the selected cells by Key, ascending, each once
 
 private:
     // The rows and columns an update meets, first to last.

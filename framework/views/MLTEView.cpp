@@ -18,12 +18,20 @@ std::string ExpandTabs(std::string_view text) {
     std::string shown;
     shown.reserve(text.size() + text.size() / 4);
     SInt32 column = 0;
-    for (char c : text) {
+    // The stretches between tabs and returns are copied whole.
+    size_t from = 0;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        const char c = at < text.size() ? text[at] : '\r';
+        if (c != '\t' && c != '\r') continue;
+        shown.append(text.substr(from, at - from));
+        column += SInt32(at - from);
+        from = at + 1;
+        if (at == text.size()) break;
         if (c == '\t') {
             do { shown += ' '; } while (++column % kTabStop != 0);
         } else {
             shown += c;
-            column = c == '\r' ? 0 : column + 1;
+            column = 0;
         }
     }
     return shown;

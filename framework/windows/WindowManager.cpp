@@ -33,6 +33,17 @@ OwnedRgn RectRegion(const Rect& r) {
 
 }  // namespace
 
+namespace {
+
+// A window that floats by its flag or class but not by its proc ID has the plain floating frame.
+WindowFrameKind FrameKindOf(const TWindow* window) {
+    WindowFrameKind kind = KindForProcID(window->GetProcID());
+    if (window->IsFloating() && kind.family != WindowFamily::kFloating) kind = KindForProcID(floatProc);
+    return kind;
+}
+
+}  // namespace
+
 WindowFrameKind KindForProcID(SInt16 procID) {
     WindowFrameKind kind;
     const SInt16 family = SInt16(procID / 16), variant = SInt16(procID % 16);
@@ -67,9 +78,11 @@ WindowFrameKind KindForProcID(SInt16 procID) {
         case 67:
         case 124:
             kind = {WindowFamily::kFloating, true, bool(variant & 12), bool(variant & 2), 11};
+            kind.sideTitle = family == 67;
             if (family == 124) {
                 kind.growBox = variant & 2;
                 kind.zoomBox = variant & 4;
+                kind.sideTitle = variant & 8;
             }
             break;
         default: break;
@@ -96,7 +109,8 @@ CWindowManager::CWindowManager(Screen& screen)
     fScreenPort = std::make_unique<CGrafPort>(screen.GetFramebuffer(), bounds, bounds);
     fPrevious = pCurrent;
     pCurrent = this;
-    InvalidateScreen(bounds);
+    // A screen that shows the empty desktop still needs its menu bar; the desktop is not painted again.
+    InvalidateScreen(screen.TakeEmptyDesktop() ? MenuBarArea(screen) : bounds);
 }
 
 CWindowManager::~CWindowManager() {
@@ -109,9 +123,8 @@ CWindowManager::~CWindowManager() {
 CWindowManager* CWindowManager::Get() { return pCurrent; }
 
 CWindowManager::Record* CWindowManager::Find(const TWindow* window) const {
-    for (const auto& r : fRecords)
-        if (r->window == window) return r.get();
-    return nullptr;
+    const auto found = fRecordOf.find(window);
+    return found == fRecordOf.end() ? nullptr : found->second;
 }
 
 int CWindowManager::LayerOf(const TWindow* window) const {
@@ -132,7 +145,9 @@ void CWindowManager::AddWindow(TWindow* window) {
     int layer = LayerOf(window);
     auto at =
         std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return LayerOf(r->window) >= layer; });
+    Record* added = record.get();
     fRecords.insert(at, std::move(record));
+    fRecordOf[window] = added;
     if (window->IsShown()) WindowChanged(window, GetStructureRect(window));
 }
 
@@ -142,6 +157,7 @@ void CWindowManager::RemoveWindow(TWindow* window) {
     Rect structure = GetStructureRect(window);
     bool shown = window->IsShown();
     if (GetQDPort() == (*it)->port.get()) SetPort(GetWorkPort());
+    fRecordOf.erase(window);
     fRecords.erase(it);
     if (shown) {
         InvalidateScreen(structure);
@@ -288,27 +304,35 @@ Rect CWindowManager::GetContentRect(const TWindow* window) const {
 
 Rect CWindowManager::GetStructureRect(const TWindow* window) const {
     Rect c = GetContentRect(window);
-    WindowFrameKind kind = KindForProcID(window->GetProcID());
-    if (window->IsFloating() && kind.family != WindowFamily::kFloating) kind = KindForProcID(floatProc);
+    const WindowFrameKind kind = FrameKindOf(window);
     switch (kind.family) {
         case WindowFamily::kDialog: return Outset(c, 8, 8, 8, 8);
         case WindowFamily::kPlain: return Outset(c, 1, 1, 1, 1);
         case WindowFamily::kShadowDialog: return Outset(c, 1, 1, 3, 3);
-        default: return Outset(c, 1, kind.titleHeight, 2, 2);
+        default:
+            if (kind.sideTitle) return Outset(c, kind.titleHeight, 1, 2, 2);
+            return Outset(c, 1, kind.titleHeight, 2, 2);
     }
 }
 
 Rect CWindowManager::GetTitleBarRect(const TWindow* window) const {
-    WindowFrameKind kind = KindForProcID(window->GetProcID());
-    if (window->IsFloating() && kind.family != WindowFamily::kFloating) kind = KindForProcID(floatProc);
+    const WindowFrameKind kind = FrameKindOf(window);
     if (!kind.titleBar) return Rect{};
     Rect c = GetContentRect(window);
+    if (kind.sideTitle) return MakeRect(c.top, c.left - kind.titleHeight + 1, c.bottom, c.left - 1);
     return MakeRect(c.top - kind.titleHeight + 1, c.left, c.top - 1, c.right);
 }
 
 Rect CWindowManager::GetCloseBoxRect(const TWindow* window) const {
     Rect bar = GetTitleBarRect(window);
     if (EmptyRect(&bar) || !window->HasCloseBox()) return Rect{};
+    if (FrameKindOf(window).sideTitle) {
+        // At the top of a side bar.
+        const SInt32 size = Width(bar) >= 15 ? 11 : 7;
+        const SInt32 left = bar.left + (Width(bar) - size) / 2;
+        const SInt32 top = bar.top + (size == 11 ? 8 : 3);
+        return MakeRect(top, left, top + size, left + size);
+    }
     const SInt32 size = TitleBoxSize(bar);
     const SInt32 top = bar.top + (Height(bar) - size) / 2;
     const SInt32 left = bar.left + (size == 11 ? 8 : 3);
@@ -319,6 +343,13 @@ Rect CWindowManager::GetZoomBoxRect(const TWindow* window) const {
     Rect bar = GetTitleBarRect(window);
     WindowFrameKind kind = KindForProcID(window->GetProcID());
     if (EmptyRect(&bar) || !kind.zoomBox) return Rect{};
+    if (kind.sideTitle) {
+        // At the bottom of a side bar.
+        const SInt32 size = Width(bar) >= 15 ? 11 : 7;
+        const SInt32 left = bar.left + (Width(bar) - size) / 2;
+        const SInt32 bottom = bar.bottom - (size == 11 ? 8 : 3);
+        return MakeRect(bottom - size, left, bottom, left + size);
+    }
     const SInt32 size = TitleBoxSize(bar);
     const SInt32 top = bar.top + (Height(bar) - size) / 2;
     const SInt32 right = bar.right - (size == 11 ? 8 : 3);
@@ -418,25 +449,37 @@ void DrawShadowDialogFrame(const Rect& structure, const Rect& content) {
 }
 
 // The outline of a window with a title bar, its one-pixel shadow and the line under the bar.
-void DrawTitledOutline(const Rect& structure, const Rect& content) {
+void DrawTitledOutline(const Rect& structure, const Rect& content, bool sideTitle) {
     Rect frame = Outset(structure, 0, 0, -1, -1);
     FrameRect(&frame);
     MoveTo(frame.left + 1, frame.bottom);
     LineTo(frame.right, frame.bottom);
     LineTo(frame.right, frame.top + 1);
+    if (sideTitle) {
+        MoveTo(content.left - 1, frame.top);
+        LineTo(content.left - 1, frame.bottom - 1);
+        return;
+    }
     MoveTo(frame.left, content.top - 1);
     LineTo(frame.right - 1, content.top - 1);
 }
 
 // An active title bar's stripes, and its close and zoom boxes each in a gap of the stripes.
-void DrawActiveTitleBar(const Rect& bar, const Rect& closeBox, const Rect& zoomBox) {
-    for (SInt32 v = bar.top + 2; v < bar.bottom - 1; v += 2) {
-        MoveTo(bar.left + 1, v);
-        LineTo(bar.right - 2, v);
+void DrawActiveTitleBar(const Rect& bar, const Rect& closeBox, const Rect& zoomBox, bool sideTitle) {
+    if (sideTitle) {
+        for (SInt32 h = bar.left + 2; h < bar.right - 1; h += 2) {
+            MoveTo(h, bar.top + 1);
+            LineTo(h, bar.bottom - 2);
+        }
+    } else {
+        for (SInt32 v = bar.top + 2; v < bar.bottom - 1; v += 2) {
+            MoveTo(bar.left + 1, v);
+            LineTo(bar.right - 2, v);
+        }
     }
     for (Rect box : {closeBox, zoomBox}) {
         if (EmptyRect(&box)) continue;
-        Rect gap = Outset(box, 1, 0, 1, 0);
+        Rect gap = sideTitle ? Outset(box, 0, 1, 0, 1) : Outset(box, 1, 0, 1, 0);
         EraseRect(&gap);
         FrameRect(&box);
     }
@@ -491,9 +534,9 @@ void CWindowManager::DrawFrame(Record& record, bool active) {
         case WindowFamily::kShadowDialog: DrawShadowDialogFrame(structure, content); return;
         default: break;
     }
-    DrawTitledOutline(structure, content);
+    DrawTitledOutline(structure, content, kind.sideTitle);
     Rect bar = GetTitleBarRect(window);
-    if (active) DrawActiveTitleBar(bar, GetCloseBoxRect(window), GetZoomBoxRect(window));
+    if (active) DrawActiveTitleBar(bar, GetCloseBoxRect(window), GetZoomBoxRect(window), kind.sideTitle);
     if (kind.titleHeight >= 15 && !window->GetTitle().IsEmpty()) {
         DrawTitle(bar, window->GetTitle(), active);
         RGBForeColor(&black);
@@ -582,6 +625,7 @@ void CWindowManager::UpdateRecord(Record& record) {
 }
 
 void CWindowManager::UpdateAll() {
+    CPresentBatch batch(fScreen);
     RecalcVisibleRegions();
     if (!EmptyRgn(fScreenDamage.get())) {
         OwnedRgn damage = NewOwnedRgn();

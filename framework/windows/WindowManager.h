@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/backend/Screen.h"
@@ -53,7 +54,8 @@ struct WindowFrameKind {
     bool titleBar = true;
     bool zoomBox = false;
     bool growBox = false;
-    SInt16 titleHeight = 19;  // the title bar with the line below it
+    SInt16 titleHeight = 19;  // the title bar with the line below it (beside it for a side one)
+    bool sideTitle = false;   // the bar runs down the left of the content, as wide as it is high else
 };
 WindowFrameKind KindForProcID(SInt16 procID);
 
@@ -132,6 +134,8 @@ private:
 
     Screen& fScreen;
     std::vector<std::unique_ptr<Record>> fRecords;  // front to back
+    // The same records by window: finding one costs the same however many windows are open.
+    std::unordered_map<const TWindow*, Record*> fRecordOf;
     std::unique_ptr<CGrafPort> fScreenPort;
     OwnedRgn fScreenDamage;             // global
     mutable OwnedRgn fStaleVisibility;  // global: where visible regions may be out of date

@@ -11,6 +11,7 @@
 #include "framework/views/GridView.h"
 #include "framework/views/StaticText.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/UnitOrders.h"
 #include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
 
@@ -411,9 +412,10 @@ std::unique_ptr<TView> WindowBlock(CViewTexts& texts, bool threeOh) {
                 kGroupWidth);
     // Become TNumberText_MA fields, which tell the panel of each change.
     form.Number("Definition ID:", 'prID', kNumberWidth, 0, -32768, 32767, "TNumberText_MA");
-    form.Number("Variation:", 'vrcd', kNumberWidth, 0, 0, 15, "TNumberText_MA");
     form.Popup("Definition:", 'cwpp', kNameWidth, kWindowDefinitionsMenuID);
-    form.Text("Definition name:", 'vcst', kNameWidth, "");
+    form.Number("Variation:", 'vrcd', kNumberWidth, 0, 0, 15, "TNumberText_MA");
+    // Dimmed with the variation field, when the definition chosen is none of the listed ones.
+    form.Text("", 'vcst', kNameWidth, "of the definition, 0 to 15");
     struct Flag {
         IdentifierType id;
         const char* title;
@@ -436,8 +438,8 @@ std::unique_ptr<TView> WindowBlock(CViewTexts& texts, bool threeOh) {
     for (const Flag& flag : flags) form.Check(flag.id, flag.title);
     if (threeOh) {
         form.Check('Flot', "Floats");
-        form.Check('FSTi', "Floating title");
-        form.Check('AMgr', "Managed activation");
+        form.Check('FSTi', "Title bar at the side");
+        form.Check('AMgr', "Appearance definition IDs");
         form.Check('HonS', "Hides on suspend");
         form.Check('GAct', "Generates activates");
         LabelCluster(form);
@@ -715,21 +717,14 @@ namespace {
 class TSmallIconBlockStandIn : public TView {};
 class TTargetBorderViewBlockStandIn : public TView {};
 class TLocationRelativeViewBlockStandIn : public TView {};
-class TNoViewDataBlockStandIn : public TView {};
 
-// The panels of the newer building blocks, one stand-in class per name.
-constexpr const char* kR13BlockNames[] = {
-    "TPrimaryClusterBlock", "TIconButtonBlock",         "TIconCheckBoxBlock",      "TIconPopupBlock",
-    "TIconRadioBlock",      "TDisclosureTriangleBlock", "TProgressIndicatorBlock", "TTabbedViewBlock",
-    "TUpDownControlBlock",  "TTimeControlBlock",        "TDateControlBlock",       "TSliderBlock",
-    "TIconPushButtonBlock",
-};
+// The panels of the newer building blocks, one stand-in class per name of their unit's order.
 template <size_t Index>
 class TR13BlockStandIn : public TView {};
 
 template <size_t... Index>
 void RegisterR13BlockStandIns(std::index_sequence<Index...>) {
-    (RegisterUnlessThere<TR13BlockStandIn<Index>>(kR13BlockNames[Index]), ...);
+    (RegisterUnlessThere<TR13BlockStandIn<Index>>(kR13ExtensionBlocksOrder[Index]), ...);
 }
 
 // The title cluster streams as a plain cluster.
@@ -740,39 +735,16 @@ class TAttributesViewStandIn : public TDialogView {};
 class TAMPaletteStandIn : public TView {};
 class TPatternEditStandIn : public TGridView {};
 class TColorBoxStandIn : public TControl {};
-constexpr const char* kPanelBlockNames[] = {"TViewBlock",
-                                            "TViewBlockThree",
-                                            "TNoDataBlock",
-                                            "TDialogViewBlock",
-                                            "TIncludeViewBlock",
-                                            "TControlBlock",
-                                            "TControlBlockThree",
-                                            "TButtonBlock",
-                                            "TButtonBlockThree",
-                                            "TCheckBoxBlock",
-                                            "TCheckBoxBlockThree",
-                                            "TClusterBlock",
-                                            "TClusterBlockThree",
-                                            "TStaticTextBlock",
-                                            "TStaticTextBlockThree",
-                                            "TEditTextBlock",
-                                            "TNumberTextBlock",
-                                            "TTEViewBlock",
-                                            "TTEViewBlockThree",
-                                            "TGridViewBlock",
-                                            "TTextGridViewBlock",
-                                            "TTextGridViewBlockThree",
-                                            "TTextListViewBlock",
-                                            "TScrollerBlock",
-                                            "TScrollerBlockThree",
-                                            "TScrollBarBlock",
-                                            "TScrollBarBlockThree"};
+// Every panel of the unit's order, so that each panel root records its block's class.
 template <size_t Index>
 class TPanelBlockStandIn : public TView {};
 
 template <size_t... Index>
 void RegisterPanelBlockStandIns(std::index_sequence<Index...>) {
-    (RegisterUnlessThere<TPanelBlockStandIn<Index>>(kPanelBlockNames[Index]), ...);
+    ((IsPanelBlockName(kAttributesUnitOrder[Index])
+          ? RegisterUnlessThere<TPanelBlockStandIn<Index>>(kAttributesUnitOrder[Index])
+          : void()),
+     ...);
 }
 
 }  // namespace
@@ -781,12 +753,11 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TSmallIconBlockStandIn>("TSmallIconBlock");
     RegisterUnlessThere<TTargetBorderViewBlockStandIn>("TTargetBorderViewBlock");
     RegisterUnlessThere<TLocationRelativeViewBlockStandIn>("TLocationRelativeViewBlock");
-    RegisterUnlessThere<TNoViewDataBlockStandIn>("TNoViewDataBlock");
-    RegisterR13BlockStandIns(std::make_index_sequence<std::size(kR13BlockNames)>());
+    RegisterR13BlockStandIns(std::make_index_sequence<std::size(kR13ExtensionBlocksOrder)>());
     RegisterUnlessThere<TLabelClusterStandIn>("TLabelCluster");
     RegisterUnlessThere<TAttributesViewStandIn>("TAttributesView");
     RegisterUnlessThere<TAMPaletteStandIn>("TAMPalette");
     RegisterUnlessThere<TPatternEditStandIn>("TPatternEdit");
     RegisterUnlessThere<TColorBoxStandIn>("TColorBox");
-    RegisterPanelBlockStandIns(std::make_index_sequence<std::size(kPanelBlockNames)>());
+    RegisterPanelBlockStandIns(std::make_index_sequence<std::size(kAttributesUnitOrder)>());
 }

@@ -932,6 +932,12 @@ class TFileListViewStandIn : public TTextListView {};
 // The bedorner windows' lists of available and attached helpers.
 class TAvailListViewStandIn : public TTextListView {};
 class TAttachedListViewStandIn : public TTextListView {};
+// The class-template list and the template editor.
+class TCLSSViewWindowStandIn : public TWindow {};
+class TCViewerGridViewStandIn : public TTextGridView {};
+class TEditCLSSWindowStandIn : public TWindow {};
+class TCAvailListViewStandIn : public TTextListView {};
+class TCAttachedListViewStandIn : public TTextListView {};
 
 template <std::size_t... Rows>
 void RegisterWindowKindStandIns(std::index_sequence<Rows...>) {
@@ -959,6 +965,11 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TProtoViewStandIn>("TProtoView");
     RegisterUnlessThere<TAvailListViewStandIn>("TAvailListView");
     RegisterUnlessThere<TAttachedListViewStandIn>("TAttachedListView");
+    RegisterUnlessThere<TCLSSViewWindowStandIn>("TCLSSViewWindow");
+    RegisterUnlessThere<TCViewerGridViewStandIn>("TCViewerGridView");
+    RegisterUnlessThere<TEditCLSSWindowStandIn>("TEditCLSSWindow");
+    RegisterUnlessThere<TCAvailListViewStandIn>("TCAvailListView");
+    RegisterUnlessThere<TCAttachedListViewStandIn>("TCAttachedListView");
     RegisterFindAndPrefsStandIns();
 }
 

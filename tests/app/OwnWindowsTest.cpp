@@ -61,8 +61,6 @@ TEST_F(AppFixture, NoViewOfTheApplicationsOwnWindowsIsAnEditModeVariant) {
         SCOPED_TRACE(testing::Message() << "'View' " << id);
         std::unique_ptr<TView> root(
             TViewServer::GetViewServer()->ReadViewsFromResource(nullptr, nullptr, id, CLongPoint_AC()));
-        // The class-template clipboard's class is not built yet: its resource reads as nothing.
-        if (!root && id == kTemplateClipViewID) continue;
         ASSERT_NE(root, nullptr);
         std::vector<std::string> variants;
         CollectEditModeVariants(*root, variants);

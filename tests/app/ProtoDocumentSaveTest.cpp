@@ -403,11 +403,10 @@ TEST_F(ProtoDocumentSaveTest, ASaveIntoAReadOnlyFolderSaysSoAndChangesNothing) {
     WriteResourceFile(path, ForkContainer::AppleDouble, FixtureResources(), DataFork(10));
     fs::create_directory(fFiles / "Locked");
     fs::permissions(fFiles / "Locked", fs::perms::owner_read | fs::perms::owner_exec);
-    const bool writable = ::access((fFiles / "Locked").c_str(), W_OK) == 0;
-    if (writable) {
-        fs::permissions(fFiles / "Locked", fs::perms::owner_all);
-        GTEST_SKIP() << "this user can write into any folder";
-    }
+    // Root writes into a write-protected folder all the same: the host refuses it as it would
+    // anyone else.
+    DenyHostWritesForTesting(fFiles / "Locked");
+    CScopeExit_AC allow([] { DenyHostWritesForTesting({}); });
     TProtoDocument* document = Open(path);
     ASSERT_NE(document, nullptr);
     Edit(*document);

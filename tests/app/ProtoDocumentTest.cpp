@@ -25,6 +25,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "resources/ApplicationResourceIDs.h"
@@ -340,7 +341,9 @@ std::vector<UInt8> ReadFileBytes(const std::string& path) {
 TEST_F(ProtoDocumentTest, LockedFilesOpenReadOnly) {
     const FSSpec file = MakeFile("Locked.rsrc", {{'View', 128, "v", kPlainView}});
     std::filesystem::permissions(file.Path(), std::filesystem::perms::owner_read);
-    if (::access(file.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "this user can write to any file";
+    // Root writes a write-protected file all the same: the host refuses it as it would anyone else.
+    DenyHostWritesForTesting(file.Path());
+    CScopeExit_AC allow([] { DenyHostWritesForTesting({}); });
     TProtoDocument* document = Open(file);
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->IsReadOnly());

@@ -1,5 +1,7 @@
 #include "app/EditorGlobals.h"
 #include "app/RsrcUtilities.h"
+#include "app/IDTexts.h"
+#include "app/TextMeasures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "app/EditorGlobals.h"
@@ -11,6 +12,7 @@
 #include "app/StartUp.h"
 #include "app/SymbolTable_VX.h"
 #include "app/TempResFile.h"
+#include "attributes/PanelShells.h"
 #include "editor/DecompView.h"
 #include "bedorners/CLSSMgr.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
@@ -25,6 +27,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/UnitOrders.h"
 #include "rez/MapIDToString.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
@@ -86,44 +89,47 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesWindow", 137},  // the attributes window's unit
     {"TAttributesView", 139},
     {"TBlock", 142},
-    {"TLabelCluster", 164},
-    {"TViewBlockThree", 166},
-    {"THierarchyWindow", 172},  // the hierarchy window's unit
-    {"TInterAction", 173},      // the responders
-    {"TBehaviorHelper", 175},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 186},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 194},
-    {"TBackgroundAdorner", 195},
-    {"TThemeWhiteEnvironment", 218},
-    {"TBedornWnd", 219},  // the bedorner windows' units
-    {"TAttachedListView", 223},
-    {"TActBuildWind", 224},
-    {"TKeySelectionBehavior", 225},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 227},
-    {"TGridFillTEView", 235},
-    {"TOpenWindResponderHelper", 236},
-    {"TGridFillResponderHelper", 241},
-    {"TAdornWnd", 242},
-    {"TCLSSWnd", 243},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 254},
-    {"TJustGridView", 255},
-    {"TEditText_VX", 256},
-    {"TNumberText_MA", 259},
-    {"TTextGridView_VX", 260},
-    {"TIcon_VX", 264},
-    {"TPattern_VX", 268},
-    {"TPicture_VX", 270},
-    {"TPopup_VX", 272},
-    {"TIconButton_VX", 274},
-    {"TIconPopup_MA", 281},
-    {"TTabbedView_VX", 282},
-    {"TSmallTabbedView_VX", 283},
-    {"TTEView_VX", 284},
-    {"TScroller_VX", 286},
-    {"TWhiteBackgroundAdorner_VX", 288},
-    {"TWhiteBackgroundAdorner_MA", 289},
-    {"TMLTEView", 290},  // and the registrations that close it
-    {"TCustomView", 291},
+    {"TWindowBlock", 144},
+    {"TLabelCluster", 165},
+    {"TViewBlockThree", 167},
+    {"TWindowBlockThree", 170},
+    {"THierarchyWindow", 174},  // the hierarchy window's unit
+    {"TInterAction", 175},      // the responders
+    {"TBehaviorHelper", 177},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 188},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 196},
+    {"TBackgroundAdorner", 197},
+    {"TThemeWhiteEnvironment", 220},
+    {"TBedornWnd", 221},  // the bedorner windows' units
+    {"TAttachedListView", 225},
+    {"TActBuildWind", 226},
+    {"TKeySelectionBehavior", 227},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 229},
+    {"TGridFillTEView", 237},
+    {"TOpenWindResponderHelper", 238},
+    {"TGridFillResponderHelper", 243},
+    {"TAdornWnd", 244},
+    {"TCLSSWnd", 245},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 256},
+    {"TJustGridView", 257},
+    {"TCLSSViewWindow", 258},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 264},
+    {"TNumberText_MA", 267},
+    {"TTextGridView_VX", 268},
+    {"TIcon_VX", 272},
+    {"TPattern_VX", 276},
+    {"TPicture_VX", 278},
+    {"TPopup_VX", 280},
+    {"TIconButton_VX", 282},
+    {"TIconPopup_MA", 289},
+    {"TTabbedView_VX", 290},
+    {"TSmallTabbedView_VX", 291},
+    {"TTEView_VX", 292},
+    {"TScroller_VX", 294},
+    {"TWhiteBackgroundAdorner_VX", 296},
+    {"TWhiteBackgroundAdorner_MA", 297},
+    {"TMLTEView", 298},  // and the registrations that close it
+    {"TCustomView", 299},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -131,9 +137,12 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
-    // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 291 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 291 + registeredByFind);
+    // The shells of the panels not built yet come after them; the find results' list registers
+    // itself when a find first runs, after the start-up.
+    SInt32 shells = 0;
+    for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 299 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 299 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
@@ -188,6 +197,33 @@ TEST(StartUpRegistration, ThePlainTwinsAreMadeByName) {
         std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
         ASSERT_TRUE(made);
         EXPECT_STREQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), name);
+    }
+}
+
+// The attributes window's unit registers in the order its list states: each of its classes that
+// is built has the unit's first ID plus its position among them, none of another unit between.
+TEST(StartUpRegistration, TheAttributesUnitRegistersInItsListsOrder) {
+    SInt32 first = -1, position = 0;
+    for (const char* name : kAttributesUnitOrder) {
+        const SInt32 id = ClassIDOf(name);
+        if (id < 0 || IsPanelShell(name)) continue;  // not built yet
+        SCOPED_TRACE(name);
+        if (first < 0) first = id;
+        EXPECT_EQ(id, first + position);
+        ++position;
+    }
+    EXPECT_EQ(first, ClassIDOf("TAttributesWindow"));
+    EXPECT_GE(position, 2);
+}
+
+// The newer building blocks' unit registers its panels in the order its list states, one after
+// the other (the helpers that show them are no classes of the registry).
+TEST(StartUpRegistration, TheR13ExtensionsRegisterTheirPanelsInTheirListsOrder) {
+    const SInt32 first = ClassIDOf(kR13ExtensionBlocksOrder[0]);
+    ASSERT_GT(first, 0);
+    for (size_t position = 0; position < std::size(kR13ExtensionBlocksOrder); ++position) {
+        SCOPED_TRACE(kR13ExtensionBlocksOrder[position]);
+        EXPECT_EQ(ClassIDOf(kR13ExtensionBlocksOrder[position]), first + SInt32(position));
     }
 }
 
@@ -363,8 +399,8 @@ TEST(ApplicationConstruction, AMalformedNameTableUnwindsAndLeavesNoGlobalDanglin
 class CSplashWatch : public OffscreenScreen {
 public:
     CSplashWatch() : OffscreenScreen(800, 600), fEmpty(ReadPixels(kMiddle)) {}
-    void Present(const Rect& area) override {
-        OffscreenScreen::Present(area);
+    void PresentNow(const Rect& area) override {
+        OffscreenScreen::PresentNow(area);
         fPresents.push_back({gProtoApplication != nullptr, ReadPixels(kMiddle).pixels != fEmpty.pixels});
         if (!gProtoApplication) fBeforeApplication = ReadPixels(kMiddle);
     }

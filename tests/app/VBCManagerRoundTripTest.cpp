@@ -14,6 +14,11 @@
 #include "framework/foundation/ObjectHeader_AC.h"
 #include "framework/views/ViewServer.h"
 
+#include "app/ViewWindow.h"
+#include "framework/commands/UndoHandler.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/menus/CommandStates.h"
+
 #include "framework/views/Button.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/views/CheckBox.h"
@@ -287,6 +292,96 @@ TEST_F(VBCManagerRoundTripTest, ConversionsOfEveryRealViewLeaveImagesThatReadBac
         }
     }
     EXPECT_EQ(converted, 2 * 3 * (18 + 1));
+}
+
+// Every path that writes a 'View' resource into a file, over both real views files: what each
+// writes reads back to the fields and texts of the resource it was made from. Every tree is read
+// first (as a window reads it), so that each save writes it anew rather than copying its bytes; a
+// cut writes the resource into the scratch file, from where the save after its undo takes it.
+// The conversions between the 3.0 and R13 forms are checked above.
+TEST_F(VBCManagerRoundTripTest, EveryWriterOfViewResourcesWritesWhatReadsBack) {
+    enum class Writer { kSave, kSaveAs, kSaveACopy, kCutUndoSave, kClearUndoSave };
+    struct Case {
+        const char* what;
+        Writer writer;
+    };
+    const Case cases[] = {{"save", Writer::kSave},
+                          {"save as", Writer::kSaveAs},
+                          {"save a copy", Writer::kSaveACopy},
+                          {"cut, undo, save", Writer::kCutUndoSave},
+                          {"clear, undo, save", Writer::kClearUndoSave}};
+    int checked = 0;
+    for (const char* fixture : {"xpostfacto-views.rsrc", "xpostfacto-progress-b566339.rsrc"}) {
+        const std::string original = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + fixture;
+        const SInt16 originalRef = OpenResFile(original, fsRdPerm);
+        ASSERT_NE(originalRef, kResFileNotOpened) << original;
+        CScopeExit_AC closeOriginal([originalRef] { CloseResFile(originalRef); });
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(fixture) + ", " + c.what);
+            const std::string copy = fFiles.Path() + "/" + std::to_string(checked) + "-" + fixture;
+            const std::string written = c.writer == Writer::kSaveAs || c.writer == Writer::kSaveACopy
+                                            ? fFiles.Path() + "/written-" + std::to_string(checked) + "-" + fixture
+                                            : copy;
+            fs::copy_file(original, copy);
+            FSSpec file, destination;
+            ASSERT_EQ(FSMakeFSSpecFromPath(copy, &file), noErr);
+            FSMakeFSSpecFromPath(written, &destination);
+            TProtoDocument* document = Open(file);
+            ASSERT_NE(document, nullptr);
+            std::vector<ResID> ids;
+            CViewRsrcSortedList* list = document->GetViewRsrcList();
+            for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
+                if (CVBCManager* m = list->At(i); m->GetRsrcType() == kViewResourceType && m->CanWriteEdits()) {
+                    ids.push_back(m->GetRsrcID());
+                    ReadTree(*m);
+                }
+            ASSERT_FALSE(ids.empty());
+            if (c.writer == Writer::kCutUndoSave || c.writer == Writer::kClearUndoSave) {
+                TVVTextListView& rows = *document->GetViewWindow()->GetListView();
+                rows.SetEmptySelection(true);
+                for (SInt32 row = 1; row <= list->GetSize(); ++row)
+                    rows.SelectCell(CLongPoint_AC(1, row), true, true, true);
+                document->GetViewWindow()->Select();
+                const CommandNumber command = c.writer == Writer::kCutUndoSave ? cCut : cClear;
+                ASSERT_TRUE(fDriver->ChooseMenuCommand(command));
+                fDriver->RunUntilIdle();
+                ASSERT_EQ(list->GetSize(), 0);
+                ASSERT_TRUE(fDriver->ChooseMenuCommand(cUndo));
+                fDriver->RunUntilIdle();
+            }
+            const CommandNumber save = c.writer == Writer::kSaveAs      ? cSaveAs
+                                       : c.writer == Writer::kSaveACopy ? cSaveCopy
+                                                                        : cSave;
+            App().PerformAsEvent([&] { document->SaveFile(save, destination, c.writer == Writer::kSaveACopy); });
+            if (c.writer != Writer::kSaveACopy) {
+                EXPECT_FALSE(document->IsChanged());
+                App().PerformAsEvent([&] { document->Close(); });
+                fDriver->RunUntilIdle();
+            }
+            const SInt16 writtenRef = OpenResFile(written, fsRdPerm);
+            ASSERT_NE(writtenRef, kResFileNotOpened) << written;
+            CScopeExit_AC closeWritten([writtenRef] { CloseResFile(writtenRef); });
+            for (ResID id : ids) {
+                SCOPED_TRACE("View " + std::to_string(id));
+                const std::optional<HeldResource> before = ResourceIn(originalRef, kViewResourceType, id);
+                const std::optional<HeldResource> after = ResourceIn(writtenRef, kViewResourceType, id);
+                ASSERT_TRUE(before && after);
+                EXPECT_EQ(after->name, before->name);
+                const FieldDump was = Dump(before->bytes, originalRef);
+                const FieldDump is = Dump(after->bytes, writtenRef);
+                EXPECT_FALSE(was.fields.empty());
+                EXPECT_EQ(is.texts, was.texts);
+                EXPECT_EQ(is.unread, was.unread);
+                EXPECT_TRUE(is.fields == was.fields) << "the fields differ";
+            }
+            if (c.writer == Writer::kSaveACopy) {
+                App().PerformAsEvent([&] { document->Close(); });
+                fDriver->RunUntilIdle();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2 * int(std::size(cases)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "app/RsrcIdNumber.h"
@@ -14,8 +15,11 @@
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/views/Behavior.h"
+#include "framework/views/GridView.h"
+#include "framework/views/Icon.h"
 #include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
+#include "framework/views/TEView.h"
 #include "streams/CLSSData.h"
 #include "streams/ObjectDictionary.h"
 #include "framework/views/StaticText.h"
@@ -673,6 +677,88 @@ TEST_F(ViewListCommandsTest, APastedViewBringsItsTextStyleUnderAnIDFreeInTheTarg
         Undo(*target);
         EXPECT_EQ(ResourceIn(target->GetScratchRefNum(), 'TxSt', named).has_value(), false);
         App().PerformAsEvent([&] { target->Close(); });
+        fDriver->RunUntilIdle();
+        fAlerts.clear();
+    }
+}
+
+// Each kind of reference a pasted view holds goes under an ID free in a target whose resource of
+// that ID is another, and the view names the new ID: small icons, the text styles of text grids
+// and text views as well as of controls.
+TEST_F(ViewListCommandsTest, EveryKindOfReferenceIsRenumberedWhenItsIDIsTakenInTheTarget) {
+    constexpr ResID kRef = 310;
+    constexpr IdentifierType kSubject = 'subj';
+    const Bytes style{0, 3, 0, 12, 1, 0, 0, 0, 0, 0}, otherStyle{0, 4, 0, 9, 0, 0, 0, 0, 0, 0};
+    const Bytes icon(32, 0x5A), otherIcon(32, 0xA5);
+    struct Case {
+        const char* what;
+        ResType type;
+        std::function<TView*()> make;
+        std::function<ResID(TView*)> named;
+        Bytes mine, theirs;
+    };
+    const Case cases[] = {
+        {"a small icon", 'SICN',
+         [] {
+             auto* view = new TSmallIcon;
+             view->SetSmallIcon(kRef, false);
+             return view;
+         },
+         [](TView* v) { return ResID(dynamic_cast<TSmallIcon&>(*v).GetIconRsrcID()); }, icon, otherIcon},
+        {"a text grid's style", 'TxSt',
+         [] {
+             auto* view = new TTextGridView;
+             view->SetTextStyle(kRef, CTextStyle_AC::kSystemStyle);
+             return view;
+         },
+         [](TView* v) { return ResID(dynamic_cast<TTextGridView&>(*v).GetTextStyleID()); }, style, otherStyle},
+        {"a text view's style", 'TxSt',
+         [] {
+             auto* view = new TTEView;
+             view->SetTextStyle(kRef, CTextStyle_AC::kSystemStyle);
+             return view;
+         },
+         [](TView* v) { return ResID(dynamic_cast<TTEView&>(*v).GetTextStyleID()); }, style, otherStyle},
+        {"a control's style", 'TxSt',
+         [] {
+             auto* view = new TStaticText;
+             view->SetTextStyleID(kRef);
+             return view;
+         },
+         [](TView* v) { return ResID(dynamic_cast<TControl&>(*v).GetTextStyleID()); }, style, otherStyle},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        TView root(CLongPoint_AC(0, 0), CLongPoint_AC(200, 100));
+        TView* subject = c.make();
+        subject->Resize(CLongPoint_AC(40, 30), false);
+        subject->SetIdentifier(kSubject);
+        root.AddSubView(subject);
+        TProtoDocument* source = Open(
+            MakeFile("RefSource" + std::to_string(n),
+                     {{kViewResourceType, 300, "Referring", FrameworkImage(&root)}, {c.type, kRef, "Mine", c.mine}}));
+        ASSERT_NE(source, nullptr);
+        SelectRows(*source, {1});
+        Run(*source, cCopy);
+        TProtoDocument* target =
+            Open(MakeFile("RefTarget" + std::to_string(n),
+                          Join({TextView(128, "Mine", "Mine"), {{c.type, kRef, "Theirs", c.theirs}}})));
+        ASSERT_NE(target, nullptr);
+        Run(*target, cPaste);
+        CVBCManager* pasted = Manager(*target, kViewResourceType, 300);
+        ASSERT_NE(pasted, nullptr);
+        pasted->UpdateProtoView();
+        TView* shown = pasted->GetProtoView()->SearchSubView(kSubject);
+        ASSERT_NE(shown, nullptr);
+        const ResID named = c.named(shown);
+        EXPECT_NE(named, kRef);
+        Handle held = target->GetSDResource(c.type, named);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(BytesOf(held), c.mine);
+        EXPECT_EQ(BytesOf(target->GetSDResource(c.type, kRef)), c.theirs);
+        for (TProtoDocument* document : {target, source}) App().PerformAsEvent([&] { document->Close(); });
         fDriver->RunUntilIdle();
         fAlerts.clear();
     }

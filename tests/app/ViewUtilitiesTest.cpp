@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/RsrcUtilities.h"
+#include "app/TextMeasures.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"

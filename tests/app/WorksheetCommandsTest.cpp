@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ProtoView.h"
-#include "app/RsrcUtilities.h"
+#include "app/TextMeasures.h"
 #include "app/SymbolTable_VX.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"

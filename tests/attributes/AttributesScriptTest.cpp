@@ -11,6 +11,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/Resources.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace {
@@ -148,6 +150,67 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
     const auto [listed, strings] = RunCommand("'" + bin + "/rsrcdump' --show '" + file + "' 'STR#' 4002");
     EXPECT_NE(strings.find("\"Pick one\""), std::string::npos) << strings;
     EXPECT_TRUE(fs::exists(shots + "/worksheet.png"));
+}
+
+// The window panel of 'View' 4002 (the resource picker's window): a kind, the close box off and
+// a target applied with Enter, then floating with the side title bar and a new title; the saved
+// file holds a floating window of the side-title zoomable proc ID with them.
+TEST(AttributesScript, TheWindowPanelTurnsAWindowFloatingInTheSavedFile) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/Vantix.rsrc";
+    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const std::string script = folder.Path() + "/script.txt";
+    {
+        std::ofstream out(script);
+        out << "wait-idle\n";
+        // 'View' 4002 is row 92 of the list of the application's views.
+        for (int row = 1; row < 92; ++row) out << "key down\n";
+        out << "menu 6004\n"
+               "wait-idle\n"
+               "click @WArb\n"  // the worksheet's window-attributes button
+               "wait-idle\n"
+               "drag 968 452 968 766\n"  // the attributes window's grow box, down to the screen's foot
+               "wait-idle\n"
+               "click @zmDP\n"
+               "click @' GO '\n"
+               "click @Trgt\n"
+               "key right\nkey right\nkey right\nkey right\n"
+               "key delete\nkey delete\nkey delete\nkey delete\n"
+               "type ptlv\n"
+               "key enter\n"
+               "wait-idle\n"
+               "click @Flot\n"
+               "click @FSTi\n"
+               "click @vbar+0+150\n"  // a page down, to the title
+               "click @LABL\n"
+               "key a command\n"  // the whole title
+               "type Chooser\n"
+               "key enter\n"
+               "wait-idle\n"
+               "menu 30\n"
+               "wait-idle\n"
+               "quit\n";
+    }
+    const std::string bin = VANTIX_BINARY_DIR;
+    const auto [status, output] =
+        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
+                   "/vantix' --headless --script '" + script + "' '" + file + "'");
+    ASSERT_EQ(status, 0) << output;
+    const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
+    ASSERT_EQ(dumped, 0) << rez;
+    const size_t at = rez.find("FloatWindow {");
+    ASSERT_NE(at, std::string::npos) << rez;
+    EXPECT_NE(rez.find("'fwnd'"), std::string::npos) << rez;
+    const std::string window = rez.substr(at, 400);
+    EXPECT_NE(window.find("1999, 'ptlv', noGoAwayBox, resizable"), std::string::npos) << window;
+    EXPECT_NE(window.find(" floats,"), std::string::npos) << window;
+    // The title is item 1 of the resource's own string list.
+    const SInt16 refNum = OpenResFile(file, fsRdPerm);
+    ASSERT_GT(refNum, 0);
+    Str255 title{};
+    GetIndString(title, 4002, 1);
+    CloseResFile(refNum);
+    EXPECT_EQ(CStr255_AC::FromPascal(title), "Chooser");
 }
 
 }  // namespace

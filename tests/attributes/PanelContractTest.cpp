@@ -65,8 +65,8 @@ TEST_F(PanelContract, EveryBlocksRowsAreItsLayoutsControls) {
             ++checked;
         }
     }
-    // 1201 to 1207, 1212, 1213, 1215 to 1219, 1222, 1223 and their 3.0 forms.
-    EXPECT_EQ(checked, 32u);
+    // 1201 to 1207, 1212, 1213, 1215 to 1219, 1221 to 1223 and their 3.0 forms.
+    EXPECT_EQ(checked, 34u);
 }
 
 // Once its class exists, a layout that names it must hold it: a root or control built as its

@@ -65,3 +65,25 @@ TEST(ResourceDescriptions, SaysWhenDataCannotBeDecoded) {
     EXPECT_EQ(HexDump(std::vector<UInt8>{'V', 0x00, 0xC9}),
               "00000000  56 00 C9                                         V.…\n");
 }
+
+// A class template: its header, then each item's name, type and value; strings and items start
+// at even offsets. A template cut short anywhere cannot be decoded.
+TEST(ResourceDescriptions, DescribesClassTemplates) {
+    const std::vector<UInt8> tmpl = {
+        'b', 'u', 't', 'n', 'b', 't', 'n', ' ',               // class and base signatures
+        0,   0,   0,   7,   0,   0,   0,   9,   0, 0,  0, 0,  // data size, total size, reserved
+        7,   'T', 'B', 'u', 't', 't', 'o', 'n',               // base class, even already
+        0,   3,                                               // three items
+        5,   'c', 'o', 'u', 'n', 't', 0,   4,   0, 42,        // "count" Short 42
+        1,   'f', 0,   0,   1,   0,                           // "f" Bool true, padded
+        1,   's', 0,   6,   2,   'h', 'i', 0,                 // "s" String "hi", padded
+    };
+    EXPECT_EQ(DescribeResource('CLSS', tmpl),
+              "class signature 'butn', base class \"TButton\" 'btn ', data size 7, total size 9\n3 items\n"
+              "  1. \"count\" Short 42\n  2. \"f\" Bool true\n  3. \"s\" String \"hi\"\n");
+    for (size_t cut : {size_t(0), size_t(10), size_t(27), size_t(37), tmpl.size() - 3}) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(DescribeResource('CLSS', std::span<const UInt8>(tmpl.data(), cut)),
+                  "'CLSS' data that cannot be decoded\n");
+    }
+}

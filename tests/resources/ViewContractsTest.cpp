@@ -10,6 +10,7 @@
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceFile.h"
 #include "resources/StandInViews.h"
+#include "resources/UnitOrders.h"
 #include "resources/ViewContracts.h"
 #include "resources/contents/ApplicationResources.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -110,6 +111,27 @@ TEST_P(ViewContract, RootRecordNamesTheClass) {
     const std::string held = RootClassOfImage(image);
     EXPECT_TRUE(IsContractedClass(held, contract.rootClass, contract.rootBecomes))
         << "the root is a " << held << ", not a " << contract.rootClass;
+    // Once the class the root becomes is registered (the generator stands in for those not built
+    // yet), the root records it: a root written as its framework base would be read as that base
+    // when the class comes.
+    if (contract.rootBecomes && CClassRegistration_AC::GetClassDescFromClassName(contract.rootBecomes)) {
+        EXPECT_EQ(held, contract.rootBecomes);
+    }
+}
+
+// Every panel of the attributes window's unit is the root of a panel resource, which records it.
+TEST(PanelRoots, EveryPanelOfTheUnitsOrderIsARegisteredRootOfAPanelResource) {
+    RegisterAllFrameworkClassesForTools();
+    RegisterApplicationWindowClasses();
+    std::set<std::string> roots;
+    for (const ViewResourceContract& contract : ApplicationViewContracts())
+        if (contract.rootBecomes) roots.insert(contract.rootBecomes);
+    for (const char* name : kAttributesUnitOrder) {
+        if (!IsPanelBlockName(name)) continue;
+        SCOPED_TRACE(name);
+        EXPECT_NE(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
+        EXPECT_TRUE(roots.contains(name));
+    }
 }
 
 TEST_P(ViewContract, ViewServerBuildsTheClassesTheCodeLooksUp) {

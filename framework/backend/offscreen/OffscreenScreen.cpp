@@ -7,10 +7,9 @@ OffscreenScreen::OffscreenScreen(SInt32 width, SInt32 height) {
     width = std::clamp<SInt32>(width, 1, 0x7FFF);
     height = std::clamp<SInt32>(height, kMenuBarHeight, 0x7FFF);
     fFramebuffer = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    PaintEmptyDesktop();
-    fPresented.clear();
+    FillEmptyDesktop();
 }
 
 OffscreenScreen::~OffscreenScreen() { cairo_surface_destroy(fFramebuffer); }
 
-void OffscreenScreen::Present(const Rect& area) { fPresented.push_back(area); }
+void OffscreenScreen::PresentNow(const Rect& area) { fPresented.push_back(area); }

@@ -12,7 +12,7 @@ public:
     ~OffscreenScreen() override;
 
     cairo_surface_t* GetFramebuffer() const override { return fFramebuffer; }
-    void Present(const Rect& area) override;
+    void PresentNow(const Rect& area) override;
 
     const std::vector<Rect>& GetPresentedAreas() const { return fPresented; }
     void ClearPresentedAreas() { fPresented.clear(); }

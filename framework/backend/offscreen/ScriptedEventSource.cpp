@@ -105,7 +105,7 @@ void ScriptedEventSource::Suspend() {
 void ScriptedEventSource::Play(const Step& step) {
     if (step.event.when > fNow) fNow = step.event.when;
     switch (step.kind) {
-        case StepKind::kModifiers: fModifiers = step.event.modifiers; break;
+        case StepKind::kModifiers: fModifiers = fHeldModifiers = step.event.modifiers; break;
         case StepKind::kWait: break;
         case StepKind::kEvent:
             switch (step.event.kind) {
@@ -118,6 +118,9 @@ void ScriptedEventSource::Play(const Step& step) {
                     fMouse = step.event.where;
                     fButton = false;
                     break;
+                // A key pressed with modifiers has them held while it is down, as a keyboard does.
+                case ScreenEventKind::kKeyDown: fModifiers = UInt16(fHeldModifiers | step.event.modifiers); break;
+                case ScreenEventKind::kKeyUp: fModifiers = fHeldModifiers; break;
                 default: break;
             }
             break;

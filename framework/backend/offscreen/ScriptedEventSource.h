@@ -60,6 +60,7 @@ private:
     Point fMouse;
     bool fButton = false;
     UInt16 fModifiers = 0;
+    UInt16 fHeldModifiers = 0;      // held from a modifiers step on, between key presses
     UInt16 fScriptModifiers = 0;    // held at the end of the queued script
     bool fPositionSeen = true;      // the caller has the current mouse position
     UInt32 fUnseenButtonPolls = 0;  // Button() calls since the position was last read

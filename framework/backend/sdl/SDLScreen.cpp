@@ -176,7 +176,7 @@ std::unique_ptr<SDLScreen> SDLScreen::Create(SInt32 width, SInt32 height, const 
     }
     screen->fFramebuffer = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     SDL_StartTextInput();
-    screen->PaintEmptyDesktop();
+    screen->FillEmptyDesktop();
     return screen;
 }
 
@@ -190,7 +190,7 @@ SDLScreen::~SDLScreen() {
     SDL_Quit();
 }
 
-void SDLScreen::Present(const Rect& area) {
+void SDLScreen::PresentNow(const Rect& area) {
     cairo_surface_flush(fFramebuffer);
     const SInt32 width = cairo_image_surface_get_width(fFramebuffer);
     const SInt32 height = cairo_image_surface_get_height(fFramebuffer);

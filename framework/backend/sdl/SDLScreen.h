@@ -19,7 +19,7 @@ public:
     ~SDLScreen() override;
 
     cairo_surface_t* GetFramebuffer() const override { return fFramebuffer; }
-    void Present(const Rect& area) override;
+    void PresentNow(const Rect& area) override;
     void ShowCursor(const Cursor& cursor) override;
     void Beep(SInt16 duration) override;  // a short tone where audio opens, else the menu bar flashes
 

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/HostFiles.h"
@@ -250,6 +252,46 @@ TEST(MacFiles, InfoReadingMeasuresTheDataFileWithoutReadingIt) {
     ASSERT_EQ(ReadMacFileInfo(FixturePath("shared:testfile.rsrc"), &info), noErr);
     EXPECT_EQ(info.dataForkSize, 0);
     EXPECT_EQ(info.rsrcForkSize, 558);
+}
+
+// A data-fork resource file's info is read from its header and its map's header alone: it must
+// answer what reading the whole file answers, whole or damaged, and leave other files to that.
+TEST(MacFiles, InfoOfADataForkFileAgreesWithReadingItWhole) {
+    const std::vector<UInt8> fork = ReadBytes(FixturePath("shared:testfile.rsrc"));
+    ASSERT_GE(fork.size(), 64u);
+    const size_t mapOffset = (size_t(fork[4]) << 24) | (size_t(fork[5]) << 16) | (size_t(fork[6]) << 8) | fork[7];
+    ASSERT_LT(mapOffset + 28, fork.size());
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<UInt8>&)> change;
+    };
+    const Case cases[] = {
+        {"whole", [](std::vector<UInt8>&) {}},
+        {"cut short in its map", [](std::vector<UInt8>& b) { b.resize(b.size() - 4); }},
+        {"type list past the map", [&](std::vector<UInt8>& b) { b[mapOffset + 24] = 0xFF; }},
+        {"name list past the map", [&](std::vector<UInt8>& b) { b[mapOffset + 26] = 0xFF; }},
+        {"data overlapping the map", [](std::vector<UInt8>& b) { b[11] = UInt8(b[11] + 8); }},
+        {"map before the header's end", [](std::vector<UInt8>& b) { b[4] = b[5] = b[6] = 0, b[7] = 8; }},
+        {"a plain file's bytes", [](std::vector<UInt8>& b) { std::fill(b.begin(), b.begin() + 16, UInt8(0x41)); }},
+        {"header alone", [](std::vector<UInt8>& b) { b.resize(16); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::vector<UInt8> bytes = fork;
+        c.change(bytes);
+        const std::string path = folder / "file";
+        WriteBytes(path, bytes);
+        MacFileImage whole;
+        const OSErr wholeError = ReadMacFile(path, &whole);
+        MacFileInfo info;
+        ASSERT_EQ(ReadMacFileInfo(path, &info), wholeError);
+        if (wholeError != noErr) continue;
+        EXPECT_EQ(info.form, whole.form);
+        EXPECT_EQ(info.finderInfo, whole.finderInfo);
+        EXPECT_EQ(info.dataForkSize, SInt64(whole.dataFork.size()));
+        EXPECT_EQ(info.rsrcForkSize, SInt64(whole.rsrcFork.size()));
+    }
 }
 
 // Every form, with each part written alone: the other parts must be what is on disk at that

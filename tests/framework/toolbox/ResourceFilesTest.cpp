@@ -136,6 +136,46 @@ TEST_F(ResourceFiles, OpenAndCloseLeaveEveryFileAsItWas) {
     }
 }
 
+// A file about to be deleted is closed without writing its edits; the chain moves on as after
+// any close.
+TEST_F(ResourceFiles, ClosingDiscardingLeavesTheFileAsLastWritten) {
+    for (ForkContainer form : kForms) {
+        SCOPED_TRACE(ForkContainerName(form));
+        fs::remove_all(fDir);
+        fs::create_directories(fDir);
+        const std::string path =
+            Make("file", form, ReadBytes(FixturePath("unicode.textClipping.rsrc")), Bytes("data fork"));
+        const auto before = Snapshot();
+        const SInt16 ref = OpenResFile(path, fsRdWrPerm);
+        ASSERT_NE(ref, kResFileNotOpened) << ResErrorMessage();
+        AddResource(NewData("new"), 'utf8', 1, nullptr);
+        ASSERT_EQ(ResError(), noErr);
+        CloseResFileDiscarding(ref);
+        EXPECT_EQ(ResError(), noErr);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_NE(CurResFile(), ref);
+        UseResFile(ref);
+        EXPECT_NE(ResError(), noErr) << "the file is still open";
+    }
+}
+
+// A resource that is not there is an answer callers expect; its message still names it.
+TEST_F(ResourceFiles, AMissingResourceIsNamedInTheMessage) {
+    const SInt16 ref = OpenResFileFromMemory({}, false, "empty");
+    ASSERT_NE(ref, kResFileNotOpened);
+    UseResFile(ref);
+    EXPECT_EQ(Get1Resource('View', 1234), nullptr);
+    EXPECT_EQ(ResError(), resNotFound);
+    EXPECT_EQ(ResErrorMessage(), "no resource 'View' 1234");
+    EXPECT_EQ(ResErrorMessage(), "no resource 'View' 1234");  // asked twice, said the same
+    EXPECT_EQ(GetResource('PICT', -5), nullptr);
+    EXPECT_EQ(ResErrorMessage(), "no resource 'PICT' -5");
+    UseResFile(ref);
+    EXPECT_EQ(ResError(), noErr);
+    EXPECT_EQ(ResErrorMessage(), "");
+    CloseResFile(ref);
+}
+
 // Edits are written in the file's own form, with its data fork and Finder info kept, and read
 // back with every untouched resource and the order as they were.
 TEST_F(ResourceFiles, EditsAreWrittenInTheFilesOwnForm) {

@@ -151,6 +151,20 @@ TEST(GridView, SelectionFollowsTheDesignatorsAndTheGridsRules) {
              g.SetSelection(Range(2, -5, 0x7FFFFFF, 0x7FFFFFF), true, false, false);
          },
          {Cell(1, 1), Cell(1, 2), Cell(1, 3)}},
+        {"overlapping ranges in one designator select each cell once",
+         [](TPickyGrid& g) {
+             TGridViewDesignator d = Range(2, 2, 3, 3);
+             d.AppendCellRect(CLongRect_AC(1, 1, 3, 3));
+             g.SetSelection(d, false, false, true);
+         },
+         {Cell(1, 1), Cell(1, 2), Cell(2, 1), Cell(2, 2), Cell(2, 3), Cell(3, 2), Cell(3, 3)}},
+        {"extend merges into the cells before and after",
+         [](TPickyGrid& g) {
+             g.SelectCell(Cell(1, 1), false, false, true);
+             g.SelectCell(Cell(4, 3), true, false, true);
+             g.SetSelection(Range(2, 2, 3, 2), true, false, true);
+         },
+         {Cell(1, 1), Cell(2, 2), Cell(3, 2), Cell(4, 3)}},
         {"inserting a row before moves the selection down",
          [](TPickyGrid& g) {
              g.SelectCell(Cell(2, 2), false, false, true);

@@ -57,6 +57,13 @@ struct TLogList : TTextListView {
     SInt32 fSelectionEvents = 0;
 };
 
+// Rows top to bottom of columns left to right, inclusive.
+TGridViewDesignator Range(SInt32 top, SInt32 left, SInt32 bottom, SInt32 right) {
+    TGridViewDesignator d;
+    d.AppendCellRect(CLongRect_AC(left, top, right + 1, bottom + 1));
+    return d;
+}
+
 Rows SelectedRows(const TGridView& grid) {
     Rows rows;
     grid.ForEachSelectedCell([&](const CLongPoint_AC& cell) { rows.push_back(cell.v); });
@@ -266,6 +273,41 @@ TEST_F(ListFixture, AnArrowKeyRedrawsOnlyWhatChanged) {
     list->ForceRedraw();
     driver.RunUntilIdle();
     EXPECT_EQ(SInt32(list->fDrawnRows.size()), kVisibleRows);
+}
+
+// Highlighting draws only the cells that show; what it leaves on the screen must be what a whole
+// redraw of the list draws, for rows above, inside and below the scroller's view, active or not.
+TEST_F(ListFixture, ASelectionDrawnInPlaceLooksAsARedrawDrawsIt) {
+    scroller->ScrollTo(CLongPoint_AC(0, 15 * kRowHeight), true);
+    driver.RunUntilIdle();
+    const Point topLeft = CTestDriver::GlobalPoint(scroller, {0, 0});
+    const Rect area = {topLeft.v, topLeft.h, SInt16(topLeft.v + 160), SInt16(topLeft.h + 200)};
+    auto redrawn = [&] {
+        list->ForceRedraw();
+        driver.RunUntilIdle();
+        return driver.ReadScreen(&area).pixels;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"every row", [&] { list->SetSelection(Range(1, 1, kItems, 1), false, true, true); }},
+        {"rows above and into the view taken away", [&] { list->SetSelection(Range(1, 1, 18, 1), true, true, false); }},
+        {"the window inactive", [&] { window->Activate(false); }},
+        {"rows below the view taken away while inactive",
+         [&] { list->SetSelection(Range(22, 1, kItems, 1), true, true, false); }},
+        {"the window active again", [&] { window->Activate(true); }},
+        {"nothing", [&] { list->SetEmptySelection(true); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        driver.RunUntilIdle();
+        const std::vector<UInt32> inPlace = driver.ReadScreen(&area).pixels;
+        EXPECT_EQ(inPlace, redrawn());
+    }
+    EXPECT_EQ(SelectedRows(*list), Rows{});
 }
 
 TEST_F(ListFixture, TheSelectionShowsOnWhileActiveAndOutlinedWhileNot) {

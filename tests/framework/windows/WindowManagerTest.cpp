@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "framework/application/TestDriver.h"
+#include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/documents/Document.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/views/Button.h"
 #include "framework/views/DialogBehavior.h"
 #include "framework/views/View.h"
@@ -168,6 +170,42 @@ TEST(WindowManager, TheTitleBarDragsAndTheBoxesGrowZoomAndClose) {
     EXPECT_TRUE(driver.GetApplication().GetWindows().empty());
 }
 
+// A floating window with its title bar at the side: the bar runs down the content's left edge,
+// as wide as a floating bar is high, with the close box at its top and the zoom box at its foot;
+// it drags the window, and the close box closes it.
+TEST(WindowManager, ASideTitleBarRunsDownTheLeftAndDragsAndCloses) {
+    CTestDriver driver;
+    TWindow* window = MakeWindow(100, 80, 200, 150, 1999);
+    window->Open();
+    driver.RunUntilIdle();
+    CWindowManager& wm = *driver.GetApplication().GetWindowManager();
+    const Rect content = wm.GetContentRect(window);
+    const Rect bar = wm.GetTitleBarRect(window);
+    EXPECT_EQ(bar.right, content.left - 1);
+    EXPECT_EQ(bar.left, content.left - 10);
+    EXPECT_EQ(bar.top, content.top);
+    EXPECT_EQ(bar.bottom, content.bottom);
+    const Rect structure = wm.GetStructureRect(window);
+    EXPECT_EQ(structure.left, content.left - 11);
+    EXPECT_EQ(structure.top, content.top - 1);
+    const Rect close = wm.GetCloseBoxRect(window);
+    const Rect zoom = wm.GetZoomBoxRect(window);
+    EXPECT_LT(close.bottom, CenterOf(bar).v);
+    EXPECT_GT(zoom.top, CenterOf(bar).v);
+    EXPECT_GE(close.left, bar.left);
+    EXPECT_LE(close.right, bar.right);
+
+    // The frame is drawn: the bar's stripes run down it, the content's edge beside it.
+    EXPECT_EQ(driver.PixelAt(Point{SInt16(content.top + 60), SInt16(content.left - 1)}), 0x000000u);
+
+    const Point grab{SInt16(CenterOf(bar).v + 20), CenterOf(bar).h};
+    EXPECT_EQ(wm.FindWindow(grab, nullptr), inDrag);
+    driver.Drag(grab, Point{SInt16(grab.v + 10), SInt16(grab.h + 30)});
+    EXPECT_EQ(window->GetLocation(), CLongPoint_AC(130, 90));
+    driver.Click(CenterOf(wm.GetCloseBoxRect(window)));
+    EXPECT_FALSE(wm.Contains(window));
+}
+
 TEST(WindowManager, MovingAWindowRedrawsOnlyWhatItUncovers) {
     CTestDriver driver;
     TWindow* back = MakeWindow(20, 60, 300, 200);
@@ -293,6 +331,40 @@ TEST(WindowManager, VisibleRegionsFollowEveryChangeOfTheWindows) {
         driver.RunUntilIdle();
         check();
     }
+}
+
+// The screen starts as the empty desktop, painted once: the first update draws the menu bar
+// over it and shows the whole screen; later updates, of however many windows, are each shown
+// with one present that covers what they drew. The desktop the window manager paints where
+// windows were is the same grey as the first.
+TEST(WindowManager, EachUpdateIsShownWithOnePresent) {
+    CTestDriver driver;
+    OffscreenScreen& screen = driver.GetScreen();
+    const Rect belowBar = MakeRect(kMenuBarHeight, 0, screen.GetBounds().bottom, screen.GetBounds().right);
+    const std::vector<UInt32> emptyDesktop = screen.ReadPixels(belowBar).pixels;
+    driver.RunUntilIdle();
+    ASSERT_EQ(screen.GetPresentedAreas(), std::vector<Rect>{screen.GetBounds()});
+    EXPECT_EQ(screen.ReadPixels(belowBar).pixels, emptyDesktop);
+
+    screen.ClearPresentedAreas();
+    std::vector<TWindow*> windows;
+    for (SInt16 i = 0; i < 3; ++i) {
+        windows.push_back(MakeWindow(SInt16(41 + 60 * i), SInt16(63 + 30 * i), 200, 120));
+        windows.back()->Open();
+    }
+    driver.RunUntilIdle();
+    ASSERT_EQ(screen.GetPresentedAreas().size(), 1u);
+    const Rect shown = screen.GetPresentedAreas().front();
+    for (TWindow* window : windows) {
+        Rect structure = CWindowManager::Get()->GetStructureRect(window), both;
+        UnionRect(&shown, &structure, &both);
+        EXPECT_EQ(both, shown);
+    }
+    EXPECT_NE(screen.ReadPixels(belowBar).pixels, emptyDesktop);
+
+    for (TWindow* window : windows) window->Close();
+    driver.RunUntilIdle();
+    EXPECT_EQ(screen.ReadPixels(belowBar).pixels, emptyDesktop);
 }
 
 TEST(WindowManager, WindowListsSurviveWindowsClosingWhileWalked) {

@@ -1,0 +1,212 @@
+// The waits of the whole program, as a user meets them: the headless program (vantix --headless
+// --script) run as its own process on a copy of the real views fixture, each against a floor
+// measured in the same run.
+//
+//   tools/bench --benchmark_filter=Program
+//
+// BM_ProgramStartUp: start-up to the first idle against the program loaded and ended (its usage
+// message), "x_loaded_program".
+// BM_ProgramSaveCopy: saving a copy of a 2,000-resource file (the time of a run that saves less
+// that of the same run without the save) against copying the file and flushing it to disk,
+// "x_copy_and_sync".
+// BM_ProgramRezText/N: the Rez text of every view of a file of N 'View' resources (Select All in
+// the view list, Rez Source, quit; less a run that opens the file and quits) per resource,
+// against the same at 200 resources, "x_per_resource_at_200": linear work keeps it near 1.
+//
+// The files are the fixture's 'View' resources repeated under new IDs up to N, the other
+// resources once. Each figure is the best of some rounds. The program is a separate process,
+// so tools/bench --count does not count these (count the program itself with callgrind).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchReport.h"
+#include "framework/menus/CommandStates.h"
+#include "framework/toolbox/ResourceFork.h"
+#include "resources/ApplicationCommands.h"
+
+extern char** environ;
+
+namespace program_bench {
+
+namespace fs = std::filesystem;
+
+const char* const kFixture = VANTIX_SHARED_DIR "/fixtures/views/xpostfacto-views.rsrc";
+
+[[noreturn]] void Abort(const std::string& why) {
+    std::fprintf(stderr, "ProgramBench: %s\n", why.c_str());
+    std::abort();
+}
+
+// The program beside the benchmarks' executable.
+std::string ProgramPath() {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "vantix";
+    if (!fs::exists(program)) Abort("no program at " + program.string());
+    return program.string();
+}
+
+std::string gWorkFolder;  // made when first needed, removed at exit
+
+// A folder of its own for the run's files.
+fs::path WorkFolder() {
+    if (gWorkFolder.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "vantix-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) Abort("cannot make a work folder");
+        gWorkFolder = pattern;
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(gWorkFolder, ignored);
+        });
+    }
+    return gWorkFolder;
+}
+
+std::vector<UInt8> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::vector<UInt8>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) Abort("cannot write " + path.string());
+}
+
+// The fixture with its 'View' resources repeated under new IDs until there are `views` of them.
+fs::path ManyViewsFile(int views) {
+    const fs::path path = WorkFolder() / ("views-" + std::to_string(views) + ".rsrc");
+    if (fs::exists(path)) return path;
+    const std::vector<UInt8> fixture = ReadBytes(kFixture);
+    ResourceForkMap map;
+    std::string why;
+    if (fixture.empty() || ParseResourceFork(fixture, &map, &why) != noErr) Abort("the fixture: " + why);
+    auto viewType = std::find_if(map.types.begin(), map.types.end(), [](auto& t) { return t.type == 'View'; });
+    if (viewType == map.types.end() || viewType->resources.empty()) Abort("the fixture holds no views");
+    const std::vector<ResourceForkEntry> originals = viewType->resources;
+    viewType->resources.clear();
+    for (int i = 0; i < views; ++i) {
+        ResourceForkEntry entry = originals[size_t(i) % originals.size()];
+        entry.id = ResID(2000 + i);
+        if (i >= SInt32(originals.size())) entry.name += " " + std::to_string(i / originals.size());
+        viewType->resources.push_back(entry);
+    }
+    std::vector<UInt8> fork;
+    if (WriteResourceFork(map, &fork, &why) != noErr) Abort("cannot write the views: " + why);
+    WriteBytes(path, fork);
+    return path;
+}
+
+// Runs the program on a script (and files); the run must end well.
+void RunProgram(const std::vector<std::string>& arguments, bool mustSucceed = true) {
+    static const std::string program = ProgramPath();
+    std::vector<std::string> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) Abort("cannot start the program");
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) Abort("lost the program");
+    if (mustSucceed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        Abort("the program failed on: " + arguments.back());
+}
+
+fs::path Script(const std::string& name, const std::string& text) {
+    const fs::path path = WorkFolder() / (name + ".script");
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string Menu(CommandNumber command) { return "menu " + std::to_string(command) + "\n"; }
+
+// The best wall time of `rounds` runs of f.
+template <class F>
+double Best(F&& f, int rounds = 3) {
+    return bench::BestSeconds(f, rounds);
+}
+
+void BM_ProgramStartUp(benchmark::State& state) {
+    const fs::path idle = Script("idle", "wait-idle\nquit\n");
+    const double floor = Best([] { RunProgram({"--headless"}, false); }, 5);
+    double best = 1e9;
+    for (auto _ : state) best = std::min(best, Best([&] { RunProgram({"--headless", "--script", idle}); }, 5));
+    state.counters["startup_ms"] = best * 1e3;
+    bench::ReportRatio(state, "BM_ProgramStartUp", "loaded_program", best / floor);
+}
+
+void BM_ProgramSaveCopy(benchmark::State& state) {
+    const fs::path file = ManyViewsFile(2000);
+    const fs::path copy = WorkFolder() / "copy.rsrc";
+    const fs::path open = Script("open", "wait-idle\nquit\n");
+    const fs::path save = Script("save", "wait-idle\n" + Menu(cSaveCopy) + "put-file " + copy.string() + "\nquit\n");
+    const double floor = Best([&] {
+        fs::remove(copy);
+        fs::copy_file(file, copy);
+        const int fd = ::open(copy.c_str(), O_RDONLY);
+        if (fd < 0 || fsync(fd) != 0) Abort("cannot flush the copy");
+        ::close(fd);
+    });
+    double best = 1e9;
+    for (auto _ : state) {
+        const double opened = Best([&] { RunProgram({"--headless", "--script", open, file}); });
+        const double saved = Best([&] {
+            fs::remove(copy);
+            RunProgram({"--headless", "--script", save, file});
+        });
+        if (!fs::exists(copy)) Abort("no copy was saved");
+        best = std::min(best, std::max(saved - opened, 0.0));
+    }
+    state.counters["save_ms"] = best * 1e3;
+    bench::ReportRatio(state, "BM_ProgramSaveCopy", "copy_and_sync", best / floor);
+}
+
+// The Rez text of every view of a file of `views` resources, less opening it, per resource.
+double RezSecondsPerResource(int views) {
+    const fs::path file = ManyViewsFile(views);
+    const fs::path open = Script("open", "wait-idle\nquit\n");
+    const fs::path rez = Script("rez", "wait-idle\n" + Menu(cSelectAll) + Menu(cShowRez) + "wait-idle\nquit\n");
+    const double opened = Best([&] { RunProgram({"--headless", "--script", open, file}); });
+    const double written = Best([&] { RunProgram({"--headless", "--script", rez, file}); });
+    return std::max(written - opened, 0.0) / views;
+}
+
+void BM_ProgramRezText(benchmark::State& state) {
+    const int views = int(state.range(0));
+    const std::string name = "BM_ProgramRezText/" + std::to_string(views);
+    const double floor = RezSecondsPerResource(200);
+    double best = 1e9;
+    for (auto _ : state) best = std::min(best, RezSecondsPerResource(views));
+    state.counters["ms_per_resource"] = best * 1e3;
+    bench::ReportRatio(state, name.c_str(), "per_resource_at_200", best / floor);
+}
+
+}  // namespace program_bench
+
+using program_bench::BM_ProgramRezText;
+using program_bench::BM_ProgramSaveCopy;
+using program_bench::BM_ProgramStartUp;
+BENCHMARK(BM_ProgramStartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramSaveCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramRezText)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,578 @@
+// Paste and duplicate of views on the worksheet as the user gives them: views clicked, command-C,
+// command-V and command-D typed, the option key held, the Edit menu's Undo and Redo chosen. The
+// resources, texts and identifiers the pasted views take in the target document, the IDs free in
+// both of a document's files, and what a damaged clipboard does.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ProtoApplication.h"
+#include "app/ProtoView.h"
+#include "bedorners/CLSSMgr.h"
+#include "editor/DirectEditText.h"
+#include "editor/DupDragger.h"
+#include "editor/InterAction.h"
+#include "editor/PasteVVV.h"
+#include "editor/UniqueRsrcIDs.h"
+#include "editor/WSPasteCmd.h"
+#include "framework/clipboard/ClipboardMgr.h"
+#include "framework/commands/UndoHandler.h"
+#include "framework/clipboard/Scrap.h"
+#include "framework/views/Button.h"
+#include "framework/views/DeskScrapView.h"
+#include "framework/views/Icon.h"
+#include "framework/views/Picture.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
+#include "framework/views/StaticText.h"
+#include "streams/CLSSData.h"
+#include "tests/app/DocumentTestSupport.h"
+
+namespace paste_test {
+
+using namespace app_test;
+
+std::unique_ptr<TView> Placed(std::unique_ptr<TView> view, IdentifierType id, SInt32 h, SInt32 v, SInt32 width,
+                              SInt32 height) {
+    view->Locate(CLongPoint_AC(h, v), false);
+    view->Resize(CLongPoint_AC(width, height), false);
+    view->SetIdentifier(id);
+    return view;
+}
+
+std::unique_ptr<TView> PlainAt(IdentifierType id, SInt32 h, SInt32 v, SInt32 width, SInt32 height) {
+    return Placed(std::make_unique<TView>(), id, h, v, width, height);
+}
+
+// The window 'View' 128: a group holding a button and a plain view, a picture naming 'PICT' 300,
+// an icon naming 'ICON'/'cicn' 400, a static text, and a plain view 'abcd'.
+std::unique_ptr<TWindow> PasteWindow() {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(360, 240), false);
+    window->SetViewVersion(0x0300);
+    window->SetIdentifier('wind');
+    std::unique_ptr<TView> group = PlainAt('grup', 10, 10, 160, 100);
+    group->AddSubView(Placed(std::make_unique<TButton>(), 'butn', 10, 10, 60, 20).release());
+    group->AddSubView(PlainAt('leaf', 10, 50, 30, 20).release());
+    window->AddSubView(group.release());
+    auto picture = std::make_unique<TPicture>();
+    picture->SetPictureRsrcID(300, false);
+    window->AddSubView(Placed(std::move(picture), 'pict', 200, 10, 40, 30).release());
+    auto icon = std::make_unique<TIcon>();
+    icon->SetIconRsrcID(400, false);
+    window->AddSubView(Placed(std::move(icon), 'icon', 200, 60, 32, 32).release());
+    window->AddSubView(Placed(std::make_unique<TStaticText>(), 'stat', 200, 110, 80, 16).release());
+    window->AddSubView(PlainAt('abcd', 10, 150, 40, 20).release());
+    return window;
+}
+
+std::vector<UInt8> RunOfBytes(size_t count, UInt8 seed) {
+    std::vector<UInt8> bytes(count);
+    for (size_t i = 0; i < count; ++i) bytes[i] = UInt8(seed + i);
+    return bytes;
+}
+
+std::vector<UInt8> HandleBytes(Handle h) {
+    if (!h || !*h) return {};
+    const auto* p = reinterpret_cast<const UInt8*>(*h);
+    return std::vector<UInt8>(p, p + GetHandleSize(h));
+}
+
+std::vector<FileResource> SourceResources() {
+    return {{'View', 128, "Window", ImageOf(*PasteWindow())},
+            {'PICT', 300, "Picture", RunOfBytes(40, 7)},
+            {'ICON', 400, "Mono", RunOfBytes(128, 1)},
+            {'cicn', 400, "Colour", RunOfBytes(90, 3)}};
+}
+
+class WSPasteCmdTest : public WorksheetFixture {
+protected:
+    void Open(const std::vector<FileResource>& resources = SourceResources()) {
+        ASSERT_NE(OpenWorksheet(resources, 128), nullptr);
+        App().PerformAsEvent([&] { fWorksheet->Locate(CLongPoint_AC(240, 80), true); });
+        fDriver->RunUntilIdle();
+    }
+    TProtoView* Proto() const { return fManager->GetProtoView(); }
+    TView* Find(IdentifierType id) const { return Proto()->SearchSubView(id); }
+    bool Enabled(CommandNumber command) {
+        gApplication->SetupTheMenus();
+        return gApplication->CommandEnabled(command);
+    }
+    void Menu(CommandNumber command) { EXPECT_TRUE(fDriver->ChooseMenuCommand(command)) << command; }
+    void CommandKey(char c, UInt16 more = 0) {
+        fDriver->PressKey(UInt8(c), kKeyUnknown, UInt16(kModifierCommand | more));
+    }
+    std::vector<IdentifierType> SubIDs(const TView* view) const {
+        std::vector<IdentifierType> ids;
+        for (SInt32 i = 0; i < view->CountSubViews(); ++i) ids.push_back(view->GetSubView(i)->GetIdentifier());
+        return ids;
+    }
+    TCommand* LastCommand() const { return fWorksheet->GetUndoHandler()->GetLastCommand(); }
+};
+
+TEST_F(WSPasteCmdTest, CopiedViewsPasteIntoTheSelectedViewsSuperviewWithNewIdentifiersAndUndo) {
+    Open();
+    App().PerformAsEvent([&] { dynamic_cast<TCtlMgr*>(Find('butn'))->SetTitle(CStr255_AC("Push"), false); });
+    EXPECT_FALSE(Enabled(cPaste));
+    ClickView('butn');
+    CommandKey('c');
+    ASSERT_NE(dynamic_cast<TPasteVVV*>(gClipboardMgr->GetClipView()), nullptr);
+    // A view of the group selected: the copies go into the group beside it.
+    ClickView('leaf');
+    EXPECT_TRUE(Enabled(cPaste));
+    const SInt32 changes = fManager->GetDocument()->GetChangeCount();
+    CommandKey('v');
+    TView* group = Find('grup');
+    ASSERT_EQ(SubIDs(group), (std::vector<IdentifierType>{'butn', 'leaf', 'but0'}));
+    TView* copy = group->GetSubView(2);
+    EXPECT_EQ(dynamic_cast<TCtlMgr*>(copy)->GetTitle().View(), "Push");
+    // At exactly the frame of the button it copies: moved down and right.
+    EXPECT_EQ(copy->GetLocation(), CLongPoint_AC(20, 20));
+    EXPECT_TRUE(fManager->IsViewSelected(copy));
+    EXPECT_EQ(fManager->CountSelectedViews(true), 1);
+    EXPECT_EQ(fManager->GetSpecialView(), copy);
+    EXPECT_NE(GetInterAction(copy), nullptr);
+    EXPECT_GT(fManager->GetDocument()->GetChangeCount(), changes);
+
+    Menu(cUndo);
+    EXPECT_EQ(SubIDs(group), (std::vector<IdentifierType>{'butn', 'leaf'}));
+    EXPECT_TRUE(IsSelected('leaf'));
+    Menu(cRedo);
+    EXPECT_EQ(SubIDs(group), (std::vector<IdentifierType>{'butn', 'leaf', 'but0'}));
+    EXPECT_EQ(group->GetSubView(2), copy);
+    // Pasted again: another identifier, the stagger past both.
+    CommandKey('v');
+    ASSERT_EQ(group->CountSubViews(), 4);
+    EXPECT_EQ(group->GetSubView(3)->GetIdentifier(), IdentifierType('but1'));
+    EXPECT_EQ(group->GetSubView(3)->GetLocation(), CLongPoint_AC(30, 30));
+
+    // Saved and read back, the pasted views stay.
+    Menu(cSave);
+    App().PerformAsEvent([&] { fWorksheet->CloseByUser(); });
+    fDriver->RunUntilIdle();
+    App().PerformAsEvent([&] { fManager->ReleaseProtoView(); });
+    ASSERT_NE(fManager->GetProtoView(), nullptr);
+    TView* reread = fManager->GetProtoView()->SearchSubView('but0');
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->GetSuperView()->GetIdentifier(), IdentifierType('grup'));
+    EXPECT_NE(fManager->GetProtoView()->SearchSubView('but1'), nullptr);
+}
+
+TEST_F(WSPasteCmdTest, OptionPastesIntoTheSpecialViewAndBeepsOnAScrollBar) {
+    Open();
+    ClickView('abcd');
+    CommandKey('c');
+    ClickView('grup');
+    CommandKey('v', kModifierOption);
+    TView* group = Find('grup');
+    ASSERT_EQ(SubIDs(group), (std::vector<IdentifierType>{'butn', 'leaf', 'abc0'}));
+    // Pasted plainly with the group special, the copy goes beside the group.
+    ClickView('grup');
+    CommandKey('v');
+    EXPECT_EQ(Proto()->GetSubView(Proto()->CountSubViews() - 1)->GetIdentifier(), IdentifierType('abc1'));
+
+    // A scroll bar takes nothing: a beep, no command.
+    App().PerformAsEvent([&] {
+        auto* bar = new TScrollBar();
+        bar->Locate(CLongPoint_AC(300, 150), false);
+        bar->Resize(CLongPoint_AC(16, 60), false);
+        bar->SetIdentifier('sbar');
+        Proto()->AddSubView(bar);
+        AddResponder(bar, fManager, true);
+    });
+    fDriver->RunUntilIdle();
+    ClickView('sbar');
+    ASSERT_TRUE(IsSelected('sbar'));
+    const UInt32 beeps = fAlerts.Beeps();
+    TCommand* before = LastCommand();
+    const SInt32 count = Proto()->CountSubViews();
+    CommandKey('v', kModifierOption);
+    EXPECT_EQ(fAlerts.Beeps(), beeps + 1);
+    EXPECT_EQ(LastCommand(), before);
+    EXPECT_EQ(Proto()->CountSubViews(), count);
+}
+
+TEST_F(WSPasteCmdTest, ViewsOutOfSightMoveSoThatTheTopMostLandsAtTen) {
+    Open();
+    ClickView('abcd');
+    CommandKey('c');
+    // Pasted into the button's group: 'abcd' at (10, 150) lies below the group's 100 pixels.
+    ClickView('grup');
+    CommandKey('v', kModifierOption);
+    TView* pasted = Find('grup')->SearchSubView('abc0');
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->GetLocation(), CLongPoint_AC(10, 10));
+}
+
+TEST_F(WSPasteCmdTest, ACopyEndsAPastesUndo) {
+    Open();
+    ClickView('abcd');
+    CommandKey('c');
+    CommandKey('v');
+    auto* paste = dynamic_cast<TWSPasteCmd*>(LastCommand());
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(fWorksheet->GetUndoHandler()->CanUndo());
+    CommandKey('c');
+    // The paste was committed: what is left to undo is the copy.
+    EXPECT_EQ(dynamic_cast<TWSPasteCmd*>(LastCommand()), nullptr);
+    EXPECT_NE(Find('abc0'), nullptr);
+    // Undone first, then a copy: the paste is dropped, its views freed.
+    const SInt32 count = Proto()->CountSubViews();
+    CommandKey('v');
+    ASSERT_EQ(Proto()->CountSubViews(), count + 1);
+    Menu(cUndo);
+    EXPECT_EQ(Proto()->CountSubViews(), count);
+    ClickView('abcd');
+    CommandKey('c');
+    EXPECT_EQ(Proto()->CountSubViews(), count);
+    EXPECT_FALSE(fWorksheet->GetUndoHandler()->CanRedo());
+}
+
+TEST_F(WSPasteCmdTest, DuplicateCopiesIntoEachOriginalsSuperviewWithItsTitle) {
+    Open();
+    App().PerformAsEvent([&] {
+        dynamic_cast<TCtlMgr*>(Find('butn'))->SetTitle(CStr255_AC("Push"), false);
+        dynamic_cast<TStaticText*>(Find('stat'))->SetText(CStr255_AC("Hello"), false);
+    });
+    EXPECT_FALSE(Enabled(cDuplicate));
+    SelectViews({'pict', 'butn', 'stat'});
+    EXPECT_TRUE(Enabled(cDuplicate));
+    CommandKey('d');
+    TView* group = Find('grup');
+    ASSERT_EQ(SubIDs(group), (std::vector<IdentifierType>{'butn', 'leaf', 'but0'}));
+    EXPECT_EQ(dynamic_cast<TCtlMgr*>(group->GetSubView(2))->GetTitle().View(), "Push");
+    EXPECT_EQ(group->GetSubView(2)->GetLocation(), CLongPoint_AC(20, 20));
+    TView* text = Find('sta0');
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetSuperView(), Proto());
+    EXPECT_EQ(dynamic_cast<TStaticText*>(text)->GetText().View(), "Hello");
+    auto* picture = dynamic_cast<TPicture*>(Find('pic0'));
+    ASSERT_NE(picture, nullptr);
+    // A duplicate names the same picture.
+    EXPECT_EQ(picture->GetRsrcID(), 300);
+    EXPECT_EQ(fManager->CountSelectedViews(false), 3);
+    Menu(cUndo);
+    EXPECT_EQ(Find('but0'), nullptr);
+    EXPECT_EQ(Find('pic0'), nullptr);
+    EXPECT_TRUE(IsSelected('butn') && IsSelected('pict') && IsSelected('stat'));
+}
+
+TEST_F(WSPasteCmdTest, TheProtoViewIsNeverDuplicated) {
+    Open();
+    App().PerformAsEvent([&] {
+        fManager->AddViewToSelection(Proto());
+        fManager->AddViewToSelection(Find('abcd'));
+    });
+    TWindow* window = fManager->GetProtoWindow();
+    CommandKey('d');
+    EXPECT_EQ(fManager->GetProtoWindow(), window);
+    EXPECT_NE(Find('abc0'), nullptr);
+    EXPECT_EQ(Find('abc0')->GetSuperView(), Proto());
+}
+
+TEST_F(WSPasteCmdTest, OptionDragMovesTheCopiesAndAnOptionClickLeavesNone) {
+    Open();
+    ClickView('abcd');
+    const SInt32 count = Proto()->CountSubViews();
+    // A click without a drag: no copy, nothing to undo.
+    ClickView('abcd', kModifierOption);
+    EXPECT_EQ(Proto()->CountSubViews(), count);
+    EXPECT_EQ(Find('abc0'), nullptr);
+    EXPECT_FALSE(fWorksheet->GetUndoHandler()->CanUndo());
+
+    DragView('abcd', 30, 20, kModifierOption);
+    TView* copy = Find('abc0');
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetLocation(), CLongPoint_AC(40, 170));
+    EXPECT_EQ(Find('abcd')->GetLocation(), CLongPoint_AC(10, 150));
+    EXPECT_TRUE(fManager->IsViewSelected(copy));
+    EXPECT_FALSE(IsSelected('abcd'));
+    ASSERT_NE(dynamic_cast<TDupDragger*>(LastCommand()), nullptr);
+    Menu(cUndo);
+    EXPECT_EQ(Find('abc0'), nullptr);
+    Menu(cRedo);
+    ASSERT_EQ(Find('abc0'), copy);
+    EXPECT_EQ(copy->GetLocation(), CLongPoint_AC(40, 170));
+    // Another command drops the dragger and its duplicate with it.
+    ClickView('abcd');
+    CommandKey('d');
+    EXPECT_NE(Find('abc1'), nullptr);
+}
+
+TEST_F(WSPasteCmdTest, AWindowComesWithItsViewsAndUndoBringsTheFormerBack) {
+    Open();
+    TWindow* former = fManager->GetProtoWindow();
+    ASSERT_NE(former, nullptr);
+    // The sizer selects the proto view: the copy takes the window.
+    const CLongPoint_AC size = former->GetSize();
+    fDriver->Click(CTestDriver::GlobalPoint(Proto(), CLongPoint_AC(size.h + 1, size.v + 1)));
+    ASSERT_TRUE(fManager->IsViewSelected(Proto()));
+    CommandKey('c');
+    ClickView('abcd');
+    CommandKey('v');
+    TWindow* pasted = fManager->GetProtoWindow();
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted, former);
+    Menu(cUndo);
+    EXPECT_EQ(fManager->GetProtoWindow(), former);
+    Menu(cRedo);
+    EXPECT_EQ(fManager->GetProtoWindow(), pasted);
+    Menu(cUndo);
+    EXPECT_EQ(fManager->GetProtoWindow(), former);
+    // Dropped undone, it frees the pasted window, never the former one.
+    ClickView('abcd');
+    CommandKey('d');
+    EXPECT_EQ(fManager->GetProtoWindow(), former);
+}
+
+// A clipboard whose views are damaged, or that holds only text, gives no command and changes
+// nothing; a damaged one says why.
+TEST_F(WSPasteCmdTest, AHostileClipboardChangesNothing) {
+    Open();
+    const struct {
+        const char* what;
+        std::vector<UInt8> image;
+        bool alert;
+    } rows[] = {
+        {"a one-byte image", {0x03}, true},
+        {"a version word only", {0x03, 0x00}, true},
+        {"a version word and garbage", {0x03, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x01}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        App().PerformAsEvent([&] {
+            auto* clip = new TPasteVVV();
+            Handle h = NewHandle(Size(row.image.size()));
+            std::memcpy(*h, row.image.data(), row.image.size());
+            clip->SetViewRsrcHdl(h);
+            gClipboardMgr->ClaimClipboard(clip);
+        });
+        ClickView('leaf');
+        fAlerts.clear();
+        const SInt32 count = Proto()->CountSubViews();
+        const SInt32 inGroup = Find('grup')->CountSubViews();
+        CommandKey('v');
+        EXPECT_EQ(Proto()->CountSubViews(), count);
+        EXPECT_EQ(Find('grup')->CountSubViews(), inGroup);
+        EXPECT_EQ(!fAlerts.empty(), row.alert);
+        EXPECT_EQ(dynamic_cast<TWSPasteCmd*>(LastCommand()), nullptr);
+        EXPECT_TRUE(IsSelected('leaf'));
+    }
+}
+
+// The free-ID table: each row puts resources in the scratch file and the document's file and asks
+// for an ID.
+TEST_F(WSPasteCmdTest, IDsAreFreeInBothFilesOfTheDocument) {
+    Open({{'View', 128, "Window", ImageOf(*PasteWindow())},
+          {'PICT', 128, "In the file", {1}},
+          {'cicn', 128, "Colour", {2}},
+          {'MENU', 202, "Menu", {0, 202}},
+          {'CMNU', 210, "Colour menu", {0, 210}}});
+    TProtoDocument& document = *fManager->GetDocument();
+    App().PerformAsEvent([&] {
+        for (ResID id : {200, 201}) {
+            OwnedHandle menu(NewHandle(2));
+            document.AddHandleToScratchAsResource(menu.get(), 'MENU', id, CStr255_AC("Scratch"));
+        }
+    });
+    EXPECT_EQ(UniqueIDForRefNum(kResFileNotOpened, 'PICT', 128), 128);
+    EXPECT_EQ(UniqueIDForRefNum(document.GetDocumentRefNum(), 'PICT', 129), 129);
+    for (int draw = 0; draw < 20; ++draw) {
+        SCOPED_TRACE(draw);
+        const ResID picture = UniqueIDForResType(document, 'PICT', 128);
+        EXPECT_GE(picture, 128);
+        EXPECT_NE(picture, 128);
+        EXPECT_NE(picture, 200);
+        EXPECT_NE(picture, 202);
+        EXPECT_EQ(document.GetSDResource('PICT', picture), nullptr);
+        EXPECT_NE(GetOtherUniqueID(document, 'ICON', 'cicn', 128), 128);
+    }
+    EXPECT_EQ(GetOtherUniqueID(document, 'ICON', 'cicn', 129), 129);
+    EXPECT_EQ(UniqueIDForResType(document, '    ', 77), 77);
+    EXPECT_EQ(GetMenuUniqueID(document, 200), 203);
+    // A 'CMNU' keeps its ID from a pasted menu as a 'MENU' does.
+    EXPECT_EQ(GetMenuUniqueID(document, 210), 211);
+    EXPECT_EQ(GetMenuUniqueID(document, 220), 220);
+}
+
+// Two copied views that both bear the tree's identifier 'abcd': the first takes 'abc0', the second,
+// finding 'abc0' on the clip, 'abcA'. A view whose identifier is blank keeps it.
+TEST_F(WSPasteCmdTest, ViewsOfTheClipTakeIdentifiersFreeInTheTreeAndAmongThemselves) {
+    auto window = PasteWindow();
+    window->AddSubView(PlainAt('abcd', 100, 150, 40, 20).release());
+    window->AddSubView(PlainAt('    ', 100, 190, 40, 20).release());
+    Open({{'View', 128, "Window", ImageOf(*window)}});
+    App().PerformAsEvent([&] {
+        fManager->ClearSelections();
+        for (SInt32 i = 0; i < Proto()->CountSubViews(); ++i) {
+            TView* view = Proto()->GetSubView(i);
+            if (view->GetIdentifier() == 'abcd' || view->GetIdentifier() == '    ') fManager->AddViewToSelection(view);
+        }
+    });
+    ASSERT_EQ(fManager->CountSelectedViews(false), 3);
+    CommandKey('c');
+    const SInt32 count = Proto()->CountSubViews();
+    ClickView('grup');
+    CommandKey('v');
+    ASSERT_EQ(Proto()->CountSubViews(), count + 3);
+    std::vector<IdentifierType> pasted;
+    for (SInt32 i = count; i < Proto()->CountSubViews(); ++i) pasted.push_back(Proto()->GetSubView(i)->GetIdentifier());
+    EXPECT_EQ(pasted, (std::vector<IdentifierType>{'abc0', 'abcA', '    '}));
+}
+
+TEST_F(WSPasteCmdTest, SeedsSkipTheLettersThatLookLikeDigits) {
+    const struct { char seed, next; } rows[] = {{'A', 'B'}, {'N', 'P'}, {'Z', 'a'}, {'k', 'm'}, {'z', 'A'}, {'y', 'z'}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.seed);
+        EXPECT_EQ(TWSPasteCmd::SUCC_Seed(row.seed), row.next);
+    }
+}
+
+// Copied in one document and pasted into another: the picture and the icon come along under IDs
+// free there, the other document's own resources stay as they were.
+TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
+    Open();
+    // The document's own template of the icon's class travels with it.
+    App().PerformAsEvent([&] {
+        auto tmpl = std::make_unique<CLSSData>();
+        tmpl->fName = CStr255_AC("TIcon");
+        tmpl->fBaseClassName = CStr255_AC("TControl");
+        tmpl->fRsrcID = 320;
+        fManager->GetDocument()->GetTemplates()->AddCLSSTemplate(std::move(tmpl));
+    });
+    SelectViews({'pict', 'icon'});
+    CommandKey('c');
+    CVBCManager* source = fManager;
+    // The other document has its own 'PICT' 300 and 'ICON' 400.
+    TProtoDocument* other =
+        DocumentFixture::Open(MakeFile("Other.rsrc", {{'View', 128, "Other", ImageOf(*WindowTree())},
+                                                      {'PICT', 300, "Theirs", RunOfBytes(10, 99)},
+                                                      {'ICON', 400, "Theirs", RunOfBytes(128, 50)}}));
+    ASSERT_NE(other, nullptr);
+    fManager = Manager(*other, 'View', 128);
+    ASSERT_NE(fManager, nullptr);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+    ASSERT_NE(fWorksheet, nullptr);
+    ASSERT_NE(fManager, source);
+    ClickView('butA');
+    CommandKey('v');
+    auto* picture = dynamic_cast<TPicture*>(Find('pict'));
+    auto* icon = dynamic_cast<TIcon*>(Find('icon'));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(picture->GetRsrcID(), 300);
+    EXPECT_NE(icon->GetIconRsrcID(), 400);
+    EXPECT_EQ(HandleBytes(other->GetSDResource('PICT', picture->GetRsrcID())), RunOfBytes(40, 7));
+    EXPECT_EQ(HandleBytes(other->GetSDResource('ICON', icon->GetIconRsrcID())), RunOfBytes(128, 1));
+    EXPECT_EQ(HandleBytes(other->GetSDResource('cicn', icon->GetIconRsrcID())), RunOfBytes(90, 3));
+    // The colour form came last: the icon shows it.
+    EXPECT_TRUE(icon->GetPreferColor());
+    EXPECT_NE(other->GetTemplates()->FindCLSSTemplate(CStr255_AC("TIcon")), 0);
+    EXPECT_EQ(HandleBytes(other->GetSDResource('PICT', 300)), RunOfBytes(10, 99));
+    EXPECT_EQ(HandleBytes(other->GetSDResource('ICON', 400)), RunOfBytes(128, 50));
+}
+
+// Another program's picture on the clipboard, a picture view alone selected: the view takes it
+// under an ID free in the document; undo and redo swap picture and ID; dropped undone it leaves
+// nothing behind.
+TEST_F(WSPasteCmdTest, APicturePasteSwapsPictureAndIDOnUndoAndRedo) {
+    Open();
+    TProtoDocument& document = *fManager->GetDocument();
+    auto offerPicture = [&](const std::vector<UInt8>& bytes) {
+        App().PerformAsEvent([&] {
+            gClipboardMgr->ClaimClipboard(new TDeskScrapView());
+            CScrap& scrap = gClipboardMgr->GetScrap();
+            scrap.Zero();
+            scrap.Put('PICT', bytes.data(), Size(bytes.size()));
+        });
+    };
+    offerPicture(RunOfBytes(30, 40));
+    ClickView('abcd');
+    EXPECT_FALSE(Enabled(cPaste));
+    ClickView('pict');
+    ASSERT_TRUE(Enabled(cPaste));
+    CommandKey('v');
+    auto* picture = dynamic_cast<TPicture*>(Find('pict'));
+    ASSERT_NE(picture, nullptr);
+    const ResID pasted = picture->GetRsrcID();
+    EXPECT_GE(pasted, 128);
+    EXPECT_NE(pasted, 300);
+    EXPECT_NE(pasted, 200);
+    EXPECT_NE(pasted, 202);
+    EXPECT_EQ(HandleBytes(document.GetSDResource('PICT', pasted)), RunOfBytes(30, 40));
+    EXPECT_EQ(HandleBytes(document.GetSDResource('PICT', 300)), RunOfBytes(40, 7));
+    Menu(cUndo);
+    EXPECT_EQ(picture->GetRsrcID(), 300);
+    EXPECT_EQ(document.GetSDResource('PICT', pasted), nullptr);
+    Menu(cRedo);
+    EXPECT_EQ(picture->GetRsrcID(), pasted);
+    EXPECT_EQ(HandleBytes(document.GetSDResource('PICT', pasted)), RunOfBytes(30, 40));
+    // Undone and dropped by the next command: the old picture stays, nothing is written.
+    Menu(cUndo);
+    ClickView('abcd');
+    CommandKey('d');
+    EXPECT_EQ(picture->GetRsrcID(), 300);
+    EXPECT_EQ(document.GetSDResource('PICT', pasted), nullptr);
+
+    // An empty picture: warning 7.
+    offerPicture({});
+    ClickView('pict');
+    fAlerts.clear();
+    CommandKey('v');
+    EXPECT_FALSE(fAlerts.empty());
+}
+
+// While a title is edited in place, command-V belongs to the text: no views are pasted. Nor are they
+// in run mode, where the tree is live.
+TEST_F(WSPasteCmdTest, NoViewsArePastedWhileATitleIsEditedInPlaceNorInRunMode) {
+    Open();
+    ClickView('abcd');
+    CommandKey('c');
+    ClickView('butn');
+    EXPECT_TRUE(Enabled(cPaste));
+    fDriver->PressKey(kCharReturn, kKeyReturn);
+    ASSERT_NE(gCurrentDET, nullptr);
+    const SInt32 count = Proto()->CountSubViews();
+    CommandKey('v');
+    EXPECT_EQ(Proto()->CountSubViews(), count);
+    EXPECT_EQ(Find('abc0'), nullptr);
+    App().PerformAsEvent([&] { CleanUpDET(); });
+    fDriver->RunUntilIdle();
+    gEditMode = false;
+    EXPECT_FALSE(Enabled(cPaste));
+    EXPECT_FALSE(Enabled(cDuplicate));
+    gEditMode = true;
+}
+
+// Text alone on the clipboard with a button special: nothing to paste, no command, no change.
+TEST_F(WSPasteCmdTest, TextAloneOnTheClipboardPastesNothing) {
+    Open();
+    App().PerformAsEvent([&] {
+        gClipboardMgr->ClaimClipboard(new TDeskScrapView());
+        CScrap& scrap = gClipboardMgr->GetScrap();
+        scrap.Zero();
+        scrap.Put('TEXT', "words", 5);
+    });
+    ClickView('butn');
+    EXPECT_FALSE(Enabled(cPaste));
+    TCommand* before = LastCommand();
+    const SInt32 count = Find('grup')->CountSubViews();
+    fDriver->ChooseMenuCommand(cPaste);
+    CommandKey('v');
+    EXPECT_EQ(LastCommand(), before);
+    EXPECT_EQ(Find('grup')->CountSubViews(), count);
+    // Made all the same (a menu that was enabled a moment before), the command refuses.
+    App().PerformAsEvent([&] {
+        try {
+            TWSPasteCmd paste(cPaste, false, fManager, true);
+            ADD_FAILURE() << "a paste was made";
+        } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), kNothingToPasteErr); }
+    });
+}
+
+}  // namespace paste_test
