@@ -2,9 +2,13 @@
 
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
+#include "attributes/ControlBlocks.h"
+#include "attributes/GridBlocks.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
+#include "attributes/ScrollerBlocks.h"
+#include "attributes/TextBlocks.h"
 #include "attributes/ViewBlocks.h"
 #include "attributes/WindowBlocks.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -21,6 +25,28 @@ const BlockLayoutEntry kBlockLayouts[] = {
     Entry<TDialogViewBlock>("TDialogViewBlock"),
     Entry<TIncludeViewBlock>("TIncludeViewBlock"),
     Entry<TViewBlockThree>("TViewBlockThree"),
+    Entry<TControlBlock>("TControlBlock"),
+    Entry<TControlBlockThree>("TControlBlockThree"),
+    Entry<TButtonBlock>("TButtonBlock"),
+    Entry<TButtonBlockThree>("TButtonBlockThree"),
+    Entry<TCheckBoxBlock>("TCheckBoxBlock"),
+    Entry<TCheckBoxBlockThree>("TCheckBoxBlockThree"),
+    Entry<TClusterBlock>("TClusterBlock"),
+    Entry<TClusterBlockThree>("TClusterBlockThree"),
+    Entry<TStaticTextBlock>("TStaticTextBlock"),
+    Entry<TStaticTextBlockThree>("TStaticTextBlockThree"),
+    Entry<TEditTextBlock>("TEditTextBlock"),
+    Entry<TNumberTextBlock>("TNumberTextBlock"),
+    Entry<TTEViewBlock>("TTEViewBlock"),
+    Entry<TTEViewBlockThree>("TTEViewBlockThree"),
+    Entry<TGridViewBlock>("TGridViewBlock"),
+    Entry<TTextGridViewBlock>("TTextGridViewBlock"),
+    Entry<TTextGridViewBlockThree>("TTextGridViewBlockThree"),
+    Entry<TTextListViewBlock>("TTextListViewBlock"),
+    Entry<TScrollerBlock>("TScrollerBlock"),
+    Entry<TScrollerBlockThree>("TScrollerBlockThree"),
+    Entry<TScrollBarBlock>("TScrollBarBlock"),
+    Entry<TScrollBarBlockThree>("TScrollBarBlockThree"),
     Entry<TWindowBlock>("TWindowBlock"),
     Entry<TWindowBlockThree>("TWindowBlockThree"),
 };
@@ -41,12 +67,34 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TBlock>("TBlock");
     CClassRegistration_AC::RegisterClass_AC<TViewBlock>("TViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TWindowBlock>("TWindowBlock");
+    CClassRegistration_AC::RegisterClass_AC<TButtonBlock>("TButtonBlock");
+    CClassRegistration_AC::RegisterClass_AC<TControlBlock>("TControlBlock");
+    CClassRegistration_AC::RegisterClass_AC<TCheckBoxBlock>("TCheckBoxBlock");
+    CClassRegistration_AC::RegisterClass_AC<TStaticTextBlock>("TStaticTextBlock");
+    CClassRegistration_AC::RegisterClass_AC<TEditTextBlock>("TEditTextBlock");
+    CClassRegistration_AC::RegisterClass_AC<TNumberTextBlock>("TNumberTextBlock");
+    CClassRegistration_AC::RegisterClass_AC<TScrollBarBlock>("TScrollBarBlock");
+    CClassRegistration_AC::RegisterClass_AC<TClusterBlock>("TClusterBlock");
     CClassRegistration_AC::RegisterClass_AC<TNoDataBlock>("TNoDataBlock");
     CClassRegistration_AC::RegisterClass_AC<TColorBox>("TColorBox");
     CClassRegistration_AC::RegisterClass_AC<TDialogViewBlock>("TDialogViewBlock");
+    CClassRegistration_AC::RegisterClass_AC<TScrollerBlock>("TScrollerBlock");
+    CClassRegistration_AC::RegisterClass_AC<TGridViewBlock>("TGridViewBlock");
+    CClassRegistration_AC::RegisterClass_AC<TTextGridViewBlock>("TTextGridViewBlock");
+    CClassRegistration_AC::RegisterClass_AC<TTextListViewBlock>("TTextListViewBlock");
+    CClassRegistration_AC::RegisterClass_AC<TTEViewBlock>("TTEViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TIncludeViewBlock>("TIncludeViewBlock");
+    CClassRegistration_AC::RegisterClass_AC<TClusterBlockThree>("TClusterBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TCheckBoxBlockThree>("TCheckBoxBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TButtonBlockThree>("TButtonBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TLabelCluster>("TLabelCluster");
+    CClassRegistration_AC::RegisterClass_AC<TStaticTextBlockThree>("TStaticTextBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TViewBlockThree>("TViewBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TControlBlockThree>("TControlBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TScrollerBlockThree>("TScrollerBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TWindowBlockThree>("TWindowBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TTEViewBlockThree>("TTEViewBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TTextGridViewBlockThree>("TTextGridViewBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TScrollBarBlockThree>("TScrollBarBlockThree");
     RegisterAttributesWindowMaker();
 }

@@ -8,6 +8,7 @@
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/WindowKinds.h"
+#include "attributes/ControlBlocks.h"
 #include "attributes/ViewBlocks.h"
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
@@ -318,6 +319,11 @@ void TAttributesView::DoKeyEvent(TToolboxEvent* event) {
 
 void TAttributesView::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
     TDialogView::DoEvent(eventNumber, source, event);
+    auto* control = dynamic_cast<TView*>(source);
+    if (eventNumber != mButtonHit || !control) return;
+    const IdentifierType pressed = control->GetIdentifier();
+    if (pressed == kMakeDefaultID || pressed == kUnDefaultID)
+        HandleDefaultButton(*this, pressed, fManager && fManager->GetRsrcType() == kViewResourceType);
 }
 
 // --- TAttributesWindow ---

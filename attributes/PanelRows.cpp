@@ -1,9 +1,12 @@
 #include "attributes/PanelRows.h"
 
 #include "app/RsrcUtilities.h"
+#include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/Radio.h"
 #include "framework/views/EditText.h"
 #include "framework/views/Popup.h"
 #include "framework/views/StaticText.h"
@@ -20,6 +23,9 @@ bool IsPanelControl(const TView* view, PanelControl control) {
         case PanelControl::kButton: return dynamic_cast<const TButton*>(view) != nullptr;
         case PanelControl::kColorBox: return dynamic_cast<const TColorBox*>(view) != nullptr;
         case PanelControl::kPatternEdit: return dynamic_cast<const TPatternEdit*>(view) != nullptr;
+        case PanelControl::kLabelCluster: return dynamic_cast<const TLabelCluster*>(view) != nullptr;
+        case PanelControl::kCluster: return dynamic_cast<const TCluster*>(view) != nullptr;
+        case PanelControl::kRadio: return dynamic_cast<const TRadio*>(view) != nullptr;
     }
     return false;
 }

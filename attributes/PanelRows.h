@@ -28,6 +28,9 @@ enum class PanelControl : UInt8 {
     kButton,
     kColorBox,
     kPatternEdit,
+    kLabelCluster,  // a title's text, list ID and index
+    kCluster,
+    kRadio,  // one of a cluster's choices
 };
 
 // A control as the contract sees it: identifier and kind.

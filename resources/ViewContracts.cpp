@@ -333,7 +333,7 @@ std::span<const ViewResourceContract> ApplicationViewContracts() {
         {1204, "TView", {{'dfID', "TEditText"}, {'cnID', "TEditText"}}, "TDialogViewBlock"},
         {1205, "TView", Radios('JUST', {'SYSR', 'CENR', 'RGTR', 'LFTR'}), "TStaticTextBlock"},
         {1206, "TView", {{'MAXC', "TNumberText"}}, "TEditTextBlock"},
-        {1207, "TView", kLimits, "TNumberTextBlock"},
+        {1207, "TView", Join({kLimits, kLabelCluster}), "TNumberTextBlock"},
         {1208, "TView", Join({kPickedResource, {{'PCLR', "TCheckBox"}}}), "TPatternBlock"},
         {1209, "TView", Join({kPickedResource, {{'LOFF', "TNumberText"}, {'CURI', "TNumberText"}}}), "TPopupBlock"},
         {1210, "TView", kPickedResource, "TPictureBlock"},

@@ -2,6 +2,7 @@
 // fields, the drawing environments, the adorner lists with their adorners, and the behaviors.
 #include <string>
 
+#include "framework/views/ControlMessages.h"
 #include "app/Prefs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
@@ -20,43 +21,6 @@ std::string_view KeywordFor(SInt32 value, SInt32 first, const std::string_view (
     return words[value - first];
 }
 
-constexpr std::string_view kControlMessages[] = {"mNoHit",
-                                                 "mOKHit",
-                                                 "mCancelHit",
-                                                 "mButtonHit",
-                                                 "mCheckBoxHit",
-                                                 "mClusterHit",
-                                                 "mEditTextHit",
-                                                 "mIconHit",
-                                                 "mListItemHit",
-                                                 "mListScrollBarHit",
-                                                 "mPictureHit",
-                                                 "mPopupHit",
-                                                 "mRadioHit",
-                                                 "mStaticTextHit",
-                                                 "mHScrollBarHit",
-                                                 "mVScrollBarHit",
-                                                 "mEditTabKey",
-                                                 "mEditReturnKey",
-                                                 "mEditEnterKey",
-                                                 "mPatternHit",
-                                                 "mControlHit",
-                                                 "mCancelKey",
-                                                 "mDefaultKey",
-                                                 "mSmallIconHit",
-                                                 "mBecameWindowTarget",
-                                                 "mResignedWindowTarget",
-                                                 "mBecameTarget",
-                                                 "mResignedTarget",
-                                                 "mClosed",
-                                                 "mAboutToLoseControl",
-                                                 "mScrapChanged",
-                                                 "mTurnOn",
-                                                 "mTurnOff",
-                                                 "mToggle",
-                                                 "mDismiss",
-                                                 "mFreeClipboardView",
-                                                 "mClipViewChanged"};
 constexpr std::string_view kSharedAdornerNames[] = {"DimAdorner",      "DrawAdorner",  "EraseAdorner",
                                                     "HiliteAdorner",   "PrintAdorner", "ResizeIconAdorner",
                                                     "SelectionAdorner"};
@@ -130,7 +94,7 @@ void CWriteRezThreeOh::WriteOutFontInfo(SInt16 textStyleID) {
 
 void CWriteRezThreeOh::Write_ControlTemplate() {
     const SInt32 message = ReadLong();
-    if (std::string_view word = KeywordFor(message, 0, kControlMessages); !word.empty())
+    if (std::string_view word = KeywordFor(message, 0, kControlMessageNames); !word.empty())
         WriteKeyword(word);
     else
         WriteNum(message);

@@ -10,6 +10,7 @@
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacRoman.h"
 #include "framework/toolbox/Rects.h"
+#include "framework/views/Popup.h"
 #include "framework/views/View.h"
 #include "framework/windows/WindowManager.h"
 
@@ -106,18 +107,33 @@ Point CTestDriver::CenterOf(const TView* view) {
     return GlobalPoint(view, CLongPoint_AC(view->GetSize().h / 2, view->GetSize().v / 2));
 }
 
-std::optional<Point> CTestDriver::Locate(const CViewPoint& point) const {
+TView* CTestDriver::FindView(const CViewPoint& point) const {
     CWindowManager* windows = CWindowManager::Get();
-    if (!windows || point.path.empty()) return std::nullopt;
-    auto find = [&](const TView* view) {
+    if (!windows || point.path.empty()) return nullptr;
+    auto find = [&](TView* view) {
         for (size_t i = 0; view && i < point.path.size(); ++i)
             view = i == 0 && view->GetIdentifier() == point.path[i] ? view : view->SearchSubView(point.path[i]);
         return view;
     };
     // The front window the user works in; a floating palette over it is looked in after it.
-    const TView* view = find(windows->FrontDocumentWindow());
+    TView* view = find(windows->FrontDocumentWindow());
     for (TWindow* window : windows->GetWindows())
         if (!view && window->IsFloating() && window->IsShown()) view = find(window);
+    return view;
+}
+
+bool CTestDriver::ChoosePopupItem(const CViewPoint& point, SInt16 item) {
+    auto* popup = dynamic_cast<TPopup*>(FindView(point));
+    if (!popup) return false;
+    const std::optional<Point> release = popup->GetItemPoint(item);
+    if (!release) return false;
+    fInput.Drag(CenterOf(popup), *release, 3);
+    RunUntilIdle();
+    return true;
+}
+
+std::optional<Point> CTestDriver::Locate(const CViewPoint& point) const {
+    const TView* view = FindView(point);
     if (!view) return std::nullopt;
     Point where = CenterOf(view);
     where.h = SInt16(where.h + point.dh);
@@ -278,6 +294,7 @@ const char* CTestScript::Help() {
     return "A script holds one command a line ('#' starts a comment):\n"
            "  menu N           choose the menu command N\n"
            "  pick N           choose the menu command N through the menu bar with the mouse\n"
+           "  pick POINT N     press on the popup at the view point (@ID) and choose its item N\n"
            "  click POINT      click at the point: X Y on the screen, or @ID for the centre of the front\n"
            "                   window's view with that four-character identifier (the first, depth\n"
            "                   first), @A/B for B inside A, and either moved: @ID+DX+DY, @ID-3+10;\n"
@@ -325,6 +342,11 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
             if (ok)
                 step.numbers[0] = SInt32((UInt32(UInt8(code[0])) << 24) | (UInt32(UInt8(code[1])) << 16) |
                                          (UInt32(UInt8(code[2])) << 8) | UInt32(UInt8(code[3])));
+        } else if (step.verb == "pick" && !step.argument.empty() && step.argument[0] == '@') {
+            const std::vector<std::string> words = Words(step.argument);
+            size_t index = 0;
+            ok = ParsePoint(words, &index, &step) && index + 1 == words.size() &&
+                 ParseNumber(words[index], &step.numbers[0]);
         } else if (step.verb == "menu" || step.verb == "pick" || step.verb == "answer") {
             ok = ParseNumber(step.argument, &step.numbers[0]);
         } else if (step.verb == "where") {
@@ -473,8 +495,9 @@ IdentifierType CTestScript::AwaitAnswer(CTestDriver& driver, TWindow& window,
             fAnswers.pop_front();
             return IdentifierType(answer);
         }
-        if (fNext >= fSteps.size() || fSteps[fNext].verb == "menu" || fSteps[fNext].verb == "pick" ||
-            fSteps[fNext].verb == "quit")
+        // A popup of the dialog is picked in it; a menu pick goes past it.
+        const bool menuPick = fNext < fSteps.size() && fSteps[fNext].verb == "pick" && !fSteps[fNext].viewPoint;
+        if (fNext >= fSteps.size() || fSteps[fNext].verb == "menu" || menuPick || fSteps[fNext].verb == "quit")
             return GetPosedFileDialog() ? IdentifierType(kFileDialogCancel) : window.GetCancelItemID();
         const Step& step = fSteps[fNext++];
         if (!RunStep(driver, step, log)) fStatus = kFailed;
@@ -487,6 +510,11 @@ bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::func
     const std::string where = "line " + std::to_string(step.line) + ": ";
     if (step.verb == "menu") {
         if (!driver.ChooseMenuCommand(step.numbers[0])) log(where + "command " + step.argument + " is not enabled");
+    } else if (step.verb == "pick" && step.viewPoint) {
+        if (!driver.ChoosePopupItem(*step.viewPoint, SInt16(step.numbers[0]))) {
+            log(where + "no popup with an item " + std::to_string(step.numbers[0]) + " at " + step.argument);
+            return false;
+        }
     } else if (step.verb == "pick") {
         if (!driver.PickMenuItem(step.numbers[0])) log(where + "command " + step.argument + " is in no menu");
     } else if (step.verb == "click") {

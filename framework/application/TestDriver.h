@@ -51,6 +51,9 @@ public:
     // A click on a point of the front window given as CViewPoint's text ("@SAVE", "@list/vscr+0-20");
     // false, with nothing played, when the text is not such a point or no view answers it.
     bool ClickAt(const std::string& viewPoint, SInt16 clicks = 1, UInt16 modifiers = 0);
+    // The popup at the view point pressed, and released on item `item` of its menu; false,
+    // with nothing played, when the point names no popup or the menu has no such item.
+    bool ChoosePopupItem(const CViewPoint& popup, SInt16 item);
     // Pressed at `from`, held still `holdTicks` ticks, moved in `steps` to `to` and released.
     void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0, UInt32 holdTicks = 0);
     void PressKey(UInt8 charCode, UInt8 keyCode = kKeyUnknown, UInt16 modifiers = 0);
@@ -68,6 +71,9 @@ public:
     // The screen point of a view point in the front window (the front one that is not floating,
     // then the floating palettes); nothing when a view of its path is missing.
     std::optional<Point> Locate(const CViewPoint& point) const;
+    // The view a view point names in the front window (then in the floating palettes); null when
+    // a view of its path is missing.
+    TView* FindView(const CViewPoint& point) const;
 
     // Modal windows are answered by the responder until the driver goes.
     void AnswerModals(ModalResponder responder);
@@ -83,7 +89,7 @@ private:
 };
 
 // A script of gestures for a driver, one a line: "menu N", "pick N" (the same through the menu
-// bar with the mouse), "click POINT", "drag POINT POINT" (with "hold N" after the points the
+// bar with the mouse), "pick POINT N" (item N of the popup at the point, with the mouse), "click POINT", "drag POINT POINT" (with "hold N" after the points the
 // button stays still N ticks before the pointer moves), "key NAME" (return, enter, tab,
 // escape, delete or backspace, left, right, up, down, f5 to f12, or one character), each
 // followed by modifier words (shift, option, command; double for a double click), "tool N" (the

@@ -361,10 +361,8 @@ void TMenuBar::DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem) 
 SInt16 TMenuBar::TrackMenu(Menu& menu, Point topLeft, Point start, bool fromBar, SInt16 barIndex) {
     CWindowManager* wm = CWindowManager::Get();
     if (!fScreen || !wm) return 0;
-    Rect rect = MenuRectAt(menu, topLeft);
+    Rect rect = PlacedMenuRect(menu, topLeft);
     Rect screen = fScreen->GetBounds();
-    if (rect.bottom > screen.bottom) OffsetRect(&rect, 0, screen.bottom - rect.bottom);
-    if (rect.right > screen.right) OffsetRect(&rect, screen.right - rect.right - 1, 0);
     // The menu and its shadow.
     Rect shown = Outset(rect, 0, 0, 1, 1);
     SInt16 hilited = 0;
@@ -417,16 +415,34 @@ CommandNumber TMenuBar::TrackClick(Point where) {
     return 0;
 }
 
+Point TMenuBar::PopUpTopLeft(const Menu& menu, SInt16 top, SInt16 left, SInt16 popUpItem) const {
+    SInt32 offset = 0;
+    for (SInt16 i = 1; i < popUpItem && i <= CountItems(menu); ++i) offset += ItemHeight(menu.items[size_t(i - 1)]);
+    return MakePoint(std::max<SInt32>(top - offset - 1, kMenuBarHeight), left);
+}
+
+Rect TMenuBar::PlacedMenuRect(const Menu& menu, Point topLeft) const {
+    Rect rect = MenuRectAt(menu, topLeft);
+    if (!fScreen) return rect;
+    Rect screen = fScreen->GetBounds();
+    if (rect.bottom > screen.bottom) OffsetRect(&rect, 0, screen.bottom - rect.bottom);
+    if (rect.right > screen.right) OffsetRect(&rect, screen.right - rect.right - 1, 0);
+    return rect;
+}
+
+Point TMenuBar::PopUpItemPoint(const Menu& menu, SInt16 top, SInt16 left, SInt16 popUpItem, SInt16 item) const {
+    const Rect rect = PlacedMenuRect(menu, PopUpTopLeft(menu, top, left, popUpItem));
+    SInt32 itemTop = rect.top + 1;
+    for (SInt16 i = 1; i < item && i <= CountItems(menu); ++i) itemTop += ItemHeight(menu.items[size_t(i - 1)]);
+    return MakePoint(itemTop + kItemHeight / 2, (rect.left + rect.right) / 2);
+}
+
 SInt16 TMenuBar::PopUpMenuSelect(SInt16 menuID, SInt16 top, SInt16 left, SInt16 popUpItem) {
     Menu* menu = FindMenu(menuID);
     if (!menu) return 0;
-    SInt32 offset = 0;
-    for (SInt16 i = 1; i < popUpItem && i <= CountItems(*menu); ++i) offset += ItemHeight(menu->items[size_t(i - 1)]);
     Point start;
     GetGlobalMouse(&start);
-    // The chosen item opens over the popup; the menu never covers the menu bar.
-    const SInt32 menuTop = std::max<SInt32>(top - offset - 1, kMenuBarHeight);
-    return TrackMenu(*menu, MakePoint(menuTop, left), start, false, 0);
+    return TrackMenu(*menu, PopUpTopLeft(*menu, top, left, popUpItem), start, false, 0);
 }
 
 CStr255_AC CommandItemText(CommandNumber command) {

@@ -124,8 +124,14 @@ public:
     SInt16 PopUpMenuSelect(SInt16 menuID, SInt16 top, SInt16 left, SInt16 popUpItem);
     // The rectangle a pulled-down menu takes, for a menu at a point.
     Rect MenuRectAt(const Menu& menu, Point topLeft) const;
+    // The middle of item `item`'s line while PopUpMenuSelect shows the menu with these values.
+    Point PopUpItemPoint(const Menu& menu, SInt16 top, SInt16 left, SInt16 popUpItem, SInt16 item) const;
 
 private:
+    // Where PopUpMenuSelect opens the menu: the chosen item over the popup, never over the bar.
+    Point PopUpTopLeft(const Menu& menu, SInt16 top, SInt16 left, SInt16 popUpItem) const;
+    // The menu's rectangle at the point, moved inside the screen.
+    Rect PlacedMenuRect(const Menu& menu, Point topLeft) const;
     SInt16 TrackMenu(Menu& menu, Point topLeft, Point start, bool fromBar, SInt16 barIndex);
     void DrawMenu(const Menu& menu, const Rect& rect, SInt16 hilitedItem);
     Menu* FindMenu(SInt16 menuID);

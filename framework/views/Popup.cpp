@@ -234,6 +234,23 @@ CLongRect_AC TPopup::CalcMinFrame() {
     return CLongRect_AC(fLocation.h, fLocation.v, fLocation.h + width, fLocation.v + height);
 }
 
+std::optional<Point> TPopup::GetItemPoint(SInt16 item) {
+    TMenuBar* bar = TMenuBar::Get();
+    Menu* menu = GetMenuHandle();
+    if (!bar || item < 1 || item > SInt16(menu->items.size())) return std::nullopt;
+    CLongPoint_AC topLeft = MenuTopLeft();
+    return bar->PopUpItemPoint(*menu, SInt16(topLeft.v), SInt16(topLeft.h), std::max<SInt16>(fCurrentItem, 1), item);
+}
+
+CLongPoint_AC TPopup::MenuTopLeft() const {
+    CLongRect_AC box = GetControlRect();
+    Rect qdBox =
+        PopupButtonBox(Rect{SInt16(box.top), SInt16(box.left), SInt16(box.bottom), SInt16(box.right)}, fTitleWidth);
+    CLongPoint_AC topLeft(qdBox.left, qdBox.top);
+    LocalToGlobal(topLeft);
+    return topLeft;
+}
+
 SInt16 TPopup::TrackPopup() {
     TMenuBar* bar = TMenuBar::Get();
     Menu* menu = GetMenuHandle();
@@ -250,11 +267,7 @@ SInt16 TPopup::TrackPopup() {
     bar->InsertHiddenMenu(lent);
     SInt16 chosen = 0;
     try {
-        CLongRect_AC box = GetControlRect();
-        Rect qdBox =
-            PopupButtonBox(Rect{SInt16(box.top), SInt16(box.left), SInt16(box.bottom), SInt16(box.right)}, fTitleWidth);
-        CLongPoint_AC topLeft(qdBox.left, qdBox.top);
-        LocalToGlobal(topLeft);
+        const CLongPoint_AC topLeft = MenuTopLeft();
         chosen = bar->PopUpMenuSelect(id, SInt16(topLeft.v), SInt16(topLeft.h), std::max<SInt16>(fCurrentItem, 1));
     } catch (...) {
         bar->DeleteHiddenMenu(id);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/menus/MenuBar.h"
@@ -82,6 +83,9 @@ public:
     virtual bool DimsWhenEmpty() const { return true; }
     // The item the user chooses from the menu popped up over the control; 0 when none.
     virtual SInt16 TrackPopup();
+    // Where item `item` lies on the screen while the menu is popped up (its line's middle);
+    // nothing without a menu bar or such an item.
+    std::optional<Point> GetItemPoint(SInt16 item);
 
     SInt16 GetTitleWidth() const { return fTitleWidth; }
     void SetTitleWidth(SInt16 width) { fTitleWidth = width; }
@@ -103,6 +107,8 @@ public:
 
 protected:
     void AddResourceItems();
+    // The global top left of the popup's box, where its menu opens.
+    CLongPoint_AC MenuTopLeft() const;
 
     SInt16 fMenuID = kNoResource;
     SInt16 fCurrentItem = 0;

@@ -159,9 +159,11 @@ std::unique_ptr<TView> EditTextBlock(CViewTexts& texts) {
     return Finish(std::move(panel));
 }
 
-std::unique_ptr<TView> NumberTextBlock(CViewTexts& texts) {
+std::unique_ptr<TView> NumberTextBlock(CViewTexts& texts, bool threeOh) {
     Panel panel = NewBlock(texts, "TNumberTextBlock");
     Limits(*panel.form);
+    // The 2.0 static-text panel has no title cluster to show the text the value gives the view.
+    if (!threeOh) LabelCluster(*panel.form);
     return Finish(std::move(panel));
 }
 
@@ -227,10 +229,10 @@ std::unique_ptr<TView> GridViewBlock(CViewTexts& texts) {
     CFormLayout& form = *panel.form;
     form.Number("Rows:", 'rnum', kNumberWidth, 0, 0, 32767);
     form.Number("Row height:", 'rhgt', kNumberWidth, 16, 0, 32767);
-    form.Number("Row inset:", 'rins', kNumberWidth, 0, 0, 32767);
+    form.Number("Row inset:", 'rins', kNumberWidth, 0, -32768, 32767);
     form.Number("Columns:", 'cnum', kNumberWidth, 0, 0, 32767);
     form.Number("Column width:", 'cwdt', kNumberWidth, 64, 0, 32767);
-    form.Number("Column inset:", 'cins', kNumberWidth, 0, 0, 32767);
+    form.Number("Column inset:", 'cins', kNumberWidth, 0, -32768, 32767);
     form.Check('adnr', "Lines between rows");
     form.Check('adnc', "Lines between columns");
     form.Radios("Selection", 'scls', {{'sngl', "One cell"}, {'mult', "Several cells"}}, kGroupWidth);
@@ -256,7 +258,7 @@ std::unique_ptr<TView> TEViewBlock(CViewTexts& texts, bool threeOh) {
     form.Check('disp', "Free text on closing");
     TextFields(form);
     form.Number("Typing command:", 'kdcn', kNumberWidth, 0, -32768, 32767);
-    form.Number("Maximum length:", 'maxc', kNumberWidth + 16, 32000, 0, 0x7FFFFFFF);
+    form.Number("Maximum length:", 'maxc', kNumberWidth + 16, 32000, 0, 32767);
     Justification(form, 'jcls');
     if (threeOh) {
         Sample(form);
@@ -587,6 +589,8 @@ std::unique_ptr<TView> WindowBlock2(CViewTexts& t) { return WindowBlock(t, false
 std::unique_ptr<TView> WindowBlock3(CViewTexts& t) { return WindowBlock(t, true); }
 std::unique_ptr<TView> ButtonBlock2(CViewTexts& t) { return ButtonBlock(t, false); }
 std::unique_ptr<TView> ButtonBlock3(CViewTexts& t) { return ButtonBlock(t, true); }
+std::unique_ptr<TView> NumberTextBlock2(CViewTexts& t) { return NumberTextBlock(t, false); }
+std::unique_ptr<TView> NumberTextBlock3(CViewTexts& t) { return NumberTextBlock(t, true); }
 std::unique_ptr<TView> StaticTextBlock2(CViewTexts& t) { return StaticTextBlock(t, false); }
 std::unique_ptr<TView> StaticTextBlock3(CViewTexts& t) { return StaticTextBlock(t, true); }
 std::unique_ptr<TView> CheckBoxBlock2(CViewTexts& t) { return CheckBoxBlock(t, false, 'CBBL', "TCheckBoxBlock", true); }
@@ -659,7 +663,7 @@ std::vector<ViewResourceSource> AttributePanelViewResources() {
         {1204, "Dialog View Panel", nullptr, DialogViewBlock},
         {1205, "Static Text Panel", nullptr, StaticTextBlock2},
         {1206, "Edit Text Panel", nullptr, EditTextBlock},
-        {1207, "Number Text Panel", nullptr, NumberTextBlock},
+        {1207, "Number Text Panel", nullptr, NumberTextBlock2},
         {1208, "Pattern Panel", nullptr, PatternBlock},
         {1209, "Popup Panel", nullptr, PopupBlock2},
         {1210, "Picture Panel", nullptr, PictureBlock},
@@ -682,7 +686,7 @@ std::vector<ViewResourceSource> AttributePanelViewResources() {
         {1254, "Dialog View Panel 3.0", nullptr, DialogViewBlock},
         {1255, "Static Text Panel 3.0", nullptr, StaticTextBlock3},
         {1256, "Edit Text Panel 3.0", nullptr, EditTextBlock},
-        {1257, "Number Text Panel 3.0", nullptr, NumberTextBlock},
+        {1257, "Number Text Panel 3.0", nullptr, NumberTextBlock3},
         {1258, "Pattern Panel 3.0", nullptr, PatternBlock},
         {1259, "Popup Panel 3.0", nullptr, PopupBlock3},
         {1260, "Picture Panel 3.0", nullptr, PictureBlock},

@@ -2,6 +2,7 @@
 // handles; titles and key equivalents are ours (Command is the Control key on this platform).
 #include <string>
 
+#include "framework/views/ControlMessages.h"
 #include "resources/ApplicationCommands.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/contents/ApplicationResources.h"
@@ -174,8 +175,10 @@ MenuSpec LabelItemsMenu() {
 }
 
 std::vector<MenuSpec> PanelPopupMenus() {
+    // Item n is the framework's message n.
     MenuSpec messages{kControlMessagesMenuID, "Message", {}};
-    for (int n = 1; n <= 36; ++n) messages.items.push_back(Item(("Message " + std::to_string(n)).c_str(), cNoCommand));
+    for (size_t n = 1; n < std::size(kControlMessageNames); ++n)
+        messages.items.push_back(Item(kControlMessageNames[n].data(), cNoCommand));
     // Past item 31 the enable flags of a 'MENU' cannot disable an item; a line is never chosen.
     messages.items.push_back(Item(kMenuSeparator, cNoCommand));
     messages.items.push_back(Item("Other…", cNoCommand));

@@ -90,46 +90,46 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesView", 139},
     {"TBlock", 142},
     {"TWindowBlock", 144},
-    {"TLabelCluster", 149},
-    {"TViewBlockThree", 150},
-    {"TWindowBlockThree", 151},
-    {"THierarchyWindow", 152},  // the hierarchy window's unit
-    {"TInterAction", 153},      // the responders
-    {"TBehaviorHelper", 155},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 166},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 174},
-    {"TBackgroundAdorner", 175},
-    {"TThemeWhiteEnvironment", 198},
-    {"TBedornWnd", 199},  // the bedorner windows' units
-    {"TAttachedListView", 203},
-    {"TActBuildWind", 204},
-    {"TKeySelectionBehavior", 205},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 207},
-    {"TGridFillTEView", 215},
-    {"TOpenWindResponderHelper", 216},
-    {"TGridFillResponderHelper", 221},
-    {"TAdornWnd", 222},
-    {"TCLSSWnd", 223},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 234},
-    {"TJustGridView", 235},
-    {"TCLSSViewWindow", 236},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 242},
-    {"TNumberText_MA", 245},
-    {"TTextGridView_VX", 246},
-    {"TIcon_VX", 250},
-    {"TPattern_VX", 254},
-    {"TPicture_VX", 256},
-    {"TPopup_VX", 258},
-    {"TIconButton_VX", 260},
-    {"TIconPopup_MA", 267},
-    {"TTabbedView_VX", 268},
-    {"TSmallTabbedView_VX", 269},
-    {"TTEView_VX", 270},
-    {"TScroller_VX", 272},
-    {"TWhiteBackgroundAdorner_VX", 274},
-    {"TWhiteBackgroundAdorner_MA", 275},
-    {"TMLTEView", 276},  // and the registrations that close it
-    {"TCustomView", 277},
+    {"TLabelCluster", 165},
+    {"TViewBlockThree", 167},
+    {"TWindowBlockThree", 170},
+    {"THierarchyWindow", 174},  // the hierarchy window's unit
+    {"TInterAction", 175},      // the responders
+    {"TBehaviorHelper", 177},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 188},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 196},
+    {"TBackgroundAdorner", 197},
+    {"TThemeWhiteEnvironment", 220},
+    {"TBedornWnd", 221},  // the bedorner windows' units
+    {"TAttachedListView", 225},
+    {"TActBuildWind", 226},
+    {"TKeySelectionBehavior", 227},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 229},
+    {"TGridFillTEView", 237},
+    {"TOpenWindResponderHelper", 238},
+    {"TGridFillResponderHelper", 243},
+    {"TAdornWnd", 244},
+    {"TCLSSWnd", 245},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 256},
+    {"TJustGridView", 257},
+    {"TCLSSViewWindow", 258},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 264},
+    {"TNumberText_MA", 267},
+    {"TTextGridView_VX", 268},
+    {"TIcon_VX", 272},
+    {"TPattern_VX", 276},
+    {"TPicture_VX", 278},
+    {"TPopup_VX", 280},
+    {"TIconButton_VX", 282},
+    {"TIconPopup_MA", 289},
+    {"TTabbedView_VX", 290},
+    {"TSmallTabbedView_VX", 291},
+    {"TTEView_VX", 292},
+    {"TScroller_VX", 294},
+    {"TWhiteBackgroundAdorner_VX", 296},
+    {"TWhiteBackgroundAdorner_MA", 297},
+    {"TMLTEView", 298},  // and the registrations that close it
+    {"TCustomView", 299},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -141,8 +141,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 277 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 277 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 299 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 299 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -37,7 +38,9 @@ TEST(AttributesScript, TypedLocationSizeIdentifierAndPenReachTheSavedFile) {
     std::ofstream(script) << "wait-idle\n"
                              "menu 6004\n"  // 'View' 1010, the first row
                              "wait-idle\n"
-                             "click @SIZE\n"
+                             // The dialog view, in its margin right of the fields: its
+                             // panels are short enough to show the view panel's fields.
+                             "click @SIZE+285+150\n"
                              "menu 6001\n"
                              "wait-idle\n"
                              "click @HLOC double\ntype 90\n"
@@ -64,6 +67,89 @@ TEST(AttributesScript, TypedLocationSizeIdentifierAndPenReachTheSavedFile) {
     const std::string view = rez.substr(at, 600);
     EXPECT_NE(view.find("{ 44, 90 }, { 18, 60 }"), std::string::npos) << view;
     EXPECT_NE(view.find("DrawingEnvironment, { 3, 1 }, 8"), std::string::npos) << view;
+}
+
+// The number of 'View' resources of the file with an ID below `id`: the row above the view's in
+// the view list, which lists them by ID.
+int ViewsBelow(const std::string& file, int id) {
+    const auto [status, listing] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/rsrcdump' '" + file + "'");
+    if (status != 0) return -1;
+    int below = 0;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("'View' ", 0) == 0 && std::stoi(line.substr(7)) < id) ++below;
+    return below;
+}
+
+// The list, a static text, a button and the scroller of the resource picker's layout changed
+// through their panels: what was typed, clicked and picked is in the saved file.
+TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/Vantix.rsrc";
+    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const int row = ViewsBelow(file, 4002);
+    ASSERT_GT(row, 0);
+    std::string script = "wait-idle\nkey left\n";
+    for (int i = 0; i < row; ++i) script += "key down\n";
+    const std::string shots = folder.Path();
+    script += "menu 6004\nwait-idle\n"
+              "click @ptlv\nmenu 6001\nwait-idle\n"
+              "click @rnum double\ntype 5\n"
+              "click @rhgt double\ntype 20\n"
+              "key enter\nwait-idle\n"
+              "menu 6004\nwait-idle\n"
+              "click @stat\nmenu 6001\nwait-idle\n"
+              "click @RGTR\n"
+              "click @LABL double\ntype Pick one\n"
+              "key enter\nwait-idle\n"
+              "menu 6004\nwait-idle\n"
+              "click @cncl\nmenu 6001\nwait-idle\n"
+              "click @MBDB\n"
+              "pick @PCHO 2\n"  // mCancelHit
+              "key enter\nwait-idle\n"
+              // The scroller is covered by its list: its row in the hierarchy window selects it.
+              "menu 6002\nwait-idle\n"
+              "click 280 174\n"
+              "menu 6001\nwait-idle\n"
+              "click @ihsb\n"
+              "key enter\nwait-idle\n"
+              "menu 6004\nwait-idle\n"
+              "shot " +
+              shots +
+              "/worksheet.png\n"
+              "menu 30\nwait-idle\n"
+              "quit\n";
+    const std::string scriptFile = folder.Path() + "/script.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string bin = VANTIX_BINARY_DIR;
+    const auto [status, output] =
+        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
+                   "/vantix' --headless --script '" + scriptFile + "' '" + file + "'");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
+    const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
+    ASSERT_EQ(dumped, 0) << rez;
+    const std::string dump = rez;  // a structured binding is no lambda's to capture
+    auto view = [&dump](const char* identifier) {
+        const size_t at = dump.find(std::string(identifier) + ", enabled");
+        return at == std::string::npos ? std::string() : dump.substr(at, 900);
+    };
+    // The list: 5 rows of 20 (its fields as the stream holds them).
+    EXPECT_NE(view("'ptlv'").find("$\"0005 0001 0014"), std::string::npos) << view("'ptlv'");
+    EXPECT_NE(view("'stat'").find("justRight"), std::string::npos) << view("'stat'");
+    // The default button: 4 up and left, 8 larger, inset 4, pen 3 x 3, its ring and its message.
+    const std::string cancel = view("'cncl'");
+    EXPECT_NE(cancel.find("{ 224, 256 }, { 28, 76 }"), std::string::npos) << cancel;
+    EXPECT_NE(cancel.find("{ 3, 3 }"), std::string::npos) << cancel;
+    EXPECT_NE(cancel.find("'rrct'"), std::string::npos) << cancel;
+    EXPECT_NE(cancel.find("mCancelHit, notHilited, notDimmed, notSizeable, { 4, 4, 4, 4 }"), std::string::npos)
+        << cancel;
+    // The new horizontal bar, named after the scroller, which names it in turn.
+    EXPECT_NE(view("'scrh'").find("h, 0, 0, 0"), std::string::npos) << rez;
+    EXPECT_NE(view("'scrl'").find("7662 6172 7363 7268"), std::string::npos) << view("'scrl'");  // 'vbar' 'scrh'
+    const auto [listed, strings] = RunCommand("'" + bin + "/rsrcdump' --show '" + file + "' 'STR#' 4002");
+    EXPECT_NE(strings.find("\"Pick one\""), std::string::npos) << strings;
+    EXPECT_TRUE(fs::exists(shots + "/worksheet.png"));
 }
 
 // The window panel of 'View' 4002 (the resource picker's window): a kind, the close box off and

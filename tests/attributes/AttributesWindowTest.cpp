@@ -34,6 +34,7 @@
 #include "rez/DotRWindow.h"
 #include "streams/ObjectDictionary.h"
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/attributes/AttributesFixture.h"
 #include "viewclasses/IncludeView_VX.h"
 
 namespace {
@@ -84,7 +85,7 @@ std::unique_ptr<TWindow> EditedWindow() {
     return window;
 }
 
-class AttributesWindowTest : public WorksheetFixture {
+class AttributesWindowTest : public AttributesFixture {
 protected:
     void OpenDocument() { ASSERT_NE(OpenWorksheet({{'View', 128, "Window", ImageOf(*EditedWindow())}}, 128), nullptr); }
     // The view clicked on the worksheet and the attributes window opened from the menu.
@@ -93,34 +94,6 @@ protected:
         EXPECT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
         fDriver->RunUntilIdle();
         return Attributes();
-    }
-    TAttributesWindow* Attributes() const {
-        return dynamic_cast<TAttributesWindow*>(fManager->GetWindowOfKind(kAttributesWindowKind));
-    }
-    TAttributesView& Stack() const { return *Attributes()->GetAttributesView(); }
-    template <class T>
-    T& Field(IdentifierType id) const {
-        return NeedSubViewAs<T>(Attributes(), id);
-    }
-    // A double click on the field selects its text, which the typing replaces.
-    void TypeInto(IdentifierType id, const std::string& text) {
-        ASSERT_TRUE(fDriver->ClickItem(Attributes(), id, 2));
-        fDriver->TypeText(text);
-    }
-    void PressEnter() {
-        fDriver->PressKey(kCharEnter, kKeyEnter);
-        fDriver->RunUntilIdle();
-    }
-    void ClickButton(IdentifierType id) {
-        ASSERT_TRUE(fDriver->ClickItem(Attributes(), id));
-        fDriver->RunUntilIdle();
-    }
-    // The worksheet brought to the front and the view clicked on it.
-    void SelectOnWorksheet(IdentifierType id) {
-        App().PerformAsEvent([&] { fWorksheet->Select(); });
-        fDriver->RunUntilIdle();
-        ClickView(id);
-        fDriver->RunUntilIdle();
     }
     CBlockCache& Cache() const { return *dynamic_cast<CBlockCache*>(fManager->GetPanelCache()); }
 };

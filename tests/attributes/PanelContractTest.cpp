@@ -65,7 +65,8 @@ TEST_F(PanelContract, EveryBlocksRowsAreItsLayoutsControls) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 8u);  // 1201, 1204, 1221, 1223 and their 3.0 forms
+    // 1201 to 1207, 1212, 1213, 1215 to 1219, 1221 to 1223 and their 3.0 forms.
+    EXPECT_EQ(checked, 34u);
 }
 
 // Once its class exists, a layout that names it must hold it: a root or control built as its
@@ -111,10 +112,10 @@ TEST_F(PanelContract, ThreeOhPanelsAreBuiltOnceFromTheirOwnIDsAndHelpersFromThei
     EXPECT_EQ(cache.GetBuildCount(), 1);
     // A panel whose root is no panel yet is refused, and nothing is cached for it.
     try {
-        cache.ShowBlock(1202, &container, CLongPoint_AC());
+        cache.ShowBlock(1208, &container, CLongPoint_AC());
         ADD_FAILURE() << "a plain view was taken as a panel";
     } catch (const CException_AC& failure) { EXPECT_EQ(failure.GetError(), kNotAPanelErr); }
-    EXPECT_EQ(cache.GetBlockList().FindByID(1202), 0);
+    EXPECT_EQ(cache.GetBlockList().FindByID(1208), 0);
     cache.FreeEachBlock();
     EXPECT_EQ(container.CountSubViews(), 0);
     cache.ShowBlock(1201, &container, CLongPoint_AC());

@@ -306,6 +306,15 @@ TEST_F(ControlWindow, APopupChoiceSetsTheItemAndSendsThePopupHit) {
     EXPECT_TRUE(sent.empty());
     // The menu bar's list only lent the menu a place.
     EXPECT_EQ(TMenuBar::Get()->GetMenu(310), nullptr);
+    // The driver finds the item where the menu opens, from any current item.
+    for (SInt16 pick : {SInt16(1), SInt16(3), SInt16(2)}) {
+        SCOPED_TRACE(pick);
+        ASSERT_TRUE(driver.ChoosePopupItem(CViewPoint{{'popp'}}, pick));
+        EXPECT_EQ(popup->GetCurrentItem(), pick);
+    }
+    sent.clear();
+    EXPECT_FALSE(driver.ChoosePopupItem(CViewPoint{{'popp'}}, 99));
+    EXPECT_TRUE(sent.empty());
 
     // An empty menu dims the popup for the mouse without touching its dim state.
     popup->SetPopup(Menu{}, 1, true);

@@ -1,0 +1,45 @@
+// The names of the framework's control messages 0 (mNoHit) to 36, as Rez source and the
+// message menus spell them: item n of such a menu is message n.
+#pragma once
+
+#include <string_view>
+
+inline constexpr std::string_view kControlMessageNames[] = {
+    "mNoHit",
+    "mOKHit",
+    "mCancelHit",
+    "mButtonHit",
+    "mCheckBoxHit",
+    "mClusterHit",
+    "mEditTextHit",
+    "mIconHit",
+    "mListItemHit",
+    "mListScrollBarHit",
+    "mPictureHit",
+    "mPopupHit",
+    "mRadioHit",
+    "mStaticTextHit",
+    "mHScrollBarHit",
+    "mVScrollBarHit",
+    "mEditTabKey",
+    "mEditReturnKey",
+    "mEditEnterKey",
+    "mPatternHit",
+    "mControlHit",
+    "mCancelKey",
+    "mDefaultKey",
+    "mSmallIconHit",
+    "mBecameWindowTarget",
+    "mResignedWindowTarget",
+    "mBecameTarget",
+    "mResignedTarget",
+    "mClosed",
+    "mAboutToLoseControl",
+    "mScrapChanged",
+    "mTurnOn",
+    "mTurnOff",
+    "mToggle",
+    "mDismiss",
+    "mFreeClipboardView",
+    "mClipViewChanged",
+};
