@@ -5,6 +5,8 @@
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
+#include "attributes/TextStyleCluster.h"
+#include "attributes/TextStyleDialogs.h"
 #include "attributes/ViewBlocks.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 
@@ -43,5 +45,9 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TIncludeViewBlock>("TIncludeViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TLabelCluster>("TLabelCluster");
     CClassRegistration_AC::RegisterClass_AC<TViewBlockThree>("TViewBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TTextStyleCluster>("TTextStyleCluster");
+    CClassRegistration_AC::RegisterClass_AC<TTextStylePopup>("TTextStylePopup");
+    InitUStyleDlgView();
+    InstallTextStylesMenuBuilder();
     RegisterAttributesWindowMaker();
 }

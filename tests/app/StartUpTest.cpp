@@ -88,42 +88,46 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TBlock", 142},
     {"TLabelCluster", 148},
     {"TViewBlockThree", 149},
-    {"THierarchyWindow", 150},  // the hierarchy window's unit
-    {"TInterAction", 151},      // the responders
-    {"TBehaviorHelper", 153},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 164},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 172},
-    {"TBackgroundAdorner", 173},
-    {"TThemeWhiteEnvironment", 196},
-    {"TBedornWnd", 197},  // the bedorner windows' units
-    {"TAttachedListView", 201},
-    {"TActBuildWind", 202},
-    {"TKeySelectionBehavior", 203},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 205},
-    {"TGridFillTEView", 213},
-    {"TOpenWindResponderHelper", 214},
-    {"TGridFillResponderHelper", 219},
-    {"TAdornWnd", 220},
-    {"TCLSSWnd", 221},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 232},
-    {"TJustGridView", 233},
-    {"TEditText_VX", 234},
-    {"TNumberText_MA", 237},
-    {"TTextGridView_VX", 238},
-    {"TIcon_VX", 242},
-    {"TPattern_VX", 246},
-    {"TPicture_VX", 248},
-    {"TPopup_VX", 250},
-    {"TIconButton_VX", 252},
-    {"TIconPopup_MA", 259},
-    {"TTabbedView_VX", 260},
-    {"TSmallTabbedView_VX", 261},
-    {"TTEView_VX", 262},
-    {"TScroller_VX", 264},
-    {"TWhiteBackgroundAdorner_VX", 266},
-    {"TWhiteBackgroundAdorner_MA", 267},
-    {"TMLTEView", 268},  // and the registrations that close it
-    {"TCustomView", 269},
+    {"TTextStyleCluster", 150},
+    {"TTextStylePopup", 151},
+    {"TStyleCluster", 152},  // the style dialogs
+    {"TTextStyleWindowThree", 155},
+    {"THierarchyWindow", 156},  // the hierarchy window's unit
+    {"TInterAction", 157},      // the responders
+    {"TBehaviorHelper", 159},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 170},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 178},
+    {"TBackgroundAdorner", 179},
+    {"TThemeWhiteEnvironment", 202},
+    {"TBedornWnd", 203},  // the bedorner windows' units
+    {"TAttachedListView", 207},
+    {"TActBuildWind", 208},
+    {"TKeySelectionBehavior", 209},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 211},
+    {"TGridFillTEView", 219},
+    {"TOpenWindResponderHelper", 220},
+    {"TGridFillResponderHelper", 225},
+    {"TAdornWnd", 226},
+    {"TCLSSWnd", 227},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 238},
+    {"TJustGridView", 239},
+    {"TEditText_VX", 240},
+    {"TNumberText_MA", 243},
+    {"TTextGridView_VX", 244},
+    {"TIcon_VX", 248},
+    {"TPattern_VX", 252},
+    {"TPicture_VX", 254},
+    {"TPopup_VX", 256},
+    {"TIconButton_VX", 258},
+    {"TIconPopup_MA", 265},
+    {"TTabbedView_VX", 266},
+    {"TSmallTabbedView_VX", 267},
+    {"TTEView_VX", 268},
+    {"TScroller_VX", 270},
+    {"TWhiteBackgroundAdorner_VX", 272},
+    {"TWhiteBackgroundAdorner_MA", 273},
+    {"TMLTEView", 274},  // and the registrations that close it
+    {"TCustomView", 275},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -132,8 +136,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
         EXPECT_EQ(ClassIDOf(c.name), c.id);
     }
     // The find results' list registers itself when a find first runs, after the start-up.
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 269 ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 269 + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 275 ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 275 + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
