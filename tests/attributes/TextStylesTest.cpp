@@ -3,6 +3,7 @@
 // through, a new style made from the style-ID dialog and the panels' style cluster.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "attributes/TextStyleDialogs.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Resources.h"
@@ -314,8 +316,14 @@ TEST_F(TextStyles, TheStyleIDDialogFollowsTheTypedIDAndMakesANewStyle) {
         GetResInfo(made, &found, &type, name);
         EXPECT_EQ(CStr255_AC::FromPascal(name).ToString(), "Application 9, underline");
     }
-    EXPECT_NE(std::find(StylesMenu().begin(), StylesMenu().end(), Item(id, "Application 9, underline")),
-              StylesMenu().end());
+    const std::vector<std::string> menu = StylesMenu();
+    EXPECT_NE(std::find(menu.begin(), menu.end(), Item(id, "Application 9, underline")), menu.end());
+    // Saved, the style is the document's file's.
+    fDocument->SetChangeCount(fDocument->GetChangeCount() + 1);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSave));
+    fDriver->RunUntilIdle();
+    CSaveResFile_AC saved(fDocument->GetDocumentRefNum());
+    EXPECT_NE(Get1Resource('TxSt', id), nullptr);
 }
 
 TEST_F(TextStyles, ANewStyleEqualToTheSystemStyleIs128AndWritesNothing) {
