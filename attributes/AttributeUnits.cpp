@@ -9,6 +9,8 @@
 #include "attributes/PanelRows.h"
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
+#include "attributes/TextStyleCluster.h"
+#include "attributes/TextStyleDialogs.h"
 #include "attributes/ViewBlocks.h"
 #include "attributes/WindowBlocks.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -87,6 +89,8 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TClusterBlockThree>("TClusterBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TCheckBoxBlockThree>("TCheckBoxBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TButtonBlockThree>("TButtonBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TTextStyleCluster>("TTextStyleCluster");
+    CClassRegistration_AC::RegisterClass_AC<TTextStylePopup>("TTextStylePopup");
     CClassRegistration_AC::RegisterClass_AC<TLabelCluster>("TLabelCluster");
     CClassRegistration_AC::RegisterClass_AC<TStaticTextBlockThree>("TStaticTextBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TViewBlockThree>("TViewBlockThree");
@@ -96,5 +100,7 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TTEViewBlockThree>("TTEViewBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TTextGridViewBlockThree>("TTextGridViewBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TScrollBarBlockThree>("TScrollBarBlockThree");
+    InitUStyleDlgView();
+    InstallTextStylesMenuBuilder();
     RegisterAttributesWindowMaker();
 }

@@ -9,6 +9,8 @@
 #include "app/VBCManager.h"
 #include "app/WindowKinds.h"
 #include "attributes/ControlBlocks.h"
+#include "attributes/TextStyleCluster.h"
+#include "attributes/TextStyleDialogs.h"
 #include "attributes/ViewBlocks.h"
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
@@ -42,6 +44,8 @@
 
 namespace {
 
+// The 2.0 panels' button that opens the style dialog on their sample.
+constexpr IdentifierType kTextStyleButtonID = 'TEXT';
 // The gap between two panels of the stack.
 constexpr SInt32 kPanelGap = 5;
 // What the fitted window leaves free of the screen below and to the right of it.
@@ -191,6 +195,11 @@ void TAttributesView::ShowClassPanels(TView* target, Stack& stack) {
         long height = 0;
         helperPanel = helper->ShowAttributesBlock(this, stack.location, &height, nullptr);
         stack.last = helperPanel;
+        // The class's panels stack below it.
+        if (helperPanel) {
+            stack.location.v = helperPanel->GetLocation().v;
+            stack.lastHeight = PanelHeight(helperPanel);
+        }
     }
     const PanelChoice* choice = nullptr;
     for (const PanelChoice& row : kPanelChoices)
@@ -205,7 +214,7 @@ void TAttributesView::ShowClassPanels(TView* target, Stack& stack) {
         }
         return;
     }
-    bool first = true;
+    bool first = helperPanel == nullptr;
     std::vector<SInt16> untold;
     for (SInt16 id : choice->panels) {
         // The kinds of panel still to come are left out; the user hears of each once.
@@ -318,8 +327,16 @@ void TAttributesView::DoKeyEvent(TToolboxEvent* event) {
 }
 
 void TAttributesView::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
-    TDialogView::DoEvent(eventNumber, source, event);
     auto* control = dynamic_cast<TView*>(source);
+    if (eventNumber == mButtonHit && control && control->GetIdentifier() == kTextStyleButtonID) {
+        // The panel's sample holds the style the panel applies; the dialog edits it there.
+        TView* panel = control->GetSuperView();
+        ThrowIfBadAlloc_AC(panel);
+        CTextStyle_AC style = NeedSubViewAs<TStaticText>(panel, kSampleTextID).GetTextStyle();
+        if (MakeTextStyleWindow(GetDocument(), style)) SetUpWindowSampleText(panel, style);
+        return;
+    }
+    TDialogView::DoEvent(eventNumber, source, event);
     if (eventNumber != mButtonHit || !control) return;
     const IdentifierType pressed = control->GetIdentifier();
     if (pressed == kMakeDefaultID || pressed == kUnDefaultID)

@@ -37,14 +37,18 @@ Ids Radios(IdentifierType cluster, std::initializer_list<IdentifierType> radios)
 }
 
 // The title cluster of the 3.0 control panels (TLabelCluster).
+// Its fields must tell the cluster when the user leaves them (the announcing fields).
 const Ids kLabelCluster = {
-    {'LCLU', "TCluster", "TLabelCluster"},    {'LABL', "TEditText", nullptr, 'LCLU'},
-    {'PSID', "TPopup", nullptr, 'LCLU'},      {'PNDX', "TPopup", nullptr, 'LCLU'},
-    {'STID', "TNumberText", nullptr, 'LCLU'}, {'SNDX', "TNumberText", nullptr, 'LCLU'},
+    {'LCLU', "TCluster", "TLabelCluster"},
+    {'LABL', "TEditText", "TEditText_MA", 'LCLU'},
+    {'PSID', "TPopup", nullptr, 'LCLU'},
+    {'PNDX', "TPopup", nullptr, 'LCLU'},
+    {'STID', "TNumberText", "TNumberText_MA", 'LCLU'},
+    {'SNDX', "TNumberText", "TNumberText_MA", 'LCLU'},
 };
 // The text style cluster (TTextStyleCluster), which needs the panel's 'SAMP'.
 const Ids kTextStyleCluster = {
-    {'CPEN', "TCluster", "TTextStyleCluster"},     {'TSTN', "TNumberText", nullptr, 'CPEN'},
+    {'CPEN', "TCluster", "TTextStyleCluster"},     {'TSTN', "TNumberText", "TNumberText_MA", 'CPEN'},
     {'TSTP', "TPopup", "TTextStylePopup", 'CPEN'}, {'CPOF', "TCheckBox", nullptr, 'CPEN'},
     {'TSNM', "TStaticText", nullptr, 'CPEN'},      {'SAMP', "TStaticText"},
 };

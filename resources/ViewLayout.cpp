@@ -232,8 +232,8 @@ TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierT
 }
 
 TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
-                 std::string_view label, SInt16 menuID, SInt16 labelWidth) {
-    std::unique_ptr<TPopup> view = NewSystemView<TPopup>("TPopup");
+                 std::string_view label, SInt16 menuID, SInt16 labelWidth, std::string_view systemClass) {
+    std::unique_ptr<TPopup> view = NewSystemView<TPopup>(systemClass);
     view->SetLabelRef(TextRef(texts, label));
     view->SetTitle(MacRomanText(label), false);
     view->SetMenuID(menuID);
@@ -389,9 +389,11 @@ TView& CFormLayout::Area(std::string_view label, std::unique_ptr<TView> view, Id
     return placed;
 }
 
-TPopup& CFormLayout::Popup(std::string_view label, IdentifierType identifier, SInt32 width, SInt16 menuID) {
+TPopup& CFormLayout::Popup(std::string_view label, IdentifierType identifier, SInt32 width, SInt16 menuID,
+                           std::string_view systemClass) {
     Label(label, fTop, kPopupHeight);
-    TPopup& popup = AddPopup(fView, fTexts, {FieldLeft(), fTop, width, kPopupHeight}, identifier, "", menuID, 0);
+    TPopup& popup =
+        AddPopup(fView, fTexts, {FieldLeft(), fTop, width, kPopupHeight}, identifier, "", menuID, 0, systemClass);
     fTop += kPopupHeight + kRowSpacing;
     return popup;
 }

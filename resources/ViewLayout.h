@@ -119,7 +119,7 @@ TCluster& AddCluster(TView& superView, CViewTexts& texts, ViewFrame frame, Ident
 TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierType identifier, std::string_view title,
                  bool on = false);
 TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
-                 std::string_view label, SInt16 menuID, SInt16 labelWidth);
+                 std::string_view label, SInt16 menuID, SInt16 labelWidth, std::string_view systemClass = "TPopup");
 // A scroller with a vertical and, when asked, a horizontal scroll bar, together filling the
 // frame; the bars are the scroller's siblings, named by the identifiers given. The scroller is
 // of the system's class given when that is registered (see NewSystemView).
@@ -165,7 +165,8 @@ public:
                      SInt32 width);
     TButton& Button(IdentifierType identifier, std::string_view title, std::string_view systemClass = "TButton");
     // A popup in the field column, its label in the label column.
-    TPopup& Popup(std::string_view label, IdentifierType identifier, SInt32 width, SInt16 menuID);
+    TPopup& Popup(std::string_view label, IdentifierType identifier, SInt32 width, SInt16 menuID,
+                  std::string_view systemClass = "TPopup");
     // A cluster (or a view of the system's class made on one) in the field column, whose rows an
     // inner form lays out; as high as they come to.
     TCluster& Group(std::string_view label, IdentifierType identifier, SInt32 width, SInt32 innerLabelWidth,

@@ -445,6 +445,18 @@ SInt16 TMenuBar::PopUpMenuSelect(SInt16 menuID, SInt16 top, SInt16 left, SInt16 
     return TrackMenu(*menu, PopUpTopLeft(*menu, top, left, popUpItem), start, false, 0);
 }
 
+Menu* MAGetMenu(SInt16 menuID) {
+    TMenuBar* bar = TMenuBar::Get();
+    if (!bar) return nullptr;
+    if (Menu* known = bar->GetMenu(menuID)) return known;
+    std::optional<Menu> menu = LoadFrom('MENU', menuID);
+    if (!menu) menu = LoadFrom('CMNU', menuID);
+    if (!menu) return nullptr;
+    menu->id = menuID;
+    bar->InsertHiddenMenu(*menu);
+    return bar->GetMenu(menuID);
+}
+
 CStr255_AC CommandItemText(CommandNumber command) {
     TMenuBar* bar = TMenuBar::Get();
     if (!bar) return {};

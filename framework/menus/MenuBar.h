@@ -144,3 +144,8 @@ private:
 // The text of the menu item with the command, from the application's menu bar; empty when
 // none has it.
 CStr255_AC CommandItemText(CommandNumber command);
+
+// The menu of the ID as the framework finds it: a menu of that ID installed or loaded already is
+// the one; otherwise a 'MENU' of the current resource chain is loaded, else a 'CMNU' converted,
+// and kept as a hidden menu of the bar. nullptr without a menu bar or either resource.
+Menu* MAGetMenu(SInt16 menuID);

@@ -410,6 +410,13 @@ SInt16 GetFontNumber(const std::string& name) {
     return systemFont;
 }
 
+std::vector<std::string> FontFamilyNames() {
+    std::vector<std::string> names;
+    for (const FontName& f : kFonts)
+        if (std::find(names.begin(), names.end(), f.name) == names.end()) names.emplace_back(f.name);
+    return names;
+}
+
 void GetFNum(ConstStr255Param name, SInt16* familyID) {
     if (!familyID) return;
     *familyID = name ? GetFontNumber(std::string(reinterpret_cast<const char*>(name + 1), name[0])) : systemFont;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/toolbox/MacTypes.h"
 
@@ -23,6 +24,8 @@ SInt16 GetFontNumber(const std::string& name);
 // The name of a font number; empty for a number no font has.
 void GetFontName(SInt16 familyID, Str255 name);
 std::string GetFontNameString(SInt16 familyID);
+// The names of the font families there are, each once, in the font table's order.
+std::vector<std::string> FontFamilyNames();
 SInt16 GetAppFont();
 SInt16 GetSysFont();
 SInt16 GetDefFontSize();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
@@ -62,6 +63,9 @@ void AppendResMenu(Menu& menu, ResType type) {
         }
         SetResLoad(loading);
     }
+    // Fonts are seldom resources here: without any, the families of the font table stand for them.
+    if (type == 'FONT' && names.empty())
+        for (std::string& family : FontFamilyNames()) names.push_back(std::move(family));
     // Stable: of two names that differ only in case, the one the chain finds first stays.
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {

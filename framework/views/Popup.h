@@ -12,7 +12,8 @@
 
 // Appends the names of the resources of a type in the open resource files, sorted and each
 // once, leaving out nameless ones and names starting with '.' or '%' (kept out of menus by
-// convention); a name the menu has already is not added again.
+// convention); a name the menu has already is not added again. For 'FONT', when no file has a
+// named one, the font families there are stand for them.
 void AppendResMenu(Menu& menu, ResType type);
 
 // A popup menu with a title beside it. The menu ID and current item are written from

@@ -10,7 +10,9 @@
 #include "framework/views/DialogView.h"
 #include "framework/views/GridView.h"
 #include "framework/views/Pattern.h"
+#include "framework/views/Popup.h"
 #include "framework/views/StaticText.h"
+#include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/UnitOrders.h"
 #include "resources/ViewLayout.h"
@@ -69,8 +71,8 @@ void TextStyleCluster(CFormLayout& form) {
     form.Group(
         "Text style", 'CPEN', kGroupWidth, kGroupLabelWidth,
         [](CFormLayout& group) {
-            group.Number("Style ID:", 'TSTN', kNumberWidth, 0, -32768, 32767);
-            group.Popup("Style:", 'TSTP', kGroupFieldWidth, kTextStylesMenuID);
+            group.Number("Style ID:", 'TSTN', kNumberWidth, 0, -32768, 32767, "TNumberText_MA");
+            group.Popup("Style:", 'TSTP', kGroupFieldWidth, kTextStylesMenuID, "TTextStylePopup");
             group.Check('CPOF', "Outline fonts");
             group.Text("Name:", 'TSNM', kGroupFieldWidth, "");
         },
@@ -569,7 +571,7 @@ std::unique_ptr<TView> TextStyleIDDialog(CViewTexts& texts) {
     CFormLayout form(dialog, texts, kWindowMargin, kWindowMargin, 64);
     // Becomes a TTextWindowNum, which follows the typed ID as Tab leaves it.
     form.Number("Style ID:", 'TSTN', 64, kSystemTextStyleID, -32768, 32767, "TTextWindowNum");
-    form.Popup("Style:", 'TSTP', kNameWidth, kTextStylesMenuID);
+    form.Popup("Style:", 'TSTP', kNameWidth, kTextStylesMenuID, "TTextStylePopup");
     form.Check('CPOF', "Prefer outline fonts");
     form.Text("Name:", 'TSNM', kNameWidth, "");
     form.Text("Sample:", 'SAMP', width - form.FieldLeft() - kWindowMargin, "The quick brown fox");
@@ -745,6 +747,13 @@ void RegisterR13BlockStandIns(std::index_sequence<Index...>) {
 
 // The title cluster streams as a plain cluster.
 class TLabelClusterStandIn : public TCluster {};
+// The text-style cluster and the face cluster as clusters, the styles popup as a popup, the
+// style dialogs as windows.
+class TTextStyleClusterStandIn : public TCluster {};
+class TStyleClusterStandIn : public TCluster {};
+class TTextStylePopupStandIn : public TPopup {};
+class TTextStyleWindowStandIn : public TWindow {};
+class TTextStyleWindowThreeStandIn : public TWindow {};
 
 // The attributes window's own classes and the panels it builds, each as its framework base.
 class TAttributesViewStandIn : public TDialogView {};
@@ -771,6 +780,11 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TLocationRelativeViewBlockStandIn>("TLocationRelativeViewBlock");
     RegisterR13BlockStandIns(std::make_index_sequence<std::size(kR13ExtensionBlocksOrder)>());
     RegisterUnlessThere<TLabelClusterStandIn>("TLabelCluster");
+    RegisterUnlessThere<TTextStyleClusterStandIn>("TTextStyleCluster");
+    RegisterUnlessThere<TStyleClusterStandIn>("TStyleCluster");
+    RegisterUnlessThere<TTextStylePopupStandIn>("TTextStylePopup");
+    RegisterUnlessThere<TTextStyleWindowStandIn>("TTextStyleWindow");
+    RegisterUnlessThere<TTextStyleWindowThreeStandIn>("TTextStyleWindowThree");
     RegisterUnlessThere<TAttributesViewStandIn>("TAttributesView");
     RegisterUnlessThere<TAMPaletteStandIn>("TAMPalette");
     RegisterUnlessThere<TPatternEditStandIn>("TPatternEdit");

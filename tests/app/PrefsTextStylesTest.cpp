@@ -15,6 +15,9 @@ class TextStyles : public prefs_test::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
+        // The preferences' own listing, whatever builder the application installed.
+        fSavedUpdater = gUpdateTextStylesMenu;
+        gUpdateTextStylesMenu = nullptr;
         OpenDocument();
     }
     // Shared files open before any document does, below it in the resource chain.
@@ -25,7 +28,7 @@ protected:
         UseResFile(fDocument);
     }
     void TearDown() override {
-        gUpdateTextStylesMenu = nullptr;
+        gUpdateTextStylesMenu = fSavedUpdater;
         CloseResFile(fDocument);
         PrefsFixture::TearDown();
     }
@@ -48,6 +51,7 @@ protected:
 
     SInt16 fDocument = kResFileNotOpened;
     CPrefs fPrefs;
+    TextStylesMenuUpdater fSavedUpdater = nullptr;
 };
 
 TEST_F(TextStyles, TheBuiltInStylesTouchNoFile) {
@@ -99,6 +103,7 @@ TEST_F(TextStyles, NamesSayFontSizeFaceAndColour) {
         {"bold italic", {kFontIDTimes, kBoldFace | kItalicFace, 14}, "Times 14, multi-styled", 16},
         {"system font in colour", {systemFont, 0, 12, {0, 0, 1}}, "System 12, plain, { 0, 0, 1 }", 11},
         {"a font no one has", {999, kShadowFace, 9}, "System 9, shadow", 11},
+        {"application font, 9 points, underlined", {applFont, kUnderlineFace, 9}, "Application 9, underline", 12},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -90,46 +90,50 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesView", 139},
     {"TBlock", 142},
     {"TWindowBlock", 144},
-    {"TLabelCluster", 165},
-    {"TViewBlockThree", 167},
-    {"TWindowBlockThree", 170},
-    {"THierarchyWindow", 174},  // the hierarchy window's unit
-    {"TInterAction", 175},      // the responders
-    {"TBehaviorHelper", 177},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 188},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 196},
-    {"TBackgroundAdorner", 197},
-    {"TThemeWhiteEnvironment", 220},
-    {"TBedornWnd", 221},  // the bedorner windows' units
-    {"TAttachedListView", 225},
-    {"TActBuildWind", 226},
-    {"TKeySelectionBehavior", 227},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 229},
-    {"TGridFillTEView", 237},
-    {"TOpenWindResponderHelper", 238},
-    {"TGridFillResponderHelper", 243},
-    {"TAdornWnd", 244},
-    {"TCLSSWnd", 245},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 256},
-    {"TJustGridView", 257},
-    {"TCLSSViewWindow", 258},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 264},
-    {"TNumberText_MA", 267},
-    {"TTextGridView_VX", 268},
-    {"TIcon_VX", 272},
-    {"TPattern_VX", 276},
-    {"TPicture_VX", 278},
-    {"TPopup_VX", 280},
-    {"TIconButton_VX", 282},
-    {"TIconPopup_MA", 289},
-    {"TTabbedView_VX", 290},
-    {"TSmallTabbedView_VX", 291},
-    {"TTEView_VX", 292},
-    {"TScroller_VX", 294},
-    {"TWhiteBackgroundAdorner_VX", 296},
-    {"TWhiteBackgroundAdorner_MA", 297},
-    {"TMLTEView", 298},  // and the registrations that close it
-    {"TCustomView", 299},
+    {"TTextStyleCluster", 165},
+    {"TTextStylePopup", 166},
+    {"TLabelCluster", 167},
+    {"TViewBlockThree", 169},
+    {"TWindowBlockThree", 172},
+    {"TStyleCluster", 176},  // the style dialogs
+    {"TTextStyleWindowThree", 179},
+    {"THierarchyWindow", 180},  // the hierarchy window's unit
+    {"TInterAction", 181},      // the responders
+    {"TBehaviorHelper", 183},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 194},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 202},
+    {"TBackgroundAdorner", 203},
+    {"TThemeWhiteEnvironment", 226},
+    {"TBedornWnd", 227},  // the bedorner windows' units
+    {"TAttachedListView", 231},
+    {"TActBuildWind", 232},
+    {"TKeySelectionBehavior", 233},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 235},
+    {"TGridFillTEView", 243},
+    {"TOpenWindResponderHelper", 244},
+    {"TGridFillResponderHelper", 249},
+    {"TAdornWnd", 250},
+    {"TCLSSWnd", 251},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 262},
+    {"TJustGridView", 263},
+    {"TCLSSViewWindow", 264},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 270},
+    {"TNumberText_MA", 273},
+    {"TTextGridView_VX", 274},
+    {"TIcon_VX", 278},
+    {"TPattern_VX", 282},
+    {"TPicture_VX", 284},
+    {"TPopup_VX", 286},
+    {"TIconButton_VX", 288},
+    {"TIconPopup_MA", 295},
+    {"TTabbedView_VX", 296},
+    {"TSmallTabbedView_VX", 297},
+    {"TTEView_VX", 298},
+    {"TScroller_VX", 300},
+    {"TWhiteBackgroundAdorner_VX", 302},
+    {"TWhiteBackgroundAdorner_MA", 303},
+    {"TMLTEView", 304},  // and the registrations that close it
+    {"TCustomView", 305},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -141,8 +145,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 299 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 299 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 305 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 305 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

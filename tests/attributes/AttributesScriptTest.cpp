@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -204,11 +205,13 @@ TEST(AttributesScript, TheWindowPanelTurnsAWindowFloatingInTheSavedFile) {
     const std::string window = rez.substr(at, 400);
     EXPECT_NE(window.find("1999, 'ptlv', noGoAwayBox, resizable"), std::string::npos) << window;
     EXPECT_NE(window.find(" floats,"), std::string::npos) << window;
-    // The title is item 1 of the resource's own string list.
+    // A typed title no list held joins the resource's own string list, and the window names it.
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(window, named, std::regex("filler, 4002, ([0-9]+)"))) << window;
     const SInt16 refNum = OpenResFile(file, fsRdPerm);
     ASSERT_GT(refNum, 0);
     Str255 title{};
-    GetIndString(title, 4002, 1);
+    GetIndString(title, 4002, SInt16(std::stoi(named[1].str())));
     CloseResFile(refNum);
     EXPECT_EQ(CStr255_AC::FromPascal(title), "Chooser");
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/VBCManager.h"
 #include "attributes/AttributesWindow.h"
@@ -57,13 +58,24 @@ std::unique_ptr<TWindow> EditedWindow() {
     window->Resize(CLongPoint_AC(460, 330), false);
     window->SetViewVersion(0x0300);
     window->SetIdentifier('WIND');
-    Placed(*window, new TButton, 'butA', 10, 10, 60, 20)->SetTitle(CStr255_AC("Alpha"), false);
-    Placed(*window, new TButton, 'butB', 80, 10, 60, 20)->SetTitle(CStr255_AC("Beta"), false);
-    Placed(*window, new TCheckBox, 'chk1', 150, 10, 80, 20)->SetTitle(CStr255_AC("Check"), false);
+    // Texts of no string list carry item 0, as the title cluster states such a text: an apply
+    // that changes nothing then writes the bytes it read.
+    const CStrListRef noList{kNoResource, 0};
+    for (auto [id, left, title] : {std::tuple{'butA', 10, "Alpha"}, std::tuple{'butB', 80, "Beta"}}) {
+        TButton* button = Placed(*window, new TButton, id, left, 10, 60, 20);
+        button->SetTitle(CStr255_AC(title), false);
+        button->SetTitleRef(noList);
+    }
+    TCheckBox* check = Placed(*window, new TCheckBox, 'chk1', 150, 10, 80, 20);
+    check->SetTitle(CStr255_AC("Check"), false);
+    check->SetTitleRef(noList);
     TCluster* cluster = Placed(*window, new TCluster, 'clu1', 240, 10, 90, 44);
     cluster->SetLabel(CStr255_AC("Group"), false);
+    cluster->SetLabelRef(noList);
     Placed(*cluster, new TRadio, 'rad1', 4, 2, 60, 12);
-    Placed(*window, new TStaticText, 'stat', 10, 60, 80, 16)->SetText(CStr255_AC("Static"), false);
+    TStaticText* text = Placed(*window, new TStaticText, 'stat', 10, 60, 80, 16);
+    text->SetText(CStr255_AC("Static"), false);
+    text->SetTextRef(noList);
     Placed(*window, new TEditText, 'edit', 100, 60, 80, 16);
     auto* number = Placed(*window, new TNumberText, 'numb', 190, 60, 60, 16);
     number->SetValues(7, 0, 100, false);

@@ -1,0 +1,192 @@
+#include "attributes/TextStyleCluster.h"
+
+#include "app/IDTexts.h"
+#include "app/Prefs.h"
+#include "app/ProtoApplication.h"
+#include "app/ProtoDocument.h"
+#include "app/RsrcUtilities.h"
+#include "app/ViewUtilities.h"
+#include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/EditText.h"
+#include "framework/views/StaticText.h"
+#include "framework/views/SubViewLookup.h"
+#include "resources/ApplicationResourceIDs.h"
+
+namespace {
+
+CPrefs* Prefs() { return gProtoApplication ? gProtoApplication->GetPrefs() : nullptr; }
+
+void InsertAfterCount(Menu& menu, const CStr255_AC& text, SInt16& count) {
+    InsertMenuItemAfter(menu, text, count);
+    ++count;
+}
+
+}  // namespace
+
+void SetUpBlockSampleText(TView* panel, const CTextStyle_AC& style) {
+    auto& sample = NeedSubViewAs<TStaticText>(panel, kSampleTextID);
+    // A short text while the style goes in, so that the sample is not laid out twice at length.
+    sample.SetText(CStr255_AC("69"), false);
+    sample.InstallTextStyle(style, false);
+    sample.SetText(CStr255_AC(kSampleString), true);
+}
+
+CTextStyle_AC DocumentTextStyle(TDocument* document, SInt16 id) {
+    CSaveResFile_AC saved;
+    if (auto* proto = dynamic_cast<TProtoDocument*>(document); proto && proto->GetScratchRefNum() != kResFileNotOpened)
+        UseResFile(proto->GetScratchRefNum());
+    if (id == kNoResource || !GetResource('TxSt', id)) id = kSystemStyleID;
+    try {
+        return MAGetTextStyle(id);
+    } catch (const CException_AC&) { return MAGetTextStyle(kSystemStyleID); }
+}
+
+// --- The text-styles menu ---
+
+void InitTextStylesMenu(Menu& menu) {
+    if (menu.items.size() > size_t(kFixedTextStyleItems))
+        menu.items.erase(menu.items.begin(), menu.items.end() - kFixedTextStyleItems);
+    if (!menu.items.empty()) menu.items.back().enabled = true;
+}
+
+void AddDocTxStToMenu(Menu& menu, SInt16& count, TProtoDocument* document) {
+    if (count > 0) InsertAfterCount(menu, CStr255_AC("-"), count);
+    CPrefs* prefs = Prefs();
+    if (document && prefs) {
+        const SInt16 before = count;
+        // The file first: a style saved with the document keeps its place above new ones.
+        for (SInt16 file : {document->GetDocumentRefNum(), document->GetScratchRefNum()})
+            if (file != kResFileNotOpened) prefs->AddTxStToMenu(file, &menu, &count);
+        // No line stands under a group that lists nothing.
+        if (count == before && count > 0 && menu.items[size_t(count - 1)].IsSeparator()) {
+            menu.items.erase(menu.items.begin() + count - 1);
+            --count;
+        }
+    }
+    if (count > 0) InsertAfterCount(menu, CStr255_AC("-"), count);
+    if (!menu.items.empty()) menu.items.back().enabled = false;
+}
+
+void BuildTextStylesMenu(Menu& menu, TProtoDocument* document) {
+    InitTextStylesMenu(menu);
+    SInt16 count = 0;
+    if (CPrefs* prefs = Prefs()) {
+        prefs->ClearStyleIDList();
+        prefs->AddSharedTxStToMenu(&menu, &count);
+    }
+    AddDocTxStToMenu(menu, count, document);
+}
+
+namespace {
+
+// The application's styles menu, never a document's menu of the same ID.
+Menu* ApplicationStylesMenu() {
+    CUseApplicationResFile application;
+    return MAGetMenu(kTextStylesMenuID);
+}
+
+}  // namespace
+
+void UpdateTextStylesMenu(TFileBasedDocument* document) {
+    Menu* menu = ApplicationStylesMenu();
+    ThrowIfNULLResource_AC(menu);
+    BuildTextStylesMenu(*menu, dynamic_cast<TProtoDocument*>(document));
+}
+
+void InstallTextStylesMenuBuilder() { gUpdateTextStylesMenu = UpdateTextStylesMenu; }
+
+// --- TTextStylePopup ---
+
+void TTextStylePopup::UpdateMenu() { UpdateMenuFor(GetDocument() ? GetDocument() : fMadeFor); }
+
+void TTextStylePopup::UpdateMenuFor(TDocument* document) {
+    BuildTextStylesMenu(*GetMenuHandle(), dynamic_cast<TProtoDocument*>(document));
+    ForceRedraw();
+}
+
+void TTextStylePopup::DoPostCreate(TDocument* document) {
+    TPopup_MA::DoPostCreate(document);
+    fMadeFor = document;
+    Menu* menu = CreateMenu();
+    if (const Menu* styles = ApplicationStylesMenu()) menu->items = styles->items;
+    UpdateMenuFor(document);
+    if (gProtoApplication) gProtoApplication->AddDependent(this);
+}
+
+void TTextStylePopup::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
+                               CDependencySpace_AC* dependencySpace) {
+    if (changeCode == kTextStyleMadeChange) {
+        UpdateMenu();
+        return;
+    }
+    TPopup_MA::DoUpdate(changeCode, changedObject, changeData, dependencySpace);
+}
+
+// --- TTextStyleCluster ---
+
+void TTextStyleCluster::DoPostCreate(TDocument* document) {
+    TCluster::DoPostCreate(document);
+    NeedSubViewAs<TNumberText>(this, kStyleNumberID).AddDependent(this);
+    NeedSubViewAs<TPopup>(this, kStylePopupID);
+    NeedSubViewAs<TCheckBox>(this, kPreferOutlineID);
+    NeedSubViewAs<TStaticText>(this, kStyleNameID);
+}
+
+void TTextStyleCluster::GetData(bool* preferOutline, SInt16* id, CTextStyle_AC& style) const {
+    *preferOutline = NeedSubViewAs<TCheckBox>(this, kPreferOutlineID).IsOn();
+    *id = SInt16(NeedSubViewAs<TNumberText>(this, kStyleNumberID).GetValue());
+    style = DocumentTextStyle(GetDocument(), *id);
+}
+
+void TTextStyleCluster::SetData(bool preferOutline, SInt16 id, const CTextStyle_AC& style) {
+    NeedSubViewAs<TCheckBox>(this, kPreferOutlineID).SetState(preferOutline, true);
+    NeedSubViewAs<TNumberText>(this, kStyleNumberID).SetValue(id, true);
+    MatchPopupToRsrcID(id, &NeedSubViewAs<TPopup>(this, kStylePopupID));
+    MatchName();
+    SetUpBlockSampleText(GetSuperView(), style);
+}
+
+void TTextStyleCluster::MatchName() {
+    TPopup& popup = NeedSubViewAs<TPopup>(this, kStylePopupID);
+    const SInt16 item = popup.GetCurrentItem();
+    const Menu& menu = *popup.GetMenuHandle();
+    CStr255_AC name;
+    MenuItemToName(name,
+                   item >= 1 && size_t(item) <= menu.items.size() ? menu.items[size_t(item - 1)].text : CStr255_AC());
+    NeedSubViewAs<TStaticText>(this, kStyleNameID).SetText(name, true);
+}
+
+void TTextStyleCluster::SetSampleText(SInt16 id) {
+    SetUpBlockSampleText(GetSuperView(), DocumentTextStyle(GetDocument(), id));
+}
+
+void TTextStyleCluster::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
+    TCluster::DoEvent(eventNumber, source, event);
+    auto* popup = dynamic_cast<TPopup*>(source);
+    if (!popup || popup->GetIdentifier() != kStylePopupID || eventNumber != mPopupHit) return;
+    auto& number = NeedSubViewAs<TNumberText>(this, kStyleNumberID);
+    const SInt16 item = popup->GetCurrentItem();
+    if (item >= 1 && item < popup->GetNumberOfItems()) {
+        CStr255_AC text = popup->GetMenuHandle()->items[size_t(item - 1)].text;
+        number.SetValue(MenuItemToRsrcID(text), true);
+    }
+    MatchName();
+    SetSampleText(SInt16(number.GetValue()));
+}
+
+void TTextStyleCluster::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
+                                 CDependencySpace_AC* dependencySpace) {
+    auto* number = dynamic_cast<TNumberText*>(changedObject);
+    if (changeCode != mViewChangedEvent || !number || number->GetIdentifier() != kStyleNumberID) {
+        TCluster::DoUpdate(changeCode, changedObject, changeData, dependencySpace);
+        return;
+    }
+    const SInt16 id = SInt16(number->GetValue());
+    MatchPopupToRsrcID(id, &NeedSubViewAs<TPopup>(this, kStylePopupID));
+    MatchName();
+    SetSampleText(id);
+}
