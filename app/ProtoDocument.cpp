@@ -641,6 +641,19 @@ void TProtoDocument::SetViewViewerSorting(bool byName) {
 
 SInt16 TProtoDocument::GetScratchRefNum() const { return fScratchFile ? fScratchFile->GetRefNum() : kResFileNotOpened; }
 
+void TProtoDocument::RemoveFromScratch(ResType type, ResID id) const {
+    CSaveResFile_AC scratch(GetScratchRefNum());
+    ThrowIfResError_AC();
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    Handle h = Get1Resource(type, id);
+    SetResLoad(load);
+    if (!h) return;
+    RemoveResource(h);
+    ThrowIfResError_AC();
+    DisposeHandle(h);
+}
+
 Handle TProtoDocument::Get1ResourceFrom(SInt16 refNum, ResType type, ResID id) {
     if (!IsOpen(refNum)) return nullptr;
     CSaveResFile_AC saved(refNum);

@@ -228,19 +228,6 @@ void TCCPCmd::CloseWindowsOf(CVBCManager& manager) {
     manager.Close();
 }
 
-void TCCPCmd::RemoveFromScratch(ResType type, ResID id) {
-    CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
-    ThrowIfResError_AC();
-    const bool load = GetResLoad();
-    SetResLoad(false);
-    Handle h = Get1Resource(type, id);
-    SetResLoad(load);
-    if (!h) return;
-    RemoveResource(h);
-    ThrowIfResError_AC();
-    DisposeHandle(h);
-}
-
 // ---- Cut, copy, clear ------------------------------------------------------------------------
 
 TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoDocument* document,
@@ -381,7 +368,7 @@ void TCopyCmd::FreeRsrcList() {
         // Only the view resource goes: its 'STR#' is one of the document's other resources,
         // which the application may read by index, and it travelled with the clip already.
         std::unique_ptr<CVBCManager> manager(fDeleteList.DeleteAt(1));
-        RemoveFromScratch(kViewResourceType, manager->GetRsrcID());
+        fDocument->RemoveFromScratch(kViewResourceType, manager->GetRsrcID());
     }
     fManagersOut = false;
 }
@@ -546,12 +533,12 @@ void TPasteCmd::RemoveAdded() {
     for (Pasteable& item : fPasteable) {
         if (!item.added) continue;
         item.added = false;
-        RemoveFromScratch(item.resource->GetRsrcType(), item.givenID);
-        RemoveFromScratch(kStrListResType, item.givenID);
-        for (ResID id : item.addedTexts) RemoveFromScratch(kStrListResType, id);
+        fDocument->RemoveFromScratch(item.resource->GetRsrcType(), item.givenID);
+        fDocument->RemoveFromScratch(kStrListResType, item.givenID);
+        for (ResID id : item.addedTexts) fDocument->RemoveFromScratch(kStrListResType, id);
         item.addedTexts.clear();
     }
-    for (const auto& [type, id] : fAddedAssoc) RemoveFromScratch(type, id);
+    for (const auto& [type, id] : fAddedAssoc) fDocument->RemoveFromScratch(type, id);
     fAddedAssoc.clear();
     fRemap.clear();
 }

@@ -62,7 +62,6 @@ protected:
     // the one running.
     void CloseWindowsOf(CVBCManager& manager);
     // Takes (type, id) out of the scratch file, when there.
-    void RemoveFromScratch(ResType type, ResID id);
 
     TVVTextListView* fListView;          // not owned: the document's list view
     CViewRsrcSortedList* fViewRsrcList;  // not owned: the document's

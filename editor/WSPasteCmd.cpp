@@ -69,19 +69,6 @@ void DeletePastedView(TView* view) {
     delete view;
 }
 
-void RemoveFromScratch(const TProtoDocument& document, ResType type, ResID id) {
-    CSaveResFile_AC scratch(document.GetScratchRefNum());
-    ThrowIfResError_AC();
-    const bool load = GetResLoad();
-    SetResLoad(false);
-    Handle h = Get1Resource(type, id);
-    SetResLoad(load);
-    if (!h) return;
-    RemoveResource(h);
-    ThrowIfResError_AC();
-    DisposeHandle(h);
-}
-
 }  // namespace
 
 // ---- Construction ----------------------------------------------------------------------------
@@ -368,7 +355,7 @@ void TWSPasteCmd::TakePastedOut() {
 void TWSPasteCmd::UndoIt() {
     if (fKind == kPicturePaste) {
         ShowPicture(fOldPictureID);
-        RemoveFromScratch(*fManager->GetDocument(), kPictType, fNewPictureID);
+        fManager->GetDocument()->RemoveFromScratch(kPictType, fNewPictureID);
         fStandsDone = false;
         if (fRefresh) fManager->RefreshAttributes(kNoWindowSender, true);
         return;

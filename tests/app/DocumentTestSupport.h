@@ -94,6 +94,19 @@ protected:
 };
 
 // A plain view 200 by 100 with two subviews named 'butA' and 'butB'.
+// A view given its place, size and identifier, as the windows of the tests are built.
+inline std::unique_ptr<TView> PlacedView(std::unique_ptr<TView> view, IdentifierType id, SInt32 h, SInt32 v,
+                                         SInt32 width, SInt32 height) {
+    view->Locate(CLongPoint_AC(h, v), false);
+    view->Resize(CLongPoint_AC(width, height), false);
+    view->SetIdentifier(id);
+    return view;
+}
+
+inline std::unique_ptr<TView> PlainAt(IdentifierType id, SInt32 h, SInt32 v, SInt32 width, SInt32 height) {
+    return PlacedView(std::make_unique<TView>(), id, h, v, width, height);
+}
+
 inline std::unique_ptr<TView> PlainTree(IdentifierType rootID = 'root') {
     auto root = std::make_unique<TView>(CLongPoint_AC(0, 0), CLongPoint_AC(200, 100));
     root->SetIdentifier(rootID);

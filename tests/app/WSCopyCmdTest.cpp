@@ -30,18 +30,6 @@ namespace {
 
 using namespace app_test;
 
-std::unique_ptr<TView> PlacedView(std::unique_ptr<TView> view, IdentifierType id, SInt32 h, SInt32 v, SInt32 width,
-                                  SInt32 height) {
-    view->Locate(CLongPoint_AC(h, v), false);
-    view->Resize(CLongPoint_AC(width, height), false);
-    view->SetIdentifier(id);
-    return view;
-}
-
-std::unique_ptr<TView> PlainAt(IdentifierType id, SInt32 h, SInt32 v, SInt32 width, SInt32 height) {
-    return PlacedView(std::make_unique<TView>(), id, h, v, width, height);
-}
-
 // The window 'View' 128: two plain views, a container three levels deep, an icon naming 'ICON'
 // 4444 (no 'cicn' has that ID), a picture naming 'PICT' 200, a static text and a button.
 std::unique_ptr<TWindow> CopyCmdWindow() {

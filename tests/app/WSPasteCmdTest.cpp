@@ -35,18 +35,6 @@ namespace paste_test {
 
 using namespace app_test;
 
-std::unique_ptr<TView> Placed(std::unique_ptr<TView> view, IdentifierType id, SInt32 h, SInt32 v, SInt32 width,
-                              SInt32 height) {
-    view->Locate(CLongPoint_AC(h, v), false);
-    view->Resize(CLongPoint_AC(width, height), false);
-    view->SetIdentifier(id);
-    return view;
-}
-
-std::unique_ptr<TView> PlainAt(IdentifierType id, SInt32 h, SInt32 v, SInt32 width, SInt32 height) {
-    return Placed(std::make_unique<TView>(), id, h, v, width, height);
-}
-
 // The window 'View' 128: a group holding a button and a plain view, a picture naming 'PICT' 300,
 // an icon naming 'ICON'/'cicn' 400, a static text, and a plain view 'abcd'.
 std::unique_ptr<TWindow> PasteWindow() {
@@ -55,16 +43,16 @@ std::unique_ptr<TWindow> PasteWindow() {
     window->SetViewVersion(0x0300);
     window->SetIdentifier('wind');
     std::unique_ptr<TView> group = PlainAt('grup', 10, 10, 160, 100);
-    group->AddSubView(Placed(std::make_unique<TButton>(), 'butn', 10, 10, 60, 20).release());
+    group->AddSubView(PlacedView(std::make_unique<TButton>(), 'butn', 10, 10, 60, 20).release());
     group->AddSubView(PlainAt('leaf', 10, 50, 30, 20).release());
     window->AddSubView(group.release());
     auto picture = std::make_unique<TPicture>();
     picture->SetPictureRsrcID(300, false);
-    window->AddSubView(Placed(std::move(picture), 'pict', 200, 10, 40, 30).release());
+    window->AddSubView(PlacedView(std::move(picture), 'pict', 200, 10, 40, 30).release());
     auto icon = std::make_unique<TIcon>();
     icon->SetIconRsrcID(400, false);
-    window->AddSubView(Placed(std::move(icon), 'icon', 200, 60, 32, 32).release());
-    window->AddSubView(Placed(std::make_unique<TStaticText>(), 'stat', 200, 110, 80, 16).release());
+    window->AddSubView(PlacedView(std::move(icon), 'icon', 200, 60, 32, 32).release());
+    window->AddSubView(PlacedView(std::make_unique<TStaticText>(), 'stat', 200, 110, 80, 16).release());
     window->AddSubView(PlainAt('abcd', 10, 150, 40, 20).release());
     return window;
 }
