@@ -253,6 +253,7 @@ protected:
         Handle h = NewHandle(2);
         ASSERT_NE(h, nullptr);
         fDocument->AddHandleToScratchAsResource(h, 'WDEF', id, CStr255_AC(name));
+        DisposeHandle(h);  // the scratch file holds a copy
     }
     // The worksheet's window-attributes button clicked.
     void OpenPanel() {
