@@ -60,6 +60,8 @@ const PanelRow<TControl> kControlThreeRows[] = {
     {'NCHO', PanelControl::kNumber, [](const TControl& c) { return SInt32(c.GetMessage()); },
      [](TControl& c, SInt32 message) { c.SetMessage(message); }},
     {'PCHO', PanelControl::kPopup, [](const TControl& c) { return MessageItem(c.GetMessage()); }},
+    {kSampleTextID, PanelControl::kStaticText},
+    {kTextStyleClusterID, PanelControl::kTextStyleCluster},
 };
 
 const PanelRow<TButton> kButtonRows[] = {
@@ -193,6 +195,7 @@ void TControlBlockThree::HandleDataExtraction(TView* view) {
     for (const PanelRow<TControl>& row : TControlBlock::kRows)
         if (IsInherited(row.identifier)) SetPanelValue(this, row.identifier, row.control, row.show(target));
     ShowRows(target);
+    ShowTextStyle(this, target.GetPreferOutline(), target.GetTextStyleID(), target.GetTextStyle());
 }
 
 void TControlBlockThree::HandleDataChange(TView* view) {
@@ -211,6 +214,10 @@ void TControlBlockThree::HandleDataChange(TView* view) {
     }
     target.SetSizeable(sizeable);
     ApplyRows(target);
+    const CTypedTextStyle typed = TypedTextStyle(this);
+    target.SetPreferOutline(typed.preferOutline);
+    target.SetTextStyleID(typed.id);
+    InstallStyleQuietly(target, typed.style);
 }
 
 void TControlBlockThree::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {

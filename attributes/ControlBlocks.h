@@ -37,9 +37,9 @@ protected:
     CLongRect_AC TypedInset() const;
 };
 
-// The 3.0 control panel: the message as a number and a menu, the flags and the inset (the text
-// style comes with the text-style cluster). Picking a message in the menu writes its number; a
-// number typed shows its message, or "other".
+// The 3.0 control panel: the message as a number and a menu, the flags, the inset and the text
+// style by its ID. Picking a message in the menu writes its number; a number typed shows its
+// message, or "other".
 class TControlBlockThree : public TBlockOf<TControlBlockThree, TControl, TControlBlock> {
 public:
     static const std::span<const PanelRow<TControl>> kRows;

@@ -2,6 +2,7 @@
 
 #include "attributes/ControlBlocks.h"
 #include "attributes/TextBlocks.h"
+#include "attributes/TextStyleCluster.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/SubViewLookup.h"
@@ -29,12 +30,16 @@ const PanelRow<TTextGridView> kTextGridRows[] = {
     {'SAMP', PanelControl::kStaticText},
     {'TEXT', PanelControl::kButton},
 };
+const PanelRow<TTextGridView> kTextGridThreeRows[] = {
+    {kSampleTextID, PanelControl::kStaticText},
+    {kTextStyleClusterID, PanelControl::kTextStyleCluster},
+};
 
 }  // namespace
 
 const std::span<const PanelRow<TGridView>> TGridViewBlock::kRows = kGridRows;
 const std::span<const PanelRow<TTextGridView>> TTextGridViewBlock::kRows = kTextGridRows;
-const std::span<const PanelRow<TTextGridView>> TTextGridViewBlockThree::kRows = {};
+const std::span<const PanelRow<TTextGridView>> TTextGridViewBlockThree::kRows = kTextGridThreeRows;
 const std::span<const PanelRow<TTextListView>> TTextListViewBlock::kRows = {};
 
 SInt16 EvenInset(SInt32 typed) {
@@ -92,5 +97,24 @@ void TTextGridViewBlock::HandleDataChange(TView* view) {
     TTextGridView& target = TargetOf(view);
     // The style is the sample's; the ID it is written with stays.
     target.SetTextStyle(target.GetTextStyleID(), NeedSubViewAs<TStaticText>(this, 'SAMP').GetTextStyle());
+    target.ForceRedraw();
+}
+
+std::vector<PanelRowLayout> TTextGridViewBlockThree::Layout() {
+    std::vector<PanelRowLayout> rows;
+    for (const PanelRow<TTextGridView>& row : kRows) rows.push_back({row.identifier, row.control});
+    return rows;
+}
+
+void TTextGridViewBlockThree::HandleDataExtraction(TView* view) {
+    const TTextGridView& target = TargetOf(view);
+    ShowTextStyle(this, target.GetPreferOutline(), target.GetTextStyleID(), target.GetTextStyle());
+}
+
+void TTextGridViewBlockThree::HandleDataChange(TView* view) {
+    TTextGridView& target = TargetOf(view);
+    const CTypedTextStyle typed = TypedTextStyle(this);
+    target.SetPreferOutline(typed.preferOutline);
+    target.SetTextStyle(typed.id, typed.style);
     target.ForceRedraw();
 }

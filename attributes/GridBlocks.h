@@ -28,14 +28,15 @@ public:
     void HandleDataChange(TView* view) override;
 };
 
-// The 3.0 text grid panel: its style comes with the text-style cluster.
+// The 3.0 text grid panel: the text style by its ID.
 class TTextGridViewBlockThree : public TBlockOf<TTextGridViewBlockThree, TTextGridView, TTextGridViewBlock> {
 public:
     static const std::span<const PanelRow<TTextGridView>> kRows;
-    static std::vector<PanelRowLayout> Layout() { return {}; }
+    // The 2.0 sample's style button gives way to the style cluster.
+    static std::vector<PanelRowLayout> Layout();
 
-    void HandleDataExtraction(TView* view) override { TargetOf(view); }
-    void HandleDataChange(TView* view) override { TargetOf(view).ForceRedraw(); }
+    void HandleDataExtraction(TView* view) override;
+    void HandleDataChange(TView* view) override;
 };
 
 // A text list's values are those of its grid panels; its own panel only says so.

@@ -3,6 +3,7 @@
 #include "app/RsrcUtilities.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
+#include "attributes/TextStyleCluster.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
@@ -24,6 +25,7 @@ bool IsPanelControl(const TView* view, PanelControl control) {
         case PanelControl::kColorBox: return dynamic_cast<const TColorBox*>(view) != nullptr;
         case PanelControl::kPatternEdit: return dynamic_cast<const TPatternEdit*>(view) != nullptr;
         case PanelControl::kLabelCluster: return dynamic_cast<const TLabelCluster*>(view) != nullptr;
+        case PanelControl::kTextStyleCluster: return dynamic_cast<const TTextStyleCluster*>(view) != nullptr;
         case PanelControl::kCluster: return dynamic_cast<const TCluster*>(view) != nullptr;
         case PanelControl::kRadio: return dynamic_cast<const TRadio*>(view) != nullptr;
     }

@@ -28,7 +28,8 @@ enum class PanelControl : UInt8 {
     kButton,
     kColorBox,
     kPatternEdit,
-    kLabelCluster,  // a title's text, list ID and index
+    kLabelCluster,      // a title's text, list ID and index
+    kTextStyleCluster,  // a text style's ID, outline preference and name
     kCluster,
     kRadio,  // one of a cluster's choices
 };

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "attributes/LabelCluster.h"
+#include "attributes/TextStyleCluster.h"
 #include "editor/DisplayWindow.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/TextEdit.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/Radio.h"
 #include "framework/views/SubViewLookup.h"
@@ -47,6 +49,11 @@ const PanelRow<TTEView> kTEViewRows[] = {
     {'maxc', PanelControl::kNumber, MaxChars},
 };
 
+const PanelRow<TTEView> kTEViewThreeRows[] = {
+    {kSampleTextID, PanelControl::kStaticText},
+    {kTextStyleClusterID, PanelControl::kTextStyleCluster},
+};
+
 const PanelRow<TStaticText> kStaticTextThreeRows[] = {
     {'AWRP', PanelControl::kCheckBox, [](const TStaticText& t) { return SInt32(t.GetAutoWrap()); },
      [](TStaticText& t, SInt32 on) { t.ChangeWrap(on != 0, true); }},
@@ -79,7 +86,7 @@ std::vector<PanelRowLayout> WithJustification(IdentifierType cluster, std::vecto
 }  // namespace
 
 const std::span<const PanelRow<TTEView>> TTEViewBlock::kRows = kTEViewRows;
-const std::span<const PanelRow<TTEView>> TTEViewBlockThree::kRows = {};
+const std::span<const PanelRow<TTEView>> TTEViewBlockThree::kRows = kTEViewThreeRows;
 const std::span<const PanelRow<TStaticText>> TStaticTextBlock::kRows = {};
 const std::span<const PanelRow<TStaticText>> TStaticTextBlockThree::kRows = kStaticTextThreeRows;
 const std::span<const PanelRow<TEditText>> TEditTextBlock::kRows = kEditTextRows;
@@ -140,6 +147,21 @@ void TTEViewBlock::HandleDataChange(TView* view) {
         ThrowIfMemError_AC();
         target.StuffText(text);
     }
+}
+
+void TTEViewBlockThree::HandleDataExtraction(TView* view) {
+    TTEViewBlock::HandleDataExtraction(view);
+    const TTEView& target = TargetOf(view);
+    ShowTextStyle(this, target.GetPreferOutline(), target.GetTextStyleID(), target.GetTextStyle());
+}
+
+void TTEViewBlockThree::HandleDataChange(TView* view) {
+    TTEViewBlock::HandleDataChange(view);
+    TTEView& target = TargetOf(view);
+    const CTypedTextStyle typed = TypedTextStyle(this);
+    target.SetPreferOutline(typed.preferOutline);
+    target.SetTextStyle(typed.id, typed.style);
+    target.SetOneStyle(0, kMaxTextChars, doAll, typed.style, true);
 }
 
 // --- Static texts ---

@@ -34,14 +34,14 @@ public:
     void HandleDataChange(TView* view) override;
 };
 
-// The 3.0 text-edit view panel adds nothing the panel applies yet beyond the 2.0 one: its text
-// style comes with the text-style cluster.
+// The 3.0 text-edit view panel: the 2.0 one and the text style by its ID, which applied restyles
+// the whole text.
 class TTEViewBlockThree : public TBlockOf<TTEViewBlockThree, TTEView, TTEViewBlock> {
 public:
     static const std::span<const PanelRow<TTEView>> kRows;
 
-    void HandleDataExtraction(TView* view) override { TTEViewBlock::HandleDataExtraction(view); }
-    void HandleDataChange(TView* view) override { TTEViewBlock::HandleDataChange(view); }
+    void HandleDataExtraction(TView* view) override;
+    void HandleDataChange(TView* view) override;
 };
 
 // A static text's justification.

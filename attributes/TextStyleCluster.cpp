@@ -190,3 +190,15 @@ void TTextStyleCluster::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changed
     MatchName();
     SetSampleText(id);
 }
+
+// --- The panels' use of the cluster ---
+
+CTypedTextStyle TypedTextStyle(const TView* panel) {
+    CTypedTextStyle typed;
+    NeedSubViewAs<TTextStyleCluster>(panel, kTextStyleClusterID).GetData(&typed.preferOutline, &typed.id, typed.style);
+    return typed;
+}
+
+void ShowTextStyle(TView* panel, bool preferOutline, SInt16 id, const CTextStyle_AC& style) {
+    NeedSubViewAs<TTextStyleCluster>(panel, kTextStyleClusterID).SetData(preferOutline, id, style);
+}

@@ -21,6 +21,8 @@ inline constexpr IdentifierType kStylePopupID = 'TSTP';
 inline constexpr IdentifierType kPreferOutlineID = 'CPOF';
 inline constexpr IdentifierType kStyleNameID = 'TSNM';
 inline constexpr IdentifierType kSampleTextID = 'SAMP';
+// The cluster itself in the 3.0 panels.
+inline constexpr IdentifierType kTextStyleClusterID = 'CPEN';
 
 // The words of every panel's sample text.
 inline constexpr const char* kSampleString = "This is a sample string";
@@ -86,3 +88,14 @@ public:
     void DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
                   CDependencySpace_AC* dependencySpace) override;
 };
+
+// What a panel's cluster holds, as a view takes it: the outline preference, the ID and the style
+// the ID names.
+struct CTypedTextStyle {
+    bool preferOutline = false;
+    SInt16 id = kNoResource;
+    CTextStyle_AC style;
+};
+CTypedTextStyle TypedTextStyle(const TView* panel);
+// The view's preference, ID and style shown in the panel's cluster and on its sample.
+void ShowTextStyle(TView* panel, bool preferOutline, SInt16 id, const CTextStyle_AC& style);

@@ -15,7 +15,9 @@
 #include "attributes/LabelCluster.h"
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
+#include "attributes/TextStyleCluster.h"
 #include "framework/application/TestDriver.h"
+#include "framework/toolbox/Controls.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
@@ -30,6 +32,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/views/SubViewLookup.h"
 #include "framework/views/TEView.h"
+#include "resources/TextStyleResources.h"
 #include "streams/ObjectDictionary.h"
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/attributes/AttributesFixture.h"
@@ -98,7 +101,10 @@ std::unique_ptr<TWindow> EditedWindow() {
 
 class ControlPanelsTest : public AttributesFixture {
 protected:
-    void OpenDocument() { ASSERT_NE(OpenWorksheet({{'View', 128, "Window", ImageOf(*EditedWindow())}}, 128), nullptr); }
+    void OpenDocument(std::vector<FileResource> more = {}) {
+        more.insert(more.begin(), {'View', 128, "Window", ImageOf(*EditedWindow())});
+        ASSERT_NE(OpenWorksheet(more, 128), nullptr);
+    }
     // The view clicked on the worksheet (brought to the front) and the attributes window shown.
     void ShowPanelsOf(IdentifierType id) {
         SelectOnWorksheet(id);
@@ -111,6 +117,30 @@ protected:
         }
         ASSERT_NE(Attributes(), nullptr);
         ASSERT_EQ(Stack().GetCurrentView(), ViewOf(id));
+    }
+    // The panels scrolled by clicks beside the scroll bar's thumb, then on its arrows, until the
+    // fields from `first` down to `last` stand whole in the window.
+    void ScrollIntoView(IdentifierType first, IdentifierType last) {
+        auto& scroller = Field<TScroller>(kAttributesScrollerID);
+        TScrollBar* bar = scroller.GetScrollBar(kVSB);
+        ASSERT_NE(bar, nullptr);
+        const TView& upper = Field<TView>(first);
+        const TView& lower = Field<TView>(last);
+        auto top = [&] { return CTestDriver::GlobalPoint(&upper, CLongPoint_AC()).v; };
+        auto bottom = [&] { return CTestDriver::GlobalPoint(&lower, lower.GetSize()).v; };
+        const SInt16 shownTop = CTestDriver::GlobalPoint(&scroller, CLongPoint_AC()).v;
+        const SInt16 shownBottom = CTestDriver::GlobalPoint(&scroller, scroller.GetSize()).v;
+        auto clickOn = [&](ControlPartCode part) {
+            const CLongRect_AC r = bar->GetPartRect(part);
+            fDriver->Click(
+                CTestDriver::GlobalPoint(bar, CLongPoint_AC((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+        };
+        for (int i = 0; i < 20 && bottom() < shownTop; ++i) clickOn(kControlPageUpPart);
+        for (int i = 0; i < 400 && top() < shownTop; ++i) clickOn(kControlUpButtonPart);
+        for (int i = 0; i < 20 && top() > shownBottom; ++i) clickOn(kControlPageDownPart);
+        for (int i = 0; i < 400 && bottom() > shownBottom; ++i) clickOn(kControlDownButtonPart);
+        ASSERT_GE(top(), shownTop);
+        ASSERT_LE(bottom(), shownBottom);
     }
     template <class T>
     T& View(IdentifierType id) const {
@@ -442,6 +472,72 @@ TEST_F(ControlPanelsTest, AScrollBarTakesItsValueBeforeItsRange) {
     EXPECT_EQ(bar.GetDirection(), kHorizontalScrollBar);
     EXPECT_TRUE(Field<TRadio>('RHOR').IsOn());
     EXPECT_FALSE(Field<TRadio>('RVER').IsOn());
+}
+
+// A style the document holds, chosen in the style cluster of each 3.0 panel that has one, from
+// the menu or by its ID typed: the view takes the ID, the outline preference and the style.
+TEST_F(ControlPanelsTest, TheStyleClusterGivesTheViewTheChosenStyle) {
+    constexpr SInt16 kStyleID = 300;
+    TextStyleSpec spec;
+    spec.face = kBoldFace;
+    spec.size = 14;
+    spec.fontName = "Monaco";
+    OpenDocument({{'TxSt', kStyleID, "Mine", EncodeTxSt(spec)}});
+    struct Case {
+        IdentifierType view;
+        bool fromMenu;  // else typed into the ID and left with Tab
+    };
+    for (const Case& c : {Case{'butA', true}, Case{'teev', false}, Case{'list', true}}) {
+        SCOPED_TRACE(IdentifierText(c.view));
+        ShowPanelsOf(c.view);
+        ASSERT_NE(Field<TNumberText>(kStyleNumberID).GetValue(), kStyleID);
+        ScrollIntoView(kStyleNumberID, kStyleNameID);
+        if (c.fromMenu) {
+            const Menu& menu = *Field<TPopup>(kStylePopupID).GetMenuHandle();
+            SInt16 item = 0;
+            for (size_t i = 0; i < menu.items.size(); ++i)
+                if (menu.items[i].text.ToString().find("300") != std::string::npos) item = SInt16(i + 1);
+            ASSERT_GT(item, 0) << "the document's style is not in the menu";
+            ASSERT_TRUE(fDriver->ChoosePopupItem(CViewPoint{{kStylePopupID}}, item));
+            fDriver->RunUntilIdle();
+            EXPECT_EQ(Field<TNumberText>(kStyleNumberID).GetValue(), kStyleID);
+        } else {
+            TypeInto(kStyleNumberID, "300");
+            fDriver->PressKey(kCharTab, kKeyTab);
+            fDriver->RunUntilIdle();
+        }
+        EXPECT_EQ(Field<TStaticText>(kStyleNameID).GetText(), "Mine");
+        ClickButton(kPreferOutlineID);
+        PressEnter();
+        SInt16 id = 0;
+        bool outline = false;
+        CTextStyle_AC style;
+        if (auto* control = dynamic_cast<TControl*>(ViewOf(c.view))) {
+            id = control->GetTextStyleID();
+            outline = control->GetPreferOutline();
+            style = control->GetTextStyle();
+        } else if (auto* text = dynamic_cast<TTEView*>(ViewOf(c.view))) {
+            id = text->GetTextStyleID();
+            outline = text->GetPreferOutline();
+            style = text->GetTextStyle();
+        } else {
+            auto& grid = View<TTextGridView>(c.view);
+            id = grid.GetTextStyleID();
+            outline = grid.GetPreferOutline();
+            style = grid.GetTextStyle();
+        }
+        EXPECT_EQ(id, kStyleID);
+        EXPECT_TRUE(outline);
+        EXPECT_EQ(style.fTextSize, 14);
+        EXPECT_EQ(style.fTextFace, kBoldFace);
+        // Shown again, the panel holds what the view took, and applying it changes nothing more.
+        const std::vector<UInt8> applied = ImageOf(*ViewOf(c.view));
+        ShowPanelsOf(c.view);
+        EXPECT_EQ(Field<TNumberText>(kStyleNumberID).GetValue(), kStyleID);
+        EXPECT_TRUE(Field<TCheckBox>(kPreferOutlineID).IsOn());
+        PressEnter();
+        EXPECT_EQ(ImageOf(*ViewOf(c.view)), applied);
+    }
 }
 
 }  // namespace control_panels_test
