@@ -13,6 +13,7 @@
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/views/EditText.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
 #include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
@@ -29,6 +30,15 @@ FileResource PlainView(ResID id, const char* name) {
 }
 
 constexpr IdentifierType kOK = ' ok ';
+
+// Whether the whole of the row lies in the part of the list its scroller shows.
+bool RowShown(TVVTextListView& list, SInt32 row) {
+    const TScroller* scroller = list.GetScroller(true);
+    if (!scroller) return false;
+    const CLongRect_AC cell = list.GetCellRect(CLongPoint_AC(1, row));
+    const SInt32 top = cell.top + list.GetLocation().v - scroller->GetTranslation().v;
+    return top >= 0 && top + cell.GetHeight() <= scroller->GetSize().v;
+}
 
 class ViewWindowTest : public ViewDocumentFixture {
 protected:
@@ -81,6 +91,39 @@ TEST_F(ViewWindowTest, ArrowKeysMoveTheSelectionOverRowsThatCanBeSelected) {
         Select(*document, c.before);
         fDriver->PressKey(c.charCode, c.keyCode, c.modifiers);
         EXPECT_EQ(List(*document).SelectedRows(), c.after);
+    }
+}
+
+// A list longer than its window: the down key walks every row that can be selected down to the
+// lowest one, scrolling it into sight, and the up key walks back to the first.
+TEST_F(ViewWindowTest, ArrowKeysReachTheEndsOfAListThatScrolls) {
+    for (const bool twoOhAtBottom : {false, true}) {
+        SCOPED_TRACE(twoOhAtBottom ? "a 2.0 row at the bottom" : "3.0 rows only");
+        std::vector<FileResource> resources;
+        for (ResID id = 128; id < 158; ++id) resources.push_back(PlainView(id, "View"));
+        if (twoOhAtBottom) resources.push_back({kOldViewResourceType, 4444, "Old", {0, 0}});
+        TProtoDocument* document = Open(MakeFile(twoOhAtBottom ? "ScrollOld" : "Scroll", resources));
+        ASSERT_NE(document, nullptr);
+        TVVTextListView& list = List(*document);
+        const SInt32 lowest = 30;
+        ASSERT_EQ(list.GetNumberOfRows(), twoOhAtBottom ? lowest + 1 : lowest);
+        Window(*document).Select();
+        fDriver->PressKey(28, kKeyLeftArrow, 0);
+        ASSERT_EQ(list.SelectedRows(), std::vector<SInt32>{1});
+        for (SInt32 row = 2; row <= lowest; ++row) {
+            fDriver->PressKey(31, kKeyDownArrow, 0);
+            ASSERT_EQ(list.SelectedRows(), std::vector<SInt32>{row}) << "down to row " << row;
+        }
+        fDriver->PressKey(31, kKeyDownArrow, 0);
+        EXPECT_EQ(list.SelectedRows(), std::vector<SInt32>{lowest}) << "down on the lowest row";
+        EXPECT_TRUE(RowShown(list, lowest));
+        for (SInt32 row = lowest - 1; row >= 1; --row) {
+            fDriver->PressKey(30, kKeyUpArrow, 0);
+            ASSERT_EQ(list.SelectedRows(), std::vector<SInt32>{row}) << "up to row " << row;
+        }
+        fDriver->PressKey(30, kKeyUpArrow, 0);
+        EXPECT_EQ(list.SelectedRows(), std::vector<SInt32>{1}) << "up on the first row";
+        EXPECT_TRUE(RowShown(list, 1));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "attributes/Block.h"
 #include "attributes/PanelControls.h"
 #include "attributes/ViewBlocks.h"
+#include "attributes/WindowBlocks.h"
 #include "app/EditorGlobals.h"
 #include "editor/MeasureWindow.h"
 #include "framework/application/TestDriver.h"
@@ -27,6 +28,7 @@
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/EditText.h"
 #include "framework/views/Popup.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/MLTEView.h"
 #include "framework/views/SubViewLookup.h"
@@ -362,6 +364,48 @@ TEST_F(AttributesWindowTest, NoSelectionShowsOnlyTheNoSelectionPanel) {
     EXPECT_TRUE(none->IsShown());
     for (SInt32 i = 1; i < Stack().CountSubViews(); ++i) EXPECT_FALSE(Stack().GetSubView(i)->IsShown());
     EXPECT_EQ(Stack().GetSize().v, none->GetHeight() - 3);
+}
+
+// A click on the worksheet's sizer, just beyond the proto window's bottom-right corner, selects
+// the proto view; the attributes window opened from the menu then shows the window panel of the
+// resource's proto window, and an apply reaches that window, not the proto view.
+TEST_F(AttributesWindowTest, TheProtoViewShowsThePanelOfTheProtoWindow) {
+    OpenDocument();
+    TWindow* proto = fManager->GetProtoWindow();
+    ASSERT_NE(proto, nullptr);
+    proto->SetTargetID('targ');  // a word the double click selects whole
+    ClickView('butA');
+    // The proto view's middle is the window's (150, 100); the sizer starts at (301, 201).
+    ASSERT_TRUE(fDriver->ClickAt("@ZVQV+153+103"));
+    fDriver->RunUntilIdle();
+    ASSERT_TRUE(fManager->IsViewSelected(fManager->GetProtoView()));
+    EXPECT_FALSE(IsSelected('butA'));
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Attributes(), nullptr);
+    EXPECT_EQ(Stack().GetCurrentView(), fManager->GetProtoView());
+    TWindowBlockThree* panel = nullptr;
+    for (SInt32 i = 0; i < Stack().CountSubViews(); ++i)
+        if (auto* shown = dynamic_cast<TWindowBlockThree*>(Stack().GetSubView(i)); shown && shown->IsShown())
+            panel = shown;
+    ASSERT_NE(panel, nullptr) << "the 3.0 window panel";
+    // The general view panel follows, 5 pixels below it.
+    TView* general = Stack().SearchSubView(kViewBlockID);
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(general->IsShown());
+    EXPECT_EQ(general->GetLocation().v, panel->GetLocation().v + panel->GetHeight() + 5);
+    EXPECT_EQ(Field<TEditText>('Trgt').GetText(), "targ");
+
+    TView* target = Attributes()->SearchSubView('Trgt');
+    ASSERT_NE(target, nullptr);
+    if (auto* scroller = dynamic_cast<TScroller*>(Stack().GetSuperView())) {
+        scroller->RevealViewRect(target, CLongRect_AC(CLongPoint_AC(), target->GetSize()), true);
+        fDriver->RunUntilIdle();
+    }
+    TypeInto('Trgt', "pwin");
+    PressEnter();
+    EXPECT_EQ(fManager->GetProtoWindow()->GetTargetID(), IdentifierType('pwin'));
+    EXPECT_EQ(Field<TEditText>('Trgt').GetText(), "pwin");
 }
 
 // The measure window, open beside the panels, shows the frame an apply gave the view.
