@@ -4,28 +4,18 @@
 // Enter to apply, the file saved; read back, the view holds the rows in their order.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/bedorners/HeadlessRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The command's standard output and error.
-std::string Output(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
-    pclose(pipe);
-    return output;
-}
+using namespace bedorner_test;
 
 // The first row of the view list is 'View' 1010, the text-style dialog; its OK button gets the
 // rows. The lists are found by their scrollers, whose frames do not grow with the rows.
@@ -62,13 +52,7 @@ TEST(BedornerHeadless, RowsAddedEditedReorderedAndAppliedAreSavedInTheirOrder) {
     files_test::TempFolder folder;
     const std::string file = folder.Path() + "/Vantix copy.rsrc";
     fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
-    std::string script = kScript;
-    for (size_t at = script.find("SHOTS"); at != std::string::npos; at = script.find("SHOTS"))
-        script.replace(at, 5, folder.Path());
-    std::ofstream(folder.Path() + "/script.txt") << script;
-    const std::string environment = "TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' ";
-    const std::string run = Output(environment + "'" + VANTIX_BINARY_DIR + "/vantix' --headless --script '" +
-                                   folder.Path() + "/script.txt' '" + file + "'");
+    const std::string run = RunScript(folder, kScript, file);
     EXPECT_EQ(run.find("alert"), std::string::npos) << run;
     EXPECT_EQ(run.find("line "), std::string::npos) << run;
     EXPECT_TRUE(fs::exists(folder.Path() + "/behaviors.png")) << run;

@@ -5,12 +5,11 @@
 // file holds the same template.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/bedorners/HeadlessRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 // A namespace of its own: the folder's tests are compiled in batches, which share file-local names.
@@ -18,15 +17,7 @@ namespace template_list_headless {
 
 namespace fs = std::filesystem;
 
-std::string Output(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
-    pclose(pipe);
-    return output;
-}
+using namespace bedorner_test;
 
 // The item types are found by their scroller: Short Integer is the fifth row, String the
 // seventh. The first document's view list keeps its title bar in sight at the top left.
@@ -78,13 +69,7 @@ TEST(TemplateListHeadless, ATemplateMadeEditedAndPastedIsSavedInBothFiles) {
     files_test::TempFolder folder;
     const std::string file = folder.Path() + "/Vantix copy.rsrc";
     fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
-    std::string script = kScript;
-    for (size_t at = script.find("SHOTS"); at != std::string::npos; at = script.find("SHOTS"))
-        script.replace(at, 5, folder.Path());
-    std::ofstream(folder.Path() + "/script.txt") << script;
-    const std::string environment = "TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' ";
-    const std::string run = Output(environment + "'" + VANTIX_BINARY_DIR + "/vantix' --headless --script '" +
-                                   folder.Path() + "/script.txt' '" + file + "'");
+    const std::string run = RunScript(folder, kScript, file);
     EXPECT_EQ(run.find("alert"), std::string::npos) << run;
     EXPECT_EQ(run.find("line "), std::string::npos) << run;
     for (const char* shot : {"list.png", "editor.png", "pasted.png"})
