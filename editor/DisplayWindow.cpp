@@ -9,6 +9,7 @@
 #include "app/VBCManager.h"
 #include "editor/MeasureWindow.h"
 #include "editor/PasteVVV.h"
+#include "editor/Aligners.h"
 #include "editor/DirectEditText.h"
 #include "editor/InterAction.h"
 #include "editor/WSCopyCmd.h"
@@ -171,6 +172,7 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
                 fManager->RefreshSelection(kWorksheetWindowKind, true);
                 return;
             default:
+                if (DoAlignerMenuCommand(*this, command)) return;
                 // The commands that open the resource's windows carry the windows' kinds.
                 if (fManager->OpenWindowOfKind(command)) return;
                 break;
@@ -196,6 +198,7 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     if (command == cCut || command == cCopy || command == cClear)
         return CommandState{edit && fManager->HasProtoView() && fManager->AnyViewsSelected(true)};
     if (command == cPaste) return CommandState{PasteEnabled()};
+    if (std::optional<bool> aligner = AlignerCommandEnabled(*this, command)) return CommandState{*aligner};
     // Paste and duplicate put edit-mode views into the tree: never into a live run-mode one,
     // nor into a resource the editor does not write.
     if (command == cDuplicate)
@@ -277,6 +280,7 @@ void TDisplayWindow::DoSetupMenus() {
     for (CommandNumber command : {cCut, cCopy, cClear, cSelectAll, cMeasureWindow, cPageSetup, cPrintOne, cPrint})
         setUp(command);
     for (CommandNumber command : {cPaste, cDuplicate}) setUp(command);
+    for (CommandNumber command : AlignerCommands()) setUp(command);
     // With the option key, views go into the special view itself.
     if (fManager && WindowCanHandlePaste(fKind))
         SetCmdName(cPaste, CStr255_AC(gEditMode && OptionKeyIsDown() && ClipHasAPasteVVV() ? "Paste Into" : "Paste"));

@@ -121,6 +121,10 @@ public:
     // duplicate of the selected views; nothing when the command is not enabled.
     void CreatePasteCmd(CommandNumber command);
     void CreateDupCmd(CommandNumber command);
+    // Post the alignment commands of the selected views (editor/Aligners.cpp).
+    void CreateAlignCommand(Alignment code);
+    void CreateSprdEvenCommand(Alignment code);
+    void CreateSnapToSuperCommand(Alignment code);
 
 private:
     struct CommandState {
