@@ -397,8 +397,6 @@ CompareResult_AC CHorizSortedList::Compare(const TView* item1, const TView* item
 
 // ---- TSprdEvenDialogView ------------------------------------------------------------------------
 
-TSprdEvenDialogView::TSprdEvenDialogView() { SetSizeDeterminers(sizeFixed, sizeFixed); }
-
 void TSprdEvenDialogView::ISprdEvenDialogView() {
     fVertical = &NeedSubViewAs<TRadio>(this, kSpreadVerticalRadio);
     fHorizontal = &NeedSubViewAs<TRadio>(this, kSpreadHorizontalRadio);

@@ -150,7 +150,7 @@ public:
 // the gap in the number field 'ngap'.
 class TSprdEvenDialogView : public TDialogView {
 public:
-    TSprdEvenDialogView();
+    TSprdEvenDialogView() = default;
     // Finds the controls (the framework's failure for a missing one).
     void ISprdEvenDialogView();
     // 1 when vertically is on, 2 when horizontally is on; 0 for neither.
