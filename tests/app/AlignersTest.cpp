@@ -415,3 +415,43 @@ TEST(AlignerLists, SortedListsOrderBy16BitLocationsAndKeepEqualOnesInOrder) {
 }
 
 }  // namespace aligners_test
+
+namespace aligners_test {
+
+TEST_F(AlignersTest, FewerThanTwoViewsAreNeverSpreadHoweverTheCommandComes) {
+    Open(129);
+    for (const std::vector<IdentifierType>& clicked : {std::vector<IdentifierType>{}, {'sp20'}}) {
+        SCOPED_TRACE(clicked.size());
+        ClickInOrder(clicked);
+        const std::map<IdentifierType, Frame> before = Frames();
+        // Past the menus, which never enable it so.
+        App().PerformAsEvent([&] {
+            fWorksheet->CreateSprdEvenCommand(kSpreadVertically);
+            fWorksheet->CreateSprdEvenCommand(kSpreadBoth);
+        });
+        fDriver->RunUntilIdle();
+        EXPECT_EQ(Frames(), before);
+    }
+}
+
+TEST_F(AlignersTest, UndoLeavesAloneTheViewsClearedMeanwhile) {
+    Open(128);
+    ClickInOrder({'refv', 'w40v'});
+    FunctionKey(5);
+    ASSERT_EQ(FrameOfView('w40v').h, 10);
+    // Cleared from the hierarchy window, whose undo is its own: the worksheet's Undo still
+    // undoes the alignment.
+    Menu(kHierarchyWindowKind);
+    Menu(cClear);
+    ASSERT_EQ(Find('w40v'), nullptr);
+    App().PerformAsEvent([&] { fWorksheet->Select(); });
+    fDriver->RunUntilIdle();
+    ASSERT_TRUE(Enabled(cUndo));
+    Undo();
+    EXPECT_FALSE(fManager->AnyViewsSelected(false));
+    Redo();
+    EXPECT_FALSE(fManager->AnyViewsSelected(false));
+    EXPECT_EQ(FrameOfView('in01'), (Frame{10, 10, 30, 20}));
+}
+
+}  // namespace aligners_test
