@@ -414,10 +414,6 @@ TEST(AlignerLists, SortedListsOrderBy16BitLocationsAndKeepEqualOnesInOrder) {
     EXPECT_EQ(horizontal.At(3), &c);
 }
 
-}  // namespace aligners_test
-
-namespace aligners_test {
-
 TEST_F(AlignersTest, FewerThanTwoViewsAreNeverSpreadHoweverTheCommandComes) {
     Open(129);
     for (const std::vector<IdentifierType>& clicked : {std::vector<IdentifierType>{}, {'sp20'}}) {
