@@ -7,6 +7,7 @@
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"
+#include "app/WindowPlacement.h"
 #include "editor/MeasureWindow.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -263,6 +264,7 @@ bool TSpreadEvener::SpreadEvenlyDlg() {
     });
     auto& dialog = NeedSubViewAs<TSprdEvenDialogView>(window, kSpreadDialogViewID);
     dialog.ISprdEvenDialogView();
+    CenterWindowOnScreen(window);
     if (window->PoseModally() != kSpreadOKItem) return false;
     fDirection = dialog.GetSpreadDirection();
     fGap = dialog.GetGap();

@@ -205,4 +205,42 @@ TEST(ArrangeEndToEnd, AlignedAndDuplicatedViewsOfARealFileSaveAndLeaveTheRestAsI
     EXPECT_TRUE(fs::exists(folder.Path() + "/reopened.png")) << reopened;
 }
 
+// The spread dialog answered by clicks: the two radio buttons of 'vie1' (18 high, tops 0 and 26)
+// spread vertically with a gap of 4; cancelled first, it changes nothing.
+const char kSpreadDialogScript[] = R"(wait-idle
+menu 6004
+wait-idle
+click @mosx
+click @mos9 shift
+menu 5014
+click @SPRH
+click @ngap double
+type 30
+click @cncl
+menu 5014
+click @SPRV
+click @ngap double
+type 4
+click @'ok  '
+menu 30
+wait-idle
+quit
+)";
+
+TEST(ArrangeEndToEnd, TheSpreadDialogAnsweredByClicksSpreadsWithItsGap) {
+    files_test::TempFolder folder;
+    const std::string file = CopyOf(folder, "views/xpostfacto-views.rsrc", "xpostfacto-views.rsrc");
+    const std::string original = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    const std::map<std::string, DumpedView> before = ViewsOf(Output(Tool("viewdump") + "'" + original + "' 1001"));
+    const std::string run = RunScript(folder, kSpreadDialogScript, file);
+    EXPECT_EQ(run.find("alert"), std::string::npos) << run;
+    EXPECT_FALSE(Failed(run)) << run;
+    const std::string dump = Output(Tool("viewdump") + "'" + file + "' 1001");
+    const std::map<std::string, DumpedView> after = ViewsOf(dump);
+    ASSERT_TRUE(after.count("mosx") && after.count("mos9")) << dump;
+    EXPECT_EQ(after.at("mosx").v, before.at("mosx").v);
+    EXPECT_EQ(after.at("mos9").v, before.at("mosx").v + before.at("mosx").height + 4) << dump;
+    EXPECT_EQ(after.at("mos9").h, before.at("mos9").h) << dump;
+}
+
 }  // namespace arrange_e2e_test
