@@ -450,4 +450,15 @@ TEST_F(AlignersTest, UndoLeavesAloneTheViewsClearedMeanwhile) {
     EXPECT_EQ(FrameOfView('in01'), (Frame{10, 10, 30, 20}));
 }
 
+TEST_F(AlignersTest, TheFunctionKeysAlignInTheHierarchyWindowToo) {
+    Open(128);
+    ClickInOrder({'refv', 'w40v'});
+    Menu(kHierarchyWindowKind);
+    FunctionKey(8);  // bottom edges
+    EXPECT_EQ(FrameOfView('w40v'), (Frame{50, 30, 40, 20}));
+    Menu(cShowRez);
+    FunctionKey(5);  // the Rez window aligns nothing
+    EXPECT_EQ(FrameOfView('w40v').h, 50);
+}
+
 }  // namespace aligners_test
