@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -584,6 +585,42 @@ TEST_F(GetResourceButton, APatternIsGivenItsColourFormWhenOneCame) {
     EXPECT_EQ(pattern.GetPatternRsrcID(), 300);
     EXPECT_TRUE(pattern.GetPreferColor());
     EXPECT_EQ(InScratch('PAT ', 300), ApplicationBytes('PAT ', 1012));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace app_test;
+
+// The application's own picker layout, edited as any view resource: on the worksheet its views
+// are the editor's, and as a running program reads it they are the picker's classes, without a
+// listing until a picker gives them one.
+class PickerLayout : public WorksheetFixture {};
+
+TEST_F(PickerLayout, TheApplicationsPickerOpensOnTheWorksheetAndDraws) {
+    const std::string path = fFiles / "Vantix.rsrc";
+    std::filesystem::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", path);
+    FSSpec file;
+    ASSERT_EQ(FSMakeFSSpecFromPath(path, &file), noErr);
+    ASSERT_NE(OpenWorksheet(file, kResourcePickerViewID), nullptr);
+    for (IdentifierType id : {IdentifierType('DLOG'), IdentifierType('ptlv'), IdentifierType('cntl')})
+        ASSERT_NE(ViewOf(id), nullptr);
+    fWorksheet->ForceRedraw();
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/picker-layout-worksheet.png"));
+    ClickView('ptlv');
+    fDriver->RunUntilIdle();
+    EXPECT_TRUE(IsSelected('ptlv'));
+
+    std::unique_ptr<TView> running = ReadSavedView(path, kResourcePickerViewID);
+    ASSERT_NE(running, nullptr);
+    auto* dialog = dynamic_cast<TResPickDlg*>(running->SearchSubView('DLOG'));
+    auto* list = dynamic_cast<TPckTextListView*>(running->SearchSubView('ptlv'));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(dialog->GetEntries(), nullptr);
+    EXPECT_EQ(list->GetItemText(1), CStr255_AC());
 }
 
 }  // namespace
