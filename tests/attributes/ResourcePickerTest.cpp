@@ -21,6 +21,8 @@
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/EditText.h"
 #include "framework/views/GridView.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/SubViewLookup.h"
@@ -150,7 +152,7 @@ protected:
     }
 
     void Answer(PickerSession& session) {
-        SetModalResponder([this, &session](TWindow* window) -> IdentifierType {
+        SetModalResponder([&session](TWindow* window) -> IdentifierType {
             if (CFileDialogState* dialog = GetPosedFileDialog()) {
                 const size_t n = size_t(session.fileDialogs++);
                 if (n >= session.files.size()) return IdentifierType(kFileDialogCancel);
