@@ -648,7 +648,8 @@ TEST_F(GetResourceButtonInPanels, IsRefusedWhereApplyingIs) {
         std::unique_ptr<TWindow> tree = WindowTree();
         OpenWith({{'View', c.id, "Views", ImageOf(*tree)}}, std::string("Views ") + std::to_string(c.id));
         ASSERT_NE(OpenWorksheetOfDocument(c.id), nullptr);
-        ClickView('butA');
+        SelectOnWorksheet('root');
+        ASSERT_TRUE(IsSelected('root'));
         ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
         fDriver->RunUntilIdle();
         ASSERT_NE(Attributes(), nullptr);
@@ -693,7 +694,8 @@ TEST_F(GetResourceButtonInPanels, APickedIconShowsInThePanelAndOnTheWorksheet) {
     tree->GetSubView(1)->SetIdentifier('icon');
     OpenWith({{'View', 1000, "Views", ImageOf(*tree)}, {'ICON', 128, "Mine", ApplicationBytes('ICON', 301)}});
     ASSERT_NE(OpenWorksheetOfDocument(1000), nullptr);
-    ClickView('icon');
+    SelectOnWorksheet('icon');
+    ASSERT_TRUE(IsSelected('icon'));
     ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
     fDriver->RunUntilIdle();
     ASSERT_NE(Attributes(), nullptr);
