@@ -488,6 +488,11 @@ protected:
         }
         return BytesOf(h);
     }
+    // A file with a monochrome and a colour pattern of ID 300.
+    std::string PatternFile() {
+        return MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", ApplicationBytes('PAT ', 1012)},
+                                                  {'ppat', 300, "Colour", ApplicationBytes('ppat', 1002)}});
+    }
     SInt16 CountInScratch(ResType type) {
         CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
         return Count1Resources(type);
@@ -549,10 +554,7 @@ TEST_F(GetResourceButton, CancellingChangesNothing) {
 
 TEST_F(GetResourceButton, AFailureToGiveTheViewItsResourceLeavesTheScratchFileAsItWas) {
     TProtoDocument& document = OpenDocumentWithIcons();
-    const std::string file =
-        MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", ApplicationBytes('PAT ', 1012)},
-                                           {'ppat', 300, "Colour", ApplicationBytes('ppat', 1002)}});
-    PickerSession session{{file}};
+    PickerSession session{{PatternFile()}};
     session.inPicker = [this](TWindow& window) { return ClickOpen(window); };
     Answer(session);
     // An icon asked to take a pattern finds neither an 'ICON' nor a 'cicn' of the new ID.
@@ -566,15 +568,12 @@ TEST_F(GetResourceButton, AFailureToGiveTheViewItsResourceLeavesTheScratchFileAs
     EXPECT_EQ(id, 5000);
     EXPECT_EQ(CountInScratch('PAT ') + CountInScratch('ppat'), 0);
     EXPECT_EQ(document.GetChangeCount(), changes);
-    EXPECT_EQ(FindOpenResFile(file), kResFileNotOpened);
+    EXPECT_EQ(FindOpenResFile(session.files.front()), kResFileNotOpened);
 }
 
 TEST_F(GetResourceButton, APatternIsGivenItsColourFormWhenOneCame) {
     TProtoDocument& document = OpenDocumentWithIcons();
-    const std::string file =
-        MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", ApplicationBytes('PAT ', 1012)},
-                                           {'ppat', 300, "Colour", ApplicationBytes('ppat', 1002)}});
-    PickerSession session{{file}};
+    PickerSession session{{PatternFile()}};
     session.inPicker = [this](TWindow& window) { return ClickOpen(window); };
     Answer(session);
     TPattern_VX pattern;
