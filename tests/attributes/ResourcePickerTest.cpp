@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ProtoApplication.h"
@@ -31,6 +32,8 @@
 #include "tests/attributes/AttributesFixture.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/Pattern_VX.h"
+#include "viewclasses/Picture_VX.h"
+#include "viewclasses/Popup_VX.h"
 
 namespace {
 
@@ -750,6 +753,41 @@ TEST_F(GetResourceButtonInPanels, APickedIconShowsInThePanelAndOnTheWorksheet) {
     EXPECT_EQ(fDocument->GetChangeCount(), changes + 1);
     EXPECT_NE(fDocument->GetSDResource('cicn', id), nullptr);
     EXPECT_NE(fDocument->GetSDResource('ICON', id), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace app_test;
+
+// The picture and the popup are given the scratch file's resource of the ID; one the files lack
+// is an error that leaves the view alone.
+TEST_F(GetResourceButton, PicturesAndPopupsTakeTheResourceOfTheIDOrFail) {
+    TProtoDocument& document = OpenDocumentWithIcons();
+    for (const auto& [type, from, to] : {std::tuple<ResType, ResID, ResID>{'PICT', 1002, 3000}, {'MENU', 243, 3001}}) {
+        const std::vector<UInt8> bytes = ApplicationBytes(type, from);
+        Handle h = nullptr;
+        ASSERT_EQ(PtrToHand(bytes.data(), &h, Size(bytes.size())), noErr);
+        OwnedHandle owned(h);
+        document.AddHandleToScratchAsResource(h, type, to, CStr255_AC("Picked"));
+    }
+
+    TPicture_VX pictureView;
+    pictureView.BeInDocument(&document);
+    TGetRsrcButton::BuildPicture(&document, &pictureView, 3000);
+    EXPECT_EQ(pictureView.GetRsrcID(), 3000);
+    EXPECT_THROW(TGetRsrcButton::BuildPicture(&document, &pictureView, 3100), CException_AC);
+    EXPECT_EQ(pictureView.GetRsrcID(), 3000);
+
+    TPopup_VX popup;
+    popup.BeInDocument(&document);
+    TGetRsrcButton::BuildMenu(&document, &popup, 3001);
+    EXPECT_EQ(popup.GetMenuID(), 3001);
+    EXPECT_EQ(popup.GetCurrentItem(), 1);
+    EXPECT_GT(popup.GetNumberOfItems(), 0);
+    EXPECT_THROW(TGetRsrcButton::BuildMenu(&document, &popup, 3101), CException_AC);
+    EXPECT_EQ(popup.GetMenuID(), 3001);
 }
 
 }  // namespace
