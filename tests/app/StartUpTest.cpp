@@ -79,62 +79,65 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TDisclosureTriangleBlock", 111},
     {"TIconPushButtonBlock", 118},
     {"TCIconButton", 119},   // by name, right after the R13 extensions
-    {"TViewerWindow", 120},  // the documents' unit: the view list
-    {"TDecompView", 126},    // the hierarchy view's unit
-    {"TProtoView", 129},     // the view-resource managers' unit
-    {"TIncludeView_VX", 130},
-    {"TDotRWindow", 132},  // the Rez source window's unit
-    {"TDotRPalette", 133},
-    {"TWorksheetWindow", 134},   // the worksheet's unit
-    {"TAttributesWindow", 137},  // the attributes window's unit
-    {"TAttributesView", 139},
-    {"TBlock", 142},
-    {"TWindowBlock", 144},
-    {"TTextStyleCluster", 165},
-    {"TTextStylePopup", 166},
-    {"TLabelCluster", 167},
-    {"TViewBlockThree", 169},
-    {"TWindowBlockThree", 172},
-    {"TStyleCluster", 176},  // the style dialogs
-    {"TTextStyleWindowThree", 179},
-    {"THierarchyWindow", 180},  // the hierarchy window's unit
-    {"TInterAction", 181},      // the responders
-    {"TBehaviorHelper", 184},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 195},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 203},
-    {"TBackgroundAdorner", 204},
-    {"TThemeWhiteEnvironment", 227},
-    {"TBedornWnd", 228},  // the bedorner windows' units
-    {"TAttachedListView", 232},
-    {"TActBuildWind", 233},
-    {"TKeySelectionBehavior", 234},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 236},
-    {"TGridFillTEView", 244},
-    {"TOpenWindResponderHelper", 245},
-    {"TGridFillResponderHelper", 250},
-    {"TAdornWnd", 251},
-    {"TCLSSWnd", 252},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 263},
-    {"TJustGridView", 264},
-    {"TCLSSViewWindow", 265},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 271},
-    {"TNumberText_MA", 274},
-    {"TTextGridView_VX", 275},
-    {"TIcon_VX", 279},
-    {"TPattern_VX", 283},
-    {"TPicture_VX", 285},
-    {"TPopup_VX", 287},
-    {"TIconButton_VX", 289},
-    {"TIconPopup_MA", 296},
-    {"TTabbedView_VX", 297},
-    {"TSmallTabbedView_VX", 298},
-    {"TTEView_VX", 299},
-    {"TScroller_VX", 301},
-    {"TWhiteBackgroundAdorner_VX", 303},
-    {"TWhiteBackgroundAdorner_MA", 304},
-    {"TMLTEView", 305},  // and the registrations that close it
-    {"TCustomView", 306},
-    {"TSprdEvenDialogView", 183},  // the spread dialog, right after the responders
+    {"TViewerWindow", 122},  // the documents' unit: the view list
+    {"TDecompView", 128},    // the hierarchy view's unit
+    {"TProtoView", 131},     // the view-resource managers' unit
+    {"TIncludeView_VX", 132},
+    {"TDotRWindow", 134},  // the Rez source window's unit
+    {"TDotRPalette", 135},
+    {"TWorksheetWindow", 136},   // the worksheet's unit
+    {"TAttributesWindow", 139},  // the attributes window's unit
+    {"TAttributesView", 141},
+    {"TBlock", 144},
+    {"TWindowBlock", 146},
+    {"TTextStyleCluster", 168},
+    {"TTextStylePopup", 169},
+    {"TLabelCluster", 170},
+    {"TViewBlockThree", 172},
+    {"TWindowBlockThree", 175},
+    {"TStyleCluster", 179},  // the style dialogs
+    {"TTextStyleWindowThree", 182},
+    {"THierarchyWindow", 183},  // the hierarchy window's unit
+    {"TInterAction", 184},      // the responders
+    {"TBehaviorHelper", 187},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 198},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 206},
+    {"TBackgroundAdorner", 207},
+    {"TThemeWhiteEnvironment", 230},
+    {"TBedornWnd", 231},  // the bedorner windows' units
+    {"TAttachedListView", 235},
+    {"TActBuildWind", 236},
+    {"TKeySelectionBehavior", 237},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 239},
+    {"TGridFillTEView", 247},
+    {"TOpenWindResponderHelper", 248},
+    {"TGridFillResponderHelper", 253},
+    {"TAdornWnd", 254},
+    {"TCLSSWnd", 255},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 266},
+    {"TJustGridView", 267},
+    {"TCLSSViewWindow", 268},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 274},
+    {"TNumberText_MA", 277},
+    {"TTextGridView_VX", 278},
+    {"TIcon_VX", 282},
+    {"TPattern_VX", 286},
+    {"TPicture_VX", 288},
+    {"TPopup_VX", 290},
+    {"TIconButton_VX", 292},
+    {"TIconPopup_MA", 299},
+    {"TTabbedView_VX", 300},
+    {"TSmallTabbedView_VX", 301},
+    {"TTEView_VX", 302},
+    {"TScroller_VX", 304},
+    {"TWhiteBackgroundAdorner_VX", 306},
+    {"TWhiteBackgroundAdorner_MA", 307},
+    {"TMLTEView", 308},  // and the registrations that close it
+    {"TCustomView", 309},
+    {"TPckTextListView", 120},  // the resource picker's unit
+    {"TResPickDlg", 121},
+    {"TGetRsrcButton", 163},
+    {"TSprdEvenDialogView", 186},  // the spread dialog, right after the responders
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -146,8 +149,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 306 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 306 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 309 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 309 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
