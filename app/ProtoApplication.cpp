@@ -23,6 +23,7 @@
 #include "app/JustGridView.h"
 #include "attributes/AttributeUnits.h"
 #include "attributes/PanelShells.h"
+#include "attributes/R13Blocks.h"
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSMgr.h"
@@ -58,6 +59,7 @@
 #include "streams/ProtoViewServer.h"
 #include "framework/views/ViewServer.h"
 #include "viewclasses/ViewClassUnits.h"
+#include "viewclasses/ViewHelper.h"
 
 namespace {
 
@@ -85,6 +87,8 @@ void RegisterApplicationClasses() {
     InitDirectEditText();
     InitUMeasWnd();
     InitUPalettes();
+    // The helpers register their panels, which the attributes window's unit holds, as they go.
+    SetHelperPanelRegistrar(RegisterR13Panel);
     InitUProtoExtensions();
     InitUCIconButton();
     InitUResPicker();

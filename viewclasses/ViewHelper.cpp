@@ -64,6 +64,18 @@ void RegisterViewHelper(std::unique_ptr<CViewHelper> helper) {
 
 void FreeViewHelpersList() { ViewHelpers().clear(); }
 
+namespace {
+
+HelperPanelRegistrar gHelperPanelRegistrar = nullptr;
+
+}  // namespace
+
+void SetHelperPanelRegistrar(HelperPanelRegistrar registrar) { gHelperPanelRegistrar = registrar; }
+
+void RegisterHelperPanel(const char* className) {
+    if (gHelperPanelRegistrar) gHelperPanelRegistrar(className);
+}
+
 // --- CBaseViewHelper ---
 
 TView* CBaseViewHelper::ShowAttributesBlock(TView*, CLongPoint_AC&, long*, TView*) { return nullptr; }
