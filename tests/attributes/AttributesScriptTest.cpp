@@ -106,8 +106,11 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
               "menu 6004\nwait-idle\n"
               "click @cncl\nmenu 6001\nwait-idle\n"
               "click @MBDB\n"
-              "pick @PCHO 2\n"  // mCancelHit
+              "pick @PCHO 2\n"       // mCancelHit
+              "click @vbar+0+150\n"  // a page down, to the text style
+              "pick @TSTP 1\n"       // the document's first style, 'TxSt' 131
               "key enter\nwait-idle\n"
+              "click @vbar+0-150\n"  // and a page up again
               // The scroller is covered by its list: its row in the hierarchy window selects it.
               "menu 6002\nwait-idle\n"
               "click 280 174\n"
@@ -143,7 +146,7 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
     EXPECT_NE(cancel.find("{ 224, 256 }, { 28, 76 }"), std::string::npos) << cancel;
     EXPECT_NE(cancel.find("{ 3, 3 }"), std::string::npos) << cancel;
     EXPECT_NE(cancel.find("'rrct'"), std::string::npos) << cancel;
-    EXPECT_NE(cancel.find("mCancelHit, notHilited, notDimmed, notSizeable, { 4, 4, 4, 4 }"), std::string::npos)
+    EXPECT_NE(cancel.find("mCancelHit, notHilited, notDimmed, notSizeable, { 4, 4, 4, 4 }, 131,"), std::string::npos)
         << cancel;
     // The new horizontal bar, named after the scroller, which names it in turn.
     EXPECT_NE(view("'scrh'").find("h, 0, 0, 0"), std::string::npos) << rez;
