@@ -181,8 +181,10 @@ TEST(TwoOhResourceScript, FindReachesTheTwoOhPanelsWhichApplyNothing) {
     const std::vector<UInt8> before = files_test::ReadBytes(file);
     const std::string shots = std::string(VANTIX_BINARY_DIR) + "/test-files/two-oh";
     fs::create_directories(shots);
-    for (const char* name : {"results", "panels", "style-dialog", "styled", "window-panel"})
-        fs::remove(shots + "/" + name + ".png");
+    const char* const kShots[] = {"results",      "panels",           "style-dialog",        "styled",
+                                  "window-panel", "window-panel-top", "window-panel-custom", "static-text",
+                                  "text-list"};
+    for (const char* name : kShots) fs::remove(shots + "/" + name + ".png");
     const std::string script = "wait-idle\n"
                                "menu 8801\n"
                                "click @edit\nkey a command\ntype TButton\n"
@@ -220,6 +222,26 @@ TEST(TwoOhResourceScript, FindReachesTheTwoOhPanelsWhichApplyNothing) {
                                "/window-panel.png\n"
                                "click @Trgt double\ntype ptlv\n"
                                "key enter\nwait-idle\n"
+                               "click @vbar+0-150\n"  // a page up, to the kind and proc ID
+                               "shot " +
+                               shots +
+                               "/window-panel-top.png\n"
+                               // A custom definition no file holds.
+                               "click @prID double\ntype 1234\nkey tab\nwait-idle\n"
+                               "shot " +
+                               shots +
+                               "/window-panel-custom.png\n"
+                               "key enter\nwait-idle\n"
+                               // The static text and the list, each clicked on the worksheet.
+                               "click 300 81\nwait-idle\n"
+                               "click @stat\nwait-idle\n"
+                               "shot " +
+                               shots +
+                               "/static-text.png\n"
+                               "click @ptlv\nwait-idle\n"
+                               "shot " +
+                               shots +
+                               "/text-list.png\n"
                                "quit\n";
     const std::string scriptFile = folder.Path() + "/script.txt";
     std::ofstream(scriptFile) << script;
@@ -231,8 +253,7 @@ TEST(TwoOhResourceScript, FindReachesTheTwoOhPanelsWhichApplyNothing) {
     EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
     EXPECT_NE(output.find("2.0"), std::string::npos) << "the worksheet says it has no editing tools: " << output;
     EXPECT_EQ(files_test::ReadBytes(file), before) << "nothing applied, nothing to save";
-    for (const char* name : {"results", "panels", "style-dialog", "styled", "window-panel"})
-        EXPECT_TRUE(fs::exists(shots + "/" + name + ".png")) << name;
+    for (const char* name : kShots) EXPECT_TRUE(fs::exists(shots + "/" + name + ".png")) << name;
 }
 
 }  // namespace two_oh_resource_test
