@@ -22,8 +22,8 @@
 #include "app/TempResFile.h"
 #include "app/JustGridView.h"
 #include "attributes/AttributeUnits.h"
+#include "attributes/HelperBlocks.h"
 #include "attributes/PanelShells.h"
-#include "attributes/R13Blocks.h"
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSMgr.h"
@@ -88,7 +88,7 @@ void RegisterApplicationClasses() {
     InitUMeasWnd();
     InitUPalettes();
     // The helpers register their panels, which the attributes window's unit holds, as they go.
-    SetHelperPanelRegistrar(RegisterR13Panel);
+    SetHelperPanelRegistrar(RegisterHelperPanelClass);
     InitUProtoExtensions();
     InitUCIconButton();
     InitUResPicker();

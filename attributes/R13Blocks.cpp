@@ -1,12 +1,9 @@
 #include "attributes/R13Blocks.h"
 
-#include <cstring>
 #include <string>
 
 #include "attributes/LabelCluster.h"
-#include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/DateTime_AC.h"
-#include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/SubViewLookup.h"
 
 namespace {
@@ -218,40 +215,4 @@ void TDateControlBlock::HandleDataChange(TView* view) {
     ApplyRows(date);
     LongDateTime moment = 0;
     if (ParseDateText_AC(ApplyClockText(this, date).View(), &moment)) date.SetDate(moment, true);
-}
-
-// --- Registration ---
-
-namespace {
-
-template <class Block>
-void Register(const char* className) {
-    CClassRegistration_AC::RegisterClass_AC<Block>(className);
-}
-
-const struct {
-    const char* className;
-    void (*registerAs)(const char*);
-} kR13Panels[] = {
-    {"TPrimaryClusterBlock", Register<TPrimaryClusterBlock>},
-    {"TIconButtonBlock", Register<TIconButtonBlock>},
-    {"TIconCheckBoxBlock", Register<TIconCheckBoxBlock>},
-    {"TIconPopupBlock", Register<TIconPopupBlock>},
-    {"TIconRadioBlock", Register<TIconRadioBlock>},
-    {"TDisclosureTriangleBlock", Register<TDisclosureTriangleBlock>},
-    {"TProgressIndicatorBlock", Register<TProgressIndicatorBlock>},
-    {"TTabbedViewBlock", Register<TTabbedViewBlock>},
-    {"TUpDownControlBlock", Register<TUpDownControlBlock>},
-    {"TTimeControlBlock", Register<TTimeControlBlock>},
-    {"TDateControlBlock", Register<TDateControlBlock>},
-    {"TSliderBlock", Register<TSliderBlock>},
-    {"TIconPushButtonBlock", Register<TIconPushButtonBlock>},
-};
-
-}  // namespace
-
-void RegisterR13Panel(const char* className) {
-    for (const auto& panel : kR13Panels)
-        if (std::strcmp(panel.className, className) == 0) return panel.registerAs(className);
-    ThrowException_AC(paramErr, std::string("no panel class ") + className);
 }

@@ -4,7 +4,7 @@
 // fails at that row; what moved before stays moved.
 //
 // Their helpers (viewclasses/ViewHelpers.cpp) register them by name through the registrar
-// installed here, each where the helpers' order puts it.
+// of HelperBlocks.h, each where the helpers' order puts it.
 #pragma once
 
 #include "attributes/PanelRows.h"
@@ -103,7 +103,3 @@ class TIconPushButtonBlock : public TBlockOf<TIconPushButtonBlock, TIconPushButt
 public:
     static const std::span<const PanelRow<TIconPushButton>> kRows;
 };
-
-// Registers the panel class of that name (one of the above); any other name is an error. The
-// start-up shell lends it to the view helpers' unit before that registers.
-void RegisterR13Panel(const char* className);

@@ -23,7 +23,6 @@
 #include "viewclasses/LocationRelativeView.h"
 #include "viewclasses/TabbedView_VX.h"
 #include "viewclasses/ViewClassUnits.h"
-#include "viewclasses/ViewHelperBlocks.h"
 #include "viewclasses/ViewTwins.h"
 
 namespace {
@@ -167,16 +166,16 @@ void InitUProtoExtensions() {
     // The helpers load their names from the application's lists.
     CUseApplicationResFile useApplication;
     InitULocationRelativeView();
-    CClassRegistration_AC::RegisterClass_AC<TSmallIconBlock>("TSmallIconBlock");
+    RegisterHelperPanel("TSmallIconBlock");
     RegisterViewHelper(std::make_unique<CSmallIconHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TTargetBorderViewBlock>("TTargetBorderViewBlock");
+    RegisterHelperPanel("TTargetBorderViewBlock");
     RegisterViewHelper(std::make_unique<CTargetBorderViewHelper>());
     InitUR13Extensions();
 }
 
 void InitUR13Extensions() {
     InitR13ExtensionClasses();
-    CClassRegistration_AC::RegisterClass_AC<TNoViewDataBlock>("TNoViewDataBlock");
+    RegisterHelperPanel("TNoViewDataBlock");
     RegisterHelperPanel("TPrimaryClusterBlock");
     RegisterViewHelper(std::make_unique<CPrimaryClusterHelper>());
     RegisterHelperPanel("TIconButtonBlock");
