@@ -3,33 +3,21 @@
 // values into the view panel and applies them; the saved file holds them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/Resources.h"
+#include "tests/attributes/ScriptRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace {
 
+using namespace attributes_test;
 namespace fs = std::filesystem;
-
-// The command's exit status and what it wrote.
-std::pair<int, std::string> RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {-1, output};
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 TEST(AttributesScript, TypedLocationSizeIdentifierAndPenReachTheSavedFile) {
     files_test::TempFolder folder;
@@ -57,9 +45,7 @@ TEST(AttributesScript, TypedLocationSizeIdentifierAndPenReachTheSavedFile) {
                              "wait-idle\n"
                              "quit\n";
     const std::string bin = VANTIX_BINARY_DIR;
-    const auto [status, output] =
-        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
-                   "/vantix' --headless --script '" + script + "' '" + file + "'");
+    const auto [status, output] = RunProgram(folder, script, file);
     ASSERT_EQ(status, 0) << output;
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 1010");
     ASSERT_EQ(dumped, 0) << rez;
@@ -126,9 +112,7 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
     const std::string scriptFile = folder.Path() + "/script.txt";
     std::ofstream(scriptFile) << script;
     const std::string bin = VANTIX_BINARY_DIR;
-    const auto [status, output] =
-        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
-                   "/vantix' --headless --script '" + scriptFile + "' '" + file + "'");
+    const auto [status, output] = RunProgram(folder, scriptFile, file);
     ASSERT_EQ(status, 0) << output;
     EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
@@ -196,9 +180,7 @@ TEST(AttributesScript, TheWindowPanelTurnsAWindowFloatingInTheSavedFile) {
                "quit\n";
     }
     const std::string bin = VANTIX_BINARY_DIR;
-    const auto [status, output] =
-        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
-                   "/vantix' --headless --script '" + script + "' '" + file + "'");
+    const auto [status, output] = RunProgram(folder, script, file);
     ASSERT_EQ(status, 0) << output;
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
     ASSERT_EQ(dumped, 0) << rez;

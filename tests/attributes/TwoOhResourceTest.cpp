@@ -5,12 +5,9 @@
 // the panel's sample, and applies nothing.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/FindCommands.h"
 #include "app/FindTextListView.h"
@@ -27,11 +24,13 @@
 #include "framework/views/StaticText.h"
 #include "resources/ApplicationCommands.h"
 #include "tests/attributes/AttributesFixture.h"
+#include "tests/attributes/ScriptRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace two_oh_resource_test {
 
 using namespace app_test;
+using namespace attributes_test;
 namespace fs = std::filesystem;
 
 // --- In the program's own event loop ---
@@ -130,16 +129,6 @@ TEST_F(TwoOhResource, TheStyleButtonOfATwoOhPanelStylesItsSampleAndEnterAppliesN
 }
 
 // --- The program run on a script ---
-
-std::pair<int, std::string> RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {-1, output};
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 constexpr ResID kPickerID = 4002;
 
@@ -245,10 +234,7 @@ TEST(TwoOhResourceScript, FindReachesTheTwoOhPanelsWhichApplyNothing) {
                                "quit\n";
     const std::string scriptFile = folder.Path() + "/script.txt";
     std::ofstream(scriptFile) << script;
-    const std::string bin = VANTIX_BINARY_DIR;
-    const auto [status, output] =
-        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
-                   "/vantix' --headless --script '" + scriptFile + "' '" + file + "'");
+    const auto [status, output] = RunProgram(folder, scriptFile, file);
     ASSERT_EQ(status, 0) << output;
     EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
     EXPECT_NE(output.find("2.0"), std::string::npos) << "the worksheet says it has no editing tools: " << output;
