@@ -7,6 +7,7 @@
 
 #include "app/Prefs.h"
 #include "app/ProtoApplication.h"
+#include "app/ProtoView.h"
 #include "app/SymbolTable_VX.h"
 #include "app/VBCManager.h"
 #include "attributes/LabelCluster.h"
