@@ -31,7 +31,7 @@ class AttributeServices : public AppFixture {};
 // Each row: a class the other subsystems make by name from the application's resources: the
 // attributes window's unit (its window, view and palette, the panel base and every panel class
 // built so far, in both forms, and the panels' own controls), the style dialogs' unit it ends
-// with, and the behavior the application registers by name.
+// with, the behavior the application registers by name, and the resource picker's classes.
 const char* const kRegisteredByName[] = {
     "TAttributesWindow",
     "TAttributesView",
@@ -77,6 +77,9 @@ const char* const kRegisteredByName[] = {
     "TTextStyleWindow",
     "TTextStyleWindowThree",
     "TUpDownKeyBehavior",
+    "TGetRsrcButton",
+    "TResPickDlg",
+    "TPckTextListView",
 };
 
 TEST_F(AttributeServices, EveryClassOtherPartsMakeByNameIsRegistered) {
