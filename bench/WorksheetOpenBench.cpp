@@ -127,9 +127,8 @@ struct WorksheetScene {
         if (FSMakeFSSpecFromPath(path, &spec) != noErr) Abort("no document at " + path);
         App().PerformAsEvent([&] { App().OpenOld(cOpen, {spec}); });
         driver->RunUntilIdle();
-        auto* document = App().GetDocuments().empty()
-                             ? nullptr
-                             : dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
+        auto* document =
+            App().GetDocuments().empty() ? nullptr : dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
         if (!document || document->GetViewRsrcList()->GetSize() != 1) Abort("the document did not open");
         manager = document->GetViewRsrcList()->At(1);
     }
