@@ -57,6 +57,7 @@
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
 #include "framework/views/ViewServer.h"
+#include "viewclasses/IncludeView_VX.h"
 #include "viewclasses/ViewClassUnits.h"
 
 namespace {
@@ -92,6 +93,7 @@ void RegisterApplicationClasses() {
     InitUDecompose();
     InitUDisplayWnd();
     InitUVBCMgr();
+    InitUIncludeViews();
     InitUDotRWnd();
     InitUPasteRez();
     InitUWSWnd();
