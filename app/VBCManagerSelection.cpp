@@ -6,7 +6,6 @@
 #include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
-#include "editor/DisplayWindow.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/ControlFieldsSupport.h"
