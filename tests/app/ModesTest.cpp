@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/EditorGlobals.h"
+#include "app/PasteVVV.h"
 #include "app/Prefs.h"
 #include "app/ProtoView.h"
-#include "editor/PasteVVV.h"
 #include "app/SavedState.h"
 #include "app/VBCManager.h"
 #include "app/ViewWindow.h"

@@ -11,7 +11,7 @@
 #include "app/RsrcIdNumber.h"
 #include "app/ViewListCommands.h"
 #include "app/ViewWindow.h"
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/views/Behavior.h"

@@ -13,7 +13,7 @@
 
 #include "app/ProtoApplication.h"
 #include "app/ProtoView.h"
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "editor/WSCopyCmd.h"
 #include "bedorners/CLSSMgr.h"
 #include "streams/CLSSData.h"

@@ -15,7 +15,7 @@
 #include "editor/DirectEditText.h"
 #include "editor/DupDragger.h"
 #include "editor/InterAction.h"
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "editor/UniqueRsrcIDs.h"
 #include "editor/WSPasteCmd.h"
 #include "framework/clipboard/ClipboardMgr.h"
