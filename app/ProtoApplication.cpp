@@ -25,7 +25,7 @@
 #include "attributes/PanelShells.h"
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"

@@ -168,6 +168,12 @@ TDisplayWindow* CVBCManager::GetWindowOfKind(SInt32 kind) const {
     return found == fWindows.end() ? nullptr : found->second;
 }
 
+SInt32 CVBCManager::KindOfWindow(const TWindow* window) const {
+    for (const auto& [kind, registered] : fWindows)
+        if (registered == window) return kind;
+    return 0;
+}
+
 void CVBCManager::ForgetWindowOfKind(SInt32 kind) {
     if (kind == kWorksheetWindowKind) DetachProtoView();
     fWindows.erase(kind);

@@ -15,7 +15,7 @@
 #include "app/ProtoView.h"
 #include "app/PasteVVV.h"
 #include "editor/WSCopyCmd.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "streams/CLSSData.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"

@@ -11,7 +11,7 @@
 
 #include "app/ProtoApplication.h"
 #include "app/ProtoView.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "editor/DirectEditText.h"
 #include "editor/DupDragger.h"
 #include "editor/InterAction.h"

@@ -10,7 +10,7 @@
 
 #include "app/RsrcIdNumber.h"
 #include "bedorners/CLSSCommands.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "bedorners/CLSSViewWindow.h"
 #include "bedorners/EditCLSSWindow.h"
 #include "app/ViewWindow.h"
