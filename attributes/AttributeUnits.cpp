@@ -22,8 +22,8 @@
 
 namespace {
 
-// A class of the unit: how to register it and, for a panel stated as rows, its rows for the
-// contract.
+// A class of the unit: how to register it (none: another unit registers it) and, for a panel
+// stated as rows, its rows for the contract.
 struct UnitClass {
     const char* name;
     void (*registerClass)(const char*);
@@ -45,8 +45,14 @@ constexpr UnitClass Panel(const char* name) {
     return {name, &RegisterUnder<Block>, &Block::Layout};
 }
 
+// A panel the window shows whose class another unit registers in its own order: only its rows.
+template <class Block>
+constexpr UnitClass RowsOnly(const char* name) {
+    return {name, nullptr, &Block::Layout};
+}
+
 // The unit's classes that are built, in any order: the registration takes them in the order of
-// the unit's list (resources/UnitOrders.h), which each must be on.
+// the unit's list (resources/UnitOrders.h), which each it registers must be on.
 constexpr UnitClass kUnitClasses[] = {
     Built<TAttributesWindow>("TAttributesWindow"),
     Built<TAMPalette>("TAMPalette"),
@@ -97,7 +103,7 @@ constexpr bool IsOnTheUnitsList(std::string_view name) {
 
 constexpr bool EveryClassIsOnTheUnitsListOnce() {
     for (size_t i = 0; i < std::size(kUnitClasses); ++i) {
-        if (!IsOnTheUnitsList(kUnitClasses[i].name)) return false;
+        if (kUnitClasses[i].registerClass && !IsOnTheUnitsList(kUnitClasses[i].name)) return false;
         for (size_t j = 0; j < i; ++j)
             if (std::string_view(kUnitClasses[j].name) == kUnitClasses[i].name) return false;
     }
@@ -124,7 +130,7 @@ void InitUAttrWnd() {
     // A class of the list that is not built yet is left out; those after it keep their order.
     for (std::string_view name : kAttributesUnitOrder)
         for (const UnitClass& c : kUnitClasses)
-            if (c.name == name) c.registerClass(c.name);
+            if (c.registerClass && c.name == name) c.registerClass(c.name);
     InitUStyleDlgView();
     InstallTextStylesMenuBuilder();
     RegisterAttributesWindowMaker();
