@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 
-#include "app/RsrcIdNumber.h"
 #include "app/ViewListCommands.h"
 #include "app/ViewWindow.h"
 #include "app/PasteVVV.h"
@@ -25,6 +24,7 @@
 #include "framework/views/StaticText.h"
 #include "tests/app/ViewWritingTestSupport.h"
 #include "tests/streams/CLSSTestSupport.h"
+#include "viewclasses/RsrcIdNumber.h"
 
 namespace {
 
