@@ -7,6 +7,7 @@
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
 #include "attributes/ControlBlocks.h"
+#include "attributes/GetRsrcButton.h"
 #include "attributes/GridBlocks.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
@@ -65,6 +66,7 @@ constexpr UnitClass kUnitClasses[] = {
     Built<TTextStyleCluster>("TTextStyleCluster"),
     Built<TTextStylePopup>("TTextStylePopup"),
     Built<TLabelCluster>("TLabelCluster"),
+    Built<TGetRsrcButton>("TGetRsrcButton"),
     Panel<TViewBlock>("TViewBlock"),
     Panel<TDialogViewBlock>("TDialogViewBlock"),
     Panel<TIncludeViewBlock>("TIncludeViewBlock"),
@@ -123,8 +125,6 @@ std::span<const BlockLayoutEntry> BlockLayouts() {
     }();
     return layouts;
 }
-
-void InitUResPicker() {}
 
 void InitUAttrWnd() {
     // A class of the list that is not built yet is left out; those after it keep their order.

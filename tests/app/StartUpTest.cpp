@@ -79,61 +79,64 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TDisclosureTriangleBlock", 111},
     {"TIconPushButtonBlock", 118},
     {"TCIconButton", 119},   // by name, right after the R13 extensions
-    {"TViewerWindow", 120},  // the documents' unit: the view list
-    {"TDecompView", 126},    // the hierarchy view's unit
-    {"TProtoView", 129},     // the view-resource managers' unit
-    {"TIncludeView_VX", 130},
-    {"TDotRWindow", 132},  // the Rez source window's unit
-    {"TDotRPalette", 133},
-    {"TWorksheetWindow", 134},   // the worksheet's unit
-    {"TAttributesWindow", 137},  // the attributes window's unit
-    {"TAttributesView", 139},
-    {"TBlock", 142},
-    {"TWindowBlock", 144},
-    {"TTextStyleCluster", 165},
-    {"TTextStylePopup", 166},
-    {"TLabelCluster", 167},
-    {"TViewBlockThree", 169},
-    {"TWindowBlockThree", 172},
-    {"TStyleCluster", 176},  // the style dialogs
-    {"TTextStyleWindowThree", 179},
-    {"THierarchyWindow", 180},  // the hierarchy window's unit
-    {"TInterAction", 181},      // the responders
-    {"TBehaviorHelper", 183},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 194},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 202},
-    {"TBackgroundAdorner", 203},
-    {"TThemeWhiteEnvironment", 226},
-    {"TBedornWnd", 227},  // the bedorner windows' units
-    {"TAttachedListView", 231},
-    {"TActBuildWind", 232},
-    {"TKeySelectionBehavior", 233},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 235},
-    {"TGridFillTEView", 243},
-    {"TOpenWindResponderHelper", 244},
-    {"TGridFillResponderHelper", 249},
-    {"TAdornWnd", 250},
-    {"TCLSSWnd", 251},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 262},
-    {"TJustGridView", 263},
-    {"TCLSSViewWindow", 264},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 270},
-    {"TNumberText_MA", 273},
-    {"TTextGridView_VX", 274},
-    {"TIcon_VX", 278},
-    {"TPattern_VX", 282},
-    {"TPicture_VX", 284},
-    {"TPopup_VX", 286},
-    {"TIconButton_VX", 288},
-    {"TIconPopup_MA", 295},
-    {"TTabbedView_VX", 296},
-    {"TSmallTabbedView_VX", 297},
-    {"TTEView_VX", 298},
-    {"TScroller_VX", 300},
-    {"TWhiteBackgroundAdorner_VX", 302},
-    {"TWhiteBackgroundAdorner_MA", 303},
-    {"TMLTEView", 304},  // and the registrations that close it
-    {"TCustomView", 305},
+    {"TViewerWindow", 122},  // the documents' unit: the view list
+    {"TDecompView", 128},    // the hierarchy view's unit
+    {"TProtoView", 131},     // the view-resource managers' unit
+    {"TIncludeView_VX", 132},
+    {"TDotRWindow", 134},  // the Rez source window's unit
+    {"TDotRPalette", 135},
+    {"TWorksheetWindow", 136},   // the worksheet's unit
+    {"TAttributesWindow", 139},  // the attributes window's unit
+    {"TAttributesView", 141},
+    {"TBlock", 144},
+    {"TWindowBlock", 146},
+    {"TTextStyleCluster", 168},
+    {"TTextStylePopup", 169},
+    {"TLabelCluster", 170},
+    {"TViewBlockThree", 172},
+    {"TWindowBlockThree", 175},
+    {"TStyleCluster", 179},  // the style dialogs
+    {"TTextStyleWindowThree", 182},
+    {"THierarchyWindow", 183},  // the hierarchy window's unit
+    {"TInterAction", 184},      // the responders
+    {"TBehaviorHelper", 186},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 197},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 205},
+    {"TBackgroundAdorner", 206},
+    {"TThemeWhiteEnvironment", 229},
+    {"TBedornWnd", 230},  // the bedorner windows' units
+    {"TAttachedListView", 234},
+    {"TActBuildWind", 235},
+    {"TKeySelectionBehavior", 236},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 238},
+    {"TGridFillTEView", 246},
+    {"TOpenWindResponderHelper", 247},
+    {"TGridFillResponderHelper", 252},
+    {"TAdornWnd", 253},
+    {"TCLSSWnd", 254},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 265},
+    {"TJustGridView", 266},
+    {"TCLSSViewWindow", 267},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 273},
+    {"TNumberText_MA", 276},
+    {"TTextGridView_VX", 277},
+    {"TIcon_VX", 281},
+    {"TPattern_VX", 285},
+    {"TPicture_VX", 287},
+    {"TPopup_VX", 289},
+    {"TIconButton_VX", 291},
+    {"TIconPopup_MA", 298},
+    {"TTabbedView_VX", 299},
+    {"TSmallTabbedView_VX", 300},
+    {"TTEView_VX", 301},
+    {"TScroller_VX", 303},
+    {"TWhiteBackgroundAdorner_VX", 305},
+    {"TWhiteBackgroundAdorner_MA", 306},
+    {"TMLTEView", 307},  // and the registrations that close it
+    {"TCustomView", 308},
+    {"TPckTextListView", 120},  // the resource picker's unit
+    {"TResPickDlg", 121},
+    {"TGetRsrcButton", 163},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -145,8 +148,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 305 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 305 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 308 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 308 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
