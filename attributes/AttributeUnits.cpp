@@ -12,6 +12,7 @@
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
+#include "attributes/R13Blocks.h"
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
 #include "attributes/TextStyleCluster.h"
@@ -95,6 +96,20 @@ constexpr UnitClass kUnitClasses[] = {
     Panel<TScrollBarBlockThree>("TScrollBarBlockThree"),
     Panel<TWindowBlock>("TWindowBlock"),
     Panel<TWindowBlockThree>("TWindowBlockThree"),
+    // The newer building blocks' panels, which their view helpers show and their unit registers.
+    RowsOnly<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
+    RowsOnly<TIconButtonBlock>("TIconButtonBlock"),
+    RowsOnly<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
+    RowsOnly<TIconPopupBlock>("TIconPopupBlock"),
+    RowsOnly<TIconRadioBlock>("TIconRadioBlock"),
+    RowsOnly<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
+    RowsOnly<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
+    RowsOnly<TTabbedViewBlock>("TTabbedViewBlock"),
+    RowsOnly<TUpDownControlBlock>("TUpDownControlBlock"),
+    RowsOnly<TTimeControlBlock>("TTimeControlBlock"),
+    RowsOnly<TDateControlBlock>("TDateControlBlock"),
+    RowsOnly<TSliderBlock>("TSliderBlock"),
+    RowsOnly<TIconPushButtonBlock>("TIconPushButtonBlock"),
 };
 
 constexpr bool IsOnTheUnitsList(std::string_view name) {
