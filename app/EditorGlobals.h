@@ -6,6 +6,8 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/toolbox/Patterns.h"
 
+class CVBCManager;
+class TBehavior;
 class TView;
 class TWindow;
 
@@ -16,6 +18,10 @@ inline constexpr SInt16 kTextTool = 1102;
 inline constexpr SInt16 kFirstCreationTool = 4000;
 
 inline SInt16 gActiveTool = kArrowTool;
+
+inline bool ArrowToolSelected() { return gActiveTool == kArrowTool; }
+inline bool MarqueeToolSelected() { return gActiveTool == kMarqueeTool; }
+inline bool TextToolSelected() { return gActiveTool == kTextTool; }
 
 // The measure window and the tool palette, or none; their windows are owned by the application's
 // window list while open, so these only point at them.
@@ -39,3 +45,12 @@ inline CLongPoint_AC gStdPaletteLocation;
 inline Pattern gSelectionPat = kGrayPattern;
 inline Pattern gDraggingPat = kGrayPattern;
 inline Pattern gSizingPat = kGrayPattern;
+
+// The edit-mode behaviors, which the responders' unit makes and finds for the manager and the
+// proto view (it installs these at start-up): the proto view's creation responder; an interaction
+// for a view the manager makes itself, under no name in the object dictionary; the view's
+// interaction, none without one; and the manager an interaction serves.
+inline TBehavior* (*gMakeCreationResponderHook)(TView* protoView, CVBCManager* manager) = nullptr;
+inline TBehavior* (*gMakeUnnamedInterActionHook)(TView* view, CVBCManager* manager) = nullptr;
+inline TBehavior* (*gFindInterActionHook)(const TView* view) = nullptr;
+inline void (*gSetInterActionManagerHook)(TBehavior* interaction, CVBCManager* manager) = nullptr;

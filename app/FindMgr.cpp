@@ -6,7 +6,6 @@
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"
-#include "editor/InterAction.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/views/AdornerList.h"
@@ -27,12 +26,11 @@
 #include "framework/views/TEView.h"
 #include "framework/windows/Window.h"
 #include "streams/ObjectDictionary.h"
+#include "streams/ProtoViewServer.h"
 
 namespace {
 
 constexpr SInt16 kNoReference = -1;
-// The edit-mode behaviors every edited view carries: never the user's.
-constexpr IdentifierType kInterActionID = 'IAct';
 
 // The class name the object was read under, so that a user class read as a framework class is
 // found under its own name.

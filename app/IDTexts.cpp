@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "framework/foundation/TextUtils_AC.h"
+#include "framework/toolbox/TextDrawing.h"
 
 namespace {
 
 constexpr UInt8 kNonBreakingSpace = 0xCA;
-constexpr UInt8 kEllipsis = 0xC9;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void SetStringLength(CStr255_AC& text, SInt16 n) {
         while (text.Length() < length) text += char(kNonBreakingSpace);
     } else if (text.Length() > length) {
         text.SetLength(length);
-        if (length > 0) text[length] = kEllipsis;
+        if (length > 0) text[length] = char(kEllipsisChar);
     }
 }
 

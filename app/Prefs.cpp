@@ -15,6 +15,7 @@
 #include "framework/toolbox/MacRoman.h"
 #include "framework/toolbox/ResourceEnumeration.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/toolbox/TextDrawing.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 
@@ -25,7 +26,6 @@ constexpr SInt16 kSharedListTakenWarning = 21;
 constexpr UInt16 kFileFlagsMask = 0x1FF;  // flags 0 to 8; 9 and 10 have fields of their own
 constexpr UInt8 kLeftQuote = 0xD2;
 constexpr UInt8 kRightQuote = 0xD3;
-constexpr UInt8 kEllipsis = 0xC9;
 constexpr size_t kAlertTextLength = CStr255_AC::kMaxLength;
 
 SInt16 ApplicationFile() { return gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile(); }
@@ -44,7 +44,7 @@ CStr255_AC WarningText(SInt16 item) {
 void ShowPrefsMessage(std::string text) {
     if (text.size() > kAlertTextLength) {
         text.resize(kAlertTextLength - 1);
-        text.push_back(char(kEllipsis));
+        text.push_back(char(kEllipsisChar));
     }
     CSaveResFile_AC saved(ApplicationFile());
     ParamText(CStr255_AC(text));
@@ -130,7 +130,7 @@ void FSWarnUserOfMissing(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::string item = (text.empty() ? "" : ", ") + Quoted(path);
         if (text.size() + item.size() > room) {
-            text += char(kEllipsis);
+            text += char(kEllipsisChar);
             break;
         }
         text += item;

@@ -27,7 +27,7 @@
 #include "attributes/ResourcePicker.h"
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "editor/EditorUnits.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -59,6 +59,7 @@
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
 #include "framework/views/ViewServer.h"
+#include "viewclasses/IncludeView_VX.h"
 #include "viewclasses/ViewClassUnits.h"
 #include "viewclasses/ViewHelper.h"
 
@@ -97,6 +98,7 @@ void RegisterApplicationClasses() {
     InitUDecompose();
     InitUDisplayWnd();
     InitUVBCMgr();
+    InitUIncludeViews();
     InitUDotRWnd();
     InitUPasteRez();
     InitUWSWnd();

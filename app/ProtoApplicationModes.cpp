@@ -13,7 +13,7 @@
 #include "app/ViewWindow.h"
 #include "app/ViewerWindow.h"
 #include "editor/DisplayWindow.h"
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "editor/ToolPalette.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"
@@ -107,7 +107,7 @@ void TProtoApplication::GoToRunMode() {
 void TProtoApplication::CloseOrConvert(TWindow* window) {
     if (KeepListWindow(window, false)) return;
     if (auto* display = dynamic_cast<TDisplayWindow*>(window)) {
-        fSavedState->AddWindow(display);
+        fSavedState->AddWindow(display->GetManager(), display->GetKind());
         // It opens again where it is, even when it never moved from where it was put.
         if (CVBCManager* manager = display->GetManager()) manager->RefreshWindowAttributes(display, display->GetKind());
         // The last window of a resource writes the resource's edits into the scratch file.

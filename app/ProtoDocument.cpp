@@ -21,8 +21,7 @@
 #include "app/ViewWindow.h"
 #include "app/ViewerWindow.h"
 #include "app/WindowPlacement.h"
-#include "bedorners/CLSSMgr.h"
-#include "editor/DisplayWindow.h"
+#include "app/CLSSMgr.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/events/Input.h"
 #include "framework/events/ToolboxEvent.h"
@@ -258,9 +257,12 @@ void TProtoDocument::RevertDocument() {
     // Back to front, so that the front one opens last and is in front again.
     const std::vector<TWindow*> frontToBack = WindowsFrontToBack(*this);
     for (auto it = frontToBack.rbegin(); it != frontToBack.rend(); ++it)
-        if (auto* display = dynamic_cast<TDisplayWindow*>(*it); display && display->GetManager())
-            open.push_back({display->GetManager()->GetRsrcType(), display->GetManager()->GetRsrcID(),
-                            display->GetKind(), display->GetLocation(), display->GetSize()});
+        for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i)
+            if (const CVBCManager* manager = fViewList->At(i); SInt32 kind = manager->KindOfWindow(*it)) {
+                open.push_back(
+                    {manager->GetRsrcType(), manager->GetRsrcID(), kind, (*it)->GetLocation(), (*it)->GetSize()});
+                break;
+            }
     TFileBasedDocument::RevertDocument();
     if (TViewWindow* window = GetViewWindow()) window->GetListView()->UpdateRows();
     UpdateCLSSWindow();
@@ -280,10 +282,12 @@ void TProtoDocument::RevertDocument() {
             if (!failure) failure = std::current_exception();
             continue;
         }
-        if (TDisplayWindow* window = manager->GetWindowOfKind(was.kind)) {
-            window->Resize(was.size, false);
-            window->Locate(was.location, true);
-        }
+        for (TWindow* window : GetWindows())
+            if (manager->KindOfWindow(window) == was.kind) {
+                window->Resize(was.size, false);
+                window->Locate(was.location, true);
+                break;
+            }
     }
     if (failure) std::rethrow_exception(failure);
 }

@@ -3,7 +3,9 @@
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/ViewerWindow.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ProtoViewServer.h"
+#include "viewclasses/RsrcIdNumber.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ const MCLSSTemplateSource* DocumentTemplates(TDocument* document) {
 
 void InitUProtoDoc() {
     RegisterViewerClasses();
+    CClassRegistration_AC::RegisterClass_AC<TRsrcIdNumber>("TRsrcIdNumber");  // the dialogs' ID field
     // The views' lookups find a resource of the edited document through its two files.
     gDocumentRsrcRefNumHook = DocumentRsrcRefNum;
     // Reads of a document's view resources size template data by its class templates.

@@ -4,18 +4,18 @@
 #include <memory>
 #include <optional>
 
+#include "app/EditorGlobals.h"
 #include "app/MenuConversion.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoUnits.h"
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"
-#include "editor/InterAction.h"
-#include "editor/ToolSelection.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/Behavior.h"
 #include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Pattern.h"
@@ -25,7 +25,6 @@
 #include "resources/ApplicationResourceIDs.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/EditorSettings.h"
-#include "viewclasses/IncludeView_VX.h"
 
 namespace {
 
@@ -49,7 +48,8 @@ void TProtoView::IProtoView(CVBCManager* manager) {
     fSavedWindowShown = false;
     fSavedWindowEnabled = true;
     // The view server makes the proto view without behaviors, so the one added comes first.
-    auto creation = std::make_unique<TCreationResponder>(this, manager, CStr255_AC());
+    if (!gMakeCreationResponderHook) return;  // no editor: a view that is only shown
+    std::unique_ptr<TBehavior> creation(gMakeCreationResponderHook(this, manager));
     AddBehavior(creation.get());
     creation.release();
 }
@@ -179,6 +179,5 @@ CStr255_AC ProtoWindowClassName(const TView* protoView) {
 
 void InitUVBCMgr() {
     CClassRegistration_AC::RegisterClass_AC<TProtoView>("TProtoView");
-    InitUIncludeViews();
     gProtoWindowClassNameHook = ProtoWindowClassName;
 }

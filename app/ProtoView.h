@@ -140,3 +140,10 @@ private:
     std::vector<bool> fClaimed;  // a text of the tree took the place
     std::vector<CStr255_AC> fTexts;
 };
+
+// The text a view helper keeps in the view's 'STR#' for a view of its class, which the view
+// helpers' unit installs with its first helper: false when no helper of the name keeps one,
+// else the text and where in the list it is; the second sets where the write put it.
+inline bool (*gHelperStrItemsHook)(TView* view, const CStr255_AC& helperName, CStr255_AC& text, SInt16& listID,
+                                   SInt16& index) = nullptr;
+inline void (*gSetHelperStrItemsHook)(TView* view, const CStr255_AC& helperName, SInt16 listID, SInt16 index) = nullptr;

@@ -2,8 +2,10 @@
 // of the same ID. The resource and the list are made in memory first and replace what the file
 // holds only once both could be made, so that a failed write leaves the file's pair as it was.
 #include <cstring>
+#include <memory>
 #include <optional>
 
+#include "app/EditorGlobals.h"
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
@@ -11,11 +13,11 @@
 #include "app/StrListRsrc_VX.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
-#include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/Behavior.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
@@ -28,7 +30,6 @@
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ProtoViewServer.h"
 #include "framework/views/ControlFieldsSupport.h"
-#include "viewclasses/ViewHelper.h"
 
 namespace {
 
@@ -161,12 +162,12 @@ void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
         GetRealClassNameHack(className);
         if (className.Length() > 1) {
             const CStr255_AC helperName(className.View().substr(1));
-            if (CViewHelper* helper = GetViewHelperWithName(helperName); helper && helper->NeedsToSaveStr()) {
-                CStr255_AC text;
-                SInt16 listID = -1, index = 1;
-                helper->GetStrItems(view, text, listID, index);
-                visit(text, CStrListRef{listID, index},
-                      [helper, view](const CStrListRef& ref) { helper->SetStrItems(view, ref.fID, ref.fIndex); });
+            CStr255_AC text;
+            SInt16 listID = -1, index = 1;
+            if (gHelperStrItemsHook && gHelperStrItemsHook(view, helperName, text, listID, index)) {
+                visit(text, CStrListRef{listID, index}, [helperName, view](const CStrListRef& ref) {
+                    gSetHelperStrItemsHook(view, helperName, ref.fID, ref.fIndex);
+                });
             }
         }
     }
@@ -269,7 +270,11 @@ void TProtoView::CreateContainerView() {
     auto container = std::make_unique<TView>(CLongPoint_AC(0, 0), extent, sizeVariable, sizeVariable);
     container->SetIdentifier(kContainerID);
     container->BeInDocument(fManager ? fManager->GetDocument() : nullptr);
-    container->AddBehavior(new TInterAction(container.get(), fManager, CStr255_AC()));
+    if (gMakeUnnamedInterActionHook) {
+        std::unique_ptr<TBehavior> interaction(gMakeUnnamedInterActionHook(container.get(), fManager));
+        container->AddBehavior(interaction.get());
+        interaction.release();
+    }
     MoveSubViews(*this, *container);
     TView* added = container.get();
     try {

@@ -6,7 +6,6 @@
 #include "app/EditorGlobals.h"
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
-#include "editor/DisplayWindow.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -18,9 +17,8 @@
 #include "streams/EditorSettings.h"
 #include "framework/views/ViewServer.h"
 
-void CSavedState::AddWindow(const TDisplayWindow* window) {
-    if (!window) return;
-    auto record = std::make_unique<CWindowState>(window->GetManager(), window->GetKind());
+void CSavedState::AddWindow(CVBCManager* manager, SInt32 kind) {
+    auto record = std::make_unique<CWindowState>(manager, kind);
     fWindows.InsertFirst(record.get());
     record.release();
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 class CVBCManager;
-class TDisplayWindow;
 class TDocument;
 class TWindow;
 
@@ -33,8 +32,8 @@ public:
     CSavedState(const CSavedState&) = delete;
     CSavedState& operator=(const CSavedState&) = delete;
 
-    // A record of the window's manager and kind at the front of the list; nothing for none.
-    void AddWindow(const TDisplayWindow* window);
+    // A record of a window's manager and kind at the front of the list.
+    void AddWindow(CVBCManager* manager, SInt32 kind);
     // Opens again what is kept for the mode now in force: the worksheets in either mode (in run
     // mode they are the live windows), the other kinds only in edit mode, those that show the
     // special view only when the resource had one; class-template data windows never. A

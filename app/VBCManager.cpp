@@ -16,8 +16,6 @@
 #include "app/ViewUtilities.h"
 #include "app/WindowPlacement.h"
 #include "editor/DisplayWindow.h"
-#include "editor/InterAction.h"
-#include "editor/WorksheetWindow.h"
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
 #include "framework/dialogs/Alerts.h"
@@ -31,6 +29,7 @@
 #include "framework/views/SubViewLookup.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "resources/WindowKinds.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
@@ -167,6 +166,12 @@ void CVBCManager::RegisterWindow(TDisplayWindow* window, SInt32 kind) {
 TDisplayWindow* CVBCManager::GetWindowOfKind(SInt32 kind) const {
     auto found = fWindows.find(kind);
     return found == fWindows.end() ? nullptr : found->second;
+}
+
+SInt32 CVBCManager::KindOfWindow(const TWindow* window) const {
+    for (const auto& [kind, registered] : fWindows)
+        if (registered == window) return kind;
+    return 0;
 }
 
 void CVBCManager::ForgetWindowOfKind(SInt32 kind) {
@@ -685,14 +690,9 @@ void CVBCManager::ShowWindowSwitch(bool on) {
 
 void AddVBCReference(TView* view, CVBCManager* manager) {
     auto link = [manager](TView* each) {
-        for (TBehavior* b = each->GetFirstBehavior(); b; b = b->GetNextBehavior())
-            if (b->GetIdentifier() == kInterActionID)
-                if (auto* interaction = dynamic_cast<TInterAction*>(b)) {
-                    interaction->SetManager(manager);
-                    return;
-                }
+        if (TBehavior* interaction = gFindInterActionHook(each)) gSetInterActionManagerHook(interaction, manager);
     };
-    if (!view) return;
+    if (!view || !gFindInterActionHook) return;
     link(view);
     ForEachViewBelow(view, link);
 }

@@ -105,6 +105,8 @@ public:
     // A window of the kind opened on the resource; it tells NotifyClosed when it goes.
     void RegisterWindow(TDisplayWindow* window, SInt32 kind);
     TDisplayWindow* GetWindowOfKind(SInt32 kind) const;
+    // The kind the window is registered under; 0 for a window that is none of the manager's.
+    SInt32 KindOfWindow(const TWindow* window) const;
     bool HasOpenWindows() const { return !fWindows.empty(); }
     // A window of the manager is closing: it is forgotten. After the last one, the document's
     // last command is committed, the tree is written into the scratch file (edit mode, unsaved

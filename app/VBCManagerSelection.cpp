@@ -6,13 +6,12 @@
 #include "app/EditorGlobals.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
-#include "editor/DisplayWindow.h"
-#include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/ControlFieldsSupport.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/views/Behavior.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/windows/Window.h"
 #include "streams/ObjectDictionary.h"
@@ -59,12 +58,13 @@ SInt32 CountViews(const TView* view) {
 }
 
 void SelectInteraction(TView* view, bool select) {
-    if (TInterAction* interaction = GetInterAction(view); interaction && interaction->IsSelected() != select)
-        interaction->SelectOwner(select);
+    TBehavior* interaction = gFindInterActionHook ? gFindInterActionHook(view) : nullptr;
+    if (interaction && interaction->IsOwnerSelected() != select) interaction->SelectOwner(select);
 }
 
 void RedrawHiliting(TView* view) {
-    if (TInterAction* interaction = GetInterAction(view); interaction && interaction->IsEnabled()) view->ForceRedraw();
+    TBehavior* interaction = gFindInterActionHook ? gFindInterActionHook(view) : nullptr;
+    if (interaction && interaction->IsEnabled()) view->ForceRedraw();
 }
 
 // A view and its descendants, depth first; a scroller's scroll bars are passed over, but not

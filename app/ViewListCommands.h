@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/AssocResources.h"
-#include "editor/Copyable.h"
+#include "app/Copyable.h"
 #include "framework/commands/Command.h"
 #include "framework/foundation/List_AC.h"
 #include "framework/toolbox/MacTypes.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/EditorGlobals.h"
-#include "app/RsrcIdNumber.h"
+#include "app/RsrcIdField.h"
 #include "app/RsrcUtilities.h"
 #include "app/WindowPlacement.h"
 #include "app/ViewWindow.h"
@@ -317,7 +317,7 @@ void TViewerPalette::DoEvent(EventNumber eventNumber, TEventHandler* source, TEv
 namespace {
 
 // Shows dialog 1011 with the name and ID; the confirmed ones replace them.
-bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check) {
+bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const RsrcIDCheck& check) {
     std::unique_ptr<TWindow> window;
     {
         CSaveResFile_AC saved(gApplicationRefNum);
@@ -333,7 +333,8 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const
     window->SetDocument(document);
     TView* dialog = window->SearchSubView(kDialogViewID);
     auto* nameField = FindSubViewAs<TEditText>(window.get(), kNameFieldID);
-    auto* idField = FindSubViewAs<TRsrcIdNumber>(window.get(), kIDFieldID);
+    auto* idNumber = FindSubViewAs<TNumberText>(window.get(), kIDFieldID);
+    auto* idField = dynamic_cast<MRsrcIdField*>(idNumber);
     ThrowIfBadAlloc_AC(dialog);
     ThrowIfBadAlloc_AC(nameField);
     ThrowIfBadAlloc_AC(idField);
@@ -345,7 +346,7 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const
     const bool confirmed = window->PoseModally() == kOKItem;
     if (confirmed) {
         name = nameField->GetText();
-        id = SInt16(idField->GetValue());
+        id = SInt16(idNumber->GetValue());
     }
     if (window->IsOpen()) window->Close();
     return confirmed;
@@ -353,11 +354,11 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const
 
 }  // namespace
 
-bool TViewerPalette::DoShowNewViewDialog(SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check) {
+bool TViewerPalette::DoShowNewViewDialog(SInt16& id, CStr255_AC& name, const RsrcIDCheck& check) {
     return ShowViewNameDialog(GetDocument(), id, name, check);
 }
 
-bool TViewerPalette::DoShowRenameDialog(SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check) {
+bool TViewerPalette::DoShowRenameDialog(SInt16& id, CStr255_AC& name, const RsrcIDCheck& check) {
     return ShowViewNameDialog(GetDocument(), id, name, check);
 }
 
@@ -376,5 +377,4 @@ void RegisterViewerClasses() {
     CClassRegistration_AC::RegisterClass_AC<TViewerPalette>("TViewerPalette");
     CClassRegistration_AC::RegisterClass_AC<TViewWindow>("TViewWindow");
     CClassRegistration_AC::RegisterClass_AC<TVVTextListView>("TVVTextListView");
-    CClassRegistration_AC::RegisterClass_AC<TRsrcIdNumber>("TRsrcIdNumber");
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/JustGridView.h"
-#include "app/RsrcIdNumber.h"
+#include "app/RsrcIdField.h"
 #include "framework/views/View.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationCommands.h"
@@ -119,8 +119,8 @@ public:
     // The new-view and rename dialogs: the name and ID shown, and the ones confirmed when the
     // answer is true. The ID field keeps to the IDs of the document's view resources, or, given
     // a check, to those the check does not refuse.
-    bool DoShowNewViewDialog(SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check = {});
-    bool DoShowRenameDialog(SInt16& id, CStr255_AC& name, const TRsrcIdNumber::IDCheck& check = {});
+    bool DoShowNewViewDialog(SInt16& id, CStr255_AC& name, const RsrcIDCheck& check = {});
+    bool DoShowRenameDialog(SInt16& id, CStr255_AC& name, const RsrcIDCheck& check = {});
 };
 
 // Kept on the stack around a long operation; the cursor must exist (the missing-resource error

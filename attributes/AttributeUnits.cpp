@@ -1,9 +1,13 @@
 #include "attributes/AttributeUnits.h"
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
-#include "attributes/GetRsrcButton.h"
 #include "attributes/ControlBlocks.h"
+#include "attributes/GetRsrcButton.h"
 #include "attributes/GridBlocks.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
@@ -16,105 +20,132 @@
 #include "attributes/ViewBlocks.h"
 #include "attributes/WindowBlocks.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "resources/UnitOrders.h"
 
 namespace {
 
-template <class Block>
-constexpr BlockLayoutEntry Entry(const char* className) {
-    return {className, &Block::Layout};
+// A class of the unit: how to register it (none: another unit registers it) and, for a panel
+// stated as rows, its rows for the contract.
+struct UnitClass {
+    const char* name;
+    void (*registerClass)(const char*);
+    std::vector<PanelRowLayout> (*layout)();
+};
+
+template <class Class>
+void RegisterUnder(const char* name) {
+    CClassRegistration_AC::RegisterClass_AC<Class>(name);
 }
 
-const BlockLayoutEntry kBlockLayouts[] = {
-    Entry<TViewBlock>("TViewBlock"),
-    Entry<TDialogViewBlock>("TDialogViewBlock"),
-    Entry<TIncludeViewBlock>("TIncludeViewBlock"),
-    Entry<TViewBlockThree>("TViewBlockThree"),
-    Entry<TControlBlock>("TControlBlock"),
-    Entry<TControlBlockThree>("TControlBlockThree"),
-    Entry<TButtonBlock>("TButtonBlock"),
-    Entry<TButtonBlockThree>("TButtonBlockThree"),
-    Entry<TCheckBoxBlock>("TCheckBoxBlock"),
-    Entry<TCheckBoxBlockThree>("TCheckBoxBlockThree"),
-    Entry<TClusterBlock>("TClusterBlock"),
-    Entry<TClusterBlockThree>("TClusterBlockThree"),
-    Entry<TStaticTextBlock>("TStaticTextBlock"),
-    Entry<TStaticTextBlockThree>("TStaticTextBlockThree"),
-    Entry<TEditTextBlock>("TEditTextBlock"),
-    Entry<TNumberTextBlock>("TNumberTextBlock"),
-    Entry<TTEViewBlock>("TTEViewBlock"),
-    Entry<TTEViewBlockThree>("TTEViewBlockThree"),
-    Entry<TGridViewBlock>("TGridViewBlock"),
-    Entry<TTextGridViewBlock>("TTextGridViewBlock"),
-    Entry<TTextGridViewBlockThree>("TTextGridViewBlockThree"),
-    Entry<TTextListViewBlock>("TTextListViewBlock"),
-    Entry<TScrollerBlock>("TScrollerBlock"),
-    Entry<TScrollerBlockThree>("TScrollerBlockThree"),
-    Entry<TScrollBarBlock>("TScrollBarBlock"),
-    Entry<TScrollBarBlockThree>("TScrollBarBlockThree"),
-    Entry<TWindowBlock>("TWindowBlock"),
-    Entry<TWindowBlockThree>("TWindowBlockThree"),
-    // The newer building blocks' panels, which their view helpers show.
-    Entry<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
-    Entry<TIconButtonBlock>("TIconButtonBlock"),
-    Entry<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
-    Entry<TIconPopupBlock>("TIconPopupBlock"),
-    Entry<TIconRadioBlock>("TIconRadioBlock"),
-    Entry<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
-    Entry<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
-    Entry<TTabbedViewBlock>("TTabbedViewBlock"),
-    Entry<TUpDownControlBlock>("TUpDownControlBlock"),
-    Entry<TTimeControlBlock>("TTimeControlBlock"),
-    Entry<TDateControlBlock>("TDateControlBlock"),
-    Entry<TSliderBlock>("TSliderBlock"),
-    Entry<TIconPushButtonBlock>("TIconPushButtonBlock"),
+template <class Class>
+constexpr UnitClass Built(const char* name) {
+    return {name, &RegisterUnder<Class>, nullptr};
+}
+
+template <class Block>
+constexpr UnitClass Panel(const char* name) {
+    return {name, &RegisterUnder<Block>, &Block::Layout};
+}
+
+// A panel the window shows whose class another unit registers in its own order: only its rows.
+template <class Block>
+constexpr UnitClass RowsOnly(const char* name) {
+    return {name, nullptr, &Block::Layout};
+}
+
+// The unit's classes that are built, in any order: the registration takes them in the order of
+// the unit's list (resources/UnitOrders.h), which each it registers must be on.
+constexpr UnitClass kUnitClasses[] = {
+    Built<TAttributesWindow>("TAttributesWindow"),
+    Built<TAMPalette>("TAMPalette"),
+    Built<TAttributesView>("TAttributesView"),
+    Built<TTextWindowNum>("TTextWindowNum"),
+    Built<TPatternEdit>("TPatternEdit"),
+    Built<TBlock>("TBlock"),
+    Built<TNoDataBlock>("TNoDataBlock"),
+    Built<TColorBox>("TColorBox"),
+    Built<TTextStyleCluster>("TTextStyleCluster"),
+    Built<TTextStylePopup>("TTextStylePopup"),
+    Built<TLabelCluster>("TLabelCluster"),
+    Built<TGetRsrcButton>("TGetRsrcButton"),
+    Panel<TViewBlock>("TViewBlock"),
+    Panel<TDialogViewBlock>("TDialogViewBlock"),
+    Panel<TIncludeViewBlock>("TIncludeViewBlock"),
+    Panel<TViewBlockThree>("TViewBlockThree"),
+    Panel<TControlBlock>("TControlBlock"),
+    Panel<TControlBlockThree>("TControlBlockThree"),
+    Panel<TButtonBlock>("TButtonBlock"),
+    Panel<TButtonBlockThree>("TButtonBlockThree"),
+    Panel<TCheckBoxBlock>("TCheckBoxBlock"),
+    Panel<TCheckBoxBlockThree>("TCheckBoxBlockThree"),
+    Panel<TClusterBlock>("TClusterBlock"),
+    Panel<TClusterBlockThree>("TClusterBlockThree"),
+    Panel<TStaticTextBlock>("TStaticTextBlock"),
+    Panel<TStaticTextBlockThree>("TStaticTextBlockThree"),
+    Panel<TEditTextBlock>("TEditTextBlock"),
+    Panel<TNumberTextBlock>("TNumberTextBlock"),
+    Panel<TTEViewBlock>("TTEViewBlock"),
+    Panel<TTEViewBlockThree>("TTEViewBlockThree"),
+    Panel<TGridViewBlock>("TGridViewBlock"),
+    Panel<TTextGridViewBlock>("TTextGridViewBlock"),
+    Panel<TTextGridViewBlockThree>("TTextGridViewBlockThree"),
+    Panel<TTextListViewBlock>("TTextListViewBlock"),
+    Panel<TScrollerBlock>("TScrollerBlock"),
+    Panel<TScrollerBlockThree>("TScrollerBlockThree"),
+    Panel<TScrollBarBlock>("TScrollBarBlock"),
+    Panel<TScrollBarBlockThree>("TScrollBarBlockThree"),
+    Panel<TWindowBlock>("TWindowBlock"),
+    Panel<TWindowBlockThree>("TWindowBlockThree"),
+    // The newer building blocks' panels, which their view helpers show and their unit registers.
+    RowsOnly<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
+    RowsOnly<TIconButtonBlock>("TIconButtonBlock"),
+    RowsOnly<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
+    RowsOnly<TIconPopupBlock>("TIconPopupBlock"),
+    RowsOnly<TIconRadioBlock>("TIconRadioBlock"),
+    RowsOnly<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
+    RowsOnly<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
+    RowsOnly<TTabbedViewBlock>("TTabbedViewBlock"),
+    RowsOnly<TUpDownControlBlock>("TUpDownControlBlock"),
+    RowsOnly<TTimeControlBlock>("TTimeControlBlock"),
+    RowsOnly<TDateControlBlock>("TDateControlBlock"),
+    RowsOnly<TSliderBlock>("TSliderBlock"),
+    RowsOnly<TIconPushButtonBlock>("TIconPushButtonBlock"),
 };
+
+constexpr bool IsOnTheUnitsList(std::string_view name) {
+    for (std::string_view listed : kAttributesUnitOrder)
+        if (listed == name) return true;
+    return false;
+}
+
+constexpr bool EveryClassIsOnTheUnitsListOnce() {
+    for (size_t i = 0; i < std::size(kUnitClasses); ++i) {
+        if (kUnitClasses[i].registerClass && !IsOnTheUnitsList(kUnitClasses[i].name)) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (std::string_view(kUnitClasses[j].name) == kUnitClasses[i].name) return false;
+    }
+    return true;
+}
+static_assert(EveryClassIsOnTheUnitsListOnce(),
+              "a class of the attributes unit must be on its list in resources/UnitOrders.h, once");
 
 }  // namespace
 
-std::span<const BlockLayoutEntry> BlockLayouts() { return kBlockLayouts; }
+std::span<const BlockLayoutEntry> BlockLayouts() {
+    static const std::vector<BlockLayoutEntry> layouts = [] {
+        std::vector<BlockLayoutEntry> entries;
+        for (const UnitClass& c : kUnitClasses)
+            if (c.layout) entries.push_back({c.name, c.layout});
+        return entries;
+    }();
+    return layouts;
+}
 
 void InitUAttrWnd() {
-    // In the unit's order; the classes of panels still to come join in their places.
-    CClassRegistration_AC::RegisterClass_AC<TAttributesWindow>("TAttributesWindow");
-    CClassRegistration_AC::RegisterClass_AC<TAMPalette>("TAMPalette");
-    CClassRegistration_AC::RegisterClass_AC<TAttributesView>("TAttributesView");
-    CClassRegistration_AC::RegisterClass_AC<TTextWindowNum>("TTextWindowNum");
-    CClassRegistration_AC::RegisterClass_AC<TPatternEdit>("TPatternEdit");
-    CClassRegistration_AC::RegisterClass_AC<TBlock>("TBlock");
-    CClassRegistration_AC::RegisterClass_AC<TViewBlock>("TViewBlock");
-    CClassRegistration_AC::RegisterClass_AC<TWindowBlock>("TWindowBlock");
-    CClassRegistration_AC::RegisterClass_AC<TButtonBlock>("TButtonBlock");
-    CClassRegistration_AC::RegisterClass_AC<TControlBlock>("TControlBlock");
-    CClassRegistration_AC::RegisterClass_AC<TCheckBoxBlock>("TCheckBoxBlock");
-    CClassRegistration_AC::RegisterClass_AC<TStaticTextBlock>("TStaticTextBlock");
-    CClassRegistration_AC::RegisterClass_AC<TEditTextBlock>("TEditTextBlock");
-    CClassRegistration_AC::RegisterClass_AC<TNumberTextBlock>("TNumberTextBlock");
-    CClassRegistration_AC::RegisterClass_AC<TScrollBarBlock>("TScrollBarBlock");
-    CClassRegistration_AC::RegisterClass_AC<TClusterBlock>("TClusterBlock");
-    CClassRegistration_AC::RegisterClass_AC<TNoDataBlock>("TNoDataBlock");
-    CClassRegistration_AC::RegisterClass_AC<TColorBox>("TColorBox");
-    CClassRegistration_AC::RegisterClass_AC<TDialogViewBlock>("TDialogViewBlock");
-    CClassRegistration_AC::RegisterClass_AC<TScrollerBlock>("TScrollerBlock");
-    CClassRegistration_AC::RegisterClass_AC<TGridViewBlock>("TGridViewBlock");
-    CClassRegistration_AC::RegisterClass_AC<TTextGridViewBlock>("TTextGridViewBlock");
-    CClassRegistration_AC::RegisterClass_AC<TTextListViewBlock>("TTextListViewBlock");
-    CClassRegistration_AC::RegisterClass_AC<TTEViewBlock>("TTEViewBlock");
-    CClassRegistration_AC::RegisterClass_AC<TGetRsrcButton>("TGetRsrcButton");
-    CClassRegistration_AC::RegisterClass_AC<TIncludeViewBlock>("TIncludeViewBlock");
-    CClassRegistration_AC::RegisterClass_AC<TClusterBlockThree>("TClusterBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TCheckBoxBlockThree>("TCheckBoxBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TButtonBlockThree>("TButtonBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TTextStyleCluster>("TTextStyleCluster");
-    CClassRegistration_AC::RegisterClass_AC<TTextStylePopup>("TTextStylePopup");
-    CClassRegistration_AC::RegisterClass_AC<TLabelCluster>("TLabelCluster");
-    CClassRegistration_AC::RegisterClass_AC<TStaticTextBlockThree>("TStaticTextBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TViewBlockThree>("TViewBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TControlBlockThree>("TControlBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TScrollerBlockThree>("TScrollerBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TWindowBlockThree>("TWindowBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TTEViewBlockThree>("TTEViewBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TTextGridViewBlockThree>("TTextGridViewBlockThree");
-    CClassRegistration_AC::RegisterClass_AC<TScrollBarBlockThree>("TScrollBarBlockThree");
+    // A class of the list that is not built yet is left out; those after it keep their order.
+    for (std::string_view name : kAttributesUnitOrder)
+        for (const UnitClass& c : kUnitClasses)
+            if (c.registerClass && c.name == name) c.registerClass(c.name);
     InitUStyleDlgView();
     InstallTextStylesMenuBuilder();
     RegisterAttributesWindowMaker();

@@ -43,7 +43,7 @@
 #include "framework/views/Tabber.h"
 #include "streams/EditorSettings.h"
 #include "viewclasses/ViewHelper.h"
-#include "editor/Copyable.h"
+#include "app/Copyable.h"
 
 namespace {
 

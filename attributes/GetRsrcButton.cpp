@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/Copyable.h"
 #include "app/ProtoDocument.h"
 #include "attributes/ResourcePicker.h"
-#include "editor/Copyable.h"
 #include "editor/UniqueRsrcIDs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"

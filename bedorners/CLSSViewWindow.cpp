@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/CLSSMgr.h"
 #include "app/EditorGlobals.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/WindowPlacement.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSCommands.h"
-#include "bedorners/CLSSMgr.h"
 #include "bedorners/EditCLSSWindow.h"
 #include "framework/application/Application.h"
 #include "framework/clipboard/ClipboardMgr.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/CLSSMgr.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "bedorners/BedornWnd.h"
-#include "bedorners/CLSSMgr.h"
 #include "framework/application/Application.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/foundation/Exceptions_AC.h"

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/CLSSMgr.h"
 #include "app/RsrcUtilities.h"
 #include "app/UserWarnings.h"
 #include "bedorners/BedornWnd.h"
 #include "bedorners/CLSSHelpers.h"
-#include "bedorners/CLSSMgr.h"
 #include "framework/application/Application.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"

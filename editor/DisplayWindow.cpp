@@ -8,7 +8,7 @@
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/MeasureWindow.h"
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "editor/Aligners.h"
 #include "editor/DirectEditText.h"
 #include "editor/InterAction.h"

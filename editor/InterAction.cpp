@@ -559,6 +559,16 @@ namespace {
 TBehavior* MakeInterAction(TView* view, const CStr255_AC& className) {
     return new TInterAction(view, nullptr, className);
 }
+TBehavior* MakeCreationResponder(TView* protoView, CVBCManager* manager) {
+    return new TCreationResponder(protoView, manager, CStr255_AC());
+}
+TBehavior* MakeUnnamedInterAction(TView* view, CVBCManager* manager) {
+    return new TInterAction(view, manager, CStr255_AC());
+}
+TBehavior* FindInterAction(const TView* view) { return GetInterAction(view); }
+void SetInterActionManager(TBehavior* interaction, CVBCManager* manager) {
+    if (auto* own = dynamic_cast<TInterAction*>(interaction)) own->SetManager(manager);
+}
 }  // namespace
 
 void InitUResponders() {
@@ -566,4 +576,8 @@ void InitUResponders() {
     CClassRegistration_AC::RegisterClass_AC<TCreationResponder>("TCreationResponder");
     RegisterSprdEvenDialogView();
     gMakeInterActionHook = &MakeInterAction;
+    gMakeCreationResponderHook = &MakeCreationResponder;
+    gMakeUnnamedInterActionHook = &MakeUnnamedInterAction;
+    gFindInterActionHook = &FindInterAction;
+    gSetInterActionManagerHook = &SetInterActionManager;
 }

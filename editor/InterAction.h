@@ -13,13 +13,13 @@
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Behavior.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "streams/ProtoViewServer.h"
 
 class CVBCManager;
 class TDocument;
 class TView;
 class TToolboxEvent;
 
-inline constexpr IdentifierType kCreationResponderID = 'Crea';
 // The creation tool that makes nothing.
 inline constexpr SInt16 kNoCreationTool = 4021;
 

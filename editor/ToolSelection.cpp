@@ -8,12 +8,6 @@ constexpr SInt16 kLastStandardCreationTool = 4021;
 constexpr SInt16 kFirstHelperTool = 4024;
 }  // namespace
 
-bool ArrowToolSelected() { return gActiveTool == kArrowTool; }
-
-bool MarqueeToolSelected() { return gActiveTool == kMarqueeTool; }
-
-bool TextToolSelected() { return gActiveTool == kTextTool; }
-
 bool IsCreationTool(SInt16 tool, SInt16 numberOfViewHelpers) {
     if (tool >= kFirstCreationTool && tool <= kLastStandardCreationTool) return true;
     return tool >= kFirstHelperTool && SInt32(tool) <= kFirstHelperTool - 1 + SInt32(numberOfViewHelpers);

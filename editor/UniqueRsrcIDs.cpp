@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
+#include "app/Copyable.h"
 #include "app/ProtoDocument.h"
-#include "editor/Copyable.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/MacErrors.h"

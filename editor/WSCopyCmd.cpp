@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/PasteVVV.h"
 #include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"
 #include "editor/InterAction.h"
-#include "editor/PasteVVV.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/HandleStream_AC.h"

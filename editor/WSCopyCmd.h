@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "editor/Copyable.h"
+#include "app/Copyable.h"
 #include "editor/WSAbstractCmd.h"
 
 class TPasteVVV;

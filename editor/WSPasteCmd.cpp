@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "app/Copyable.h"
+#include "app/PasteVVV.h"
 #include "app/Prefs.h"
 #include "app/ProtoApplication.h"
 #include "app/ProtoDocument.h"
@@ -11,10 +13,8 @@
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"
-#include "editor/Copyable.h"
 #include "editor/DisplayWindow.h"
 #include "editor/InterAction.h"
-#include "editor/PasteVVV.h"
 #include "editor/UniqueRsrcIDs.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"

@@ -8,11 +8,10 @@
 #include "editor/DisplayWindow.h"
 #include "framework/views/DialogView.h"
 #include "framework/views/Scroller.h"
+#include "resources/WindowKinds.h"  // the scroller's and the window switch's identifiers
 
 class CVBCManager;
 
-inline constexpr IdentifierType kWorksheetScrollerID = 'scrl';
-inline constexpr IdentifierType kWindowSwitchID = 'inWd';
 inline constexpr IdentifierType kWindowAttributesID = 'WArb';
 inline constexpr IdentifierType kRunModeStatusID = 'stat';
 

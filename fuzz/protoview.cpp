@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "bedorners/CustomBehaviors.h"
 #include "bedorners/DocumentTemplates.h"
 #include "editor/InterAction.h"

@@ -12,7 +12,7 @@
 
 #include "app/Prefs.h"
 #include "fuzz/RezWriterCheck.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/dialogs/Alerts.h"

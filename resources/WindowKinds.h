@@ -24,6 +24,11 @@ inline constexpr SInt32 kTemplateDataWindowKind = cShowTemplateData;
 // A refresh sent by no window: it reaches every open window of the resource.
 inline constexpr SInt32 kNoWindowSender = 6020;
 
+// The worksheet's views the manager reaches: the scroller that holds the proto view, and the
+// switch that shows the proto window.
+inline constexpr IdentifierType kWorksheetScrollerID = 'scrl';
+inline constexpr IdentifierType kWindowSwitchID = 'inWd';
+
 enum class WindowKindUse : UInt8 {
     kAlways,
     kEditMode,

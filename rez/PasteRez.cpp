@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "app/PasteVVV.h"
 #include "app/ProtoApplication.h"
-#include "editor/PasteVVV.h"
 #include "framework/views/ViewServer.h"
 #include "rez/RezUnits.h"
 

@@ -17,8 +17,10 @@ class CLSSData;
 class MCLSSTemplateSource;
 class TBehavior;
 
-// The identifier of the edit-mode behavior every edited view carries.
+// The identifier of the edit-mode behavior every edited view carries, and of the one the proto
+// view carries first.
 inline constexpr IdentifierType kInterActionID = 'IAct';
+inline constexpr IdentifierType kCreationResponderID = 'Crea';
 // The alert that shows a message in its first parameter.
 inline constexpr SInt16 kMessageAlertID = 2001;
 

@@ -31,7 +31,7 @@
 
 #include "app/Prefs.h"
 #include "app/StartUp.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "editor/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ProtoDocument.h"
+#include "app/ProtoView.h"
 #include "app/RsrcUtilities.h"
 #include "app/IDTexts.h"
 #include "attributes/Block.h"
@@ -58,7 +59,24 @@ CViewHelper* GetViewHelperWithSignature(OSType signature) {
     return nullptr;
 }
 
+namespace {
+
+bool HelperStrItems(TView* view, const CStr255_AC& helperName, CStr255_AC& text, SInt16& listID, SInt16& index) {
+    const CViewHelper* helper = GetViewHelperWithName(helperName);
+    if (!helper || !helper->NeedsToSaveStr()) return false;
+    helper->GetStrItems(view, text, listID, index);
+    return true;
+}
+
+void SetHelperStrItems(TView* view, const CStr255_AC& helperName, SInt16 listID, SInt16 index) {
+    if (const CViewHelper* helper = GetViewHelperWithName(helperName)) helper->SetStrItems(view, listID, index);
+}
+
+}  // namespace
+
 void RegisterViewHelper(std::unique_ptr<CViewHelper> helper) {
+    gHelperStrItemsHook = &HelperStrItems;
+    gSetHelperStrItemsHook = &SetHelperStrItems;
     if (helper) ViewHelpers().push_back(std::move(helper));
 }
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/EditorGlobals.h"
+#include "app/PasteVVV.h"
 #include "app/Prefs.h"
 #include "app/ProtoView.h"
-#include "editor/PasteVVV.h"
 #include "app/SavedState.h"
 #include "app/VBCManager.h"
 #include "app/ViewWindow.h"
@@ -352,6 +352,9 @@ TEST_F(ModesTest, RevertOpensTheWindowsAgainOnTheRevertedResources) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->IsOpen());
         EXPECT_EQ(window->GetLocation(), w.location);
+        // The manager knows its own windows by kind, and no other manager's window as its own.
+        EXPECT_EQ(after.KindOfWindow(window), w.kind);
+        EXPECT_EQ(Manager(128).KindOfWindow(window), 0);
     }
     ASSERT_NE(after.GetProtoViewIfRead(), nullptr);
     EXPECT_EQ(after.GetProtoViewIfRead()->GetSubView(0)->CountSubViews(), 2) << "the saved tree, not the edit";

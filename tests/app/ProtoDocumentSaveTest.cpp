@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/CLSSMgr.h"
 #include "app/ProgressMeter.h"
 #include "app/ProtoDocument.h"
 #include "app/TempResFile.h"
-#include "bedorners/CLSSMgr.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/dialogs/Alerts.h"

@@ -17,7 +17,7 @@
 #include "app/ProtoDocument.h"
 #include "app/TempResFile.h"
 #include "app/ViewWindow.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/SysBeep.h"

@@ -14,7 +14,7 @@
 #include "app/TempResFile.h"
 #include "attributes/PanelShells.h"
 #include "editor/DecompView.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 #include "framework/dialogs/Alerts.h"

@@ -8,10 +8,9 @@
 #include <functional>
 #include <map>
 
-#include "app/RsrcIdNumber.h"
 #include "app/ViewListCommands.h"
 #include "app/ViewWindow.h"
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/views/Behavior.h"
@@ -25,6 +24,7 @@
 #include "framework/views/StaticText.h"
 #include "tests/app/ViewWritingTestSupport.h"
 #include "tests/streams/CLSSTestSupport.h"
+#include "viewclasses/RsrcIdNumber.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "app/ProtoApplication.h"
 #include "app/ProtoView.h"
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "editor/WSCopyCmd.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "streams/CLSSData.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"

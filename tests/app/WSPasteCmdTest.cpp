@@ -12,11 +12,11 @@
 
 #include "app/ProtoApplication.h"
 #include "app/ProtoView.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "editor/DirectEditText.h"
 #include "editor/DupDragger.h"
 #include "editor/InterAction.h"
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "editor/UniqueRsrcIDs.h"
 #include "editor/WSPasteCmd.h"
 #include "framework/clipboard/ClipboardMgr.h"

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RsrcIdNumber.h"
 #include "bedorners/CLSSCommands.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "bedorners/CLSSViewWindow.h"
 #include "bedorners/EditCLSSWindow.h"
 #include "app/ViewWindow.h"
@@ -21,6 +20,7 @@
 #include "framework/views/SubViewLookup.h"
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/streams/CLSSTestSupport.h"
+#include "viewclasses/RsrcIdNumber.h"
 
 // A namespace of its own: the folder's tests are compiled in batches, which share file-local names.
 namespace template_list_test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/RsrcInfo.h"
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "framework/toolbox/Resources.h"
 #include "tests/streams/CLSSTestSupport.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"

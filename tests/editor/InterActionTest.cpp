@@ -2,6 +2,10 @@
 // off a tree.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
+
+#include "app/EditorGlobals.h"
 #include "editor/InterAction.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
@@ -40,6 +44,43 @@ TEST_F(InterActionTest, AnInterActionRecordsTheClassNameItIsGiven) {
     EXPECT_EQ(responder.GetIdentifier(), kCreationResponderID);
     EXPECT_EQ(responder.GetText().View(), "text");
     EXPECT_TRUE(gMakeInterActionHook);
+}
+
+// The manager makes and finds the edit-mode behaviors only through the hooks the responders'
+// unit installs: each must give the editor's own behavior, and a user's behavior that merely
+// carries the interaction's identifier is never taken for it.
+TEST_F(InterActionTest, TheManagersHooksGiveAndFindTheEditorsBehaviors) {
+    ASSERT_TRUE(gMakeCreationResponderHook && gMakeUnnamedInterActionHook && gFindInterActionHook &&
+                gSetInterActionManagerHook);
+    alignas(std::max_align_t) unsigned char storage[1] = {};
+    auto* manager = reinterpret_cast<CVBCManager*>(storage);  // only compared, never used
+
+    TTestView proto;
+    std::unique_ptr<TBehavior> creation(gMakeCreationResponderHook(&proto, manager));
+    auto* responder = dynamic_cast<TCreationResponder*>(creation.get());
+    ASSERT_NE(responder, nullptr);
+    EXPECT_EQ(responder->GetIdentifier(), kCreationResponderID);
+    EXPECT_EQ(responder->GetView(), &proto);
+    EXPECT_EQ(responder->GetManager(), manager);
+
+    TTestView view;
+    auto* impostor = new TTestBehavior;
+    impostor->SetIdentifier(kInterActionID);
+    view.AddBehavior(impostor);
+    EXPECT_EQ(gFindInterActionHook(&view), nullptr);
+    gSetInterActionManagerHook(impostor, manager);  // no interaction: nothing to set
+
+    auto* made = gMakeUnnamedInterActionHook(&view, manager);
+    view.AddBehavior(made);
+    auto* interaction = dynamic_cast<TInterAction*>(made);
+    ASSERT_NE(interaction, nullptr);
+    EXPECT_EQ(interaction->GetManager(), manager);
+    EXPECT_EQ(RecordedName(&view).View(), "");
+    EXPECT_EQ(gFindInterActionHook(&view), made);
+
+    gSetInterActionManagerHook(made, nullptr);
+    EXPECT_EQ(interaction->GetManager(), nullptr);
+    EXPECT_EQ(gFindInterActionHook(nullptr), nullptr);
 }
 
 TEST_F(InterActionTest, RemoveRespondersTakesEveryInterActionOffTheTree) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "editor/Copyable.h"
-#include "editor/PasteVVV.h"
+#include "app/Copyable.h"
+#include "app/PasteVVV.h"
 #include "framework/clipboard/Scrap.h"
 #include "framework/toolbox/Handles.h"
 

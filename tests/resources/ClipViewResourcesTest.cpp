@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/PasteVVV.h"
 #include "bedorners/CLSSCommands.h"
-#include "editor/PasteVVV.h"
 #include "framework/application/FrameworkRegistrations.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"

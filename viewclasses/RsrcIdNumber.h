@@ -2,24 +2,18 @@
 // resource of the field's document may take, or to those a check of the list's own allows.
 #pragma once
 
-#include <functional>
-#include <string>
-
+#include "app/RsrcIdField.h"
 #include "framework/toolbox/MacTypes.h"
 #include "viewclasses/EditText_VX.h"
 
-class TRsrcIdNumber : public TNumberText_MA {
+class TRsrcIdNumber : public TNumberText_MA, public MRsrcIdField {
 public:
     TRsrcIdNumber() = default;
 
-    // Shows the ID (without redraw) and keeps it as the ID the field may always answer: the
-    // resource's own when it is renamed.
-    void SetDefaultID(SInt16 id);
+    void SetDefaultID(SInt16 id) override;
     SInt16 GetDefaultID() const { return fDefaultID; }
-    // Why an ID other than the default one is refused; empty when it is allowed.
-    using IDCheck = std::function<std::string(SInt32 id)>;
-    // The check replaces the view resources' rules, within the field's own range.
-    void SetIDCheck(IDCheck check) { fCheck = std::move(check); }
+    using IDCheck = RsrcIDCheck;
+    void SetIDCheck(IDCheck check) override { fCheck = std::move(check); }
     // The number field's own check, then 1 for an ID outside 128 to 32767, for 200 and 202, and
     // for the ID of another view resource of the document, also one a pending cut holds.
     SInt32 GetValidationError() override;

@@ -1,6 +1,7 @@
-#include "app/RsrcIdNumber.h"
+#include "viewclasses/RsrcIdNumber.h"
 
 #include <string>
+#include <utility>
 
 #include "app/ProtoDocument.h"
 #include "app/ViewListCommands.h"

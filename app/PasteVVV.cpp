@@ -1,4 +1,4 @@
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "editor/Copyable.h"
+#include "app/Copyable.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "bedorners/CLSSMgr.h"
+#include "app/CLSSMgr.h"
 
 #include <limits>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "editor/PasteVVV.h"
+#include "app/PasteVVV.h"
 #include "framework/foundation/List_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/Handles.h"
