@@ -11,6 +11,7 @@
 #include "app/WindowPlacement.h"
 #include "attributes/PanelControls.h"
 #include "attributes/TextStyleCluster.h"
+#include "editor/StyleCommands.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -313,6 +314,8 @@ bool MakeTextStyleWindowThree(TDocument* document, SInt16* id, bool* preferOutli
 }
 
 void InitUStyleDlgView() {
+    // The editor windows' text-style command asks through these.
+    SetTextStyleChoice({MakeTextStyleWindowThree, DocumentTextStyle});
     CClassRegistration_AC::RegisterClass_AC<TStyleCluster>("TStyleCluster");
     CClassRegistration_AC::RegisterClass_AC<TStyleDialogView>("TStyleDialogView");
     CClassRegistration_AC::RegisterClass_AC<TTextStyleWindow>("TTextStyleWindow");

@@ -81,59 +81,60 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TCIconButton", 119},   // by name, right after the R13 extensions
     {"TViewerWindow", 120},  // the documents' unit: the view list
     {"TDecompView", 126},    // the hierarchy view's unit
-    {"TProtoView", 129},     // the view-resource managers' unit
-    {"TIncludeView_VX", 130},
-    {"TDotRWindow", 132},  // the Rez source window's unit
-    {"TDotRPalette", 133},
-    {"TWorksheetWindow", 134},   // the worksheet's unit
-    {"TAttributesWindow", 137},  // the attributes window's unit
-    {"TAttributesView", 139},
-    {"TBlock", 142},
-    {"TWindowBlock", 144},
-    {"TTextStyleCluster", 165},
-    {"TTextStylePopup", 166},
-    {"TLabelCluster", 167},
-    {"TViewBlockThree", 169},
-    {"TWindowBlockThree", 172},
-    {"TStyleCluster", 176},  // the style dialogs
-    {"TTextStyleWindowThree", 179},
-    {"THierarchyWindow", 180},  // the hierarchy window's unit
-    {"TInterAction", 181},      // the responders
-    {"TBehaviorHelper", 183},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 194},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 202},
-    {"TBackgroundAdorner", 203},
-    {"TThemeWhiteEnvironment", 226},
-    {"TBedornWnd", 227},  // the bedorner windows' units
-    {"TAttachedListView", 231},
-    {"TActBuildWind", 232},
-    {"TKeySelectionBehavior", 233},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 235},
-    {"TGridFillTEView", 243},
-    {"TOpenWindResponderHelper", 244},
-    {"TGridFillResponderHelper", 249},
-    {"TAdornWnd", 250},
-    {"TCLSSWnd", 251},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 262},
-    {"TJustGridView", 263},
-    {"TCLSSViewWindow", 264},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 270},
-    {"TNumberText_MA", 273},
-    {"TTextGridView_VX", 274},
-    {"TIcon_VX", 278},
-    {"TPattern_VX", 282},
-    {"TPicture_VX", 284},
-    {"TPopup_VX", 286},
-    {"TIconButton_VX", 288},
-    {"TIconPopup_MA", 295},
-    {"TTabbedView_VX", 296},
-    {"TSmallTabbedView_VX", 297},
-    {"TTEView_VX", 298},
-    {"TScroller_VX", 300},
-    {"TWhiteBackgroundAdorner_VX", 302},
-    {"TWhiteBackgroundAdorner_MA", 303},
-    {"TMLTEView", 304},  // and the registrations that close it
-    {"TCustomView", 305},
+    {"TProtoView", 130},     // the view-resource managers' unit
+    {"TIncludeView_VX", 131},
+    {"TDotRWindow", 133},  // the Rez source window's unit
+    {"TDotRPalette", 134},
+    {"TWorksheetWindow", 135},   // the worksheet's unit
+    {"TAttributesWindow", 138},  // the attributes window's unit
+    {"TAttributesView", 140},
+    {"TBlock", 143},
+    {"TWindowBlock", 145},
+    {"TTextStyleCluster", 166},
+    {"TTextStylePopup", 167},
+    {"TLabelCluster", 168},
+    {"TViewBlockThree", 170},
+    {"TWindowBlockThree", 173},
+    {"TStyleCluster", 177},  // the style dialogs
+    {"TTextStyleWindowThree", 180},
+    {"THierarchyWindow", 181},  // the hierarchy window's unit
+    {"TInterAction", 182},      // the responders
+    {"TBehaviorHelper", 184},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 195},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 203},
+    {"TBackgroundAdorner", 204},
+    {"TThemeWhiteEnvironment", 227},
+    {"TBedornWnd", 228},  // the bedorner windows' units
+    {"TAttachedListView", 232},
+    {"TActBuildWind", 233},
+    {"TKeySelectionBehavior", 234},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 236},
+    {"TGridFillTEView", 244},
+    {"TOpenWindResponderHelper", 245},
+    {"TGridFillResponderHelper", 250},
+    {"TAdornWnd", 251},
+    {"TCLSSWnd", 252},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 263},
+    {"TJustGridView", 264},
+    {"TCLSSViewWindow", 265},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 271},
+    {"TNumberText_MA", 274},
+    {"TTextGridView_VX", 275},
+    {"TIcon_VX", 279},
+    {"TPattern_VX", 283},
+    {"TPicture_VX", 285},
+    {"TPopup_VX", 287},
+    {"TIconButton_VX", 289},
+    {"TIconPopup_MA", 296},
+    {"TTabbedView_VX", 297},
+    {"TSmallTabbedView_VX", 298},
+    {"TTEView_VX", 299},
+    {"TScroller_VX", 301},
+    {"TWhiteBackgroundAdorner_VX", 303},
+    {"TWhiteBackgroundAdorner_MA", 304},
+    {"TMLTEView", 305},  // and the registrations that close it
+    {"TCustomView", 306},
+    {"TAdornWindow", 128},  // the adornment dialog, right after the display window
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -145,8 +146,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 305 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 305 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 306 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 306 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.
