@@ -10,6 +10,7 @@
 #include "editor/MeasureWindow.h"
 #include "editor/AdornWindow.h"
 #include "editor/PasteVVV.h"
+#include "editor/Aligners.h"
 #include "editor/SelectionPredicates.h"
 #include "editor/StyleCommands.h"
 #include "editor/DirectEditText.h"
@@ -182,6 +183,7 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
             case cTextStyle: CreateSetStyleCommand(command); return;
             case cAdornment: CreateSetAdornCommand(command); return;
             default:
+                if (DoAlignerMenuCommand(*this, command)) return;
                 // The commands that open the resource's windows carry the windows' kinds.
                 if (fManager->OpenWindowOfKind(command)) return;
                 break;
@@ -207,6 +209,7 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     if (command == cCut || command == cCopy || command == cClear)
         return CommandState{edit && fManager->HasProtoView() && fManager->AnyViewsSelected(true)};
     if (command == cPaste) return CommandState{PasteEnabled()};
+    if (std::optional<bool> aligner = AlignerCommandEnabled(*this, command)) return CommandState{*aligner};
     // Paste and duplicate put edit-mode views into the tree: never into a live run-mode one,
     // nor into a resource the editor does not write.
     if (command == cDuplicate)
@@ -308,6 +311,7 @@ void TDisplayWindow::DoSetupMenus() {
         setUp(command);
     for (CommandNumber command : {cPaste, cDuplicate}) setUp(command);
     for (CommandNumber command : {cSelectNextView, cSelectPreviousView, cTextStyle, cAdornment}) setUp(command);
+    for (CommandNumber command : AlignerCommands()) setUp(command);
     // With the option key, views go into the special view itself.
     if (fManager && WindowCanHandlePaste(fKind))
         SetCmdName(cPaste, CStr255_AC(gEditMode && OptionKeyIsDown() && ClipHasAPasteVVV() ? "Paste Into" : "Paste"));

@@ -125,6 +125,10 @@ public:
     // the command is made.
     void CreateSetStyleCommand(CommandNumber command);
     void CreateSetAdornCommand(CommandNumber command);
+    // Post the alignment commands of the selected views (editor/Aligners.cpp).
+    void CreateAlignCommand(Alignment code);
+    void CreateSprdEvenCommand(Alignment code);
+    void CreateSnapToSuperCommand(Alignment code);
 
 private:
     struct CommandState {

@@ -8,6 +8,7 @@
 #include "app/ProtoView.h"
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
+#include "editor/Aligners.h"
 #include "editor/DirectEditText.h"
 #include "editor/DisplayWindow.h"
 #include "editor/EditorGlobals.h"
@@ -563,5 +564,6 @@ TBehavior* MakeInterAction(TView* view, const CStr255_AC& className) {
 void InitUResponders() {
     CClassRegistration_AC::RegisterClass_AC<TInterAction>("TInterAction");
     CClassRegistration_AC::RegisterClass_AC<TCreationResponder>("TCreationResponder");
+    RegisterSprdEvenDialogView();
     gMakeInterActionHook = &MakeInterAction;
 }

@@ -1,19 +1,17 @@
-// What the menus of the editor windows ask of a resource's selection: each walks the selection
-// list in its order, leaves the proto view out, and is false when there is no list.
+// What the menus and commands of the editor windows ask of a resource's selection: the selected
+// views in selection order with the proto view left out, and tests over them, each false when
+// there is no selection. The alignment commands' own tests are beside them (editor/Aligners.h).
 #pragma once
+
+#include <vector>
 
 class CVBCManager;
 class TView;
 
+// The selected views but the proto view, in selection order; a copy, so that what a command does
+// to a view cannot change the walk.
+std::vector<TView*> SelectedNonProtoViews(const CVBCManager& manager);
 // A selected view is a framework control.
 bool SomeViewIsControl(const CVBCManager& manager);
-// A selected view has a default size (CanHaveDefaultSize).
-bool SomeViewHasDefaultSize(const CVBCManager& manager);
 // A selected view has a text style (HasTextStyle).
 bool SomeViewHasTextStyle(const CVBCManager& manager);
-// A selected view has an enclosing view to snap to (ViewHasSuperToSnapTo).
-bool SomeViewCanSnapToSuper(const CVBCManager& manager);
-// The resource has a proto window, or the view's superview is not the proto view.
-bool ViewHasSuperToSnapTo(const CVBCManager& manager, const TView* view);
-// Every selected view has the superview of the first selected one; true without a list.
-bool ViewsAreSiblings(const CVBCManager& manager);

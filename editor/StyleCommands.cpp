@@ -8,6 +8,7 @@
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
 #include "editor/AdornWindow.h"
+#include "editor/SelectionPredicates.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
 #include "framework/views/Control.h"
@@ -19,18 +20,6 @@
 namespace {
 
 TextStyleChoice pTextStyleChoice;
-
-// The selected views in selection order, the proto view left out; a copy, so that what the
-// command does to a view cannot change the walk.
-std::vector<TView*> SelectedViews(const CVBCManager& manager) {
-    std::vector<TView*> views;
-    const CViewList* list = manager.GetSelectionList();
-    if (!list) return views;
-    const TView* proto = manager.GetProtoViewIfRead();
-    for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
-        if (TView* view = list->At(i); view && view != proto) views.push_back(view);
-    return views;
-}
 
 bool IsSharedAdorner(const TAdorner* adorner) {
     for (const TAdorner* shared :
@@ -91,7 +80,7 @@ void TStyleCmd::DoIt() {
             fTextStyle = pTextStyleChoice.styleOf(GetContext(), fTextStyleID);
     }
     CommitBeforeChange(GetContext());
-    for (TView* view : SelectedViews(*fManager)) SetTextStyle(view, threeOh);
+    for (TView* view : SelectedNonProtoViews(*fManager)) SetTextStyle(view, threeOh);
     fManager->RefreshAttributes(kNoWindowSender, true);
 }
 
@@ -132,7 +121,7 @@ TAdornCmd::~TAdornCmd() = default;
 void TAdornCmd::DoIt() {
     if (!fConfirmed || !fManager) return;
     CommitBeforeChange(GetContext());
-    for (TView* view : SelectedViews(*fManager)) SetAdornment(view);
+    for (TView* view : SelectedNonProtoViews(*fManager)) SetAdornment(view);
     fManager->RefreshAttributes(kNoWindowSender, true);
 }
 

@@ -945,6 +945,8 @@ class TCViewerGridViewStandIn : public TTextGridView {};
 class TEditCLSSWindowStandIn : public TWindow {};
 class TCAvailListViewStandIn : public TTextListView {};
 class TCAttachedListViewStandIn : public TTextListView {};
+// The spread dialog's view, which reads its controls by identifier.
+class TSprdEvenDialogViewStandIn : public TDialogView {};
 
 template <std::size_t... Rows>
 void RegisterWindowKindStandIns(std::index_sequence<Rows...>) {
@@ -979,6 +981,7 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TCAvailListViewStandIn>("TCAvailListView");
     RegisterUnlessThere<TCAttachedListViewStandIn>("TCAttachedListView");
     RegisterFindAndPrefsStandIns();
+    RegisterUnlessThere<TSprdEvenDialogViewStandIn>("TSprdEvenDialogView");
 }
 
 void RegisterToolPaletteStandIns() {

@@ -57,7 +57,8 @@ const char* const kRegisteredByName[] = {
     // the editing windows' units, in their order
     "TDirectEditText", "TMeasureWindow", "TMeasurement", "TStandardPalette", "TPaletteGrid", "TEditToolGrid",
     "TStdToolGrid", "TInfoText", "TDecompView", "TDisplayWindow", "TAdornWindow", "TPasteVVV", "TWorksheetWindow",
-    "TWSScroller", "TWSDialogView", "THierarchyWindow", "TInterAction", "TCreationResponder", "TProtoMeasureWindow",
+    "TWSScroller", "TWSDialogView", "THierarchyWindow", "TInterAction", "TCreationResponder", "TSprdEvenDialogView",
+    "TProtoMeasureWindow",
     // the view classes the editor reads resources into, and the plain twins of its own windows
     "TProtoView", "TIncludeView_VX", "TEditText_VX", "TNumberText_VX", "TTextGridView_VX", "TTextListView_VX",
     "TIcon_VX", "TPattern_VX", "TPicture_VX", "TPopup_VX", "TIconPopup_VX", "TNumberText_MA", "TEditText_MA",

@@ -99,42 +99,43 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TTextStyleWindowThree", 180},
     {"THierarchyWindow", 181},  // the hierarchy window's unit
     {"TInterAction", 182},      // the responders
-    {"TBehaviorHelper", 184},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 195},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 203},
-    {"TBackgroundAdorner", 204},
-    {"TThemeWhiteEnvironment", 227},
-    {"TBedornWnd", 228},  // the bedorner windows' units
-    {"TAttachedListView", 232},
-    {"TActBuildWind", 233},
-    {"TKeySelectionBehavior", 234},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 236},
-    {"TGridFillTEView", 244},
-    {"TOpenWindResponderHelper", 245},
-    {"TGridFillResponderHelper", 250},
-    {"TAdornWnd", 251},
-    {"TCLSSWnd", 252},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 263},
-    {"TJustGridView", 264},
-    {"TCLSSViewWindow", 265},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 271},
-    {"TNumberText_MA", 274},
-    {"TTextGridView_VX", 275},
-    {"TIcon_VX", 279},
-    {"TPattern_VX", 283},
-    {"TPicture_VX", 285},
-    {"TPopup_VX", 287},
-    {"TIconButton_VX", 289},
-    {"TIconPopup_MA", 296},
-    {"TTabbedView_VX", 297},
-    {"TSmallTabbedView_VX", 298},
-    {"TTEView_VX", 299},
-    {"TScroller_VX", 301},
-    {"TWhiteBackgroundAdorner_VX", 303},
-    {"TWhiteBackgroundAdorner_MA", 304},
-    {"TMLTEView", 305},  // and the registrations that close it
-    {"TCustomView", 306},
-    {"TAdornWindow", 128},  // the adornment dialog, right after the display window
+    {"TBehaviorHelper", 185},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 196},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 204},
+    {"TBackgroundAdorner", 205},
+    {"TThemeWhiteEnvironment", 228},
+    {"TBedornWnd", 229},  // the bedorner windows' units
+    {"TAttachedListView", 233},
+    {"TActBuildWind", 234},
+    {"TKeySelectionBehavior", 235},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 237},
+    {"TGridFillTEView", 245},
+    {"TOpenWindResponderHelper", 246},
+    {"TGridFillResponderHelper", 251},
+    {"TAdornWnd", 252},
+    {"TCLSSWnd", 253},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 264},
+    {"TJustGridView", 265},
+    {"TCLSSViewWindow", 266},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 272},
+    {"TNumberText_MA", 275},
+    {"TTextGridView_VX", 276},
+    {"TIcon_VX", 280},
+    {"TPattern_VX", 284},
+    {"TPicture_VX", 286},
+    {"TPopup_VX", 288},
+    {"TIconButton_VX", 290},
+    {"TIconPopup_MA", 297},
+    {"TTabbedView_VX", 298},
+    {"TSmallTabbedView_VX", 299},
+    {"TTEView_VX", 300},
+    {"TScroller_VX", 302},
+    {"TWhiteBackgroundAdorner_VX", 304},
+    {"TWhiteBackgroundAdorner_MA", 305},
+    {"TMLTEView", 306},  // and the registrations that close it
+    {"TCustomView", 307},
+    {"TSprdEvenDialogView", 184},  // the spread dialog, right after the responders
+    {"TAdornWindow", 128},         // the adornment dialog, right after the display window
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -146,8 +147,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 306 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 306 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 307 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 307 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -10,12 +10,14 @@
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
+#include "editor/Aligners.h"
 #include "attributes/TextStyleCluster.h"
 #include "editor/AdornWindow.h"
 #include "editor/DisplayWindow.h"
 #include "editor/SelectionPredicates.h"
 #include "editor/StyleCommands.h"
 #include "framework/commands/Tracker.h"
+#include "framework/commands/UndoHandler.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/MacErrors.h"
@@ -308,34 +310,20 @@ struct EnablingCase {
     CommandNumber command;
     bool enabled;
     bool checked = false;
-    // The alignment commands' own rows come with the commands: till then the window leaves
-    // them to the framework, which keeps them disabled.
-    bool answeredHere = true;
 };
 const EnablingCase kEnabling[] = {
     {"proto view alone: copy", {kProtoViewID}, kWorksheetWindowKind, true, cCopy, true},
     {"proto view alone: cut", {kProtoViewID}, kWorksheetWindowKind, true, cCut, true},
     {"proto view alone: clear", {kProtoViewID}, kWorksheetWindowKind, true, cClear, true},
     {"proto view alone: duplicate", {kProtoViewID}, kWorksheetWindowKind, true, cDuplicate, false},
-    {"non-siblings: align left", {'butn', 'chk1'}, kWorksheetWindowKind, true, cAlignLeftEdges, false, false, false},
-    {"non-siblings: align centres",
-     {'butn', 'chk1'},
-     kWorksheetWindowKind,
-     true,
-     cAlignHorizontalCenters,
-     false,
-     false,
-     false},
-    {"non-siblings: spread", {'butn', 'chk1'}, kWorksheetWindowKind, true, cSpreadHorizontally, false, false, false},
-    {"non-siblings: spread vertically",
-     {'butn', 'chk1'},
-     kWorksheetWindowKind,
-     true,
-     cSpreadVertically,
-     false,
-     false,
-     false},
-    {"non-siblings: spread evenly", {'butn', 'chk1'}, kWorksheetWindowKind, true, cSpreadEvenly, false, false, false},
+    {"non-siblings: same size", {'butn', 'chk1'}, kWorksheetWindowKind, true, cSameSize, true},
+    {"non-siblings: align left", {'butn', 'chk1'}, kWorksheetWindowKind, true, cAlignLeftEdges, false},
+    {"non-siblings: align bottoms", {'butn', 'chk1'}, kWorksheetWindowKind, true, cAlignBottomEdges, false},
+    {"siblings: align left", {'butn', 'grid'}, kWorksheetWindowKind, true, cAlignLeftEdges, true},
+    {"non-siblings: centres", {'butn', 'chk1'}, kWorksheetWindowKind, true, cAlignHorizontalCenters, false},
+    {"non-siblings: spread", {'butn', 'chk1'}, kWorksheetWindowKind, true, cSpreadHorizontally, false},
+    {"non-siblings: spread down", {'butn', 'chk1'}, kWorksheetWindowKind, true, cSpreadVertically, false},
+    {"non-siblings: spread evenly", {'butn', 'chk1'}, kWorksheetWindowKind, true, cSpreadEvenly, false},
     {"a button: text style", {'butn'}, kWorksheetWindowKind, true, cTextStyle, true},
     {"a text grid: text style", {'grid'}, kWorksheetWindowKind, true, cTextStyle, true},
     {"a plain view: no text style", {'plan'}, kWorksheetWindowKind, true, cTextStyle, false},
@@ -379,10 +367,8 @@ TEST_F(StyleCommands, TheMenusFollowTheSelectionTheKindAndTheMode) {
             fromMenu = front->DoUpdateStatusEvent(HICommandStatus{c.command, 0, kHICommandFromMenu});
             notFromMenu = front->DoUpdateStatusEvent(HICommandStatus{c.command, 0, 0});
         });
-        if (c.answeredHere) {
-            EXPECT_EQ(fromMenu, noErr);
-            EXPECT_EQ(GetCommandStates().IsEnabled(c.command), c.enabled);
-        }
+        EXPECT_EQ(fromMenu, noErr);
+        EXPECT_EQ(GetCommandStates().IsEnabled(c.command), c.enabled);
         EXPECT_EQ(notFromMenu, eventNotHandledErr);
         gEditMode = true;
     }

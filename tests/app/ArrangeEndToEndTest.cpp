@@ -1,0 +1,208 @@
+// Editing with the Arrange commands from start to end, as a user does it in the program itself
+// (headless, on a script): views made, moved, clicked and shift-clicked, aligned with F5, copied,
+// pasted, duplicated and nudged, the file saved and opened again; then the saved resources are
+// read with the command-line tools.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/bedorners/HeadlessRunSupport.h"
+#include "tests/framework/toolbox/FilesTestSupport.h"
+
+namespace arrange_e2e_test {
+
+namespace fs = std::filesystem;
+
+using bedorner_test::Output;
+using bedorner_test::RunScript;
+
+std::string Tool(const std::string& name) { return "'" + std::string(VANTIX_BINARY_DIR) + "/" + name + "' "; }
+
+std::string CopyOf(const files_test::TempFolder& folder, const std::string& fixture, const std::string& name) {
+    const std::string copy = folder.Path() + "/" + name;
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/" + fixture, copy);
+    fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);
+    return copy;
+}
+
+// One line of viewdump: a view's class, identifier and frame.
+struct DumpedView {
+    std::string className;
+    int v = 0, h = 0, height = 0, width = 0;
+};
+std::map<std::string, DumpedView> ViewsOf(const std::string& dump) {
+    std::map<std::string, DumpedView> views;
+    static const std::regex line(R"((\S+) '.{4}' '(.{4})' at \((-?\d+), (-?\d+)\) size \((-?\d+), (-?\d+)\))");
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), line); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        views[m[2]] = {m[1], std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
+    }
+    return views;
+}
+
+// The resources a file lists, as "'TYPE' ID".
+std::vector<std::string> ResourcesListed(const std::string& file) {
+    std::vector<std::string> resources;
+    const std::string listing = Output(Tool("rsrcdump") + "'" + file + "'");
+    static const std::regex line(R"(^('.{4}') (-?\d+) )", std::regex::multiline);
+    for (auto it = std::sregex_iterator(listing.begin(), listing.end(), line); it != std::sregex_iterator(); ++it)
+        resources.push_back((*it)[1].str() + " " + (*it)[2].str());
+    return resources;
+}
+
+// The bytes of a resource given as "'TYPE' ID".
+std::string Bytes(const std::string& file, const std::string& resource) {
+    const std::string bytes =
+        Output(Tool("rsrcdump") + "--dump '" + file + "' \"" + resource.substr(1, 4) + "\" " + resource.substr(7));
+    if (bytes.rfind("rsrcdump: ", 0) == 0) ADD_FAILURE() << bytes;
+    return bytes;
+}
+
+// A script failure names its line; an alert names itself.
+bool Failed(const std::string& run) { return run.find("line ") != std::string::npos; }
+
+// A new view resource of the resource-fork fixture: a button titled "OK" and a check box made
+// with the palette, the check box moved, both aligned on the button's left edge with F5, the
+// button copied and pasted twice and the second paste undone, the file saved and opened again.
+const char kNewViewScript[] = R"(wait-idle
+menu 8003
+key return
+wait-idle
+tool 4004
+drag 200 150 290 170
+type OK
+key return
+tool 4008
+drag 200 220 300 236
+key return
+drag @chkb @chkb+30+20
+click @butn
+click @chkb shift
+key f5
+click 500 400
+click @butn
+key c command
+key v command
+key v command
+key z command
+menu 30
+wait-idle
+quit
+)";
+
+TEST(ArrangeEndToEnd, ANewViewsButtonAndCheckBoxAlignCopyPasteAndReadBack) {
+    files_test::TempFolder folder;
+    const std::string file = CopyOf(folder, "rsrcfork/testfile.rsrc", "testfile.rsrc");
+    const std::string original = std::string(VANTIX_SHARED_DIR) + "/fixtures/rsrcfork/testfile.rsrc";
+    const std::string run = RunScript(folder, kNewViewScript, file);
+    EXPECT_FALSE(Failed(run)) << run;
+
+    std::string viewID;
+    for (const std::string& resource : ResourcesListed(file))
+        if (resource.rfind("'View' ", 0) == 0) viewID = resource.substr(7);
+    ASSERT_FALSE(viewID.empty()) << Output(Tool("rsrcdump") + "'" + file + "'");
+    const std::string dump = Output(Tool("viewdump") + "'" + file + "' " + viewID);
+    const std::map<std::string, DumpedView> views = ViewsOf(dump);
+    // The views made without a window are saved in one root.
+    ASSERT_TRUE(views.count("    ")) << dump;
+    ASSERT_TRUE(views.count("butn") && views.count("chkb") && views.count("but0")) << dump;
+    const DumpedView& button = views.at("butn");
+    EXPECT_EQ(button.className, "TButton");
+    EXPECT_EQ(button.height, 20);
+    EXPECT_EQ(views.at("chkb").className, "TCheckBox");
+    EXPECT_EQ(views.at("chkb").h, button.h) << dump;
+    EXPECT_NE(views.at("chkb").v, button.v);
+    EXPECT_EQ(views.at("but0").className, "TButton");
+    EXPECT_EQ(views.at("but0").h, button.h + 10) << dump;
+    EXPECT_EQ(views.at("but0").v, button.v + 10) << dump;
+    EXPECT_FALSE(views.count("but1")) << dump;
+    EXPECT_NE(Output(Tool("rsrcdump") + "--show '" + file + "' 'STR#' " + viewID).find("\"OK\""), std::string::npos);
+    for (const char* id : {"128", "129", "130", "131"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Bytes(file, std::string("'STR ' ") + id), Bytes(original, std::string("'STR ' ") + id));
+    }
+
+    const std::string reopened =
+        RunScript(folder, "wait-idle\nmenu 6004\nwait-idle\nshot SHOTS/reopened.png\nquit\n", file);
+    EXPECT_EQ(reopened.find("alert"), std::string::npos) << reopened;
+    EXPECT_FALSE(Failed(reopened)) << reopened;
+    EXPECT_TRUE(fs::exists(folder.Path() + "/reopened.png")) << reopened;
+}
+
+// 'View' 1001 of the real views fixture: 'mosx' clicked, 'rsst' added to the selection (both in
+// 'vie1'), their left edges aligned on 'mosx', the special view, with F5; the two duplicated and
+// the copies nudged one pixel right and down; saved and opened again.
+//
+// A click on 'rsst' reaches 'vie1' behind it, since the static text is not enabled: the marquee,
+// dragged around it with shift, adds it instead.
+const char kRealViewScript[] = R"(wait-idle
+menu 6004
+wait-idle
+click @mosx
+tool 1101
+drag @rsst-39-10 @rsst+39+10 shift
+tool 1100
+key f5
+key d command
+key right
+key down
+menu 30
+wait-idle
+quit
+)";
+
+TEST(ArrangeEndToEnd, AlignedAndDuplicatedViewsOfARealFileSaveAndLeaveTheRestAsItWas) {
+    files_test::TempFolder folder;
+    const std::string file = CopyOf(folder, "views/xpostfacto-views.rsrc", "xpostfacto-views.rsrc");
+    const std::string original = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    const std::map<std::string, DumpedView> before = ViewsOf(Output(Tool("viewdump") + "'" + original + "' 1001"));
+    const std::string run = RunScript(folder, kRealViewScript, file);
+    EXPECT_EQ(run.find("alert"), std::string::npos) << run;
+    EXPECT_FALSE(Failed(run)) << run;
+
+    const std::string dump = Output(Tool("viewdump") + "'" + file + "' 1001");
+    const std::map<std::string, DumpedView> after = ViewsOf(dump);
+    ASSERT_TRUE(after.count("rsst") && after.count("mosx")) << dump;
+    const DumpedView& mosx = before.at("mosx");
+    EXPECT_EQ(after.at("mosx").h, mosx.h);
+    EXPECT_EQ(after.at("rsst").h, mosx.h) << dump;
+    EXPECT_EQ(after.at("rsst").v, before.at("rsst").v);
+    // The copies: staggered by 10 and nudged by 1.
+    ASSERT_TRUE(after.count("mos0") && after.count("rss0")) << dump;
+    EXPECT_EQ(after.at("mos0").className, mosx.className);
+    EXPECT_EQ(after.at("mos0").h, mosx.h + 11);
+    EXPECT_EQ(after.at("mos0").v, mosx.v + 11);
+    EXPECT_EQ(after.at("rss0").h, mosx.h + 11);
+    EXPECT_EQ(after.at("rss0").v, before.at("rsst").v + 11);
+    // Every other view is where it was.
+    for (const auto& [id, view] : before) {
+        if (id == "rsst") continue;
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(after.count(id));
+        EXPECT_EQ(after.at(id).h, view.h);
+        EXPECT_EQ(after.at(id).v, view.v);
+        EXPECT_EQ(after.at(id).width, view.width);
+        EXPECT_EQ(after.at(id).height, view.height);
+    }
+    EXPECT_EQ(after.size(), before.size() + 2);
+
+    const std::vector<std::string> listed = ResourcesListed(file);
+    EXPECT_EQ(listed, ResourcesListed(original));
+    for (const std::string& resource : listed) {
+        if (resource == "'View' 1001") continue;
+        SCOPED_TRACE(resource);
+        EXPECT_EQ(Bytes(file, resource), Bytes(original, resource));
+    }
+
+    const std::string reopened =
+        RunScript(folder, "wait-idle\nmenu 6004\nwait-idle\nshot SHOTS/reopened.png\nquit\n", file);
+    EXPECT_EQ(reopened.find("alert"), std::string::npos) << reopened;
+    EXPECT_FALSE(Failed(reopened)) << reopened;
+    EXPECT_TRUE(fs::exists(folder.Path() + "/reopened.png")) << reopened;
+}
+
+}  // namespace arrange_e2e_test
