@@ -25,7 +25,6 @@
 #include "framework/views/Radio.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/SubViewLookup.h"
-#include "framework/views/ViewServer.h"
 #include "resources/ApplicationResourceIDs.h"
 
 namespace {
@@ -60,14 +59,7 @@ CStr255_AC ItemText(TPopup& popup, SInt16 item) {
 // one of another class, is an error.
 template <class Window>
 Window& BuildDialog(ResID id, TDocument* document) {
-    TWindow* window = nullptr;
-    {
-        CUseApplicationResFile application;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        window = server->NewTemplateWindow(id, document);
-    }
-    ThrowIfBadAlloc_AC(window);
+    TWindow* window = NewApplicationWindow(id, document);
     auto* typed = dynamic_cast<Window*>(window);
     if (!typed) {
         window->Close();

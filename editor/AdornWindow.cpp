@@ -8,7 +8,6 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/SubViewLookup.h"
-#include "framework/views/ViewServer.h"
 #include "resources/ApplicationResourceIDs.h"
 
 namespace {
@@ -31,14 +30,7 @@ SInt8 TAdornWindow::GetAdorners() const {
 }
 
 bool MakeAdornChoiceWindow(TDocument* document, SInt8* adornment) {
-    TWindow* made = nullptr;
-    {
-        CUseApplicationResFile application;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        made = server->NewTemplateWindow(kAdornmentDialogViewID, document);
-    }
-    ThrowIfBadAlloc_AC(made);
+    TWindow* made = NewApplicationWindow(kAdornmentDialogViewID, document);
     // Closed on every path: a window made for the document would otherwise stay among its windows.
     CScopeExit_AC close([made] { made->Close(); });
     auto* window = dynamic_cast<TAdornWindow*>(made);

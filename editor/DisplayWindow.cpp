@@ -27,6 +27,7 @@
 #include "framework/toolbox/MacErrors.h"
 #include "editor/EditorUnits.h"
 #include "framework/commands/UndoHandler.h"
+#include "framework/documents/Document.h"
 #include "framework/toolbox/TextUtils.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"

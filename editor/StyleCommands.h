@@ -8,6 +8,7 @@
 #include "framework/commands/Command.h"
 #include "framework/foundation/TextStyle_AC.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/views/View.h"
 
 class CVBCManager;
 class TDocument;

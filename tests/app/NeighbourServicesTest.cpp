@@ -65,13 +65,7 @@ const char* const kRegisteredByName[] = {
     "TPopup_MA"};
 
 TEST_F(NeighbourServices, EveryClassOtherPartsMakeByNameIsRegistered) {
-    for (const char* name : kRegisteredByName) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
-        std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), std::string(name));
-    }
+    for (const char* name : kRegisteredByName) ExpectMadeByName(name);
 }
 
 // A 'cicn' of 2 by 2 pixels at 1 bit: red on the left, blue on the right, the right column masked

@@ -28,13 +28,7 @@ const char* const kRegisteredByName[] = {
 };
 
 TEST_F(AttributeServices, EveryClassOtherPartsMakeByNameIsRegistered) {
-    for (const char* name : kRegisteredByName) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
-        std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), std::string(name));
-    }
+    for (const char* name : kRegisteredByName) ExpectMadeByName(name);
 }
 
 // The operations, in the forms their callers use: each named once here.
