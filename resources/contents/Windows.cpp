@@ -947,6 +947,9 @@ class TCAvailListViewStandIn : public TTextListView {};
 class TCAttachedListViewStandIn : public TTextListView {};
 // The spread dialog's view, which reads its controls by identifier.
 class TSprdEvenDialogViewStandIn : public TDialogView {};
+// The resource picker's dialog view and list.
+class TResPickDlgStandIn : public TDialogView {};
+class TPckTextListViewStandIn : public TTextListView {};
 
 template <std::size_t... Rows>
 void RegisterWindowKindStandIns(std::index_sequence<Rows...>) {
@@ -982,6 +985,8 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TCAttachedListViewStandIn>("TCAttachedListView");
     RegisterFindAndPrefsStandIns();
     RegisterUnlessThere<TSprdEvenDialogViewStandIn>("TSprdEvenDialogView");
+    RegisterUnlessThere<TResPickDlgStandIn>("TResPickDlg");
+    RegisterUnlessThere<TPckTextListViewStandIn>("TPckTextListView");
 }
 
 void RegisterToolPaletteStandIns() {

@@ -79,63 +79,66 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TDisclosureTriangleBlock", 111},
     {"TIconPushButtonBlock", 118},
     {"TCIconButton", 119},   // by name, right after the R13 extensions
-    {"TViewerWindow", 120},  // the documents' unit: the view list
-    {"TDecompView", 126},    // the hierarchy view's unit
-    {"TProtoView", 130},     // the view-resource managers' unit
-    {"TIncludeView_VX", 131},
-    {"TDotRWindow", 133},  // the Rez source window's unit
-    {"TDotRPalette", 134},
-    {"TWorksheetWindow", 135},   // the worksheet's unit
-    {"TAttributesWindow", 138},  // the attributes window's unit
-    {"TAttributesView", 140},
-    {"TBlock", 143},
-    {"TWindowBlock", 145},
-    {"TTextStyleCluster", 166},
-    {"TTextStylePopup", 167},
-    {"TLabelCluster", 168},
-    {"TViewBlockThree", 170},
-    {"TWindowBlockThree", 173},
-    {"TStyleCluster", 177},  // the style dialogs
-    {"TTextStyleWindowThree", 180},
-    {"THierarchyWindow", 181},  // the hierarchy window's unit
-    {"TInterAction", 182},      // the responders
-    {"TBehaviorHelper", 185},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 196},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 204},
-    {"TBackgroundAdorner", 205},
-    {"TThemeWhiteEnvironment", 228},
-    {"TBedornWnd", 229},  // the bedorner windows' units
-    {"TAttachedListView", 233},
-    {"TActBuildWind", 234},
-    {"TKeySelectionBehavior", 235},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 237},
-    {"TGridFillTEView", 245},
-    {"TOpenWindResponderHelper", 246},
-    {"TGridFillResponderHelper", 251},
-    {"TAdornWnd", 252},
-    {"TCLSSWnd", 253},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 264},
-    {"TJustGridView", 265},
-    {"TCLSSViewWindow", 266},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 272},
-    {"TNumberText_MA", 275},
-    {"TTextGridView_VX", 276},
-    {"TIcon_VX", 280},
-    {"TPattern_VX", 284},
-    {"TPicture_VX", 286},
-    {"TPopup_VX", 288},
-    {"TIconButton_VX", 290},
-    {"TIconPopup_MA", 297},
-    {"TTabbedView_VX", 298},
-    {"TSmallTabbedView_VX", 299},
-    {"TTEView_VX", 300},
-    {"TScroller_VX", 302},
-    {"TWhiteBackgroundAdorner_VX", 304},
-    {"TWhiteBackgroundAdorner_MA", 305},
-    {"TMLTEView", 306},  // and the registrations that close it
-    {"TCustomView", 307},
-    {"TSprdEvenDialogView", 184},  // the spread dialog, right after the responders
-    {"TAdornWindow", 128},         // the adornment dialog, right after the display window
+    {"TViewerWindow", 122},  // the documents' unit: the view list
+    {"TDecompView", 128},    // the hierarchy view's unit
+    {"TProtoView", 132},     // the view-resource managers' unit
+    {"TIncludeView_VX", 133},
+    {"TDotRWindow", 135},  // the Rez source window's unit
+    {"TDotRPalette", 136},
+    {"TWorksheetWindow", 137},   // the worksheet's unit
+    {"TAttributesWindow", 140},  // the attributes window's unit
+    {"TAttributesView", 142},
+    {"TBlock", 145},
+    {"TWindowBlock", 147},
+    {"TTextStyleCluster", 169},
+    {"TTextStylePopup", 170},
+    {"TLabelCluster", 171},
+    {"TViewBlockThree", 173},
+    {"TWindowBlockThree", 176},
+    {"TStyleCluster", 180},  // the style dialogs
+    {"TTextStyleWindowThree", 183},
+    {"THierarchyWindow", 184},  // the hierarchy window's unit
+    {"TInterAction", 185},      // the responders
+    {"TBehaviorHelper", 188},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 199},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 207},
+    {"TBackgroundAdorner", 208},
+    {"TThemeWhiteEnvironment", 231},
+    {"TBedornWnd", 232},  // the bedorner windows' units
+    {"TAttachedListView", 236},
+    {"TActBuildWind", 237},
+    {"TKeySelectionBehavior", 238},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 240},
+    {"TGridFillTEView", 248},
+    {"TOpenWindResponderHelper", 249},
+    {"TGridFillResponderHelper", 254},
+    {"TAdornWnd", 255},
+    {"TCLSSWnd", 256},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 267},
+    {"TJustGridView", 268},
+    {"TCLSSViewWindow", 269},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 275},
+    {"TNumberText_MA", 278},
+    {"TTextGridView_VX", 279},
+    {"TIcon_VX", 283},
+    {"TPattern_VX", 287},
+    {"TPicture_VX", 289},
+    {"TPopup_VX", 291},
+    {"TIconButton_VX", 293},
+    {"TIconPopup_MA", 300},
+    {"TTabbedView_VX", 301},
+    {"TSmallTabbedView_VX", 302},
+    {"TTEView_VX", 303},
+    {"TScroller_VX", 305},
+    {"TWhiteBackgroundAdorner_VX", 307},
+    {"TWhiteBackgroundAdorner_MA", 308},
+    {"TMLTEView", 309},  // and the registrations that close it
+    {"TCustomView", 310},
+    {"TPckTextListView", 120},  // the resource picker's unit
+    {"TResPickDlg", 121},
+    {"TGetRsrcButton", 164},
+    {"TSprdEvenDialogView", 187},  // the spread dialog, right after the responders
+    {"TAdornWindow", 130},         // the adornment dialog, right after the display window
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -147,8 +150,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 307 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 307 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 310 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 310 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -25,6 +25,7 @@ const char* const kRegisteredByName[] = {
     "TNoDataBlock",      "TViewBlock",       "TViewBlockThree",   "TWindowBlock",
     "TWindowBlockThree", "TDialogViewBlock", "TIncludeViewBlock", "TTextWindowNum",
     "TPatternEdit",      "TColorBox",        "TLabelCluster",     "TUpDownKeyBehavior",
+    "TGetRsrcButton",    "TResPickDlg",      "TPckTextListView",
 };
 
 TEST_F(AttributeServices, EveryClassOtherPartsMakeByNameIsRegistered) {
