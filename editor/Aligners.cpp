@@ -241,14 +241,7 @@ void TSpreadEvener::DoIt() {
 }
 
 bool TSpreadEvener::SpreadEvenlyDlg() {
-    TWindow* window = nullptr;
-    {
-        CUseApplicationResFile application;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        window = server->NewTemplateWindow(kSpreadEvenlyViewID, nullptr);
-    }
-    ThrowIfBadAlloc_AC(window);
+    TWindow* window = NewApplicationWindow(kSpreadEvenlyViewID, nullptr);
     // Closed, the window is the application's to free.
     CScopeExit_AC closeDialog([window] {
         if (window->IsOpen()) window->Close();
