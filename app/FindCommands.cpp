@@ -241,14 +241,7 @@ CStr255_AC GetTitleForFind(CommandNumber command) {
 
 TWindow* DisplayResultsWindow(TProtoDocument* document, CommandNumber command,
                               std::unique_ptr<CFindResultsArray> results) {
-    TWindow* window = nullptr;
-    {
-        CUseApplicationResFile useApplication;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        window = server->NewTemplateWindow(kFindResultsViewID, document);
-    }
-    ThrowIfBadAlloc_AC(window);
+    TWindow* window = NewApplicationWindow(kFindResultsViewID, document);
     auto* list = FindSubViewAs<TFindTextListView>(window, kResultsListID);
     if (!list) document->DeleteWindow(window);
     ThrowIfBadAlloc_AC(list);

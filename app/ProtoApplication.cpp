@@ -498,6 +498,13 @@ bool TProtoApplication::ChooseFileToOpen(CommandNumber command, FSSpec* file) {
         GetNavDialogMessage(command));
 }
 
+bool TProtoApplication::ChooseDocument(CommandNumber command, std::vector<FSSpec>& files) {
+    FSSpec file;
+    if (!ChooseFileToOpen(command, &file)) return false;
+    files.assign(1, file);
+    return true;
+}
+
 bool TProtoApplication::CanOpenDocument(CommandNumber command, const FSSpec& file) {
     if (command == cOpen) return true;
     FInfo info;

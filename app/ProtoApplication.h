@@ -125,6 +125,10 @@ public:
     // option key down as it opens every file; for the Rez text to append to, text files and
     // files without a type.
     bool ChooseFileToOpen(CommandNumber command, FSSpec* file) override;
+    // The same dialog for a command that wants the chosen files rather than documents (the
+    // resource picker's 1003); true with the files chosen, false, with the list left as it
+    // was, when the user cancelled.
+    bool ChooseDocument(CommandNumber command, std::vector<FSSpec>& files);
     bool IsOpenDialogFile(const CatalogItem& item) const;
     // The types each command's open dialog lists; none: every file.
     std::vector<OSType> GetFileTypeList(CommandNumber command) const;

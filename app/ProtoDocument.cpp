@@ -30,6 +30,7 @@
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/application/Application.h"
+#include "framework/commands/Tracker.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/ResourceEnumeration.h"
@@ -557,22 +558,70 @@ void TProtoDocument::DoMenuCommand(CommandNumber command) {
     }
 }
 
+namespace {
+
+// The commands the document decides in menus it sets up, in the order it sets them up.
+constexpr CommandNumber kDocumentMenuCommands[] = {
+    cSortByID, cSortByName, cFindByClassName, cFindByLabel, cFindByResourceID, cRevert, cSave, cClassTemplates};
+// Asked of the document alone, these belong to windows it does not have in front.
+constexpr CommandNumber kDisabledAtDocument[] = {cSelectNextView,  cSelectPreviousView, cToolPalette,
+                                                 cNewViewResource, cRenameViewResource, cConvertToR13,
+                                                 cConvertTo3Oh};
+
+}  // namespace
+
+bool TProtoDocument::SetUpDocumentCommand(CommandNumber command) {
+    const bool views = fViewList->GetSize() > 0;
+    switch (command) {
+        case cSortByID:
+        case cSortByName:
+            // Without view resources the framework's state stands.
+            if (!views) return false;
+            EnableCheck(command, true, GetSortByName() == (command == cSortByName));
+            return true;
+        case cFindByClassName:
+        case cFindByLabel:
+        case cFindByResourceID: SetUpFindCommands(*this); return true;
+        case cRevert:
+            Enable(cRevert, !fReadOnly && HasFile() && (!gEditMode || TFileBasedDocument::IsChanged()));
+            return true;
+        case cSave: {
+            Str255 saveName;
+            {
+                CSaveResFile_AC saved(gApplicationRefNum);
+                GetIndString(saveName, kMiscStringsID, fReadOnly ? kReadOnlySaveItem : kSaveItem);
+            }
+            if (saveName[0]) GetCommandStates().SetName(cSave, CStr255_AC::FromPascal(saveName));
+            // A writable document leaves the item's state to the framework.
+            if (!fReadOnly) return false;
+            Enable(cSave, false);
+            return true;
+        }
+        case cClassTemplates: Enable(cClassTemplates, gEditMode); return true;
+        default: return false;
+    }
+}
+
+void TProtoDocument::RevealUndoRedo(TCommand* command) {
+    auto* tracker = dynamic_cast<TTracker*>(command);
+    TView* view = tracker ? tracker->GetView() : nullptr;
+    if (TWindow* window = view ? view->GetWindow() : nullptr) window->Select();
+}
+
 void TProtoDocument::DoSetupMenus() {
     TFileBasedDocument::DoSetupMenus();
-    if (fViewList->GetSize() > 0) {
-        EnableCheck(cSortByID, true, !GetSortByName());
-        EnableCheck(cSortByName, true, GetSortByName());
+    for (CommandNumber command : kDocumentMenuCommands) SetUpDocumentCommand(command);
+}
+
+OSStatus TProtoDocument::DoUpdateStatusEvent(const HICommandStatus& status) {
+    if (!status.FromMenu()) return eventNotHandledErr;
+    if (std::find(std::begin(kDisabledAtDocument), std::end(kDisabledAtDocument), status.command) !=
+        std::end(kDisabledAtDocument)) {
+        Enable(status.command, false);
+        return noErr;
     }
-    SetUpFindCommands(*this);
-    Enable(cRevert, !fReadOnly && HasFile() && (!gEditMode || TFileBasedDocument::IsChanged()));
-    Str255 saveName;
-    {
-        CSaveResFile_AC saved(gApplicationRefNum);
-        GetIndString(saveName, kMiscStringsID, fReadOnly ? kReadOnlySaveItem : kSaveItem);
-    }
-    if (saveName[0]) GetCommandStates().SetName(cSave, CStr255_AC::FromPascal(saveName));
-    if (fReadOnly) Enable(cSave, false);
-    Enable(cClassTemplates, gEditMode);
+    if (SetUpDocumentCommand(status.command)) return noErr;
+    return TFileBasedDocument::DoUpdateStatusEvent(status);
 }
 
 void TProtoDocument::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,

@@ -84,11 +84,21 @@ public:
 
     void DoMenuCommand(CommandNumber command) override;
     void DoSetupMenus() override;
+    // The same rules for the one command; next/previous view, the tool palette and the view
+    // list's own commands are disabled when the document is asked; eventNotHandledErr at once
+    // for a command that does not come from a menu.
+    OSStatus DoUpdateStatusEvent(const HICommandStatus& status) override;
+    // The window of the view an undone or redone tracker moved comes to the front, so that the
+    // user sees what changed.
+    void RevealUndoRedo(TCommand* command) override;
     // The class-template list window's closing (change 28) makes the document forget it.
     void DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
                   CDependencySpace_AC* dependencySpace) override;
 
     // --- The view-resource list ---
+    // Sets up one command the document decides in its menus; false for one it leaves to the
+    // framework.
+    bool SetUpDocumentCommand(CommandNumber command);
     CVBCManager* AddNewView(const CStr255_AC& name, ResID id, ResType type, bool isISO);
     CVBCManager* VBCManagerAt(ArrayIndex_AC index) const { return fViewList->At(index); }
     CViewRsrcSortedList* GetViewRsrcList() const { return fViewList.get(); }

@@ -10,6 +10,7 @@
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/ImageBytes.h"
+#include "framework/views/ViewServer.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/TextDrawing.h"
@@ -112,4 +113,16 @@ void GetPictNativeSize(CLongPoint_AC& size, SInt16 id) {
     SInt32 height = SInt32(frame.bottom) - frame.top, width = SInt32(frame.right) - frame.left;
     if (height < 0 || width < 0) return;
     size = CLongPoint_AC(width, height);
+}
+
+TWindow* NewApplicationWindow(ResID id, TDocument* document) {
+    TWindow* window = nullptr;
+    {
+        CUseApplicationResFile application;
+        TViewServer* server = TViewServer::GetViewServer();
+        ThrowIfBadAlloc_AC(server);
+        window = server->NewTemplateWindow(id, document);
+    }
+    ThrowIfBadAlloc_AC(window);
+    return window;
 }

@@ -17,6 +17,7 @@
 
 struct CClassDesc_AC;
 class TDocument;
+class TWindow;
 
 // The application's own resource file current for a scope (the current file stays current while
 // the application's is not open); the file current before is current again afterwards.
@@ -27,6 +28,10 @@ public:
 private:
     CSaveResFile_AC fSaved;
 };
+
+// The window the view server builds for the document from the application's 'View' resource of
+// the ID; the framework's allocation error when none is built.
+TWindow* NewApplicationWindow(ResID id, TDocument* document);
 
 // Where the edited document keeps a resource: its scratch file or its own file (0 when
 // neither holds it). Set by the document class, which the views' lookups cannot name.

@@ -14,3 +14,11 @@ SInt16 GetFontHt(const CTextStyle_AC& style) {
     CSavePort saved(GetWorkPort());
     return MeasureTextStyle(style).GetLineHeight();
 }
+
+void GetTextStyleFontInfo(const CTextStyle_AC& style, FontInfo& info) {
+    CSavePort saved(GetWorkPort());
+    TextFont(style.fTextFont);
+    TextFace(style.fTextFace);
+    TextSize(style.fTextSize);
+    GetFontInfo(&info);
+}

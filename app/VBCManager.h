@@ -240,6 +240,9 @@ public:
     SInt32 CountSelectedViews(bool rootCounts) const;
     bool AnyViewsSelected(bool rootCounts) const;
     TView* FirstFromSelectionList(bool rootAllowed) const;
+    // The last view of the list; without the root allowed and the last being the proto view,
+    // the one before it (none when there is none).
+    TView* LastFromSelectionList(bool rootAllowed) const;
     // The highest selected ancestor of the view below the proto view; the view itself is not
     // considered.
     TView* SuperestSelectedView(const TView* view) const;

@@ -168,6 +168,13 @@ TView* CVBCManager::FirstFromSelectionList(bool rootAllowed) const {
     return first;
 }
 
+TView* CVBCManager::LastFromSelectionList(bool rootAllowed) const {
+    if (!fSelectionList) return nullptr;
+    TView* last = fSelectionList->Last();
+    if (!rootAllowed && last && last == fProtoView) return fSelectionList->At(fSelectionList->GetSize() - 1);
+    return last;
+}
+
 TView* CVBCManager::SuperestSelectedView(const TView* view) const {
     TView* superest = nullptr;
     for (TView* up = view ? view->GetSuperView() : nullptr; up && up != fProtoView; up = up->GetSuperView())

@@ -1,6 +1,7 @@
 #include "app/ViewUtilities.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/RsrcUtilities.h"
@@ -20,6 +21,10 @@
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/TextStyleMetrics.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Icons.h"
+#include "framework/toolbox/QuickDraw.h"
 
 namespace {
 
@@ -128,7 +133,9 @@ void GetDefaultSize(CLongPoint_AC& size, const TView* view) {
         if (frame.h != 0 && frame.v != 0) size = frame;
     } else if (auto* popup = As<TPopup>(view)) {
         const CLongRect_AC& inset = popup->GetInset();
-        size.v = MeasureTextStyle(popup->GetTextStyle()).GetLineHeight() + inset.top + inset.bottom + 3;
+        FontInfo info;
+        GetTextStyleFontInfo(popup->GetTextStyle(), info);
+        size.v = info.ascent + info.descent + info.leading + inset.top + inset.bottom + 3;
     } else if (As<TScrollBar>(view)) {
         if (size.v >= size.h)
             size.h = kScrollBarThickness;
@@ -224,4 +231,20 @@ void ForEachViewBelow(TView* view, const std::function<void(TView*)>& action) {
         action(current);
         for (SInt32 i = current->CountSubViews() - 1; i >= 0; --i) pending.push_back(current->GetSubView(i));
     }
+}
+
+void PlotCIcon_VX(const Rect& rect, Handle icon) {
+    if (!icon || !*icon) return;
+    const SInt8 state = HGetState(icon);
+    HNoPurge(icon);
+    HLock(icon);
+    CScopeExit_AC restore([&] { HSetState(icon, state); });
+    std::optional<ColorIcon> decoded =
+        DecodeColorIcon({reinterpret_cast<const UInt8*>(*icon), size_t(GetHandleSize(icon))});
+    if (!decoded || decoded->color.IsEmpty()) return;
+    // The pixel map alone: what the mask leaves out is drawn as well.
+    PixelImage image = std::move(decoded->color);
+    image.mask.clear();
+    const Rect source{0, 0, ClampToShort(image.height), ClampToShort(image.width)};
+    CopyBits(image, &source, &rect, srcCopy);
 }

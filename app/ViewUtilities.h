@@ -38,6 +38,9 @@ void GetDefaultSize(CLongPoint_AC& size, const TView* view);
 // Selects the item of the popup whose text starts with the ID (see MenuItemToRsrcID), else the
 // last item, which such menus keep for "other".
 void MatchPopupToRsrcID(SInt16 id, TPopup* popup);
+// Draws the colour icon's pixel map, without its mask, into the rectangle of the current port;
+// the handle is kept locked and unpurged for the time. Nothing for bytes that are no 'cicn'.
+void PlotCIcon_VX(const Rect& rect, Handle icon);
 // Names the scroller's bars after it, with 'v' and 'h' for the fourth character.
 void MatchScrollbars(TScroller* scroller);
 // The scroll bars of a scroller that sit in the given superview (the scroller's own when none is

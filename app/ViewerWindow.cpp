@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "app/EditorGlobals.h"
 #include "app/RsrcIdField.h"
+#include "app/SelectedRowIterator.h"
 #include "app/RsrcUtilities.h"
 #include "app/WindowPlacement.h"
 #include "app/ViewWindow.h"
@@ -231,11 +231,7 @@ void TViewerGridView::DeleteAllRows() {
     if (GetNumberOfRows() > 0) DelRowAt(1, GetNumberOfRows());
 }
 
-std::vector<SInt32> TViewerGridView::SelectedRows() const {
-    std::set<SInt32> rows;
-    ForEachSelectedCell([&](const CLongPoint_AC& cell) { rows.insert(cell.v); });
-    return {rows.begin(), rows.end()};
-}
+std::vector<SInt32> TViewerGridView::SelectedRows() const { return SelectedRowsOf(this); }
 
 void TViewerGridView::SelectCell(const CLongPoint_AC& cell, bool extend, bool highlight, bool select) {
     if (CanSelectCell(cell)) SelectRow(cell.v, extend, highlight, select);

@@ -6,7 +6,6 @@
 
 #include "app/RsrcUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
-#include "framework/views/ViewServer.h"
 #include "framework/windows/Window.h"
 
 class TDocument;
@@ -16,14 +15,7 @@ class TDocument;
 // application's to free.
 template <class Window>
 Window& BuildDialog(ResID id, TDocument* document) {
-    TWindow* window = nullptr;
-    {
-        CUseApplicationResFile application;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        window = server->NewTemplateWindow(id, document);
-    }
-    ThrowIfBadAlloc_AC(window);
+    TWindow* window = NewApplicationWindow(id, document);
     if constexpr (std::is_same_v<Window, TWindow>) return *window;
     auto* typed = dynamic_cast<Window*>(window);
     if (!typed) {

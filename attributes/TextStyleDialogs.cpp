@@ -12,6 +12,7 @@
 #include "attributes/ApplicationDialog.h"
 #include "attributes/PanelControls.h"
 #include "attributes/TextStyleCluster.h"
+#include "editor/StyleCommands.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -25,7 +26,6 @@
 #include "framework/views/Radio.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/SubViewLookup.h"
-#include "framework/views/ViewServer.h"
 #include "resources/ApplicationResourceIDs.h"
 
 namespace {
@@ -294,6 +294,8 @@ bool MakeTextStyleWindowThree(TDocument* document, SInt16* id, bool* preferOutli
 }
 
 void InitUStyleDlgView() {
+    // The editor windows' text-style command asks through these.
+    SetTextStyleChoice({MakeTextStyleWindowThree, DocumentTextStyle});
     CClassRegistration_AC::RegisterClass_AC<TStyleCluster>("TStyleCluster");
     CClassRegistration_AC::RegisterClass_AC<TStyleDialogView>("TStyleDialogView");
     CClassRegistration_AC::RegisterClass_AC<TTextStyleWindow>("TTextStyleWindow");

@@ -9,6 +9,7 @@
 #include "app/ViewUtilities.h"
 #include "app/WindowPlacement.h"
 #include "editor/MeasureWindow.h"
+#include "editor/SelectionPredicates.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -68,15 +69,6 @@ const AlignerCommandRow* FindAlignerRow(CommandNumber command) {
     for (const AlignerCommandRow& row : kAlignerCommandRows)
         if (row.command == command) return &row;
     return nullptr;
-}
-
-// The selected views but the proto view, in selection order.
-std::vector<TView*> SelectedNonProtoViews(const CVBCManager& manager) {
-    std::vector<TView*> views;
-    if (CViewList* selection = manager.GetSelectionList())
-        for (ArrayIndex_AC i = 1; i <= selection->GetSize(); ++i)
-            if (TView* view = selection->At(i); view && !IsProtoView(view)) views.push_back(view);
-    return views;
 }
 
 // The value as the 16-bit coordinate it stands for in a 'View' resource.
@@ -250,14 +242,7 @@ void TSpreadEvener::DoIt() {
 }
 
 bool TSpreadEvener::SpreadEvenlyDlg() {
-    TWindow* window = nullptr;
-    {
-        CUseApplicationResFile application;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        window = server->NewTemplateWindow(kSpreadEvenlyViewID, nullptr);
-    }
-    ThrowIfBadAlloc_AC(window);
+    TWindow* window = NewApplicationWindow(kSpreadEvenlyViewID, nullptr);
     // Closed, the window is the application's to free.
     CScopeExit_AC closeDialog([window] {
         if (window->IsOpen()) window->Close();

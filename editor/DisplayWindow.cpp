@@ -9,7 +9,10 @@
 #include "app/VBCManager.h"
 #include "editor/MeasureWindow.h"
 #include "app/PasteVVV.h"
+#include "editor/AdornWindow.h"
 #include "editor/Aligners.h"
+#include "editor/SelectionPredicates.h"
+#include "editor/StyleCommands.h"
 #include "editor/DirectEditText.h"
 #include "editor/InterAction.h"
 #include "editor/WSCopyCmd.h"
@@ -24,6 +27,7 @@
 #include "framework/toolbox/MacErrors.h"
 #include "editor/EditorUnits.h"
 #include "framework/commands/UndoHandler.h"
+#include "framework/documents/Document.h"
 #include "framework/toolbox/TextUtils.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -171,6 +175,14 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
                 fManager->SelectAllViews();
                 fManager->RefreshSelection(kWorksheetWindowKind, true);
                 return;
+            case cSelectNextView:
+            case cSelectPreviousView:
+                ApplyChanges();
+                fManager->SelectNextView(command == cSelectPreviousView);
+                fManager->RefreshSelection(kWorksheetWindowKind, true);
+                return;
+            case cTextStyle: CreateSetStyleCommand(command); return;
+            case cAdornment: CreateSetAdornCommand(command); return;
             default:
                 if (DoAlignerMenuCommand(*this, command)) return;
                 // The commands that open the resource's windows carry the windows' kinds.
@@ -206,7 +218,12 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
                             fManager->CountSelectedViews(false) > 0};
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
-    if (command == cSelectAll) return CommandState{subviews && edit};
+    if (command == cSelectAll || command == cSelectNextView || command == cSelectPreviousView)
+        return CommandState{subviews && edit};
+    // They change views of the tree without an undo step: never a resource the editor does not write.
+    if (command == cTextStyle)
+        return CommandState{edit && fManager->CanWriteEdits() && SomeViewHasTextStyle(*fManager)};
+    if (command == cAdornment) return CommandState{edit && fManager->CanWriteEdits() && SomeViewIsControl(*fManager)};
     if (command == cPageSetup && fPrintTarget) return CommandState{true};
     if (command == cPrintOne || command == cPrint) {
         // The Rez text prints whatever the views hold and the hierarchy's listing its rows; the other
@@ -266,6 +283,20 @@ void TDisplayWindow::CreateDupCmd(CommandNumber command) {
     gApplication->PostCommand(duplicate);
 }
 
+void TDisplayWindow::CreateSetStyleCommand(CommandNumber command) {
+    if (!StateOf(cTextStyle).value_or(CommandState{}).enable) return;
+    auto* style = new TStyleCmd(command, GetDocument(), fManager);
+    ThrowIfBadAlloc_AC(style);
+    gApplication->PostCommand(style);
+}
+
+void TDisplayWindow::CreateSetAdornCommand(CommandNumber command) {
+    if (!StateOf(cAdornment).value_or(CommandState{}).enable) return;
+    auto* adorn = new TAdornCmd(command, GetDocument(), fManager);
+    ThrowIfBadAlloc_AC(adorn);
+    gApplication->PostCommand(adorn);
+}
+
 void TDisplayWindow::CreateClearCmd(CommandNumber command) {
     auto* clear = new TWSClearCmd(command, fManager);
     ThrowIfBadAlloc_AC(clear);
@@ -280,6 +311,7 @@ void TDisplayWindow::DoSetupMenus() {
     for (CommandNumber command : {cCut, cCopy, cClear, cSelectAll, cMeasureWindow, cPageSetup, cPrintOne, cPrint})
         setUp(command);
     for (CommandNumber command : {cPaste, cDuplicate}) setUp(command);
+    for (CommandNumber command : {cSelectNextView, cSelectPreviousView, cTextStyle, cAdornment}) setUp(command);
     for (CommandNumber command : AlignerCommands()) setUp(command);
     // With the option key, views go into the special view itself.
     if (fManager && WindowCanHandlePaste(fKind))
@@ -330,6 +362,7 @@ void TDisplayWindow::FrameChanged() {
 // A 'View' resource may name the base itself.
 void InitUDisplayWnd() {
     CClassRegistration_AC::RegisterClass_AC<TDisplayWindow>("TDisplayWindow");
+    CClassRegistration_AC::RegisterClass_AC<TAdornWindow>("TAdornWindow");
     CClassRegistration_AC::RegisterClass_AC<TPasteVVV>("TPasteVVV");
 }
 

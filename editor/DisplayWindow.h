@@ -121,6 +121,10 @@ public:
     // duplicate of the selected views; nothing when the command is not enabled.
     void CreatePasteCmd(CommandNumber command);
     void CreateDupCmd(CommandNumber command);
+    // Post the text-style or the adornment command of the selected views; the dialog runs while
+    // the command is made.
+    void CreateSetStyleCommand(CommandNumber command);
+    void CreateSetAdornCommand(CommandNumber command);
     // Post the alignment commands of the selected views (editor/Aligners.cpp).
     void CreateAlignCommand(Alignment code);
     void CreateSprdEvenCommand(Alignment code);

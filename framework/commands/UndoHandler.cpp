@@ -1,6 +1,7 @@
 #include "framework/commands/UndoHandler.h"
 
 #include "framework/commands/Command.h"
+#include "framework/documents/Document.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Resources.h"
@@ -27,12 +28,24 @@ void TUndoHandler::CommandDone(TCommand* command) {
 bool TUndoHandler::CanUndo() const { return fLastCommand && fLastCommand->IsDone(); }
 bool TUndoHandler::CanRedo() const { return fLastCommand && !fLastCommand->IsDone(); }
 
+namespace {
+
+void RevealUndoRedoOf(TCommand* command) {
+    if (TDocument* document = command->GetContext()) document->RevealUndoRedo(command);
+}
+
+}  // namespace
+
 void TUndoHandler::Undo() {
-    if (CanUndo()) fLastCommand->PerformUndo();
+    if (!CanUndo()) return;
+    RevealUndoRedoOf(fLastCommand);
+    fLastCommand->PerformUndo();
 }
 
 void TUndoHandler::Redo() {
-    if (CanRedo()) fLastCommand->PerformRedo();
+    if (!CanRedo()) return;
+    RevealUndoRedoOf(fLastCommand);
+    fLastCommand->PerformRedo();
 }
 
 void TUndoHandler::CommitLastCommand() {

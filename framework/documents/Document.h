@@ -7,6 +7,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/EventHandler.h"
 
+class TCommand;
 class TWindow;
 
 class TDocument : public TEventHandler {
@@ -34,6 +35,9 @@ public:
     virtual void DoInitialState() {}
     // Commits the last command of each of the document's windows.
     void CommitLastCommand();
+    // Told before one of its commands is undone or redone, so that the user can see where the
+    // change happens; the base does nothing.
+    virtual void RevealUndoRedo(TCommand*) {}
     // Closes the windows and takes the document out of the application; the application frees
     // it after the event being handled. false when something refused.
     virtual bool Close();

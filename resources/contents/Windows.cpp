@@ -919,6 +919,7 @@ namespace {
 template <std::size_t Row>
 class TWindowKindStandIn : public TWindow {};
 class TDotRPaletteStandIn : public TView {};
+class TAdornWindowStandIn : public TWindow {};
 class TWSDialogViewStandIn : public TDialogView {};
 class TWSScrollerStandIn : public TScroller {};
 class TProtoMeasureWindowStandIn : public TFloatWindow {};
@@ -968,6 +969,7 @@ void RegisterFindAndPrefsStandIns() {
 void RegisterEditorWindowStandIns() {
     RegisterWindowKindStandIns(std::make_index_sequence<kWindowKindCount>());
     RegisterUnlessThere<TDotRPaletteStandIn>("TDotRPalette");
+    RegisterUnlessThere<TAdornWindowStandIn>("TAdornWindow");
     RegisterUnlessThere<TWSDialogViewStandIn>("TWSDialogView");
     RegisterUnlessThere<TWSScrollerStandIn>("TWSScroller");
     RegisterUnlessThere<TProtoMeasureWindowStandIn>("TProtoMeasureWindow");

@@ -15,6 +15,7 @@
 #include "app/ProtoDocument.h"
 #include "app/StartUp.h"
 #include "framework/application/TestDriver.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Folders.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -62,6 +63,15 @@ private:
     ScopedEnv fEnv;
     ScopedEnv fConfig;
 };
+
+// The class is registered under the name, and what the registry makes by that name is of it.
+inline void ExpectMadeByName(const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
+    std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), std::string(name));
+}
 
 // The application made and started on the offscreen screen (initial state included), with the
 // temporary-items folder private to the test.

@@ -81,63 +81,64 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TCIconButton", 119},   // by name, right after the R13 extensions
     {"TViewerWindow", 122},  // the documents' unit: the view list
     {"TDecompView", 128},    // the hierarchy view's unit
-    {"TProtoView", 131},     // the view-resource managers' unit
-    {"TIncludeView_VX", 132},
-    {"TDotRWindow", 134},  // the Rez source window's unit
-    {"TDotRPalette", 135},
-    {"TWorksheetWindow", 136},   // the worksheet's unit
-    {"TAttributesWindow", 139},  // the attributes window's unit
-    {"TAttributesView", 141},
-    {"TBlock", 144},
-    {"TWindowBlock", 146},
-    {"TTextStyleCluster", 168},
-    {"TTextStylePopup", 169},
-    {"TLabelCluster", 170},
-    {"TViewBlockThree", 172},
-    {"TWindowBlockThree", 175},
-    {"TStyleCluster", 179},  // the style dialogs
-    {"TTextStyleWindowThree", 182},
-    {"THierarchyWindow", 183},  // the hierarchy window's unit
-    {"TInterAction", 184},      // the responders
-    {"TBehaviorHelper", 187},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 198},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 206},
-    {"TBackgroundAdorner", 207},
-    {"TThemeWhiteEnvironment", 230},
-    {"TBedornWnd", 231},  // the bedorner windows' units
-    {"TAttachedListView", 235},
-    {"TActBuildWind", 236},
-    {"TKeySelectionBehavior", 237},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 239},
-    {"TGridFillTEView", 247},
-    {"TOpenWindResponderHelper", 248},
-    {"TGridFillResponderHelper", 253},
-    {"TAdornWnd", 254},
-    {"TCLSSWnd", 255},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 266},
-    {"TJustGridView", 267},
-    {"TCLSSViewWindow", 268},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 274},
-    {"TNumberText_MA", 277},
-    {"TTextGridView_VX", 278},
-    {"TIcon_VX", 282},
-    {"TPattern_VX", 286},
-    {"TPicture_VX", 288},
-    {"TPopup_VX", 290},
-    {"TIconButton_VX", 292},
-    {"TIconPopup_MA", 299},
-    {"TTabbedView_VX", 300},
-    {"TSmallTabbedView_VX", 301},
-    {"TTEView_VX", 302},
-    {"TScroller_VX", 304},
-    {"TWhiteBackgroundAdorner_VX", 306},
-    {"TWhiteBackgroundAdorner_MA", 307},
-    {"TMLTEView", 308},  // and the registrations that close it
-    {"TCustomView", 309},
+    {"TProtoView", 132},  // the view-resource managers' unit
+    {"TIncludeView_VX", 133},
+    {"TDotRWindow", 135},  // the Rez source window's unit
+    {"TDotRPalette", 136},
+    {"TWorksheetWindow", 137},  // the worksheet's unit
+    {"TAttributesWindow", 140},  // the attributes window's unit
+    {"TAttributesView", 142},
+    {"TBlock", 145},
+    {"TWindowBlock", 147},
+    {"TTextStyleCluster", 169},
+    {"TTextStylePopup", 170},
+    {"TLabelCluster", 171},
+    {"TViewBlockThree", 173},
+    {"TWindowBlockThree", 176},
+    {"TStyleCluster", 180},  // the style dialogs
+    {"TTextStyleWindowThree", 183},
+    {"THierarchyWindow", 184},  // the hierarchy window's unit
+    {"TInterAction", 185},  // the responders
+    {"TBehaviorHelper", 188},  // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 199},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 207},
+    {"TBackgroundAdorner", 208},
+    {"TThemeWhiteEnvironment", 231},
+    {"TBedornWnd", 232},  // the bedorner windows' units
+    {"TAttachedListView", 236},
+    {"TActBuildWind", 237},
+    {"TKeySelectionBehavior", 238},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 240},
+    {"TGridFillTEView", 248},
+    {"TOpenWindResponderHelper", 249},
+    {"TGridFillResponderHelper", 254},
+    {"TAdornWnd", 255},
+    {"TCLSSWnd", 256},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 267},
+    {"TJustGridView", 268},
+    {"TCLSSViewWindow", 269},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 275},
+    {"TNumberText_MA", 278},
+    {"TTextGridView_VX", 279},
+    {"TIcon_VX", 283},
+    {"TPattern_VX", 287},
+    {"TPicture_VX", 289},
+    {"TPopup_VX", 291},
+    {"TIconButton_VX", 293},
+    {"TIconPopup_MA", 300},
+    {"TTabbedView_VX", 301},
+    {"TSmallTabbedView_VX", 302},
+    {"TTEView_VX", 303},
+    {"TScroller_VX", 305},
+    {"TWhiteBackgroundAdorner_VX", 307},
+    {"TWhiteBackgroundAdorner_MA", 308},
+    {"TMLTEView", 309},  // and the registrations that close it
+    {"TCustomView", 310},
     {"TPckTextListView", 120},  // the resource picker's unit
     {"TResPickDlg", 121},
-    {"TGetRsrcButton", 163},
-    {"TSprdEvenDialogView", 186},  // the spread dialog, right after the responders
+    {"TGetRsrcButton", 164},
+    {"TSprdEvenDialogView", 187},  // the spread dialog, right after the responders
+    {"TAdornWindow", 130},  // the adornment dialog, right after the display window
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -149,8 +150,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 309 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 309 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 310 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 310 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -84,13 +84,9 @@ const char* const kRegisteredByName[] = {
 
 TEST_F(AttributeServices, EveryClassOtherPartsMakeByNameIsRegistered) {
     for (const char* name : kRegisteredByName) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
-        std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), std::string(name));
+        ExpectMadeByName(name);
         // Its own class, not the plain view that stands in for a panel still to come.
-        EXPECT_FALSE(IsPanelShell(name));
+        EXPECT_FALSE(IsPanelShell(name)) << name;
     }
 }
 

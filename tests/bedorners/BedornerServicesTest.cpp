@@ -33,13 +33,7 @@ const char* const kRegisteredByName[] = {
     "TCLSSViewWindow", "TCViewerGridView", "TEditCLSSWindow", "TCAvailListView", "TCAttachedListView", "TCLSSClipView"};
 
 TEST_F(BedornerServices, EveryClassOtherPartsMakeByNameIsRegistered) {
-    for (const char* name : kRegisteredByName) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(CClassRegistration_AC::GetClassDescFromClassName(name), nullptr);
-        std::unique_ptr<MStreamable_AC> made(CClassRegistration_AC::NewByClassName(name));
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(CClassRegistration_AC::GetClassNameFromTypeID(*made), std::string(name));
-    }
+    for (const char* name : kRegisteredByName) ExpectMadeByName(name);
 }
 
 // The item types' helpers are chosen by these names, in type order.
