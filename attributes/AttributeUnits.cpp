@@ -7,6 +7,7 @@
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
+#include "attributes/RsrcBlocks.h"
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
 #include "attributes/TextStyleCluster.h"
@@ -51,6 +52,13 @@ const BlockLayoutEntry kBlockLayouts[] = {
     Entry<TScrollBarBlockThree>("TScrollBarBlockThree"),
     Entry<TWindowBlock>("TWindowBlock"),
     Entry<TWindowBlockThree>("TWindowBlockThree"),
+    Entry<TIconBlock>("TIconBlock"),
+    Entry<TPatternBlock>("TPatternBlock"),
+    Entry<TPictureBlock>("TPictureBlock"),
+    Entry<TPopupBlock>("TPopupBlock"),
+    Entry<TPopupBlockThree>("TPopupBlockThree"),
+    Entry<TRadioBlock>("TRadioBlock"),
+    Entry<TRadioBlockThree>("TRadioBlockThree"),
 };
 
 }  // namespace
@@ -71,11 +79,16 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TWindowBlock>("TWindowBlock");
     CClassRegistration_AC::RegisterClass_AC<TButtonBlock>("TButtonBlock");
     CClassRegistration_AC::RegisterClass_AC<TControlBlock>("TControlBlock");
+    CClassRegistration_AC::RegisterClass_AC<TIconBlock>("TIconBlock");
+    CClassRegistration_AC::RegisterClass_AC<TPatternBlock>("TPatternBlock");
     CClassRegistration_AC::RegisterClass_AC<TCheckBoxBlock>("TCheckBoxBlock");
+    CClassRegistration_AC::RegisterClass_AC<TRadioBlock>("TRadioBlock");
     CClassRegistration_AC::RegisterClass_AC<TStaticTextBlock>("TStaticTextBlock");
     CClassRegistration_AC::RegisterClass_AC<TEditTextBlock>("TEditTextBlock");
     CClassRegistration_AC::RegisterClass_AC<TNumberTextBlock>("TNumberTextBlock");
     CClassRegistration_AC::RegisterClass_AC<TScrollBarBlock>("TScrollBarBlock");
+    CClassRegistration_AC::RegisterClass_AC<TPictureBlock>("TPictureBlock");
+    CClassRegistration_AC::RegisterClass_AC<TPopupBlock>("TPopupBlock");
     CClassRegistration_AC::RegisterClass_AC<TClusterBlock>("TClusterBlock");
     CClassRegistration_AC::RegisterClass_AC<TNoDataBlock>("TNoDataBlock");
     CClassRegistration_AC::RegisterClass_AC<TColorBox>("TColorBox");
@@ -87,6 +100,7 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TTEViewBlock>("TTEViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TIncludeViewBlock>("TIncludeViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TClusterBlockThree>("TClusterBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TRadioBlockThree>("TRadioBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TCheckBoxBlockThree>("TCheckBoxBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TButtonBlockThree>("TButtonBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TTextStyleCluster>("TTextStyleCluster");
@@ -97,6 +111,7 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TControlBlockThree>("TControlBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TScrollerBlockThree>("TScrollerBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TWindowBlockThree>("TWindowBlockThree");
+    CClassRegistration_AC::RegisterClass_AC<TPopupBlockThree>("TPopupBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TTEViewBlockThree>("TTEViewBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TTextGridViewBlockThree>("TTextGridViewBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TScrollBarBlockThree>("TScrollBarBlockThree");

@@ -90,50 +90,57 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesView", 139},
     {"TBlock", 142},
     {"TWindowBlock", 144},
-    {"TTextStyleCluster", 165},
-    {"TTextStylePopup", 166},
-    {"TLabelCluster", 167},
-    {"TViewBlockThree", 169},
-    {"TWindowBlockThree", 172},
-    {"TStyleCluster", 176},  // the style dialogs
-    {"TTextStyleWindowThree", 179},
-    {"THierarchyWindow", 180},  // the hierarchy window's unit
-    {"TInterAction", 181},      // the responders
-    {"TBehaviorHelper", 183},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 194},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 202},
-    {"TBackgroundAdorner", 203},
-    {"TThemeWhiteEnvironment", 226},
-    {"TBedornWnd", 227},  // the bedorner windows' units
-    {"TAttachedListView", 231},
-    {"TActBuildWind", 232},
-    {"TKeySelectionBehavior", 233},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 235},
-    {"TGridFillTEView", 243},
-    {"TOpenWindResponderHelper", 244},
-    {"TGridFillResponderHelper", 249},
-    {"TAdornWnd", 250},
-    {"TCLSSWnd", 251},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 262},
-    {"TJustGridView", 263},
-    {"TCLSSViewWindow", 264},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 270},
-    {"TNumberText_MA", 273},
-    {"TTextGridView_VX", 274},
-    {"TIcon_VX", 278},
-    {"TPattern_VX", 282},
-    {"TPicture_VX", 284},
-    {"TPopup_VX", 286},
-    {"TIconButton_VX", 288},
-    {"TIconPopup_MA", 295},
-    {"TTabbedView_VX", 296},
-    {"TSmallTabbedView_VX", 297},
-    {"TTEView_VX", 298},
-    {"TScroller_VX", 300},
-    {"TWhiteBackgroundAdorner_VX", 302},
-    {"TWhiteBackgroundAdorner_MA", 303},
-    {"TMLTEView", 304},  // and the registrations that close it
-    {"TCustomView", 305},
+    {"TTextStyleCluster", 171},
+    {"TTextStylePopup", 172},
+    {"TLabelCluster", 173},
+    {"TViewBlockThree", 175},
+    {"TWindowBlockThree", 178},
+    {"TStyleCluster", 183},  // the style dialogs
+    {"TTextStyleWindowThree", 186},
+    {"THierarchyWindow", 187},  // the hierarchy window's unit
+    {"TInterAction", 188},      // the responders
+    {"TBehaviorHelper", 190},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 201},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 209},
+    {"TBackgroundAdorner", 210},
+    {"TThemeWhiteEnvironment", 233},
+    {"TBedornWnd", 234},  // the bedorner windows' units
+    {"TAttachedListView", 238},
+    {"TActBuildWind", 239},
+    {"TKeySelectionBehavior", 240},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 242},
+    {"TGridFillTEView", 250},
+    {"TOpenWindResponderHelper", 251},
+    {"TGridFillResponderHelper", 256},
+    {"TAdornWnd", 257},
+    {"TCLSSWnd", 258},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 269},
+    {"TJustGridView", 270},
+    {"TCLSSViewWindow", 271},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 277},
+    {"TNumberText_MA", 280},
+    {"TTextGridView_VX", 281},
+    {"TIcon_VX", 285},
+    {"TPattern_VX", 289},
+    {"TPicture_VX", 291},
+    {"TPopup_VX", 293},
+    {"TIconButton_VX", 295},
+    {"TIconPopup_MA", 302},
+    {"TTabbedView_VX", 303},
+    {"TSmallTabbedView_VX", 304},
+    {"TTEView_VX", 305},
+    {"TScroller_VX", 307},
+    {"TWhiteBackgroundAdorner_VX", 309},
+    {"TWhiteBackgroundAdorner_MA", 310},
+    {"TMLTEView", 311},  // and the registrations that close it
+    {"TCustomView", 312},
+    {"TIconBlock", 147},  // the panels of icons, patterns, pictures, popups and radio buttons
+    {"TPatternBlock", 148},
+    {"TRadioBlock", 150},
+    {"TPictureBlock", 155},
+    {"TPopupBlock", 156},
+    {"TRadioBlockThree", 168},
+    {"TPopupBlockThree", 179},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -145,8 +152,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 305 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 305 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 312 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 312 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

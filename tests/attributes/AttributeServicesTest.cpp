@@ -25,6 +25,8 @@ const char* const kRegisteredByName[] = {
     "TNoDataBlock",      "TViewBlock",       "TViewBlockThree",   "TWindowBlock",
     "TWindowBlockThree", "TDialogViewBlock", "TIncludeViewBlock", "TTextWindowNum",
     "TPatternEdit",      "TColorBox",        "TLabelCluster",     "TUpDownKeyBehavior",
+    "TIconBlock",        "TPatternBlock",    "TPictureBlock",     "TPopupBlock",
+    "TPopupBlockThree",  "TRadioBlock",      "TRadioBlockThree",
 };
 
 TEST_F(AttributeServices, EveryClassOtherPartsMakeByNameIsRegistered) {

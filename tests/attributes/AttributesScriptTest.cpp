@@ -216,4 +216,63 @@ TEST(AttributesScript, TheWindowPanelTurnsAWindowFloatingInTheSavedFile) {
     EXPECT_EQ(CStr255_AC::FromPascal(title), "Chooser");
 }
 
+// The raw field bytes viewdump shows for a view of a framework class (its hex, without blanks),
+// found after the view's identifier.
+std::string FieldHex(const std::string& rez, const std::string& identifier) {
+    const size_t at = rez.find(identifier + ", enabled");
+    if (at == std::string::npos) return {};
+    const size_t data = rez.find("$\"", at);
+    if (data == std::string::npos) return {};
+    const size_t end = rez.find('"', data + 2);
+    std::string hex;
+    for (char c : rez.substr(data + 2, end - data - 2))
+        if (c != ' ') hex += c;
+    return hex;
+}
+
+// The icon, pattern and popup of the resource picker's preview given resources of the document
+// by ID through their panels (the IDs typed, each whole field selected first), applied with Enter
+// and saved: the file holds the IDs, and the reopened worksheet draws them.
+TEST(AttributesScript, TheIconPatternAndPopupPanelsNameTheDocumentsResources) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/Vantix.rsrc";
+    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const int row = ViewsBelow(file, 4002);
+    ASSERT_GT(row, 0);
+    std::string open = "wait-idle\nkey left\n";
+    for (int i = 0; i < row; ++i) open += "key down\n";
+    open += "menu 6004\nwait-idle\n";
+    auto typed = [](const char* view, const char* field, const char* text) {
+        return std::string("menu 6004\nwait-idle\nclick @") + view + "\nmenu 6001\nwait-idle\nclick @" + field +
+               "\nkey a command\ntype " + text + "\n";
+    };
+    const std::string script = open + typed("ICON", "RSID", "4012") + "key enter\nwait-idle\n" +  // a 'cicn'
+                               typed("'PAT '", "RSID", "1002") + "key enter\nwait-idle\n" +       // a 'ppat'
+                               typed("MENU", "RSID", "244") +                                     // "Size"
+                               "click @CURI\nkey a command\ntype 3\nkey enter\nwait-idle\n"
+                               "menu 30\nwait-idle\nquit\n";
+    const std::string scriptFile = folder.Path() + "/script.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string bin = VANTIX_BINARY_DIR;
+    const std::string run = "TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
+                            "/vantix' --headless --script '";
+    const auto [status, output] = RunCommand(run + scriptFile + "' '" + file + "'");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("alert"), std::string::npos) << output;
+    const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
+    ASSERT_EQ(dumped, 0) << rez;
+    // The ID, then the colour flag; the menu ID, then the current item.
+    EXPECT_NE(FieldHex(rez, "'ICON'").find("FFFF00010FAC"), std::string::npos) << rez;
+    EXPECT_NE(FieldHex(rez, "'PAT '").find("FFFF000103EA"), std::string::npos) << rez;
+    EXPECT_NE(FieldHex(rez, "'MENU'").find("FFFF0000F40003"), std::string::npos) << rez;
+
+    // Reopened, the worksheet draws them.
+    const std::string shot = folder.Path() + "/reopened.png";
+    const std::string again = folder.Path() + "/again.txt";
+    std::ofstream(again) << open << "shot " << shot << "\nquit\n";
+    const auto [reopened, said] = RunCommand(run + again + "' '" + file + "'");
+    ASSERT_EQ(reopened, 0) << said;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 }  // namespace
