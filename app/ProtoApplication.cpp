@@ -23,6 +23,7 @@
 #include "app/JustGridView.h"
 #include "attributes/AttributeUnits.h"
 #include "attributes/PanelShells.h"
+#include "attributes/ResourcePicker.h"
 #include "attributes/UpDownKeyBehavior.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSMgr.h"
@@ -480,6 +481,7 @@ bool TProtoApplication::ChooseFileToOpen(CommandNumber command, FSSpec* file) {
             },
             GetNavDialogMessage(command));
     }
+    if (command == cChooseResourceFile) return GetFile({}, file, NavResPickFilter, GetNavDialogMessage(command));
     // Decided once, as the dialog opens: the option key held then shows every file.
     const bool everyFile = GetFileTypeList(command).empty();
     return GetFile(

@@ -2,6 +2,7 @@
 
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
+#include "attributes/GetRsrcButton.h"
 #include "attributes/ControlBlocks.h"
 #include "attributes/GridBlocks.h"
 #include "attributes/LabelCluster.h"
@@ -65,8 +66,6 @@ const BlockLayoutEntry kBlockLayouts[] = {
 
 std::span<const BlockLayoutEntry> BlockLayouts() { return kBlockLayouts; }
 
-void InitUResPicker() {}
-
 void InitUAttrWnd() {
     // In the unit's order; the classes of panels still to come join in their places.
     CClassRegistration_AC::RegisterClass_AC<TAttributesWindow>("TAttributesWindow");
@@ -98,6 +97,7 @@ void InitUAttrWnd() {
     CClassRegistration_AC::RegisterClass_AC<TTextGridViewBlock>("TTextGridViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TTextListViewBlock>("TTextListViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TTEViewBlock>("TTEViewBlock");
+    CClassRegistration_AC::RegisterClass_AC<TGetRsrcButton>("TGetRsrcButton");
     CClassRegistration_AC::RegisterClass_AC<TIncludeViewBlock>("TIncludeViewBlock");
     CClassRegistration_AC::RegisterClass_AC<TClusterBlockThree>("TClusterBlockThree");
     CClassRegistration_AC::RegisterClass_AC<TRadioBlockThree>("TRadioBlockThree");

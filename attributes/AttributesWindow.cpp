@@ -7,8 +7,10 @@
 #include "app/ProtoView.h"
 #include "app/UserWarnings.h"
 #include "app/VBCManager.h"
+#include "app/ViewUtilities.h"
 #include "app/WindowKinds.h"
 #include "attributes/ControlBlocks.h"
+#include "attributes/GetRsrcButton.h"
 #include "attributes/TextStyleCluster.h"
 #include "attributes/TextStyleDialogs.h"
 #include "attributes/ViewBlocks.h"
@@ -41,11 +43,17 @@
 #include "framework/views/Tabber.h"
 #include "streams/EditorSettings.h"
 #include "viewclasses/ViewHelper.h"
+#include "editor/Copyable.h"
 
 namespace {
 
 // The 2.0 panels' button that opens the style dialog on their sample.
 constexpr IdentifierType kTextStyleButtonID = 'TEXT';
+// The resource panels' button that takes a resource from another file, the ID field and the
+// colour check box beside it.
+constexpr IdentifierType kGetResourceButtonID = 'TGRB';
+constexpr IdentifierType kResourceIDFieldID = 'RSID';
+constexpr IdentifierType kColorCheckBoxID = 'PCLR';
 // The gap between two panels of the stack.
 constexpr SInt32 kPanelGap = 5;
 // What the fitted window leaves free of the screen below and to the right of it.
@@ -339,8 +347,43 @@ void TAttributesView::DoEvent(EventNumber eventNumber, TEventHandler* source, TE
     TDialogView::DoEvent(eventNumber, source, event);
     if (eventNumber != mButtonHit || !control) return;
     const IdentifierType pressed = control->GetIdentifier();
+    if (auto* button = dynamic_cast<TGetRsrcButton*>(control); button && pressed == kGetResourceButtonID) {
+        HandleGetResource(*button);
+        return;
+    }
     if (pressed == kMakeDefaultID || pressed == kUnDefaultID)
         HandleDefaultButton(*this, pressed, fManager && fManager->GetRsrcType() == kViewResourceType);
+}
+
+void TAttributesView::HandleGetResource(TGetRsrcButton& button) {
+    if (!fCurrentView) return;
+    // It writes into the document, as applying does, and is refused where applying is.
+    if (!fWindow || !fWindow->CanApply()) {
+        WarnUser(kReadOnlyViewWarning);
+        return;
+    }
+    TDocument* document = GetDocument();
+    ThrowIfBadAlloc_AC(document);
+    button.BeInDocument(document);
+    ResType type = kNoResType;
+    const SInt16 oldID = GetOldRsrcID(fCurrentView, type);
+    SInt16 id = oldID;
+    CStr255_AC name;
+    const SInt32 changes = document->GetChangeCount();
+    button.LoadRsrc(fCurrentView, &id, name, &type);
+    if (document->GetChangeCount() == changes) return;  // nothing picked
+    TView* panel = button.GetSuperView();
+    ThrowIfBadAlloc_AC(panel);
+    if (id != oldID) NeedSubViewAs<TNumberText>(panel, kResourceIDFieldID).SetValue(id, true);
+    bool color = false;
+    if (auto* icon = dynamic_cast<TIcon*>(fCurrentView))
+        color = icon->GetPreferColor();
+    else if (auto* pattern = dynamic_cast<TPattern*>(fCurrentView))
+        color = pattern->GetPreferColor();
+    if (IsA<TIcon>(fCurrentView) || IsA<TPattern>(fCurrentView))
+        NeedSubViewAs<TCheckBox>(panel, kColorCheckBoxID).SetState(color, true);
+    // The view changed outside an apply: the other windows hear of it as of one.
+    if (fManager) fManager->RefreshAttributes(kAttributesWindowKind, true);
 }
 
 // --- TAttributesWindow ---

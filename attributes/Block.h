@@ -16,6 +16,7 @@
 
 class CVBCManager;
 class TAttributesView;
+class TGetRsrcButton;
 class TAttributesWindow;
 class TViewTabber;
 
@@ -181,6 +182,9 @@ private:
         SInt32 lastHeight = 0;
     };
     void ShowClassPanels(TView* target, Stack& stack);
+    // The panel's get-resource button: the view is given a resource picked from another file,
+    // and the panel shows its new ID and colour.
+    void HandleGetResource(TGetRsrcButton& button);
 
     TAttributesWindow* fWindow = nullptr;  // not owned
     CBlockCache* fBlockCache = nullptr;    // not owned: the manager's

@@ -760,6 +760,8 @@ class TAttributesViewStandIn : public TDialogView {};
 class TAMPaletteStandIn : public TView {};
 class TPatternEditStandIn : public TGridView {};
 class TColorBoxStandIn : public TControl {};
+// The panels' get-resource button as a plain button.
+class TGetRsrcButtonStandIn : public TButton {};
 // Every panel of the unit's order, so that each panel root records its block's class.
 template <size_t Index>
 class TPanelBlockStandIn : public TView {};
@@ -789,5 +791,6 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TAMPaletteStandIn>("TAMPalette");
     RegisterUnlessThere<TPatternEditStandIn>("TPatternEdit");
     RegisterUnlessThere<TColorBoxStandIn>("TColorBox");
+    RegisterUnlessThere<TGetRsrcButtonStandIn>("TGetRsrcButton");
     RegisterPanelBlockStandIns(std::make_index_sequence<std::size(kAttributesUnitOrder)>());
 }

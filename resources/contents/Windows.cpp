@@ -944,6 +944,9 @@ class TCViewerGridViewStandIn : public TTextGridView {};
 class TEditCLSSWindowStandIn : public TWindow {};
 class TCAvailListViewStandIn : public TTextListView {};
 class TCAttachedListViewStandIn : public TTextListView {};
+// The resource picker's dialog view and list.
+class TResPickDlgStandIn : public TDialogView {};
+class TPckTextListViewStandIn : public TTextListView {};
 
 template <std::size_t... Rows>
 void RegisterWindowKindStandIns(std::index_sequence<Rows...>) {
@@ -977,6 +980,8 @@ void RegisterEditorWindowStandIns() {
     RegisterUnlessThere<TCAvailListViewStandIn>("TCAvailListView");
     RegisterUnlessThere<TCAttachedListViewStandIn>("TCAttachedListView");
     RegisterFindAndPrefsStandIns();
+    RegisterUnlessThere<TResPickDlgStandIn>("TResPickDlg");
+    RegisterUnlessThere<TPckTextListViewStandIn>("TPckTextListView");
 }
 
 void RegisterToolPaletteStandIns() {

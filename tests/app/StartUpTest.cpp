@@ -79,68 +79,71 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TDisclosureTriangleBlock", 111},
     {"TIconPushButtonBlock", 118},
     {"TCIconButton", 119},   // by name, right after the R13 extensions
-    {"TViewerWindow", 120},  // the documents' unit: the view list
-    {"TDecompView", 126},    // the hierarchy view's unit
-    {"TProtoView", 129},     // the view-resource managers' unit
-    {"TIncludeView_VX", 130},
-    {"TDotRWindow", 132},  // the Rez source window's unit
-    {"TDotRPalette", 133},
-    {"TWorksheetWindow", 134},   // the worksheet's unit
-    {"TAttributesWindow", 137},  // the attributes window's unit
-    {"TAttributesView", 139},
-    {"TBlock", 142},
-    {"TWindowBlock", 144},
-    {"TTextStyleCluster", 171},
-    {"TTextStylePopup", 172},
-    {"TLabelCluster", 173},
-    {"TViewBlockThree", 175},
-    {"TWindowBlockThree", 178},
-    {"TStyleCluster", 183},  // the style dialogs
-    {"TTextStyleWindowThree", 186},
-    {"THierarchyWindow", 187},  // the hierarchy window's unit
-    {"TInterAction", 188},      // the responders
-    {"TBehaviorHelper", 190},   // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 201},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 209},
-    {"TBackgroundAdorner", 210},
-    {"TThemeWhiteEnvironment", 233},
-    {"TBedornWnd", 234},  // the bedorner windows' units
-    {"TAttachedListView", 238},
-    {"TActBuildWind", 239},
-    {"TKeySelectionBehavior", 240},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 242},
-    {"TGridFillTEView", 250},
-    {"TOpenWindResponderHelper", 251},
-    {"TGridFillResponderHelper", 256},
-    {"TAdornWnd", 257},
-    {"TCLSSWnd", 258},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 269},
-    {"TJustGridView", 270},
-    {"TCLSSViewWindow", 271},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 277},
-    {"TNumberText_MA", 280},
-    {"TTextGridView_VX", 281},
-    {"TIcon_VX", 285},
-    {"TPattern_VX", 289},
-    {"TPicture_VX", 291},
-    {"TPopup_VX", 293},
-    {"TIconButton_VX", 295},
-    {"TIconPopup_MA", 302},
-    {"TTabbedView_VX", 303},
-    {"TSmallTabbedView_VX", 304},
-    {"TTEView_VX", 305},
-    {"TScroller_VX", 307},
-    {"TWhiteBackgroundAdorner_VX", 309},
-    {"TWhiteBackgroundAdorner_MA", 310},
-    {"TMLTEView", 311},  // and the registrations that close it
-    {"TCustomView", 312},
-    {"TIconBlock", 147},  // the panels of icons, patterns, pictures, popups and radio buttons
-    {"TPatternBlock", 148},
-    {"TRadioBlock", 150},
-    {"TPictureBlock", 155},
-    {"TPopupBlock", 156},
-    {"TRadioBlockThree", 168},
-    {"TPopupBlockThree", 179},
+    {"TViewerWindow", 122},  // the documents' unit: the view list
+    {"TDecompView", 128},    // the hierarchy view's unit
+    {"TProtoView", 131},     // the view-resource managers' unit
+    {"TIncludeView_VX", 132},
+    {"TDotRWindow", 134},  // the Rez source window's unit
+    {"TDotRPalette", 135},
+    {"TWorksheetWindow", 136},   // the worksheet's unit
+    {"TAttributesWindow", 139},  // the attributes window's unit
+    {"TAttributesView", 141},
+    {"TBlock", 144},
+    {"TWindowBlock", 146},
+    {"TTextStyleCluster", 174},
+    {"TTextStylePopup", 175},
+    {"TLabelCluster", 176},
+    {"TViewBlockThree", 178},
+    {"TWindowBlockThree", 181},
+    {"TStyleCluster", 186},  // the style dialogs
+    {"TTextStyleWindowThree", 189},
+    {"THierarchyWindow", 190},  // the hierarchy window's unit
+    {"TInterAction", 191},      // the responders
+    {"TBehaviorHelper", 193},   // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 204},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 212},
+    {"TBackgroundAdorner", 213},
+    {"TThemeWhiteEnvironment", 236},
+    {"TBedornWnd", 237},  // the bedorner windows' units
+    {"TAttachedListView", 241},
+    {"TActBuildWind", 242},
+    {"TKeySelectionBehavior", 243},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 245},
+    {"TGridFillTEView", 253},
+    {"TOpenWindResponderHelper", 254},
+    {"TGridFillResponderHelper", 259},
+    {"TAdornWnd", 260},
+    {"TCLSSWnd", 261},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 272},
+    {"TJustGridView", 273},
+    {"TCLSSViewWindow", 274},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 280},
+    {"TNumberText_MA", 283},
+    {"TTextGridView_VX", 284},
+    {"TIcon_VX", 288},
+    {"TPattern_VX", 292},
+    {"TPicture_VX", 294},
+    {"TPopup_VX", 296},
+    {"TIconButton_VX", 298},
+    {"TIconPopup_MA", 305},
+    {"TTabbedView_VX", 306},
+    {"TSmallTabbedView_VX", 307},
+    {"TTEView_VX", 308},
+    {"TScroller_VX", 310},
+    {"TWhiteBackgroundAdorner_VX", 312},
+    {"TWhiteBackgroundAdorner_MA", 313},
+    {"TMLTEView", 314},  // and the registrations that close it
+    {"TCustomView", 315},
+    {"TPckTextListView", 120},  // the resource picker's unit
+    {"TResPickDlg", 121},
+    {"TGetRsrcButton", 168},
+    {"TIconBlock", 149},  // the panels of icons, patterns, pictures, popups and radio buttons
+    {"TPatternBlock", 150},
+    {"TRadioBlock", 152},
+    {"TPictureBlock", 157},
+    {"TPopupBlock", 158},
+    {"TRadioBlockThree", 171},
+    {"TPopupBlockThree", 182},
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
@@ -152,8 +155,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 312 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 312 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 315 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 315 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -26,7 +26,8 @@ const char* const kRegisteredByName[] = {
     "TWindowBlockThree", "TDialogViewBlock", "TIncludeViewBlock", "TTextWindowNum",
     "TPatternEdit",      "TColorBox",        "TLabelCluster",     "TUpDownKeyBehavior",
     "TIconBlock",        "TPatternBlock",    "TPictureBlock",     "TPopupBlock",
-    "TPopupBlockThree",  "TRadioBlock",      "TRadioBlockThree",
+    "TPopupBlockThree",  "TRadioBlock",      "TRadioBlockThree",  "TGetRsrcButton",
+    "TResPickDlg",       "TPckTextListView",
 };
 
 TEST_F(AttributeServices, EveryClassOtherPartsMakeByNameIsRegistered) {
