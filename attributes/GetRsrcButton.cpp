@@ -120,8 +120,10 @@ void TGetRsrcButton::LoadRsrc(TView* target, SInt16* id, CStr255_AC& name, ResTy
     picker->QueryUser(&pickedID, pickedName, &pickedType, primaryHandle, secondaryHandle);
     if (!primaryHandle && !secondaryHandle) return;
 
+    // A view that names no resource yet starts from the picked one's ID: -1 is no ID to give it.
+    const SInt16 start = *id == kNoResource ? pickedID : *id;
     const SInt16 newID =
-        primary == 'MENU' ? GetMenuUniqueID(*document, *id) : GetOtherUniqueID(*document, primary, secondary, *id);
+        primary == 'MENU' ? GetMenuUniqueID(*document, start) : GetOtherUniqueID(*document, primary, secondary, start);
     // Whatever was written goes again when a later step fails: the scratch file stays as it was.
     bool wrotePrimary = false, wroteSecondary = false;
     CScopeExit_AC takeOut([&] {

@@ -204,6 +204,8 @@ bool CResourcePicker::TriggerResPickDlg(SInt16 refNum, SInt16* id, CStr255_AC& n
     dialog.IResPickDlg(refNum, fTypes[0], std::move(entries), &list);
     list.IPckTextListView(dialog.GetEntries());
     CenterWindowOnScreen(window);
+    // The keys go to the list.
+    window->SetWindowTarget(&list);
     // The previews draw from the chosen file while the dialog is up.
     UseResFile(refNum);
     if (window->PoseModally() != kPickerOpenID) return true;
