@@ -2,6 +2,8 @@
 // listing the 'TxSt' resources of the shared style files and of a document in a menu.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "app/Prefs.h"
 #include "app/IDTexts.h"
@@ -91,6 +93,35 @@ void DefaultUpdateTextStylesMenu(CPrefs& prefs) {
     if (!menu->items.empty()) menu->items.back().enabled = false;
 }
 
+// The style of a listed ID as the menu lists it: from the first of the files it lists (the shared
+// style files, the shared text file, the document's file, its scratch file) that holds the ID.
+// Read through the resource chain instead, an ID would find whichever file is current, or
+// another open document's style of that ID, and an equal style would go unseen.
+std::optional<CTextStyle_AC> StyleInFile(SInt16 refNum, SInt16 id) {
+    if (refNum == kResFileNotOpened) return std::nullopt;
+    CSaveResFile_AC saved(refNum);
+    if (ResError() != noErr) return std::nullopt;
+    Handle h = Get1Resource(kTxStType, id);
+    if (!h || !*h) return std::nullopt;
+    CTextStyle_AC style = CTextStyle_AC::kSystemStyle;
+    DecodeTextStyleResource(reinterpret_cast<const UInt8*>(*h), GetHandleSize(h), &style);
+    return style;
+}
+
+CTextStyle_AC ListedStyle(const CPrefs& prefs, SInt16 id, TFileBasedDocument* document) {
+    std::vector<SInt16> files;
+    for (const tVXFileSpec& record : prefs.fSharedStyleFiles)
+        if (record.IsOpen()) files.push_back(record.refNum);
+    if (prefs.fUseSharedTextFile && prefs.fSharedTextFile.IsOpen()) files.push_back(prefs.fSharedTextFile.refNum);
+    if (const auto* proto = dynamic_cast<const TProtoDocument*>(document)) {
+        files.push_back(proto->GetDocumentRefNum());
+        files.push_back(proto->GetScratchRefNum());
+    }
+    for (SInt16 file : files)
+        if (std::optional<CTextStyle_AC> style = StyleInFile(file, id)) return *style;
+    return MAGetTextStyle(id);
+}
+
 void UpdateTextStylesMenu(CPrefs& prefs, TFileBasedDocument* document) {
     if (gUpdateTextStylesMenu)
         gUpdateTextStylesMenu(document);
@@ -112,7 +143,7 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
             CStr255_AC itemText = menu->items[size_t(i)].text;
             const SInt32 id = MenuItemToRsrcID(itemText);
             if (id == -1) continue;
-            if (SameStyle(MAGetTextStyle(SInt16(id)), style)) return SInt16(id);
+            if (SameStyle(ListedStyle(*this, SInt16(id), document), style)) return SInt16(id);
         }
     }
 

@@ -20,6 +20,7 @@
 #include "resources/ApplicationCommands.h"
 
 class CHandleStream_AC;
+class MCLSSTemplateSource;
 class CStream_AC;
 class TDisplayWindow;
 class TFileBasedDocument;
@@ -328,13 +329,16 @@ void CloneExtraInfo(const TView* source, const TView* copy);
 void Drive_WriteRes(TView* view, Handle h, CVBCManager* manager, CStream_AC* stream);
 
 // The tree of a 'View' image as the editor reads it, the image itself left as it was; none for
-// an empty one. A damaged image raises. With `unread`, how many bytes the read left over at the
+// an empty one. A damaged image raises. The templates (a document's, GetTemplateSource) size the
+// template data of its views: without them a 3.0 view of a templated class is read as if it had
+// none, and what follows it is misread. With `unread`, how many bytes the read left over at the
 // end, and -1 when it skipped an object.
-std::unique_ptr<TView> ReadImageTree(Handle image, SInt32* unread = nullptr);
+std::unique_ptr<TView> ReadImageTree(Handle image, const MCLSSTemplateSource* templates, SInt32* unread = nullptr);
 // Links the edit-mode behavior of the view and of every view below it to the manager.
 void AddVBCReference(TView* view, CVBCManager* manager);
 // The warning that an ISO view resource cannot be opened.
 void PostThisIsISOView();
 // The IDs of the 'STR#' lists the views of a 'View' resource image take their texts from, each
-// once, in the order met; none for no image. An image that cannot be read raises.
-std::vector<ResID> TextListsOfImage(Handle image);
+// once, in the order met; none for no image. An image that cannot be read raises. The templates
+// are those of the document the image belongs to, as for ReadImageTree.
+std::vector<ResID> TextListsOfImage(Handle image, const MCLSSTemplateSource* templates);

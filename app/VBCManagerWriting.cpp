@@ -126,12 +126,15 @@ void CVBCManager::ModifyTemplateVersion(TView* view, UInt16 version) {
     }
 }
 
-std::unique_ptr<TView> ReadImageTree(Handle image, SInt32* unread) {
+std::unique_ptr<TView> ReadImageTree(Handle image, const MCLSSTemplateSource* templates, SInt32* unread) {
     ThrowIfNULL_AC(gProtoViewServer, memFullErr);
     Handle duplicate = image;
     ThrowIfError_AC(HandToHand(&duplicate), "no memory for a copy of the view resource");
     OwnedHandle copy(duplicate);
     CEditorModeScope editorMode(*gProtoViewServer, true);
+    const MCLSSTemplateSource* before = gProtoViewServer->GetTemplates();
+    CScopeExit_AC restoreTemplates([&] { gProtoViewServer->SetTemplates(before); });
+    if (templates) gProtoViewServer->SetTemplates(templates);
     const SInt16 skipped = gProtoViewServer->GetSkippedCount();
     CScopeExit_AC restoreSkipped([&] { gProtoViewServer->SetSkippedCount(skipped); });
     if (!unread)
@@ -174,12 +177,12 @@ SavedResource SaveResource(ResType type, ResID id) {
 // of it, skipping nothing and leaving nothing over, into a tree that writes as many bytes again.
 // (A record whose extra data the reader cannot place reads as fields and subviews of the wrong
 // length, and what it misreads is lost at the next write.)
-std::string WhyUnreadable(Handle image) {
+std::string WhyUnreadable(Handle image, const MCLSSTemplateSource* templates) {
     if (!image || !*image) return "nothing was written";
     if (IsEmptyViewImage(image)) return {};
     try {
         SInt32 unread = 0;
-        const std::unique_ptr<TView> tree = ReadImageTree(image, &unread);
+        const std::unique_ptr<TView> tree = ReadImageTree(image, templates, &unread);
         if (!tree) return "it holds no readable hierarchy";
         if (unread < 0) return "an object of it would be skipped when read";
         if (unread > 0) return std::to_string(unread) + " bytes of it would be left unread";
@@ -211,7 +214,7 @@ void CVBCManager::ConvertTo(UInt16 version, UInt16 mode) {
     std::string why;
     try {
         ConvertViewType(mode);
-        why = WhyUnreadable(SaveResource(fRsrcType, fRsrcID).bytes.get());
+        why = WhyUnreadable(SaveResource(fRsrcType, fRsrcID).bytes.get(), fDocument->GetTemplateSource());
     } catch (const CException_AC& failure) { why = failure.what(); }
     if (!why.empty() && before.bytes) {
         // A record that cannot be read back is never left behind: the resource stays as it was,
@@ -279,10 +282,10 @@ bool ImageMayReferTo(Handle h, ResID id) {
 
 }  // namespace
 
-std::vector<ResID> TextListsOfImage(Handle image) {
+std::vector<ResID> TextListsOfImage(Handle image, const MCLSSTemplateSource* templates) {
     std::vector<ResID> lists;
     if (!image || !*image) return lists;
-    const std::unique_ptr<TView> tree = ReadImageTree(image);
+    const std::unique_ptr<TView> tree = ReadImageTree(image, templates);
     if (tree)
         ForEachTextRef(tree.get(), [&](const CStrListRef& ref) {
             if (ref.fID != kNoResource && std::find(lists.begin(), lists.end(), ref.fID) == lists.end())
@@ -303,7 +306,7 @@ bool CVBCManager::IsStrListSharedWithOthers() const {
         Handle image = fDocument->GetSDResource(kViewResourceType, other->fRsrcID);
         if (!image || !*image || !ImageMayReferTo(image, fRsrcID) || !gProtoViewServer) continue;
         try {
-            if (TreeRefersTo(ReadImageTree(image).get(), fRsrcID)) return true;
+            if (TreeRefersTo(ReadImageTree(image, fDocument->GetTemplateSource()).get(), fRsrcID)) return true;
         } catch (const CException_AC&) {
             // A resource that cannot be read (or copied to be read) may well use the list; it is kept.
             return true;

@@ -16,7 +16,9 @@
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/DataFilter_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"
@@ -27,6 +29,8 @@
 #include "framework/views/AdornerList.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/ViewServer.h"
+#include "streams/CLSSData.h"
+#include "streams/CLSSTemplateSource.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
 
@@ -59,16 +63,61 @@ bool ListHolds(const TemplateList_AC<CVBCManager>& list, ResID id) {
 }
 
 // The lists of another ID than the resource's own that its views take texts from; none for a
-// resource the editor cannot read, which travels as it is.
-std::vector<ResID> OtherTextListsOf(const CRsrcInfo& resource) {
+// resource the editor cannot read, which travels as it is. The templates size the template data
+// of its views.
+std::vector<ResID> OtherTextListsOf(const CRsrcInfo& resource, const MCLSSTemplateSource* templates) {
     if (resource.GetRsrcType() != kViewResourceType) return {};
     std::vector<ResID> lists;
     try {
-        lists = TextListsOfImage(resource.GetData());
+        lists = TextListsOfImage(resource.GetData(), templates);
     } catch (const CException_AC&) { return {}; }
     std::erase(lists, resource.GetRsrcID());
     return lists;
 }
+
+// The templates a pasted view resource is read with before the clip's templates have joined the
+// document: the document's own, then those that came on the clip, then the application's, the
+// order in which the document finds them once the paste is done. The clip's positions come
+// first among those not the document's own.
+class CPasteTemplates : public MCLSSTemplateSource {
+public:
+    CPasteTemplates(const TProtoDocument& document, const CRsrcSortedList& clipTemplates) : fDocument(document) {
+        for (ArrayIndex_AC i = 1; i <= clipTemplates.GetSize(); ++i) {
+            const CRsrcInfo& record = *clipTemplates.At(i);
+            if (!record.GetData()) continue;
+            auto tmpl = std::make_unique<CLSSData>();
+            try {
+                CHandleStream_AC stream(record.GetData(), 0, true);
+                stream.AddFilter(new CBigEndianFilter_AC);
+                tmpl->ReadFrom(&stream);
+            } catch (const CException_AC&) {
+                continue;  // a damaged template sizes nothing; the paste reports it when it joins
+            }
+            tmpl->fName = CStr255_AC(record.GetName().View());
+            fByName.InsertElementInOrder(tmpl.get());
+            fClip.push_back(std::move(tmpl));
+        }
+    }
+    SInt32 FindCLSSTemplate(const CStr255_AC& className, bool& fromApplication) const override {
+        const SInt32 position = fDocument.FindCLSSTemplate(className, fromApplication);
+        if (position && !fromApplication) return position;
+        if (const ArrayIndex_AC onClip = className.IsEmpty() ? 0 : fByName.FindByName(className)) {
+            fromApplication = true;
+            return SInt32(onClip);
+        }
+        return position ? position + SInt32(fByName.GetSize()) : 0;
+    }
+    const CLSSData* GetCLSSTemplate(SInt32 position, bool fromApplication) const override {
+        if (!fromApplication) return fDocument.GetCLSSTemplate(position, false);
+        if (position >= 1 && position <= SInt32(fByName.GetSize())) return fByName.At(ArrayIndex_AC(position));
+        return fDocument.GetCLSSTemplate(position - SInt32(fByName.GetSize()), true);
+    }
+
+private:
+    const TProtoDocument& fDocument;
+    std::vector<std::unique_ptr<CLSSData>> fClip;
+    CCLSSRsrcList fByName;  // the clip's templates by name, not owned
+};
 
 // The clip's views are not edited: their edit-mode behavior goes.
 void RemoveEditBehavior(TView* view) {
@@ -199,7 +248,7 @@ void TCCPCmd::AddNewVBC(SInt32 row, CRsrcInfoList& resources, CRsrcInfoList* tex
     // Its own list, and those of other IDs its views show texts from: the resource travels
     // with every text it shows.
     std::vector<ResID> lists{id};
-    for (ResID other : OtherTextListsOf(*resources.Last())) lists.push_back(other);
+    for (ResID other : OtherTextListsOf(*resources.Last(), fDocument->GetTemplateSource())) lists.push_back(other);
     for (ResID listID : lists)
         if (!FindByID(*texts, listID))
             if (std::unique_ptr<CRsrcInfo> list =
@@ -247,7 +296,7 @@ TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoD
             const CRsrcInfo& resource = *resources->At(i);
             if (resource.GetRsrcType() != kViewResourceType || !resource.GetData()) continue;
             try {
-                const std::unique_ptr<TView> tree = ReadImageTree(resource.GetData());
+                const std::unique_ptr<TView> tree = ReadImageTree(resource.GetData(), fDocument->GetTemplateSource());
                 CollectAssocResources(tree.get(), *fDocument, fClipView->GetAssocResources());
             } catch (const CException_AC&) {
                 // A resource the editor cannot read travels as it is, without what it uses.
@@ -383,8 +432,9 @@ TPasteCmd::TPasteCmd(CommandNumber command, TVVTextListView* listView, CViewRsrc
     ThrowIfNULL_AC(clip, paramErr);
     CRsrcInfoList& resources = clip->GetViewRsrcList();
     CRsrcSortedList& texts = clip->GetStrLists();
+    const CPasteTemplates readWith(*document, clip->GetCLSSRefs());
     for (ArrayIndex_AC i = 1; i <= resources.GetSize(); ++i)
-        AddPasteable(*resources.At(i), [&](ResID id) { return FindByID(texts, id); });
+        AddPasteable(*resources.At(i), &readWith, [&](ResID id) { return FindByID(texts, id); });
     CAssocList& assoc = clip->GetAssocResources();
     for (ArrayIndex_AC i = 1; i <= assoc.GetSize(); ++i) fAssoc.InsertLast(new CRsrcInfo(*assoc.At(i)));
     CRsrcSortedList& templates = clip->GetCLSSRefs();
@@ -393,12 +443,13 @@ TPasteCmd::TPasteCmd(CommandNumber command, TVVTextListView* listView, CViewRsrc
 
 TPasteCmd::~TPasteCmd() = default;
 
-void TPasteCmd::AddPasteable(const CRsrcInfo& resource, const std::function<const CRsrcInfo*(ResID)>& findTexts) {
+void TPasteCmd::AddPasteable(const CRsrcInfo& resource, const MCLSSTemplateSource* templates,
+                             const std::function<const CRsrcInfo*(ResID)>& findTexts) {
     Pasteable item;
     item.resource = std::make_unique<CRsrcInfo>(resource);
     item.sourceID = resource.GetRsrcID();
     if (const CRsrcInfo* texts = findTexts(item.sourceID)) item.texts = std::make_unique<CRsrcInfo>(*texts);
-    for (ResID id : OtherTextListsOf(resource))
+    for (ResID id : OtherTextListsOf(resource, templates))
         if (const CRsrcInfo* list = findTexts(id)) item.otherTexts.push_back(std::make_unique<CRsrcInfo>(*list));
     fPasteable.push_back(std::move(item));
 }
@@ -565,6 +616,6 @@ TDupCmd::TDupCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoDoc
     CRsrcInfoList texts;
     for (SInt32 row : SelectedRowsRefusingISO()) {
         AddNewVBC(row, resources, &texts);
-        AddPasteable(*resources.Last(), [&](ResID id) { return FindByID(texts, id); });
+        AddPasteable(*resources.Last(), fDocument->GetTemplateSource(), [&](ResID id) { return FindByID(texts, id); });
     }
 }

@@ -18,6 +18,7 @@
 #include "framework/toolbox/MacTypes.h"
 
 class CVBCManager;
+class MCLSSTemplateSource;
 class CViewRsrcSortedList;
 class TProtoDocument;
 class TVVTextListView;
@@ -122,8 +123,9 @@ public:
 
 protected:
     // A resource to add, copied with copies of the text lists it uses that findTexts gives
-    // (by ID; none when there is no such list).
-    void AddPasteable(const CRsrcInfo& resource, const std::function<const CRsrcInfo*(ResID)>& findTexts);
+    // (by ID; none when there is no such list); the templates size its views' template data.
+    void AddPasteable(const CRsrcInfo& resource, const MCLSSTemplateSource* templates,
+                      const std::function<const CRsrcInfo*(ResID)>& findTexts);
 
 private:
     // The clip's class templates join the document the first time the paste is done; they stay

@@ -8,8 +8,12 @@
 namespace {
 
 // The clipboard view; its own fields live only in memory (the copied resources it carries).
+// The real class is the editor's, which the generator does not link: a test built with both
+// checks that the resource written with this stand-in is byte for byte what the real class
+// writes, and that it reads back as the real class.
 constexpr char kPasteVVV[] = "TPasteVVV";
-// The clipboard view of class templates; it too carries only what is copied.
+// The clipboard view of class templates; it too carries only what is copied (checked the same
+// way against the real class).
 constexpr char kCLSSClipView[] = "TCLSSClipView";
 
 template <class T>

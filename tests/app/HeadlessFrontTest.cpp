@@ -528,4 +528,46 @@ TEST_F(HeadlessFront, TheHierarchyWindowTogglesRestructuresAndCollapsesByThePoin
         << tree;
 }
 
+// On the worksheet of 'View' 1001 the text 'sta6' is clicked (which selects its container 'invw'),
+// copied from the menu, and pasted beside the button 'opti'. The saved file's Rez text holds the
+// copies under new identifiers at the paste's place, each with what its original shows; the
+// copied text keeps its style ("Application 10, plain", 27392 in the original) under the ID of the
+// first equal style the file lists, and the file gains no 'TxSt'.
+TEST_F(HeadlessFront, PastedViewsStandInTheRezTextUnderNewIdentifiersWithTheFilesOwnStyles) {
+    const std::string file = CopyOfFixture();
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\n"
+                                                 "click @sta6\nwait-idle\nmenu 104\nclick @opti\nwait-idle\n"
+                                                 "menu 105\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+    const std::string rez = OutputOf("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez '" + file + "' 1001");
+    struct PastedCase {
+        const char* id;     // the copy's identifier
+        const char* holds;  // what its Rez text shows
+    };
+    const PastedCase kPasted[] = {
+        {"inv0", "'inv0', enabled, noIdle, {}, MARelease13,\n\t\t\t{ 10, 10 }, { 132, 588 },"},
+        {"sta2", "{ 40, 382 }, { 32, 168 },"},
+        {"sta2", "noInset, 5591, dontPreferOutline,"},
+        {"ins0", "{ 0, 0 }, { 20, 132 },"},
+        {"sta6", "noInset, 27392, dontPreferOutline,"},  // the original, as it was
+    };
+    for (const PastedCase& c : kPasted) {
+        SCOPED_TRACE(c.id);
+        const std::string view = RezOfView(rez, c.id);
+        ASSERT_FALSE(view.empty()) << rez;
+        EXPECT_NE(view.find(c.holds), std::string::npos) << view;
+    }
+    const StoredResources original = ResourcesOf(kFixture), saved = ResourcesOf(file);
+    auto styles = [](const StoredResources& resources) {
+        StoredResources only;
+        for (const auto& [key, resource] : resources)
+            if (key.first == 'TxSt') only[key] = resource;
+        return only;
+    };
+    EXPECT_TRUE(styles(saved) == styles(original));
+}
+
 }  // namespace

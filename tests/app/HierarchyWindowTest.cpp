@@ -538,7 +538,7 @@ TEST_F(HierarchyWindowTest, AMovedOrderIsSavedAndReadBack) {
     ASSERT_NE(refNum, kResFileNotOpened);
     Handle image = Get1Resource('View', 128);
     ASSERT_NE(image, nullptr);
-    std::unique_ptr<TView> read = ReadImageTree(image);
+    std::unique_ptr<TView> read = ReadImageTree(image, nullptr);
     CloseResFile(refNum);
     ASSERT_TRUE(read);
     EXPECT_EQ(Children(read.get()), order);

@@ -24,6 +24,7 @@
 #include "streams/ObjectDictionary.h"
 #include "framework/views/StaticText.h"
 #include "tests/app/ViewWritingTestSupport.h"
+#include "tests/streams/CLSSTestSupport.h"
 
 namespace {
 
@@ -782,7 +783,7 @@ TEST_F(ViewListCommandsTest, APopupNamingNoMenuKeepsMenuIDZeroThroughDuplicateAn
         {
             CSaveResFile_AC use(refNum);
             for (SInt16 i = 1; i <= Count1Resources(kViewResourceType); ++i) {
-                std::unique_ptr<TView> tree = ReadImageTree(Get1IndResource(kViewResourceType, i));
+                std::unique_ptr<TView> tree = ReadImageTree(Get1IndResource(kViewResourceType, i), nullptr);
                 if (auto* read = dynamic_cast<TPopup*>(tree.get())) ids.push_back(read->GetMenuID());
             }
         }
@@ -864,6 +865,102 @@ TEST_F(ViewListCommandsTest, ACopiedViewResourceTakesItsPictureAndItsBehaviorsTe
     bool shared = true;
     EXPECT_GT(target->FindCLSSTemplate(CStr255_AC("TMyBehavior"), shared), 0);
     EXPECT_FALSE(shared);
+}
+
+// A view of the class "TMyView", whose template (a Long and a String) adds eight bytes to its data,
+// holding a text that takes its text from item 1 of 'STR#' `listID`, in a root of the given form;
+// with the template and the list. The data begin as an empty subview list would: read without
+// the template, they would be taken for the view's subviews, and the text would be lost.
+const Bytes kTemplatedViewData{0, 0, 0, 3, 3, 'a', 'b', 'c'};
+
+std::vector<FileResource> TemplatedViewResources(ResID id, ResID listID, UInt16 version) {
+    TView root(CLongPoint_AC(0, 0), CLongPoint_AC(200, 100));
+    root.SetViewVersion(version);
+    auto* templated = new TView(CLongPoint_AC(10, 10), CLongPoint_AC(160, 40));
+    templated->SetIdentifier('tmpl');
+    templated->SetViewVersion(version);
+    root.AddSubView(templated);
+    gObjectDictionary->MakeNewExtraInfo(templated, CStr255_AC("TMyView"), true);
+    const Bytes data = kTemplatedViewData;
+    Handle h = NewHandle(Size(data.size()));
+    std::memcpy(*h, data.data(), data.size());
+    if (version == kViewVersionR13)
+        templated->SetTemplateUnknownData(h);
+    else
+        gObjectDictionary->SetOwnerExtraData(templated, h);
+    auto* text = new TStaticText;
+    text->SetIdentifier('far ');
+    text->SetViewVersion(version);
+    text->SetText(CStr255_AC("Far"), false);
+    text->SetTextRef({listID, 1});
+    text->Resize(CLongPoint_AC(120, 16), false);
+    text->Locate(CLongPoint_AC(2, 2), false);
+    templated->AddSubView(text);
+    Bytes image;
+    {
+        CEditorModeScope editor(*gProtoViewServer, true);
+        OwnedHandle written(gProtoViewServer->WriteViewsToHandle(&root));
+        image = BytesOf(written.get());
+    }
+    auto tmpl = MakeTemplate("TMyView", "TView", 'view');
+    tmpl->AddItem(MakeItem("count", kCLSSLong));
+    tmpl->AddItem(MakeStringItem("label", ""));
+    OwnedHandle tmplImage(tmpl->WriteToHandle());
+    return {{kViewResourceType, id, "Templated", image},
+            {kStrListType, listID, "Far texts", StrListImage({"Far"})},
+            {'CLSS', 400, "TMyView", BytesOf(tmplImage.get())}};
+}
+
+// The resource's lists are found by reading its views with the document's class templates: the
+// copy from the view list carries the list of the text behind the templated view, and the paste
+// into a document without the template (it comes on the clip) brings the list along.
+TEST_F(ViewListCommandsTest, TheListsOfAViewBehindATemplatedViewTravelWithItsCopy) {
+    constexpr ResID kList = 301;
+    TProtoDocument* source = Open(MakeFile("TemplatedSource", TemplatedViewResources(300, kList, kViewVersion3)));
+    ASSERT_NE(source, nullptr);
+    SelectRows(*source, {1});
+    Run(*source, cCopy);
+    ASSERT_NE(Clip(), nullptr);
+    std::vector<ResID> carried;
+    for (ArrayIndex_AC i = 1; i <= Clip()->GetStrLists().GetSize(); ++i)
+        carried.push_back(Clip()->GetStrLists().At(i)->GetRsrcID());
+    EXPECT_EQ(carried, std::vector<ResID>{kList});
+
+    TProtoDocument* target = Open(MakeFile("TemplatedTarget", TextView(128, "Mine", "Mine")));
+    ASSERT_NE(target, nullptr);
+    Run(*target, cPaste);
+    ASSERT_EQ(target->GetViewRsrcList()->GetSize(), 2);
+    Handle list = target->GetSDResource(kStrListType, kList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(TextsIn(HomeResFile(list), kList), std::vector<std::string>{"Far"});
+    CVBCManager* pasted = target->VBCManagerAt(2);
+    pasted->UpdateProtoView();
+    auto* text = dynamic_cast<TStaticText*>(pasted->GetProtoView()->SearchSubView('far '));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText().View(), "Far");
+}
+
+// Converted to the 3.0 form from the view list, a resource holding a templated view is checked
+// by reading it back with the document's templates: it converts, and its data stay whole.
+TEST_F(ViewListCommandsTest, AResourceWithATemplatedViewConvertsToTheThreeOhForm) {
+    TProtoDocument* document = Open(MakeFile("TemplatedR13", TemplatedViewResources(300, 301, kViewVersionR13)));
+    ASSERT_NE(document, nullptr);
+    SelectRows(*document, {1});
+    Run(*document, cConvertTo3Oh);
+    EXPECT_FALSE(Warned("left as it was"));
+    CVBCManager* manager = document->VBCManagerAt(1);
+    manager->UpdateProtoView();
+    TView* templated = manager->GetProtoView()->SearchSubView('tmpl');
+    ASSERT_NE(templated, nullptr);
+    EXPECT_EQ(templated->GetViewVersion(), kViewVersion3);
+    Handle data = nullptr;
+    SInt32 size = 0;
+    gObjectDictionary->GetOwnerExtraData(templated, data, size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(BytesOf(data), kTemplatedViewData);
+    auto* text = dynamic_cast<TStaticText*>(manager->GetProtoView()->SearchSubView('far '));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText().View(), "Far");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/clipboard/Scrap.h"
+#include "framework/toolbox/Fonts.h"
 #include "framework/views/Button.h"
 #include "framework/views/DeskScrapView.h"
 #include "framework/views/Icon.h"
@@ -544,6 +546,79 @@ TEST_F(WSPasteCmdTest, APastedControlTakesATextStyleIDOfTheTargetDocument) {
     EXPECT_GE(id, 131);
     CSaveResFile_AC scratch(other->GetScratchRefNum());
     EXPECT_EQ(MAGetTextStyle(id), bold14);
+}
+
+// The 'TxSt' resources of one open file, by ID.
+std::map<ResID, std::vector<UInt8>> TextStylesIn(SInt16 refNum) {
+    std::map<ResID, std::vector<UInt8>> styles;
+    CSaveResFile_AC saved(refNum);
+    for (SInt16 i = 1; i <= Count1Resources('TxSt'); ++i) {
+        Handle h = Get1IndResource('TxSt', i);
+        ResID id = 0;
+        ResType type = 0;
+        GetResInfo(h, &id, &type, nullptr);
+        styles[id] = HandleBytes(h);
+    }
+    return styles;
+}
+
+// Styles the pasted views bring that the target document already has in its own file, under an ID
+// the source document gives another style, are found there and their IDs taken: no 'TxSt' is made
+// for them, however many views bring them. A style the target lacks gets a new 'TxSt', once.
+TEST_F(WSPasteCmdTest, APastedStyleTheTargetAlreadyHasTakesItsIDAndMakesNoNewOne) {
+    const CTextStyle_AC bold14(4, 1, 14, {0, 0, 65535});    // in both documents
+    const CTextStyle_AC italic12(4, 2, 12, {65535, 0, 0});  // in the source only
+    const CTextStyle_AC other(0, 0, 9, {0, 65535, 0});      // the source's style under the target's ID
+    std::vector<FileResource> source = SourceResources();
+    source.push_back({'TxSt', 5000, "Other", EncodeTextStyleResource(other, "")});
+    Open(source);
+    App().PerformAsEvent([&] {
+        TProtoDocument* document = fManager->GetDocument();
+        CPrefs* prefs = document->GetPrefs();
+        auto* button = new TButton;
+        button->SetIdentifier('ital');
+        button->Resize(CLongPoint_AC(60, 20), false);
+        button->Locate(CLongPoint_AC(80, 10), false);
+        Find('grup')->AddSubView(button);
+        AddResponder(button, fManager, true);
+        // The group's buttons in one style, the text in another.
+        for (const auto& [id, style] : {std::pair{'butn', bold14}, {'ital', bold14}, {'stat', italic12}}) {
+            CTextStyle_AC wanted = style;
+            const SInt16 styleID = prefs->GetOrMakeStyleID(wanted, document);
+            auto* control = dynamic_cast<TControl*>(Find(id));
+            control->InstallTextStyle(style, false);
+            control->SetTextStyleID(styleID);
+        }
+    });
+    SelectViews({'butn', 'ital', 'stat'});
+    CommandKey('c');
+    // Written as the editor writes them: the font by its name.
+    TProtoDocument* target =
+        OpenOther({{'TxSt', 5000, "Bold 14", EncodeTextStyleResource(bold14, GetFontNameString(bold14.fTextFont))},
+                   {'TxSt', 5001, "Other", EncodeTextStyleResource(other, "")}});
+    ASSERT_NE(target, nullptr);
+    const auto fileStyles = TextStylesIn(target->GetDocumentRefNum());
+    ClickView('butA');
+    CommandKey('v');
+    std::vector<TControl*> pasted;
+    for (IdentifierType id : {'butn', 'ital', 'stat'}) {
+        auto* control = dynamic_cast<TControl*>(Find(id));
+        ASSERT_NE(control, nullptr) << FourCCBytes(id);
+        pasted.push_back(control);
+    }
+    EXPECT_EQ(pasted[0]->GetTextStyleID(), 5000);
+    EXPECT_EQ(pasted[1]->GetTextStyleID(), 5000);
+    const SInt16 made = pasted[2]->GetTextStyleID();
+    EXPECT_GE(made, 131);
+    EXPECT_NE(made, 5000);
+    EXPECT_NE(made, 5001);
+    // The document's own file is as it was; its scratch file holds the one new style alone.
+    EXPECT_EQ(TextStylesIn(target->GetDocumentRefNum()), fileStyles);
+    const auto scratchStyles = TextStylesIn(target->GetScratchRefNum());
+    ASSERT_EQ(scratchStyles.size(), 1u);
+    EXPECT_EQ(scratchStyles.begin()->first, made);
+    CSaveResFile_AC scratch(target->GetScratchRefNum());
+    EXPECT_EQ(MAGetTextStyle(made), italic12);
 }
 
 // While a title is edited in place, command-V belongs to the text: no views are pasted. Nor are they
