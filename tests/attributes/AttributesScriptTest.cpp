@@ -329,18 +329,13 @@ TEST(AttributesScript, ResourcesPickedWithTheChooseButtonReachTheSavedFileOnce) 
     std::string open = "wait-idle\nkey left\n";
     for (int i = 0; i < row; ++i) open += "key down\n";
     open += "menu 6004\nwait-idle\n";
-    // The view named first (a view that names none yet takes no picked one), then picked.
-    auto picked = [&pick](const char* view, const char* first) {
-        return std::string("click @") + view +
-               "\nmenu 6001\nwait-idle\n"
-               "click @RSID\nkey a command\ntype " +
-               first +
-               "\nkey enter\nwait-idle\n"
-               "click @TGRB\nget-file " +
-               pick + "\nclick @Open\nwait-idle\nkey enter\nwait-idle\n";
+    // Each view names no resource yet (-1): the one picked gives it its ID.
+    auto picked = [&pick](const char* view) {
+        return std::string("click @") + view + "\nmenu 6001\nwait-idle\nclick @TGRB\nget-file " + pick +
+               "\nclick @Open\nwait-idle\nkey enter\nwait-idle\nmenu 6004\nwait-idle\n";
     };
-    const std::string script = open + picked("ICON", "128") + "menu 6004\nwait-idle\n" + picked("'PAT '", "1000") +
-                               "menu 6004\nwait-idle\nclick @MENU\nmenu 6001\nwait-idle\n"
+    const std::string script = open + picked("ICON") + picked("'PAT '") +
+                               "click @MENU\nmenu 6001\nwait-idle\n"
                                "click @TGRB\nget-file " +
                                pick +
                                "\n"

@@ -18,6 +18,7 @@
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/EditText.h"
 #include "framework/views/Icon.h"
