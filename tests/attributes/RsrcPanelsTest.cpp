@@ -466,4 +466,19 @@ TEST_F(RsrcPanelsTest, TheRadioPanelTakesTheStateAndTitle) {
     EXPECT_EQ(radio.GetTitle(), "Two");
 }
 
+// The worksheet draws the resources only the document holds: its pattern of stripes shows.
+TEST_F(RsrcPanelsTest, TheWorksheetDrawsThePatternOnlyTheDocumentHolds) {
+    OpenDocument();
+    App().PerformAsEvent([&] { fWorksheet->ForceRedraw(); });
+    fDriver->RunUntilIdle();
+    TView* pattern = ViewOf('pat1');
+    ASSERT_NE(pattern, nullptr);
+    int black = 0;
+    for (SInt32 v = 4; v < 28; ++v)
+        for (SInt32 h = 4; h < 28; ++h)
+            black += fDriver->PixelAt(CTestDriver::GlobalPoint(pattern, CLongPoint_AC(h, v))) == 0 ? 1 : 0;
+    // Every other row is every other pixel black.
+    EXPECT_GT(black, 100);
+}
+
 }  // namespace rsrc_panels_test
