@@ -93,9 +93,11 @@ void TGetRsrcButton::BuildMenu(TProtoDocument* document, TPopup* popup, SInt16 i
         menu = CMenuMgr_VX::GetMENU(id);
     }
     ThrowIfError_AC(menu ? noErr : resNotFound, "the menu could not be read");
+    // The copy is the document's menu of the new ID, whatever ID its data record.
+    menu->id = id;
     popup->FreeMenu();
-    popup->SetMenuID(id);
     popup->SetPopup(*menu, 1, true);
+    popup->SetMenuID(id);
 }
 
 void TGetRsrcButton::LoadRsrc(TView* target, SInt16* id, CStr255_AC& name, ResType* type) {

@@ -9,6 +9,7 @@
 #include "app/RsrcUtilities.h"
 #include "app/UserWarnings.h"
 #include "app/WindowPlacement.h"
+#include "attributes/ApplicationDialog.h"
 #include "attributes/AttributeUnits.h"
 #include "attributes/UpDownKeyBehavior.h"
 #include "framework/application/Application.h"
@@ -188,15 +189,7 @@ bool CResourcePicker::TriggerResPickDlg(SInt16 refNum, SInt16* id, CStr255_AC& n
         SysBeep(kPickerBeepTicks);
         return false;
     }
-    TWindow* window = nullptr;
-    {
-        CUseApplicationResFile application;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        window = server->NewTemplateWindow(kResourcePickerViewID, nullptr);
-    }
-    ThrowIfBadAlloc_AC(window);
-    // Closed, the window is the application's to free.
+    TWindow* window = &BuildDialog<TWindow>(kResourcePickerViewID, nullptr);
     CScopeExit_AC close([window] { window->Close(); });
     auto& dialog = NeedSubViewAs<TResPickDlg>(window, kPickerDialogID);
     NeedSubViewAs<TScroller>(window, kPickerScrollerID);

@@ -9,6 +9,7 @@
 #include "app/RsrcUtilities.h"
 #include "app/ViewUtilities.h"
 #include "app/WindowPlacement.h"
+#include "attributes/ApplicationDialog.h"
 #include "attributes/PanelControls.h"
 #include "attributes/TextStyleCluster.h"
 #include "framework/events/ToolboxEvent.h"
@@ -53,26 +54,6 @@ IdentifierType IdentifierOfSource(TEventHandler* source) {
 CStr255_AC ItemText(TPopup& popup, SInt16 item) {
     const Menu& menu = *popup.GetMenuHandle();
     return item >= 1 && size_t(item) <= menu.items.size() ? menu.items[size_t(item - 1)].text : CStr255_AC();
-}
-
-// The dialog of the ID built from the application's resources for the document; no window, or
-// one of another class, is an error.
-template <class Window>
-Window& BuildDialog(ResID id, TDocument* document) {
-    TWindow* window = nullptr;
-    {
-        CUseApplicationResFile application;
-        TViewServer* server = TViewServer::GetViewServer();
-        ThrowIfBadAlloc_AC(server);
-        window = server->NewTemplateWindow(id, document);
-    }
-    ThrowIfBadAlloc_AC(window);
-    auto* typed = dynamic_cast<Window*>(window);
-    if (!typed) {
-        window->Close();
-        ThrowIfBadAlloc_AC(nullptr);
-    }
-    return *typed;
 }
 
 }  // namespace

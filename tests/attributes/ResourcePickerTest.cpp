@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ProtoApplication.h"
@@ -21,13 +22,18 @@
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/views/CheckBox.h"
+#include "framework/views/EditText.h"
 #include "framework/views/GridView.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/SubViewLookup.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/attributes/AttributesFixture.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/Pattern_VX.h"
+#include "viewclasses/Picture_VX.h"
+#include "viewclasses/Popup_VX.h"
 
 namespace {
 
@@ -149,7 +155,7 @@ protected:
     }
 
     void Answer(PickerSession& session) {
-        SetModalResponder([this, &session](TWindow* window) -> IdentifierType {
+        SetModalResponder([&session](TWindow* window) -> IdentifierType {
             if (CFileDialogState* dialog = GetPosedFileDialog()) {
                 const size_t n = size_t(session.fileDialogs++);
                 if (n >= session.files.size()) return IdentifierType(kFileDialogCancel);
@@ -485,6 +491,11 @@ protected:
         }
         return BytesOf(h);
     }
+    // A file with a monochrome and a colour pattern of ID 300.
+    std::string PatternFile() {
+        return MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", ApplicationBytes('PAT ', 1012)},
+                                                  {'ppat', 300, "Colour", ApplicationBytes('ppat', 1002)}});
+    }
     SInt16 CountInScratch(ResType type) {
         CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
         return Count1Resources(type);
@@ -546,10 +557,7 @@ TEST_F(GetResourceButton, CancellingChangesNothing) {
 
 TEST_F(GetResourceButton, AFailureToGiveTheViewItsResourceLeavesTheScratchFileAsItWas) {
     TProtoDocument& document = OpenDocumentWithIcons();
-    const std::string file =
-        MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", ApplicationBytes('PAT ', 1012)},
-                                           {'ppat', 300, "Colour", ApplicationBytes('ppat', 1002)}});
-    PickerSession session{{file}};
+    PickerSession session{{PatternFile()}};
     session.inPicker = [this](TWindow& window) { return ClickOpen(window); };
     Answer(session);
     // An icon asked to take a pattern finds neither an 'ICON' nor a 'cicn' of the new ID.
@@ -563,15 +571,12 @@ TEST_F(GetResourceButton, AFailureToGiveTheViewItsResourceLeavesTheScratchFileAs
     EXPECT_EQ(id, 5000);
     EXPECT_EQ(CountInScratch('PAT ') + CountInScratch('ppat'), 0);
     EXPECT_EQ(document.GetChangeCount(), changes);
-    EXPECT_EQ(FindOpenResFile(file), kResFileNotOpened);
+    EXPECT_EQ(FindOpenResFile(session.files.front()), kResFileNotOpened);
 }
 
 TEST_F(GetResourceButton, APatternIsGivenItsColourFormWhenOneCame) {
     TProtoDocument& document = OpenDocumentWithIcons();
-    const std::string file =
-        MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", ApplicationBytes('PAT ', 1012)},
-                                           {'ppat', 300, "Colour", ApplicationBytes('ppat', 1002)}});
-    PickerSession session{{file}};
+    PickerSession session{{PatternFile()}};
     session.inPicker = [this](TWindow& window) { return ClickOpen(window); };
     Answer(session);
     TPattern_VX pattern;
@@ -621,6 +626,168 @@ TEST_F(PickerLayout, TheApplicationsPickerOpensOnTheWorksheetAndDraws) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(dialog->GetEntries(), nullptr);
     EXPECT_EQ(list->GetItemText(1), CStr255_AC());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace app_test;
+
+// The get-resource button writes into the document, so it is refused where applying is: in a
+// resource without editing tools it tells why and asks for no file.
+class GetResourceButtonInPanels : public AttributesFixture {};
+
+TEST_F(GetResourceButtonInPanels, IsRefusedWhereApplyingIs) {
+    struct RefusalCase {
+        const char* what;
+        ResID id;
+        bool refused;
+    };
+    const RefusalCase kCases[] = {{"an editable resource", 1000, false}, {"one without editing tools", 200, true}};
+    for (const RefusalCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TWindow> tree = WindowTree();
+        OpenWith({{'View', c.id, "Views", ImageOf(*tree)}}, std::string("Views ") + std::to_string(c.id));
+        ASSERT_NE(OpenWorksheetOfDocument(c.id), nullptr);
+        SelectOnWorksheet('root');
+        ASSERT_TRUE(IsSelected('root'));
+        ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+        fDriver->RunUntilIdle();
+        ASSERT_NE(Attributes(), nullptr);
+        // A button of the panels, placed at the top of the stack, clicked as the user clicks it.
+        auto* button = new TGetRsrcButton;
+        button->Locate(CLongPoint_AC(200, 2), false);
+        button->Resize(CLongPoint_AC(60, 20), false);
+        button->SetIdentifier('TGRB');
+        button->SetMessage(mButtonHit);  // as the panels' layouts give it
+        Stack().AddSubView(button);
+        Stack().ForceRedraw();
+        fDriver->RunUntilIdle();
+        fAlerts.clear();
+        int fileDialogs = 0;
+        SetModalResponder([&](TWindow*) -> IdentifierType {
+            if (!GetPosedFileDialog()) return kNoIdentifier;
+            ++fileDialogs;
+            return IdentifierType(kFileDialogCancel);
+        });
+        ASSERT_TRUE(fDriver->ClickItem(Attributes(), 'TGRB'));
+        fDriver->RunUntilIdle();
+        SetModalResponder({});
+        EXPECT_EQ(fileDialogs, c.refused ? 0 : 1);
+        EXPECT_EQ(fAlerts.Warned("without editing tools"), c.refused) << ::testing::PrintToString(fAlerts.Texts());
+        EXPECT_EQ(fDocument->GetChangeCount(), 0);
+        App().PerformAsEvent([&] { App().CloseAllDocuments(); });
+        fDriver->RunUntilIdle();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace app_test;
+
+// A resource panel's button clicked with an icon selected: the picked icon's new ID and colour
+// show beside it, the icon on the worksheet names it, and the document counts one change.
+TEST_F(GetResourceButtonInPanels, APickedIconShowsInThePanelAndOnTheWorksheet) {
+    std::unique_ptr<TWindow> tree = WindowTree();
+    tree->AddSubView(new TIcon_VX(CLongPoint_AC(120, 40), CLongPoint_AC(32, 32), sizeFixed, sizeFixed, 128, false));
+    tree->GetSubView(1)->SetIdentifier('icon');
+    OpenWith({{'View', 1000, "Views", ImageOf(*tree)}, {'ICON', 128, "Mine", ApplicationBytes('ICON', 301)}});
+    ASSERT_NE(OpenWorksheetOfDocument(1000), nullptr);
+    SelectOnWorksheet('icon');
+    ASSERT_TRUE(IsSelected('icon'));
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Attributes(), nullptr);
+    ASSERT_EQ(Stack().GetCurrentView(), ViewOf('icon'));
+    // The resource ID, colour and Choose controls of a resource panel, at the top of the stack.
+    auto* panel = new TView(CLongPoint_AC(190, 2), CLongPoint_AC(100, 80));
+    auto* field = new TNumberText;
+    field->Resize(CLongPoint_AC(60, 16), false);
+    field->SetIdentifier('RSID');
+    auto* color = new TCheckBox;
+    color->Locate(CLongPoint_AC(0, 20), false);
+    color->Resize(CLongPoint_AC(60, 16), false);
+    color->SetIdentifier('PCLR');
+    auto* button = new TGetRsrcButton;
+    button->Locate(CLongPoint_AC(0, 40), false);
+    button->Resize(CLongPoint_AC(60, 20), false);
+    button->SetIdentifier('TGRB');
+    button->SetMessage(mButtonHit);
+    for (TView* control : {static_cast<TView*>(field), static_cast<TView*>(color), static_cast<TView*>(button)})
+        panel->AddSubView(control);
+    Stack().AddSubView(panel);
+    Stack().ForceRedraw();
+    fDriver->RunUntilIdle();
+
+    const FSSpec icons = MakeFile("Icons.rsrc", {{'ICON', 128, "Caution", ApplicationBytes('ICON', 2001)},
+                                                 {'cicn', 128, "Caution", ApplicationBytes('cicn', 128)}});
+    SetModalResponder([&](TWindow* window) -> IdentifierType {
+        if (CFileDialogState* dialog = GetPosedFileDialog()) {
+            dialog->folder = fFiles.Path();
+            dialog->ReadListing();
+            dialog->name = CStr255_AC(icons.name);
+            return IdentifierType(kFileDialogOK);
+        }
+        // The picker: its first item ('ICON' 128) opened with a double click.
+        auto& list = NeedSubViewAs<TTextListView>(window, 'ptlv');
+        const CLongRect_AC cell = list.GetCellRect(CLongPoint_AC(1, 1));
+        const Point where = CTestDriver::GlobalPoint(&list, CLongPoint_AC(cell.left + 10, cell.top + 4));
+        fDriver->GetInput().Click(where, 1);
+        fDriver->GetInput().Click(where, 2);
+        return kNoIdentifier;
+    });
+    const SInt32 changes = fDocument->GetChangeCount();
+    ASSERT_TRUE(fDriver->ClickItem(Attributes(), 'TGRB'));
+    fDriver->RunUntilIdle();
+    SetModalResponder({});
+    auto* icon = dynamic_cast<TIcon_VX*>(ViewOf('icon'));
+    ASSERT_NE(icon, nullptr);
+    const SInt16 id = icon->GetIconRsrcID();
+    EXPECT_NE(id, 128);  // the document's own 'ICON' 128 stays its own
+    EXPECT_TRUE(icon->GetPreferColor());
+    EXPECT_EQ(field->GetValue(), id);
+    EXPECT_TRUE(color->IsOn());
+    EXPECT_EQ(fDocument->GetChangeCount(), changes + 1);
+    EXPECT_NE(fDocument->GetSDResource('cicn', id), nullptr);
+    EXPECT_NE(fDocument->GetSDResource('ICON', id), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace app_test;
+
+// The picture and the popup are given the scratch file's resource of the ID; one the files lack
+// is an error that leaves the view alone.
+TEST_F(GetResourceButton, PicturesAndPopupsTakeTheResourceOfTheIDOrFail) {
+    TProtoDocument& document = OpenDocumentWithIcons();
+    for (const auto& [type, from, to] : {std::tuple<ResType, ResID, ResID>{'PICT', 1002, 3000}, {'MENU', 243, 3001}}) {
+        const std::vector<UInt8> bytes = ApplicationBytes(type, from);
+        Handle h = nullptr;
+        ASSERT_EQ(PtrToHand(bytes.data(), &h, Size(bytes.size())), noErr);
+        OwnedHandle owned(h);
+        document.AddHandleToScratchAsResource(h, type, to, CStr255_AC("Picked"));
+    }
+
+    TPicture_VX pictureView;
+    pictureView.BeInDocument(&document);
+    TGetRsrcButton::BuildPicture(&document, &pictureView, 3000);
+    EXPECT_EQ(pictureView.GetRsrcID(), 3000);
+    EXPECT_THROW(TGetRsrcButton::BuildPicture(&document, &pictureView, 3100), CException_AC);
+    EXPECT_EQ(pictureView.GetRsrcID(), 3000);
+
+    TPopup_VX popup;
+    popup.BeInDocument(&document);
+    TGetRsrcButton::BuildMenu(&document, &popup, 3001);
+    EXPECT_EQ(popup.GetMenuID(), 3001);
+    EXPECT_EQ(popup.GetCurrentItem(), 1);
+    EXPECT_GT(popup.GetNumberOfItems(), 0);
+    EXPECT_THROW(TGetRsrcButton::BuildMenu(&document, &popup, 3101), CException_AC);
+    EXPECT_EQ(popup.GetMenuID(), 3001);
 }
 
 }  // namespace
