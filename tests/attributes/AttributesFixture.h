@@ -2,6 +2,7 @@
 // it: fields found by identifier, typed into after a double click, buttons clicked, Enter pressed.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "attributes/AttributesWindow.h"
@@ -62,6 +63,25 @@ protected:
         for (int i = 0; i < 400 && bottom() > shownBottom; ++i) clickOn(kControlDownButtonPart);
         ASSERT_GE(top(), shownTop);
         ASSERT_LE(bottom(), shownBottom);
+    }
+    // The view clicked on the worksheet (brought to the front) and the attributes window shown.
+    void ShowPanelsOf(IdentifierType id) {
+        SelectOnWorksheet(id);
+        if (!Attributes()) {
+            ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+            fDriver->RunUntilIdle();
+        } else {
+            App().PerformAsEvent([&] { Attributes()->Select(); });
+            fDriver->RunUntilIdle();
+        }
+        ASSERT_NE(Attributes(), nullptr);
+        ASSERT_EQ(Stack().GetCurrentView(), ViewOf(id));
+    }
+    template <class T>
+    T& View(IdentifierType id) const {
+        T* view = dynamic_cast<T*>(ViewOf(id));
+        if (!view) throw std::runtime_error("no view of that class");
+        return *view;
     }
     // The worksheet brought to the front and the view clicked on it.
     void SelectOnWorksheet(IdentifierType id) {

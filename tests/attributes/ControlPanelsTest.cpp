@@ -105,25 +105,6 @@ protected:
         more.insert(more.begin(), {'View', 128, "Window", ImageOf(*EditedWindow())});
         ASSERT_NE(OpenWorksheet(more, 128), nullptr);
     }
-    // The view clicked on the worksheet (brought to the front) and the attributes window shown.
-    void ShowPanelsOf(IdentifierType id) {
-        SelectOnWorksheet(id);
-        if (!Attributes()) {
-            ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
-            fDriver->RunUntilIdle();
-        } else {
-            App().PerformAsEvent([&] { Attributes()->Select(); });
-            fDriver->RunUntilIdle();
-        }
-        ASSERT_NE(Attributes(), nullptr);
-        ASSERT_EQ(Stack().GetCurrentView(), ViewOf(id));
-    }
-    template <class T>
-    T& View(IdentifierType id) const {
-        T* view = dynamic_cast<T*>(ViewOf(id));
-        if (!view) throw std::runtime_error("no view of that class");
-        return *view;
-    }
 };
 
 TEST_F(ControlPanelsTest, ShowingThenApplyingChangesNoByteOfAnyKind) {

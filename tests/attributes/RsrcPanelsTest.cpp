@@ -108,24 +108,6 @@ protected:
                                  {'MENU', kOtherDocumentMenu, "Other", MenuBytes(kOtherDocumentMenu, {"Uno", "Dos"})}});
         ASSERT_NE(OpenWorksheet(more, 128), nullptr);
     }
-    void ShowPanelsOf(IdentifierType id) {
-        SelectOnWorksheet(id);
-        if (!Attributes()) {
-            ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
-            fDriver->RunUntilIdle();
-        } else {
-            App().PerformAsEvent([&] { Attributes()->Select(); });
-            fDriver->RunUntilIdle();
-        }
-        ASSERT_NE(Attributes(), nullptr);
-        ASSERT_EQ(Stack().GetCurrentView(), ViewOf(id));
-    }
-    template <class T>
-    T& View(IdentifierType id) const {
-        T* view = dynamic_cast<T*>(ViewOf(id));
-        if (!view) throw std::runtime_error("no view of that class");
-        return *view;
-    }
     SInt32 Number(IdentifierType id) const { return Field<TNumberText>(id).GetValue(); }
     bool IsOn(IdentifierType id) const { return Field<TCheckBox>(id).IsOn(); }
     void SetBox(IdentifierType id, bool on) {
