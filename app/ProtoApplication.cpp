@@ -22,6 +22,7 @@
 #include "app/TempResFile.h"
 #include "app/JustGridView.h"
 #include "attributes/AttributeUnits.h"
+#include "attributes/HelperBlocks.h"
 #include "attributes/PanelShells.h"
 #include "attributes/ResourcePicker.h"
 #include "attributes/UpDownKeyBehavior.h"
@@ -59,6 +60,7 @@
 #include "streams/ProtoViewServer.h"
 #include "framework/views/ViewServer.h"
 #include "viewclasses/ViewClassUnits.h"
+#include "viewclasses/ViewHelper.h"
 
 namespace {
 
@@ -86,6 +88,8 @@ void RegisterApplicationClasses() {
     InitDirectEditText();
     InitUMeasWnd();
     InitUPalettes();
+    // The helpers register their panels, which the attributes window's unit holds, as they go.
+    SetHelperPanelRegistrar(RegisterHelperPanelClass);
     InitUProtoExtensions();
     InitUCIconButton();
     InitUResPicker();
@@ -379,45 +383,48 @@ bool TProtoApplication::HandleCKID(const FSSpec& file) {
         NoteAlert(kAlreadyOpenAlertID);
         return true;
     }
+    // Only the record's first bytes decide, and the document reads the file right after: the
+    // file is not read whole here, unless the record is to be written back. A file whose record
+    // cannot be read is the document's reading to report.
+    std::vector<UInt8> head;
+    UInt32 size = 0;
+    if (ReadResourceHead(file.Path(), kSourceControlType, kSourceControlID, kCKIDFixedSize, &head, &size) != noErr ||
+        !AsksSourceControl(head.data(), size))
+        return true;
+    switch (AskSourceControl(file)) {
+        case kCKIDCancel: return false;
+        case kCKIDModifyReadOnly: MakeModifiable(file); return true;
+        case kCKIDEditReadOnly: fReadOnlyFiles.insert(file.Path()); return true;
+        default: return true;
+    }
+}
+
+bool TProtoApplication::AsksSourceControl(const UInt8* record, size_t size) {
+    return size >= size_t(kCKIDFixedSize) && GetBigEndian16(record + kCKIDVersionOffset) == kCKIDVersion &&
+           GetBigEndian16(record + kCKIDCheckOutOffset) == 0 && record[kCKIDModifyReadOnlyOffset] == 0;
+}
+
+void TProtoApplication::MakeModifiable(const FSSpec& file) {
+    CSaveResFile_AC saved;
     SInt16 refNum = OpenResFile(file.Path(), fsRdWrPerm);
-    // A file we may not write is checked all the same; it cannot be made modifiable then.
+    // A file we may not write is opened all the same: the write then says why it failed.
     if (refNum == kResFileNotOpened) refNum = OpenResFile(file.Path(), fsRdPerm);
     // The document's reading says what is wrong with a file that cannot be opened.
-    if (refNum == kResFileNotOpened) return true;
-    auto closeFile = [&] { CloseResFile(refNum); };
-    bool keep = true;
-    try {
-        UseResFile(refNum);
-        Handle record = Get1Resource(kSourceControlType, kSourceControlID);
-        if (record && GetHandleSize(record) >= kCKIDFixedSize) {
-            const UInt8* bytes = reinterpret_cast<const UInt8*>(*record);
-            if (GetBigEndian16(bytes + kCKIDVersionOffset) == kCKIDVersion &&
-                GetBigEndian16(bytes + kCKIDCheckOutOffset) == 0 && bytes[kCKIDModifyReadOnlyOffset] == 0) {
-                switch (AskSourceControl(file)) {
-                    case kCKIDCancel: keep = false; break;
-                    case kCKIDModifyReadOnly: {
-                        UInt8* data = reinterpret_cast<UInt8*>(*record);
-                        data[kCKIDModifyReadOnlyOffset] = 1;
-                        PutBigEndian32(data, CalcCKIDCheckSum(data, size_t(GetHandleSize(record))));
-                        ChangedResource(record);
-                        ThrowIfResError_AC();
-                        WriteResource(record);
-                        ThrowIfResError_AC();
-                        UpdateResFile(refNum);
-                        ThrowIfResError_AC();
-                        break;
-                    }
-                    case kCKIDEditReadOnly: fReadOnlyFiles.insert(file.Path()); break;
-                    default: break;
-                }
-            }
-        }
-    } catch (...) {
-        closeFile();
-        throw;
-    }
-    closeFile();
-    return keep;
+    if (refNum == kResFileNotOpened) return;
+    CScopeExit_AC closeFile([refNum] { CloseResFile(refNum); });
+    UseResFile(refNum);
+    Handle record = Get1Resource(kSourceControlType, kSourceControlID);
+    // The file may have changed since it was looked at: only the record that asked is marked.
+    if (!record || !AsksSourceControl(reinterpret_cast<const UInt8*>(*record), size_t(GetHandleSize(record)))) return;
+    UInt8* data = reinterpret_cast<UInt8*>(*record);
+    data[kCKIDModifyReadOnlyOffset] = 1;
+    PutBigEndian32(data, CalcCKIDCheckSum(data, size_t(GetHandleSize(record))));
+    ChangedResource(record);
+    ThrowIfResError_AC();
+    WriteResource(record);
+    ThrowIfResError_AC();
+    UpdateResFile(refNum);
+    ThrowIfResError_AC();
 }
 
 void TProtoApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& files) {

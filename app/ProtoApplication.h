@@ -112,6 +112,11 @@ public:
     // modifiable asks to cancel (false), make the file modifiable (the mark written back with
     // its checksum) or open it read-only. A record shorter than its fixed fields is no record.
     bool HandleCKID(const FSSpec& file);
+    // Whether a source-control record of that size asks the user (version 4, not checked out,
+    // not yet made modifiable).
+    static bool AsksSourceControl(const UInt8* record, size_t size);
+    // Marks the file's source-control record modifiable and writes it back; errors are raised.
+    static void MakeModifiable(const FSSpec& file);
     // The wrapping sum of the record's big-endian words from offset 4; a trailing part shorter
     // than a word is not summed.
     static UInt32 CalcCKIDCheckSum(const UInt8* record, size_t size);

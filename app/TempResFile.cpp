@@ -33,6 +33,12 @@ int TakeLock(const std::string& lockPath) {
     return fd;
 }
 
+// The file and its sidecar, where its resources are kept.
+void MarkThrowaway(const std::string& path, bool throwaway) {
+    SetHostFileThrowaway(path, throwaway);
+    SetHostFileThrowaway(SidecarPath(path), throwaway);
+}
+
 bool AllDigits(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text)
@@ -59,12 +65,17 @@ std::unique_ptr<CTempResFile> CTempResFile::Create(const std::string& folderPath
         std::string lockPath = LockPathOf(folderPath, spec.diskName);
         int fd = TakeLock(lockPath);
         if (fd < 0) continue;
+        // Nothing finds the file again after a crash (the next start deletes it), so none of its
+        // writes is worth waiting for the disk.
+        MarkThrowaway(spec.Path(), true);
         error = FSpCreate(spec, creator, fileType);
         if (error == dupFNErr) {
+            MarkThrowaway(spec.Path(), false);
             ::close(fd);
             continue;
         }
         if (error != noErr) {
+            MarkThrowaway(spec.Path(), false);
             ::close(fd);
             ::unlink(lockPath.c_str());
             ThrowIfError_AC(error, FileErrorMessage());
@@ -98,6 +109,7 @@ void CTempResFile::Close() {
         CloseResFile(fRefNum);
         fRefNum = kResFileNotOpened;
     }
+    if (!fSpec.name.empty()) MarkThrowaway(fSpec.Path(), false);
     if (fLockFD >= 0) {
         ::close(fLockFD);
         fLockFD = -1;
@@ -112,6 +124,7 @@ void CTempResFile::Delete() {
     }
     OSErr error = FSpExists(fSpec) ? FSpDelete(fSpec) : noErr;
     std::string why = error != noErr ? FileErrorMessage() : std::string();
+    MarkThrowaway(fSpec.Path(), false);
     if (error == noErr && !fLockPath.empty()) ::unlink(fLockPath.c_str());
     if (fLockFD >= 0) {
         ::close(fLockFD);

@@ -9,6 +9,7 @@
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
 #include "attributes/RsrcBlocks.h"
+#include "attributes/R13Blocks.h"
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
 #include "attributes/TextStyleCluster.h"
@@ -60,6 +61,20 @@ const BlockLayoutEntry kBlockLayouts[] = {
     Entry<TPopupBlockThree>("TPopupBlockThree"),
     Entry<TRadioBlock>("TRadioBlock"),
     Entry<TRadioBlockThree>("TRadioBlockThree"),
+    // The newer building blocks' panels, which their view helpers show.
+    Entry<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
+    Entry<TIconButtonBlock>("TIconButtonBlock"),
+    Entry<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
+    Entry<TIconPopupBlock>("TIconPopupBlock"),
+    Entry<TIconRadioBlock>("TIconRadioBlock"),
+    Entry<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
+    Entry<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
+    Entry<TTabbedViewBlock>("TTabbedViewBlock"),
+    Entry<TUpDownControlBlock>("TUpDownControlBlock"),
+    Entry<TTimeControlBlock>("TTimeControlBlock"),
+    Entry<TDateControlBlock>("TDateControlBlock"),
+    Entry<TSliderBlock>("TSliderBlock"),
+    Entry<TIconPushButtonBlock>("TIconPushButtonBlock"),
 };
 
 }  // namespace

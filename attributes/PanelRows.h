@@ -70,7 +70,7 @@ public:
     Target& TargetOf(TView* view) const { return PanelView<Target>(view); }
     static std::vector<PanelRowLayout> Layout() {
         std::vector<PanelRowLayout> rows;
-        if constexpr (!std::is_same_v<Base, TBlock>) rows = Base::Layout();
+        if constexpr (requires { Base::Layout(); }) rows = Base::Layout();
         for (const PanelRow<Target>& row : Derived::kRows) rows.push_back({row.identifier, row.control});
         return rows;
     }

@@ -7,10 +7,13 @@
 //
 // BM_EditorRoundTrip writes the tree in editor mode and reads it back, as a document's save and
 // open do; under tools/bench --count it gives the instructions per view of that round trip.
+// BM_EditorRoundTripFixture does the same, reading first, for the real views fixture.
 #include <malloc.h>
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -75,6 +78,28 @@ void Report(benchmark::State& state, const char* name, size_t bytes, double seco
     state.counters["MB/s"] = double(bytes) / perIteration / 1e6;
     state.counters["image_bytes"] = double(bytes);
     bench::ReportRatio(state, name, "memcpy", perIteration / MemcpySeconds(bytes));
+}
+
+// Copies of the fixture's 'View' resources, the file's own order.
+std::vector<Handle> FixtureViewImages() {
+    static const std::vector<Handle> images = [] {
+        std::ifstream in(VANTIX_SHARED_DIR "/fixtures/views/xpostfacto-views.rsrc", std::ios::binary);
+        const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const SInt16 saved = CurResFile();
+        const SInt16 refNum = OpenResFileFromMemory(fork, true, "xpostfacto-views.rsrc");
+        if (refNum == kResFileNotOpened) ThrowException_AC(resFNotFound, "the views fixture cannot be read");
+        UseResFile(refNum);
+        std::vector<Handle> copies;
+        for (SInt16 i = 1; i <= Count1Resources('View'); ++i) {
+            Handle copy = Get1IndResource('View', i);
+            if (!copy || HandToHand(&copy) != noErr) ThrowException_AC(resNotFound, "a view of the fixture is missing");
+            copies.push_back(copy);
+        }
+        CloseResFile(refNum);
+        UseResFile(saved);
+        return copies;
+    }();
+    return images;
 }
 
 Handle WriteImage(const TView* root, bool editorMode) {
@@ -166,6 +191,49 @@ void BM_EditorRoundTrip(benchmark::State& state) {
     } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
 }
 
+// The real views fixture's 'View' resources, each read in editor mode and written back, as a
+// document's open and save do them: the figure per view of trees users bring, whose classes,
+// names and kept bytes the made tree of BM_EditorRoundTrip does not have. Every round must write
+// the bytes the first wrote (the editor's writing numbers classes its own way, so they need not
+// be the file's), so the work is the same each time.
+void BM_EditorRoundTripFixture(benchmark::State& state) {
+    try {
+        Server();
+        const std::vector<Handle> images = FixtureViewImages();
+        double views = 0;
+        size_t bytes = 0;
+        std::vector<std::vector<char>> firstWritten;
+        for (Handle image : images) {
+            std::unique_ptr<TView> root = ReadImage(image, true);
+            views += double(CountViews(*root));
+            bytes += size_t(GetHandleSize(image));
+            OwnedHandle written(WriteImage(root.get(), true));
+            firstWritten.emplace_back(*written, *written + GetHandleSize(written.get()));
+        }
+        state.counters["views"] = views;
+        auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            std::vector<std::unique_ptr<TView>> roots;
+            std::vector<OwnedHandle> written;
+            roots.reserve(images.size());
+            written.reserve(images.size());
+            {
+                bench::CCountedRegion counted("BM_EditorRoundTripFixture", views);
+                for (Handle image : images) {
+                    roots.push_back(ReadImage(image, true));
+                    written.emplace_back(WriteImage(roots.back().get(), true));
+                }
+            }
+            for (size_t i = 0; i < images.size(); ++i)
+                if (std::vector<char>(*written[i], *written[i] + GetHandleSize(written[i].get())) != firstWritten[i])
+                    ThrowException_AC(paramErr, "a round trip wrote other bytes than the first");
+            benchmark::DoNotOptimize(roots.data());
+        }
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        Report(state, "BM_EditorRoundTripFixture", bytes, elapsed.count());
+    } catch (const CException_AC& e) { state.SkipWithError(e.what()); }
+}
+
 // The primitive path alone: 32-bit values through the big-endian filter into a handle stream.
 void BM_WriteLongs(benchmark::State& state) {
     constexpr SInt32 kCount = 250000;
@@ -188,4 +256,5 @@ BENCHMARK(BM_ReadViewImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorWriteViewImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorReadViewImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorRoundTripFixture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLongs)->Unit(benchmark::kMillisecond);

@@ -44,8 +44,9 @@ CExtraInfo::~CExtraInfo() {
 }
 
 void CExtraInfo::SetNameIfDifferent(const CStr255_AC& className) {
-    // The system's text comparison finds two names equal only when they are the same bytes.
-    if (fOwner && className.View() == RegisteredClassNameView(fOwner))
+    // The system's text comparison finds two names equal only when they are the same bytes. No
+    // registered class is nameless: an empty name (nearly every record's) needs no look-up.
+    if (className.IsEmpty() || (fOwner && className.View() == RegisteredClassNameView(fOwner)))
         fClassName.clear();
     else
         fClassName = className.View();
@@ -76,18 +77,20 @@ CExtraInfo* CObjectDictionary::MakeNewExtraInfo(const MStreamable_AC* owner, con
         existing->SetNameIfDifferent(className);
         return existing;
     }
-    auto info = std::make_unique<CExtraInfo>(owner);
-    info->SetNameIfDifferent(className);
-    if (!add) return info.release();  // the caller's
-    CExtraInfo* added = info.get();
-    fRecords.insert_or_assign(owner, std::move(info));
-    return added;
+    if (!add) {
+        auto info = std::make_unique<CExtraInfo>(owner);
+        info->SetNameIfDifferent(className);
+        return info.release();  // the caller's
+    }
+    CExtraInfo& added = fRecords.try_emplace(owner, owner).first->second;
+    added.SetNameIfDifferent(className);
+    return &added;
 }
 
 CExtraInfo* CObjectDictionary::GetInfoForOwner(const MStreamable_AC* owner) const {
     if (!owner) return nullptr;
     auto found = fRecords.find(owner);
-    return found == fRecords.end() ? nullptr : found->second.get();
+    return found == fRecords.end() ? nullptr : const_cast<CExtraInfo*>(&found->second);
 }
 
 void CObjectDictionary::SetOwnerClassName(const MStreamable_AC* owner, const CStr255_AC& className) {
@@ -109,6 +112,20 @@ void CObjectDictionary::GetOwnerClassName(const MStreamable_AC* owner, CStr255_A
         return;
     }
     className = strict ? CStr255_AC(kMissingOwner) : RegisteredClassNameOf(owner);
+}
+
+bool CObjectDictionary::GetOwnerClassNameView(const MStreamable_AC* owner, std::string_view& className) const {
+    className = {};
+    if (!owner) return true;
+    const CExtraInfo* info = GetInfoForOwner(owner);
+    if (info && !info->ClassNameView().empty()) {
+        className = info->ClassNameView();
+        return true;
+    }
+    if (info && IsKind(owner, kKindView) && static_cast<const TView*>(owner)->GetIdentifier() == kProtoViewID)
+        return false;
+    className = RegisteredClassNameView(owner);
+    return true;
 }
 
 void CObjectDictionary::SetOwnerExtraData(const MStreamable_AC* owner, Handle data) {

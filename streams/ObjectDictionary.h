@@ -74,6 +74,9 @@ public:
     // "Missing Owner" without a record. Not strict: an empty recorded name and a missing record
     // give the registered class name (for the proto view, its manager's proto window's).
     void GetOwnerClassName(const MStreamable_AC* owner, CStr255_AC& className, bool strict) const;
+    // The same, not strict, without a copy: false when only GetOwnerClassName can tell it (the
+    // proto view's name comes from its manager).
+    bool GetOwnerClassNameView(const MStreamable_AC* owner, std::string_view& className) const;
     // The record takes the handle as its data; nothing without a record (the handle stays the
     // caller's then).
     void SetOwnerExtraData(const MStreamable_AC* owner, Handle data);
@@ -92,8 +95,9 @@ public:
 private:
     static void ObjectDestroyed(const MStreamable_AC* object);
 
-    // By owner address; only looked up, never walked, so no order is needed.
-    std::unordered_map<const MStreamable_AC*, std::unique_ptr<CExtraInfo>> fRecords;
+    // By owner address; only looked up, never walked, so no order is needed. Each record lives
+    // in its node (one allocation for both), which stays put while the table grows.
+    std::unordered_map<const MStreamable_AC*, CExtraInfo> fRecords;
 };
 
 // The one dictionary; made by InitUObjectDictionary.

@@ -1,7 +1,6 @@
 #include "streams/ObjectKind.h"
 
 #include <typeinfo>
-#include <unordered_map>
 
 #include "framework/views/Adorner.h"
 #include "framework/views/Behavior.h"
@@ -29,18 +28,6 @@ UInt8 KindOfClass(const MStreamable_AC& object) {
 
 UInt8 KindOf(const MStreamable_AC* object) {
     if (!object) return 0;
-    // One type_info object per class, so its address is the key; the last answer is the likely
-    // one (a view's fields ask several times in a row).
-    struct Remembered {
-        const std::type_info* type = nullptr;
-        UInt8 kind = 0;
-    };
-    static Remembered last;
-    static std::unordered_map<const std::type_info*, UInt8> kinds;
-    const std::type_info* type = &typeid(*object);
-    if (last.type == type) return last.kind;
-    auto known = kinds.find(type);
-    if (known == kinds.end()) known = kinds.emplace(type, KindOfClass(*object)).first;
-    last = {type, known->second};
-    return known->second;
+    static CClassAnswers_AC<UInt8> kinds;
+    return kinds.Get(typeid(*object), [object] { return KindOfClass(*object); });
 }

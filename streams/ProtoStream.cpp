@@ -429,15 +429,24 @@ void CProtoStream::WriteObject(const MStreamable_AC* object, SInt32& sizePositio
 void CProtoStream::WriteStdObject(const MStreamable_AC* object, SInt32& sizePosition) {
     OSType signature = object ? object->GetStandardSignature() : kNoIdentifier;
     // The dictionary's name where it differs from the registered one, which is what it gives
-    // otherwise.
+    // otherwise. Nearly every object is written under its signature's own class, which names
+    // nothing: the name is copied only when it is written.
     CStr255_AC name;
-    ObjectDictionary().GetOwnerClassName(object, name, false);
-    if (name.IsEmpty() && signature == kNoIdentifier)
+    std::string_view nameView;
+    if (!ObjectDictionary().GetOwnerClassNameView(object, nameView)) {
+        ObjectDictionary().GetOwnerClassName(object, name, false);
+        nameView = name.View();
+    }
+    if (nameView.empty() && signature == kNoIdentifier)
         ThrowException_AC(kUnregisteredClassErr_AC, "object of an unregistered class written");
+    const CClassDesc_AC* bound =
+        signature != kNoIdentifier ? CClassRegistration_AC::GetClassDescFromSignature(signature) : nullptr;
+    if (bound && SameName(bound->fClassName, nameView))
+        name.Clear();
+    else if (nameView.data() != name.Chars())
+        name = nameView;
 
     if (signature != kNoIdentifier) {
-        const CClassDesc_AC* bound = CClassRegistration_AC::GetClassDescFromSignature(signature);
-        if (bound && SameName(bound->fClassName, name.View())) name.Clear();
         if (name.IsEmpty())
             for (const auto& named : kNamedAdorners)
                 if (named.signature == signature) name = named.name;

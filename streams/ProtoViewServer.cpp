@@ -168,10 +168,11 @@ void TProtoViewServer::AddABehavior(MStreamable_AC* object, const CStr255_AC& cl
 OSType TProtoViewServer::ReMapClass(OSType signature, CStr255_AC& className) {
     CStr255_AC current = className;
     // A custom view shares the control's signature but streams the view fields only: made as a
-    // control it would read control fields that are not there.
-    bool keepName = EqualString(className, "TAdornerList", false, true) ||
-                    EqualString(className, "TCustomView", false, true) ||
-                    (EqualString(className, "TDialogBehavior", false, true) && signature == kNoIdentifier);
+    // control it would read control fields that are not there. Most records name no class.
+    bool keepName =
+        !className.IsEmpty() &&
+        (EqualString(className, "TAdornerList", false, true) || EqualString(className, "TCustomView", false, true) ||
+         (EqualString(className, "TDialogBehavior", false, true) && signature == kNoIdentifier));
     if (!keepName) className.Clear();
 
     OSType result = signature;

@@ -1,19 +1,9 @@
 #include "viewclasses/LocationRelativeView.h"
 
-#include "framework/views/Cluster.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Stream_AC.h"
-#include "framework/views/SubViewLookup.h"
-#include "viewclasses/ViewHelperBlocks.h"
 #include "viewclasses/ViewHelpers.h"
 #include "viewclasses/ViewTwins.h"
-
-namespace {
-constexpr IdentifierType kChoiceCluster = 'clus';
-constexpr IdentifierType kHorizontallyOnly = 'radh';
-constexpr IdentifierType kVerticallyOnly = 'radv';
-constexpr IdentifierType kBothWays = 'radb';
-}  // namespace
 
 // --- TLocationRelativeView ---
 
@@ -50,26 +40,6 @@ void TLocationRelativeView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, 
     Locate(location, invalidate);
 }
 
-// --- TLocationRelativeViewBlock ---
-
-void TLocationRelativeViewBlock::HandleDataExtraction(TView* view) {
-    auto& relative = PanelView<TLocationRelativeView>(view);
-    auto& choices = NeedSubViewAs<TCluster>(this, kChoiceCluster);
-    IdentifierType choice = kVerticallyOnly;
-    if (relative.MovesHorizontally() && relative.MovesVertically())
-        choice = kBothWays;
-    else if (relative.MovesHorizontally())
-        choice = kHorizontallyOnly;
-    choices.SetCurrentChoice(choice, true);
-}
-
-void TLocationRelativeViewBlock::HandleDataChange(TView* view) {
-    auto& relative = PanelView<TLocationRelativeView>(view);
-    const IdentifierType choice = NeedSubViewAs<TCluster>(this, kChoiceCluster).GetCurrentChoice();
-    relative.SetMoves(choice == kHorizontallyOnly || choice == kBothWays,
-                      choice == kVerticallyOnly || choice == kBothWays);
-}
-
 // --- CLocationRelativeViewHelper ---
 
 CLocationRelativeViewHelper::CLocationRelativeViewHelper()
@@ -87,6 +57,6 @@ void CLocationRelativeViewHelper::DoWrite3OhTemplate() {
 void InitULocationRelativeView() {
     CClassRegistration_AC::RegisterClass_AC<TLocationRelativeView>("TLocationRelativeView");
     CClassRegistration_AC::RegisterSignature("TLocationRelativeView", TLocationRelativeView::kSignature);
-    CClassRegistration_AC::RegisterClass_AC<TLocationRelativeViewBlock>("TLocationRelativeViewBlock");
+    RegisterHelperPanel("TLocationRelativeViewBlock");
     RegisterViewHelper(std::make_unique<CLocationRelativeViewHelper>());
 }

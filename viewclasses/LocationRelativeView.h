@@ -1,10 +1,10 @@
 // A plain view that keeps its distance to the right edge, the bottom edge or both edges of its
-// superview when the superview changes size, with its attribute panel and its view helper.
+// superview when the superview changes size, with its view helper (its attribute panel is the
+// attributes window's, attributes/HelperBlocks.h).
 #pragma once
 
 #include <memory>
 
-#include "attributes/Block.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/View.h"
@@ -39,15 +39,6 @@ private:
     bool fMovesVertically = true;
 };
 
-// A three-way choice ('clus'): horizontally only ('radh'), vertically only ('radv'), both ('radb').
-class TLocationRelativeViewBlock : public TBlock {
-public:
-    std::unique_ptr<TLocationRelativeViewBlock> Clone() const { return CloneBlock(*this); }
-    // A view with neither flag shows as vertically only.
-    void HandleDataExtraction(TView* view) override;
-    void HandleDataChange(TView* view) override;
-};
-
 class CLocationRelativeViewHelper : public CViewHelper {
 public:
     CLocationRelativeViewHelper();
@@ -59,6 +50,6 @@ protected:
     void DoWrite3OhTemplate() override;
 };
 
-// Registers the view (by name and under 'lorl') and its panel, and appends its helper, the first
-// one: tool 4024.
+// Registers the view (by name and under 'lorl') and its panel (through the helpers' registrar),
+// and appends its helper, the first one: tool 4024.
 void InitULocationRelativeView();

@@ -64,6 +64,18 @@ void RegisterViewHelper(std::unique_ptr<CViewHelper> helper) {
 
 void FreeViewHelpersList() { ViewHelpers().clear(); }
 
+namespace {
+
+HelperPanelRegistrar gHelperPanelRegistrar = nullptr;
+
+}  // namespace
+
+void SetHelperPanelRegistrar(HelperPanelRegistrar registrar) { gHelperPanelRegistrar = registrar; }
+
+void RegisterHelperPanel(const char* className) {
+    if (gHelperPanelRegistrar) gHelperPanelRegistrar(className);
+}
+
 // --- CBaseViewHelper ---
 
 TView* CBaseViewHelper::ShowAttributesBlock(TView*, CLongPoint_AC&, long*, TView*) { return nullptr; }
@@ -220,7 +232,7 @@ void CViewHelper::InstallAttributesBlock(TView* panel, TView* container, const C
     panel->ViewEnable(true, true);
 }
 
-void CViewHelper::InitTextFields(TView* panel) const { TNoViewDataBlock::SetTextFields(panel, fToolName); }
+void CViewHelper::InitTextFields(TView* panel) const { SetNoFieldsTexts(panel, fToolName); }
 
 void CViewHelper::LoadAndSetNoViewFields(TView* panel, SInt16 toolNameIndex) {
     CStr255_AC name;
@@ -228,7 +240,7 @@ void CViewHelper::LoadAndSetNoViewFields(TView* panel, SInt16 toolNameIndex) {
         CUseApplicationResFile useApplication;
         name = LoadIndexedString(kHelperToolNamesID, toolNameIndex);
     }
-    TNoViewDataBlock::SetTextFields(panel, name);
+    SetNoFieldsTexts(panel, name);
 }
 
 void CViewHelper::InformSuperView(TView* superView, TView* view) {

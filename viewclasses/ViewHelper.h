@@ -19,7 +19,7 @@ class TDocument;
 class CHandleStream_AC;
 class CBlockList;
 
-// The panel that says a class has no fields of its own (TNoViewDataBlock).
+// The panel that says a class has no fields of its own.
 inline constexpr SInt16 kNoViewDataBlockResourceID = 3105;
 inline constexpr SInt16 kTargetBorderViewBlockResourceID = 3002;
 // A registered helper's 'cicn' is this plus its name index.
@@ -225,3 +225,11 @@ CViewHelper* GetViewHelperWithName(const CStr255_AC& name);
 CViewHelper* GetViewHelperWithSignature(OSType signature);
 // Appends a helper; the list owns it until FreeViewHelpersList.
 void RegisterViewHelper(std::unique_ptr<CViewHelper> helper);
+
+// The panel classes the helpers show live with the other panels in the attributes window's
+// unit, which is built after this one: the start-up shell lends its registrar here
+// before the helpers register, and each panel is registered by name where the helpers' order
+// puts it, which fixes its class ID. Without a registrar nothing is registered.
+using HelperPanelRegistrar = void (*)(const char* className);
+void SetHelperPanelRegistrar(HelperPanelRegistrar registrar);
+void RegisterHelperPanel(const char* className);

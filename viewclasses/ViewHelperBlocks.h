@@ -1,15 +1,15 @@
-// The attribute panels the view helpers show for their own classes: the panel that says a class
-// has no fields of its own, the base of the panels that edit a resource ID, and the small-icon
-// and target-border panels.
+// What the attribute panels of the view helpers' classes share with the other panels: the
+// selected view as the class a panel edits, identifiers shown in and read from edit texts, and
+// the texts of the panel that says a class has no fields of its own. The panel classes
+// themselves live in the attributes window's unit (attributes/HelperBlocks.h).
 #pragma once
 
-#include <memory>
-
-#include "attributes/Block.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/SubViewLookup.h"
+
+class TView;
 
 // The selected view as the class a panel edits.
 template <class T>
@@ -34,38 +34,8 @@ void ApplyIdentifier(const TView* panel, IdentifierType field, V& view, Identifi
     view.ForceRedraw();
 }
 
-// Two texts: the class's name ('st00') and that it has no fields of its own ('st01').
-class TNoViewDataBlock : public TBlock {
-public:
-    std::unique_ptr<TNoViewDataBlock> Clone() const;
-
-    // Names the class in any panel with the two texts, each widened to fit.
-    static void SetTextFields(TView* panel, const CStr255_AC& name);
-    // Widens the text view to the string's width plus 3 when the string is wider than the view.
-    static void AdjustWidth(TView* text, const CStr255_AC& string);
-};
-
-// A panel with a number field 'RSID' that shows a resource ID.
-class TRsrcIDBlock : public TBlock {
-public:
-    void SetRsrcIDValue(SInt16 id, bool redraw);
-    SInt16 GetRsrcIDValue() const;
-};
-
-// The 'SICN' ID of an edit-mode small icon: the ID it names, never the placeholder's.
-class TSmallIconBlock : public TRsrcIDBlock {
-public:
-    std::unique_ptr<TSmallIconBlock> Clone() const;
-    void HandleDataExtraction(TView* view) override;
-    // -1 leaves the icon as it is.
-    void HandleDataChange(TView* view) override;
-};
-
-// The identifier of the view a target-border view frames ('TGID').
-class TTargetBorderViewBlock : public TBlock {
-public:
-    std::unique_ptr<TTargetBorderViewBlock> Clone() const;
-    void HandleDataExtraction(TView* view) override;
-    // Four characters at most, padded with blanks; an unchanged identifier redraws nothing.
-    void HandleDataChange(TView* view) override;
-};
+// Names the class in a panel with the two texts 'st00' (the name) and 'st01' (that it has no
+// fields of its own), each widened to fit.
+void SetNoFieldsTexts(TView* panel, const CStr255_AC& name);
+// Widens the text view to the string's width plus 3 when the string is wider than the view.
+void WidenToText(TView* text, const CStr255_AC& string);

@@ -21,10 +21,8 @@
 #include "viewclasses/IconButton_VX.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/LocationRelativeView.h"
-#include "viewclasses/R13Blocks.h"
 #include "viewclasses/TabbedView_VX.h"
 #include "viewclasses/ViewClassUnits.h"
-#include "viewclasses/ViewHelperBlocks.h"
 #include "viewclasses/ViewTwins.h"
 
 namespace {
@@ -168,25 +166,25 @@ void InitUProtoExtensions() {
     // The helpers load their names from the application's lists.
     CUseApplicationResFile useApplication;
     InitULocationRelativeView();
-    CClassRegistration_AC::RegisterClass_AC<TSmallIconBlock>("TSmallIconBlock");
+    RegisterHelperPanel("TSmallIconBlock");
     RegisterViewHelper(std::make_unique<CSmallIconHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TTargetBorderViewBlock>("TTargetBorderViewBlock");
+    RegisterHelperPanel("TTargetBorderViewBlock");
     RegisterViewHelper(std::make_unique<CTargetBorderViewHelper>());
     InitUR13Extensions();
 }
 
 void InitUR13Extensions() {
     InitR13ExtensionClasses();
-    CClassRegistration_AC::RegisterClass_AC<TNoViewDataBlock>("TNoViewDataBlock");
-    CClassRegistration_AC::RegisterClass_AC<TPrimaryClusterBlock>("TPrimaryClusterBlock");
+    RegisterHelperPanel("TNoViewDataBlock");
+    RegisterHelperPanel("TPrimaryClusterBlock");
     RegisterViewHelper(std::make_unique<CPrimaryClusterHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TIconButtonBlock>("TIconButtonBlock");
+    RegisterHelperPanel("TIconButtonBlock");
     RegisterViewHelper(std::make_unique<CIconButtonHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TIconCheckBoxBlock>("TIconCheckBoxBlock");
+    RegisterHelperPanel("TIconCheckBoxBlock");
     RegisterViewHelper(std::make_unique<CIconCheckBoxHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TIconPopupBlock>("TIconPopupBlock");
+    RegisterHelperPanel("TIconPopupBlock");
     RegisterViewHelper(std::make_unique<CIconPopupHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TIconRadioBlock>("TIconRadioBlock");
+    RegisterHelperPanel("TIconRadioBlock");
     RegisterViewHelper(std::make_unique<CIconRadioHelper>());
     RegisterViewHelper(std::make_unique<CSecondaryClusterHelper>());
     RegisterViewHelper(std::make_unique<CChasingArrowsHelper>());
@@ -196,24 +194,24 @@ void InitUR13Extensions() {
     RegisterViewHelper(std::make_unique<CTargetBorderFrameViewHelper>());
     RegisterViewHelper(std::make_unique<CNotchedTargetBorderFrameViewHelper>());
     RegisterViewHelper(std::make_unique<CScrollBarProportionalHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TDisclosureTriangleBlock>("TDisclosureTriangleBlock");
+    RegisterHelperPanel("TDisclosureTriangleBlock");
     RegisterViewHelper(std::make_unique<CDisclosureTriangleHelper>());
     RegisterViewHelper(std::make_unique<CLeftFacingDisclosureTriangleHelper>());
     RegisterViewHelper(std::make_unique<CNotchedViewHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TProgressIndicatorBlock>("TProgressIndicatorBlock");
+    RegisterHelperPanel("TProgressIndicatorBlock");
     RegisterViewHelper(std::make_unique<CProgressIndicatorHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TTabbedViewBlock>("TTabbedViewBlock");
+    RegisterHelperPanel("TTabbedViewBlock");
     RegisterViewHelper(std::make_unique<CTabbedViewHelper>());
     RegisterViewHelper(std::make_unique<CSmallTabbedViewHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TUpDownControlBlock>("TUpDownControlBlock");
+    RegisterHelperPanel("TUpDownControlBlock");
     RegisterViewHelper(std::make_unique<CUpDownControlHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TTimeControlBlock>("TTimeControlBlock");
+    RegisterHelperPanel("TTimeControlBlock");
     RegisterViewHelper(std::make_unique<CTimeControlHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TDateControlBlock>("TDateControlBlock");
+    RegisterHelperPanel("TDateControlBlock");
     RegisterViewHelper(std::make_unique<CDateControlHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TSliderBlock>("TSliderBlock");
+    RegisterHelperPanel("TSliderBlock");
     RegisterViewHelper(std::make_unique<CSliderHelper>());
-    CClassRegistration_AC::RegisterClass_AC<TIconPushButtonBlock>("TIconPushButtonBlock");
+    RegisterHelperPanel("TIconPushButtonBlock");
     RegisterViewHelper(std::make_unique<CIconPushButtonHelper>());
 }
 

@@ -1,6 +1,7 @@
 #include "framework/foundation/ClassRegistration_AC.h"
 
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <map>
 #include <typeindex>
@@ -22,6 +23,9 @@ struct Registry {
     // Only first registrations are here, so an exact hit is the entry the case-blind map gives.
     std::unordered_map<std::string_view, UInt16> byExactName;
     std::map<OSType, UInt16> bySignature;
+    // The same bindings by hash, which readers and writers ask with nearly every object; the
+    // ordered map is for the smallest signature of each class.
+    std::unordered_map<OSType, UInt16> bySignatureHash;
     std::unordered_map<std::type_index, const char*> nameOfType;
     // Every object written asks for its class: remember the last few answers by the address of
     // the type's information (one address is always one type; a miss just asks the map).
@@ -30,7 +34,7 @@ struct Registry {
         const char* name = nullptr;
         const CClassDesc_AC* desc = nullptr;
     };
-    Remembered remembered[16];
+    Remembered remembered[128];
     std::unordered_map<const std::type_info*, Remembered> byTypeAddress;  // every answer found so far
     // The smallest signature bound to each class ID (index 0 unused), rebuilt after a binding
     // changes: writing asks for it with nearly every object.
@@ -98,6 +102,7 @@ void CClassRegistration_AC::RegisterSignature(const char* className, OSType sign
         ThrowException_AC(paramErr, std::string("signature bound to an unregistered class ") +
                                         (className ? className : "(none)"));
     TheRegistry().bySignature.insert_or_assign(signature, desc->fClassID);
+    TheRegistry().bySignatureHash.insert_or_assign(signature, desc->fClassID);
     TheRegistry().signaturesStale = true;
 }
 
@@ -110,8 +115,8 @@ const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromClassName(std::strin
 
 const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromSignature(OSType signature) {
     Registry& r = TheRegistry();
-    auto it = r.bySignature.find(signature);
-    return it == r.bySignature.end() ? nullptr : &r.entries[it->second - 1];
+    auto it = r.bySignatureHash.find(signature);
+    return it == r.bySignatureHash.end() ? nullptr : &r.entries[it->second - 1];
 }
 
 const CClassDesc_AC* CClassRegistration_AC::GetClassDescFromClassID(SInt32 classID) {
@@ -124,7 +129,8 @@ namespace {
 // The name and entry of an object's dynamic type, through the remembered answers.
 const Registry::Remembered* ClassOfType(const std::type_info& type) {
     Registry& r = TheRegistry();
-    Registry::Remembered& remembered = r.remembered[(reinterpret_cast<uintptr_t>(&type) >> 4) & 15];
+    Registry::Remembered& remembered =
+        r.remembered[(reinterpret_cast<uintptr_t>(&type) >> 4) % std::size(r.remembered)];
     if (remembered.type == &type) return &remembered;
     if (auto known = r.byTypeAddress.find(&type); known != r.byTypeAddress.end()) {
         remembered = known->second;

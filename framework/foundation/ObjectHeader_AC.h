@@ -18,7 +18,7 @@ inline CObjectHeader_AC ReadObjectHeader_AC(CStream_AC& stream) {
     header.fKey = ReadStreamValue_AC<UInt32>(stream);
     header.fSizePosition = stream.GetReadPosition();
     header.fSize = ReadStreamValue_AC<SInt32>(stream);
-    header.fName = stream.ReadString(kMaxNameRead);
+    stream.ReadString(kMaxNameRead, header.fName);
     stream.NoteRecordHeader(header.fSizePosition, header.fSize);
     return header;
 }

@@ -97,7 +97,12 @@ void CStream_AC::AddFilter(CDataFilter_AC* filter) {
 }
 
 SInt32 CStream_AC::BytesRemaining() {
-    auto* randomAccess = dynamic_cast<CRandomAccessStream_AC*>(this);
+    // A stream's class does not change once it is made: one cast answers for its life.
+    if (!fRandomAccessKnown) {
+        fRandomAccess = dynamic_cast<CRandomAccessStream_AC*>(this);
+        fRandomAccessKnown = true;
+    }
+    CRandomAccessStream_AC* randomAccess = fRandomAccess;
     if (!randomAccess) return -1;
     return std::max<SInt32>(randomAccess->GetSize() - randomAccess->GetPosition(), 0);
 }
@@ -155,14 +160,17 @@ void CStream_AC::WriteString(ConstStringPtr text) {
 }
 
 CStr255_AC CStream_AC::ReadString(SInt16 maximum) {
+    CStr255_AC result;
+    ReadString(maximum, result);
+    return result;
+}
+
+void CStream_AC::ReadString(SInt16 maximum, CStr255_AC& into) {
     UInt8 length = 0;
     ReadBytes(&length, 1);
     if (SInt32(length) + 1 > maximum) ThrowException_AC(paramErr, "string longer than the reader allows");
-    char characters[255];
-    if (length) ReadBytes(characters, length);
-    CStr255_AC result;
-    result.Assign(characters, length);
-    return result;
+    into.SetLength(length);
+    if (length) ReadBytes(into.Pascal() + 1, length);
 }
 
 void CStream_AC::WriteHandle(Handle h) {

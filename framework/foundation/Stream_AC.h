@@ -21,6 +21,7 @@
 #include "framework/foundation/StreamRep_AC.h"
 
 class TView;
+class CRandomAccessStream_AC;
 
 // Stream data that breaks the format's own rules: an object size that would move the reader
 // backwards or out of the stream, objects nested deeper than any real hierarchy, a class-ID
@@ -119,8 +120,9 @@ public:
     }
     // Fails with paramErr, before the characters are read, when length + 1 exceeds maximum.
     CStr255_AC ReadString(SInt16 maximum);
-    void WriteHandle(Handle h);  // a count and the bytes; nullptr is the count -1
-    Handle ReadHandle();         // the caller owns the handle; nullptr for a negative count
+    void ReadString(SInt16 maximum, CStr255_AC& into);  // the same into a string of the caller's
+    void WriteHandle(Handle h);                         // a count and the bytes; nullptr is the count -1
+    Handle ReadHandle();                                // the caller owns the handle; nullptr for a negative count
     void WriteWordAlign();
     void ReadWordAlign();
 
@@ -163,6 +165,9 @@ private:
     enum : UInt8 { kDirectUnknown, kDirectDecided } fDirectState = kDirectUnknown;
     CHandleBytes_AC* fDirectBytes = nullptr;  // the representation's, when the short way is open
     void DecideDirectBytes();
+
+    CRandomAccessStream_AC* fRandomAccess = nullptr;  // this, when it is one (decided at first need)
+    bool fRandomAccessKnown = false;
 
     SInt32 fReadDepth = 0;
     SInt64 fRereadBytes = 0;
@@ -247,7 +252,7 @@ T* ReadNewObject_AC(CStream_AC& stream, bool& found) {
         found = false;
         return nullptr;
     }
-    if (T* typed = dynamic_cast<T*>(object)) return typed;
+    if (T* typed = StreamableCast_AC<T>(object)) return typed;
     stream.DisposeOfLastReadObject();
     found = false;
     return nullptr;

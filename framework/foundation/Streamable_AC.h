@@ -3,6 +3,12 @@
 // on this interface, so the stream is only named here.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "framework/toolbox/MacTypes.h"
 
 class CStream_AC;
@@ -37,3 +43,42 @@ protected:
     MStreamable_AC(const MStreamable_AC&) = default;
     MStreamable_AC& operator=(const MStreamable_AC&) = default;
 };
+
+// An answer per class, remembered by the address of the class's type_info (one per class):
+// readers and writers ask the same few questions of every object they stream, and each
+// question's first answer for a class stands for all its objects. A small table indexed by the
+// address answers first; every answer is kept behind it, so a class is asked only once.
+template <class Answer, size_t Slots = 64>
+class CClassAnswers_AC {
+public:
+    template <class Ask>
+    Answer Get(const std::type_info& type, Ask&& ask) {
+        Slot& slot = fSlots[(reinterpret_cast<std::uintptr_t>(&type) >> 3) % Slots];
+        if (slot.type != &type) {
+            auto known = fAll.find(&type);
+            if (known == fAll.end()) known = fAll.emplace(&type, ask()).first;
+            slot = {&type, known->second};
+        }
+        return slot.answer;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Answer answer{};
+    };
+    Slot fSlots[Slots];
+    std::unordered_map<const std::type_info*, Answer> fAll;
+};
+
+// dynamic_cast<T*> of a streamed object, the answer for its class remembered. T has
+// MStreamable_AC as its one, non-virtual base, so the cast down is a static_cast once the class
+// is known to be a T.
+template <class T>
+T* StreamableCast_AC(MStreamable_AC* object) {
+    static_assert(std::is_base_of_v<MStreamable_AC, T>);
+    if (!object) return nullptr;
+    static CClassAnswers_AC<bool> isT;
+    return isT.Get(typeid(*object), [object] { return dynamic_cast<T*>(object) != nullptr; }) ? static_cast<T*>(object)
+                                                                                              : nullptr;
+}

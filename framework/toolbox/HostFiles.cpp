@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <new>
 #include <random>
+#include <set>
 
 #include "framework/toolbox/MacErrors.h"
 
@@ -21,6 +22,7 @@ namespace {
 HostFileStep pFaultStep = HostFileStep::CreateTemporary;
 int pFaultCountdown = 0;
 std::string pDeniedPath;
+std::set<std::string> pThrowawayPaths;
 
 bool WriteDenied(const std::string& path) {
     if (pDeniedPath.empty()) return false;
@@ -283,19 +285,22 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
         if (n < 0) return fail("cannot write", errno);
         done += size_t(n);
     }
-    if (FaultHits(HostFileStep::Flush)) return fail("cannot flush", EIO);
-    if (fsync(fd) != 0) return fail("cannot flush", errno);
+    const bool flush = !HostFileIsThrowaway(path) && !HostFileIsThrowaway(target);
+    if (flush && FaultHits(HostFileStep::Flush)) return fail("cannot flush", EIO);
+    if (flush && fsync(fd) != 0) return fail("cannot flush", errno);
     if (close(fd) != 0) {
         int error = errno;
         unlink(temporary.c_str());
         SetWhy(why, Describe("cannot write", target, error));
         return OSErrFromErrno(error);
     }
-    fSteps.push_back({target, temporary, {}, false, false, false});
+    fSteps.push_back({target, temporary, {}, false, false, false, flush});
     return noErr;
 }
 
-void HostFileBatch::StageRemoval(const std::string& path) { fSteps.push_back({path, {}, {}, true, false, false}); }
+void HostFileBatch::StageRemoval(const std::string& path) {
+    fSteps.push_back({path, {}, {}, true, false, false, !HostFileIsThrowaway(path)});
+}
 
 OSErr HostFileBatch::Commit(std::string* why) {
     // Renames with the injected fault; answers errno, 0 on success.
@@ -338,6 +343,7 @@ OSErr HostFileBatch::Commit(std::string* why) {
     std::vector<std::string> folders;
     for (Step& step : fSteps) {
         if (!step.backup.empty()) unlink(step.backup.c_str());
+        if (!step.flushed) continue;
         std::string folder = FolderOfPath(step.target);
         bool seen = false;
         for (const auto& f : folders) seen = seen || f == folder;
@@ -361,6 +367,15 @@ void HostFileBatch::RollBack() {
         step.done = false;
     }
 }
+
+void SetHostFileThrowaway(const std::string& path, bool throwaway) {
+    if (throwaway)
+        pThrowawayPaths.insert(path);
+    else
+        pThrowawayPaths.erase(path);
+}
+
+bool HostFileIsThrowaway(const std::string& path) { return pThrowawayPaths.count(path) != 0; }
 
 void InjectHostFileFaultForTesting(HostFileStep step, int occurrence) {
     pFaultStep = step;

@@ -71,11 +71,18 @@ private:
         bool removal = false;
         bool existed = false;
         bool done = false;
+        bool flushed = true;  // its folder is flushed after the renames
     };
     void RollBack();
 
     std::vector<Step> fSteps;
 };
+
+// A file nobody must find again after a crash (a scratch file, a temporary clipboard file: the next
+// start deletes those) is staged without flushing it or its folder to disk: the flushes are most of
+// what making and updating such a file costs. Its replacement stays atomic. Marked by full path.
+void SetHostFileThrowaway(const std::string& path, bool throwaway);
+bool HostFileIsThrowaway(const std::string& path);
 
 // Makes the n-th occurrence (1-based) of a step fail as if the host had refused it, so that tests
 // can prove that nothing is lost. n == 0 turns the fault off.

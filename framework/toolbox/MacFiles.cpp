@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "framework/toolbox/AppleDouble.h"
 #include "framework/toolbox/AppleSingle.h"
@@ -318,6 +319,53 @@ bool ReadDataForkResourceFileInfo(const std::string& path, MacFileInfo* info) {
     return true;
 }
 
+// Reads count bytes at offset of a resource fork; false when the fork holds fewer.
+using ForkRangeReader = std::function<bool(UInt64 offset, UInt64 count, std::vector<UInt8>* bytes)>;
+
+OSErr FindResourceHead(UInt64 forkSize, const ForkRangeReader& read, ResType type, ResID id, size_t maxBytes,
+                       std::vector<UInt8>* head, UInt32* size, std::string* why) {
+    auto damaged = [&](const std::string& what) {
+        SetWhy(why, "a damaged resource file: " + what);
+        return mapReadErr;
+    };
+    std::vector<UInt8> header;
+    if (forkSize == 0) return resNotFound;
+    if (!read(0, kResourceHeaderSize, &header)) return damaged("the fork is shorter than its header");
+    const UInt64 dataOffset = GetBigEndian32(header.data()), mapOffset = GetBigEndian32(header.data() + 4);
+    const UInt64 dataLength = GetBigEndian32(header.data() + 8), mapLength = GetBigEndian32(header.data() + 12);
+    if (dataOffset + dataLength > forkSize || mapOffset + mapLength > forkSize || mapLength < kMapHeaderSize + 2)
+        return damaged("the data or the map lie outside the fork");
+    std::vector<UInt8> map;
+    if (!read(mapOffset, mapLength, &map)) return damaged("the map lies outside the fork");
+    const UInt64 typeList = GetBigEndian16(map.data() + 24);
+    if (typeList < kMapHeaderSize || typeList + 2 > mapLength) return damaged("the type list lies outside the map");
+    const UInt64 types = (UInt64(GetBigEndian16(map.data() + typeList)) + 1) & 0xFFFF;
+    if (typeList + 2 + types * 8 > mapLength) return damaged("the type list runs past the map");
+    for (UInt64 t = 0; t < types; ++t) {
+        const UInt8* entry = map.data() + typeList + 2 + t * 8;
+        if (GetBigEndian32(entry) != type) continue;
+        const UInt64 references = UInt64(GetBigEndian16(entry + 4)) + 1;
+        const UInt64 first = typeList + GetBigEndian16(entry + 6);
+        if (first + references * 12 > mapLength) return damaged("a reference list runs past the map");
+        for (UInt64 r = 0; r < references; ++r) {
+            const UInt8* reference = map.data() + first + r * 12;
+            if (ResID(GetBigEndian16(reference)) != id) continue;
+            const UInt64 at = dataOffset + (GetBigEndian32(reference + 4) & 0xFFFFFF);
+            std::vector<UInt8> length;
+            if (at + 4 > dataOffset + dataLength || !read(at, 4, &length))
+                return damaged("a resource lies outside the data");
+            const UInt64 count = GetBigEndian32(length.data());
+            if (at + 4 + count > dataOffset + dataLength) return damaged("a resource runs past the data");
+            if (!read(at + 4, std::min<UInt64>(count, maxBytes), head))
+                return damaged("a resource lies outside the fork");
+            *size = UInt32(count);
+            return noErr;
+        }
+        return resNotFound;
+    }
+    return resNotFound;
+}
+
 }  // namespace
 
 bool LooksLikeResourceFork(const UInt8* bytes, size_t size) {
@@ -403,4 +451,30 @@ OSErr UpdateMacFile(const std::string& path, const MacFileImage& image, UInt32 p
     }
     merged.form = after;
     return CommitImage(path, merged, after, writeMain, writeSidecar, why);
+}
+
+OSErr ReadResourceHead(const std::string& path, ResType type, ResID id, size_t maxBytes, std::vector<UInt8>* head,
+                       UInt32* size, std::string* why) {
+    head->clear();
+    *size = 0;
+    MacFileInfo info;
+    if (ReadDataForkResourceFileInfo(path, &info)) {
+        OSErr readError = noErr;
+        auto read = [&](UInt64 offset, UInt64 count, std::vector<UInt8>* bytes) {
+            if (count > UInt64(info.rsrcForkSize)) return false;
+            readError = ReadFileRange(path, offset, size_t(count), bytes, why);
+            return readError == noErr && bytes->size() == count;
+        };
+        const OSErr err = FindResourceHead(UInt64(info.rsrcForkSize), read, type, id, maxBytes, head, size, why);
+        return readError != noErr ? readError : err;
+    }
+    MacFileImage image;
+    if (OSErr err = ReadMacFileResources(path, &image, why); err != noErr) return err;
+    const std::vector<UInt8>& fork = image.rsrcFork;
+    auto read = [&](UInt64 offset, UInt64 count, std::vector<UInt8>* bytes) {
+        if (offset > fork.size() || count > fork.size() - offset) return false;
+        bytes->assign(fork.begin() + std::ptrdiff_t(offset), fork.begin() + std::ptrdiff_t(offset + count));
+        return true;
+    };
+    return FindResourceHead(fork.size(), read, type, id, maxBytes, head, size, why);
 }

@@ -124,6 +124,16 @@ inline bool LooksLikeResourceFork(const std::vector<UInt8>& bytes) {
     return LooksLikeResourceFork(bytes.data(), bytes.size());
 }
 
+// The first maxBytes (or fewer) of one resource of the file's resource fork, and its whole size,
+// for a look at a resource before the file is opened: where the fork is the file itself (a
+// data-fork resource file, the usual document) only the fork's header, its map and those bytes
+// are read; another form's resource fork is read as ReadMacFileResources reads it. Only the map
+// entries on the way to the resource are checked, never the whole fork (OpenResFile judges the
+// file). noErr; resNotFound without such a resource or without resources; mapReadErr with *why
+// for an entry that points outside its map or data; the errors of reading the file.
+OSErr ReadResourceHead(const std::string& path, ResType type, ResID id, size_t maxBytes, std::vector<UInt8>* head,
+                       UInt32* size, std::string* why = nullptr);
+
 // "folder/._name" for "folder/name".
 std::string SidecarPath(const std::string& path);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
@@ -45,13 +47,15 @@ void TAdornerList::ReadFrom(CStream_AC& stream) {
     RemoveAll();
 
     SInt32 count = ReadStreamValue_AC<SInt32>(stream);
+    // Room for the entries at once, as far as a real list goes: the count is the file's.
+    ReserveEntries(std::clamp<SInt32>(count, 0, 16));
     CReadingObject reading(kReadingAdorners);
     for (SInt32 i = 0; i < count; ++i) {
         SInt8 priority = ReadStreamValue_AC<SInt8>(stream);
         bool found = false;
         MStreamable_AC* object = stream.ReadStreamObject(found);
         bool made = stream.LastReadMadeObject();
-        auto* adorner = dynamic_cast<TAdorner*>(object);
+        auto* adorner = StreamableCast_AC<TAdorner>(object);
         if (!adorner) {
             // Every entry must be an adorner; what the record made for it goes first.
             if (made) stream.DisposeOfLastReadObject();

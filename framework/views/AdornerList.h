@@ -42,6 +42,7 @@ public:
     void RemoveAll();
 
     SInt32 GetSize() const { return SInt32(fEntries.size()); }
+    void ReserveEntries(SInt32 count) { fEntries.reserve(size_t(count)); }
     const AdornerElement& At(SInt32 index) const { return fEntries[size_t(index)]; }  // 0-based
     const std::vector<AdornerElement>& Entries() const { return fEntries; }
 

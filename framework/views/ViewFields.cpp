@@ -125,13 +125,13 @@ void TView::ReadFields(CStream_AC* stream) {
     bool found = false;
     {
         CReadingObject reading(kReadingDrawingEnvironment);
-        auto* environment = dynamic_cast<TDrawingEnvironment*>(stream->ReadStreamObject(found));
+        auto* environment = StreamableCast_AC<TDrawingEnvironment>(stream->ReadStreamObject(found));
         if (!environment && stream->LastReadMadeObject()) stream->DisposeOfLastReadObject();
         SetDrawingEnvironment(environment);
     }
 
     RemoveAllAdorners();
-    auto* adornerList = dynamic_cast<TAdornerList*>(stream->ReadStreamObject(found));
+    auto* adornerList = StreamableCast_AC<TAdornerList>(stream->ReadStreamObject(found));
     if (!adornerList && stream->LastReadMadeObject()) stream->DisposeOfLastReadObject();
     SetAdornerList(adornerList);
 

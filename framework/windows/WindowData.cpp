@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
@@ -34,6 +35,8 @@ const FlagBit kFlagBits[] = {
     {kWindowGeneratesActivates, &CWindowFlags::fGeneratesActivates},
 };
 
+int pWindowFaultCountdown = 0;
+
 // A hostile location and size must not overflow when the bounds are worked out.
 SInt32 Clamped(SInt64 value) { return SInt32(std::clamp<SInt64>(value, INT32_MIN, INT32_MAX)); }
 
@@ -52,7 +55,11 @@ CWindowFlags CWindowFlags::Unpack(UInt16 word) {
     return flags;
 }
 
+void InjectWindowCreationFaultForTesting(int occurrence) { pWindowFaultCountdown = occurrence; }
+
 void TWindow::CreateToolboxWindow() {
+    if (pWindowFaultCountdown > 0 && --pWindowFaultCountdown == 0)
+        ThrowException_AC(memFullErr, "no memory for the window");
     auto window = std::make_unique<CToolboxWindowData>();
     window->fProcID = fProcID;
     window->fHasGoAway = fWindowFlags.fHasCloseBox;

@@ -63,3 +63,7 @@ struct CToolboxWindowData {
     bool fHasGoAway = false;
     bool fVisible = false;
 };
+
+// Makes the n-th toolbox window made from now (1-based) fail as the window manager fails without
+// memory, so that tests can prove a caller keeps its window whole. n == 0 turns the fault off.
+void InjectWindowCreationFaultForTesting(int occurrence);

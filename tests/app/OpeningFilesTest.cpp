@@ -170,6 +170,31 @@ TEST_F(OpeningFilesTest, TheSourceControlDialogDecidesHowTheFileOpens) {
     }
 }
 
+// The record is found in every form a file keeps its resources in, the usual data-fork document
+// among them (looked at without reading it whole), and 'MDRO' writes it back in that form.
+TEST_F(OpeningFilesTest, EveryFormOfFileIsAskedAboutAndMadeModifiable) {
+    for (ForkContainer form :
+         {ForkContainer::DataFork, ForkContainer::AppleDouble, ForkContainer::MacBinary, ForkContainer::AppleSingle}) {
+        const std::string name = std::string("Checked In ") + ForkContainerName(form);
+        SCOPED_TRACE(name);
+        const std::string path = MakeFile(name, CKID(4, 0, 0), form);
+        fAnswers = {{name, 'MDRO'}};
+        fDialogTexts.clear();
+        std::vector<TProtoDocument*> opened = OpenFiles({path});
+        EXPECT_EQ(fDialogTexts.size(), 1u);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_FALSE(opened[0]->IsReadOnly());
+        std::vector<UInt8> expected = CKID(4, 0, 1);
+        PutBigEndian32(expected.data(), TProtoApplication::CalcCKIDCheckSum(expected.data(), expected.size()));
+        EXPECT_EQ(CKIDOf(path), expected);
+        ForkContainer after = ForkContainer::Empty;
+        ASSERT_EQ(DetectMacFileForm(path, &after), noErr);
+        EXPECT_EQ(after, form);
+        opened[0]->Close();
+        fDriver->RunUntilIdle();
+    }
+}
+
 // Records that are not checked-in version 4 records, and records too short to hold their fields,
 // open the file without asking and leave it as it was.
 TEST_F(OpeningFilesTest, OtherRecordsOpenWithoutAsking) {

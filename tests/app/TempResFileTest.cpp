@@ -101,6 +101,30 @@ TEST(TempResFile, AFailedDeleteIsRaisedByDeleteNotByTheDestructor) {
     fs::remove_all(path);
 }
 
+// A temporary file is thrown away, never read back after a crash: making, writing and deleting one
+// waits for no flush to disk (an injected flush failure is never reached), while an ordinary file
+// made in the same folder still is flushed (and fails with it).
+TEST(TempResFile, ItsWritesAreNotFlushedToDiskWhileADocumentsAre) {
+    ScopedTemporaryItems temporary;
+    InjectHostFileFaultForTesting(HostFileStep::Flush, 1);
+    auto file = CTempResFile::Create(temporary.Path(), kPrefix, kScratchFileType, kScratchCreator);
+    {
+        CSaveResFile_AC saved(file->GetRefNum());
+        Handle h = NewHandle(4);
+        AddResource(h, 'TEST', 128, CStr255_AC("x").Pascal());
+        ASSERT_EQ(ResError(), noErr);
+        UpdateResFile(file->GetRefNum());
+        EXPECT_EQ(ResError(), noErr);
+    }
+    file->Delete();
+    EXPECT_TRUE(HostFileFaultPendingForTesting());
+
+    CreateResFile(temporary.Path() + "/Document", ForkContainer::AppleDouble);
+    EXPECT_NE(ResError(), noErr);
+    EXPECT_FALSE(HostFileFaultPendingForTesting());
+    InjectHostFileFaultForTesting(HostFileStep::Flush, 0);
+}
+
 struct NameCase {
     const char* name;
     bool matches;

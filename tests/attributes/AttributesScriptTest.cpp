@@ -3,34 +3,22 @@
 // values into the view panel and applies them; the saved file holds them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+#include "tests/attributes/ScriptRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace {
 
+using namespace attributes_test;
 namespace fs = std::filesystem;
-
-// The command's exit status and what it wrote.
-std::pair<int, std::string> RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {-1, output};
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 TEST(AttributesScript, TypedLocationSizeIdentifierAndPenReachTheSavedFile) {
     files_test::TempFolder folder;
@@ -58,9 +46,7 @@ TEST(AttributesScript, TypedLocationSizeIdentifierAndPenReachTheSavedFile) {
                              "wait-idle\n"
                              "quit\n";
     const std::string bin = VANTIX_BINARY_DIR;
-    const auto [status, output] =
-        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
-                   "/vantix' --headless --script '" + script + "' '" + file + "'");
+    const auto [status, output] = RunProgram(folder, script, file);
     ASSERT_EQ(status, 0) << output;
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 1010");
     ASSERT_EQ(dumped, 0) << rez;
@@ -107,8 +93,11 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
               "menu 6004\nwait-idle\n"
               "click @cncl\nmenu 6001\nwait-idle\n"
               "click @MBDB\n"
-              "pick @PCHO 2\n"  // mCancelHit
+              "pick @PCHO 2\n"       // mCancelHit
+              "click @vbar+0+150\n"  // a page down, to the text style
+              "pick @TSTP 1\n"       // the document's first style, 'TxSt' 131
               "key enter\nwait-idle\n"
+              "click @vbar+0-150\n"  // and a page up again
               // The scroller is covered by its list: its row in the hierarchy window selects it.
               "menu 6002\nwait-idle\n"
               "click 280 174\n"
@@ -124,9 +113,7 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
     const std::string scriptFile = folder.Path() + "/script.txt";
     std::ofstream(scriptFile) << script;
     const std::string bin = VANTIX_BINARY_DIR;
-    const auto [status, output] =
-        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
-                   "/vantix' --headless --script '" + scriptFile + "' '" + file + "'");
+    const auto [status, output] = RunProgram(folder, scriptFile, file);
     ASSERT_EQ(status, 0) << output;
     EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
@@ -144,7 +131,7 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
     EXPECT_NE(cancel.find("{ 224, 256 }, { 28, 76 }"), std::string::npos) << cancel;
     EXPECT_NE(cancel.find("{ 3, 3 }"), std::string::npos) << cancel;
     EXPECT_NE(cancel.find("'rrct'"), std::string::npos) << cancel;
-    EXPECT_NE(cancel.find("mCancelHit, notHilited, notDimmed, notSizeable, { 4, 4, 4, 4 }"), std::string::npos)
+    EXPECT_NE(cancel.find("mCancelHit, notHilited, notDimmed, notSizeable, { 4, 4, 4, 4 }, 131,"), std::string::npos)
         << cancel;
     // The new horizontal bar, named after the scroller, which names it in turn.
     EXPECT_NE(view("'scrh'").find("h, 0, 0, 0"), std::string::npos) << rez;
@@ -194,9 +181,7 @@ TEST(AttributesScript, TheWindowPanelTurnsAWindowFloatingInTheSavedFile) {
                "quit\n";
     }
     const std::string bin = VANTIX_BINARY_DIR;
-    const auto [status, output] =
-        RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
-                   "/vantix' --headless --script '" + script + "' '" + file + "'");
+    const auto [status, output] = RunProgram(folder, script, file);
     ASSERT_EQ(status, 0) << output;
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
     ASSERT_EQ(dumped, 0) << rez;

@@ -408,6 +408,52 @@ TEST_F(AttributesWindowTest, TheProtoViewShowsThePanelOfTheProtoWindow) {
     EXPECT_EQ(Field<TEditText>('Trgt').GetText(), "pwin");
 }
 
+// The same click on the worksheet of a 2.0 'view' resource (read from the 'View' of its ID, which
+// the file keeps beside it): its proto view shows the 2.0 window panel filled from the proto
+// window, and Enter beeps and writes nothing into the window.
+TEST_F(AttributesWindowTest, TheProtoViewOfATwoOhResourceShowsTheTwoOhWindowPanelAndAppliesNothing) {
+    const std::vector<UInt8> image = ImageOf(*EditedWindow());
+    OpenWith({{'View', 130, "New", image}, {kOldViewResourceType, 130, "Old", image}});
+    fManager = Manager(*fDocument, kOldViewResourceType, 130);
+    ASSERT_NE(fManager, nullptr);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+    ASSERT_NE(fWorksheet, nullptr);
+    TWindow* proto = fManager->GetProtoWindow();
+    ASSERT_NE(proto, nullptr);
+    proto->SetTargetID('targ');
+    const SInt16 procID = proto->GetProcID();
+    ClickView('butA');
+    ASSERT_TRUE(fDriver->ClickAt("@ZVQV+153+103"));
+    fDriver->RunUntilIdle();
+    ASSERT_TRUE(fManager->IsViewSelected(fManager->GetProtoView()));
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Attributes(), nullptr);
+    TWindowBlock* panel = nullptr;
+    for (SInt32 i = 0; i < Stack().CountSubViews(); ++i)
+        if (auto* shown = dynamic_cast<TWindowBlock*>(Stack().GetSubView(i)); shown && shown->IsShown()) panel = shown;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(dynamic_cast<TWindowBlockThree*>(panel), nullptr) << "the 2.0 form";
+    EXPECT_EQ(Field<TEditText>('Trgt').GetText(), "targ");
+    EXPECT_EQ(Field<TNumberText>('prID').GetValue(), procID);
+    EXPECT_TRUE(Field<TButton>(kApplyButtonID).IsDimmed());
+
+    TView* target = Attributes()->SearchSubView('Trgt');
+    ASSERT_NE(target, nullptr);
+    if (auto* scroller = dynamic_cast<TScroller*>(Stack().GetSuperView())) {
+        scroller->RevealViewRect(target, CLongRect_AC(CLongPoint_AC(), target->GetSize()), true);
+        fDriver->RunUntilIdle();
+    }
+    const UInt32 beeps = fAlerts.Beeps();
+    TypeInto('Trgt', "pwin");
+    PressEnter();
+    EXPECT_GT(fAlerts.Beeps(), beeps);
+    EXPECT_EQ(fManager->GetProtoWindow()->GetTargetID(), IdentifierType('targ'));
+    EXPECT_EQ(fManager->GetProtoWindow()->GetProcID(), procID);
+}
+
 // The measure window, open beside the panels, shows the frame an apply gave the view.
 TEST_F(AttributesWindowTest, AnApplyThatMovesOrResizesTheViewShowsInTheMeasureWindow) {
     OpenDocument();

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Prefs.h"
+#include "app/ProtoApplication.h"
+#include "app/ProtoView.h"
 #include "app/SymbolTable_VX.h"
 #include "app/VBCManager.h"
 #include "attributes/LabelCluster.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/DateTime_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/views/DateTimeControls.h"
 #include "framework/views/EditText.h"
@@ -274,6 +278,44 @@ TEST_F(LabelClusterPanel, SetNewLabelAndSetDataCases) {
         if (c.text) { EXPECT_EQ(Label(), c.wantLabel); }
         EXPECT_EQ(Items('PNDX').size(), c.wantItems);
         EXPECT_EQ(Current('PNDX'), c.wantCurrent ? c.wantCurrent : SInt16(c.wantItems));
+    }
+}
+
+// A list ID typed and left with Tab: the item popup lists a shared style file's list (only the
+// strings its data holds), never a list of the document that no shared file holds.
+TEST_F(LabelClusterPanel, TheItemPopupListsTheSharedFilesListsAndNoOtherFilesOnes) {
+    MakeFile("Shared Styles", {{'STR#', 310, "Shared labels", StrList(2, {"Shared", "Label"})},
+                               {'STR#', 311, "Short", StrList(4000, {"Only"})}});
+    CPrefs* prefs = App().GetPrefs();
+    ASSERT_NE(prefs, nullptr);
+    tVXFileSpec file;
+    file.path = fFiles.Path() + "/Shared Styles";
+    prefs->fSharedStyleFiles = {file};
+    prefs->OpenPrefsFiles();
+    CScopeExit_AC closeShared([&] {
+        prefs->ClosePrefsFiles();
+        prefs->fSharedStyleFiles.clear();
+    });
+    Open();
+    const std::vector<std::string> noList = Items('PNDX');
+    ASSERT_FALSE(noList.empty());
+    const struct {
+        const char* what;
+        const char* listID;
+        std::vector<std::string> listed;  // above the line and the last item
+    } kCases[] = {
+        {"a shared list", "310", {"Shared", "Label"}},
+        {"a shared list whose count runs past its data", "311", {"Only"}},
+        {"the document's list of another resource", "300", {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TypeInto('STID', c.listID);
+        PressKey(kCharTab, kKeyTab);
+        std::vector<std::string> expected = c.listed;
+        if (!expected.empty()) expected.push_back("-");
+        expected.push_back(noList.back());
+        EXPECT_EQ(Items('PNDX'), expected);
     }
 }
 

@@ -66,8 +66,8 @@ TEST_F(PanelContract, EveryBlocksRowsAreItsLayoutsControls) {
             ++checked;
         }
     }
-    // 1201 to 1219, 1221 to 1223 and their 3.0 forms.
-    EXPECT_EQ(checked, 44u);
+    // 1201 to 1219, 1221 to 1223 and their 3.0 forms; the helpers' 3104, 3106 to 3116 and 3120.
+    EXPECT_EQ(checked, 57u);
 }
 
 // Once its class exists, a layout that names it must hold it: a root or control built as its

@@ -19,6 +19,7 @@
 #include "attributes/WindowBlocks.h"
 #include "editor/WorksheetWindow.h"
 #include "framework/application/TestDriver.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/KeyCodes.h"
@@ -35,6 +36,7 @@
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/SubViewLookup.h"
+#include "framework/windows/WindowData.h"
 #include "framework/windows/WindowManager.h"
 #include "streams/ObjectDictionary.h"
 #include "framework/views/ViewServer.h"
@@ -429,6 +431,27 @@ TEST_F(WindowBlockTest, AppliedProcIDsMakeTheSystemWindowAgainOnlyWhenTheyCan) {
     ASSERT_NE(Proto()->GetToolboxWindow(), nullptr);
     EXPECT_EQ(Proto()->GetToolboxWindow()->fProcID, 8);
     EXPECT_FALSE(Proto()->GetWindowFlags().fDisposeOnFree);
+}
+
+// The window manager failing to make the new window: the old proc ID and a system window of it
+// come back, the panel shows the old ID, and an alert says why.
+TEST_F(WindowBlockTest, AWindowThatCannotBeMadeKeepsTheOldProcIDAndSaysWhy) {
+    OpenWindow(0);
+    OpenPanel();
+    CScopeExit_AC noFault([] { InjectWindowCreationFaultForTesting(0); });
+    Type('prID', "8");
+    InjectWindowCreationFaultForTesting(1);
+    PressEnter();
+    EXPECT_EQ(Proto()->GetProcID(), 0);
+    ASSERT_NE(Proto()->GetToolboxWindow(), nullptr) << "a system window made again";
+    EXPECT_EQ(Proto()->GetToolboxWindow()->fProcID, 0);
+    EXPECT_EQ(ShownProcID(), 0);
+    EXPECT_TRUE(Warned("cannot be made with definition ID 8"));
+    // Without the fault the same apply goes through.
+    Type('prID', "8");
+    PressEnter();
+    EXPECT_EQ(Proto()->GetProcID(), 8);
+    EXPECT_EQ(Proto()->GetToolboxWindow()->fProcID, 8);
 }
 
 TEST_F(WindowBlockTest, ACustomDefinitionInTheScratchFileIsChosenFromThePopupAndApplied) {

@@ -14,6 +14,7 @@
 #include "tests/rez/RezTestSupport.h"
 #include "viewclasses/LocationRelativeView.h"
 #include "viewclasses/ViewHelperBlocks.h"
+#include "attributes/HelperBlocks.h"
 #include "viewclasses/ViewHelpers.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/ViewHelperBlocks.h"
+#include "attributes/HelperBlocks.h"
 #include "viewclasses/ViewHelpers.h"
 
 namespace {

@@ -9,10 +9,12 @@
 #include <fstream>
 #include <functional>
 
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/ResourceFork.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 using namespace files_test;
@@ -707,4 +709,81 @@ TEST(MacFiles, APlainFileWritesBackAsItWas) {
     WriteBytes(folder / "._notes", ReadBytes(ContainersDir() + "/appledouble/._testfile"));
     ASSERT_EQ(WriteMacFile(folder / "notes", image), noErr);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"notes"});
+}
+
+// One resource looked at before its file opens: it must agree with the whole fork, parsed, in
+// every form, and a data-fork file whose entries on the way to it point elsewhere than its map
+// and data must be an error, never a read outside them.
+TEST(MacFiles, OneResourceIsReadAsTheWholeForkHoldsIt) {
+    const char* files[] = {"shared:testfile.rsrc", "appledouble/testfile", "testfile.bin", "testfile.as",
+                           "shared:unicode.textClipping.rsrc"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        MacFileImage image;
+        ASSERT_EQ(ReadMacFile(FixturePath(file), &image), noErr);
+        ResourceForkMap map;
+        ASSERT_EQ(ParseResourceFork(image.rsrcFork, &map), noErr);
+        ASSERT_FALSE(map.types.empty());
+        for (const ResourceForkType& type : map.types) {
+            for (const ResourceForkEntry& entry : type.resources) {
+                SCOPED_TRACE(ResourceTypeText(type.type) + " " + std::to_string(entry.id));
+                std::vector<UInt8> head;
+                UInt32 size = 0;
+                ASSERT_EQ(ReadResourceHead(FixturePath(file), type.type, entry.id, 6, &head, &size), noErr);
+                EXPECT_EQ(size, entry.data.size());
+                EXPECT_EQ(head, std::vector<UInt8>(entry.data.begin(),
+                                                   entry.data.begin() + std::min<size_t>(6, entry.data.size())));
+            }
+        }
+        std::vector<UInt8> head;
+        UInt32 size = 0;
+        EXPECT_EQ(ReadResourceHead(FixturePath(file), map.types[0].type, 32000, 6, &head, &size), resNotFound);
+        EXPECT_EQ(ReadResourceHead(FixturePath(file), 'none', 128, 6, &head, &size), resNotFound);
+    }
+    std::vector<UInt8> head;
+    UInt32 size = 0;
+    EXPECT_EQ(ReadResourceHead(FixturePath("shared:empty.rsrc"), 'ckid', 128, 6, &head, &size), resNotFound);
+}
+
+TEST(MacFiles, OneResourceOfADamagedForkIsAnError) {
+    // A fork of one record: header and data from 0, the map at its end with one type of one
+    // reference (map header 28, type list 2 + 8, reference 12, no names).
+    const std::vector<UInt8> record = {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0x11, 0x22};
+    ResourceForkMap map;
+    map.types.push_back({'ckid', {ResourceForkEntry{128, 0, false, {}, record}}});
+    std::vector<UInt8> fork;
+    ASSERT_EQ(WriteResourceFork(map, &fork), noErr);
+    const size_t mapAt = GetBigEndian32(fork.data() + 4);
+    const size_t typeList = mapAt + 28, reference = typeList + 10;
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<UInt8>&)> change;
+        OSErr expected;
+    };
+    const Case cases[] = {
+        {"whole", [](std::vector<UInt8>&) {}, noErr},
+        {"type count past the map", [&](std::vector<UInt8>& b) { b[typeList] = 0x40; }, mapReadErr},
+        {"reference list past the map", [&](std::vector<UInt8>& b) { b[typeList + 8] = 0x7F; }, mapReadErr},
+        {"reference count past the map", [&](std::vector<UInt8>& b) { b[typeList + 6] = 0x30; }, mapReadErr},
+        {"data offset past the data", [&](std::vector<UInt8>& b) { b[reference + 5] = 0x7F; }, mapReadErr},
+        {"length past the data", [](std::vector<UInt8>& b) { b[256] = 0x7F; }, mapReadErr},
+        {"another ID", [&](std::vector<UInt8>& b) { b[reference + 1] = 129; }, resNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::vector<UInt8> bytes = fork;
+        c.change(bytes);
+        const std::string path = folder / "file";
+        WriteBytes(path, bytes);
+        std::vector<UInt8> head;
+        UInt32 size = 0;
+        std::string why;
+        EXPECT_EQ(ReadResourceHead(path, 'ckid', 128, 64, &head, &size, &why), c.expected);
+        if (c.expected == noErr) {
+            EXPECT_EQ(head, record);
+            EXPECT_EQ(size, record.size());
+        }
+        if (c.expected == mapReadErr) { EXPECT_NE(why, ""); }
+    }
 }

@@ -26,7 +26,7 @@
 #include "framework/windows/Window.h"
 #include "tests/app/AppTestSupport.h"
 #include "viewclasses/IconButton_VX.h"
-#include "viewclasses/R13Blocks.h"
+#include "attributes/R13Blocks.h"
 #include "viewclasses/TabbedView_VX.h"
 #include "viewclasses/ViewHelper.h"
 #include "viewclasses/ViewTwins.h"

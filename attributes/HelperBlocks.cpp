@@ -1,0 +1,127 @@
+#include "attributes/HelperBlocks.h"
+
+#include <cstring>
+#include <string>
+
+#include "attributes/R13Blocks.h"
+#include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/views/Cluster.h"
+#include "framework/views/EditText.h"
+#include "framework/views/SubViewLookup.h"
+#include "framework/views/TargetBorderView.h"
+#include "viewclasses/Icon_VX.h"
+#include "viewclasses/LocationRelativeView.h"
+#include "viewclasses/ViewHelperBlocks.h"
+
+// --- TNoViewDataBlock ---
+
+std::unique_ptr<TNoViewDataBlock> TNoViewDataBlock::Clone() const { return CloneBlock(*this); }
+
+void TNoViewDataBlock::SetTextFields(TView* panel, const CStr255_AC& name) { SetNoFieldsTexts(panel, name); }
+
+void TNoViewDataBlock::AdjustWidth(TView* text, const CStr255_AC& string) { WidenToText(text, string); }
+
+// --- TRsrcIDBlock ---
+
+void TRsrcIDBlock::SetRsrcIDValue(SInt16 id, bool redraw) {
+    NeedSubViewAs<TNumberText>(this, 'RSID').SetValue(id, redraw);
+}
+
+SInt16 TRsrcIDBlock::GetRsrcIDValue() const { return SInt16(NeedSubViewAs<TNumberText>(this, 'RSID').GetValue()); }
+
+// --- TSmallIconBlock ---
+
+std::unique_ptr<TSmallIconBlock> TSmallIconBlock::Clone() const { return CloneBlock(*this); }
+
+void TSmallIconBlock::HandleDataExtraction(TView* view) {
+    SetRsrcIDValue(PanelView<TSmallIcon_VX>(view).GetIconRsrcID(), true);
+}
+
+void TSmallIconBlock::HandleDataChange(TView* view) {
+    auto& icon = PanelView<TSmallIcon_VX>(view);
+    const SInt16 id = GetRsrcIDValue();
+    if (id != kNoResource) icon.SetSmallIcon(id, true);
+}
+
+// --- TTargetBorderViewBlock ---
+
+std::unique_ptr<TTargetBorderViewBlock> TTargetBorderViewBlock::Clone() const { return CloneBlock(*this); }
+
+void TTargetBorderViewBlock::HandleDataExtraction(TView* view) {
+    ShowIdentifier(this, 'TGID', PanelView<TTargetBorderView>(view).GetTargetID());
+}
+
+void TTargetBorderViewBlock::HandleDataChange(TView* view) {
+    ApplyIdentifier(this, 'TGID', PanelView<TTargetBorderView>(view), &TTargetBorderView::GetTargetID,
+                    &TTargetBorderView::SetTargetID);
+}
+
+// --- TLocationRelativeViewBlock ---
+
+namespace {
+
+constexpr IdentifierType kChoiceCluster = 'clus';
+constexpr IdentifierType kHorizontallyOnly = 'radh';
+constexpr IdentifierType kVerticallyOnly = 'radv';
+constexpr IdentifierType kBothWays = 'radb';
+
+}  // namespace
+
+void TLocationRelativeViewBlock::HandleDataExtraction(TView* view) {
+    auto& relative = PanelView<TLocationRelativeView>(view);
+    auto& choices = NeedSubViewAs<TCluster>(this, kChoiceCluster);
+    IdentifierType choice = kVerticallyOnly;
+    if (relative.MovesHorizontally() && relative.MovesVertically())
+        choice = kBothWays;
+    else if (relative.MovesHorizontally())
+        choice = kHorizontallyOnly;
+    choices.SetCurrentChoice(choice, true);
+}
+
+void TLocationRelativeViewBlock::HandleDataChange(TView* view) {
+    auto& relative = PanelView<TLocationRelativeView>(view);
+    const IdentifierType choice = NeedSubViewAs<TCluster>(this, kChoiceCluster).GetCurrentChoice();
+    relative.SetMoves(choice == kHorizontallyOnly || choice == kBothWays,
+                      choice == kVerticallyOnly || choice == kBothWays);
+}
+
+// --- Registration ---
+
+namespace {
+
+template <class Block>
+void Register(const char* className) {
+    CClassRegistration_AC::RegisterClass_AC<Block>(className);
+}
+
+const struct {
+    const char* className;
+    void (*registerAs)(const char*);
+} kHelperPanels[] = {
+    {"TLocationRelativeViewBlock", Register<TLocationRelativeViewBlock>},
+    {"TSmallIconBlock", Register<TSmallIconBlock>},
+    {"TTargetBorderViewBlock", Register<TTargetBorderViewBlock>},
+    {"TNoViewDataBlock", Register<TNoViewDataBlock>},
+    {"TPrimaryClusterBlock", Register<TPrimaryClusterBlock>},
+    {"TIconButtonBlock", Register<TIconButtonBlock>},
+    {"TIconCheckBoxBlock", Register<TIconCheckBoxBlock>},
+    {"TIconPopupBlock", Register<TIconPopupBlock>},
+    {"TIconRadioBlock", Register<TIconRadioBlock>},
+    {"TDisclosureTriangleBlock", Register<TDisclosureTriangleBlock>},
+    {"TProgressIndicatorBlock", Register<TProgressIndicatorBlock>},
+    {"TTabbedViewBlock", Register<TTabbedViewBlock>},
+    {"TUpDownControlBlock", Register<TUpDownControlBlock>},
+    {"TTimeControlBlock", Register<TTimeControlBlock>},
+    {"TDateControlBlock", Register<TDateControlBlock>},
+    {"TSliderBlock", Register<TSliderBlock>},
+    {"TIconPushButtonBlock", Register<TIconPushButtonBlock>},
+};
+
+}  // namespace
+
+void RegisterHelperPanelClass(const char* className) {
+    for (const auto& panel : kHelperPanels)
+        if (std::strcmp(panel.className, className) == 0) return panel.registerAs(className);
+    ThrowException_AC(paramErr, std::string("no panel class ") + className);
+}

@@ -1,0 +1,33 @@
+// Running the program itself, headless, on a script, as the attributes tests drive it the way a
+// user does: on a file in a temporary folder that is also its temporary and preferences folder.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <utility>
+
+#include "tests/framework/toolbox/FilesTestSupport.h"
+
+namespace attributes_test {
+
+// The command's exit status and what it wrote.
+inline std::pair<int, std::string> RunCommand(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return {-1, output};
+    std::array<char, 256> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// The program run on the script file and the file.
+inline std::pair<int, std::string> RunProgram(const files_test::TempFolder& folder, const std::string& script,
+                                              const std::string& file) {
+    return RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" +
+                      VANTIX_BINARY_DIR + "/vantix' --headless --script '" + script + "' '" + file + "'");
+}
+
+}  // namespace attributes_test
