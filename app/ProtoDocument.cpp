@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "app/EditorGlobals.h"
@@ -367,6 +368,10 @@ void TProtoDocument::ReleaseManagersResources() {
 void TProtoDocument::GetManagersResources() {
     if (!fResourcesReleased) return;
     fResourcesReleased = false;
+    // The views find the document's own resources (the scratch file's, the file's below it), as
+    // when they were read, whatever file the save left current.
+    std::optional<CSaveResFile_AC> documentFiles;
+    if (const SInt16 scratch = GetScratchRefNum(); scratch > 0) documentFiles.emplace(scratch);
     for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i) fViewList->At(i)->GetResources();
 }
 

@@ -12,6 +12,7 @@
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
+#include "attributes/RsrcBlocks.h"
 #include "attributes/R13Blocks.h"
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
@@ -96,6 +97,13 @@ constexpr UnitClass kUnitClasses[] = {
     Panel<TScrollBarBlockThree>("TScrollBarBlockThree"),
     Panel<TWindowBlock>("TWindowBlock"),
     Panel<TWindowBlockThree>("TWindowBlockThree"),
+    Panel<TIconBlock>("TIconBlock"),
+    Panel<TPatternBlock>("TPatternBlock"),
+    Panel<TPictureBlock>("TPictureBlock"),
+    Panel<TPopupBlock>("TPopupBlock"),
+    Panel<TPopupBlockThree>("TPopupBlockThree"),
+    Panel<TRadioBlock>("TRadioBlock"),
+    Panel<TRadioBlockThree>("TRadioBlockThree"),
     // The newer building blocks' panels, which their view helpers show and their unit registers.
     RowsOnly<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
     RowsOnly<TIconButtonBlock>("TIconButtonBlock"),

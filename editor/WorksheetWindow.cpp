@@ -68,6 +68,11 @@ void RaiseChangeCount(CVBCManager& manager) {
 
 // ---- TWorksheetWindow ---------------------------------------------------------------------------
 
+SInt16 TWorksheetWindow::GetDrawingResFile() const {
+    const auto* document = dynamic_cast<const TProtoDocument*>(GetDocument());
+    return document ? document->GetScratchRefNum() : SInt16(0);
+}
+
 void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) {
     IDisplayWindow(manager, kWorksheetWindowKind);
     const bool hasWindow = manager && manager->GetProtoWindow();

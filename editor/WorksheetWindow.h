@@ -32,6 +32,8 @@ public:
     // The manager and the worksheet's kind, the window switch set, the proto view printing for
     // the window, the tool palette made when there is none, and the first place and size.
     void IWorksheetWindow(CVBCManager* manager);
+    // The views show the document's resources: the scratch file's, then its file's.
+    SInt16 GetDrawingResFile() const override;
     // A tree read anew (after an undo, a conversion) goes into the scroller in place of the old;
     // the proto view prints for the window.
     void UpdateStructure(bool redraw) override;

@@ -122,6 +122,9 @@ public:
     void ForceOnScreen();
     // Between the user's size and the largest the limits and the screen allow.
     virtual void Zoom();
+    // The resource file current while the window's contents draw (the resources its views show
+    // are looked for from there); 0 leaves the current one.
+    virtual SInt16 GetDrawingResFile() const { return 0; }
     // Runs the window as a modal dialog until an item dismisses it; answers that item's
     // identifier. The window is not closed.
     IdentifierType PoseModally();

@@ -1,8 +1,10 @@
 #include "framework/windows/WindowManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/events/Input.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Rects.h"
 #include "framework/windows/Window.h"
@@ -597,6 +599,8 @@ void CWindowManager::UpdateRecord(Record& record) {
         CopyRgn(area.get(), record.drawingClip.get());
         Rect bounds;
         GetRegionBounds(area.get(), &bounds);
+        std::optional<CSaveResFile_AC> drawingFile;
+        if (const SInt16 refNum = window->GetDrawingResFile(); refNum > 0) drawingFile.emplace(refNum);
         try {
             window->HandleDraw(CLongRect_AC(bounds.left, bounds.top, bounds.right, bounds.bottom));
         } catch (...) {

@@ -90,54 +90,61 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TAttributesView", 142},
     {"TBlock", 145},
     {"TWindowBlock", 147},
-    {"TTextStyleCluster", 169},
-    {"TTextStylePopup", 170},
-    {"TLabelCluster", 171},
-    {"TViewBlockThree", 173},
-    {"TWindowBlockThree", 176},
-    {"TStyleCluster", 180},  // the style dialogs
-    {"TTextStyleWindowThree", 183},
-    {"THierarchyWindow", 184},  // the hierarchy window's unit
-    {"TInterAction", 185},  // the responders
-    {"TBehaviorHelper", 188},  // the behavior and adorner unit: the helpers first
-    {"TBaseSizerHelper", 199},  // the sizer helpers after the framework's others
-    {"TBottomRightOfParentHelper", 207},
-    {"TBackgroundAdorner", 208},
-    {"TThemeWhiteEnvironment", 231},
-    {"TBedornWnd", 232},  // the bedorner windows' units
-    {"TAttachedListView", 236},
-    {"TActBuildWind", 237},
-    {"TKeySelectionBehavior", 238},  // its run-mode responders, their views and helpers
-    {"TOpenWindResponder", 240},
-    {"TGridFillTEView", 248},
-    {"TOpenWindResponderHelper", 249},
-    {"TGridFillResponderHelper", 254},
-    {"TAdornWnd", 255},
-    {"TCLSSWnd", 256},  // the class-template data unit: the window, its helpers, its number field
-    {"THexNumText", 267},
-    {"TJustGridView", 268},
-    {"TCLSSViewWindow", 269},  // the template list unit: its window and grid, the editor, the clip view
-    {"TEditText_VX", 275},
-    {"TNumberText_MA", 278},
-    {"TTextGridView_VX", 279},
-    {"TIcon_VX", 283},
-    {"TPattern_VX", 287},
-    {"TPicture_VX", 289},
-    {"TPopup_VX", 291},
-    {"TIconButton_VX", 293},
-    {"TIconPopup_MA", 300},
-    {"TTabbedView_VX", 301},
-    {"TSmallTabbedView_VX", 302},
-    {"TTEView_VX", 303},
-    {"TScroller_VX", 305},
-    {"TWhiteBackgroundAdorner_VX", 307},
-    {"TWhiteBackgroundAdorner_MA", 308},
-    {"TMLTEView", 309},  // and the registrations that close it
-    {"TCustomView", 310},
+    {"TTextStyleCluster", 175},
+    {"TTextStylePopup", 176},
+    {"TLabelCluster", 177},
+    {"TViewBlockThree", 179},
+    {"TWindowBlockThree", 182},
+    {"TStyleCluster", 187},  // the style dialogs
+    {"TTextStyleWindowThree", 190},
+    {"THierarchyWindow", 191},  // the hierarchy window's unit
+    {"TInterAction", 192},  // the responders
+    {"TBehaviorHelper", 195},  // the behavior and adorner unit: the helpers first
+    {"TBaseSizerHelper", 206},  // the sizer helpers after the framework's others
+    {"TBottomRightOfParentHelper", 214},
+    {"TBackgroundAdorner", 215},
+    {"TThemeWhiteEnvironment", 238},
+    {"TBedornWnd", 239},  // the bedorner windows' units
+    {"TAttachedListView", 243},
+    {"TActBuildWind", 244},
+    {"TKeySelectionBehavior", 245},  // its run-mode responders, their views and helpers
+    {"TOpenWindResponder", 247},
+    {"TGridFillTEView", 255},
+    {"TOpenWindResponderHelper", 256},
+    {"TGridFillResponderHelper", 261},
+    {"TAdornWnd", 262},
+    {"TCLSSWnd", 263},  // the class-template data unit: the window, its helpers, its number field
+    {"THexNumText", 274},
+    {"TJustGridView", 275},
+    {"TCLSSViewWindow", 276},  // the template list unit: its window and grid, the editor, the clip view
+    {"TEditText_VX", 282},
+    {"TNumberText_MA", 285},
+    {"TTextGridView_VX", 286},
+    {"TIcon_VX", 290},
+    {"TPattern_VX", 294},
+    {"TPicture_VX", 296},
+    {"TPopup_VX", 298},
+    {"TIconButton_VX", 300},
+    {"TIconPopup_MA", 307},
+    {"TTabbedView_VX", 308},
+    {"TSmallTabbedView_VX", 309},
+    {"TTEView_VX", 310},
+    {"TScroller_VX", 312},
+    {"TWhiteBackgroundAdorner_VX", 314},
+    {"TWhiteBackgroundAdorner_MA", 315},
+    {"TMLTEView", 316},  // and the registrations that close it
+    {"TCustomView", 317},
     {"TPckTextListView", 120},  // the resource picker's unit
     {"TResPickDlg", 121},
-    {"TGetRsrcButton", 164},
-    {"TSprdEvenDialogView", 187},  // the spread dialog, right after the responders
+    {"TGetRsrcButton", 169},
+    {"TIconBlock", 150},  // the panels of icons, patterns, pictures, popups and radio buttons
+    {"TPatternBlock", 151},
+    {"TRadioBlock", 153},
+    {"TPictureBlock", 158},
+    {"TPopupBlock", 159},
+    {"TRadioBlockThree", 172},
+    {"TPopupBlockThree", 183},
+    {"TSprdEvenDialogView", 194},  // the spread dialog, right after the responders
     {"TAdornWindow", 130},  // the adornment dialog, right after the display window
 };
 
@@ -150,8 +157,8 @@ TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
     // itself when a find first runs, after the start-up.
     SInt32 shells = 0;
     for (const char* name : kAttributesUnitOrder) shells += IsPanelShell(name) ? 1 : 0;
-    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 310 + shells ? 1 : 0;
-    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 310 + shells + registeredByFind);
+    const SInt32 registeredByFind = ClassIDOf("TFindTextListView") > 317 + shells ? 1 : 0;
+    EXPECT_EQ(CClassRegistration_AC::GetRegisteredClassesSize(), 317 + shells + registeredByFind);
 }
 
 // The signature a later unit binds again yields that unit's class.

@@ -80,6 +80,13 @@ const char* const kRegisteredByName[] = {
     "TGetRsrcButton",
     "TResPickDlg",
     "TPckTextListView",
+    "TIconBlock",
+    "TPatternBlock",
+    "TPictureBlock",
+    "TPopupBlock",
+    "TPopupBlockThree",
+    "TRadioBlock",
+    "TRadioBlockThree",
 };
 
 TEST_F(AttributeServices, EveryClassOtherPartsMakeByNameIsRegistered) {

@@ -2,12 +2,16 @@
 // it: fields found by identifier, typed into after a double click, buttons clicked, Enter pressed.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
 #include "framework/application/TestDriver.h"
+#include "framework/toolbox/Controls.h"
 #include "framework/toolbox/KeyCodes.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/SubViewLookup.h"
 #include "tests/app/DocumentTestSupport.h"
 
@@ -35,6 +39,49 @@ protected:
     void ClickButton(IdentifierType id) {
         ASSERT_TRUE(fDriver->ClickItem(Attributes(), id));
         fDriver->RunUntilIdle();
+    }
+    // The panels scrolled by clicks beside the scroll bar's thumb, then on its arrows, until the
+    // fields from `first` down to `last` stand whole in the window.
+    void ScrollIntoView(IdentifierType first, IdentifierType last) {
+        auto& scroller = Field<TScroller>(kAttributesScrollerID);
+        TScrollBar* bar = scroller.GetScrollBar(kVSB);
+        ASSERT_NE(bar, nullptr);
+        const TView& upper = Field<TView>(first);
+        const TView& lower = Field<TView>(last);
+        auto top = [&] { return CTestDriver::GlobalPoint(&upper, CLongPoint_AC()).v; };
+        auto bottom = [&] { return CTestDriver::GlobalPoint(&lower, lower.GetSize()).v; };
+        const SInt16 shownTop = CTestDriver::GlobalPoint(&scroller, CLongPoint_AC()).v;
+        const SInt16 shownBottom = CTestDriver::GlobalPoint(&scroller, scroller.GetSize()).v;
+        auto clickOn = [&](ControlPartCode part) {
+            const CLongRect_AC r = bar->GetPartRect(part);
+            fDriver->Click(
+                CTestDriver::GlobalPoint(bar, CLongPoint_AC((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+        };
+        for (int i = 0; i < 20 && bottom() < shownTop; ++i) clickOn(kControlPageUpPart);
+        for (int i = 0; i < 400 && top() < shownTop; ++i) clickOn(kControlUpButtonPart);
+        for (int i = 0; i < 20 && top() > shownBottom; ++i) clickOn(kControlPageDownPart);
+        for (int i = 0; i < 400 && bottom() > shownBottom; ++i) clickOn(kControlDownButtonPart);
+        ASSERT_GE(top(), shownTop);
+        ASSERT_LE(bottom(), shownBottom);
+    }
+    // The view clicked on the worksheet (brought to the front) and the attributes window shown.
+    void ShowPanelsOf(IdentifierType id) {
+        SelectOnWorksheet(id);
+        if (!Attributes()) {
+            ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));
+            fDriver->RunUntilIdle();
+        } else {
+            App().PerformAsEvent([&] { Attributes()->Select(); });
+            fDriver->RunUntilIdle();
+        }
+        ASSERT_NE(Attributes(), nullptr);
+        ASSERT_EQ(Stack().GetCurrentView(), ViewOf(id));
+    }
+    template <class T>
+    T& View(IdentifierType id) const {
+        T* view = dynamic_cast<T*>(ViewOf(id));
+        if (!view) throw std::runtime_error("no view of that class");
+        return *view;
     }
     // The worksheet brought to the front and the view clicked on it.
     void SelectOnWorksheet(IdentifierType id) {

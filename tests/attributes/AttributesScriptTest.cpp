@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "tests/attributes/ScriptRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -199,6 +200,166 @@ TEST(AttributesScript, TheWindowPanelTurnsAWindowFloatingInTheSavedFile) {
     GetIndString(title, 4002, SInt16(std::stoi(named[1].str())));
     CloseResFile(refNum);
     EXPECT_EQ(CStr255_AC::FromPascal(title), "Chooser");
+}
+
+// The raw field bytes viewdump shows for a view of a framework class (its hex, without blanks),
+// found after the view's identifier.
+std::string FieldHex(const std::string& rez, const std::string& identifier) {
+    const size_t at = rez.find(identifier + ", enabled");
+    if (at == std::string::npos) return {};
+    const size_t data = rez.find("$\"", at);
+    if (data == std::string::npos) return {};
+    const size_t end = rez.find('"', data + 2);
+    std::string hex;
+    for (char c : rez.substr(data + 2, end - data - 2))
+        if (c != ' ') hex += c;
+    return hex;
+}
+
+// The icon, pattern and popup of the resource picker's preview given resources of the document
+// by ID through their panels (the IDs typed, each whole field selected first), applied with Enter
+// and saved: the file holds the IDs, and the reopened worksheet draws them.
+TEST(AttributesScript, TheIconPatternAndPopupPanelsNameTheDocumentsResources) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/Vantix.rsrc";
+    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const int row = ViewsBelow(file, 4002);
+    ASSERT_GT(row, 0);
+    std::string open = "wait-idle\nkey left\n";
+    for (int i = 0; i < row; ++i) open += "key down\n";
+    open += "menu 6004\nwait-idle\n";
+    auto typed = [](const char* view, const char* field, const char* text) {
+        return std::string("click @") + view + "\nmenu 6001\nwait-idle\nclick @" + field + "\nkey a command\ntype " +
+               text + "\n";
+    };
+    const std::string back = "key enter\nwait-idle\nmenu 6004\nwait-idle\n";  // applied, the worksheet again
+    const std::string script = open + typed("ICON", "RSID", "4012") + back +  // a 'cicn'
+                               typed("'PAT '", "RSID", "1002") + back +       // a 'ppat'
+                               typed("MENU", "RSID", "244") +                 // "Size"
+                               "click @CURI\nkey a command\ntype 3\nkey enter\nwait-idle\n"
+                               "menu 30\nwait-idle\nquit\n";
+    const std::string scriptFile = folder.Path() + "/script.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string bin = VANTIX_BINARY_DIR;
+    const std::string run = "TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
+                            "/vantix' --headless --script '";
+    const auto [status, output] = RunCommand(run + scriptFile + "' '" + file + "'");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("alert"), std::string::npos) << output;
+    EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
+    const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
+    ASSERT_EQ(dumped, 0) << rez;
+    // The ID, then the colour flag; the menu ID, then the current item.
+    EXPECT_NE(FieldHex(rez, "'ICON'").find("FFFF00010FAC"), std::string::npos) << rez;
+    EXPECT_NE(FieldHex(rez, "'PAT '").find("FFFF000103EA"), std::string::npos) << rez;
+    EXPECT_NE(FieldHex(rez, "'MENU'").find("FFFF0000F40003"), std::string::npos) << rez;
+
+    // Reopened, the worksheet draws them.
+    const std::string shot = folder.Path() + "/reopened.png";
+    const std::string again = folder.Path() + "/again.txt";
+    std::ofstream(again) << open << "shot " << shot << "\nquit\n";
+    const auto [reopened, said] = RunCommand(run + again + "' '" + file + "'");
+    ASSERT_EQ(reopened, 0) << said;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// A resource file of the test's own: a 'cicn' and a 'ppat' copied from the application's file.
+void MakePickFile(const std::string& folder, const std::string& path) {
+    const std::string source = folder + "/Source.rsrc";
+    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", source);
+    CreateResFile(path);
+    ASSERT_EQ(ResError(), noErr);
+    const SInt16 from = OpenResFile(source, fsRdPerm);
+    ASSERT_GT(from, 0);
+    const SInt16 to = OpenResFile(path, fsRdWrPerm);
+    ASSERT_GT(to, 0);
+    struct Copy {
+        ResType type;
+        ResID id;
+        const char* name;
+    };
+    for (const Copy& c : {Copy{'cicn', 4012, "Picked Icon"}, Copy{'ppat', 1002, "Picked Pattern"}}) {
+        UseResFile(from);
+        Handle h = Get1Resource(c.type, c.id);
+        ASSERT_NE(h, nullptr);
+        ASSERT_EQ(HandToHand(&h), noErr);
+        UseResFile(to);
+        AddResource(h, c.type, 128, CStr255_AC(c.name).Pascal());
+        ASSERT_EQ(ResError(), noErr);
+    }
+    CloseResFile(to);
+    CloseResFile(from);
+}
+
+// The resource ID after the colour flag in a view's raw field bytes (see FieldHex); -1 when the
+// bytes do not end so.
+int PickedID(const std::string& hex) {
+    const size_t at = hex.rfind("FFFF0001");
+    if (at == std::string::npos || hex.size() != at + 12) return -1;
+    return std::stoi(hex.substr(at + 8), nullptr, 16);
+}
+
+// The icon and the pattern of the resource picker's preview given a 'cicn' and a 'ppat' picked
+// with the panels' Choose button from a file of the test's; the popup's Choose button only says
+// that menus are typed. Entered and saved, the file holds the IDs the views name and each picked
+// resource once, and the reopened worksheet draws them.
+TEST(AttributesScript, ResourcesPickedWithTheChooseButtonReachTheSavedFileOnce) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/Vantix.rsrc";
+    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const std::string pick = folder.Path() + "/Pick.rsrc";
+    MakePickFile(folder.Path(), pick);
+    const int row = ViewsBelow(file, 4002);
+    ASSERT_GT(row, 0);
+    std::string open = "wait-idle\nkey left\n";
+    for (int i = 0; i < row; ++i) open += "key down\n";
+    open += "menu 6004\nwait-idle\n";
+    // Each view names no resource yet (-1): the one picked gives it its ID.
+    auto picked = [&pick](const char* view) {
+        return std::string("click @") + view + "\nmenu 6001\nwait-idle\nclick @TGRB\nget-file " + pick +
+               "\nclick @Open\nwait-idle\nkey enter\nwait-idle\nmenu 6004\nwait-idle\n";
+    };
+    const std::string script = open + picked("ICON") + picked("'PAT '") +
+                               "click @MENU\nmenu 6001\nwait-idle\n"
+                               "click @TGRB\nget-file " +
+                               pick +
+                               "\n"
+                               // The file dialog asked again is cancelled by the menu command.
+                               "menu 6004\nwait-idle\n"
+                               "menu 30\nwait-idle\nquit\n";
+    const std::string scriptFile = folder.Path() + "/script.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string bin = VANTIX_BINARY_DIR;
+    const std::string run = "TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" + bin +
+                            "/vantix' --headless --script '";
+    const auto [status, output] = RunCommand(run + scriptFile + "' '" + file + "'");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Menus can’t be picked from a file"), std::string::npos) << output;
+    EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
+    const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
+    ASSERT_EQ(dumped, 0) << rez;
+    const int icon = PickedID(FieldHex(rez, "'ICON'"));
+    const int pattern = PickedID(FieldHex(rez, "'PAT '"));
+    ASSERT_GT(icon, 0) << rez;
+    ASSERT_GT(pattern, 0) << rez;
+    const auto [listed, resources] = RunCommand("'" + bin + "/rsrcdump' '" + file + "'");
+    ASSERT_EQ(listed, 0) << resources;
+    auto count = [&resources](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = resources.find(text); at != std::string::npos; at = resources.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"Picked Icon\""), 1u) << resources;
+    EXPECT_EQ(count("'cicn' " + std::to_string(icon) + " \"Picked Icon\""), 1u) << resources;
+    EXPECT_EQ(count("\"Picked Pattern\""), 1u) << resources;
+    EXPECT_EQ(count("'ppat' " + std::to_string(pattern) + " \"Picked Pattern\""), 1u) << resources;
+
+    const std::string shot = folder.Path() + "/reopened.png";
+    const std::string again = folder.Path() + "/again.txt";
+    std::ofstream(again) << open << "shot " << shot << "\nquit\n";
+    const auto [reopened, said] = RunCommand(run + again + "' '" + file + "'");
+    ASSERT_EQ(reopened, 0) << said;
+    EXPECT_TRUE(fs::exists(shot));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "framework/views/SubViewLookup.h"
 #include "framework/views/Pattern.h"
 #include "framework/views/ViewServer.h"
+#include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewContracts.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -65,9 +66,8 @@ TEST_F(PanelContract, EveryBlocksRowsAreItsLayoutsControls) {
             ++checked;
         }
     }
-    // 1201 to 1207, 1212, 1213, 1215 to 1219, 1221 to 1223 and their 3.0 forms; the helpers'
-    // 3104, 3106 to 3116 and 3120.
-    EXPECT_EQ(checked, 47u);
+    // 1201 to 1219, 1221 to 1223 and their 3.0 forms; the helpers' 3104, 3106 to 3116 and 3120.
+    EXPECT_EQ(checked, 57u);
 }
 
 // Once its class exists, a layout that names it must hold it: a root or control built as its
@@ -111,12 +111,13 @@ TEST_F(PanelContract, ThreeOhPanelsAreBuiltOnceFromTheirOwnIDsAndHelpersFromThei
     cache.GetBlockList().Insert(std::make_unique<CBlockListItem>(3002, helperPanel));
     EXPECT_EQ(cache.ShowBlock(3002, &container, CLongPoint_AC()), helperPanel);
     EXPECT_EQ(cache.GetBuildCount(), 1);
-    // A panel whose root is no panel yet is refused, and nothing is cached for it.
+    // A resource whose root is no panel is refused, and nothing is cached for it.
+    const SInt16 notAPanel = kResourcePickerViewID - 50;
     try {
-        cache.ShowBlock(1208, &container, CLongPoint_AC());
-        ADD_FAILURE() << "a plain view was taken as a panel";
+        cache.ShowBlock(notAPanel, &container, CLongPoint_AC());
+        ADD_FAILURE() << "a window was taken as a panel";
     } catch (const CException_AC& failure) { EXPECT_EQ(failure.GetError(), kNotAPanelErr); }
-    EXPECT_EQ(cache.GetBlockList().FindByID(1208), 0);
+    EXPECT_EQ(cache.GetBlockList().FindByID(notAPanel), 0);
     cache.FreeEachBlock();
     EXPECT_EQ(container.CountSubViews(), 0);
     cache.ShowBlock(1201, &container, CLongPoint_AC());

@@ -702,26 +702,9 @@ TEST_F(GetResourceButtonInPanels, APickedIconShowsInThePanelAndOnTheWorksheet) {
     fDriver->RunUntilIdle();
     ASSERT_NE(Attributes(), nullptr);
     ASSERT_EQ(Stack().GetCurrentView(), ViewOf('icon'));
-    // The resource ID, colour and Choose controls of a resource panel, at the top of the stack.
-    auto* panel = new TView(CLongPoint_AC(190, 2), CLongPoint_AC(100, 80));
-    auto* field = new TNumberText;
-    field->Resize(CLongPoint_AC(60, 16), false);
-    field->SetIdentifier('RSID');
-    auto* color = new TCheckBox;
-    color->Locate(CLongPoint_AC(0, 20), false);
-    color->Resize(CLongPoint_AC(60, 16), false);
-    color->SetIdentifier('PCLR');
-    auto* button = new TGetRsrcButton;
-    button->Locate(CLongPoint_AC(0, 40), false);
-    button->Resize(CLongPoint_AC(60, 20), false);
-    button->SetIdentifier('TGRB');
-    button->SetMessage(mButtonHit);
-    for (TView* control : {static_cast<TView*>(field), static_cast<TView*>(color), static_cast<TView*>(button)})
-        panel->AddSubView(control);
-    Stack().AddSubView(panel);
-    Stack().ForceRedraw();
-    fDriver->RunUntilIdle();
-
+    // The icon panel's resource ID, colour and Choose controls.
+    auto* field = &Field<TNumberText>('RSID');
+    auto* color = &Field<TCheckBox>('PCLR');
     const FSSpec icons = MakeFile("Icons.rsrc", {{'ICON', 128, "Caution", ApplicationBytes('ICON', 2001)},
                                                  {'cicn', 128, "Caution", ApplicationBytes('cicn', 128)}});
     SetModalResponder([&](TWindow* window) -> IdentifierType {
