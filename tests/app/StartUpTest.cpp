@@ -81,11 +81,11 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TCIconButton", 119},   // by name, right after the R13 extensions
     {"TViewerWindow", 122},  // the documents' unit: the view list
     {"TDecompView", 128},    // the hierarchy view's unit
-    {"TProtoView", 132},  // the view-resource managers' unit
+    {"TProtoView", 132},     // the view-resource managers' unit
     {"TIncludeView_VX", 133},
     {"TDotRWindow", 135},  // the Rez source window's unit
     {"TDotRPalette", 136},
-    {"TWorksheetWindow", 137},  // the worksheet's unit
+    {"TWorksheetWindow", 137},   // the worksheet's unit
     {"TAttributesWindow", 140},  // the attributes window's unit
     {"TAttributesView", 142},
     {"TBlock", 145},
@@ -98,8 +98,8 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TStyleCluster", 187},  // the style dialogs
     {"TTextStyleWindowThree", 190},
     {"THierarchyWindow", 191},  // the hierarchy window's unit
-    {"TInterAction", 192},  // the responders
-    {"TBehaviorHelper", 195},  // the behavior and adorner unit: the helpers first
+    {"TInterAction", 192},      // the responders
+    {"TBehaviorHelper", 195},   // the behavior and adorner unit: the helpers first
     {"TBaseSizerHelper", 206},  // the sizer helpers after the framework's others
     {"TBottomRightOfParentHelper", 214},
     {"TBackgroundAdorner", 215},
@@ -145,7 +145,7 @@ const RegisteredClass kRegistrationOrder[] = {
     {"TRadioBlockThree", 172},
     {"TPopupBlockThree", 183},
     {"TSprdEvenDialogView", 194},  // the spread dialog, right after the responders
-    {"TAdornWindow", 130},  // the adornment dialog, right after the display window
+    {"TAdornWindow", 130},         // the adornment dialog, right after the display window
 };
 
 TEST(StartUpRegistration, ClassIDsAreTheOnesTheStartUpGives) {
