@@ -1,6 +1,7 @@
 #include "attributes/ControlBlocks.h"
 
 #include "attributes/LabelCluster.h"
+#include "attributes/TextStyleCluster.h"
 #include "attributes/ViewBlocks.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/EditText.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CLSSMgr.h"
+#include "app/IDTexts.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "bedorners/BedornWnd.h"

@@ -46,6 +46,8 @@ public:
     // A click on the proto view, or one an interaction passes on: a creation tool creates (when
     // that command is there), the marquee tool starts a marquee, any other clears the selection.
     bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    // A view stored disabled is still one the user selects and moves.
+    bool TakesClicksOfADisabledOwner() const override { return true; }
 
     // The point, given in the owner's coordinates, in the proto view's.
     void GetProtoMouse(CLongPoint_AC& point) const;

@@ -48,6 +48,9 @@ public:
     // Mouse and cursor requests of a view owner, in the owner's coordinates; true: handled.
     virtual bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis);
     virtual bool DoSetCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn);
+    // Whether clicks reach the behavior while its view is disabled: an editor must select a view
+    // the user disabled, which a running program's clicks pass by.
+    virtual bool TakesClicksOfADisabledOwner() const { return false; }
     // Drawing after the owner's own (the owner is focused); passes on to the next behavior.
     virtual void Draw(const CLongRect_AC& area);
 

@@ -459,7 +459,11 @@ TView* TView::FindViewAt(const CLongPoint_AC& localPoint) {
 }
 
 bool TView::HandleMouseDown(const CLongPoint_AC& localPoint, TToolboxEvent* event, CPoint_AC hysteresis) {
-    if (!fShown || !GetExtent().Contains(localPoint) || !IsViewEnabled()) return false;
+    if (!fShown || !GetExtent().Contains(localPoint)) return false;
+    if (!IsViewEnabled()) {
+        const TBehavior* behavior = TBehavior::FirstEnabled(GetFirstBehavior());
+        if (!behavior || !behavior->TakesClicksOfADisabledOwner()) return false;
+    }
     for (auto it = fSubViews.rbegin(); it != fSubViews.rend(); ++it) {
         TView* sub = it->get();
         if (sub->fShown && ShownFrame(sub).Contains(localPoint)) {

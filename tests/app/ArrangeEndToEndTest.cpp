@@ -135,17 +135,13 @@ TEST(ArrangeEndToEnd, ANewViewsButtonAndCheckBoxAlignCopyPasteAndReadBack) {
 
 // 'View' 1001 of the real views fixture: 'mosx' clicked, 'rsst' added to the selection (both in
 // 'vie1'), their left edges aligned on 'mosx', the special view, with F5; the two duplicated and
-// the copies nudged one pixel right and down; saved and opened again.
-//
-// A click on 'rsst' reaches 'vie1' behind it, since the static text is not enabled: the marquee,
-// dragged around it with shift, adds it instead.
+// the copies nudged one pixel right and down; saved and opened again. 'rsst' is stored disabled:
+// the editor selects it all the same.
 const char kRealViewScript[] = R"(wait-idle
 menu 6004
 wait-idle
 click @mosx
-tool 1101
-drag @rsst-39-10 @rsst+39+10 shift
-tool 1100
+click @rsst shift
 key f5
 key d command
 key right

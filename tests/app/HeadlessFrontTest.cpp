@@ -528,8 +528,8 @@ TEST_F(HeadlessFront, TheHierarchyWindowTogglesRestructuresAndCollapsesByThePoin
         << tree;
 }
 
-// On the worksheet of 'View' 1001 the text 'sta6' is clicked (which selects its container 'invw'),
-// copied from the menu, and pasted beside the button 'opti'. The saved file's Rez text holds the
+// On the worksheet of 'View' 1001 the container 'invw' is clicked beside its texts, copied from
+// the menu, and pasted beside the button 'opti'. The saved file's Rez text holds the
 // copies under new identifiers at the paste's place, each with what its original shows; the
 // copied text keeps its style ("Application 10, plain", 27392 in the original) under the ID of the
 // first equal style the file lists, and the file gains no 'TxSt'.
@@ -537,7 +537,7 @@ TEST_F(HeadlessFront, PastedViewsStandInTheRezTextUnderNewIdentifiersWithTheFile
     const std::string file = CopyOfFixture();
     const RunResult run = RunProgram(fFolder.Path(),
                                      WriteScript("wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\n"
-                                                 "click @sta6\nwait-idle\nmenu 104\nclick @opti\nwait-idle\n"
+                                                 "click @invw-290+0\nwait-idle\nmenu 104\nclick @opti\nwait-idle\n"
                                                  "menu 105\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
                                      "'" + file + "'");
     ASSERT_EQ(run.status, 0) << run.output;
