@@ -344,9 +344,10 @@ TEST(AttributesScript, ResourcesPickedWithTheChooseButtonReachTheSavedFileOnce) 
     ASSERT_GT(pattern, 0) << rez;
     const auto [listed, resources] = RunCommand("'" + bin + "/rsrcdump' '" + file + "'");
     ASSERT_EQ(listed, 0) << resources;
-    auto count = [&resources](const std::string& text) {
+    const std::string listing = resources;  // a structured binding is no lambda's to capture
+    auto count = [&listing](const std::string& text) {
         size_t n = 0;
-        for (size_t at = resources.find(text); at != std::string::npos; at = resources.find(text, at + 1)) ++n;
+        for (size_t at = listing.find(text); at != std::string::npos; at = listing.find(text, at + 1)) ++n;
         return n;
     };
     EXPECT_EQ(count("\"Picked Icon\""), 1u) << resources;
