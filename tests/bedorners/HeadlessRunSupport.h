@@ -2,25 +2,16 @@
 // user does, on a copy of a file in a temporary folder.
 #pragma once
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "tests/attributes/ScriptRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace bedorner_test {
 
 // The command's standard output and error.
-inline std::string Output(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
-    pclose(pipe);
-    return output;
-}
+inline std::string Output(const std::string& command) { return attributes_test::RunCommand(command).second; }
 
 // Runs the script on the file with the folder as the temporary and preferences folder; "SHOTS"
 // in the script names the folder. Returns what the program printed.
