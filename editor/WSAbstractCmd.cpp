@@ -1,5 +1,7 @@
 #include "editor/WSAbstractCmd.h"
 
+#include <unordered_set>
+
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/VBCManager.h"
@@ -46,13 +48,19 @@ TWSAbstractCmd::TWSAbstractCmd(CommandNumber command, CVBCManager* manager)
 TWSAbstractCmd::~TWSAbstractCmd() {
     if (fTakenOutWindow) DeleteView(fTakenOutWindow);
     if (!fTakesViewsOut || !IsDone()) return;
-    for (TView* view : fViews) {
-        // Only what is still out: a view back in a tree belongs to it.
-        if (view == fProtoView || view->GetSuperView()) continue;
-        const std::vector<TView*> bars = fScrollBars[view];
+    // Only what is still out: a view back in a tree belongs to it. A scroll bar can be both
+    // selected itself and taken out beside the view it scrolls, so each goes once.
+    std::unordered_set<TView*> gone;
+    auto deleteIfOut = [&](TView* view) {
+        if (view == fProtoView || gone.count(view) || view->GetSuperView()) return;
+        gone.insert(view);
         DeleteView(view);
-        for (TView* bar : bars)
-            if (!bar->GetSuperView()) DeleteView(bar);
+    };
+    for (TView* view : fViews) {
+        if (gone.count(view)) continue;
+        const std::vector<TView*> bars = fScrollBars[view];
+        deleteIfOut(view);
+        for (TView* bar : bars) deleteIfOut(bar);
     }
 }
 
@@ -97,7 +105,11 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view) {
         return;
     }
     TView* superView = view->GetSuperView();
-    if (!superView) return;
+    if (!superView) {
+        // Already out beside the view it scrolls; it must not stay selected.
+        fManager->RemoveViewFromSelection(view);
+        return;
+    }
     view->ForceRedraw();
     fManager->RemoveViewFromSelection(view);
     const std::vector<TView*> bars = ScrollBarsBeside(view);

@@ -461,6 +461,24 @@ TEST_F(HeadlessFront, ViewsClearedAndCutOnTheWorksheetStayGoneWhenSaved) {
         EXPECT_NE(tree.find(kept), std::string::npos) << kept << "\n" << tree;
 }
 
+// A window pasted over a new view comes with every view selected, a scroller's bar among them
+// beside its scroller: the cut takes the bar out both ways, and the save that makes the cut final
+// frees it once.
+TEST_F(HeadlessFront, AWindowPastedOverANewViewCutAndSavedFreesEachViewOnce) {
+    const std::string file = CopyOfFixture();
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nmenu 104\nmenu 8003\nkey return\nwait-idle\nmenu 105\n"
+                                                 "wait-idle\nmenu 103\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+    const StoredResources before = ResourcesOf(kFixture), after = ResourcesOf(file);
+    size_t added = 0;
+    for (const auto& [key, resource] : after)
+        if (key.first == 'View' && !before.count(key)) ++added;
+    EXPECT_EQ(added, 1u) << "the new view is saved";
+}
+
 }  // namespace
 
 namespace {
