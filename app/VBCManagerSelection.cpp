@@ -335,7 +335,9 @@ std::unique_ptr<TView> CVBCManager::MakeRootView(TView* view, CHandleStream_AC& 
     if (fProtoWindow && view && view == fProtoView && IsViewSelected(view) && gProtoViewServer) {
         // Read back the window just written, in a context of its own: the window's objects were
         // numbered from the shared adorners on, and the container written next must refer to
-        // nothing of this read either.
+        // nothing of this read either. The read takes what was written and no more: the room the
+        // stream grew into after it holds bytes nobody wrote.
+        stream.SetSize(stream.GetPosition());
         stream.SetPosition(0);
         (void)ReadStreamValue_AC<SInt16>(stream);
         stream.SetContext(NewViewStreamContext());

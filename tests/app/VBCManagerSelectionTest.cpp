@@ -2,10 +2,14 @@
 // with wrap and beep, unique identifiers, and copying the selected views into a clipboard image.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "editor/InterAction.h"
 #include "framework/views/ScrollBar.h"
+#include "streams/EditorSettings.h"
 #include "tests/app/ViewWritingTestSupport.h"
 
 namespace {
@@ -242,6 +246,49 @@ TEST_F(VBCManagerSelectionTest, CopiedViewsGoIntoOneContainer) {
             ASSERT_EQ(copy->GetSubView(0)->CountSubViews(), 1);
             EXPECT_EQ(copy->GetSubView(0)->GetSubView(0)->GetIdentifier(), IdentifierType('A2a '));
         }
+    }
+}
+
+// A copied window is written and read back at once, with the image's spare room after it: the
+// read takes only what was written: the image is the same whatever bytes that room holds.
+TEST_F(VBCManagerSelectionTest, ACopiedWindowIsReadBackFromWhatWasWrittenOnly) {
+    // As the preferences have it unless changed: the bytes after a view's fields are looked at.
+    const bool allow = true;
+    const bool* before = gAllowExtraDataPref;
+    gAllowExtraDataPref = &allow;
+    CScopeExit_AC restore([before] { gAllowExtraDataPref = before; });
+    std::optional<std::string> first;
+    for (UInt8 fill : {UInt8(0x00), UInt8(0x01), UInt8(0x03), UInt8(0x7F), UInt8(0xFF)}) {
+        SCOPED_TRACE(int(fill));
+        fViews.clear();
+        MakeTree(true);
+        fManager->GetProtoWindow()->SetIdentifier('wind');
+        fManager->GetProtoWindow()->SetViewVersion(kViewVersion3);
+        fManager->AddViewToSelection(V('R   '));
+        fManager->AddViewToSelection(V('B   '));
+
+        std::unique_ptr<CHandleStream_AC> stream;
+        OwnedHandle image(NewViewRsrc(500, stream, *fManager));
+        const SInt32 start = stream->GetPosition();
+        stream->SetSize(8192);
+        std::memset(*image.get() + start, fill, size_t(8192 - start));
+        stream->SetPosition(start);
+        TemplateList_AC<TView> done;
+        fManager->SaveSelectedViews(image.get(), *stream, done);
+        stream.reset();
+        const std::string bytes(*image.get(), size_t(GetHandleSize(image.get())));
+        if (!first) first = bytes;
+        EXPECT_EQ(bytes, *first);
+
+        std::unique_ptr<TView> copy;
+        {
+            CEditorModeScope editorMode(*gProtoViewServer, true);
+            copy.reset(gProtoViewServer->ReadViewsFromHandle(nullptr, image.get(), CLongPoint_AC()));
+        }
+        ASSERT_NE(dynamic_cast<TWindow*>(copy.get()), nullptr);
+        EXPECT_EQ(copy->GetIdentifier(), IdentifierType('wind'));
+        ASSERT_EQ(copy->CountSubViews(), 1);
+        EXPECT_EQ(copy->GetSubView(0)->GetIdentifier(), IdentifierType('B   '));
     }
 }
 
