@@ -13,6 +13,7 @@
 #include "app/ViewUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/foundation/Streamable_AC.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Behavior.h"
@@ -79,7 +80,10 @@ void TProtoView::StripRunTimeBaggage() { ForEachViewBelow(this, &TProtoView::Str
 void TProtoView::RestoreRunTimeBaggage() { ForEachViewBelow(this, &TProtoView::RestoreTheView); }
 
 void TProtoView::StripTheView(TView* view) {
-    if (auto* grid = dynamic_cast<TGridView*>(view)) grid->SetEmptySelection(false);
+    // Every view of a tree is asked as it is read: the answer for its class is remembered.
+    static CClassAnswers_AC<bool> isGrid;
+    if (isGrid.Get(typeid(*view), [view] { return dynamic_cast<TGridView*>(view) != nullptr; }))
+        static_cast<TGridView*>(view)->SetEmptySelection(false);
 }
 
 void TProtoView::RestoreTheView(TView*) {}

@@ -28,6 +28,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/Streamable_AC.h"
 #include "streams/ProtoViewServer.h"
 #include "framework/views/ControlFieldsSupport.h"
 
@@ -141,35 +142,82 @@ void TProtoView::SearchAndSave(const CStr255_AC& text, SInt16& listID, SInt16& i
     listID = id;
 }
 
+namespace {
+
+// The framework classes whose views keep a text of their own, in the order they are asked for:
+// a class is the first of them it derives from.
+enum class EViewText : UInt8 { kNone, kStaticText, kButton, kRadio, kCheckBox, kCluster, kPopup };
+
+// Every view of a tree is asked at every save and whenever the tree's state is taken: the answer
+// for its class is remembered rather than cast for again.
+EViewText ViewTextOf(TView* view) {
+    static CClassAnswers_AC<EViewText> answers;
+    return answers.Get(typeid(*view), [view] {
+        if (dynamic_cast<TStaticText*>(view)) return EViewText::kStaticText;
+        if (dynamic_cast<TButton*>(view)) return EViewText::kButton;
+        if (dynamic_cast<TRadio*>(view)) return EViewText::kRadio;
+        if (dynamic_cast<TCheckBox*>(view)) return EViewText::kCheckBox;
+        if (dynamic_cast<TCluster*>(view)) return EViewText::kCluster;
+        if (dynamic_cast<TPopup*>(view)) return EViewText::kPopup;
+        return EViewText::kNone;
+    });
+}
+
+}  // namespace
+
 void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
-    if (auto* text = dynamic_cast<TStaticText*>(view)) {
-        visit(text->GetText(), text->GetTextRef(), [text](const CStrListRef& ref) { text->SetTextRef(ref); });
-    } else if (auto* button = dynamic_cast<TButton*>(view)) {
-        visit(button->GetTitle(), button->GetTitleRef(),
-              [button](const CStrListRef& ref) { button->SetTitleRef(ref); });
-    } else if (auto* radio = dynamic_cast<TRadio*>(view)) {
-        visit(radio->GetTitle(), radio->GetTitleRef(), [radio](const CStrListRef& ref) { radio->SetTitleRef(ref); });
-    } else if (auto* checkBox = dynamic_cast<TCheckBox*>(view)) {
-        visit(checkBox->GetTitle(), checkBox->GetTitleRef(),
-              [checkBox](const CStrListRef& ref) { checkBox->SetTitleRef(ref); });
-    } else if (auto* cluster = dynamic_cast<TCluster*>(view)) {
-        visit(cluster->GetLabel(), cluster->GetLabelRef(),
-              [cluster](const CStrListRef& ref) { cluster->SetLabelRef(ref); });
-    } else if (auto* popup = dynamic_cast<TPopup*>(view)) {
-        visit(popup->GetTitle(), popup->GetLabelRef(), [popup](const CStrListRef& ref) { popup->SetLabelRef(ref); });
-    } else if (const char* registered = CClassRegistration_AC::GetClassNameFromTypeID(*view)) {
-        CStr255_AC className(registered);
-        GetRealClassNameHack(className);
-        if (className.Length() > 1) {
-            const CStr255_AC helperName(className.View().substr(1));
-            CStr255_AC text;
-            SInt16 listID = -1, index = 1;
-            if (gHelperStrItemsHook && gHelperStrItemsHook(view, helperName, text, listID, index)) {
-                visit(text, CStrListRef{listID, index}, [helperName, view](const CStrListRef& ref) {
-                    gSetHelperStrItemsHook(view, helperName, ref.fID, ref.fIndex);
-                });
-            }
+    switch (ViewTextOf(view)) {
+        case EViewText::kStaticText: {
+            auto* text = static_cast<TStaticText*>(view);
+            visit(text->GetText(), text->GetTextRef(), [text](const CStrListRef& ref) { text->SetTextRef(ref); });
+            break;
         }
+        case EViewText::kButton: {
+            auto* button = static_cast<TButton*>(view);
+            visit(button->GetTitle(), button->GetTitleRef(),
+                  [button](const CStrListRef& ref) { button->SetTitleRef(ref); });
+            break;
+        }
+        case EViewText::kRadio: {
+            auto* radio = static_cast<TRadio*>(view);
+            visit(radio->GetTitle(), radio->GetTitleRef(),
+                  [radio](const CStrListRef& ref) { radio->SetTitleRef(ref); });
+            break;
+        }
+        case EViewText::kCheckBox: {
+            auto* checkBox = static_cast<TCheckBox*>(view);
+            visit(checkBox->GetTitle(), checkBox->GetTitleRef(),
+                  [checkBox](const CStrListRef& ref) { checkBox->SetTitleRef(ref); });
+            break;
+        }
+        case EViewText::kCluster: {
+            auto* cluster = static_cast<TCluster*>(view);
+            visit(cluster->GetLabel(), cluster->GetLabelRef(),
+                  [cluster](const CStrListRef& ref) { cluster->SetLabelRef(ref); });
+            break;
+        }
+        case EViewText::kPopup: {
+            auto* popup = static_cast<TPopup*>(view);
+            visit(popup->GetTitle(), popup->GetLabelRef(),
+                  [popup](const CStrListRef& ref) { popup->SetLabelRef(ref); });
+            break;
+        }
+        case EViewText::kNone:
+            if (const char* registered = CClassRegistration_AC::GetClassNameFromTypeID(*view)) {
+                CStr255_AC className(registered);
+                GetRealClassNameHack(className);
+                if (className.Length() > 1) {
+                    const CStr255_AC helperName(className.View().substr(1));
+                    CStr255_AC text;
+                    SInt16 listID = -1, index = 1;
+                    if (gHelperStrItemsHook && gHelperStrItemsHook(view, helperName, text, listID, index)) {
+                        visit(text, CStrListRef{listID, index}, [helperName, view](const CStrListRef& ref) {
+                            gSetHelperStrItemsHook(view, helperName, ref.fID, ref.fIndex);
+                        });
+                    }
+                }
+            }
+            break;
     }
     for (SInt32 i = 0; i < view->CountSubViews(); ++i) ForEachViewText(view->GetSubView(i), visit);
 }

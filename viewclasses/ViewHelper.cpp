@@ -44,10 +44,12 @@ CViewHelper* GetIndexedViewHelper(SInt16 n) {
 
 CViewHelper* GetViewHelperWithName(const CStr255_AC& name) {
     if (name.IsEmpty()) return nullptr;
+    // Names are equal in the text order only when they are the same bytes; every view of a tree
+    // asks at every save, so the bytes are compared directly.
+    CStr255_AC helperName;
     for (const auto& helper : ViewHelpers()) {
-        CStr255_AC helperName;
         helper->GetSignatureName(helperName);
-        if (!helperName.IsEmpty() && CompareText(helperName, name) == 0) return helper.get();
+        if (helperName.View() == name.View()) return helper.get();
     }
     return nullptr;
 }
