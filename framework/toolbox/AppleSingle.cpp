@@ -2,14 +2,10 @@
 
 #include "framework/toolbox/EntryFile.h"
 
-namespace {
-constexpr EntryFileFormat kAppleSingle{kAppleSingleMagic, "AppleSingle", true};
-}
-
 OSErr ParseAppleSingle(const UInt8* bytes, size_t size, MacFileImage* image, std::string* why) {
-    return ParseEntryFile(bytes, size, kAppleSingle, image, why);
+    return ParseEntryFile(bytes, size, kAppleSingleFormat, image, why);
 }
 
 OSErr BuildAppleSingle(const MacFileImage& image, std::vector<UInt8>* file, std::string* why) {
-    return BuildEntryFile(image, kAppleSingle, file, why);
+    return BuildEntryFile(image, kAppleSingleFormat, file, why);
 }

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/toolbox/EntryFile.h"
 #include "framework/toolbox/MacFiles.h"
 
 inline constexpr UInt32 kAppleSingleMagic = 0x00051600;
+inline constexpr EntryFileFormat kAppleSingleFormat{kAppleSingleMagic, "AppleSingle", true};
 
 // Reads an AppleSingle file's bytes into image (all but the form). eofErr or paramErr with *why
 // for a malformed file.

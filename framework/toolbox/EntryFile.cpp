@@ -10,11 +10,7 @@
 
 namespace {
 
-struct Descriptor {
-    UInt32 id;
-    UInt32 offset;
-    UInt32 length;
-};
+using Descriptor = EntryDescriptor;
 
 std::string Hex32(UInt32 value) {
     char text[16];
@@ -57,14 +53,14 @@ bool HasEntryFileMagic(const UInt8* bytes, size_t size, UInt32 magic) {
     return size >= 4 && GetBigEndian32(bytes) == magic;
 }
 
-OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& format, MacFileImage* image,
-                     std::string* why) {
+OSErr ParseEntryTable(const UInt8* bytes, size_t available, UInt64 size, const EntryFileFormat& format,
+                      std::vector<EntryDescriptor>* entries, UInt32* fileVersion, std::string* why) {
     std::string what = format.name;
     auto fail = [&](OSErr err, const std::string& text) {
         if (why) *why = text;
         return err;
     };
-    if (size < kEntryFileHeaderSize) {
+    if (size < kEntryFileHeaderSize || available < kEntryFileHeaderSize) {
         return fail(eofErr, what + " file of " + Plural(size, "byte", "bytes") + ", shorter than its " +
                                 std::to_string(kEntryFileHeaderSize) + "-byte header");
     }
@@ -78,8 +74,8 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
     }
     UInt16 count = GetBigEndian16(bytes + 24);
     std::string header = what + " header with " + Plural(count, "entry", "entries");
-    UInt64 tableEnd = kEntryFileHeaderSize + UInt64(count) * kEntryDescriptorSize;
-    if (tableEnd > size) {
+    UInt64 tableEnd = EntryTableEnd(bytes);
+    if (tableEnd > size || tableEnd > available) {
         return fail(eofErr, header + ", the entry table runs past the end of the file (it needs " +
                                 std::to_string(tableEnd) + " bytes, the file has " + std::to_string(size) + ")");
     }
@@ -122,6 +118,21 @@ OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& for
                         header + ", " + EntryName(a.id) + " entry overlaps the " + EntryName(b.id) + " entry");
         }
     }
+    *entries = std::move(table);
+    *fileVersion = version;
+    return noErr;
+}
+
+OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& format, MacFileImage* image,
+                     std::string* why) {
+    std::string what = format.name;
+    auto fail = [&](OSErr err, const std::string& text) {
+        if (why) *why = text;
+        return err;
+    };
+    std::vector<Descriptor> table;
+    UInt32 version = 0;
+    if (OSErr err = ParseEntryTable(bytes, size, size, format, &table, &version, why); err != noErr) return err;
 
     MacFileImage result;
     try {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/MacFiles.h"
 
 struct EntryFileFormat {
@@ -19,6 +20,20 @@ inline constexpr size_t kEntryDescriptorSize = 12;
 inline constexpr UInt32 kEntryFileVersion1 = 0x00010000;
 inline constexpr UInt32 kEntryFileVersion2 = 0x00020000;
 
+struct EntryDescriptor {
+    UInt32 id;
+    UInt32 offset;
+    UInt32 length;
+};
+// Where the entry table of a file whose header is at `header` (kEntryFileHeaderSize bytes) ends.
+inline UInt64 EntryTableEnd(const UInt8* header) {
+    return kEntryFileHeaderSize + UInt64(GetBigEndian16(header + 24)) * kEntryDescriptorSize;
+}
+// The entry table of a file of `size` bytes whose first `available` bytes are at `bytes`, checked
+// as ParseEntryFile checks it (the table must lie within the bytes given): a file's entries can
+// be found from its first EntryTableEnd bytes without reading it whole.
+OSErr ParseEntryTable(const UInt8* bytes, size_t available, UInt64 size, const EntryFileFormat& format,
+                      std::vector<EntryDescriptor>* entries, UInt32* version, std::string* why);
 // Fills finderInfo, rsrcFork, otherEntries and the header fields of image (and dataFork when the
 // format holds it); leaves form alone. On an error image is unchanged.
 OSErr ParseEntryFile(const UInt8* bytes, size_t size, const EntryFileFormat& format, MacFileImage* image,

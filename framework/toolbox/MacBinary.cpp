@@ -72,12 +72,13 @@ bool LooksLikeMacBinaryHeader(const UInt8* header, UInt64 size) {
     return size >= unpadded && size <= padded;
 }
 
-OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::string* why) {
+OSErr ParseMacBinaryLayout(const UInt8* bytes, size_t available, UInt64 size, MacBinaryLayout* layout,
+                           std::string* why) {
     auto fail = [&](OSErr err, const std::string& text) {
         if (why) *why = text;
         return err;
     };
-    if (size < kMacBinaryHeaderSize) {
+    if (size < kMacBinaryHeaderSize || available < kMacBinaryHeaderSize) {
         return fail(eofErr, "MacBinary file of " + std::to_string(size) + " bytes, shorter than its 128-byte header");
     }
     const UInt8* h = bytes;
@@ -131,12 +132,21 @@ OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::
                                     std::to_string(size) + " bytes)");
         }
     }
+    *layout = {secondaryLength, dataStart, dataLength, rsrcStart, rsrcLength, commentStart, commentLength};
+    return noErr;
+}
+
+OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::string* why) {
+    MacBinaryLayout layout;
+    if (OSErr err = ParseMacBinaryLayout(bytes, size, size, &layout, why); err != noErr) return err;
+    const UInt8* h = bytes;
+    const UInt8 version = h[kVersion];
     try {
         MacFileImage result;
         result.form = image->form;
-        result.dataFork.assign(bytes + dataStart, bytes + dataStart + dataLength);
-        result.rsrcFork.assign(bytes + rsrcStart, bytes + rsrcStart + rsrcLength);
-        result.macBinaryHeader.assign(bytes, bytes + kMacBinaryHeaderSize + secondaryLength);
+        result.dataFork.assign(bytes + layout.dataStart, bytes + layout.dataStart + layout.dataLength);
+        result.rsrcFork.assign(bytes + layout.rsrcStart, bytes + layout.rsrcStart + layout.rsrcLength);
+        result.macBinaryHeader.assign(bytes, bytes + kMacBinaryHeaderSize + layout.secondaryLength);
         auto& info = result.finderInfo;
         std::copy(h + kType, h + kType + 4, info.begin());
         std::copy(h + kCreator, h + kCreator + 4, info.begin() + 4);
@@ -149,12 +159,16 @@ OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::
             info[24] = h[kScript];
             info[25] = h[kExtendedFlags];
         }
-        if (commentLength > 0) {
+        if (layout.commentLength > 0) {
             result.otherEntries.emplace_back(
-                kCommentEntry, std::vector<UInt8>(bytes + commentStart, bytes + commentStart + commentLength));
+                kCommentEntry,
+                std::vector<UInt8>(bytes + layout.commentStart, bytes + layout.commentStart + layout.commentLength));
         }
         *image = std::move(result);
-    } catch (const std::bad_alloc&) { return fail(memFullErr, "not enough memory for the forks of a MacBinary file"); }
+    } catch (const std::bad_alloc&) {
+        if (why) *why = "not enough memory for the forks of a MacBinary file";
+        return memFullErr;
+    }
     return noErr;
 }
 

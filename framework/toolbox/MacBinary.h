@@ -21,6 +21,18 @@ bool LooksLikeMacBinary(const UInt8* bytes, size_t size);
 // file need not be read whole to learn that it is no MacBinary file.
 bool LooksLikeMacBinaryHeader(const UInt8* header, UInt64 fileSize);
 
+// Where a MacBinary file's parts lie.
+struct MacBinaryLayout {
+    UInt64 secondaryLength = 0;
+    UInt64 dataStart = 0, dataLength = 0;
+    UInt64 rsrcStart = 0, rsrcLength = 0;
+    UInt64 commentStart = 0, commentLength = 0;
+};
+// The layout of a MacBinary file of `size` bytes from its first `available` bytes (its header at
+// least), checked as ParseMacBinary checks the file: a fork can be found without reading the
+// file whole.
+OSErr ParseMacBinaryLayout(const UInt8* bytes, size_t available, UInt64 size, MacBinaryLayout* layout,
+                           std::string* why = nullptr);
 // Reads a MacBinary file's bytes into image (all but the form): the forks, the Finder info, the
 // header (and secondary header) for writing back, the Get Info comment as a kCommentEntry.
 OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::string* why = nullptr);

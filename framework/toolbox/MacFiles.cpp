@@ -319,6 +319,43 @@ bool ReadDataForkResourceFileInfo(const std::string& path, MacFileInfo* info) {
     return true;
 }
 
+// Where the resource fork of a MacBinary or AppleSingle file with no sidecar lies in it, found
+// from the file's header (and entry table) with the checks its parser makes; false for any other
+// file, or one those checks fail, which is read whole to say what is wrong with it.
+bool FindContainedResourceFork(const std::string& path, UInt64* start, UInt64* length) {
+    SInt64 size = 0;
+    if (GetHostItemKind(path, &size) != HostItemKind::File ||
+        GetHostItemKind(SidecarPath(path)) != HostItemKind::Missing)
+        return false;
+    std::vector<UInt8> head;
+    if (ReadFileHead(path, kMacBinaryHeaderSize, &head, nullptr) != noErr) return false;
+    if (head.size() >= 4 && GetBigEndian32(head.data()) == kAppleSingleMagic) {
+        if (head.size() < kEntryFileHeaderSize) return false;
+        const UInt64 tableEnd = EntryTableEnd(head.data());
+        if (tableEnd > UInt64(size)) return false;
+        if (tableEnd > head.size() && ReadFileHead(path, size_t(tableEnd), &head, nullptr) != noErr) return false;
+        std::vector<EntryDescriptor> entries;
+        UInt32 version = 0;
+        if (ParseEntryTable(head.data(), head.size(), UInt64(size), kAppleSingleFormat, &entries, &version, nullptr) !=
+            noErr)
+            return false;
+        *start = *length = 0;
+        for (const EntryDescriptor& entry : entries) {
+            if (entry.id != kResourceForkEntry) continue;
+            *start = entry.offset;
+            *length = entry.length;
+        }
+        return true;
+    }
+    MacBinaryLayout layout;
+    if (head.size() < kMacBinaryHeaderSize || !LooksLikeMacBinaryHeader(head.data(), UInt64(size)) ||
+        ParseMacBinaryLayout(head.data(), head.size(), UInt64(size), &layout) != noErr)
+        return false;
+    *start = layout.rsrcStart;
+    *length = layout.rsrcLength;
+    return true;
+}
+
 // Reads count bytes at offset of a resource fork; false when the fork holds fewer.
 using ForkRangeReader = std::function<bool(UInt64 offset, UInt64 count, std::vector<UInt8>* bytes)>;
 
@@ -466,6 +503,17 @@ OSErr ReadResourceHead(const std::string& path, ResType type, ResID id, size_t m
             return readError == noErr && bytes->size() == count;
         };
         const OSErr err = FindResourceHead(UInt64(info.rsrcForkSize), read, type, id, maxBytes, head, size, why);
+        return readError != noErr ? readError : err;
+    }
+    UInt64 forkStart = 0, forkLength = 0;
+    if (FindContainedResourceFork(path, &forkStart, &forkLength)) {
+        OSErr readError = noErr;
+        auto read = [&](UInt64 offset, UInt64 count, std::vector<UInt8>* bytes) {
+            if (offset > forkLength || count > forkLength - offset) return false;
+            readError = ReadFileRange(path, forkStart + offset, size_t(count), bytes, why);
+            return readError == noErr && bytes->size() == count;
+        };
+        const OSErr err = FindResourceHead(forkLength, read, type, id, maxBytes, head, size, why);
         return readError != noErr ? readError : err;
     }
     MacFileImage image;

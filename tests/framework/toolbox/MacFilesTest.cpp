@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/MacBinary.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
@@ -743,6 +744,63 @@ TEST(MacFiles, OneResourceIsReadAsTheWholeForkHoldsIt) {
     std::vector<UInt8> head;
     UInt32 size = 0;
     EXPECT_EQ(ReadResourceHead(FixturePath("shared:empty.rsrc"), 'ckid', 128, 6, &head, &size), resNotFound);
+}
+
+// A MacBinary or AppleSingle file is looked into for one resource from its header and entry table
+// alone: a damaged one must still give the error reading it whole gives, never a resource.
+TEST(MacFiles, OneResourceOfADamagedContainerIsTheWholeReadsError) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(std::vector<UInt8>&)> change;
+    };
+    const Case cases[] = {
+        {"MacBinary whole", "testfile.bin", [](std::vector<UInt8>&) {}},
+        {"MacBinary with a CRC its header does not give", "testfile.bin", [](std::vector<UInt8>& b) { b[2] ^= 1; }},
+        {"MacBinary cut inside its resource fork", "testfile.bin", [](std::vector<UInt8>& b) { b.resize(200); }},
+        {"MacBinary with a resource fork above 2 GB", "testfile.bin",
+         [](std::vector<UInt8>& b) {
+             PutBigEndian32(b.data() + 87, 0x90000000);
+             PutBigEndian16(b.data() + 124, MacBinaryCRC(b.data(), 124));
+         }},
+        {"AppleSingle whole", "testfile.as", [](std::vector<UInt8>&) {}},
+        {"AppleSingle cut inside its last entry", "testfile.as", [](std::vector<UInt8>& b) { b.pop_back(); }},
+        {"AppleSingle with an entry table past its end", "testfile.as",
+         [](std::vector<UInt8>& b) { PutBigEndian16(b.data() + 24, 0xFFFF); }},
+        {"AppleSingle of version 3", "testfile.as", [](std::vector<UInt8>& b) { b[5] = 3; }},
+        {"AppleSingle with an entry of ID 0", "testfile.as",
+         [](std::vector<UInt8>& b) { PutBigEndian32(b.data() + 26, 0); }},
+        {"AppleSingle with two entries on the same bytes", "testfile.as",
+         [](std::vector<UInt8>& b) {
+             ASSERT_GE(GetBigEndian16(b.data() + 24), 2);
+             std::copy(b.begin() + 26 + 4, b.begin() + 26 + 12, b.begin() + 38 + 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::vector<UInt8> bytes = ReadBytes(FixturePath(c.file));
+        c.change(bytes);
+        const std::string path = folder / "file";
+        WriteBytes(path, bytes);
+        MacFileImage image;
+        const OSErr whole = ReadMacFileResources(path, &image);
+        ResourceForkMap map;
+        std::vector<UInt8> head;
+        UInt32 size = 0;
+        std::string why;
+        if (whole == noErr) {
+            ASSERT_EQ(ParseResourceFork(image.rsrcFork, &map), noErr);
+            ASSERT_FALSE(map.types.empty());
+            const ResourceForkEntry& entry = map.types.back().resources.back();
+            ASSERT_EQ(ReadResourceHead(path, map.types.back().type, entry.id, 4096, &head, &size, &why), noErr);
+            EXPECT_EQ(head, std::vector<UInt8>(entry.data.begin(), entry.data.end()));
+        } else {
+            EXPECT_EQ(ReadResourceHead(path, 'ckid', 128, 64, &head, &size, &why), whole);
+            EXPECT_NE(why, "");
+            EXPECT_TRUE(head.empty());
+        }
+    }
 }
 
 TEST(MacFiles, OneResourceOfADamagedForkIsAnError) {
