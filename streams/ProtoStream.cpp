@@ -108,19 +108,16 @@ bool CProtoStream::BytesGoStraightToTheRep() const {
 MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
     const SInt16 slot = gReadingObject;
     const SInt32 start = GetPosition();
-    SInt16 tag = ReadStreamValue_AC<SInt16>(*this);
-    SInt64 recordEnd = 0;
-    SInt32 headerEnd = 0;
-    if (tag == kClassIDObjectTag || tag == kSignatureObjectTag) {
-        CObjectHeader_AC header = ReadObjectHeader_AC(*this);
-        headerEnd = GetPosition();
-        recordEnd = SInt64(header.fSizePosition) + header.fSize;
-    }
-    SetPosition(start);
+    // An object record's header is read once, as the object is made (ReadObject, ReadStdObject),
+    // which notes where it ends; the records of the objects it holds are noted after it.
+    const size_t depth = fRecordHeaders.size();
+    CScopeExit_AC forget([this, depth] { fRecordHeaders.resize(depth); });
 
     MStreamable_AC* object = CStream_AC::ReadStreamObject(found);
-    if (tag != kClassIDObjectTag && tag != kSignatureObjectTag) return object;
+    if (fRecordHeaders.size() <= depth) return object;  // no object record: nil, a back-reference
     if (!object || !LastReadMadeObject()) return object;
+    const SInt32 headerEnd = fRecordHeaders[depth].headerEnd;
+    const SInt64 recordEnd = fRecordHeaders[depth].recordEnd;
 
     try {
         // The object's header promised its record ends here; a record that cannot end there is
@@ -165,6 +162,7 @@ void CProtoStream::StoreUnreadBytes(const MStreamable_AC* object, SInt32 end) {
 MStreamable_AC* CProtoStream::ReadObject(bool& found) {
     found = false;
     auto [key, sizePosition, size, name] = ReadObjectHeader_AC(*this);
+    NoteRecordHeaderRead(sizePosition, size);
     const SInt32 streamClassID = SInt32(key);
 
     SInt32 classID = 0;
@@ -201,6 +199,7 @@ MStreamable_AC* CProtoStream::ReadObject(bool& found) {
 MStreamable_AC* CProtoStream::ReadStdObject(bool& found) {
     found = false;
     auto [signature, sizePosition, size, name] = ReadObjectHeader_AC(*this);
+    NoteRecordHeaderRead(sizePosition, size);
     const CStr255_AC nameAsRead = name;
     const bool editorMode = fServer->GetEditorMode();
 
@@ -368,9 +367,16 @@ void CProtoStream::WriteStreamObject(const MStreamable_AC* object, bool standard
         CStream_AC::WriteStreamObject(object, standard);
     const SInt32 end = GetPosition();
 
-    SetPosition(start);
-    SInt16 tag = ReadStreamValue_AC<SInt16>(*this);
-    SetPosition(end);
+    // The tag just written, from the handle itself where the bytes are there to be seen.
+    SInt16 tag = 0;
+    if (const CHandleBytes_AC* bytes = BigEndianHandleBytes(); bytes && start >= 0 && end - start >= 2) {
+        const auto* tagBytes = reinterpret_cast<const UInt8*>(*bytes->fHandle) + start;
+        tag = SInt16((tagBytes[0] << 8) | tagBytes[1]);
+    } else {
+        SetPosition(start);
+        tag = ReadStreamValue_AC<SInt16>(*this);
+        SetPosition(end);
+    }
     if ((tag == kClassIDObjectTag || tag == kSignatureObjectTag) && KeepsTrailingBytes(object)) {
         WriteCLSSData(object);
         WriteObjectSize(start + 6);  // the size field follows the tag and the class ID or signature

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
@@ -74,4 +75,14 @@ private:
     // The end of the adorner or behavior record whose template data are being read; template
     // data never reach into the next record.
     SInt32 fRecordEnd = -1;
+    // Where the header of each object record being read ends and where its record ends, the
+    // innermost last: read once as the object is made, looked at again once it is read.
+    struct CRecordHeader {
+        SInt32 headerEnd = 0;
+        SInt64 recordEnd = 0;
+    };
+    std::vector<CRecordHeader> fRecordHeaders;
+    void NoteRecordHeaderRead(SInt32 sizePosition, SInt32 size) {
+        fRecordHeaders.push_back({GetPosition(), SInt64(sizePosition) + size});
+    }
 };
