@@ -163,45 +163,37 @@ EViewText ViewTextOf(TView* view) {
     });
 }
 
+// Visits the text a view of class T keeps, read and set by those members.
+template <class T, auto kGetText, auto kGetRef, auto kSetRef>
+void VisitOwnText(TView* view, const ViewTextVisitor& visit) {
+    auto* owner = static_cast<T*>(view);
+    visit((owner->*kGetText)(), (owner->*kGetRef)(), [owner](const CStrListRef& ref) { (owner->*kSetRef)(ref); });
+}
+
 }  // namespace
 
 void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
     switch (ViewTextOf(view)) {
-        case EViewText::kStaticText: {
-            auto* text = static_cast<TStaticText*>(view);
-            visit(text->GetText(), text->GetTextRef(), [text](const CStrListRef& ref) { text->SetTextRef(ref); });
+        case EViewText::kStaticText:
+            VisitOwnText<TStaticText, &TStaticText::GetText, &TStaticText::GetTextRef, &TStaticText::SetTextRef>(view,
+                                                                                                                 visit);
             break;
-        }
-        case EViewText::kButton: {
-            auto* button = static_cast<TButton*>(view);
-            visit(button->GetTitle(), button->GetTitleRef(),
-                  [button](const CStrListRef& ref) { button->SetTitleRef(ref); });
+        case EViewText::kButton:
+            VisitOwnText<TButton, &TButton::GetTitle, &TButton::GetTitleRef, &TButton::SetTitleRef>(view, visit);
             break;
-        }
-        case EViewText::kRadio: {
-            auto* radio = static_cast<TRadio*>(view);
-            visit(radio->GetTitle(), radio->GetTitleRef(),
-                  [radio](const CStrListRef& ref) { radio->SetTitleRef(ref); });
+        case EViewText::kRadio:
+            VisitOwnText<TRadio, &TRadio::GetTitle, &TRadio::GetTitleRef, &TRadio::SetTitleRef>(view, visit);
             break;
-        }
-        case EViewText::kCheckBox: {
-            auto* checkBox = static_cast<TCheckBox*>(view);
-            visit(checkBox->GetTitle(), checkBox->GetTitleRef(),
-                  [checkBox](const CStrListRef& ref) { checkBox->SetTitleRef(ref); });
+        case EViewText::kCheckBox:
+            VisitOwnText<TCheckBox, &TCheckBox::GetTitle, &TCheckBox::GetTitleRef, &TCheckBox::SetTitleRef>(view,
+                                                                                                            visit);
             break;
-        }
-        case EViewText::kCluster: {
-            auto* cluster = static_cast<TCluster*>(view);
-            visit(cluster->GetLabel(), cluster->GetLabelRef(),
-                  [cluster](const CStrListRef& ref) { cluster->SetLabelRef(ref); });
+        case EViewText::kCluster:
+            VisitOwnText<TCluster, &TCluster::GetLabel, &TCluster::GetLabelRef, &TCluster::SetLabelRef>(view, visit);
             break;
-        }
-        case EViewText::kPopup: {
-            auto* popup = static_cast<TPopup*>(view);
-            visit(popup->GetTitle(), popup->GetLabelRef(),
-                  [popup](const CStrListRef& ref) { popup->SetLabelRef(ref); });
+        case EViewText::kPopup:
+            VisitOwnText<TPopup, &TPopup::GetTitle, &TPopup::GetLabelRef, &TPopup::SetLabelRef>(view, visit);
             break;
-        }
         case EViewText::kNone:
             if (const char* registered = CClassRegistration_AC::GetClassNameFromTypeID(*view)) {
                 CStr255_AC className(registered);

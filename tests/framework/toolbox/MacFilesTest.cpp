@@ -53,6 +53,15 @@ std::string FixturePath(const char* file) {
     return ContainersDir() + "/" + name;
 }
 
+// The bytes, changed as a case says, as the file "file" of the folder; its path.
+std::string WriteChanged(TempFolder& folder, std::vector<UInt8> bytes,
+                         const std::function<void(std::vector<UInt8>&)>& change) {
+    change(bytes);
+    const std::string path = folder / "file";
+    WriteBytes(path, bytes);
+    return path;
+}
+
 void ExpectSameContents(const MacFileImage& a, const MacFileImage& b) {
     EXPECT_EQ(a.dataFork, b.dataFork);
     EXPECT_EQ(a.rsrcFork, b.rsrcFork);
@@ -281,10 +290,7 @@ TEST(MacFiles, InfoOfADataForkFileAgreesWithReadingItWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        std::vector<UInt8> bytes = fork;
-        c.change(bytes);
-        const std::string path = folder / "file";
-        WriteBytes(path, bytes);
+        const std::string path = WriteChanged(folder, fork, c.change);
         MacFileImage whole;
         const OSErr wholeError = ReadMacFile(path, &whole);
         MacFileInfo info;
@@ -779,10 +785,7 @@ TEST(MacFiles, OneResourceOfADamagedContainerIsTheWholeReadsError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        std::vector<UInt8> bytes = ReadBytes(FixturePath(c.file));
-        c.change(bytes);
-        const std::string path = folder / "file";
-        WriteBytes(path, bytes);
+        const std::string path = WriteChanged(folder, ReadBytes(FixturePath(c.file)), c.change);
         MacFileImage image;
         const OSErr whole = ReadMacFileResources(path, &image);
         ResourceForkMap map;
@@ -830,10 +833,7 @@ TEST(MacFiles, OneResourceOfADamagedForkIsAnError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        std::vector<UInt8> bytes = fork;
-        c.change(bytes);
-        const std::string path = folder / "file";
-        WriteBytes(path, bytes);
+        const std::string path = WriteChanged(folder, fork, c.change);
         std::vector<UInt8> head;
         UInt32 size = 0;
         std::string why;
