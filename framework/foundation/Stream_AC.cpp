@@ -285,6 +285,18 @@ void CStream_AC::WriteTaggedObject(const MStreamable_AC* object, SInt16 tag, SIn
 
 void CStream_AC::WriteObjectSize(SInt32 sizePosition) {
     SInt32 end = GetWritePosition();
+    // Every object record's size is filled in after it: with the bytes at hand, in its place,
+    // big-endian as the filter writes it, without moving there and back.
+    if (CHandleBytes_AC* bytes = BigEndianHandleBytes();
+        bytes && bytes->fPosition == end && sizePosition >= 0 && sizePosition <= bytes->fSize - 4) {
+        const UInt32 size = UInt32(end - sizePosition);
+        auto* at = reinterpret_cast<UInt8*>(*bytes->fHandle) + sizePosition;
+        at[0] = UInt8(size >> 24);
+        at[1] = UInt8(size >> 16);
+        at[2] = UInt8(size >> 8);
+        at[3] = UInt8(size);
+        return;
+    }
     SetWritePosition(sizePosition);
     WriteStreamData_AC(SInt32(end - sizePosition), *this);
     SetWritePosition(end);
