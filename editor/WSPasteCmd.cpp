@@ -341,7 +341,7 @@ void TWSPasteCmd::SwapProtoWindow(bool pastedIn) {
             fReplacedProtoWindow = nullptr;
         }
     }
-    if (TDisplayWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind)) worksheet->ForceRedraw();
+    if (TManagedWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind)) worksheet->ForceRedraw();
 }
 
 void TWSPasteCmd::TakePastedOut() {

@@ -175,13 +175,14 @@ TEST_F(HelperFixture, NoFieldsTextsWidenOnlyWhenTheTextIsWider) {
     }
 }
 
-// An attributes view and the block list of its window.
+// An attributes view and the panel cache of its window.
 struct Attributes {
+    CBlockCache cache{false};
+    CBlockList& blocks = cache.GetBlockList();
     TAttributesView view;
-    CBlockList blocks;
+    Attributes() { view.IAttributesView(nullptr, &cache, nullptr); }
     // The helper's panels from the top, and the height they took.
     std::vector<TView*> Show(CViewHelper& helper, long& height) {
-        helper.SetBlockList(&blocks);
         CLongPoint_AC location;
         height = 0;
         helper.ShowAttributesBlock(&view, location, &height, nullptr);
@@ -255,7 +256,6 @@ TEST_F(HelperFixture, AMissingPanelEndsTheChainAndKeepsWhatWasPlaced) {
     Attributes window;
     CLongPoint_AC location;
     long height = 0;
-    helper.SetBlockList(&window.blocks);
     const SInt16 fileBefore = CurResFile();
     EXPECT_THROW(helper.ShowAttributesBlock(&window.view, location, &height, nullptr), CException_AC);
     EXPECT_EQ(CurResFile(), fileBefore);
