@@ -34,8 +34,6 @@ inline constexpr OSType kProtoFileType = 'ZVQd';
 inline constexpr OSType kProtoCreator = 'ZVQa';
 inline constexpr OSType kScratchFileType = '????';
 inline constexpr OSType kScratchCreator = '????';
-// A text resource of the application whose length byte claims more than the resource holds.
-inline constexpr OSErr kMalformedTextErr = -20011;
 
 class TProtoApplication : public TApplication {
 public:
@@ -80,8 +78,9 @@ public:
     // In run mode the window system's close request returns to edit mode and closes nothing.
     void DoAEClose() override;
     // A document has closed. With none left the windows stagger from the start again, and run
-    // mode ends: its windows close and nothing is reopened.
-    void DeleteDocument(TDocument* document);
+    // mode ends: its windows close and nothing is reopened. Virtual: the documents, built below
+    // the application object, call it through its table.
+    virtual void DeleteDocument(TDocument* document);
     virtual bool DoUndoRedo(TUndoHandler* handler, TCommand* command, TEventHandler* object);
 
     // --- The clipboard ---
@@ -157,10 +156,6 @@ public:
     // an empty data fork, type and creator '????' (or those given: the clipboard file's).
     static bool IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix, OSType fileType = kScratchFileType,
                               OSType creator = kScratchCreator);
-    // The text of 'STR ' 5005 (scratch files) or 5008 (the temporary clipboard file).
-    static CStr255_AC GetTempFilePrefix(ResID id);
-    // Where temporary files go (made when missing); errors are raised.
-    static std::string GetTemporaryFolder();
 
     CPrefs* GetPrefs() const { return fPrefs.get(); }
     CMapIDToString* GetIDToNameTable() const { return fIDToName.get(); }

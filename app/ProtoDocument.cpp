@@ -756,10 +756,10 @@ void TProtoDocument::AddHandleToScratchAsResource(Handle h, ResType type, ResID 
 // ---- Scratch file ----------------------------------------------------------------------------
 
 void TProtoDocument::CreateScratchFile() {
-    const CStr255_AC prefix = TProtoApplication::GetTempFilePrefix(kScratchFilePrefixID);
+    const CStr255_AC prefix = CTempResFile::GetTempFilePrefix(kScratchFilePrefixID);
     CSaveResFile_AC saved;
     std::unique_ptr<CTempResFile> scratch =
-        CTempResFile::Create(TProtoApplication::GetTemporaryFolder(), prefix, kScratchFileType, kScratchCreator);
+        CTempResFile::Create(CTempResFile::GetTemporaryFolder(), prefix, kScratchFileType, kScratchCreator);
     SetResFileOwner(scratch->GetRefNum(), this);
     fScratchFile = std::move(scratch);
 }
