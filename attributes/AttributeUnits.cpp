@@ -9,11 +9,11 @@
 #include "attributes/ControlBlocks.h"
 #include "attributes/GetRsrcButton.h"
 #include "attributes/GridBlocks.h"
+#include "attributes/HelperBlocks.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
 #include "attributes/RsrcBlocks.h"
-#include "attributes/R13Blocks.h"
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
 #include "attributes/TextStyleCluster.h"
@@ -25,8 +25,8 @@
 
 namespace {
 
-// A class of the unit: how to register it (none: another unit registers it) and, for a panel
-// stated as rows, its rows for the contract.
+// A class of the unit: how to register it and, for a panel stated as rows, its rows for the
+// contract.
 struct UnitClass {
     const char* name;
     void (*registerClass)(const char*);
@@ -46,12 +46,6 @@ constexpr UnitClass Built(const char* name) {
 template <class Block>
 constexpr UnitClass Panel(const char* name) {
     return {name, &RegisterUnder<Block>, &Block::Layout};
-}
-
-// A panel the window shows whose class another unit registers in its own order: only its rows.
-template <class Block>
-constexpr UnitClass RowsOnly(const char* name) {
-    return {name, nullptr, &Block::Layout};
 }
 
 // The unit's classes that are built, in any order: the registration takes them in the order of
@@ -104,20 +98,6 @@ constexpr UnitClass kUnitClasses[] = {
     Panel<TPopupBlockThree>("TPopupBlockThree"),
     Panel<TRadioBlock>("TRadioBlock"),
     Panel<TRadioBlockThree>("TRadioBlockThree"),
-    // The newer building blocks' panels, which their view helpers show and their unit registers.
-    RowsOnly<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
-    RowsOnly<TIconButtonBlock>("TIconButtonBlock"),
-    RowsOnly<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
-    RowsOnly<TIconPopupBlock>("TIconPopupBlock"),
-    RowsOnly<TIconRadioBlock>("TIconRadioBlock"),
-    RowsOnly<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
-    RowsOnly<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
-    RowsOnly<TTabbedViewBlock>("TTabbedViewBlock"),
-    RowsOnly<TUpDownControlBlock>("TUpDownControlBlock"),
-    RowsOnly<TTimeControlBlock>("TTimeControlBlock"),
-    RowsOnly<TDateControlBlock>("TDateControlBlock"),
-    RowsOnly<TSliderBlock>("TSliderBlock"),
-    RowsOnly<TIconPushButtonBlock>("TIconPushButtonBlock"),
 };
 
 constexpr bool IsOnTheUnitsList(std::string_view name) {
@@ -128,7 +108,7 @@ constexpr bool IsOnTheUnitsList(std::string_view name) {
 
 constexpr bool EveryClassIsOnTheUnitsListOnce() {
     for (size_t i = 0; i < std::size(kUnitClasses); ++i) {
-        if (kUnitClasses[i].registerClass && !IsOnTheUnitsList(kUnitClasses[i].name)) return false;
+        if (!IsOnTheUnitsList(kUnitClasses[i].name)) return false;
         for (size_t j = 0; j < i; ++j)
             if (std::string_view(kUnitClasses[j].name) == kUnitClasses[i].name) return false;
     }
@@ -144,6 +124,8 @@ std::span<const BlockLayoutEntry> BlockLayouts() {
         std::vector<BlockLayoutEntry> entries;
         for (const UnitClass& c : kUnitClasses)
             if (c.layout) entries.push_back({c.name, c.layout});
+        // The helpers' panels, which the view helpers' unit registers in its own order.
+        AppendHelperPanelLayouts(entries);
         return entries;
     }();
     return layouts;
@@ -153,7 +135,7 @@ void InitUAttrWnd() {
     // A class of the list that is not built yet is left out; those after it keep their order.
     for (std::string_view name : kAttributesUnitOrder)
         for (const UnitClass& c : kUnitClasses)
-            if (c.registerClass && c.name == name) c.registerClass(c.name);
+            if (c.name == name) c.registerClass(c.name);
     InitUStyleDlgView();
     InstallTextStylesMenuBuilder();
     RegisterAttributesWindowMaker();

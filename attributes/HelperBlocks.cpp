@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "attributes/R13Blocks.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -10,6 +12,7 @@
 #include "framework/views/EditText.h"
 #include "framework/views/SubViewLookup.h"
 #include "framework/views/TargetBorderView.h"
+#include "resources/UnitOrders.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/LocationRelativeView.h"
 #include "viewclasses/ViewHelperBlocks.h"
@@ -95,30 +98,63 @@ void Register(const char* className) {
     CClassRegistration_AC::RegisterClass_AC<Block>(className);
 }
 
-const struct {
+// A panel the helpers register by name, with its rows for the contract when it is stated as rows.
+struct HelperPanel {
     const char* className;
     void (*registerAs)(const char*);
-} kHelperPanels[] = {
-    {"TLocationRelativeViewBlock", Register<TLocationRelativeViewBlock>},
-    {"TSmallIconBlock", Register<TSmallIconBlock>},
-    {"TTargetBorderViewBlock", Register<TTargetBorderViewBlock>},
-    {"TNoViewDataBlock", Register<TNoViewDataBlock>},
-    {"TPrimaryClusterBlock", Register<TPrimaryClusterBlock>},
-    {"TIconButtonBlock", Register<TIconButtonBlock>},
-    {"TIconCheckBoxBlock", Register<TIconCheckBoxBlock>},
-    {"TIconPopupBlock", Register<TIconPopupBlock>},
-    {"TIconRadioBlock", Register<TIconRadioBlock>},
-    {"TDisclosureTriangleBlock", Register<TDisclosureTriangleBlock>},
-    {"TProgressIndicatorBlock", Register<TProgressIndicatorBlock>},
-    {"TTabbedViewBlock", Register<TTabbedViewBlock>},
-    {"TUpDownControlBlock", Register<TUpDownControlBlock>},
-    {"TTimeControlBlock", Register<TTimeControlBlock>},
-    {"TDateControlBlock", Register<TDateControlBlock>},
-    {"TSliderBlock", Register<TSliderBlock>},
-    {"TIconPushButtonBlock", Register<TIconPushButtonBlock>},
+    std::vector<PanelRowLayout> (*layout)();
 };
 
+template <class Block>
+constexpr HelperPanel Plain(const char* className) {
+    return {className, Register<Block>, nullptr};
+}
+
+template <class Block>
+constexpr HelperPanel Rows(const char* className) {
+    return {className, Register<Block>, &Block::Layout};
+}
+
+constexpr HelperPanel kHelperPanels[] = {
+    Plain<TLocationRelativeViewBlock>("TLocationRelativeViewBlock"),
+    Plain<TSmallIconBlock>("TSmallIconBlock"),
+    Plain<TTargetBorderViewBlock>("TTargetBorderViewBlock"),
+    Plain<TNoViewDataBlock>("TNoViewDataBlock"),
+    Rows<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
+    Rows<TIconButtonBlock>("TIconButtonBlock"),
+    Rows<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
+    Rows<TIconPopupBlock>("TIconPopupBlock"),
+    Rows<TIconRadioBlock>("TIconRadioBlock"),
+    Rows<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
+    Rows<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
+    Rows<TTabbedViewBlock>("TTabbedViewBlock"),
+    Rows<TUpDownControlBlock>("TUpDownControlBlock"),
+    Rows<TTimeControlBlock>("TTimeControlBlock"),
+    Rows<TDateControlBlock>("TDateControlBlock"),
+    Rows<TSliderBlock>("TSliderBlock"),
+    Rows<TIconPushButtonBlock>("TIconPushButtonBlock"),
+};
+
+constexpr bool HasPanel(std::string_view className) {
+    for (const HelperPanel& panel : kHelperPanels)
+        if (panel.className == className) return true;
+    return false;
+}
+
+constexpr bool EveryListedPanelIsBuilt() {
+    for (std::string_view listed : kR13ExtensionBlocksOrder)
+        if (!HasPanel(listed)) return false;
+    return true;
+}
+static_assert(EveryListedPanelIsBuilt(),
+              "a panel of the newer building blocks' list in resources/UnitOrders.h needs its class here");
+
 }  // namespace
+
+void AppendHelperPanelLayouts(std::vector<BlockLayoutEntry>& entries) {
+    for (const HelperPanel& panel : kHelperPanels)
+        if (panel.layout) entries.push_back({panel.className, panel.layout});
+}
 
 void RegisterHelperPanelClass(const char* className) {
     for (const auto& panel : kHelperPanels)

@@ -105,6 +105,19 @@ TEST_F(HelperFixture, EveryHelperHasItsPlaceToolNamesAndLookups) {
     EXPECT_EQ(GetIndexedViewHelper(4050 - 4023)->GetSignature(), OSType('ipbn'));
 }
 
+// The palette's tools follow the helpers' rows: each helper registers at its row's position,
+// whatever unit registers it and whichever panels register between them.
+TEST_F(HelperFixture, HelpersRegisterInTheOrderOfTheirRows) {
+    const std::span<const CHelperRow> rows = ViewHelperRows();
+    for (size_t position = 0; position < rows.size(); ++position) {
+        SCOPED_TRACE(FourCCBytes(rows[position].fSignature));
+        const CViewHelper* helper = GetIndexedViewHelper(SInt16(position + 1));
+        ASSERT_NE(helper, nullptr);
+        EXPECT_EQ(helper->GetSignature(), rows[position].fSignature);
+    }
+    EXPECT_EQ(GetIndexedViewHelper(SInt16(rows.size() + 1)), nullptr);
+}
+
 TEST_F(HelperFixture, ClassesWithoutAHelperFindNone) {
     for (OSType signature : {OSType('view'), OSType('cntl'), OSType('butn'), OSType(0), OSType('    ')}) {
         SCOPED_TRACE(signature);
