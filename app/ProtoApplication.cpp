@@ -156,6 +156,7 @@ TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCrea
     gSymbolTable = symbols.release();
     gAllowExtraDataPref = &fPrefs->fAllowExtraData;
     gProtoApplication = this;
+    gEditorApplication = this;
     gGoToEditModeForFind = [] {
         if (gProtoApplication) gProtoApplication->GoToEditMode();
     };
@@ -164,6 +165,7 @@ TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCrea
 TProtoApplication::~TProtoApplication() {
     if (gProtoApplication == this) {
         gProtoApplication = nullptr;
+        gEditorApplication = nullptr;
         gGoToEditModeForFind = nullptr;
     }
     if (gAllowExtraDataPref == &fPrefs->fAllowExtraData) gAllowExtraDataPref = nullptr;
