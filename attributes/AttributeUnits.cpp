@@ -101,9 +101,7 @@ constexpr UnitClass kUnitClasses[] = {
 };
 
 constexpr bool IsOnTheUnitsList(std::string_view name) {
-    for (std::string_view listed : kAttributesUnitOrder)
-        if (listed == name) return true;
-    return false;
+    return PositionOnList(kAttributesUnitOrder, name) < std::size(kAttributesUnitOrder);
 }
 
 constexpr bool EveryClassIsOnTheUnitsListOnce() {

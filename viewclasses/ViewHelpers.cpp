@@ -218,18 +218,11 @@ constexpr R13Helper kR13Helpers[] = {
     {"TIconPushButtonBlock", MakeHelper<CIconPushButtonHelper>},
 };
 
-// The panel's position on the unit's list; past its end for a name not on it.
-constexpr size_t R13PanelPosition(std::string_view panel) {
-    size_t position = 0;
-    while (position < std::size(kR13ExtensionBlocksOrder) && kR13ExtensionBlocksOrder[position] != panel) ++position;
-    return position;
-}
-
 constexpr bool HelpersFollowTheUnitsList() {
     size_t next = 0;
     for (const R13Helper& helper : kR13Helpers) {
         if (!helper.panel) continue;
-        const size_t position = R13PanelPosition(helper.panel);
+        const size_t position = PositionOnList(kR13ExtensionBlocksOrder, helper.panel);
         if (position == std::size(kR13ExtensionBlocksOrder) || position < next) return false;
         next = position + 1;
     }
@@ -249,7 +242,7 @@ void InitUR13Extensions() {
         for (; registered < end; ++registered) RegisterHelperPanel(kR13ExtensionBlocksOrder[registered]);
     };
     for (const R13Helper& helper : kR13Helpers) {
-        if (helper.panel) registerPanelsBefore(R13PanelPosition(helper.panel) + 1);
+        if (helper.panel) registerPanelsBefore(PositionOnList(kR13ExtensionBlocksOrder, helper.panel) + 1);
         RegisterViewHelper(helper.make());
     }
     registerPanelsBefore(std::size(kR13ExtensionBlocksOrder));
