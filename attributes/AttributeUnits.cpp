@@ -25,32 +25,9 @@
 
 namespace {
 
-// A class of the unit: how to register it and, for a panel stated as rows, its rows for the
-// contract.
-struct UnitClass {
-    const char* name;
-    void (*registerClass)(const char*);
-    std::vector<PanelRowLayout> (*layout)();
-};
-
-template <class Class>
-void RegisterUnder(const char* name) {
-    CClassRegistration_AC::RegisterClass_AC<Class>(name);
-}
-
-template <class Class>
-constexpr UnitClass Built(const char* name) {
-    return {name, &RegisterUnder<Class>, nullptr};
-}
-
-template <class Block>
-constexpr UnitClass Panel(const char* name) {
-    return {name, &RegisterUnder<Block>, &Block::Layout};
-}
-
 // The unit's classes that are built, in any order: the registration takes them in the order of
 // the unit's list (resources/UnitOrders.h), which each it registers must be on.
-constexpr UnitClass kUnitClasses[] = {
+constexpr UnitClassRow kUnitClasses[] = {
     Built<TAttributesWindow>("TAttributesWindow"),
     Built<TAMPalette>("TAMPalette"),
     Built<TAttributesView>("TAttributesView"),
@@ -120,7 +97,7 @@ static_assert(EveryClassIsOnTheUnitsListOnce(),
 std::span<const BlockLayoutEntry> BlockLayouts() {
     static const std::vector<BlockLayoutEntry> layouts = [] {
         std::vector<BlockLayoutEntry> entries;
-        for (const UnitClass& c : kUnitClasses)
+        for (const UnitClassRow& c : kUnitClasses)
             if (c.layout) entries.push_back({c.name, c.layout});
         // The helpers' panels, which the view helpers' unit registers in its own order.
         AppendHelperPanelLayouts(entries);
@@ -132,8 +109,8 @@ std::span<const BlockLayoutEntry> BlockLayouts() {
 void InitUAttrWnd() {
     // A class of the list that is not built yet is left out; those after it keep their order.
     for (std::string_view name : kAttributesUnitOrder)
-        for (const UnitClass& c : kUnitClasses)
-            if (c.name == name) c.registerClass(c.name);
+        for (const UnitClassRow& c : kUnitClasses)
+            if (c.name == name) c.registerAs(c.name);
     InitUStyleDlgView();
     InstallTextStylesMenuBuilder();
     RegisterAttributesWindowMaker();

@@ -93,51 +93,30 @@ void TLocationRelativeViewBlock::HandleDataChange(TView* view) {
 
 namespace {
 
-template <class Block>
-void Register(const char* className) {
-    CClassRegistration_AC::RegisterClass_AC<Block>(className);
-}
-
-// A panel the helpers register by name, with its rows for the contract when it is stated as rows.
-struct HelperPanel {
-    const char* className;
-    void (*registerAs)(const char*);
-    std::vector<PanelRowLayout> (*layout)();
-};
-
-template <class Block>
-constexpr HelperPanel Plain(const char* className) {
-    return {className, Register<Block>, nullptr};
-}
-
-template <class Block>
-constexpr HelperPanel Rows(const char* className) {
-    return {className, Register<Block>, &Block::Layout};
-}
-
-constexpr HelperPanel kHelperPanels[] = {
-    Plain<TLocationRelativeViewBlock>("TLocationRelativeViewBlock"),
-    Plain<TSmallIconBlock>("TSmallIconBlock"),
-    Plain<TTargetBorderViewBlock>("TTargetBorderViewBlock"),
-    Plain<TNoViewDataBlock>("TNoViewDataBlock"),
-    Rows<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
-    Rows<TIconButtonBlock>("TIconButtonBlock"),
-    Rows<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
-    Rows<TIconPopupBlock>("TIconPopupBlock"),
-    Rows<TIconRadioBlock>("TIconRadioBlock"),
-    Rows<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
-    Rows<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
-    Rows<TTabbedViewBlock>("TTabbedViewBlock"),
-    Rows<TUpDownControlBlock>("TUpDownControlBlock"),
-    Rows<TTimeControlBlock>("TTimeControlBlock"),
-    Rows<TDateControlBlock>("TDateControlBlock"),
-    Rows<TSliderBlock>("TSliderBlock"),
-    Rows<TIconPushButtonBlock>("TIconPushButtonBlock"),
+// The panels the helpers register by name.
+constexpr UnitClassRow kHelperPanels[] = {
+    Built<TLocationRelativeViewBlock>("TLocationRelativeViewBlock"),
+    Built<TSmallIconBlock>("TSmallIconBlock"),
+    Built<TTargetBorderViewBlock>("TTargetBorderViewBlock"),
+    Built<TNoViewDataBlock>("TNoViewDataBlock"),
+    Panel<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
+    Panel<TIconButtonBlock>("TIconButtonBlock"),
+    Panel<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
+    Panel<TIconPopupBlock>("TIconPopupBlock"),
+    Panel<TIconRadioBlock>("TIconRadioBlock"),
+    Panel<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
+    Panel<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
+    Panel<TTabbedViewBlock>("TTabbedViewBlock"),
+    Panel<TUpDownControlBlock>("TUpDownControlBlock"),
+    Panel<TTimeControlBlock>("TTimeControlBlock"),
+    Panel<TDateControlBlock>("TDateControlBlock"),
+    Panel<TSliderBlock>("TSliderBlock"),
+    Panel<TIconPushButtonBlock>("TIconPushButtonBlock"),
 };
 
 constexpr bool HasPanel(std::string_view className) {
-    for (const HelperPanel& panel : kHelperPanels)
-        if (panel.className == className) return true;
+    for (const UnitClassRow& panel : kHelperPanels)
+        if (panel.name == className) return true;
     return false;
 }
 
@@ -152,12 +131,12 @@ static_assert(EveryListedPanelIsBuilt(),
 }  // namespace
 
 void AppendHelperPanelLayouts(std::vector<BlockLayoutEntry>& entries) {
-    for (const HelperPanel& panel : kHelperPanels)
-        if (panel.layout) entries.push_back({panel.className, panel.layout});
+    for (const UnitClassRow& panel : kHelperPanels)
+        if (panel.layout) entries.push_back({panel.name, panel.layout});
 }
 
 void RegisterHelperPanelClass(const char* className) {
     for (const auto& panel : kHelperPanels)
-        if (std::strcmp(panel.className, className) == 0) return panel.registerAs(className);
+        if (std::strcmp(panel.name, className) == 0) return panel.registerAs(className);
     ThrowException_AC(paramErr, std::string("no panel class ") + className);
 }
