@@ -163,9 +163,10 @@ private:
     bool fWindowActive = false;
     bool fPosingModally = false;
     IdentifierType fDismisser = kNoIdentifier;
-    TEventHandler* fWindowTarget = nullptr;  // not owned: a view of the window, or the window
-    TDocument* fDocument = nullptr;          // not owned: the document owns its windows
-    TUndoHandler* fUndoHandler = nullptr;    // owned
+    TEventHandler* fWindowTarget = nullptr;      // not owned: a view of the window, or the window
+    TEventHandler* fRememberedTarget = nullptr;  // fWindowTarget while the window gives the target up
+    TDocument* fDocument = nullptr;              // not owned: the document owns its windows
+    TUndoHandler* fUndoHandler = nullptr;        // owned
 };
 
 class TFloatWindow : public TWindow {

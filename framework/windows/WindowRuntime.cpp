@@ -133,10 +133,12 @@ void TWindow::Activate(bool entering) {
     if (entering) {
         GetWindowTarget()->BecomeTarget();
     } else if (auto* view = dynamic_cast<TView*>(GetTarget()); view && view->GetWindow() == this && gApplication) {
-        // The window remembers its target for the next activation.
-        TEventHandler* remembered = fWindowTarget;
+        // The window remembers its target for the next activation, unless giving the target up
+        // takes that view out of the window (an editor that ends its edit and leaves).
+        fRememberedTarget = fWindowTarget;
         gApplication->BecomeTarget();
-        fWindowTarget = remembered;
+        fWindowTarget = fRememberedTarget;
+        fRememberedTarget = nullptr;
     }
 }
 
@@ -218,6 +220,7 @@ void TWindow::ForgetSubtree(const TView* view) {
         return handlerView && handlerView->IsAncestorOrSelf(view);
     };
     if (inside(fWindowTarget)) fWindowTarget = nullptr;
+    if (inside(fRememberedTarget)) fRememberedTarget = nullptr;
 }
 
 TEventHandler* TWindow::GetNextHandler() const {

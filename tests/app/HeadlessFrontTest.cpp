@@ -362,6 +362,21 @@ TEST_F(HeadlessFront, AWindowForgetsItsTargetWhenTheTreeIsRebuilt) {
 
 // Converting to the 3.0 form a view whose R13 progress indicator the 3.0 form cannot carry
 // readably is refused with the view named, and what is saved afterwards reads, view by view.
+// A text being edited in place on the worksheet ends when another window is clicked: the
+// worksheet, deactivated meanwhile, must not keep the gone editor as its target for the run
+// mode's closing of the worksheet.
+TEST_F(HeadlessFront, AnEditorEndedByClickingAnotherWindowIsNotTheWorksheetsTargetAfter) {
+    const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-views.rsrc");
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nmenu 6100\nwait-idle\nclick 63 102\nwait-idle\n"
+                                                 "menu 6004\nwait-idle\nclick 206 571\nwait-idle\nkey return\n"
+                                                 "wait-idle\nclick 343 86\nwait-idle\nclick 60 230\nwait-idle\n"
+                                                 "menu 6100\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    ExpectNoSanitizerReport(run);
+}
+
 TEST_F(HeadlessFront, AConversionNeverSavesAViewThatCannotBeRead) {
     const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-progress-b566339.rsrc");
     const RunResult run = RunProgram(

@@ -11,6 +11,7 @@
 
 #include "app/StrListRsrc_VX.h"
 #include "editor/ToolSelection.h"
+#include "viewclasses/ViewHelper.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/QuickDraw.h"
@@ -33,10 +34,16 @@ TEST_F(ToolTest, EachToolTestAnswersForItsToolsOnly) {
         bool arrow, marquee, text, creation;
     };
     const Case kCases[] = {
-        {1100, true, false, false, false},  {1101, false, true, false, false},  {1102, false, false, true, false},
-        {4000, false, false, false, true},  {4021, false, false, false, true},  {4022, false, false, false, false},
-        {4023, false, false, false, false}, {4024, false, false, false, false},  // no helpers registered
+        {1100, true, false, false, false},
+        {1101, false, true, false, false},
+        {1102, false, false, true, false},
+        {4000, false, false, false, true},
+        {4021, false, false, false, true},
+        {4022, false, false, false, false},
+        {4023, false, false, false, false},
         {3999, false, false, false, false},
+        // The tool past the helpers registered so far (other tests of the process may register some).
+        {SInt16(4024 + GetNumberOfViewHelpers()), false, false, false, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.tool);

@@ -1,5 +1,6 @@
 // Requests travel from the target outward, behaviors first; menus are set up outer handlers
 // first; the target changes only when the old one lets go.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,34 @@ TEST(TargetChain, AWindowForgetsARememberedTargetThatLeavesIt) {
         chain.window->Activate(true);
         EXPECT_EQ(chain.window->GetWindowTarget(), chain.window);
     }
+}
+
+// A field that leaves its window when it gives the target up (an editor ending its edit): the
+// window being deactivated must not remember it for the next activation.
+TEST(TargetChain, ATargetThatLeavesAsTheWindowIsDeactivatedIsNotRemembered) {
+    struct LeavingView : TView {
+        std::unique_ptr<TView>* fOut = nullptr;
+        void DoEvent(EventNumber number, TEventHandler* source, TEvent* event) override {
+            if (number == mResignedTarget && source == this && GetSuperView())
+                fOut->reset(GetSuperView()->RemoveSubView(this));
+            else
+                TView::DoEvent(number, source, event);
+        }
+    };
+    Chain chain;
+    std::unique_ptr<TView> out;
+    auto* view = new LeavingView;
+    view->fOut = &out;
+    chain.super->AddSubView(view);
+    chain.window->Activate(true);
+    ASSERT_TRUE(view->BecomeTarget());
+    ASSERT_EQ(chain.window->GetWindowTarget(), view);
+    chain.window->Activate(false);
+    EXPECT_EQ(out.get(), view) << "the view did not leave as it resigned";
+    EXPECT_EQ(chain.window->GetWindowTarget(), chain.window);
+    out.reset();
+    chain.window->Activate(true);
+    EXPECT_EQ(TEventHandler::GetTarget(), chain.window);
 }
 
 TEST(TargetChain, TheApplicationIsTheTargetOfLastResort) {
