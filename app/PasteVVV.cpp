@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/VBCManager.h"
@@ -116,7 +116,7 @@ Handle TPasteVVV::ViewRsrcAsText() {
     Handle image = GetViewRsrcHdl();
     if (!image || !pClipRezTextMaker) return nullptr;
     // Without a source document the application's Rez options hold.
-    if (!fPrefs && gProtoApplication) fPrefs = gProtoApplication->GetPrefs();
+    if (!fPrefs && gEditorApplication) fPrefs = gEditorApplication->GetPrefs();
     if (!fPrefs) return nullptr;
     return pClipRezTextMaker(*this, IsThreeOhImage(image));
 }
@@ -135,7 +135,7 @@ void TPasteVVV::WriteToDeskScrap() {
         ThrowIfError_AC(GetDeskScrap().PutHandle(kViewClipType, copy.get()),
                         "cannot put the view resource on the desk scrap");
     copy.reset();
-    if (gProtoApplication && gProtoApplication->GetPrefs()) fPrefs = gProtoApplication->GetPrefs();
+    if (gEditorApplication && gEditorApplication->GetPrefs()) fPrefs = gEditorApplication->GetPrefs();
     OwnedHandle text(ViewRsrcAsText());
     if (!text) return;
     ThrowIfError_AC(GetDeskScrap().PutHandle(kTextClipType, text.get()), "cannot put the Rez text on the desk scrap");

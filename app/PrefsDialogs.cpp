@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/TextMeasures.h"
@@ -61,7 +61,7 @@ void DimAndDisable(TView* view) {
 TPrefDialogView::~TPrefDialogView() = default;
 
 SampleRezPtr TPrefDialogView::CreateSampleRez(CPrefs* copy) {
-    return MakeSampleRez(copy, gProtoApplication ? gProtoApplication->GetIDToNameTable() : nullptr, true);
+    return MakeSampleRez(copy, gEditorApplication ? gEditorApplication->GetIDToNameTable() : nullptr, true);
 }
 
 void TPrefDialogView::IPrefDialogView(CPrefs* copy) {
@@ -163,7 +163,7 @@ void TPrefDialogView::UpdatePrefs(CPrefs* prefs) {
 }
 
 SampleRezPtr T3PrefDialogView::CreateSampleRez(CPrefs* copy) {
-    return MakeSampleRez(copy, gProtoApplication ? gProtoApplication->GetIDToNameTable() : nullptr, false);
+    return MakeSampleRez(copy, gEditorApplication ? gEditorApplication->GetIDToNameTable() : nullptr, false);
 }
 
 void T3PrefDialogView::I3PrefDialogView(CPrefs* copy) {

@@ -7,7 +7,8 @@
 
 #include "app/Prefs.h"
 #include "app/IDTexts.h"
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
+#include "framework/application/Application.h"
 #include "app/ProtoDocument.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -198,7 +199,7 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
         ReleaseResource(h);
         ThrowIfResError_AC();
     }
-    if (gProtoApplication) gProtoApplication->Changed(kTextStyleMadeChange, this);
+    if (gEditorApplication) gEditorApplication->GetApplication().Changed(kTextStyleMadeChange, this);
     UpdateTextStylesMenu(*this, document);
     return id;
 }

@@ -156,6 +156,7 @@ TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCrea
     gSymbolTable = symbols.release();
     gAllowExtraDataPref = &fPrefs->fAllowExtraData;
     gProtoApplication = this;
+    gEditorApplication = this;
     gGoToEditModeForFind = [] {
         if (gProtoApplication) gProtoApplication->GoToEditMode();
     };
@@ -164,6 +165,7 @@ TProtoApplication::TProtoApplication() : TApplication(kProtoFileType, kProtoCrea
 TProtoApplication::~TProtoApplication() {
     if (gProtoApplication == this) {
         gProtoApplication = nullptr;
+        gEditorApplication = nullptr;
         gGoToEditModeForFind = nullptr;
     }
     if (gAllowExtraDataPref == &fPrefs->fAllowExtraData) gAllowExtraDataPref = nullptr;
@@ -524,31 +526,10 @@ TDocument* TProtoApplication::DoMakeDocument(CommandNumber, const FSSpec* file) 
 
 // ---- Temporary files ---------------------------------------------------------------------------
 
-std::string TProtoApplication::GetTemporaryFolder() {
-    std::string path;
-    std::string why;
-    ThrowIfError_AC(FindFolder(kTemporaryFolderType, true, &path, &why), why);
-    return path;
-}
-
-CStr255_AC TProtoApplication::GetTempFilePrefix(ResID id) {
-    CUseApplicationResFile useApplication;
-    Handle h = GetResource('STR ', id);
-    ThrowIfNULLResource_AC(h);
-    // The length byte is checked against the resource's size before the text is taken.
-    const Size size = GetHandleSize(h);
-    const UInt8* bytes = reinterpret_cast<const UInt8*>(*h);
-    if (size < 1 || !bytes || Size(bytes[0]) + 1 > size)
-        ThrowException_AC(kMalformedTextErr, "the temporary files' name prefix is malformed");
-    CStr255_AC prefix = CStr255_AC::FromPascal(bytes);
-    if (prefix.IsEmpty()) ThrowException_AC(kMalformedTextErr, "the temporary files' name prefix is empty");
-    return prefix;
-}
-
 void TProtoApplication::CreateTempClipFile() {
-    const CStr255_AC prefix = GetTempFilePrefix(kClipboardFilePrefixID);
+    const CStr255_AC prefix = CTempResFile::GetTempFilePrefix(kClipboardFilePrefixID);
     fTempClipFile.reset();
-    fTempClipFile = CTempResFile::Create(GetTemporaryFolder(), prefix, kProtoFileType, kProtoCreator);
+    fTempClipFile = CTempResFile::Create(CTempResFile::GetTemporaryFolder(), prefix, kProtoFileType, kProtoCreator);
 }
 
 void TProtoApplication::ClearTempClip() {
@@ -583,10 +564,10 @@ bool TProtoApplication::IsScratchFile(const CatalogItem& item, const CStr255_AC&
 }
 
 void TProtoApplication::RemoveOldScratchFiles() {
-    const CStr255_AC prefix = GetTempFilePrefix(kScratchFilePrefixID);
+    const CStr255_AC prefix = CTempResFile::GetTempFilePrefix(kScratchFilePrefixID);
     // The clipboard files of instances that were killed go too: a live instance holds its own.
-    const CStr255_AC clipPrefix = GetTempFilePrefix(kClipboardFilePrefixID);
-    const std::string folder = GetTemporaryFolder();
+    const CStr255_AC clipPrefix = CTempResFile::GetTempFilePrefix(kClipboardFilePrefixID);
+    const std::string folder = CTempResFile::GetTemporaryFolder();
     // The matches are gathered first and deleted afterwards, so that no deletion can change
     // which files the walk sees.
     std::vector<FSSpec> matches;

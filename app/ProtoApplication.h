@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EditorApplication.h"
 #include "app/Prefs.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/PascalString_AC.h"
@@ -34,10 +35,8 @@ inline constexpr OSType kProtoFileType = 'ZVQd';
 inline constexpr OSType kProtoCreator = 'ZVQa';
 inline constexpr OSType kScratchFileType = '????';
 inline constexpr OSType kScratchCreator = '????';
-// A text resource of the application whose length byte claims more than the resource holds.
-inline constexpr OSErr kMalformedTextErr = -20011;
 
-class TProtoApplication : public TApplication {
+class TProtoApplication : public TApplication, public MEditorApplication {
 public:
     // Sets the editor's globals, makes the preferences, the tables and the template collection,
     // loads the pen patterns and registers the classes (the framework's must be registered
@@ -81,16 +80,16 @@ public:
     void DoAEClose() override;
     // A document has closed. With none left the windows stagger from the start again, and run
     // mode ends: its windows close and nothing is reopened.
-    void DeleteDocument(TDocument* document);
+    void DeleteDocument(TDocument* document) override;
     virtual bool DoUndoRedo(TUndoHandler* handler, TCommand* command, TEventHandler* object);
 
     // --- The clipboard ---
     // An empty clipboard view (2346) with the manager's preferences; none is out of memory.
-    virtual TView* CreateClipsProtoView(CVBCManager* manager);
+    TView* CreateClipsProtoView(CVBCManager* manager) override;
     // Reads the 'View' image into the clip view as edit-mode views: a window's subviews come
     // into the clip view, and so do those of a copied selection's 'CCCP' view, which goes. The
     // root window read, or none; the caller owns it.
-    virtual TWindow* MakeViewsForClipboard(TProtoDocument* document, TView* clipView, Handle h);
+    TWindow* MakeViewsForClipboard(TProtoDocument* document, TView* clipView, Handle h) override;
     // The clip view of a desk scrap that another program filled: its 'View' data read as
     // views; without any, the framework's view of the scrap.
     TView* MakeViewForAlienClipboard();
@@ -157,14 +156,11 @@ public:
     // an empty data fork, type and creator '????' (or those given: the clipboard file's).
     static bool IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix, OSType fileType = kScratchFileType,
                               OSType creator = kScratchCreator);
-    // The text of 'STR ' 5005 (scratch files) or 5008 (the temporary clipboard file).
-    static CStr255_AC GetTempFilePrefix(ResID id);
-    // Where temporary files go (made when missing); errors are raised.
-    static std::string GetTemporaryFolder();
 
-    CPrefs* GetPrefs() const { return fPrefs.get(); }
-    CMapIDToString* GetIDToNameTable() const { return fIDToName.get(); }
-    CLSSMgr* GetTemplates() const { return fTemplates.get(); }
+    TApplication& GetApplication() override { return *this; }
+    CPrefs* GetPrefs() const override { return fPrefs.get(); }
+    CMapIDToString* GetIDToNameTable() const override { return fIDToName.get(); }
+    CLSSMgr* GetTemplates() const override { return fTemplates.get(); }
     CTempResFile* GetTempClipFile() const { return fTempClipFile.get(); }
     // Opens the next document made read-only, whatever file it is for.
     bool GetOpenReadOnly() const { return fOpenReadOnly; }

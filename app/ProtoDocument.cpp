@@ -11,6 +11,7 @@
 #include "app/FindCommands.h"
 #include "app/Prefs.h"
 #include "app/ProgressMeter.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoApplication.h"
 #include "app/ResourceWriting.h"
 #include "app/RsrcInfo.h"
@@ -229,7 +230,7 @@ bool TProtoDocument::Close() {
     CleanUpOpenDET();
     CloseManagers();
     if (!TFileBasedDocument::Close()) return false;
-    if (gProtoApplication) gProtoApplication->DeleteDocument(this);
+    if (gEditorApplication) gEditorApplication->DeleteDocument(this);
     return true;
 }
 
@@ -756,10 +757,10 @@ void TProtoDocument::AddHandleToScratchAsResource(Handle h, ResType type, ResID 
 // ---- Scratch file ----------------------------------------------------------------------------
 
 void TProtoDocument::CreateScratchFile() {
-    const CStr255_AC prefix = TProtoApplication::GetTempFilePrefix(kScratchFilePrefixID);
+    const CStr255_AC prefix = CTempResFile::GetTempFilePrefix(kScratchFilePrefixID);
     CSaveResFile_AC saved;
     std::unique_ptr<CTempResFile> scratch =
-        CTempResFile::Create(TProtoApplication::GetTemporaryFolder(), prefix, kScratchFileType, kScratchCreator);
+        CTempResFile::Create(CTempResFile::GetTemporaryFolder(), prefix, kScratchFileType, kScratchCreator);
     SetResFileOwner(scratch->GetRefNum(), this);
     fScratchFile = std::move(scratch);
 }
@@ -782,7 +783,7 @@ SInt32 TProtoDocument::FindCLSSTemplate(const CStr255_AC& className, bool& fromA
     fromApplication = false;
     if (className.IsEmpty()) return 0;
     if (SInt32 position = fTemplates->FindCLSSTemplate(className)) return position;
-    CLSSMgr* shared = gProtoApplication ? gProtoApplication->GetTemplates() : nullptr;
+    CLSSMgr* shared = gEditorApplication ? gEditorApplication->GetTemplates() : nullptr;
     SInt32 position = shared ? shared->FindCLSSTemplate(className) : 0;
     fromApplication = position != 0;
     return position;
@@ -797,7 +798,7 @@ bool TProtoDocument::AddPastedCLSSTemplate(const CRsrcInfo& record) {
 
 CLSSData* TProtoDocument::GetCLSSTemplate(SInt32 position, bool fromApplication) const {
     if (!fromApplication) return fTemplates->GetCLSSTemplate(position);
-    CLSSMgr* shared = gProtoApplication ? gProtoApplication->GetTemplates() : nullptr;
+    CLSSMgr* shared = gEditorApplication ? gEditorApplication->GetTemplates() : nullptr;
     return shared ? shared->GetCLSSTemplate(position) : nullptr;
 }
 

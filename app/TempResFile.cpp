@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "framework/events/Input.h"
+#include "app/RsrcUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/toolbox/Folders.h"
+#include "framework/toolbox/Handles.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/Resources.h"
 
@@ -184,4 +187,25 @@ bool CTempResFile::IsTempFileName(std::string_view name, std::string_view prefix
     if (dash == std::string_view::npos) return AllDigits(rest);
     std::string_view counter = rest.substr(dash + 1);
     return AllDigits(rest.substr(0, dash)) && AllDigits(counter) && counter.front() != '0';
+}
+
+std::string CTempResFile::GetTemporaryFolder() {
+    std::string path;
+    std::string why;
+    ThrowIfError_AC(FindFolder(kTemporaryFolderType, true, &path, &why), why);
+    return path;
+}
+
+CStr255_AC CTempResFile::GetTempFilePrefix(ResID id) {
+    CUseApplicationResFile useApplication;
+    Handle h = GetResource('STR ', id);
+    ThrowIfNULLResource_AC(h);
+    // The length byte is checked against the resource's size before the text is taken.
+    const Size size = GetHandleSize(h);
+    const UInt8* bytes = reinterpret_cast<const UInt8*>(*h);
+    if (size < 1 || !bytes || Size(bytes[0]) + 1 > size)
+        ThrowException_AC(kMalformedTextErr, "the temporary files' name prefix is malformed");
+    CStr255_AC prefix = CStr255_AC::FromPascal(bytes);
+    if (prefix.IsEmpty()) ThrowException_AC(kMalformedTextErr, "the temporary files' name prefix is empty");
+    return prefix;
 }

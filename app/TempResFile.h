@@ -14,6 +14,9 @@
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacTypes.h"
 
+// The application's text resource of a temporary file's name prefix is malformed.
+inline constexpr OSErr kMalformedTextErr = -20011;
+
 class CTempResFile {
 public:
     // Creates and opens the file for reading and writing in `folderPath`; errors are raised.
@@ -42,6 +45,11 @@ public:
     static void RemoveStaleLocks(const std::string& folderPath);
     // Whether the name is exactly one that Create makes from the prefix.
     static bool IsTempFileName(std::string_view name, std::string_view prefix);
+    // The text of the application's 'STR ' 5005 (scratch files) or 5008 (the temporary clipboard
+    // file); a malformed or empty text is raised.
+    static CStr255_AC GetTempFilePrefix(ResID id);
+    // Where temporary files go (made when missing); errors are raised.
+    static std::string GetTemporaryFolder();
 
 private:
     CTempResFile() = default;

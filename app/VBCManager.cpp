@@ -15,7 +15,7 @@
 #include "app/ViewRsrcSortedList.h"
 #include "app/ViewUtilities.h"
 #include "app/WindowPlacement.h"
-#include "editor/DisplayWindow.h"
+#include "app/ManagedWindow.h"
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
 #include "framework/dialogs/Alerts.h"
@@ -150,7 +150,7 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
 
 void CVBCManager::Close() {
     for (SInt32 kind : kCloseOrder)
-        if (TDisplayWindow* window = GetWindowOfKind(kind)) {
+        if (TManagedWindow* window = GetWindowOfKind(kind)) {
             if (window->IsOpen())
                 window->Close();  // tells NotifyClosed
             else
@@ -159,11 +159,11 @@ void CVBCManager::Close() {
     fWindows.clear();
 }
 
-void CVBCManager::RegisterWindow(TDisplayWindow* window, SInt32 kind) {
+void CVBCManager::RegisterWindow(TManagedWindow* window, SInt32 kind) {
     if (window) fWindows[kind] = window;
 }
 
-TDisplayWindow* CVBCManager::GetWindowOfKind(SInt32 kind) const {
+TManagedWindow* CVBCManager::GetWindowOfKind(SInt32 kind) const {
     auto found = fWindows.find(kind);
     return found == fWindows.end() ? nullptr : found->second;
 }
@@ -212,7 +212,7 @@ void CVBCManager::GetWndAttributeRec(WndAttributeRec* record, SInt32 kind) const
 namespace {
 
 // Brings the open window of the kind to the front; false when none is open.
-bool BringToFront(TDisplayWindow* window) {
+bool BringToFront(TManagedWindow* window) {
     if (!window || !window->IsOpen()) return false;
     window->Select();
     return true;
@@ -227,7 +227,7 @@ void CVBCManager::OpenKind(SInt32 kind) {
 
 void CVBCManager::OpenAttributesWindow() {
     if (fIsISO) return PostThisIsISOView();
-    if (TDisplayWindow* window = GetWindowOfKind(kAttributesWindowKind); BringToFront(window))
+    if (TManagedWindow* window = GetWindowOfKind(kAttributesWindowKind); BringToFront(window))
         window->UpdateView(true);
     else
         MakeWindowOfKind(kAttributesWindowKind);
@@ -262,7 +262,7 @@ bool CVBCManager::OpenWindowOfKind(SInt32 kind) {
     }
 }
 
-UnregisteredWindow<TDisplayWindow> CVBCManager::MakeDisplayWindow(ResID viewID) {
+UnregisteredWindow<TManagedWindow> CVBCManager::MakeDisplayWindow(ResID viewID) {
     ThrowIfBadAlloc_AC(GetProtoView());
     UnregisteredWindow<TWindow> made(nullptr, UnregisteredWindowDeleter{fDocument});
     {
@@ -270,17 +270,17 @@ UnregisteredWindow<TDisplayWindow> CVBCManager::MakeDisplayWindow(ResID viewID) 
         made.reset(ProtoViewServer().NewTemplateWindow(viewID, fDocument));
     }
     ThrowIfBadAlloc_AC(made.get());
-    auto* window = dynamic_cast<TDisplayWindow*>(made.get());
+    auto* window = dynamic_cast<TManagedWindow*>(made.get());
     ThrowIfBadCast_AC(window);
     made.release();
-    return UnregisteredWindow<TDisplayWindow>(window, UnregisteredWindowDeleter{fDocument});
+    return UnregisteredWindow<TManagedWindow>(window, UnregisteredWindowDeleter{fDocument});
 }
 
 // The windows whose own classes are not there yet open as display windows titled after the
 // resource; each kind's unit sets its maker when its class comes.
-UnregisteredWindow<TDisplayWindow> CVBCManager::MakeShellWindow(ResID viewID, SInt32 kind) {
-    UnregisteredWindow<TDisplayWindow> window = MakeDisplayWindow(viewID);
-    window->IDisplayWindow(this, kind);
+UnregisteredWindow<TManagedWindow> CVBCManager::MakeShellWindow(ResID viewID, SInt32 kind) {
+    UnregisteredWindow<TManagedWindow> window = MakeDisplayWindow(viewID);
+    window->IManagedWindow(this, kind);
     return window;
 }
 
@@ -288,14 +288,14 @@ void CVBCManager::MakeWindowOfKind(SInt32 kind) {
     const WindowKindRow* row = FindWindowKindRow(kind);
     if (!row) ThrowException_AC(paramErr, "no window kind has that number");
     const WindowKindMaker maker = GetWindowMaker(kind);
-    UnregisteredWindow<TDisplayWindow> window = maker.make ? maker.make(*this) : MakeShellWindow(row->viewID, kind);
+    UnregisteredWindow<TManagedWindow> window = maker.make ? maker.make(*this) : MakeShellWindow(row->viewID, kind);
     if (!maker.placesItself) return OpenNewWindow(std::move(window), kind);
-    TDisplayWindow* placed = window.release();  // the document's window from here on
+    TManagedWindow* placed = window.release();  // the document's window from here on
     RegisterWindow(placed, kind);
     placed->Open();
 }
 
-void CVBCManager::OpenNewWindow(UnregisteredWindow<TDisplayWindow> window, SInt32 kind) {
+void CVBCManager::OpenNewWindow(UnregisteredWindow<TManagedWindow> window, SInt32 kind) {
     WndAttributeRec saved;
     GetWndAttributeRec(&saved, kind);
     if (saved.fSize.h && saved.fSize.v) window->Resize(saved.fSize, false);
@@ -304,7 +304,7 @@ void CVBCManager::OpenNewWindow(UnregisteredWindow<TDisplayWindow> window, SInt3
     } else {
         StaggerNewWindow(window.get());
     }
-    TDisplayWindow* opened = window.release();  // the document's window from here on
+    TManagedWindow* opened = window.release();  // the document's window from here on
     RegisterWindow(opened, kind);
     opened->Open();
 }
@@ -386,7 +386,7 @@ void CVBCManager::DoMakeRunModeWindow() {
 
 void CVBCManager::DoPendingApply() {
     for (SInt32 kind : {kAttributesWindowKind, kBehaviorsWindowKind, kAdornersWindowKind, kTemplateDataWindowKind})
-        if (TDisplayWindow* window = GetWindowOfKind(kind); window && window->HasChangesPending())
+        if (TManagedWindow* window = GetWindowOfKind(kind); window && window->HasChangesPending())
             window->ApplyChanges();
 }
 
@@ -395,7 +395,7 @@ void CVBCManager::DoPendingApply() {
 namespace {
 
 template <class Hook>
-void TellWindows(const std::map<SInt32, TDisplayWindow*>& windows, SInt32 sender, Hook hook) {
+void TellWindows(const std::map<SInt32, TManagedWindow*>& windows, SInt32 sender, Hook hook) {
     for (SInt32 kind : kRefreshOrder) {
         if (kind == sender) continue;
         auto found = windows.find(kind);
@@ -406,22 +406,22 @@ void TellWindows(const std::map<SInt32, TDisplayWindow*>& windows, SInt32 sender
 }  // namespace
 
 void CVBCManager::RefreshSelection(SInt32 sender, bool redraw) {
-    TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateView(redraw); });
+    TellWindows(fWindows, sender, [&](TManagedWindow& w) { w.UpdateView(redraw); });
 }
 
 void CVBCManager::RefreshStructure(SInt32 sender, bool redraw) {
-    TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateStructure(redraw); });
+    TellWindows(fWindows, sender, [&](TManagedWindow& w) { w.UpdateStructure(redraw); });
 }
 
 void CVBCManager::RefreshAttributes(SInt32 sender, bool redraw) {
     if (sender == kRezFormatSender || sender == kRezFormat3Sender) {
-        if (TDisplayWindow* rez = GetWindowOfKind(kRezWindowKind)) {
+        if (TManagedWindow* rez = GetWindowOfKind(kRezWindowKind)) {
             rez->UpdateAttributes(redraw);
             return;
         }
     }
     if (gMeasureWindow && gMeasureViewHook) gMeasureViewHook(fSpecialView);
-    TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateAttributes(redraw); });
+    TellWindows(fWindows, sender, [&](TManagedWindow& w) { w.UpdateAttributes(redraw); });
 }
 
 void CVBCManager::RefreshType(SInt32 sender, bool redraw) {
@@ -430,11 +430,11 @@ void CVBCManager::RefreshType(SInt32 sender, bool redraw) {
         fPanelCache->FreeEachBlock();
         fPanelCache->SetThreeOh(fRsrcType == kViewResourceType);
     }
-    TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateType(redraw); });
+    TellWindows(fWindows, sender, [&](TManagedWindow& w) { w.UpdateType(redraw); });
 }
 
 void CVBCManager::RefreshBedorners(SInt32 sender, bool redraw) {
-    TellWindows(fWindows, sender, [&](TDisplayWindow& w) { w.UpdateBedorners(redraw); });
+    TellWindows(fWindows, sender, [&](TManagedWindow& w) { w.UpdateBedorners(redraw); });
 }
 
 void CVBCManager::SetRsrcInfo(ResID id, const CStr255_AC& name) {
@@ -444,7 +444,7 @@ void CVBCManager::SetRsrcInfo(ResID id, const CStr255_AC& name) {
 
 void CVBCManager::RefreshWindowTitles(ResID oldID) {
     for (SInt32 kind : kTitleOrder)
-        if (TDisplayWindow* window = GetWindowOfKind(kind)) window->UpdateWindowTitle(oldID);
+        if (TManagedWindow* window = GetWindowOfKind(kind)) window->UpdateWindowTitle(oldID);
 }
 
 // ---- The edited tree -----------------------------------------------------------------------
@@ -679,7 +679,7 @@ void CVBCManager::ResizeProtoViewAlone(const CLongPoint_AC& size) {
 }
 
 void CVBCManager::ShowWindowSwitch(bool on) {
-    TDisplayWindow* worksheet = GetWindowOfKind(kWorksheetWindowKind);
+    TManagedWindow* worksheet = GetWindowOfKind(kWorksheetWindowKind);
     if (!worksheet) return;
     if (auto* box = FindSubViewAs<TCheckBox>(worksheet, kWindowSwitchID); box && box->IsOn() != on)
         box->SetState(on, true);

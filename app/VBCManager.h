@@ -22,7 +22,7 @@
 class CHandleStream_AC;
 class MCLSSTemplateSource;
 class CStream_AC;
-class TDisplayWindow;
+class TManagedWindow;
 class TFileBasedDocument;
 class TProtoDocument;
 class TProtoView;
@@ -103,8 +103,8 @@ public:
 
     // --- The resource's windows, one of each kind ---
     // A window of the kind opened on the resource; it tells NotifyClosed when it goes.
-    void RegisterWindow(TDisplayWindow* window, SInt32 kind);
-    TDisplayWindow* GetWindowOfKind(SInt32 kind) const;
+    void RegisterWindow(TManagedWindow* window, SInt32 kind);
+    TManagedWindow* GetWindowOfKind(SInt32 kind) const;
     // The kind the window is registered under; 0 for a window that is none of the manager's.
     SInt32 KindOfWindow(const TWindow* window) const;
     bool HasOpenWindows() const { return !fWindows.empty(); }
@@ -134,7 +134,7 @@ public:
     void DoMakeRunModeWindow();
     // A display window made from the application's 'View' resource for the resource's tree
     // (which is read first), not yet registered: what the makers of the window kinds start from.
-    UnregisteredWindow<TDisplayWindow> MakeDisplayWindow(ResID viewID);
+    UnregisteredWindow<TManagedWindow> MakeDisplayWindow(ResID viewID);
     // Takes the proto view out of the worksheet's scroller, so that the window, freed once
     // closed, does not take the tree with it.
     void DetachProtoView();
@@ -275,9 +275,9 @@ public:
 
 private:
     // A window of a kind whose own class is not there yet: titled after the resource.
-    UnregisteredWindow<TDisplayWindow> MakeShellWindow(ResID viewID, SInt32 kind);
+    UnregisteredWindow<TManagedWindow> MakeShellWindow(ResID viewID, SInt32 kind);
     // At its remembered frame (else a staggered place), remembered as the kind's, opened.
-    void OpenNewWindow(UnregisteredWindow<TDisplayWindow> window, SInt32 kind);
+    void OpenNewWindow(UnregisteredWindow<TManagedWindow> window, SInt32 kind);
     // Brings the open window of the kind to the front, else makes one (not for an ISO resource).
     void OpenKind(SInt32 kind);
     void ForgetWindowOfKind(SInt32 kind);
@@ -303,7 +303,7 @@ private:
     CStr63_AC fRsrcName;
     ResType fRsrcType;
     bool fIsISO;
-    std::map<SInt32, TDisplayWindow*> fWindows;  // not owned: the application frees closed windows
+    std::map<SInt32, TManagedWindow*> fWindows;  // not owned: the application frees closed windows
     std::map<SInt32, WndAttributeRec> fWindowGeometry;
     std::unique_ptr<CPanelCache> fPanelCache;
     TProtoView* fProtoView = nullptr;           // owned (while not a subview of the worksheet)

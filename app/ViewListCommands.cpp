@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/ResourceWriting.h"
@@ -194,8 +194,8 @@ ResID GetFreeViewID(const TProtoDocument& document, ResType type) {
 }
 
 std::unique_ptr<TPasteVVV> CreateClipsProtoView(CVBCManager* manager) {
-    ThrowIfBadAlloc_AC(gProtoApplication);
-    std::unique_ptr<TView> root(gProtoApplication->CreateClipsProtoView(manager));
+    ThrowIfBadAlloc_AC(gEditorApplication);
+    std::unique_ptr<TView> root(gEditorApplication->CreateClipsProtoView(manager));
     std::unique_ptr<TPasteVVV> clip(dynamic_cast<TPasteVVV*>(root.get()));
     ThrowIfBadAlloc_AC(clip.get());
     root.release();
@@ -319,9 +319,9 @@ TCopyCmd::TCopyCmd(TVVTextListView* listView, CViewRsrcSortedList* list, TProtoD
 void TCopyCmd::ReadClipViews() {
     Handle image = fClipView->GetViewRsrcHdl();
     const CRsrcInfo* first = fClipView->GetViewRsrcList().First();
-    if (!image || !gProtoApplication || !first || first->GetRsrcType() != kViewResourceType) return;
+    if (!image || !gEditorApplication || !first || first->GetRsrcType() != kViewResourceType) return;
     try {
-        std::unique_ptr<TWindow> window(gProtoApplication->MakeViewsForClipboard(fDocument, fClipView.get(), image));
+        std::unique_ptr<TWindow> window(gEditorApplication->MakeViewsForClipboard(fDocument, fClipView.get(), image));
         if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     } catch (const CException_AC&) {
         // A resource the editor cannot read travels as it is, without views to show.

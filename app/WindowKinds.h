@@ -11,7 +11,7 @@
 #include "resources/WindowKinds.h"
 
 class CVBCManager;
-class TDisplayWindow;
+class TManagedWindow;
 class TDocument;
 class TWindow;
 
@@ -34,7 +34,7 @@ Window& WindowAs(const UnregisteredWindow<Made>& made) {
 
 // Makes and sets up the window of its kind for the manager; the manager then places it (unless
 // it places itself), registers and opens it.
-using WindowMaker = UnregisteredWindow<TDisplayWindow> (*)(CVBCManager& manager);
+using WindowMaker = UnregisteredWindow<TManagedWindow> (*)(CVBCManager& manager);
 
 struct WindowKindMaker {
     WindowMaker make = nullptr;  // none: the kind's shell

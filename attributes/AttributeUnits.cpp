@@ -9,11 +9,11 @@
 #include "attributes/ControlBlocks.h"
 #include "attributes/GetRsrcButton.h"
 #include "attributes/GridBlocks.h"
+#include "attributes/HelperBlocks.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"
 #include "attributes/RsrcBlocks.h"
-#include "attributes/R13Blocks.h"
 #include "attributes/ScrollerBlocks.h"
 #include "attributes/TextBlocks.h"
 #include "attributes/TextStyleCluster.h"
@@ -25,38 +25,9 @@
 
 namespace {
 
-// A class of the unit: how to register it (none: another unit registers it) and, for a panel
-// stated as rows, its rows for the contract.
-struct UnitClass {
-    const char* name;
-    void (*registerClass)(const char*);
-    std::vector<PanelRowLayout> (*layout)();
-};
-
-template <class Class>
-void RegisterUnder(const char* name) {
-    CClassRegistration_AC::RegisterClass_AC<Class>(name);
-}
-
-template <class Class>
-constexpr UnitClass Built(const char* name) {
-    return {name, &RegisterUnder<Class>, nullptr};
-}
-
-template <class Block>
-constexpr UnitClass Panel(const char* name) {
-    return {name, &RegisterUnder<Block>, &Block::Layout};
-}
-
-// A panel the window shows whose class another unit registers in its own order: only its rows.
-template <class Block>
-constexpr UnitClass RowsOnly(const char* name) {
-    return {name, nullptr, &Block::Layout};
-}
-
 // The unit's classes that are built, in any order: the registration takes them in the order of
 // the unit's list (resources/UnitOrders.h), which each it registers must be on.
-constexpr UnitClass kUnitClasses[] = {
+constexpr UnitClassRow kUnitClasses[] = {
     Built<TAttributesWindow>("TAttributesWindow"),
     Built<TAMPalette>("TAMPalette"),
     Built<TAttributesView>("TAttributesView"),
@@ -104,31 +75,15 @@ constexpr UnitClass kUnitClasses[] = {
     Panel<TPopupBlockThree>("TPopupBlockThree"),
     Panel<TRadioBlock>("TRadioBlock"),
     Panel<TRadioBlockThree>("TRadioBlockThree"),
-    // The newer building blocks' panels, which their view helpers show and their unit registers.
-    RowsOnly<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
-    RowsOnly<TIconButtonBlock>("TIconButtonBlock"),
-    RowsOnly<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
-    RowsOnly<TIconPopupBlock>("TIconPopupBlock"),
-    RowsOnly<TIconRadioBlock>("TIconRadioBlock"),
-    RowsOnly<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
-    RowsOnly<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
-    RowsOnly<TTabbedViewBlock>("TTabbedViewBlock"),
-    RowsOnly<TUpDownControlBlock>("TUpDownControlBlock"),
-    RowsOnly<TTimeControlBlock>("TTimeControlBlock"),
-    RowsOnly<TDateControlBlock>("TDateControlBlock"),
-    RowsOnly<TSliderBlock>("TSliderBlock"),
-    RowsOnly<TIconPushButtonBlock>("TIconPushButtonBlock"),
 };
 
 constexpr bool IsOnTheUnitsList(std::string_view name) {
-    for (std::string_view listed : kAttributesUnitOrder)
-        if (listed == name) return true;
-    return false;
+    return PositionOnList(kAttributesUnitOrder, name) < std::size(kAttributesUnitOrder);
 }
 
 constexpr bool EveryClassIsOnTheUnitsListOnce() {
     for (size_t i = 0; i < std::size(kUnitClasses); ++i) {
-        if (kUnitClasses[i].registerClass && !IsOnTheUnitsList(kUnitClasses[i].name)) return false;
+        if (!IsOnTheUnitsList(kUnitClasses[i].name)) return false;
         for (size_t j = 0; j < i; ++j)
             if (std::string_view(kUnitClasses[j].name) == kUnitClasses[i].name) return false;
     }
@@ -142,8 +97,10 @@ static_assert(EveryClassIsOnTheUnitsListOnce(),
 std::span<const BlockLayoutEntry> BlockLayouts() {
     static const std::vector<BlockLayoutEntry> layouts = [] {
         std::vector<BlockLayoutEntry> entries;
-        for (const UnitClass& c : kUnitClasses)
+        for (const UnitClassRow& c : kUnitClasses)
             if (c.layout) entries.push_back({c.name, c.layout});
+        // The helpers' panels, which the view helpers' unit registers in its own order.
+        AppendHelperPanelLayouts(entries);
         return entries;
     }();
     return layouts;
@@ -152,8 +109,8 @@ std::span<const BlockLayoutEntry> BlockLayouts() {
 void InitUAttrWnd() {
     // A class of the list that is not built yet is left out; those after it keep their order.
     for (std::string_view name : kAttributesUnitOrder)
-        for (const UnitClass& c : kUnitClasses)
-            if (c.registerClass && c.name == name) c.registerClass(c.name);
+        for (const UnitClassRow& c : kUnitClasses)
+            if (c.name == name) c.registerAs(c.name);
     InitUStyleDlgView();
     InstallTextStylesMenuBuilder();
     RegisterAttributesWindowMaker();

@@ -113,11 +113,6 @@ SInt32 ClassIDOf(const TView* view) {
     return desc ? desc->fClassID : 0;
 }
 
-SInt32 PanelHeight(const TView* panel) {
-    auto* block = dynamic_cast<const TBlock*>(panel);
-    return block ? block->GetHeight() : panel->GetSize().v;
-}
-
 }  // namespace
 
 // --- TAttributesView ---
@@ -168,6 +163,28 @@ void TAttributesView::HideAllBlocks() {
     }
 }
 
+TView* TAttributesView::CachedPanel(SInt16 panelViewID) const {
+    if (!fBlockCache) return nullptr;
+    CBlockList& list = fBlockCache->GetBlockList();
+    const ArrayIndex_AC found = list.FindByID(panelViewID);
+    return found ? list.At(found) : nullptr;
+}
+
+void TAttributesView::CachePanel(SInt16 panelViewID, TView* panel) {
+    if (fBlockCache) fBlockCache->GetBlockList().Insert(std::make_unique<CBlockListItem>(panelViewID, panel));
+}
+
+void TAttributesView::StackPanel(TView* panel, TView* previous) {
+    if (auto* block = dynamic_cast<TBlock*>(panel)) block->InitBlock(this);
+    if (!panel->GetSuperView()) AddSubView(panel);
+    AdjustSubViewOrder(panel, previous);
+}
+
+SInt32 TAttributesView::PanelHeight(const TView* panel) const {
+    auto* block = dynamic_cast<const TBlock*>(panel);
+    return block ? block->GetHeight() : panel->GetSize().v;
+}
+
 void TAttributesView::AdjustSubViewOrder(TView* block, TView* previous) {
     if (block->GetSuperView() == this) RemoveSubView(block);
     // Only the views that follow the block's new place are taken out and added back behind it.
@@ -199,7 +216,6 @@ void TAttributesView::ShowClassPanels(TView* target, Stack& stack) {
     CStr255_AC signatureName(name.View().empty() ? std::string_view() : name.View().substr(1));
     TView* helperPanel = nullptr;
     if (CViewHelper* helper = GetViewHelperWithName(signatureName)) {
-        helper->SetBlockList(&fBlockCache->GetBlockList());
         long height = 0;
         helperPanel = helper->ShowAttributesBlock(this, stack.location, &height, nullptr);
         stack.last = helperPanel;
@@ -555,8 +571,8 @@ void TAMPalette::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent*
 
 namespace {
 
-UnregisteredWindow<TDisplayWindow> MakeAttributesWindow(CVBCManager& manager) {
-    UnregisteredWindow<TDisplayWindow> made = manager.MakeDisplayWindow(kAttributesWindowViewID);
+UnregisteredWindow<TManagedWindow> MakeAttributesWindow(CVBCManager& manager) {
+    UnregisteredWindow<TManagedWindow> made = manager.MakeDisplayWindow(kAttributesWindowViewID);
     auto& window = WindowAs<TAttributesWindow>(made);
     auto* cache = dynamic_cast<CBlockCache*>(manager.GetPanelCache());
     ThrowIfBadAlloc_AC(cache);

@@ -12,6 +12,7 @@
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/DialogView.h"
 #include "framework/views/View.h"
+#include "viewclasses/ViewHelper.h"
 #include "viewclasses/ViewTwins.h"
 
 class CVBCManager;
@@ -142,8 +143,9 @@ private:
 };
 
 // The view of the attributes window that stacks the panels of the selected view: its panels
-// first, in the order they were shown, then the hidden ones. The panels belong to the cache.
-class TAttributesView : public TDialogView {
+// first, in the order they were shown, then the hidden ones. The panels belong to the cache. The
+// view helpers stack their own panels in it too, cached under their own IDs.
+class TAttributesView : public TDialogView, public MPanelStack {
 public:
     TAttributesView() = default;
     ~TAttributesView() override;
@@ -170,6 +172,13 @@ public:
     void DoTabToFirst();
     // Hands every cached panel back to the cache before the view goes.
     void ReleasePanels();
+
+    // The helpers' panels: cached in the cache's list (none without a cache), hosted here.
+    TView* CachedPanel(SInt16 panelViewID) const override;
+    void CachePanel(SInt16 panelViewID, TView* panel) override;
+    void StackPanel(TView* panel, TView* previous) override;
+    // A panel of this editor keeps the height it was built with; any other view is its size.
+    SInt32 PanelHeight(const TView* panel) const override;
 
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
     void DoKeyEvent(TToolboxEvent* event) override;

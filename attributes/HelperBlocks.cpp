@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "attributes/R13Blocks.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -10,6 +12,7 @@
 #include "framework/views/EditText.h"
 #include "framework/views/SubViewLookup.h"
 #include "framework/views/TargetBorderView.h"
+#include "resources/UnitOrders.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/LocationRelativeView.h"
 #include "viewclasses/ViewHelperBlocks.h"
@@ -90,38 +93,50 @@ void TLocationRelativeViewBlock::HandleDataChange(TView* view) {
 
 namespace {
 
-template <class Block>
-void Register(const char* className) {
-    CClassRegistration_AC::RegisterClass_AC<Block>(className);
+// The panels the helpers register by name.
+constexpr UnitClassRow kHelperPanels[] = {
+    Built<TLocationRelativeViewBlock>("TLocationRelativeViewBlock"),
+    Built<TSmallIconBlock>("TSmallIconBlock"),
+    Built<TTargetBorderViewBlock>("TTargetBorderViewBlock"),
+    Built<TNoViewDataBlock>("TNoViewDataBlock"),
+    Panel<TPrimaryClusterBlock>("TPrimaryClusterBlock"),
+    Panel<TIconButtonBlock>("TIconButtonBlock"),
+    Panel<TIconCheckBoxBlock>("TIconCheckBoxBlock"),
+    Panel<TIconPopupBlock>("TIconPopupBlock"),
+    Panel<TIconRadioBlock>("TIconRadioBlock"),
+    Panel<TDisclosureTriangleBlock>("TDisclosureTriangleBlock"),
+    Panel<TProgressIndicatorBlock>("TProgressIndicatorBlock"),
+    Panel<TTabbedViewBlock>("TTabbedViewBlock"),
+    Panel<TUpDownControlBlock>("TUpDownControlBlock"),
+    Panel<TTimeControlBlock>("TTimeControlBlock"),
+    Panel<TDateControlBlock>("TDateControlBlock"),
+    Panel<TSliderBlock>("TSliderBlock"),
+    Panel<TIconPushButtonBlock>("TIconPushButtonBlock"),
+};
+
+constexpr bool HasPanel(std::string_view className) {
+    for (const UnitClassRow& panel : kHelperPanels)
+        if (panel.name == className) return true;
+    return false;
 }
 
-const struct {
-    const char* className;
-    void (*registerAs)(const char*);
-} kHelperPanels[] = {
-    {"TLocationRelativeViewBlock", Register<TLocationRelativeViewBlock>},
-    {"TSmallIconBlock", Register<TSmallIconBlock>},
-    {"TTargetBorderViewBlock", Register<TTargetBorderViewBlock>},
-    {"TNoViewDataBlock", Register<TNoViewDataBlock>},
-    {"TPrimaryClusterBlock", Register<TPrimaryClusterBlock>},
-    {"TIconButtonBlock", Register<TIconButtonBlock>},
-    {"TIconCheckBoxBlock", Register<TIconCheckBoxBlock>},
-    {"TIconPopupBlock", Register<TIconPopupBlock>},
-    {"TIconRadioBlock", Register<TIconRadioBlock>},
-    {"TDisclosureTriangleBlock", Register<TDisclosureTriangleBlock>},
-    {"TProgressIndicatorBlock", Register<TProgressIndicatorBlock>},
-    {"TTabbedViewBlock", Register<TTabbedViewBlock>},
-    {"TUpDownControlBlock", Register<TUpDownControlBlock>},
-    {"TTimeControlBlock", Register<TTimeControlBlock>},
-    {"TDateControlBlock", Register<TDateControlBlock>},
-    {"TSliderBlock", Register<TSliderBlock>},
-    {"TIconPushButtonBlock", Register<TIconPushButtonBlock>},
-};
+constexpr bool EveryListedPanelIsBuilt() {
+    for (std::string_view listed : kR13ExtensionBlocksOrder)
+        if (!HasPanel(listed)) return false;
+    return true;
+}
+static_assert(EveryListedPanelIsBuilt(),
+              "a panel of the newer building blocks' list in resources/UnitOrders.h needs its class here");
 
 }  // namespace
 
+void AppendHelperPanelLayouts(std::vector<BlockLayoutEntry>& entries) {
+    for (const UnitClassRow& panel : kHelperPanels)
+        if (panel.layout) entries.push_back({panel.name, panel.layout});
+}
+
 void RegisterHelperPanelClass(const char* className) {
     for (const auto& panel : kHelperPanels)
-        if (std::strcmp(panel.className, className) == 0) return panel.registerAs(className);
+        if (std::strcmp(panel.name, className) == 0) return panel.registerAs(className);
     ThrowException_AC(paramErr, std::string("no panel class ") + className);
 }

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "attributes/Block.h"
+#include "attributes/PanelRows.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
@@ -59,3 +61,5 @@ public:
 // Registers the helper panel class of that name (one of these or of R13Blocks.h); any other
 // name is an error.
 void RegisterHelperPanelClass(const char* className);
+// The rows of the helper panels stated as rows (R13Blocks.h), for the contract.
+void AppendHelperPanelLayouts(std::vector<BlockLayoutEntry>& entries);

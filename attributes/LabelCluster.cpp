@@ -2,7 +2,7 @@
 
 #include "app/IDTexts.h"
 #include "app/Prefs.h"
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/SymbolTable_VX.h"
@@ -209,7 +209,7 @@ void TLabelCluster::SetupIndexPopup() {
         const SInt16 file = own ? GetScratchRefNum() : gTopSharedFileRefNum;
         if (file != kResFileNotOpened) UseResFile(file);
         if (Handle list = GetResource(kStrListType, id)) {
-            CPrefs* prefs = gProtoApplication ? gProtoApplication->GetPrefs() : nullptr;
+            CPrefs* prefs = gEditorApplication ? gEditorApplication->GetPrefs() : nullptr;
             if (own || (prefs && prefs->IsStringHandleShared(list))) strings = ListStrings(list);
         }
     }

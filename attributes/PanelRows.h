@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "attributes/Block.h"
+#include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/toolbox/MacTypes.h"
 #include "viewclasses/ViewHelperBlocks.h"
 
@@ -108,3 +109,28 @@ struct BlockLayoutEntry {
     std::vector<PanelRowLayout> (*layout)();
 };
 std::span<const BlockLayoutEntry> BlockLayouts();
+
+// One row of a unit's table of classes: the class's name, how to register it and, for a panel
+// stated as rows, its rows for the contract.
+struct UnitClassRow {
+    const char* name;
+    void (*registerAs)(const char*);
+    std::vector<PanelRowLayout> (*layout)();
+};
+
+template <class Class>
+void RegisterUnder(const char* name) {
+    CClassRegistration_AC::RegisterClass_AC<Class>(name);
+}
+
+// A class without rows.
+template <class Class>
+constexpr UnitClassRow Built(const char* name) {
+    return {name, &RegisterUnder<Class>, nullptr};
+}
+
+// A panel stated as rows.
+template <class Block>
+constexpr UnitClassRow Panel(const char* name) {
+    return {name, &RegisterUnder<Block>, &Block::Layout};
+}

@@ -3,8 +3,10 @@
 // back in the same order. A view of another class, or a panel without a control a row names,
 // fails at that row; what moved before stays moved.
 //
-// Their helpers (viewclasses/ViewHelpers.cpp) register them by name through the registrar
-// of HelperBlocks.h, each where the helpers' order puts it.
+// Each is registered by name through the registrar of HelperBlocks.h (a row there), in the order
+// of the unit's list (resources/UnitOrders.h), no later than the helper that shows it
+// (viewclasses/ViewHelpers.cpp); a new panel is its class, its row, its name on the list and its
+// helper's row.
 #pragma once
 
 #include "attributes/PanelRows.h"

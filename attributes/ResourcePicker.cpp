@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/IDTexts.h"
-#include "app/ProtoApplication.h"
+#include "app/TempResFile.h"
 #include "app/RsrcInfo.h"
 #include "app/RsrcUtilities.h"
 #include "app/UserWarnings.h"
@@ -99,7 +99,7 @@ bool IsForkOpen(const CatalogItem& item) {
 bool IsScratchName(const std::string& name) {
     std::string prefix;
     try {
-        prefix = TProtoApplication::GetTempFilePrefix(kScratchFilePrefixID).ToString();
+        prefix = CTempResFile::GetTempFilePrefix(kScratchFilePrefixID).ToString();
     } catch (const CException_AC&) {
         return false;  // without the prefix no name is taken for a scratch file's
     }

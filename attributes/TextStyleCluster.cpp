@@ -2,7 +2,8 @@
 
 #include "app/IDTexts.h"
 #include "app/Prefs.h"
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
+#include "framework/application/Application.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/ViewUtilities.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-CPrefs* Prefs() { return gProtoApplication ? gProtoApplication->GetPrefs() : nullptr; }
+CPrefs* Prefs() { return gEditorApplication ? gEditorApplication->GetPrefs() : nullptr; }
 
 void InsertAfterCount(Menu& menu, const CStr255_AC& text, SInt16& count) {
     InsertMenuItemAfter(menu, text, count);
@@ -114,7 +115,7 @@ void TTextStylePopup::DoPostCreate(TDocument* document) {
     Menu* menu = CreateMenu();
     if (const Menu* styles = ApplicationStylesMenu()) menu->items = styles->items;
     UpdateMenuFor(document);
-    if (gProtoApplication) gProtoApplication->AddDependent(this);
+    if (gEditorApplication) gEditorApplication->GetApplication().AddDependent(this);
 }
 
 void TTextStylePopup::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,

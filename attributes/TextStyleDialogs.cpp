@@ -4,7 +4,7 @@
 
 #include "app/IDTexts.h"
 #include "app/Prefs.h"
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/RsrcUtilities.h"
 #include "app/ViewUtilities.h"
@@ -264,7 +264,7 @@ void TTextStyleWindowThree::DoEvent(EventNumber eventNumber, TEventHandler* sour
     } else if (from == kNewStyleID && eventNumber == mButtonHit) {
         CTextStyle_AC style = CTextStyle_AC::kSystemStyle;
         if (!MakeTextStyleWindow(GetDocument(), style)) return;
-        CPrefs* prefs = gProtoApplication ? gProtoApplication->GetPrefs() : nullptr;
+        CPrefs* prefs = gEditorApplication ? gEditorApplication->GetPrefs() : nullptr;
         ThrowIfBadAlloc_AC(prefs);
         id = prefs->GetOrMakeStyleID(style, dynamic_cast<TFileBasedDocument*>(GetDocument()));
         number.SetValue(id, true);

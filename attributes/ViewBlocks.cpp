@@ -204,7 +204,7 @@ void TViewBlock::HandleDataChange(TView* view) {
         target.Resize(size, true);
         if (protoWindow && proto) {
             proto->Resize(size, true);
-            if (TDisplayWindow* worksheet = manager->GetWindowOfKind(kWorksheetWindowKind))
+            if (TManagedWindow* worksheet = manager->GetWindowOfKind(kWorksheetWindowKind))
                 if (TView* scroller = worksheet->SearchSubView('scrl')) scroller->ForceRedraw();
         }
         MeasureAgain(target);

@@ -17,8 +17,8 @@ namespace {
 constexpr SInt16 kBehaviorsPanelOffset = 75;
 
 // Made from its layout and set up; the window places itself.
-UnregisteredWindow<TDisplayWindow> MakeActBuildWindow(CVBCManager& manager) {
-    UnregisteredWindow<TDisplayWindow> made = manager.MakeDisplayWindow(kBehaviorsWindowViewID);
+UnregisteredWindow<TManagedWindow> MakeActBuildWindow(CVBCManager& manager) {
+    UnregisteredWindow<TManagedWindow> made = manager.MakeDisplayWindow(kBehaviorsWindowViewID);
     WindowAs<TActBuildWind>(made).IActBuildWind(&manager);
     return made;
 }
@@ -30,7 +30,7 @@ TActBuildWind::TActBuildWind() { fHelperListType = 'BBDL'; }
 void TActBuildWind::IActBuildWind(CVBCManager* manager) {
     IBedornWnd(manager, kBehaviorsWindowKind);
     if (manager)
-        if (TDisplayWindow* templateData = manager->GetWindowOfKind(kTemplateDataWindowKind))
+        if (TManagedWindow* templateData = manager->GetWindowOfKind(kTemplateDataWindowKind))
             AddDependent(templateData);
     Changed(kBehaviorsShownChange, this);
 }

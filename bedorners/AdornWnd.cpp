@@ -25,8 +25,8 @@ bool MakesDrawAdorner(const TBedornerHelper& helper) {
     return EqualString(name, kDrawAdornerClassName, false, true);
 }
 
-UnregisteredWindow<TDisplayWindow> MakeAdornWindow(CVBCManager& manager) {
-    UnregisteredWindow<TDisplayWindow> made = manager.MakeDisplayWindow(kAdornersWindowViewID);
+UnregisteredWindow<TManagedWindow> MakeAdornWindow(CVBCManager& manager) {
+    UnregisteredWindow<TManagedWindow> made = manager.MakeDisplayWindow(kAdornersWindowViewID);
     WindowAs<TAdornWnd>(made).IAdornWnd(&manager);
     return made;
 }
@@ -41,7 +41,7 @@ TAdornWnd::TAdornWnd() {
 void TAdornWnd::IAdornWnd(CVBCManager* manager) {
     IBedornWnd(manager, kAdornersWindowKind);
     if (manager)
-        if (TDisplayWindow* templateData = manager->GetWindowOfKind(kTemplateDataWindowKind))
+        if (TManagedWindow* templateData = manager->GetWindowOfKind(kTemplateDataWindowKind))
             AddDependent(templateData);
     Changed(kAdornersShownChange, this);
 }

@@ -45,8 +45,8 @@ constexpr IdentifierType kHexBoxID = 'shex';
 constexpr IdentifierType kNumberFieldID = 'NTID';
 
 // Made from its layout and set up; the window places itself.
-UnregisteredWindow<TDisplayWindow> MakeCLSSWindow(CVBCManager& manager) {
-    UnregisteredWindow<TDisplayWindow> made = manager.MakeDisplayWindow(kTemplateDataWindowViewID);
+UnregisteredWindow<TManagedWindow> MakeCLSSWindow(CVBCManager& manager) {
+    UnregisteredWindow<TManagedWindow> made = manager.MakeDisplayWindow(kTemplateDataWindowViewID);
     WindowAs<TCLSSWnd>(made).ICLSSWnd(&manager);
     return made;
 }
@@ -90,7 +90,7 @@ void TCLSSWnd::ICLSSWnd(CVBCManager* manager) {
     GetAttachedList()->SetCanReorder(false);
     if (!manager) return;
     for (SInt32 kind : {kBehaviorsWindowKind, kAdornersWindowKind, kHierarchyWindowKind})
-        if (TDisplayWindow* window = manager->GetWindowOfKind(kind)) window->AddDependent(this);
+        if (TManagedWindow* window = manager->GetWindowOfKind(kind)) window->AddDependent(this);
 }
 
 // ---- The owner --------------------------------------------------------------------------------

@@ -138,7 +138,7 @@ struct WorksheetScene {
         driver.reset();
     }
     TProtoApplication& App() { return static_cast<TProtoApplication&>(driver->GetApplication()); }
-    TDisplayWindow* Worksheet() const { return manager->GetWindowOfKind(kWorksheetWindowKind); }
+    TManagedWindow* Worksheet() const { return manager->GetWindowOfKind(kWorksheetWindowKind); }
 
     void Open() {
         App().PerformAsEvent([&] { manager->OpenWorksheetWindow(); });
@@ -147,7 +147,7 @@ struct WorksheetScene {
     }
     // Closed, the manager lets the tree go: the next open reads it again.
     void Close() {
-        if (TDisplayWindow* window = Worksheet()) {
+        if (TManagedWindow* window = Worksheet()) {
             App().PerformAsEvent([&] { window->CloseByUser(); });
             driver->RunUntilIdle();
         }

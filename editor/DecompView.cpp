@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Prefs.h"
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/RsrcUtilities.h"
@@ -171,7 +171,7 @@ void BuildViewInfoString(CStr255_AC& text, const TDecompView* decompView, const 
         behaviors = std::max<SInt32>(view->CountBehaviors() - 1, 0);
     }
     if (!placeholder && counted->GetAdornerList()) adorners = counted->GetAdornerList()->GetSize();
-    if (gProtoApplication && gProtoApplication->GetPrefs() && gProtoApplication->GetPrefs()->fUpperCaseClassNames)
+    if (gEditorApplication && gEditorApplication->GetPrefs() && gEditorApplication->GetPrefs()->fUpperCaseClassNames)
         for (size_t i = 1; i <= className.Length(); ++i)
             if (className[i] >= 'a' && className[i] <= 'z') className[i] = UInt8(className[i] - 'a' + 'A');
 

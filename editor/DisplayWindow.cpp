@@ -28,72 +28,20 @@
 #include "editor/EditorUnits.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"
-#include "framework/toolbox/TextUtils.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "streams/EditorSettings.h"
 
 namespace {
 
-constexpr char kTitleSeparator = char(0xA5);  // the bullet of Mac Roman
 constexpr UInt8 kBackspaceChar = 8;
 
 }  // namespace
 
 void TDisplayWindow::IDisplayWindow(CVBCManager* manager, SInt32 kind) {
-    fKind = kind;
     fPrintTarget = nullptr;
-    fManager = manager;
-    CStr255_AC baseName = GetTitle();
-    TitleAfterResource(baseName);
+    IManagedWindow(manager, kind);
 }
-
-void TDisplayWindow::TitleAfterResource(CStr255_AC& baseName) {
-    if (!fManager) return;
-    ResID id = 0;
-    CStr255_AC name;
-    ResType type = 0;
-    fManager->GetProtoRsrcInfo(id, name, type);
-    SetWindowTitle(name, id, baseName);
-}
-
-void TDisplayWindow::SetWindowTitle(const CStr255_AC& name, SInt16 id, CStr255_AC& baseName) {
-    std::string title(name.View());
-    title += kTitleSeparator;
-    title += NumToString(id);
-    title += kTitleSeparator;
-    title += baseName.View();
-    baseName = CStr255_AC(title);
-    SetTitle(baseName);
-}
-
-void TDisplayWindow::ExtractWindowName(CStr255_AC& out, SInt16 id) const {
-    const std::string_view title = GetTitle().View();
-    const std::string digits = NumToString(id);
-    size_t from = 0, behind = std::string_view::npos;
-    for (size_t at; (at = title.find(digits, from)) != std::string_view::npos; from = at + digits.size())
-        behind = at + digits.size();
-    if (behind == std::string_view::npos) {
-        out = GetTitle();
-        return;
-    }
-    std::string_view rest = title.substr(behind);
-    if (!rest.empty()) rest.remove_prefix(1);
-    out = CStr255_AC(rest);
-}
-
-void TDisplayWindow::UpdateWindowTitle(SInt16 oldID) {
-    CStr255_AC baseName;
-    ExtractWindowName(baseName, oldID);
-    TitleAfterResource(baseName);
-}
-
-void TDisplayWindow::UpdateView(bool) {}
-void TDisplayWindow::UpdateStructure(bool) {}
-void TDisplayWindow::UpdateAttributes(bool) {}
-void TDisplayWindow::UpdateType(bool) {}
-void TDisplayWindow::UpdateBedorners(bool) {}
-void TDisplayWindow::ApplyChanges() { fChangesPending = false; }
 
 void TDisplayWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
     if (eventNumber == mCommandEvent) {
@@ -104,12 +52,12 @@ void TDisplayWindow::DoEvent(EventNumber eventNumber, TEventHandler* source, TEv
             command = view->GetIdentifier();
         if (command == 'PRNT') {
             if (fPrintTarget) fPrintTarget->DoMenuCommand(cPrint);
-        } else if (gEditMode && fManager) {
+        } else if (gEditMode && GetManager()) {
             switch (command) {
-                case 'ARBT': fManager->OpenAttributesWindow(); break;
-                case 'HIER': fManager->OpenHierarchyWindow(); break;
-                case 'NewW': fManager->OpenWorksheetWindow(); break;
-                case 'REZW': fManager->OpenDotRWindow(); break;
+                case 'ARBT': GetManager()->OpenAttributesWindow(); break;
+                case 'HIER': GetManager()->OpenHierarchyWindow(); break;
+                case 'NewW': GetManager()->OpenWorksheetWindow(); break;
+                case 'REZW': GetManager()->OpenDotRWindow(); break;
                 default: break;
             }
         }
@@ -128,10 +76,11 @@ void HandleFunctionKey(CommandNumber command) {
 }
 
 void TDisplayWindow::DoKeyEvent(TToolboxEvent* event) {
-    if (gEditMode && event && fManager) {
+    if (gEditMode && event && GetManager()) {
         if (event->GetCharCode() == kBackspaceChar &&
-            (fKind == kHierarchyWindowKind || fKind == kWorksheetWindowKind) && fManager->AnyViewsSelected(false)) {
-            if (TDisplayWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind))
+            (GetKind() == kHierarchyWindowKind || GetKind() == kWorksheetWindowKind) &&
+            GetManager()->AnyViewsSelected(false)) {
+            if (TManagedWindow* worksheet = GetManager()->GetWindowOfKind(kWorksheetWindowKind))
                 worksheet->DoMenuCommand(cClear);
             return;
         }
@@ -151,10 +100,10 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
         fPrintTarget->HandleMenuCommand(command);
         return;
     }
-    if (fManager) {
+    if (GetManager()) {
         switch (command) {
             case cMeasureWindow:
-                ToggleMeasureWindow(fManager->GetSpecialView());
+                ToggleMeasureWindow(GetManager()->GetSpecialView());
                 // The window's own target takes the keys again, not the floating window.
                 (GetWindowTarget() ? GetWindowTarget() : this)->BecomeTarget();
                 return;
@@ -163,7 +112,7 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
             case cClear: CreateClearCmd(command); return;
             case cPaste:
                 // Into a view that cannot hold pasted views there is nothing to paste into.
-                if (OptionKeyIsDown() && !CanPasteInto(fManager->GetSpecialView())) {
+                if (OptionKeyIsDown() && !CanPasteInto(GetManager()->GetSpecialView())) {
                     SysBeep(10);
                     return;
                 }
@@ -172,21 +121,21 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
             case cDuplicate: CreateDupCmd(command); return;
             case cSelectAll:
                 ApplyChanges();
-                fManager->SelectAllViews();
-                fManager->RefreshSelection(kWorksheetWindowKind, true);
+                GetManager()->SelectAllViews();
+                GetManager()->RefreshSelection(kWorksheetWindowKind, true);
                 return;
             case cSelectNextView:
             case cSelectPreviousView:
                 ApplyChanges();
-                fManager->SelectNextView(command == cSelectPreviousView);
-                fManager->RefreshSelection(kWorksheetWindowKind, true);
+                GetManager()->SelectNextView(command == cSelectPreviousView);
+                GetManager()->RefreshSelection(kWorksheetWindowKind, true);
                 return;
             case cTextStyle: CreateSetStyleCommand(command); return;
             case cAdornment: CreateSetAdornCommand(command); return;
             default:
                 if (DoAlignerMenuCommand(*this, command)) return;
                 // The commands that open the resource's windows carry the windows' kinds.
-                if (fManager->OpenWindowOfKind(command)) return;
+                if (GetManager()->OpenWindowOfKind(command)) return;
                 break;
         }
     }
@@ -194,11 +143,11 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
 }
 
 std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumber command) const {
-    if (!fManager) return std::nullopt;
+    if (!GetManager()) return std::nullopt;
     // The commands that open the resource's windows.
-    if (command == fKind) return CommandState{false, true};
+    if (command == GetKind()) return CommandState{false, true};
     const bool edit = gEditMode;
-    const bool special = fManager->GetSpecialView() != nullptr;
+    const bool special = GetManager()->GetSpecialView() != nullptr;
     if (const WindowKindRow* row = FindWindowKindRow(command)) {
         switch (row->use) {
             case WindowKindUse::kEditModeWithSpecialView: return CommandState{edit && special};
@@ -208,27 +157,29 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
     }
     if (command == cMeasureWindow) return CommandState{edit, gMeasureWindow != nullptr};
     if (command == cCut || command == cCopy || command == cClear)
-        return CommandState{edit && fManager->HasProtoView() && fManager->AnyViewsSelected(true)};
+        return CommandState{edit && GetManager()->HasProtoView() && GetManager()->AnyViewsSelected(true)};
     if (command == cPaste) return CommandState{PasteEnabled()};
     if (std::optional<bool> aligner = AlignerCommandEnabled(*this, command)) return CommandState{*aligner};
     // Paste and duplicate put edit-mode views into the tree: never into a live run-mode one,
     // nor into a resource the editor does not write.
     if (command == cDuplicate)
-        return CommandState{edit && fManager->HasProtoView() && fManager->CanWriteEdits() &&
-                            fManager->CountSelectedViews(false) > 0};
+        return CommandState{edit && GetManager()->HasProtoView() && GetManager()->CanWriteEdits() &&
+                            GetManager()->CountSelectedViews(false) > 0};
     // Without reading the tree: an unread resource has nothing to select or print.
-    const bool subviews = fManager->HasProtoView() && fManager->GetProtoView()->CountSubViews() > 0;
+    const bool subviews = GetManager()->HasProtoView() && GetManager()->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll || command == cSelectNextView || command == cSelectPreviousView)
         return CommandState{subviews && edit};
     // They change views of the tree without an undo step: never a resource the editor does not write.
     if (command == cTextStyle)
-        return CommandState{edit && fManager->CanWriteEdits() && SomeViewHasTextStyle(*fManager)};
-    if (command == cAdornment) return CommandState{edit && fManager->CanWriteEdits() && SomeViewIsControl(*fManager)};
+        return CommandState{edit && GetManager()->CanWriteEdits() && SomeViewHasTextStyle(*GetManager())};
+    if (command == cAdornment)
+        return CommandState{edit && GetManager()->CanWriteEdits() && SomeViewIsControl(*GetManager())};
     if (command == cPageSetup && fPrintTarget) return CommandState{true};
     if (command == cPrintOne || command == cPrint) {
         // The Rez text prints whatever the views hold and the hierarchy's listing its rows; the other
         // windows print the views.
-        if (fKind == kRezWindowKind || fKind == kHierarchyWindowKind) return CommandState{fPrintTarget != nullptr};
+        if (GetKind() == kRezWindowKind || GetKind() == kHierarchyWindowKind)
+            return CommandState{fPrintTarget != nullptr};
         if (!subviews) return CommandState{false};
         // The print target's handler prints them, also when the target chain does not pass it.
         if (fPrintTarget) return CommandState{true};
@@ -249,16 +200,16 @@ void TDisplayWindow::CreateCopyCmd(CommandNumber command) {
                 break;
             }
     }
-    auto* copy = new TWSCopyCmd(command, fManager);
+    auto* copy = new TWSCopyCmd(command, GetManager());
     ThrowIfBadAlloc_AC(copy);
     gApplication->PostCommand(copy);
 }
 
 bool TDisplayWindow::PasteEnabled() const {
-    if (!gEditMode || gCurrentDET || !WindowCanHandlePaste(fKind) || !gClipboardMgr) return false;
-    if (!fManager->HasProtoView() || !fManager->CanWriteEdits()) return false;
+    if (!gEditMode || gCurrentDET || !WindowCanHandlePaste(GetKind()) || !gClipboardMgr) return false;
+    if (!GetManager()->HasProtoView() || !GetManager()->CanWriteEdits()) return false;
     if (gClipboardMgr->CanPaste(kViewResourceType)) return true;
-    return fManager->CountSelectedViews(false) == 1 && dynamic_cast<TPicture*>(fManager->GetSpecialView()) &&
+    return GetManager()->CountSelectedViews(false) == 1 && dynamic_cast<TPicture*>(GetManager()->GetSpecialView()) &&
            gClipboardMgr->CanPaste('PICT');
 }
 
@@ -271,34 +222,34 @@ bool WindowCanHandlePaste(SInt32 kind) { return kind == kHierarchyWindowKind || 
 
 void TDisplayWindow::CreatePasteCmd(CommandNumber command) {
     if (!PasteEnabled()) return;
-    auto* paste = new TWSPasteCmd(command, OptionKeyIsDown(), fManager, true);
+    auto* paste = new TWSPasteCmd(command, OptionKeyIsDown(), GetManager(), true);
     ThrowIfBadAlloc_AC(paste);
     gApplication->PostCommand(paste);
 }
 
 void TDisplayWindow::CreateDupCmd(CommandNumber command) {
     if (!StateOf(cDuplicate).value_or(CommandState{}).enable) return;
-    auto* duplicate = new TWSDupCmd(command, fManager, true);
+    auto* duplicate = new TWSDupCmd(command, GetManager(), true);
     ThrowIfBadAlloc_AC(duplicate);
     gApplication->PostCommand(duplicate);
 }
 
 void TDisplayWindow::CreateSetStyleCommand(CommandNumber command) {
     if (!StateOf(cTextStyle).value_or(CommandState{}).enable) return;
-    auto* style = new TStyleCmd(command, GetDocument(), fManager);
+    auto* style = new TStyleCmd(command, GetDocument(), GetManager());
     ThrowIfBadAlloc_AC(style);
     gApplication->PostCommand(style);
 }
 
 void TDisplayWindow::CreateSetAdornCommand(CommandNumber command) {
     if (!StateOf(cAdornment).value_or(CommandState{}).enable) return;
-    auto* adorn = new TAdornCmd(command, GetDocument(), fManager);
+    auto* adorn = new TAdornCmd(command, GetDocument(), GetManager());
     ThrowIfBadAlloc_AC(adorn);
     gApplication->PostCommand(adorn);
 }
 
 void TDisplayWindow::CreateClearCmd(CommandNumber command) {
-    auto* clear = new TWSClearCmd(command, fManager);
+    auto* clear = new TWSClearCmd(command, GetManager());
     ThrowIfBadAlloc_AC(clear);
     gApplication->PostCommand(clear);
 }
@@ -314,7 +265,7 @@ void TDisplayWindow::DoSetupMenus() {
     for (CommandNumber command : {cSelectNextView, cSelectPreviousView, cTextStyle, cAdornment}) setUp(command);
     for (CommandNumber command : AlignerCommands()) setUp(command);
     // With the option key, views go into the special view itself.
-    if (fManager && WindowCanHandlePaste(fKind))
+    if (GetManager() && WindowCanHandlePaste(GetKind()))
         SetCmdName(cPaste, CStr255_AC(gEditMode && OptionKeyIsDown() && ClipHasAPasteVVV() ? "Paste Into" : "Paste"));
     for (const WindowKindRow& row : kWindowKindRows) setUp(row.kind);
 }
@@ -334,29 +285,6 @@ void TDisplayWindow::Activate(bool activating) {
         if (gMeasureWindow) gMeasureWindow->Show(activating, true);
     }
     TWindow::Activate(activating);
-}
-
-void TDisplayWindow::Close() {
-    if (TUndoHandler* undo = GetUndoHandler()) undo->ClearActionHistory();
-    // Taken first: once closed, the window is the application's to free.
-    CVBCManager* manager = fManager;
-    const SInt32 kind = fKind;
-    TWindow::Close();
-    if (manager) manager->NotifyClosed(kind);
-}
-
-void TDisplayWindow::Locate(const CLongPoint_AC& location, bool invalidate) {
-    TWindow::Locate(location, invalidate);
-    FrameChanged();
-}
-
-void TDisplayWindow::Resize(const CLongPoint_AC& size, bool invalidate) {
-    TWindow::Resize(size, invalidate);
-    FrameChanged();
-}
-
-void TDisplayWindow::FrameChanged() {
-    if (fManager && IsShown() && IsOpen()) fManager->RefreshWindowAttributes(this, fKind);
 }
 
 // A 'View' resource may name the base itself.

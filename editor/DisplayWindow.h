@@ -1,15 +1,15 @@
 // The base of every window of one view resource (attributes, hierarchy, Rez source, worksheet,
-// behaviors, adorners, class-template data): it belongs to the resource's manager, is titled after
-// the resource, tells the manager when it closes or moves, and has the hooks through which the
-// manager tells every open window of the resource about a change.
+// behaviors, adorners, class-template data): on the manager's side of it (app/ManagedWindow.h:
+// the manager, the kind, the title after the resource, the notices, closing and moving), the
+// commands, menus and keys every such window shares.
 #pragma once
 
 #include <optional>
 
+#include "app/ManagedWindow.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
-#include "framework/windows/Window.h"
 #include "resources/ApplicationCommands.h"
 #include "resources/WindowKinds.h"
 
@@ -63,36 +63,15 @@ bool ClipHasAPasteVVV();
 // Paste goes to the worksheet and the hierarchy window only.
 bool WindowCanHandlePaste(SInt32 kind);
 
-class TDisplayWindow : public TWindow {
+class TDisplayWindow : public TManagedWindow {
 public:
     TDisplayWindow() = default;
 
-    // Called once by each subclass's initialiser: the manager, the kind and the title made from
-    // the resource's name and ID and the window's own title as base name.
+    // Called once by each subclass's initialiser: the manager's side (IManagedWindow), with no
+    // print target yet.
     void IDisplayWindow(CVBCManager* manager, SInt32 kind);
-    CVBCManager* GetManager() const { return fManager; }
-    SInt32 GetKind() const { return fKind; }
     TView* GetPrintTarget() const { return fPrintTarget; }
     void SetPrintTarget(TView* target) { fPrintTarget = target; }
-    bool HasChangesPending() const { return fChangesPending; }
-    void SetChangesPending(bool pending) { fChangesPending = pending; }
-
-    // name, the bullet (0xA5), the ID in decimal, the bullet, the base name; baseName becomes it.
-    void SetWindowTitle(const CStr255_AC& name, SInt16 id, CStr255_AC& baseName);
-    // The base name behind the last occurrence of the ID's digits in the title (less the
-    // separator before it); the whole title when the digits are not in it.
-    void ExtractWindowName(CStr255_AC& out, SInt16 id) const;
-    // After a rename or renumbering: the title again from the manager's name and ID.
-    void UpdateWindowTitle(SInt16 oldID);
-
-    // The manager's notices; the bool asks for a redraw at once. The base does nothing.
-    virtual void UpdateView(bool redraw);
-    virtual void UpdateStructure(bool redraw);
-    virtual void UpdateAttributes(bool redraw);
-    virtual void UpdateType(bool redraw);
-    virtual void UpdateBedorners(bool redraw);
-    // Commits what the window holds unapplied; the base only clears the changes-pending flag.
-    virtual void ApplyChanges();
 
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
     // In edit mode: Backspace clears the selection from the worksheet or the hierarchy window,
@@ -107,11 +86,6 @@ public:
     OSStatus DoUpdateStatusEvent(const HICommandStatus& status) override;
     // The tool palette comes to the front and the measure window follows the activation.
     void Activate(bool activating) override;
-    // Clears the undo history, closes, then tells the manager which kind closed.
-    void Close() override;
-    // Where a shown window is, the manager remembers for its kind.
-    void Locate(const CLongPoint_AC& location, bool invalidate) override;
-    void Resize(const CLongPoint_AC& size, bool invalidate) override;
 
     // Posts a copy or a cut of the selected views (the document first announces that the
     // clipboard is about to change), or a clear.
@@ -140,13 +114,6 @@ private:
     // Edit mode, no title edited in place, the worksheet or the hierarchy window, and copied views
     // on the clipboard, or a picture with one picture view selected.
     bool PasteEnabled() const;
-    // The title from the manager's resource name and ID and the base name given.
-    void TitleAfterResource(CStr255_AC& baseName);
-    void FrameChanged();
-
-    CVBCManager* fManager = nullptr;  // not owned: the manager owns the tree the window shows
-    SInt32 fKind = 0;
     TView* fPrintTarget = nullptr;  // not owned: a view of the window
     bool fForwardingPrint = false;  // a print command on its way to the print target
-    bool fChangesPending = false;
 };

@@ -70,7 +70,7 @@ void THierarchyWindow::IHierarchyWindow(CVBCManager* manager) {
     ThrowIfBadAlloc_AC(view);
     fDecompView = view;
     fDecompView->IDecompView(manager);
-    if (TDisplayWindow* templates = manager ? manager->GetWindowOfKind(kTemplateDataWindowKind) : nullptr)
+    if (TManagedWindow* templates = manager ? manager->GetWindowOfKind(kTemplateDataWindowKind) : nullptr)
         AddDependent(templates);
 }
 
@@ -189,8 +189,8 @@ void TDecompPrintHandler::AdornPage() {
 
 namespace {
 
-UnregisteredWindow<TDisplayWindow> MakeHierarchyWindow(CVBCManager& manager) {
-    UnregisteredWindow<TDisplayWindow> made = manager.MakeDisplayWindow(kHierarchyWindowViewID);
+UnregisteredWindow<TManagedWindow> MakeHierarchyWindow(CVBCManager& manager) {
+    UnregisteredWindow<TManagedWindow> made = manager.MakeDisplayWindow(kHierarchyWindowViewID);
     WindowAs<THierarchyWindow>(made).IHierarchyWindow(&manager);
     return made;
 }

@@ -128,7 +128,7 @@ void TCreationResponder::GetProtoMouse(CLongPoint_AC& point) const {
 void TCreationResponder::DoKeyEvent(TToolboxEvent* event) {
     if (fManager && gEditMode && event) {
         if (event->GetCharCode() == kCharBackspace && fManager->AnyViewsSelected(false)) {
-            if (TDisplayWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind))
+            if (TManagedWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind))
                 worksheet->DoMenuCommand(cClear);
             return;
         }

@@ -28,12 +28,12 @@ void DeleteView(TView* view) {
 void KLUDGE_TARGET_IMPROVE(CVBCManager* manager) {
     TWindow* active = gApplication ? gApplication->GetActiveWindow() : nullptr;
     if (manager) {
-        if (TDisplayWindow* worksheet = manager->GetWindowOfKind(kWorksheetWindowKind))
+        if (TManagedWindow* worksheet = manager->GetWindowOfKind(kWorksheetWindowKind))
             if (TView* dialog = worksheet->SearchSubView(kWorksheetDialogID)) {
                 worksheet->SetWindowTarget(dialog);
                 if (worksheet == active && dialog->BecomeTarget()) return;
             }
-        if (TDisplayWindow* hierarchy = manager->GetWindowOfKind(kHierarchyWindowKind);
+        if (TManagedWindow* hierarchy = manager->GetWindowOfKind(kHierarchyWindowKind);
             hierarchy && hierarchy == active)
             if (TView* list = hierarchy->SearchSubView(kHierarchyViewID); list && list->BecomeTarget()) return;
     }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/PasteVVV.h"
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/VBCManager.h"
 #include "app/ViewUtilities.h"
@@ -40,8 +40,8 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     : TWSAbstractCmd(command, manager), MCopyable(manager->GetDocument()), fIsCut(command == cCut) {
     fTakesViewsOut = fIsCut;
     SetChangesClipboard(true);
-    ThrowIfNULL_AC(gProtoApplication, paramErr);
-    TView* made = gProtoApplication->CreateClipsProtoView(manager);
+    ThrowIfNULL_AC(gEditorApplication, paramErr);
+    TView* made = gEditorApplication->CreateClipsProtoView(manager);
     auto* clip = dynamic_cast<TPasteVVV*>(made);
     if (!clip) delete made;
     ThrowIfBadAlloc_AC(clip);
@@ -58,7 +58,7 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     Handle data = image.release();
     clip->SetViewRsrcHdl(data);
     clip->SetPrefsAndRsrcInfo(manager);
-    std::unique_ptr<TWindow> window(gProtoApplication->MakeViewsForClipboard(fSourceDocument, clip, data));
+    std::unique_ptr<TWindow> window(gEditorApplication->MakeViewsForClipboard(fSourceDocument, clip, data));
     if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     window.reset();
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i) RemoveResponders(clip->GetSubView(i));

@@ -7,7 +7,7 @@
 #include "app/Copyable.h"
 #include "app/PasteVVV.h"
 #include "app/Prefs.h"
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
 #include "app/UserWarnings.h"
@@ -104,7 +104,7 @@ TWSPasteCmd::TWSPasteCmd(CommandNumber command, bool pasteInto, CVBCManager* man
     }
     if (!fTarget) fTarget = proto;
 
-    TView* made = gProtoApplication ? gProtoApplication->CreateClipsProtoView(manager) : nullptr;
+    TView* made = gEditorApplication ? gEditorApplication->CreateClipsProtoView(manager) : nullptr;
     auto* clip = dynamic_cast<TPasteVVV*>(made);
     if (!clip) delete made;
     ThrowIfBadAlloc_AC(clip);
@@ -168,7 +168,7 @@ void TWSPasteCmd::LoadViewForPaste() {
     Handle image = fClipView->GetViewRsrcHdl();
     ThrowIfNULL_AC(image, kNothingToPasteErr);
     try {
-        fPastedWindow = gProtoApplication->MakeViewsForClipboard(document, fClipView.get(), image);
+        fPastedWindow = gEditorApplication->MakeViewsForClipboard(document, fClipView.get(), image);
         // An image that reads as nothing is no paste: nothing changes, and the user learns why.
         if (!fPastedWindow && fClipView->CountSubViews() == 0)
             ThrowException_AC(kNothingToPasteErr, "the clipboard's views cannot be read");
@@ -341,7 +341,7 @@ void TWSPasteCmd::SwapProtoWindow(bool pastedIn) {
             fReplacedProtoWindow = nullptr;
         }
     }
-    if (TDisplayWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind)) worksheet->ForceRedraw();
+    if (TManagedWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind)) worksheet->ForceRedraw();
 }
 
 void TWSPasteCmd::TakePastedOut() {

@@ -394,8 +394,8 @@ namespace {
 
 // The edit-mode worksheet (run mode's shows a window's root as the window itself): the tree goes
 // into its scroller.
-UnregisteredWindow<TDisplayWindow> MakeWorksheetWindow(CVBCManager& manager) {
-    UnregisteredWindow<TDisplayWindow> made =
+UnregisteredWindow<TManagedWindow> MakeWorksheetWindow(CVBCManager& manager) {
+    UnregisteredWindow<TManagedWindow> made =
         manager.MakeDisplayWindow(gEditMode ? kWorksheetViewID : kRunWorksheetViewID);
     TWorksheetWindow& window = WindowAs<TWorksheetWindow>(made);
     window.IWorksheetWindow(&manager);

@@ -5,6 +5,7 @@
 // the classes registered).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // The attributes window's unit: the window and its panels ("blocks"), their controls, and the
@@ -72,4 +73,12 @@ inline constexpr const char* kR13ExtensionBlocksOrder[] = {
 // rather than the window's own or a control of the panels.
 constexpr bool IsPanelBlockName(std::string_view name) {
     return name != "TBlock" && (name.ends_with("Block") || name.ends_with("BlockThree"));
+}
+
+// The name's position on a unit's list; the list's length for a name not on it.
+template <std::size_t Length>
+constexpr std::size_t PositionOnList(const char* const (&list)[Length], std::string_view name) {
+    for (std::size_t position = 0; position < Length; ++position)
+        if (list[position] == name) return position;
+    return Length;
 }

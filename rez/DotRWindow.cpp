@@ -182,8 +182,8 @@ void TDotRWindow::SaveToFile(bool append) {
 namespace {
 
 // The window places itself: where it was last, or its layout's place fitted to the screen.
-UnregisteredWindow<TDisplayWindow> MakeDotRWindow(CVBCManager& manager) {
-    UnregisteredWindow<TDisplayWindow> made = manager.MakeDisplayWindow(kRezWindowViewID);
+UnregisteredWindow<TManagedWindow> MakeDotRWindow(CVBCManager& manager) {
+    UnregisteredWindow<TManagedWindow> made = manager.MakeDisplayWindow(kRezWindowViewID);
     WindowAs<TDotRWindow>(made).IDotRWindow(&manager, manager.GetDocument()->GetPrefs());
     return made;
 }

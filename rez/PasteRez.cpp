@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/PasteVVV.h"
-#include "app/ProtoApplication.h"
+#include "app/EditorApplication.h"
 #include "framework/views/ViewServer.h"
 #include "rez/RezUnits.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr ResType kOldViewType = 'view';
 
 Handle MakeClipRezText(TPasteVVV& clip, bool threeOh) {
-    CMapIDToString* idMap = gProtoApplication ? gProtoApplication->GetIDToNameTable() : nullptr;
+    CMapIDToString* idMap = gEditorApplication ? gEditorApplication->GetIDToNameTable() : nullptr;
     const CStr255_AC name = clip.GetRsrcName();
     std::unique_ptr<CWriteRez> writer;
     if (threeOh)

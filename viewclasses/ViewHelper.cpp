@@ -7,7 +7,6 @@
 #include "app/ProtoView.h"
 #include "app/RsrcUtilities.h"
 #include "app/IDTexts.h"
-#include "attributes/Block.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/Resources.h"
@@ -214,23 +213,22 @@ TView* CViewHelper::DoCreateView(TView*, const CLongPoint_AC&, CLongPoint_AC&) {
 
 TView* CViewHelper::AddAttributesBlock(TView* container, CLongPoint_AC& location, long* height, SInt16 panelViewID,
                                        TView* previous) {
-    TView* panel = GetAttributesBlock(panelViewID);
+    auto* stack = dynamic_cast<MPanelStack*>(container);
+    TView* panel = GetAttributesBlock(stack, panelViewID);
     ThrowIfBadAlloc_AC(panel);
     InstallAttributesBlock(panel, container, location, previous);
-    // A panel whose own class is not there yet is a plain view: its height is its size.
-    auto* block = dynamic_cast<TBlock*>(panel);
-    const SInt32 panelHeight = block ? block->GetHeight() : panel->GetSize().v;
+    const SInt32 panelHeight = stack ? stack->PanelHeight(panel) : panel->GetSize().v;
     const SInt16 step = SInt16(panelHeight + GetDefaultBlockSpacing());
     *height += step;
     location.v += step;
     return panel;
 }
 
-TView* CViewHelper::GetAttributesBlock(SInt16 panelViewID) {
-    if (fBlockList)
-        if (ArrayIndex_AC found = fBlockList->FindByID(panelViewID)) return fBlockList->At(found);
+TView* CViewHelper::GetAttributesBlock(MPanelStack* stack, SInt16 panelViewID) {
+    if (stack)
+        if (TView* cached = stack->CachedPanel(panelViewID)) return cached;
     TView* panel = NewAttributesBlock(panelViewID);
-    if (panel && fBlockList) fBlockList->Insert(std::make_unique<CBlockListItem>(panelViewID, panel));
+    if (panel && stack) stack->CachePanel(panelViewID, panel);
     return panel;
 }
 
@@ -243,11 +241,11 @@ TView* CViewHelper::NewAttributesBlock(SInt16 panelViewID) {
 
 void CViewHelper::InstallAttributesBlock(TView* panel, TView* container, const CLongPoint_AC& location,
                                          TView* previous) {
-    auto* attributes = dynamic_cast<TAttributesView*>(container);
-    if (auto* block = dynamic_cast<TBlock*>(panel)) block->InitBlock(attributes);
     panel->Locate(location, false);
-    if (!panel->GetSuperView()) container->AddSubView(panel);
-    if (attributes) attributes->AdjustSubViewOrder(panel, previous);
+    if (auto* stack = dynamic_cast<MPanelStack*>(container))
+        stack->StackPanel(panel, previous);
+    else if (!panel->GetSuperView())
+        container->AddSubView(panel);
     panel->Show(true, true);
     panel->ViewEnable(true, true);
 }

@@ -17,13 +17,30 @@
 class TView;
 class TDocument;
 class CHandleStream_AC;
-class CBlockList;
 
 // The panel that says a class has no fields of its own.
 inline constexpr SInt16 kNoViewDataBlockResourceID = 3105;
 inline constexpr SInt16 kTargetBorderViewBlockResourceID = 3002;
 // A registered helper's 'cicn' is this plus its name index.
 inline constexpr SInt16 kHelperIconBase = 4023;
+
+// The stack of attribute panels a helper places its panels in, with the cache of the panels its
+// view resource has built: the attributes window's, which the attributes unit builds on the
+// helpers (they ask for panels by 'View' ID and know no panel class).
+class MPanelStack {
+public:
+    // The panel of that 'View' ID the cache keeps; none when it was not built yet.
+    virtual TView* CachedPanel(SInt16 panelViewID) const = 0;
+    // Keeps the panel built from that 'View' for the next showing; the cache owns it from then on.
+    virtual void CachePanel(SInt16 panelViewID, TView* panel) = 0;
+    // Takes the panel into the stack right behind the previous one (first with none).
+    virtual void StackPanel(TView* panel, TView* previous) = 0;
+    // The panel's height as it was built.
+    virtual SInt32 PanelHeight(const TView* panel) const = 0;
+
+protected:
+    ~MPanelStack() = default;
+};
 
 // The Rez items a helper writes its class's fields as. The Rez writer gives them (the helpers,
 // built before it, write through this and do not see the writer).
@@ -154,16 +171,15 @@ public:
     virtual void SetStrItems(TView* /*view*/, SInt16 /*listID*/, SInt16 /*index*/) const {}
 
     SInt16 GetPanelViewID() const { return fPanelViewID; }
-    // The cache of the attributes window that asks next for panels; set before every
-    // ShowAttributesBlock.
-    void SetBlockList(CBlockList* list) { fBlockList = list; }
 
     // --- For the helpers' ShowAttributesBlock ---
-    // Places the panel of that 'View' (built once per block list) below the location, behind the
-    // previous panel, and moves the location and the height down past it; answers the panel.
-    TView* AddAttributesBlock(TView* container, CLongPoint_AC& location, long* height, SInt16 panelViewID,
-                              TView* previous);
-    TView* GetAttributesBlock(SInt16 panelViewID);
+    // Places the panel of that 'View' (built once per panel stack, when the container is one)
+    // below the location, behind the previous panel, and moves the location and the height down
+    // past it; answers the panel.
+    static TView* AddAttributesBlock(TView* container, CLongPoint_AC& location, long* height, SInt16 panelViewID,
+                                     TView* previous);
+    // The stack's cached panel of that 'View', else one built (and cached in the stack).
+    static TView* GetAttributesBlock(MPanelStack* stack, SInt16 panelViewID);
     // The panel built from the application's 'View' of that ID (the application's file current for
     // the build only); none when it cannot be built.
     static TView* NewAttributesBlock(SInt16 panelViewID);
@@ -183,7 +199,6 @@ protected:
     CStr255_AC fToolName;
     SInt16 fIconID = 0;
     OSType fDefaultID = kNoIdentifier;
-    CBlockList* fBlockList = nullptr;  // not owned: the asking attributes window's cache
 };
 
 // A helper whose views show a resource by ID; new views show the helper's own resource.

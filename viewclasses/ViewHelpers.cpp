@@ -1,6 +1,9 @@
 #include "viewclasses/ViewHelpers.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string_view>
 
 #include "app/EditorGlobals.h"
 #include "app/RsrcUtilities.h"
@@ -18,6 +21,7 @@
 #include "framework/views/UpDownControl.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/application/FrameworkRegistrations.h"
+#include "resources/UnitOrders.h"
 #include "viewclasses/IconButton_VX.h"
 #include "viewclasses/Icon_VX.h"
 #include "viewclasses/LocationRelativeView.h"
@@ -173,46 +177,75 @@ void InitUProtoExtensions() {
     InitUR13Extensions();
 }
 
+namespace {
+
+template <class Helper>
+std::unique_ptr<CViewHelper> MakeHelper() {
+    return std::make_unique<Helper>();
+}
+
+// The newer building blocks' helpers in the order they register (that of kRows), each with the
+// panel of the unit's list (resources/UnitOrders.h) it shows first, which registers before it;
+// none for a helper whose panels are registered already.
+struct R13Helper {
+    const char* panel;
+    std::unique_ptr<CViewHelper> (*make)();
+};
+constexpr R13Helper kR13Helpers[] = {
+    {"TPrimaryClusterBlock", MakeHelper<CPrimaryClusterHelper>},
+    {"TIconButtonBlock", MakeHelper<CIconButtonHelper>},
+    {"TIconCheckBoxBlock", MakeHelper<CIconCheckBoxHelper>},
+    {"TIconPopupBlock", MakeHelper<CIconPopupHelper>},
+    {"TIconRadioBlock", MakeHelper<CIconRadioHelper>},
+    {nullptr, MakeHelper<CSecondaryClusterHelper>},
+    {nullptr, MakeHelper<CChasingArrowsHelper>},
+    {nullptr, MakeHelper<CSeparatorHelper>},
+    {nullptr, MakeHelper<CBeveledTargetBorderViewHelper>},
+    {nullptr, MakeHelper<CNotchedTargetBorderViewHelper>},
+    {nullptr, MakeHelper<CTargetBorderFrameViewHelper>},
+    {nullptr, MakeHelper<CNotchedTargetBorderFrameViewHelper>},
+    {nullptr, MakeHelper<CScrollBarProportionalHelper>},
+    {"TDisclosureTriangleBlock", MakeHelper<CDisclosureTriangleHelper>},
+    {nullptr, MakeHelper<CLeftFacingDisclosureTriangleHelper>},
+    {nullptr, MakeHelper<CNotchedViewHelper>},
+    {"TProgressIndicatorBlock", MakeHelper<CProgressIndicatorHelper>},
+    {"TTabbedViewBlock", MakeHelper<CTabbedViewHelper>},
+    {nullptr, MakeHelper<CSmallTabbedViewHelper>},
+    {"TUpDownControlBlock", MakeHelper<CUpDownControlHelper>},
+    {"TTimeControlBlock", MakeHelper<CTimeControlHelper>},
+    {"TDateControlBlock", MakeHelper<CDateControlHelper>},
+    {"TSliderBlock", MakeHelper<CSliderHelper>},
+    {"TIconPushButtonBlock", MakeHelper<CIconPushButtonHelper>},
+};
+
+constexpr bool HelpersFollowTheUnitsList() {
+    size_t next = 0;
+    for (const R13Helper& helper : kR13Helpers) {
+        if (!helper.panel) continue;
+        const size_t position = PositionOnList(kR13ExtensionBlocksOrder, helper.panel);
+        if (position == std::size(kR13ExtensionBlocksOrder) || position < next) return false;
+        next = position + 1;
+    }
+    return true;
+}
+static_assert(HelpersFollowTheUnitsList(),
+              "a helper's panel must be on the unit's list in resources/UnitOrders.h, in the helpers' order");
+
+}  // namespace
+
 void InitUR13Extensions() {
     InitR13ExtensionClasses();
-    RegisterHelperPanel("TNoViewDataBlock");
-    RegisterHelperPanel("TPrimaryClusterBlock");
-    RegisterViewHelper(std::make_unique<CPrimaryClusterHelper>());
-    RegisterHelperPanel("TIconButtonBlock");
-    RegisterViewHelper(std::make_unique<CIconButtonHelper>());
-    RegisterHelperPanel("TIconCheckBoxBlock");
-    RegisterViewHelper(std::make_unique<CIconCheckBoxHelper>());
-    RegisterHelperPanel("TIconPopupBlock");
-    RegisterViewHelper(std::make_unique<CIconPopupHelper>());
-    RegisterHelperPanel("TIconRadioBlock");
-    RegisterViewHelper(std::make_unique<CIconRadioHelper>());
-    RegisterViewHelper(std::make_unique<CSecondaryClusterHelper>());
-    RegisterViewHelper(std::make_unique<CChasingArrowsHelper>());
-    RegisterViewHelper(std::make_unique<CSeparatorHelper>());
-    RegisterViewHelper(std::make_unique<CBeveledTargetBorderViewHelper>());
-    RegisterViewHelper(std::make_unique<CNotchedTargetBorderViewHelper>());
-    RegisterViewHelper(std::make_unique<CTargetBorderFrameViewHelper>());
-    RegisterViewHelper(std::make_unique<CNotchedTargetBorderFrameViewHelper>());
-    RegisterViewHelper(std::make_unique<CScrollBarProportionalHelper>());
-    RegisterHelperPanel("TDisclosureTriangleBlock");
-    RegisterViewHelper(std::make_unique<CDisclosureTriangleHelper>());
-    RegisterViewHelper(std::make_unique<CLeftFacingDisclosureTriangleHelper>());
-    RegisterViewHelper(std::make_unique<CNotchedViewHelper>());
-    RegisterHelperPanel("TProgressIndicatorBlock");
-    RegisterViewHelper(std::make_unique<CProgressIndicatorHelper>());
-    RegisterHelperPanel("TTabbedViewBlock");
-    RegisterViewHelper(std::make_unique<CTabbedViewHelper>());
-    RegisterViewHelper(std::make_unique<CSmallTabbedViewHelper>());
-    RegisterHelperPanel("TUpDownControlBlock");
-    RegisterViewHelper(std::make_unique<CUpDownControlHelper>());
-    RegisterHelperPanel("TTimeControlBlock");
-    RegisterViewHelper(std::make_unique<CTimeControlHelper>());
-    RegisterHelperPanel("TDateControlBlock");
-    RegisterViewHelper(std::make_unique<CDateControlHelper>());
-    RegisterHelperPanel("TSliderBlock");
-    RegisterViewHelper(std::make_unique<CSliderHelper>());
-    RegisterHelperPanel("TIconPushButtonBlock");
-    RegisterViewHelper(std::make_unique<CIconPushButtonHelper>());
+    // The panels register in the order of the unit's list, each no later than the helper that
+    // shows it; those no helper names first follow the last helper.
+    size_t registered = 0;
+    auto registerPanelsBefore = [&registered](size_t end) {
+        for (; registered < end; ++registered) RegisterHelperPanel(kR13ExtensionBlocksOrder[registered]);
+    };
+    for (const R13Helper& helper : kR13Helpers) {
+        if (helper.panel) registerPanelsBefore(PositionOnList(kR13ExtensionBlocksOrder, helper.panel) + 1);
+        RegisterViewHelper(helper.make());
+    }
+    registerPanelsBefore(std::size(kR13ExtensionBlocksOrder));
 }
 
 // --- Small icon ---

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ProtoApplication.h"
+#include "app/TempResFile.h"
 #include "app/ProtoDocument.h"
 #include "app/StartUp.h"
 #include "framework/application/TestDriver.h"
@@ -54,7 +55,7 @@ class ScopedTemporaryItems {
 public:
     ScopedTemporaryItems() : fEnv("TMPDIR", fRoot.Path()), fConfig("XDG_CONFIG_HOME", fRoot.Path() + "/config") {}
     // The temporary-items folder itself (made when missing).
-    std::string Path() const { return TProtoApplication::GetTemporaryFolder(); }
+    std::string Path() const { return CTempResFile::GetTemporaryFolder(); }
     // Where the preferences folder ("vantix") is looked for.
     std::string ConfigPath() const { return fRoot.Path() + "/config"; }
 

@@ -192,7 +192,7 @@ protected:
         if (!fManager) return nullptr;
         App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
         fDriver->RunUntilIdle();
-        fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+        fWorksheet = dynamic_cast<TDisplayWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
         return fWorksheet;
     }
     // The edited view bearing the identifier (a test failure when the worksheet shows none).

@@ -78,7 +78,7 @@ TEST_F(ModesTest, RunModeKeepsTheWorksheetsAndEditModeBringsTheOthersBackInPlace
     std::vector<CLongPoint_AC> where;
     for (const auto& w : kOpened) {
         App().PerformAsEvent([&] { OpenWindowOfKind(*w.manager, w.kind); });
-        TDisplayWindow* opened = w.manager->GetWindowOfKind(w.kind);
+        TManagedWindow* opened = w.manager->GetWindowOfKind(w.kind);
         ASSERT_NE(opened, nullptr) << w.kind;
         if (w.location != CLongPoint_AC()) opened->Locate(w.location, true);
         where.push_back(opened->GetLocation());
@@ -107,7 +107,7 @@ TEST_F(ModesTest, RunModeKeepsTheWorksheetsAndEditModeBringsTheOthersBackInPlace
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live.front()->CountSubViews(), 1);
     EXPECT_TRUE(live.front()->IsShown());
-    TDisplayWindow* runWorksheet = plain.GetWindowOfKind(kWorksheetWindowKind);
+    TManagedWindow* runWorksheet = plain.GetWindowOfKind(kWorksheetWindowKind);
     ASSERT_NE(runWorksheet, nullptr);
     EXPECT_NE(runWorksheet->GetTitle().ToString().find("Run Mode"), std::string::npos);
     // The view list stays, but cannot be closed while run mode lasts.
@@ -124,7 +124,7 @@ TEST_F(ModesTest, RunModeKeepsTheWorksheetsAndEditModeBringsTheOthersBackInPlace
     for (size_t i = 0; i < std::size(kOpened); ++i) {
         const auto& w = kOpened[i];
         SCOPED_TRACE(w.kind);
-        TDisplayWindow* again = w.manager->GetWindowOfKind(w.kind);
+        TManagedWindow* again = w.manager->GetWindowOfKind(w.kind);
         if (w.kind == kTemplateDataWindowKind) {
             EXPECT_EQ(again, nullptr);
             continue;
@@ -348,7 +348,7 @@ TEST_F(ModesTest, RevertOpensTheWindowsAgainOnTheRevertedResources) {
     } kWindows[] = {{kWorksheetWindowKind, CLongPoint_AC(333, 111)}, {kHierarchyWindowKind, CLongPoint_AC(77, 222)}};
     for (const auto& w : kWindows) {
         SCOPED_TRACE(w.kind);
-        TDisplayWindow* window = after.GetWindowOfKind(w.kind);
+        TManagedWindow* window = after.GetWindowOfKind(w.kind);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->IsOpen());
         EXPECT_EQ(window->GetLocation(), w.location);

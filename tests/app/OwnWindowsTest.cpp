@@ -310,7 +310,7 @@ TEST_F(OwnWindowsTest, EveryButtonOfTheOwnWindowsAndDialogsDoesWhatItSays) {
          [&] { EXPECT_NE(manager(128)->GetWindowOfKind(kWorksheetWindowKind), nullptr); }},
         {"the worksheet strip's Window Attributes…",
          [&] {
-             TDisplayWindow* worksheet = manager(128)->GetWindowOfKind(kWorksheetWindowKind);
+             TManagedWindow* worksheet = manager(128)->GetWindowOfKind(kWorksheetWindowKind);
              ASSERT_NE(worksheet, nullptr);
              ResetSysBeepCount();
              ClickOn(*worksheet, kWindowAttributesID);

@@ -146,7 +146,7 @@ TEST_F(ProtoDocumentSaveTest, SaveAsWritesEveryResourceTheDataForkAndTheEdits) {
         TProtoDocument* document = Open(source);
         ASSERT_NE(document, nullptr);
         Edit(*document);
-        const std::string oldScratch = TProtoApplication::GetTemporaryFolder();
+        const std::string oldScratch = CTempResFile::GetTemporaryFolder();
 
         App().PerformAsEvent([&] { document->SaveFile(cSaveAs, Spec(destination), false); });
 

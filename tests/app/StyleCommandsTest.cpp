@@ -342,7 +342,7 @@ const EnablingCase kEnabling[] = {
 TEST_F(StyleCommands, TheMenusFollowTheSelectionTheKindAndTheMode) {
     App().PerformAsEvent([&] { fManager->OpenHierarchyWindow(); });
     fDriver->RunUntilIdle();
-    TDisplayWindow* hierarchy = fManager->GetWindowOfKind(kHierarchyWindowKind);
+    TManagedWindow* hierarchy = fManager->GetWindowOfKind(kHierarchyWindowKind);
     ASSERT_NE(hierarchy, nullptr);
     for (const EnablingCase& c : kEnabling) {
         SCOPED_TRACE(c.what);
@@ -355,7 +355,7 @@ TEST_F(StyleCommands, TheMenusFollowTheSelectionTheKindAndTheMode) {
             App().PerformAsEvent([&] { fManager->AddViewToSelection(Proto()); });
         else
             for (size_t i = 0; i < c.selection.size(); ++i) ClickView(c.selection[i], i == 0 ? 0 : kModifierShift);
-        TDisplayWindow* front = fManager->GetWindowOfKind(c.kind);
+        TManagedWindow* front = fManager->GetWindowOfKind(c.kind);
         App().PerformAsEvent([&] { front->Select(); });
         fDriver->RunUntilIdle();
         gEditMode = c.editMode;

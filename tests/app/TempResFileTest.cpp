@@ -184,7 +184,7 @@ TEST_F(ScratchCleanUp, RemovesOnlyScratchFilesLeftByEarlierRuns) {
 // staging folder of a Rez save) goes at the next start; the running instance's own stays.
 TEST_F(ScratchCleanUp, RemovesTheClipboardFileAndStagingFolderOfAKilledInstance) {
     const std::string folder = fTemporary.Path();
-    const CStr255_AC clipPrefix = TProtoApplication::GetTempFilePrefix(kClipboardFilePrefixID);
+    const CStr255_AC clipPrefix = CTempResFile::GetTempFilePrefix(kClipboardFilePrefixID);
     std::string left;
     {
         auto clip = CTempResFile::Create(folder, clipPrefix, kProtoFileType, kProtoCreator);
@@ -258,7 +258,7 @@ using TempClipFile = AppFixture;
 TEST_F(TempClipFile, IsNamedFromItsPrefixWithTheApplicationsTypeAndCreator) {
     CTempResFile* clip = App().GetTempClipFile();
     ASSERT_NE(clip, nullptr);
-    const CStr255_AC prefix = TProtoApplication::GetTempFilePrefix(kClipboardFilePrefixID);
+    const CStr255_AC prefix = CTempResFile::GetTempFilePrefix(kClipboardFilePrefixID);
     EXPECT_TRUE(CTempResFile::IsTempFileName(clip->GetSpec().name, prefix.View())) << clip->GetSpec().name;
     FInfo info = InfoOf(clip->GetSpec());
     EXPECT_EQ(info.fdType, kProtoFileType);

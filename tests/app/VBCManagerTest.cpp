@@ -226,7 +226,7 @@ TEST_F(VBCManagerTest, ClosingTheLastWindowKeepsTheEditsInTheScratchFile) {
         document.SetReadOnly(c.readOnly);
         CVBCManager& manager = Manager(128);
         manager.OpenWorksheetWindow();
-        TDisplayWindow* worksheet = manager.GetWindowOfKind(kWorksheetWindowKind);
+        TManagedWindow* worksheet = manager.GetWindowOfKind(kWorksheetWindowKind);
         ASSERT_NE(worksheet, nullptr);
         manager.OpenHierarchyWindow();
         ASSERT_NE(manager.GetWindowOfKind(kHierarchyWindowKind), nullptr);

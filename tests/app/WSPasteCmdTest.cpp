@@ -109,7 +109,7 @@ protected:
         if (!fManager) return nullptr;
         App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
         fDriver->RunUntilIdle();
-        fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+        fWorksheet = dynamic_cast<TDisplayWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
         return fWorksheet ? other : nullptr;
     }
     TCommand* LastCommand() const { return fWorksheet->GetUndoHandler()->GetLastCommand(); }

@@ -97,7 +97,7 @@ protected:
         EXPECT_NE(Worksheet(), nullptr) << "error " << App().GetLastError();
         return *fManager;
     }
-    TDisplayWindow* Worksheet() const { return fManager->GetWindowOfKind(kWorksheetWindowKind); }
+    TManagedWindow* Worksheet() const { return fManager->GetWindowOfKind(kWorksheetWindowKind); }
     TProtoView* Proto() const { return fManager->GetProtoView(); }
     TView* View(IdentifierType id) const { return Proto()->SearchSubView(id); }
     Point ProtoPoint(SInt32 h, SInt32 v) const { return CTestDriver::GlobalPoint(Proto(), CLongPoint_AC(h, v)); }

@@ -418,7 +418,7 @@ TEST_F(AttributesWindowTest, TheProtoViewOfATwoOhResourceShowsTheTwoOhWindowPane
     ASSERT_NE(fManager, nullptr);
     App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
     fDriver->RunUntilIdle();
-    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+    fWorksheet = dynamic_cast<TDisplayWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
     ASSERT_NE(fWorksheet, nullptr);
     TWindow* proto = fManager->GetProtoWindow();
     ASSERT_NE(proto, nullptr);

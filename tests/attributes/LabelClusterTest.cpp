@@ -120,7 +120,7 @@ protected:
         fDriver->RunUntilIdle();
         ASSERT_NE(Attributes(), nullptr);
     }
-    TDisplayWindow* Attributes() const { return fManager->GetWindowOfKind(kAttributesWindowKind); }
+    TManagedWindow* Attributes() const { return fManager->GetWindowOfKind(kAttributesWindowKind); }
     TLabelCluster& Cluster() const { return NeedSubViewAs<TLabelCluster>(Attributes(), 'LCLU'); }
     template <class T>
     T& Field(IdentifierType id) const {

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/ProtoApplication.h"
+#include "app/TempResFile.h"
 #include "app/RsrcUtilities.h"
 #include "attributes/GetRsrcButton.h"
 #include "attributes/ResourcePicker.h"
@@ -383,7 +383,7 @@ TEST_F(ResourcePicker, EachKindOfResourceShowsInItsPreview) {
 
 TEST_F(ResourcePicker, TheFileDialogListsFoldersAndFilesWithResourcesToPick) {
     const std::vector<FileResource> one = {{'ICON', 128, "Icon", ApplicationBytes('ICON', 2001)}};
-    const std::string prefix = TProtoApplication::GetTempFilePrefix(kScratchFilePrefixID).ToString();
+    const std::string prefix = CTempResFile::GetTempFilePrefix(kScratchFilePrefixID).ToString();
     struct FilterCase {
         std::string name;
         OSType type;  // 0: as made

@@ -78,7 +78,7 @@ protected:
         fDriver->RunUntilIdle();
         fManager = Manager(*fDocument, kOldViewResourceType, 130);
         ASSERT_NE(fManager, nullptr);
-        fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+        fWorksheet = dynamic_cast<TDisplayWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
         ASSERT_NE(fWorksheet, nullptr);
         ASSERT_TRUE(IsSelected('butA'));
         ASSERT_TRUE(fDriver->ChooseMenuCommand(cShowAttributes));

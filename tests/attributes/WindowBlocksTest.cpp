@@ -247,7 +247,7 @@ protected:
         ASSERT_NE(fManager, nullptr);
         App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
         fDriver->RunUntilIdle();
-        fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+        fWorksheet = dynamic_cast<TDisplayWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
         ASSERT_NE(fWorksheet, nullptr);
         ASSERT_NE(fManager->GetProtoWindow(), nullptr);
     }
@@ -531,7 +531,7 @@ TEST_F(WindowBlockTest, ARealWindowOfItsOwnClassFloatsAndKeepsItsPartsThroughASa
     ASSERT_NE(fManager, nullptr);
     App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
     fDriver->RunUntilIdle();
-    fWorksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+    fWorksheet = dynamic_cast<TDisplayWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
     ASSERT_NE(fWorksheet, nullptr);
     OpenPanel();
 

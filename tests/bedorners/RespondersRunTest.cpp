@@ -278,7 +278,7 @@ TEST_F(RespondersRun, TheCloseWindowResponderClosesTheModalDialogItIsIn) {
 TEST_F(RespondersRun, InEditModeAClickOnTheWorksheetDoesNothingOfTheResponders) {
     App().PerformAsEvent([&] { Manager(kRunWindowID).OpenWorksheetWindow(); });
     fDriver->RunUntilIdle();
-    TDisplayWindow* worksheet = Manager(kRunWindowID).GetWindowOfKind(kWorksheetWindowKind);
+    TManagedWindow* worksheet = Manager(kRunWindowID).GetWindowOfKind(kWorksheetWindowKind);
     ASSERT_NE(worksheet, nullptr);
     TView* button = worksheet->SearchSubView('butn');
     ASSERT_NE(button, nullptr);

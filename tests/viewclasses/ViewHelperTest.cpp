@@ -105,6 +105,19 @@ TEST_F(HelperFixture, EveryHelperHasItsPlaceToolNamesAndLookups) {
     EXPECT_EQ(GetIndexedViewHelper(4050 - 4023)->GetSignature(), OSType('ipbn'));
 }
 
+// The palette's tools follow the helpers' rows: each helper registers at its row's position,
+// whatever unit registers it and whichever panels register between them.
+TEST_F(HelperFixture, HelpersRegisterInTheOrderOfTheirRows) {
+    const std::span<const CHelperRow> rows = ViewHelperRows();
+    for (size_t position = 0; position < rows.size(); ++position) {
+        SCOPED_TRACE(FourCCBytes(rows[position].fSignature));
+        const CViewHelper* helper = GetIndexedViewHelper(SInt16(position + 1));
+        ASSERT_NE(helper, nullptr);
+        EXPECT_EQ(helper->GetSignature(), rows[position].fSignature);
+    }
+    EXPECT_EQ(GetIndexedViewHelper(SInt16(rows.size() + 1)), nullptr);
+}
+
 TEST_F(HelperFixture, ClassesWithoutAHelperFindNone) {
     for (OSType signature : {OSType('view'), OSType('cntl'), OSType('butn'), OSType(0), OSType('    ')}) {
         SCOPED_TRACE(signature);
@@ -175,13 +188,14 @@ TEST_F(HelperFixture, NoFieldsTextsWidenOnlyWhenTheTextIsWider) {
     }
 }
 
-// An attributes view and the block list of its window.
+// An attributes view and the panel cache of its window.
 struct Attributes {
+    CBlockCache cache{false};
+    CBlockList& blocks = cache.GetBlockList();
     TAttributesView view;
-    CBlockList blocks;
+    Attributes() { view.IAttributesView(nullptr, &cache, nullptr); }
     // The helper's panels from the top, and the height they took.
     std::vector<TView*> Show(CViewHelper& helper, long& height) {
-        helper.SetBlockList(&blocks);
         CLongPoint_AC location;
         height = 0;
         helper.ShowAttributesBlock(&view, location, &height, nullptr);
@@ -255,7 +269,6 @@ TEST_F(HelperFixture, AMissingPanelEndsTheChainAndKeepsWhatWasPlaced) {
     Attributes window;
     CLongPoint_AC location;
     long height = 0;
-    helper.SetBlockList(&window.blocks);
     const SInt16 fileBefore = CurResFile();
     EXPECT_THROW(helper.ShowAttributesBlock(&window.view, location, &height, nullptr), CException_AC);
     EXPECT_EQ(CurResFile(), fileBefore);
