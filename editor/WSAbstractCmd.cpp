@@ -57,10 +57,8 @@ TWSAbstractCmd::~TWSAbstractCmd() {
         DeleteView(view);
     };
     for (TView* view : fViews) {
-        if (gone.count(view)) continue;
-        const std::vector<TView*> bars = fScrollBars[view];
         deleteIfOut(view);
-        for (TView* bar : bars) deleteIfOut(bar);
+        for (TView* bar : fScrollBars[view]) deleteIfOut(bar);
     }
 }
 

@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 
 TEST(AttributesScript, TypedLocationSizeIdentifierAndPenReachTheSavedFile) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/Vantix.rsrc";
-    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const std::string file = CopyOfApplicationFile(folder);
     const std::string script = folder.Path() + "/script.txt";
     std::ofstream(script) << "wait-idle\n"
                              "menu 6004\n"  // 'View' 1010, the first row
@@ -73,12 +72,10 @@ int ViewsBelow(const std::string& file, int id) {
 // through their panels: what was typed, clicked and picked is in the saved file.
 TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/Vantix.rsrc";
-    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const std::string file = CopyOfApplicationFile(folder);
     const int row = ViewsBelow(file, 4002);
     ASSERT_GT(row, 0);
-    std::string script = "wait-idle\nkey left\n";
-    for (int i = 0; i < row; ++i) script += "key down\n";
+    std::string script = KeysDownToRow(row);
     const std::string shots = folder.Path();
     script += "menu 6004\nwait-idle\n"
               "click @ptlv\nmenu 6001\nwait-idle\n"
@@ -146,8 +143,7 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
 // file holds a floating window of the side-title zoomable proc ID with them.
 TEST(AttributesScript, TheWindowPanelTurnsAWindowFloatingInTheSavedFile) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/Vantix.rsrc";
-    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const std::string file = CopyOfApplicationFile(folder);
     const std::string script = folder.Path() + "/script.txt";
     {
         std::ofstream out(script);
@@ -221,12 +217,10 @@ std::string FieldHex(const std::string& rez, const std::string& identifier) {
 // and saved: the file holds the IDs, and the reopened worksheet draws them.
 TEST(AttributesScript, TheIconPatternAndPopupPanelsNameTheDocumentsResources) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/Vantix.rsrc";
-    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const std::string file = CopyOfApplicationFile(folder);
     const int row = ViewsBelow(file, 4002);
     ASSERT_GT(row, 0);
-    std::string open = "wait-idle\nkey left\n";
-    for (int i = 0; i < row; ++i) open += "key down\n";
+    std::string open = KeysDownToRow(row);
     open += "menu 6004\nwait-idle\n";
     auto typed = [](const char* view, const char* field, const char* text) {
         return std::string("click @") + view + "\nmenu 6001\nwait-idle\nclick @" + field + "\nkey a command\ntype " +
@@ -305,14 +299,12 @@ int PickedID(const std::string& hex) {
 // resource once, and the reopened worksheet draws them.
 TEST(AttributesScript, ResourcesPickedWithTheChooseButtonReachTheSavedFileOnce) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/Vantix.rsrc";
-    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const std::string file = CopyOfApplicationFile(folder);
     const std::string pick = folder.Path() + "/Pick.rsrc";
     MakePickFile(folder.Path(), pick);
     const int row = ViewsBelow(file, 4002);
     ASSERT_GT(row, 0);
-    std::string open = "wait-idle\nkey left\n";
-    for (int i = 0; i < row; ++i) open += "key down\n";
+    std::string open = KeysDownToRow(row);
     open += "menu 6004\nwait-idle\n";
     // Each view names no resource yet (-1): the one picked gives it its ID.
     auto picked = [&pick](const char* view) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <utility>
@@ -28,6 +29,21 @@ inline std::pair<int, std::string> RunProgram(const files_test::TempFolder& fold
                                               const std::string& file) {
     return RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" +
                       VANTIX_BINARY_DIR + "/vantix' --headless --script '" + script + "' '" + file + "'");
+}
+
+// A writable copy of the application's own resource file in the folder, under the name.
+inline std::string CopyOfApplicationFile(const files_test::TempFolder& folder,
+                                         const std::string& name = "Vantix.rsrc") {
+    const std::string file = folder.Path() + "/" + name;
+    std::filesystem::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    return file;
+}
+
+// The keys that bring the view list from its first row down to the row given (counted from 0).
+inline std::string KeysDownToRow(int row) {
+    std::string keys = "wait-idle\nkey left\n";
+    for (int i = 0; i < row; ++i) keys += "key down\n";
+    return keys;
 }
 
 }  // namespace attributes_test

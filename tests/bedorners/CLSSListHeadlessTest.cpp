@@ -67,8 +67,7 @@ quit
 
 TEST(TemplateListHeadless, ATemplateMadeEditedAndPastedIsSavedInBothFiles) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/Vantix copy.rsrc";
-    fs::copy_file(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc", file);
+    const std::string file = attributes_test::CopyOfApplicationFile(folder, "Vantix copy.rsrc");
     const std::string run = RunScript(folder, kScript, file);
     EXPECT_EQ(run.find("alert"), std::string::npos) << run;
     EXPECT_EQ(run.find("line "), std::string::npos) << run;
