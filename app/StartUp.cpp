@@ -66,6 +66,8 @@ public:
     explicit CSplash(Screen& screen) : fDesk(std::make_unique<CWindowManager>(screen)) {
         fWindow.reset(GetNewCenteredDialog(ChooseSplashDialog(true, screen.GetDepth())));
         if (!fWindow) return;  // start-up goes on without
+        // Desktop, frame and contents reach the display together, in one present.
+        CPresentBatch batch(screen);
         fWindow->Open();
         fDesk->UpdateAll();
         fWindow->UpdateNow();
@@ -100,7 +102,9 @@ int RunApplication(Screen& screen, EventSource& input, const std::vector<std::st
         application->InitScreen(screen, input);
         application->DoInitialState();
         application->SetLaunchFiles(files);
-        application->UpdateAllWindows();
+        // The first paint comes with the launch's first event (the new document, or the first
+        // file opened): desktop, menu bar and windows are shown at once, while the splash stays
+        // on the screen until then.
         application->Run();
         application->Close();
         application->Terminate();

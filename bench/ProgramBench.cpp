@@ -6,6 +6,10 @@
 //
 // BM_ProgramStartUp: start-up to the first idle against the program loaded and ended (its usage
 // message), "x_loaded_program".
+// BM_ProgramStartUpDesktop: the desktop program's start-up to its first event against a bare SDL
+// program (window, renderer, one present, one event), "x_bare_sdl_program". Both run on SDL's
+// dummy video driver unless SDL_VIDEODRIVER names another (x11 under xvfb-run, say); each is
+// sent SIGTERM as soon as it can take it, which SDL turns into the quit event both take first.
 // BM_ProgramSaveCopy: saving a copy of a 2,000-resource file (the time of a run that saves less
 // that of the same run without the save) against copying the file and flushing it to disk,
 // "x_copy_and_sync".
@@ -17,6 +21,7 @@
 // resources once. Each figure is the best of some rounds. The program is a separate process,
 // so tools/bench --count does not count these (count the program itself with callgrind).
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -133,6 +139,57 @@ void RunProgram(const std::vector<std::string>& arguments, bool mustSucceed = tr
         Abort("the program failed on: " + arguments.back());
 }
 
+// The SIGTERM bit of a process's caught signals, from /proc.
+bool CatchesTerm(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("SigCgt:", 0) == 0) return (std::strtoull(line.c_str() + 7, nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
+// Runs an SDL program until its first event, which is the quit SDL makes of a SIGTERM sent as
+// soon as its handler is in place: start-up to the first event, and the ending.
+void RunToFirstEvent(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // The preferences and scratch files of the run stay in the work folder.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    std::vector<std::string> variables{"HOME=" + WorkFolder().string(), "TMPDIR=" + WorkFolder().string(),
+                                       std::string("SDL_VIDEODRIVER=") + (driver ? driver : "dummy")};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "HOME=", 5) != 0 && std::strncmp(*e, "TMPDIR=", 7) != 0 &&
+            std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+            variables.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) Abort("cannot start " + program);
+    int status = 0;
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) Abort(program + " ended before it could be asked to quit");
+        if (ended < 0 && errno != EINTR) Abort("lost " + program);
+        if (CatchesTerm(pid)) break;
+        const timespec pause{0, 20000};
+        nanosleep(&pause, nullptr);
+    }
+    kill(pid, SIGTERM);
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) Abort("lost " + program);
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) Abort(program + " did not end well on the dummy driver");
+}
+
 fs::path Script(const std::string& name, const std::string& text) {
     const fs::path path = WorkFolder() / (name + ".script");
     std::ofstream(path) << text;
@@ -154,6 +211,17 @@ void BM_ProgramStartUp(benchmark::State& state) {
     for (auto _ : state) best = std::min(best, Best([&] { RunProgram({"--headless", "--script", idle}); }, 5));
     state.counters["startup_ms"] = best * 1e3;
     bench::ReportRatio(state, "BM_ProgramStartUp", "loaded_program", best / floor);
+}
+
+void BM_ProgramStartUpDesktop(benchmark::State& state) {
+    static const std::string program = ProgramPath();
+    static const std::string bare = (fs::path(program).parent_path() / "vantix_bench_bare_sdl").string();
+    if (!fs::exists(bare)) Abort("no bare SDL program at " + bare);
+    const double floor = Best([] { RunToFirstEvent(bare, {}); }, 5);
+    double best = 1e9;
+    for (auto _ : state) best = std::min(best, Best([] { RunToFirstEvent(program, {}); }, 5));
+    state.counters["startup_ms"] = best * 1e3;
+    bench::ReportRatio(state, "BM_ProgramStartUpDesktop", "bare_sdl_program", best / floor);
 }
 
 void BM_ProgramSaveCopy(benchmark::State& state) {
@@ -207,6 +275,8 @@ void BM_ProgramRezText(benchmark::State& state) {
 using program_bench::BM_ProgramRezText;
 using program_bench::BM_ProgramSaveCopy;
 using program_bench::BM_ProgramStartUp;
+using program_bench::BM_ProgramStartUpDesktop;
 BENCHMARK(BM_ProgramStartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramStartUpDesktop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramSaveCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramRezText)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);

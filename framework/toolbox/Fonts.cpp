@@ -202,6 +202,7 @@ public:
         fDescent = int(std::lround(e.descent));
         fHeight = int(std::lround(e.height));
         fMaxAdvance = int(std::lround(e.max_x_advance));
+        fReach = std::max(e.max_x_advance, e.height);
         return true;
     }
 
@@ -224,6 +225,7 @@ private:
     Glyph Render(char32_t u) {
         Glyph g;
         FT_UInt index = FT_Get_Char_Index(fFace, FT_ULong(u));
+        if (!FT_IS_SCALABLE(fFace) && CopyBitmap(index, &g)) return g;
         cairo_glyph_t glyph{index, 0, 0};
         cairo_text_extents_t ext;
         cairo_scaled_font_glyph_extents(fScaled, &glyph, 1, &ext);
@@ -264,6 +266,61 @@ private:
         return g;
     }
 
+    // A bitmap face's character is its one-bit image as the file has it: copied straight from
+    // FreeType, as cairo would draw it unscaled, without a surface and a compositing pass for
+    // each character. False when the face does not give a one-bit image (cairo draws it then).
+    bool CopyBitmap(FT_UInt index, Glyph* g) {
+        if (fFace->num_fixed_sizes < 1 || FT_Select_Size(fFace, 0) != 0 ||
+            FT_Load_Glyph(fFace, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0)
+            return false;
+        const FT_GlyphSlot slot = fFace->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        if (slot->format != FT_GLYPH_FORMAT_BITMAP || bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return false;
+        const FT_Glyph_Metrics& m = slot->metrics;
+        g->advance = int(std::lround(m.horiAdvance / 64.0));
+        if (m.width <= 0 || m.height <= 0) return true;
+        // The image is cut as cairo cuts it when it draws the character below: to the box of its
+        // metrics with a pixel around it (the surface), and to the face's largest advance or line
+        // height around its origin (cairo's first estimate of where characters can draw). A few
+        // characters of the faces reach beyond these.
+        const int reachBefore = int(std::floor(-fReach)), reachAfter = int(std::ceil(fReach));
+        const int boxLeft = std::max(int(std::floor(m.horiBearingX / 64.0)) - 1, reachBefore);
+        const int boxTop = std::max(int(std::floor(-m.horiBearingY / 64.0)) - 1, reachBefore);
+        const int boxRight =
+            std::min(int(std::floor(m.horiBearingX / 64.0)) + int(std::ceil(m.width / 64.0)) + 2, reachAfter);
+        const int boxBottom =
+            std::min(int(std::floor(-m.horiBearingY / 64.0)) + int(std::ceil(m.height / 64.0)) + 2, reachAfter);
+        // Columns and rows of the bitmap inside that box.
+        const int xFrom = std::max(0, boxLeft - slot->bitmap_left);
+        const int xTo = std::min(int(bitmap.width), boxRight - slot->bitmap_left);
+        const int yFrom = std::max(0, boxTop + slot->bitmap_top);
+        const int yTo = std::min(int(bitmap.rows), boxBottom + slot->bitmap_top);
+        auto set = [&](int x, int y) {
+            const unsigned char* row = bitmap.buffer + ptrdiff_t(y) * bitmap.pitch;
+            return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        };
+        // Keep the set pixels' bounding box only.
+        int x0 = xTo, y0 = yTo, x1 = -1, y1 = -1;
+        for (int y = yFrom; y < yTo; ++y)
+            for (int x = xFrom; x < xTo; ++x)
+                if (set(x, y)) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 < 0) return true;
+        g->left = slot->bitmap_left + x0;
+        g->top = -slot->bitmap_top + y0;
+        g->width = x1 - x0 + 1;
+        g->height = y1 - y0 + 1;
+        g->bits.resize(size_t(g->width) * size_t(g->height));
+        for (int y = 0; y < g->height; ++y)
+            for (int x = 0; x < g->width; ++x)
+                g->bits[size_t(y) * size_t(g->width) + size_t(x)] = UInt8(set(x0 + x, y0 + y));
+        return true;
+    }
+
     std::string fPath;
     int fPixelSize = 12;
     std::vector<FT_Byte> fFaceFile;  // an inflated face file, which the face reads from while it lives
@@ -271,6 +328,7 @@ private:
     cairo_font_face_t* fCairoFace = nullptr;
     cairo_scaled_font_t* fScaled = nullptr;
     int fAscent = 0, fDescent = 0, fHeight = 0, fMaxAdvance = 0;
+    double fReach = 0;  // how far from its origin cairo lets a character draw
     std::array<std::unique_ptr<Glyph>, 256> fGlyphs;
 };
 

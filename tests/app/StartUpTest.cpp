@@ -454,6 +454,52 @@ TEST(ApplicationRun, PresentsTheSplashBeforeTheApplicationIsMade) {
         if (!seen.application) { EXPECT_TRUE(seen.splash) << "the empty desktop was shown while starting"; }
 }
 
+// Notes what had been presented when the program first asks for an event: it is idle then.
+class CFirstEventWatch : public ScriptedEventSource {
+public:
+    explicit CFirstEventWatch(CSplashWatch& screen) : fScreen(screen) {}
+    bool GetNextEvent(ScreenEvent& event, UInt32 sleepTicks) override {
+        if (!fAsked) {
+            fAsked = true;
+            fPresentsBefore = fScreen.fPresents;
+            fAreasBefore = fScreen.GetPresentedAreas();
+            fShownBefore = fScreen.ReadPixels(fScreen.GetBounds());
+        }
+        return ScriptedEventSource::GetNextEvent(event, sleepTicks);
+    }
+    CSplashWatch& fScreen;
+    bool fAsked = false;
+    std::vector<CSplashWatch::Seen> fPresentsBefore;
+    std::vector<Rect> fAreasBefore;
+    PixelImage fShownBefore;
+};
+
+// Before its first idle the program shows two pictures, each in one present: the splash, and
+// the application's first paint (the whole screen: desktop, menu bar and the new document).
+TEST(ApplicationRun, ShowsTheSplashAndTheFirstPaintInOnePresentEach) {
+    ScopedTemporaryItems temporary;
+    CSplashWatch screen;
+    CFirstEventWatch input(screen);
+    input.Quit();
+    EXPECT_EQ(RunApplication(screen, input, {}), 0);
+    ASSERT_TRUE(input.fAsked);
+    ASSERT_EQ(input.fPresentsBefore.size(), 2u);
+    EXPECT_FALSE(input.fPresentsBefore[0].application);
+    EXPECT_TRUE(input.fPresentsBefore[0].splash);
+    EXPECT_TRUE(input.fPresentsBefore[1].application);
+    ASSERT_EQ(input.fAreasBefore.size(), 2u);
+    const Rect whole = screen.GetBounds();
+    const Rect shown = input.fAreasBefore[1];
+    EXPECT_TRUE(shown.top <= whole.top && shown.left <= whole.left && shown.bottom >= whole.bottom &&
+                shown.right >= whole.right)
+        << "the first paint showed " << shown.top << "," << shown.left << "," << shown.bottom << "," << shown.right;
+    // The menu bar's titles are drawn (black ink in the white bar) at the first idle.
+    bool titles = false;
+    for (SInt32 y = 2; y < kMenuBarHeight - 2 && !titles; ++y)
+        for (SInt32 x = 0; x < 300 && !titles; ++x) titles = (input.fShownBefore.At(x, y) & 0xFFFFFF) == 0;
+    EXPECT_TRUE(titles);
+}
+
 TEST(ApplicationRun, StartsShowsTheMenuBarAndQuitsCleanly) {
     ScopedTemporaryItems temporary;
     OffscreenScreen screen(800, 600);

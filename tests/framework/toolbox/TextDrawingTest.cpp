@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/FontsInternal.h"
 #include "framework/toolbox/MacRoman.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "tests/framework/toolbox/GoldenImage.h"
@@ -304,6 +306,43 @@ TEST(Fonts, NumbersAndNamesMapBothWays) {
     EXPECT_TRUE(RealFont(applFont, 12));
     EXPECT_FALSE(RealFont(applFont, 9));
     EXPECT_FALSE(RealFont(999, 12));
+}
+
+// Characters of the bitmap faces as they have always drawn: their advance, place and pixels,
+// including ones that reach beyond their own box (the ligature in oblique Helvetica 14, the ring
+// in bold Courier 8), whose outer pixels have never shown.
+TEST(Fonts, BitmapCharactersKeepTheirImages) {
+    struct Case {
+        SInt16 font, size;
+        Style face;
+        UInt8 character;
+        SInt32 advance, left, top, width, height;
+        const char* bits;
+    };
+    const Case cases[] = {
+        {systemFont, 12, normal, 'W', 10, 0, -9, 10, 9,
+         "110011001111001100111100110011010011001001101101100110110110001100110000110011000011001100"},
+        {kFontIDHelvetica, 12, normal, 'g', 7, 1, -7, 5, 10, "01101100111000110001100011001101101000011000101110"},
+        {kFontIDHelvetica, 14, italic, 0xAE, 15, 1, -11, 15, 11,
+         "000000111111111000001000100000000010000100000000010001000000000100001000000000100001111110001000010000000011"
+         "111110000000010000010000000100000100000000100000111111100"},
+        {kFontIDCourier, 8, bold, 0xFB, 6, 1, -9, 4, 2, "10010110"},
+        {kFontIDCourier, 8, bold, ' ', 5, 0, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.font) + " " + std::to_string(c.size) + " " + std::to_string(c.character));
+        const fonts::ResolvedFont& font = fonts::Resolve(c.font, c.size, c.face);
+        if (fonts::StrikeFilePath(font).empty()) GTEST_SKIP() << "the bitmap fonts are not installed";
+        const fonts::Glyph& glyph = fonts::GlyphFor(font, c.character);
+        EXPECT_EQ(glyph.advance, c.advance);
+        EXPECT_EQ(glyph.left, c.left);
+        EXPECT_EQ(glyph.top, c.top);
+        EXPECT_EQ(glyph.width, c.width);
+        EXPECT_EQ(glyph.height, c.height);
+        std::string bits;
+        for (UInt8 b : glyph.bits) bits += char('0' + b);
+        EXPECT_EQ(bits, c.bits);
+    }
 }
 
 TEST(TruncString, CutsAtTheEndOrInTheMiddleToTheLongestFit) {
