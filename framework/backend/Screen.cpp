@@ -68,7 +68,7 @@ void Screen::FillEmptyDesktop() {
     }
     cairo_surface_mark_dirty(fb);
     Owe(GetBounds());
-    fShowsEmptyDesktop = true;
+    fDrawnOverDesktop = Rect{};
 }
 
 void Screen::PaintEmptyDesktop() {
@@ -76,18 +76,20 @@ void Screen::PaintEmptyDesktop() {
     PresentAll();
 }
 
-bool Screen::TakeEmptyDesktop() { return std::exchange(fShowsEmptyDesktop, false); }
+namespace {
+
+Rect Bounding(const Rect& a, const Rect& b) {
+    if (a.right <= a.left || a.bottom <= a.top) return b;
+    return Rect{std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
+                std::max(a.right, b.right)};
+}
+
+}  // namespace
 
 void Screen::Owe(const Rect& area) {
     if (area.right <= area.left || area.bottom <= area.top) return;
-    if (fOwed.right <= fOwed.left || fOwed.bottom <= fOwed.top) {
-        fOwed = area;
-        return;
-    }
-    fOwed.top = std::min(fOwed.top, area.top);
-    fOwed.left = std::min(fOwed.left, area.left);
-    fOwed.bottom = std::max(fOwed.bottom, area.bottom);
-    fOwed.right = std::max(fOwed.right, area.right);
+    if (fDrawnOverDesktop) fDrawnOverDesktop = Bounding(*fDrawnOverDesktop, area);
+    fOwed = Bounding(fOwed, area);
 }
 
 void Screen::Present(const Rect& area) {

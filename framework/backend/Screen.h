@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <cairo.h>
@@ -71,9 +72,10 @@ public:
     void PaintEmptyDesktop();
     // The same, shown with the next present (a new screen's first picture).
     void FillEmptyDesktop();
-    // True once after the empty desktop was filled or painted: whoever takes it over (the
-    // window manager) need not paint the desktop again.
-    bool TakeEmptyDesktop();
+    // Where the screen may differ from the empty desktop (its menu bar aside) since that was
+    // filled or painted: the bounds of all drawn since, shown or owed. A window manager that
+    // takes the screen over paints only there. Nothing when the screen was never filled.
+    std::optional<Rect> DrawnOverEmptyDesktop() const { return fDrawnOverDesktop; }
 
     // Routes SysBeep and SetCursor to this screen until it is destroyed or another is installed.
     void Install();
@@ -101,7 +103,7 @@ private:
     UInt32 fFlashCount = 0;
     SInt32 fBatchDepth = 0;
     Rect fOwed{};  // drawn and not yet shown; empty when nothing is
-    bool fShowsEmptyDesktop = false;
+    std::optional<Rect> fDrawnOverDesktop;
 };
 
 // Gathers the presents of its scope (an update of every window, say) into one.

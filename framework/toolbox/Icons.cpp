@@ -15,12 +15,6 @@ constexpr UInt32 kBlack = 0x000000;
 // asking for gigabytes.
 constexpr SInt32 kMaxColorIconSide = 1024;
 
-bool BitAt(std::span<const UInt8> bits, SInt32 rowBytes, SInt32 x, SInt32 y) {
-    if (x >= rowBytes * 8) return false;
-    size_t index = size_t(y) * size_t(rowBytes) + size_t(x / 8);
-    return index < bits.size() && (bits[index] & (0x80 >> (x % 8))) != 0;
-}
-
 struct IconGeometry {
     ResType type;
     SInt32 size;
@@ -66,15 +60,32 @@ std::optional<PixelImage> LoadImage(ResType type, ResID id,
 
 }  // namespace
 
+namespace {
+
+// Each bit of a bit image as `set` or `clear`, row by row into `out` (width x height): bits past
+// a row's bytes or past the data read as clear.
+template <class T>
+void ExpandBits(std::span<const UInt8> bits, SInt32 width, SInt32 height, SInt32 rowBytes, T set, T clear, T* out) {
+    for (SInt32 y = 0; y < height; ++y) {
+        T* row = out + size_t(y) * size_t(width);
+        const size_t start = size_t(y) * size_t(std::max<SInt32>(rowBytes, 0));
+        const size_t bytes =
+            start < bits.size() ? std::min(size_t(std::max<SInt32>(rowBytes, 0)), bits.size() - start) : 0;
+        const SInt32 shown = SInt32(std::min(size_t(width), bytes * 8));
+        for (SInt32 x = 0; x < shown; ++x) row[x] = (bits[start + size_t(x / 8)] & (0x80 >> (x % 8))) ? set : clear;
+        std::fill(row + shown, row + width, clear);
+    }
+}
+
+}  // namespace
+
 PixelImage ImageFromBits(std::span<const UInt8> bits, SInt32 width, SInt32 height, SInt32 rowBytes) {
     PixelImage image;
     if (width <= 0 || height <= 0) return image;
     image.width = width;
     image.height = height;
     image.pixels.resize(size_t(width) * size_t(height));
-    for (SInt32 y = 0; y < height; ++y)
-        for (SInt32 x = 0; x < width; ++x)
-            image.pixels[size_t(y) * size_t(width) + size_t(x)] = BitAt(bits, rowBytes, x, y) ? kBlack : kWhite;
+    ExpandBits<UInt32>(bits, width, height, rowBytes, kBlack, kWhite, image.pixels.data());
     return image;
 }
 
@@ -82,9 +93,7 @@ std::vector<UInt8> MaskFromBits(std::span<const UInt8> bits, SInt32 width, SInt3
     std::vector<UInt8> mask;
     if (width <= 0 || height <= 0) return mask;
     mask.resize(size_t(width) * size_t(height));
-    for (SInt32 y = 0; y < height; ++y)
-        for (SInt32 x = 0; x < width; ++x)
-            mask[size_t(y) * size_t(width) + size_t(x)] = BitAt(bits, rowBytes, x, y) ? 1 : 0;
+    ExpandBits<UInt8>(bits, width, height, rowBytes, 1, 0, mask.data());
     return mask;
 }
 

@@ -414,6 +414,10 @@ void SetResLoad(bool load) { gResLoad = load; }
 bool GetResLoad() { return gResLoad; }
 
 SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly, const std::string& name) {
+    return OpenResFileFromMemory(std::vector<UInt8>(forkBytes), readOnly, name);
+}
+
+SInt16 OpenResFileFromMemory(std::vector<UInt8>&& forkBytes, bool readOnly, const std::string& name) {
     ClearError();
     auto f = std::make_unique<ResFile>();
     f->name = name.empty() ? std::string("resources in memory") : name;
@@ -424,7 +428,7 @@ SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly,
         // A new, empty resource file.
         WriteResourceFork(map, &f->fork, &why);
     } else {
-        f->fork = forkBytes;
+        f->fork = std::move(forkBytes);
         if (OSErr err = ParseResourceFork(f->fork, &map, &why); err != noErr) {
             SetError(err, f->name + ": " + why);
             return kResFileNotOpened;

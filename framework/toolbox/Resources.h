@@ -45,6 +45,8 @@ const std::string& ResErrorMessage();  // details of the last error; empty when 
 SInt16 OpenResFile(const std::string& path, SInt8 permission = fsRdWrPerm);
 // Empty bytes make a new, empty resource file.
 SInt16 OpenResFileFromMemory(const std::vector<UInt8>& forkBytes, bool readOnly, const std::string& name = {});
+// The same, keeping the bytes given rather than a copy of them.
+SInt16 OpenResFileFromMemory(std::vector<UInt8>&& forkBytes, bool readOnly, const std::string& name = {});
 void CreateResFile(const std::string& path);  // an empty resource fork, keeping any data fork
 // A new file is made in the given form (an existing one keeps its own); dupFNErr when the file
 // has a resource fork already.

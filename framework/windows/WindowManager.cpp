@@ -111,8 +111,14 @@ CWindowManager::CWindowManager(Screen& screen)
     fScreenPort = std::make_unique<CGrafPort>(screen.GetFramebuffer(), bounds, bounds);
     fPrevious = pCurrent;
     pCurrent = this;
-    // A screen that shows the empty desktop still needs its menu bar; the desktop is not painted again.
-    InvalidateScreen(screen.TakeEmptyDesktop() ? MenuBarArea(screen) : bounds);
+    // A screen that shows the empty desktop still needs its menu bar; the desktop is painted
+    // again only where something was drawn over it (a splash, say).
+    if (const std::optional<Rect> drawn = screen.DrawnOverEmptyDesktop()) {
+        InvalidateScreen(MenuBarArea(screen));
+        if (drawn->right > drawn->left && drawn->bottom > drawn->top) InvalidateScreen(*drawn);
+    } else {
+        InvalidateScreen(bounds);
+    }
 }
 
 CWindowManager::~CWindowManager() {

@@ -26,6 +26,7 @@
 #include "framework/menus/MenuBar.h"
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/UnitOrders.h"
 #include "rez/MapIDToString.h"
@@ -464,6 +465,12 @@ public:
             fPresentsBefore = fScreen.fPresents;
             fAreasBefore = fScreen.GetPresentedAreas();
             fShownBefore = fScreen.ReadPixels(fScreen.GetBounds());
+            // What the whole screen drawn afresh shows.
+            if (CWindowManager* windows = CWindowManager::Get()) {
+                windows->InvalidateScreen(fScreen.GetBounds());
+                windows->UpdateAll();
+                fRepainted = fScreen.ReadPixels(fScreen.GetBounds());
+            }
         }
         return ScriptedEventSource::GetNextEvent(event, sleepTicks);
     }
@@ -472,10 +479,13 @@ public:
     std::vector<CSplashWatch::Seen> fPresentsBefore;
     std::vector<Rect> fAreasBefore;
     PixelImage fShownBefore;
+    PixelImage fRepainted;
 };
 
 // Before its first idle the program shows two pictures, each in one present: the splash, and
-// the application's first paint (the whole screen: desktop, menu bar and the new document).
+// the application's first paint, which shows what drawing the whole screen afresh shows (the
+// desktop where the splash was, the menu bar and the new document) though it paints only what
+// differs from the empty desktop.
 TEST(ApplicationRun, ShowsTheSplashAndTheFirstPaintInOnePresentEach) {
     ScopedTemporaryItems temporary;
     CSplashWatch screen;
@@ -487,12 +497,8 @@ TEST(ApplicationRun, ShowsTheSplashAndTheFirstPaintInOnePresentEach) {
     EXPECT_FALSE(input.fPresentsBefore[0].application);
     EXPECT_TRUE(input.fPresentsBefore[0].splash);
     EXPECT_TRUE(input.fPresentsBefore[1].application);
-    ASSERT_EQ(input.fAreasBefore.size(), 2u);
-    const Rect whole = screen.GetBounds();
-    const Rect shown = input.fAreasBefore[1];
-    EXPECT_TRUE(shown.top <= whole.top && shown.left <= whole.left && shown.bottom >= whole.bottom &&
-                shown.right >= whole.right)
-        << "the first paint showed " << shown.top << "," << shown.left << "," << shown.bottom << "," << shown.right;
+    ASSERT_FALSE(input.fRepainted.IsEmpty());
+    EXPECT_TRUE(input.fShownBefore.pixels == input.fRepainted.pixels) << "the first paint left something stale";
     // The menu bar's titles are drawn (black ink in the white bar) at the first idle.
     bool titles = false;
     for (SInt32 y = 2; y < kMenuBarHeight - 2 && !titles; ++y)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/toolbox/ColorTables.h"
 #include "framework/toolbox/Icons.h"
 #include "tests/framework/toolbox/TestBytes.h"
@@ -46,6 +49,35 @@ TEST(Icons, OneBitIconsAndTheirMasks) {
     EXPECT_TRUE(noMask->mask.empty());
     EXPECT_FALSE(DecodeIconWithMask(std::span(withMask).first(127), kLargeIconSize));
     EXPECT_FALSE(DecodeICON(std::span(icon).first(100)));
+}
+
+// A bit image's rows are rowBytes apart; bits past a row's bytes, or past the data, are clear.
+TEST(Icons, BitImagesReadEachRowWithinItsBytesAndTheData) {
+    struct Case {
+        const char* name;
+        std::vector<UInt8> bits;
+        SInt32 width, height, rowBytes;
+        const char* expected;  // rows of '#' (set) and '.' (clear)
+    };
+    const Case cases[] = {
+        {"padded rows", {0xA0, 0xFF, 0x50, 0xFF}, 4, 2, 2, "#.#..#.#"},
+        {"wider than its rows", {0xFF, 0x01}, 10, 2, 1, "########.........#.."},
+        {"data ends in the second row", {0xF0, 0x0F, 0xC0}, 8, 3, 2, "####....##.............."},
+        {"no row bytes", {0xFF, 0xFF}, 3, 2, 0, "......"},
+        {"negative row bytes", {0xFF, 0xFF}, 3, 2, -2, "......"},
+        {"a row past the data", {0x80}, 2, 3, 1, "#....."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PixelImage image = ImageFromBits(c.bits, c.width, c.height, c.rowBytes);
+        const std::vector<UInt8> mask = MaskFromBits(c.bits, c.width, c.height, c.rowBytes);
+        std::string seen, masked;
+        for (SInt32 y = 0; y < image.height; ++y)
+            for (SInt32 x = 0; x < image.width; ++x) seen += image.At(x, y) == kBlack ? '#' : '.';
+        for (UInt8 m : mask) masked += m ? '#' : '.';
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(masked, c.expected);
+    }
 }
 
 TEST(Icons, SmallIconListKeepsWholeIconsOnly) {
