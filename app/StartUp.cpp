@@ -71,7 +71,7 @@ public:
         fWindow->Open();
         fDesk->UpdateAll();
         fWindow->UpdateNow();
-        screen.PresentAll();
+        screen.Present(fDesk->GetStructureRect(fWindow.get()));
     }
     CSplash(const CSplash&) = delete;
     CSplash& operator=(const CSplash&) = delete;

@@ -176,18 +176,22 @@ void RunToFirstEvent(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) Abort("cannot start " + program);
     int status = 0;
-    for (;;) {
-        const pid_t ended = waitpid(pid, &status, WNOHANG);
-        if (ended == pid) Abort(program + " ended before it could be asked to quit");
-        if (ended < 0 && errno != EINTR) Abort("lost " + program);
-        if (CatchesTerm(pid)) break;
+    bool ended = false;
+    // A driver with events of its own (the window shown) gives the bare program its one event
+    // before it is asked to quit: it ends by itself.
+    while (!ended && !CatchesTerm(pid)) {
+        const pid_t waited = waitpid(pid, &status, WNOHANG);
+        if (waited < 0 && errno != EINTR) Abort("lost " + program);
+        ended = waited == pid;
         const timespec pause{0, 20000};
-        nanosleep(&pause, nullptr);
+        if (!ended) nanosleep(&pause, nullptr);
     }
-    kill(pid, SIGTERM);
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) Abort("lost " + program);
-    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) Abort(program + " did not end well on the dummy driver");
+    if (!ended) {
+        kill(pid, SIGTERM);
+        while (waitpid(pid, &status, 0) < 0)
+            if (errno != EINTR) Abort("lost " + program);
+    }
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) Abort(program + " did not end well");
 }
 
 fs::path Script(const std::string& name, const std::string& text) {

@@ -88,7 +88,14 @@ Rect Bounding(const Rect& a, const Rect& b) {
 
 void Screen::Owe(const Rect& area) {
     if (area.right <= area.left || area.bottom <= area.top) return;
-    if (fDrawnOverDesktop) fDrawnOverDesktop = Bounding(*fDrawnOverDesktop, area);
+    if (fDrawnOverDesktop) {
+        // The menu bar is drawn anew by whoever takes the screen over; only the desktop is kept.
+        const Rect desktop = GetDesktopBounds();
+        const Rect drawn{std::max(area.top, desktop.top), std::max(area.left, desktop.left),
+                         std::min(area.bottom, desktop.bottom), std::min(area.right, desktop.right)};
+        if (drawn.right > drawn.left && drawn.bottom > drawn.top)
+            fDrawnOverDesktop = Bounding(*fDrawnOverDesktop, drawn);
+    }
     fOwed = Bounding(fOwed, area);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/foundation/ClassRegistration_AC.h"
 
+#include <algorithm>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -72,13 +73,17 @@ char ToUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c; 
 }  // namespace
 
 int CCaseInsensitiveStringCompare_AC::relstrcmp(std::string_view a, std::string_view b) {
-    for (size_t i = 0;; ++i) {
-        // The end of a string compares as its terminating zero.
-        int ca = i < a.size() ? UInt8(ToUpper(a[i])) : 0;
-        int cb = i < b.size() ? UInt8(ToUpper(b[i])) : 0;
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const int ca = UInt8(ToUpper(a[i])), cb = UInt8(ToUpper(b[i]));
         if (ca != cb) return ca - cb;
+        // A zero inside a name ends it, as the end of the text does.
         if (ca == 0) return 0;
     }
+    // The end of a string compares as its terminating zero.
+    const int ca = common < a.size() ? UInt8(ToUpper(a[common])) : 0;
+    const int cb = common < b.size() ? UInt8(ToUpper(b[common])) : 0;
+    return ca - cb;
 }
 
 void CClassRegistration_AC::RegisterClass_AC(const char* className, StreamableFactory_AC factory,
@@ -86,11 +91,14 @@ void CClassRegistration_AC::RegisterClass_AC(const char* className, StreamableFa
     ThrowIfNULL_AC(className, paramErr);
     Registry& r = TheRegistry();
     gStandardSignatureHook_AC = &StandardSignatureOf;
-    if (r.byName.contains(className)) return;
+    // One search of the names: where the name is, or where it goes.
+    const std::string_view name(className);
+    const auto place = r.byName.lower_bound(name);
+    if (place != r.byName.end() && !r.byName.key_comp()(name, place->first)) return;
     if (r.entries.size() >= 0xFFFF) ThrowException_AC(paramErr, "the class registry is full");
     UInt16 id = UInt16(r.entries.size() + 1);
     r.entries.push_back(CClassDesc_AC{className, factory, id});
-    r.byName.emplace(className, id);
+    r.byName.emplace_hint(place, name, id);
     r.byExactName.emplace(className, id);
     r.nameOfType.emplace(std::type_index(type), className);
     r.signaturesStale = true;

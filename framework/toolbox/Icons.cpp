@@ -72,7 +72,13 @@ void ExpandBits(std::span<const UInt8> bits, SInt32 width, SInt32 height, SInt32
         const size_t bytes =
             start < bits.size() ? std::min(size_t(std::max<SInt32>(rowBytes, 0)), bits.size() - start) : 0;
         const SInt32 shown = SInt32(std::min(size_t(width), bytes * 8));
-        for (SInt32 x = 0; x < shown; ++x) row[x] = (bits[start + size_t(x / 8)] & (0x80 >> (x % 8))) ? set : clear;
+        const UInt8* source = bits.data() + (bytes ? start : 0);
+        SInt32 x = 0;
+        for (; x + 8 <= shown; x += 8) {
+            const UInt8 byte = source[x / 8];
+            for (int k = 0; k < 8; ++k) row[x + k] = (byte & (0x80 >> k)) ? set : clear;
+        }
+        for (; x < shown; ++x) row[x] = (source[x / 8] & (0x80 >> (x % 8))) ? set : clear;
         std::fill(row + shown, row + width, clear);
     }
 }
