@@ -1,6 +1,7 @@
 #include "framework/backend/sdl/SDLScreen.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,7 +175,19 @@ std::unique_ptr<SDLScreen> SDLScreen::Create(SInt32 width, SInt32 height, const 
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    screen->fFramebuffer = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    // The first picture fills every pixel: the pages are made in one go, not taken one fault
+    // at a time as they are first drawn.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    const size_t bytes = size_t(stride) * size_t(height);
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (stride > 0 && pixels != MAP_FAILED) {
+        screen->fPixels = pixels;
+        screen->fPixelBytes = bytes;
+        screen->fFramebuffer = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                                   CAIRO_FORMAT_RGB24, width, height, stride);
+    } else {
+        screen->fFramebuffer = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    }
     SDL_StartTextInput();
     screen->FillEmptyDesktop();
     return screen;
@@ -187,6 +200,7 @@ SDLScreen::~SDLScreen() {
     if (fRenderer) SDL_DestroyRenderer(fRenderer);
     if (fWindow) SDL_DestroyWindow(fWindow);
     if (fFramebuffer) cairo_surface_destroy(fFramebuffer);
+    if (fPixels) munmap(fPixels, fPixelBytes);
     SDL_Quit();
 }
 

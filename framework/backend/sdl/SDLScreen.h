@@ -53,6 +53,8 @@ private:
     SDL_AudioDeviceID fAudio = 0;
     bool fAudioTried = false;
     cairo_surface_t* fFramebuffer = nullptr;  // owned
+    void* fPixels = nullptr;                  // the framebuffer's memory, when mapped here
+    size_t fPixelBytes = 0;
     Point fMouse;
     UInt8 fLastKeyCode = kKeyUnknown;  // of the key whose text is still to come
     std::string fPendingText;          // Mac Roman characters not yet given out
