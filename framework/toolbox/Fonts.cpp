@@ -275,7 +275,8 @@ private:
             return false;
         const FT_GlyphSlot slot = fFace->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
-        if (slot->format != FT_GLYPH_FORMAT_BITMAP || bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return false;
+        if (slot->format != FT_GLYPH_FORMAT_BITMAP || bitmap.pixel_mode != FT_PIXEL_MODE_MONO || bitmap.pitch < 0)
+            return false;
         const FT_Glyph_Metrics& m = slot->metrics;
         g->advance = int(std::lround(m.horiAdvance / 64.0));
         if (m.width <= 0 || m.height <= 0) return true;
