@@ -116,9 +116,8 @@ fs::path ManyViewsFile(int views) {
     return path;
 }
 
-// Runs the program on a script (and files); the run must end well.
-void RunProgram(const std::vector<std::string>& arguments, bool mustSucceed = true) {
-    static const std::string program = ProgramPath();
+// Starts `program` with `arguments` in the environment `envp`, its output silenced.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments, char* const* envp) {
     std::vector<std::string> all{program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -129,9 +128,16 @@ void RunProgram(const std::vector<std::string>& arguments, bool mustSucceed = tr
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) Abort("cannot start the program");
+    if (spawned != 0) Abort("cannot start " + program);
+    return pid;
+}
+
+// Runs the program on a script (and files); the run must end well.
+void RunProgram(const std::vector<std::string>& arguments, bool mustSucceed = true) {
+    static const std::string program = ProgramPath();
+    const pid_t pid = Spawn(program, arguments, environ);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) Abort("lost the program");
@@ -151,11 +157,6 @@ bool CatchesTerm(pid_t pid) {
 // Runs an SDL program until its first event, which is the quit SDL makes of a SIGTERM sent as
 // soon as its handler is in place: start-up to the first event, and the ending.
 void RunToFirstEvent(const std::string& program, const std::vector<std::string>& arguments) {
-    std::vector<std::string> all{program};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
     // The preferences and scratch files of the run stay in the work folder.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     std::vector<std::string> variables{"HOME=" + WorkFolder().string(), "TMPDIR=" + WorkFolder().string(),
@@ -167,14 +168,7 @@ void RunToFirstEvent(const std::string& program, const std::vector<std::string>&
     std::vector<char*> envp;
     for (auto& v : variables) envp.push_back(v.data());
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) Abort("cannot start " + program);
+    const pid_t pid = Spawn(program, arguments, envp.data());
     int status = 0;
     bool ended = false;
     // A driver with events of its own (the window shown) gives the bare program its one event
