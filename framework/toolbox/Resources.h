@@ -101,6 +101,11 @@ void GetIndString(StringPtr theString, ResID strListID, SInt16 index);  // "" wh
 // (changed data, compacted, then the map); a file nothing changed in is never written.
 // AddResource and SetResInfo refuse (addResFailed) a type and ID the file holds already.
 void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name);
+// Adds to the current file, as (type, id, name) with the attributes, a copy of `source` as
+// WriteResource leaves it (written, not changed): the bytes its handle holds, or for a resource
+// whose handle is empty the bytes its file holds, which are not read into the handle. Bytes a
+// file holds are shared, not copied, until either file changes them. Fails as AddResource does.
+void AddResourceCopy(Handle source, ResType type, ResID id, ConstStr255Param name, SInt16 attrs);
 void RemoveResource(Handle h);
 void ChangedResource(Handle h);
 void WriteResource(Handle h);
