@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -408,9 +409,12 @@ void TProtoDocument::DoWrite(MacFileImage& file, bool makingCopy) {
         if (!makingCopy) ReleaseManagersResources();
         CopyResourcesToDestination(GetScratchRefNum(), false, destination);
         {
+            // Written from the resources' own bytes, not put together in memory first.
             CSaveResFile_AC saved(destination);
-            file.rsrcFork = GetResFileBytes(destination);
+            auto fork = std::make_shared<const ResourceForkPieces>(GetResFilePieces(destination));
             ThrowIfResError_AC();
+            file.rsrcFork.clear();
+            file.rsrcForkPieces = std::move(fork);
         }
     } catch (...) {
         done();

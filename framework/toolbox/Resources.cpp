@@ -583,6 +583,41 @@ std::vector<UInt8> GetResFileBytes(SInt16 refNum) {
     return fork;
 }
 
+ResourceForkPieces GetResFilePieces(SInt16 refNum) {
+    ClearError();
+    ResourceForkPieces pieces;
+    ResFile* f = OpenFileOrError(refNum);
+    if (!f) return pieces;
+    if (!f->changed) {
+        pieces.pieces.push_back(*f->fork);
+        pieces.owners.push_back(f->fork);
+        return pieces;
+    }
+    ResourceForkMap map = MapToWrite(*f);
+    // Bytes in a handle may change or go before the pieces are written: those are copied.
+    auto type = map.types.begin();
+    for (const auto& t : f->types) {
+        auto r = type->resources.begin();
+        for (const auto& e : t.entries) {
+            if (IsLoaded(*e) && (e->attrs & resChanged)) {
+                auto copy = std::make_shared<const std::vector<UInt8>>(r->data.begin(), r->data.end());
+                r->data = *copy;
+                pieces.owners.push_back(std::move(copy));
+            } else if ((e->written || !e->isNew) && (pieces.owners.empty() || pieces.owners.back() != e->storage)) {
+                pieces.owners.push_back(e->storage);
+            }
+            ++r;
+        }
+        ++type;
+    }
+    std::string why;
+    if (OSErr err = WriteResourceForkPieces(map, &pieces, &why); err != noErr) {
+        SetError(err, f->name + ": " + why);
+        return {};
+    }
+    return pieces;
+}
+
 Handle GetResource(ResType type, ResID id) {
     ClearError();
     ResEntry* found = nullptr;

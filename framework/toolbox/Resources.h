@@ -13,6 +13,7 @@
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/ResourceFork.h"
 
 // Resource attributes (the reference's attribute byte).
 inline constexpr SInt16 resSysHeap = 64;
@@ -69,6 +70,9 @@ void SetResFileOwner(SInt16 refNum, ResFileOwner owner);
 ResFileOwner GetResFileOwner(SInt16 refNum);
 SInt16 FindOpenResFile(const std::string& path);    // kResFileNotOpened when not open
 std::vector<UInt8> GetResFileBytes(SInt16 refNum);  // the fork as UpdateResFile would write it
+// The same fork as pieces that share the resources' bytes, for writing it without putting it
+// together in memory; empty, with ResError set, when it cannot be written.
+ResourceForkPieces GetResFilePieces(SInt16 refNum);
 
 // Reading (the chain: the current file and every file opened before it; Get1/Count1: current only).
 void SetResLoad(bool load);

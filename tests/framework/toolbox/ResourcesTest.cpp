@@ -742,3 +742,63 @@ TEST(Resources, ACopyIsRefusedWhereAnAddWouldBe) {
         EXPECT_EQ(GetResFileAttrs(target.Ref()) & mapChanged, 0);
     }
 }
+
+// A file's fork as pieces is the fork GetResFileBytes gives, in every state of its resources, and
+// stays so when what it was taken from changes or goes afterwards.
+TEST(Resources, TheForkAsPiecesIsTheForkAndOutlivesItsSources) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;  // with the file current
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"a handle changed and not written",
+         [] {
+             Handle h = Get1Resource('View', 128);
+             std::memcpy(*h, "FIRST", 5);
+             ChangedResource(h);
+         }},
+        {"a resource written, one removed, one added and not written",
+         [] {
+             Handle h = Get1Resource('View', 200);
+             WritePartialResource(h, 0, "SECOND", 6);
+             Handle texts = Get1Resource('STR#', 128);
+             SetResAttrs(texts, 0);  // no longer protected
+             RemoveResource(texts);
+             DisposeHandle(texts);
+             AddResource(NewData("added"), 'NEW ', 1, P("new"));
+         }},
+        {"copies of another file's resources",
+         [] {
+             const SInt16 here = CurResFile();
+             const SInt16 other = OpenResFileFromMemory(SampleFork(), true, "other");
+             SetResLoad(false);
+             Handle h = Get1Resource('View', 200);
+             SetResLoad(true);
+             UseResFile(here);
+             AddResourceCopy(h, 'COPY', 1, nullptr, 0);
+             CloseResFile(other);
+             UseResFile(here);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFile file(SampleFork());
+        c.change();
+        ASSERT_EQ(ResError(), noErr) << ResErrorMessage();
+        const std::vector<UInt8> bytes = GetResFileBytes(file.Ref());
+        const ResourceForkPieces pieces = GetResFilePieces(file.Ref());
+        ASSERT_EQ(ResError(), noErr);
+        EXPECT_EQ(pieces.Join(), bytes);
+        // Handles changed or gone and the file rewritten after the pieces were taken change nothing in them.
+        Handle h = Get1Resource('View', 128);
+        std::memcpy(*h, "later", 5);
+        ChangedResource(h);
+        DisposeHandle(h);
+        UpdateResFile(file.Ref());
+        EXPECT_EQ(pieces.Join(), bytes);
+    }
+    // A file that cannot be written gives no pieces.
+    EXPECT_TRUE(GetResFilePieces(kResFileNotOpened).pieces.empty());
+    EXPECT_EQ(ResError(), resFNotFound);
+}
