@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "app/EditorGlobals.h"
 #include "app/Prefs.h"
@@ -163,6 +165,22 @@ EViewText ViewTextOf(TView* view) {
     });
 }
 
+// The name of the helper that may keep a text for a view of a class without one of its own: the
+// registered class name less its first letter and any "_VX". A class keeps its registered name,
+// so the name is remembered per class once it is registered; none for an unregistered class.
+const CStr255_AC* HelperNameOf(TView* view) {
+    static std::unordered_map<const std::type_info*, std::unique_ptr<const CStr255_AC>> names;
+    const std::type_info& type = typeid(*view);
+    if (auto known = names.find(&type); known != names.end()) return known->second.get();
+    const char* registered = CClassRegistration_AC::GetClassNameFromTypeID(*view);
+    if (!registered) return nullptr;
+    CStr255_AC className(registered);
+    GetRealClassNameHack(className);
+    std::unique_ptr<const CStr255_AC> name;
+    if (className.Length() > 1) name = std::make_unique<const CStr255_AC>(className.View().substr(1));
+    return names.emplace(&type, std::move(name)).first->second.get();
+}
+
 // Visits the text a view of class T keeps, read and set by those members.
 template <class T, auto kGetText, auto kGetRef, auto kSetRef>
 void VisitOwnText(TView* view, const ViewTextVisitor& visit) {
@@ -195,18 +213,13 @@ void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
             VisitOwnText<TPopup, &TPopup::GetTitle, &TPopup::GetLabelRef, &TPopup::SetLabelRef>(view, visit);
             break;
         case EViewText::kNone:
-            if (const char* registered = CClassRegistration_AC::GetClassNameFromTypeID(*view)) {
-                CStr255_AC className(registered);
-                GetRealClassNameHack(className);
-                if (className.Length() > 1) {
-                    const CStr255_AC helperName(className.View().substr(1));
-                    CStr255_AC text;
-                    SInt16 listID = -1, index = 1;
-                    if (gHelperStrItemsHook && gHelperStrItemsHook(view, helperName, text, listID, index)) {
-                        visit(text, CStrListRef{listID, index}, [helperName, view](const CStrListRef& ref) {
-                            gSetHelperStrItemsHook(view, helperName, ref.fID, ref.fIndex);
-                        });
-                    }
+            if (const CStr255_AC* helperName = HelperNameOf(view)) {
+                CStr255_AC text;
+                SInt16 listID = -1, index = 1;
+                if (gHelperStrItemsHook && gHelperStrItemsHook(view, *helperName, text, listID, index)) {
+                    visit(text, CStrListRef{listID, index}, [helperName, view](const CStrListRef& ref) {
+                        gSetHelperStrItemsHook(view, *helperName, ref.fID, ref.fIndex);
+                    });
                 }
             }
             break;

@@ -1,6 +1,9 @@
 #include "viewclasses/ViewHelper.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/ProtoDocument.h"
@@ -24,6 +27,23 @@ std::vector<std::unique_ptr<CViewHelper>>& ViewHelpers() {
     return helpers;
 }
 
+// The helpers by name, the first of a name winning as in the list. Every view of a tree asks at
+// every save and whenever the tree's state is taken, so the names are not read over each time.
+// The list only grows or is emptied; the index follows it.
+struct CHelpersByName {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, CViewHelper*, Hash, std::equal_to<>> byName;
+    size_t indexed = 0;  // the leading helpers of the list that the index holds
+};
+
+CHelpersByName& HelpersByName() {
+    static CHelpersByName index;
+    return index;
+}
+
 CStr255_AC LoadIndexedString(ResID listID, SInt16 index) {
     Str255 text{};
     GetIndString(text, listID, index);
@@ -43,14 +63,15 @@ CViewHelper* GetIndexedViewHelper(SInt16 n) {
 
 CViewHelper* GetViewHelperWithName(const CStr255_AC& name) {
     if (name.IsEmpty()) return nullptr;
-    // Names are equal in the text order only when they are the same bytes; every view of a tree
-    // asks at every save, so the bytes are compared directly.
-    CStr255_AC helperName;
-    for (const auto& helper : ViewHelpers()) {
-        helper->GetSignatureName(helperName);
-        if (helperName.View() == name.View()) return helper.get();
+    // Names are equal in the text order only when they are the same bytes.
+    CHelpersByName& index = HelpersByName();
+    const auto& helpers = ViewHelpers();
+    for (CStr255_AC helperName; index.indexed < helpers.size(); ++index.indexed) {
+        helpers[index.indexed]->GetSignatureName(helperName);
+        index.byName.emplace(std::string(helperName.View()), helpers[index.indexed].get());
     }
-    return nullptr;
+    auto found = index.byName.find(name.View());
+    return found == index.byName.end() ? nullptr : found->second;
 }
 
 CViewHelper* GetViewHelperWithSignature(OSType signature) {
@@ -81,7 +102,10 @@ void RegisterViewHelper(std::unique_ptr<CViewHelper> helper) {
     if (helper) ViewHelpers().push_back(std::move(helper));
 }
 
-void FreeViewHelpersList() { ViewHelpers().clear(); }
+void FreeViewHelpersList() {
+    ViewHelpers().clear();
+    HelpersByName() = CHelpersByName();
+}
 
 namespace {
 
