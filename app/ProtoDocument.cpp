@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -388,7 +389,8 @@ void TProtoDocument::DoWrite(MacFileImage& file, bool makingCopy) {
     SetResFileOwner(destination, this);
     // The resources are copies: closing the destination frees only its own.
     auto done = [&] {
-        CloseResFile(destination);
+        // Only its bytes were wanted: a file in memory has nowhere to write them again.
+        CloseResFileDiscarding(destination);
         CleanUpProgressMeter();
     };
     try {
@@ -407,9 +409,12 @@ void TProtoDocument::DoWrite(MacFileImage& file, bool makingCopy) {
         if (!makingCopy) ReleaseManagersResources();
         CopyResourcesToDestination(GetScratchRefNum(), false, destination);
         {
+            // Written from the resources' own bytes, not put together in memory first.
             CSaveResFile_AC saved(destination);
-            file.rsrcFork = GetResFileBytes(destination);
+            auto fork = std::make_shared<const ResourceForkPieces>(GetResFilePieces(destination));
             ThrowIfResError_AC();
+            file.rsrcFork.clear();
+            file.rsrcForkPieces = std::move(fork);
         }
     } catch (...) {
         done();
@@ -452,9 +457,14 @@ void TProtoDocument::CopyResourcesToDestination(SInt16 sourceRefNum, bool skip, 
         ThrowIfResError_AC();
         if ((skip && ShouldSkip(type, choice)) || leftOut(type)) continue;
         const SInt16 resources = Count1Resources(type);
+        // The copies take the source's bytes as its file holds them, unread; only a window
+        // definition is copied through its handle.
+        const bool load = GetResLoad();
         for (SInt16 r = 1; r <= resources; ++r) {
             if (fProgressMeter) fProgressMeter->UpdatePM();
+            SetResLoad(type == kWDEFType);
             Handle h = Get1IndResource(type, r);
+            SetResLoad(load);
             ThrowIfResError_AC();
             ThrowIfNULLResource_AC(h);
             ResID id = 0;
@@ -730,15 +740,24 @@ Handle TProtoDocument::GetSDAResource(ResType type, ResID id) const {
     return Get1ResourceFrom(gApplicationRefNum, type, id);
 }
 
+bool TProtoDocument::Holds(SInt16 refNum, ResType type, ResID id) {
+    // Which file holds it needs none of its bytes.
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    const bool found = Get1ResourceFrom(refNum, type, id) != nullptr;
+    SetResLoad(load);
+    return found;
+}
+
 SInt16 TProtoDocument::GetSDRsrcRefNum(ResType type, ResID id) const {
-    if (Get1ResourceFrom(GetScratchRefNum(), type, id)) return GetScratchRefNum();
-    if (Get1ResourceFrom(fDocumentRefNum, type, id)) return fDocumentRefNum;
+    if (Holds(GetScratchRefNum(), type, id)) return GetScratchRefNum();
+    if (Holds(fDocumentRefNum, type, id)) return fDocumentRefNum;
     return 0;
 }
 
 SInt16 TProtoDocument::GetSDARsrcRefNum(ResType type, ResID id) const {
     if (SInt16 refNum = GetSDRsrcRefNum(type, id)) return refNum;
-    if (Get1ResourceFrom(gApplicationRefNum, type, id)) return gApplicationRefNum;
+    if (Holds(gApplicationRefNum, type, id)) return gApplicationRefNum;
     return 0;
 }
 

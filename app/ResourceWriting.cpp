@@ -104,14 +104,17 @@ void WriteRsrcHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, cons
 
 void WriteRsrcCopyToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name, SInt16 attributes) {
     ThrowIfNULL_AC(h, nilHandleErr);
-    if (IsEmptyHandle(h)) {
+    // A resource is copied from its file's bytes without being read in; an empty handle that is
+    // no resource has nothing to copy.
+    if (IsEmptyHandle(h) && GetResAttrs(h) < 0) {
         LoadResource(h);
         ThrowIfResError_AC();
     }
     CSaveResFile_AC saved(refNum);
     ThrowIfResError_AC();
     if (RemoveExisting(h, type, id)) return;
-    AddWithAttributes(CopyOfHandle(h), type, id, name, attributes, true);
+    AddResourceCopy(h, type, id, name.Pascal(), attributes);
+    if (OSErr error = ResError(); error != noErr) ThrowIfError_AC(error, ResErrorMessage());
 }
 
 void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefNum) {
@@ -121,7 +124,11 @@ void CopyResourceToFile(SInt16 fromRefNum, ResType type, ResID id, SInt16 toRefN
     {
         CSaveResFile_AC saved(fromRefNum);
         ThrowIfResError_AC();
+        // Copied without being read in.
+        const bool load = GetResLoad();
+        SetResLoad(false);
         h = Get1Resource(type, id);
+        SetResLoad(load);
         ThrowIfBadAlloc_AC(h);
         ResID foundID = 0;
         ResType foundType = 0;

@@ -80,7 +80,7 @@ bool CVBCManager::TreeUnchanged() {
 void CVBCManager::WriteViews() {
     if (fProtoView && CanWriteEdits()) {
         // A resource only looked at keeps its bytes, and its 'STR#' those of its texts.
-        if (TreeUnchanged() && fDocument->GetSDResource(fRsrcType, fRsrcID)) {
+        if (TreeUnchanged() && fDocument->GetSDRsrcRefNum(fRsrcType, fRsrcID) != 0) {
             CopyOneResourceToOutput(fRsrcType, fRsrcID);
             CopyOneResourceToOutput(kStrListType, fRsrcID);
             return;
@@ -94,8 +94,8 @@ void CVBCManager::WriteViews() {
 }
 
 void CVBCManager::CopyViewToOutput() {
-    if (fDocument->GetSDResource(fRsrcType, fRsrcID)) {
-        CopyOneResourceToOutput(fRsrcType, fRsrcID);
+    if (const SInt16 from = fDocument->GetSDRsrcRefNum(fRsrcType, fRsrcID)) {
+        CopyResourceToFile(from, fRsrcType, fRsrcID, CurResFile());
         return;
     }
     // A resource found nowhere is new: its tree (empty unless it was edited) is all there is.

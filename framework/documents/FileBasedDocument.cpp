@@ -84,10 +84,13 @@ void TFileBasedDocument::SaveFile(CommandNumber command, const FSSpec& destinati
     // What was written, as it would read back (a form without room for a resource fork or
     // Finder info gains a sidecar).
     MacFileImage written;
-    if (ReadMacFile(destination.Path(), &written) == noErr)
+    if (ReadMacFile(destination.Path(), &written) == noErr) {
         fFileImage = written;
-    else
+    } else {
         fFileImage = image;
+        if (image.rsrcForkPieces) fFileImage.rsrcFork = image.rsrcForkPieces->Join();
+        fFileImage.rsrcForkPieces.reset();
+    }
     bool renamed = !ownFile;
     fFile = destination;
     fHasFile = true;

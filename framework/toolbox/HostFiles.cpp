@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -243,6 +244,12 @@ OSErr MakeStagingFolder(const std::string& parent, std::string* path, std::strin
 
 OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why,
                                LinkTarget links) {
+    const std::span<const UInt8> whole(bytes, size);
+    return StageFile(path, std::span<const std::span<const UInt8>>(&whole, 1), why, links);
+}
+
+OSErr HostFileBatch::StageFile(const std::string& path, std::span<const std::span<const UInt8>> pieces,
+                               std::string* why, LinkTarget links) {
     std::string target = links == LinkTarget::Follow ? ResolveForWriting(path) : path;
     RemoveStaleTemporaryFiles(FolderOfPath(target));
     std::string temporary;
@@ -278,12 +285,30 @@ OSErr HostFileBatch::StageFile(const std::string& path, const UInt8* bytes, size
         // The replacement keeps the permissions of the file it replaces.
         (void)fchmod(fd, old.st_mode & 07777);
     }
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = FaultHits(HostFileStep::Write) ? (errno = ENOSPC, -1) : write(fd, bytes + done, size - done);
+    // As many pieces a call as the system takes; `done` bytes of pieces[next] are written.
+    size_t next = 0, done = 0;
+    std::vector<iovec> batch;
+    for (;;) {
+        batch.clear();
+        for (size_t i = next; i < pieces.size() && batch.size() < size_t(IOV_MAX); ++i) {
+            const size_t skip = i == next ? done : 0;
+            if (pieces[i].size() > skip)
+                batch.push_back({const_cast<UInt8*>(pieces[i].data() + skip), pieces[i].size() - skip});
+        }
+        if (batch.empty()) break;
+        ssize_t n = FaultHits(HostFileStep::Write) ? (errno = ENOSPC, -1) : writev(fd, batch.data(), int(batch.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail("cannot write", errno);
-        done += size_t(n);
+        for (size_t left = size_t(n); next < pieces.size();) {
+            const size_t rest = pieces[next].size() - done;
+            if (left < rest) {
+                done += left;
+                break;
+            }
+            left -= rest;
+            ++next;
+            done = 0;
+        }
     }
     const bool flush = !HostFileIsThrowaway(path) && !HostFileIsThrowaway(target);
     if (flush && FaultHits(HostFileStep::Flush)) return fail("cannot flush", EIO);

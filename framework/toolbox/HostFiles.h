@@ -2,6 +2,7 @@
 // as close to atomically as POSIX allows. Errors come back as OS error codes with a sentence.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     ~HostFileBatch();
 
     OSErr StageFile(const std::string& path, const UInt8* bytes, size_t size, std::string* why,
+                    LinkTarget links = LinkTarget::Follow);
+    // The file's bytes are the pieces one after the other, written as they are.
+    OSErr StageFile(const std::string& path, std::span<const std::span<const UInt8>> pieces, std::string* why,
                     LinkTarget links = LinkTarget::Follow);
     OSErr StageFile(const std::string& path, const std::vector<UInt8>& bytes, std::string* why,
                     LinkTarget links = LinkTarget::Follow) {

@@ -224,7 +224,11 @@ OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContai
         }
     }
     if (writeMain) {
-        if (OSErr e = batch.StageFile(path, *mainBytes, why, links); e != noErr) return e;
+        const bool pieces = form == ForkContainer::DataFork && image.rsrcForkPieces;
+        if (OSErr e = pieces ? batch.StageFile(path, image.rsrcForkPieces->pieces, why, links)
+                             : batch.StageFile(path, *mainBytes, why, links);
+            e != noErr)
+            return e;
     }
     return batch.Commit(why);
 }
@@ -445,6 +449,12 @@ OSErr ReadMacFileInfo(const std::string& path, MacFileInfo* info, std::string* w
 }
 
 OSErr WriteMacFile(const std::string& path, const MacFileImage& image, std::string* why, LinkTarget links) {
+    if (image.rsrcForkPieces && (image.form != ForkContainer::DataFork || !image.dataFork.empty())) {
+        MacFileImage joined = image;
+        joined.rsrcFork = image.rsrcForkPieces->Join();
+        joined.rsrcForkPieces.reset();
+        return CommitImage(path, joined, EffectiveForm(joined), true, true, why, links);
+    }
     return CommitImage(path, image, EffectiveForm(image), true, true, why, links);
 }
 

@@ -40,11 +40,13 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/ResourceFork.h"
 
 enum class ForkContainer { AppleDouble, DataFork, MacBinary, AppleSingle, Empty };
 
@@ -63,6 +65,10 @@ struct MacFileImage {
     ForkContainer form = ForkContainer::Empty;
     std::vector<UInt8> dataFork;
     std::vector<UInt8> rsrcFork;
+    // For WriteMacFile alone: when set, the resource fork to write in place of rsrcFork. Where
+    // the fork is the file itself (datafork) the pieces are written as they are; the other forms
+    // put them together first.
+    std::shared_ptr<const ResourceForkPieces> rsrcForkPieces;
     // FInfo (type, creator, flags, location, folder) then FXInfo: 32 bytes as the Finder keeps them.
     std::array<UInt8, 32> finderInfo{};
     // Whatever else the container held that must survive a rewrite (other AppleDouble or

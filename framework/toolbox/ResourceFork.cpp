@@ -296,17 +296,47 @@ public:
     CForkWriter(const ResourceForkMap& map, std::string* why) : fMap(map), fWhy(why) {}
 
     OSErr Write(std::vector<UInt8>* fork, std::vector<UInt32>* dataOffsets) {
-        for (OSErr (CForkWriter::*step)() :
-             {&CForkWriter::CheckTypes, &CForkWriter::CheckMap, &CForkWriter::PlaceNames, &CForkWriter::PlaceLists})
-            if (OSErr err = (this->*step)(); err != noErr) return err;
+        if (OSErr err = Place(); err != noErr) return err;
         WriteHeader(fork);
         WriteData(fork, dataOffsets);
         WriteMap(fork);
         return noErr;
     }
 
+    // The frame is the header, every length and the map, in that order.
+    OSErr WritePieces(ResourceForkPieces* out) {
+        if (OSErr err = Place(); err != noErr) return err;
+        std::vector<UInt8>& frame = out->frame;
+        const size_t lengthsAt = kResourceForkDataStart, mapAt = lengthsAt + 4 * fRefCount;
+        frame.assign(mapAt + fMapLength, 0);
+        PutHeader(frame.data());
+        PutMap(frame.data(), frame.data() + mapAt);
+        std::span<const UInt8> all(frame);
+        out->pieces.clear();
+        out->pieces.reserve(2 + 2 * fRefCount);
+        out->pieces.push_back(all.first(kResourceForkDataStart));
+        UInt8* length = frame.data() + lengthsAt;
+        for (size_t t = 0; t < fTypeCount; ++t)
+            for (const auto& r : fTypes[t]->resources) {
+                PutBigEndian32(length, r.data.size());
+                out->pieces.push_back({length, 4});
+                if (!r.data.empty()) out->pieces.push_back(r.data);
+                length += 4;
+            }
+        out->pieces.push_back(all.subspan(mapAt));
+        return noErr;
+    }
+
 private:
     OSErr Reject(std::string text) { return Fail(fWhy, paramErr, std::move(text)); }
+
+    OSErr Place() {
+        for (OSErr (CForkWriter::*step)() :
+             {&CForkWriter::CheckTypes, &CForkWriter::CheckMap, &CForkWriter::PlaceNames, &CForkWriter::PlaceLists})
+            if (OSErr err = (this->*step)(); err != noErr) return err;
+        fMapOffset = kResourceForkDataStart + fDataLength;
+        return noErr;
+    }
 
     OSErr CheckTypes() {
         for (const auto& type : fMap.types) {
@@ -413,8 +443,11 @@ private:
         fork->clear();
         fork->reserve(fTotal);
         fork->resize(kResourceForkDataStart, 0);
-        UInt8* p = fork->data();
-        fMapOffset = kResourceForkDataStart + fDataLength;
+        PutHeader(fork->data());
+    }
+
+    // The header and the header area, at p.
+    void PutHeader(UInt8* p) const {
         PutBigEndian32(p, kResourceForkDataStart);
         PutBigEndian32(p + 4, fMapOffset);
         PutBigEndian32(p + 8, fDataLength);
@@ -440,8 +473,11 @@ private:
 
     void WriteMap(std::vector<UInt8>* fork) {
         fork->resize(fTotal, 0);
-        UInt8* p = fork->data();
-        UInt8* m = p + fMapOffset;
+        PutMap(fork->data(), fork->data() + fMapOffset);
+    }
+
+    // The map at m, zeroed already, with its copy of the header at p.
+    void PutMap(const UInt8* p, UInt8* m) const {
         std::memcpy(m, p, kResourceForkHeaderSize);
         PutBigEndian16(m + 22, fMap.attributes);
         PutBigEndian16(m + 24, fTypeListOffset);
@@ -494,4 +530,21 @@ private:
 OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, std::string* why,
                         std::vector<UInt32>* dataOffsets) {
     return CForkWriter(map, why).Write(fork, dataOffsets);
+}
+
+OSErr WriteResourceForkPieces(const ResourceForkMap& map, ResourceForkPieces* out, std::string* why) {
+    return CForkWriter(map, why).WritePieces(out);
+}
+
+size_t ResourceForkPieces::Size() const {
+    size_t size = 0;
+    for (const auto& piece : pieces) size += piece.size();
+    return size;
+}
+
+std::vector<UInt8> ResourceForkPieces::Join() const {
+    std::vector<UInt8> fork;
+    fork.reserve(Size());
+    for (const auto& piece : pieces) fork.insert(fork.end(), piece.begin(), piece.end());
+    return fork;
 }

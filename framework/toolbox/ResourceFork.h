@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,3 +58,19 @@ OSErr ParseResourceFork(std::span<const UInt8> fork, ResourceForkMap* map, std::
 // in map order.
 OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, std::string* why = nullptr,
                         std::vector<UInt32>* dataOffsets = nullptr);
+
+// A fork as the pieces it is written from, one after the other: `frame` holds the header, the
+// resources' lengths and the map; a resource's bytes are its entry's span, not copied, so that a
+// fork can be written without being put together in memory first. `owners` keeps alive what the
+// spans point into, for as long as the pieces are kept.
+struct ResourceForkPieces {
+    std::vector<UInt8> frame;
+    std::vector<std::span<const UInt8>> pieces;
+    std::vector<std::shared_ptr<const void>> owners;
+
+    size_t Size() const;
+    std::vector<UInt8> Join() const;  // the fork's bytes, as WriteResourceFork writes them
+};
+
+// As WriteResourceFork, into pieces.
+OSErr WriteResourceForkPieces(const ResourceForkMap& map, ResourceForkPieces* out, std::string* why = nullptr);

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <random>
 #include <span>
 #include <unordered_map>
@@ -23,8 +22,13 @@ namespace {
 
 struct ResFile;
 
+// Bytes that outlive whoever stored them: a file's fork, or the bytes a resource was written
+// with. Never changed once another entry shares them.
+using SharedBytes = std::shared_ptr<std::vector<UInt8>>;
+
 // One resource of an open file. Its bytes are wherever the latest version is: in its handle
-// while it is changed, in `written` once WriteResource took them, else in the file's fork.
+// while it is changed, else in `stored`: the file's fork, bytes of their own once WriteResource
+// took them, or the bytes of the resource it was copied from (AddResourceCopy), shared.
 struct ResEntry {
     ResFile* file = nullptr;  // not owned: the file owns its entries
     ResType type = 0;
@@ -32,8 +36,9 @@ struct ResEntry {
     UInt8 attrs = 0;
     bool hasName = false;
     std::string name;
-    std::span<const UInt8> disk;  // into file->fork; meaningless while isNew
-    std::optional<std::vector<UInt8>> written;
+    std::span<const UInt8> stored;  // into `storage`; meaningless while isNew and not written
+    SharedBytes storage;
+    bool written = false;     // `stored` is not the file's fork: what was written since
     bool isNew = false;       // added and never written: its bytes exist only in memory
     Handle handle = nullptr;  // owned by the file while linked to this entry
 };
@@ -50,7 +55,7 @@ struct ResFile {
     std::string name;  // for messages
     bool readOnlyPermission = false;
     ForkContainer form = ForkContainer::Empty;
-    std::vector<UInt8> fork;  // the bytes the file holds now
+    SharedBytes fork = std::make_shared<std::vector<UInt8>>();  // the bytes the file holds now
     std::array<UInt8, kResourceForkHeaderAreaSize> headerArea{};
     UInt16 attrs = 0;      // without mapChanged, which `changed` stands for
     bool changed = false;  // the map differs from `fork`
@@ -147,9 +152,15 @@ bool IsLoaded(const ResEntry& e) { return e.handle && !IsEmptyHandle(e.handle); 
 
 // The bytes the file holds for the resource, apart from unwritten changes in its handle.
 std::span<const UInt8> FileBytes(const ResEntry& e) {
-    if (e.written) return *e.written;
-    if (!e.isNew) return e.disk;
+    if (e.written || !e.isNew) return e.stored;
     return IsLoaded(e) ? HandleBytes(e.handle) : std::span<const UInt8>{};
+}
+
+// The entry's bytes become a copy of `bytes`, its own.
+void StoreCopy(ResEntry& e, std::span<const UInt8> bytes) {
+    e.storage = std::make_shared<std::vector<UInt8>>(bytes.begin(), bytes.end());
+    e.stored = *e.storage;
+    e.written = true;
 }
 
 // The bytes UpdateResFile writes for the resource.
@@ -162,11 +173,10 @@ std::span<const UInt8> BytesToWrite(const ResEntry& e) {
 void KeepBytesOfHandle(ResEntry& e) {
     if (!(e.attrs & resChanged) && !(e.isNew && !e.written)) return;
     if (!IsLoaded(e)) {
-        if (e.isNew && !e.written) e.written.emplace();
+        if (e.isNew && !e.written) StoreCopy(e, {});
         return;
     }
-    auto bytes = HandleBytes(e.handle);
-    e.written.emplace(bytes.begin(), bytes.end());
+    StoreCopy(e, HandleBytes(e.handle));
 }
 
 void OnDisposeResourceHandle(Handle h) {
@@ -260,7 +270,8 @@ void Populate(ResFile& f, const ResourceForkMap& map) {
             e->attrs = UInt8(r.attributes & ~resChanged);
             e->hasName = r.hasName;
             e->name = r.name;
-            e->disk = r.data;
+            e->stored = r.data;
+            e->storage = f.fork;
             list.byID.emplace(r.id, e.get());
             list.entries.push_back(std::move(e));
         }
@@ -295,12 +306,14 @@ bool ReadContainer(const std::string& path, MacFileImage* image) {
 
 // Writes the resource fork alone: a data fork or Finder info written meanwhile through a file
 // spec stays as it is on disk.
-bool WriteContainer(ResFile& f, const std::vector<UInt8>& fork) {
+bool WriteContainer(ResFile& f, std::vector<UInt8>& fork) {
     MacFileImage image;
     image.form = f.form;
-    image.rsrcFork = fork;
+    image.rsrcFork = std::move(fork);  // lent, not copied
     std::string why;
-    if (OSErr err = UpdateMacFile(f.path, image, kMacFileResourceFork, &why); err != noErr) {
+    const OSErr err = UpdateMacFile(f.path, image, kMacFileResourceFork, &why);
+    fork = std::move(image.rsrcFork);
+    if (err != noErr) {
         SetError(err, why.empty() ? f.path + ": cannot be written" : why);
         return false;
     }
@@ -313,23 +326,25 @@ bool Update(ResFile& f) {
         SetError(wrPermErr, "the resource file " + Quoted(f) + " is open read-only");
         return false;
     }
-    std::vector<UInt8> fork;
+    // A new vector: entries of other files that copied this one's resources still share the old fork.
+    auto fork = std::make_shared<std::vector<UInt8>>();
     std::vector<UInt32> offsets;
     std::string why;
-    if (OSErr err = WriteResourceFork(MapToWrite(f), &fork, &why, &offsets); err != noErr) {
+    if (OSErr err = WriteResourceFork(MapToWrite(f), fork.get(), &why, &offsets); err != noErr) {
         SetError(err, f.name + ": " + why);
         return false;
     }
-    if (!f.path.empty() && !WriteContainer(f, fork)) return false;
+    if (!f.path.empty() && !WriteContainer(f, *fork)) return false;
     f.fork = std::move(fork);
     size_t i = 0;
     for (auto& t : f.types)
         for (auto& e : t.entries) {
             // The writer put each resource's bytes right after their 4-byte length.
-            const UInt8* start = f.fork.data() + offsets[i++];
+            const UInt8* start = f.fork->data() + offsets[i++];
             const size_t length = GetBigEndian32(start - 4);
-            e->disk = {start, length};
-            e->written.reset();
+            e->stored = {start, length};
+            e->storage = f.fork;
+            e->written = false;
             e->isNew = false;
             e->attrs &= UInt8(~resChanged);
         }
@@ -426,10 +441,10 @@ SInt16 OpenResFileFromMemory(std::vector<UInt8>&& forkBytes, bool readOnly, cons
     std::string why;
     if (forkBytes.empty()) {
         // A new, empty resource file.
-        WriteResourceFork(map, &f->fork, &why);
+        WriteResourceFork(map, f->fork.get(), &why);
     } else {
-        f->fork = std::move(forkBytes);
-        if (OSErr err = ParseResourceFork(f->fork, &map, &why); err != noErr) {
+        *f->fork = std::move(forkBytes);
+        if (OSErr err = ParseResourceFork(*f->fork, &map, &why); err != noErr) {
             SetError(err, f->name + ": " + why);
             return kResFileNotOpened;
         }
@@ -448,8 +463,8 @@ SInt16 OpenResFile(const std::string& path, SInt8 permission) {
     MacFileImage image;
     if (!ReadContainer(path, &image)) return kResFileNotOpened;
     f->form = image.form;
-    f->fork = std::move(image.rsrcFork);
-    if (f->fork.empty()) {
+    *f->fork = std::move(image.rsrcFork);
+    if (f->fork->empty()) {
         SetError(eofErr, f->name + " has no resource fork");
         return kResFileNotOpened;
     }
@@ -461,7 +476,7 @@ SInt16 OpenResFile(const std::string& path, SInt8 permission) {
     f->readOnlyPermission = permission == fsRdPerm || !canWrite;
     ResourceForkMap map;
     std::string why;
-    if (OSErr err = ParseResourceFork(f->fork, &map, &why); err != noErr) {
+    if (OSErr err = ParseResourceFork(*f->fork, &map, &why); err != noErr) {
         SetError(err, f->name + ": " + why);
         return kResFileNotOpened;
     }
@@ -562,7 +577,7 @@ std::vector<UInt8> GetResFileBytes(SInt16 refNum) {
     ClearError();
     ResFile* f = OpenFileOrError(refNum);
     if (!f) return {};
-    if (!f->changed) return f->fork;
+    if (!f->changed) return *f->fork;
     std::vector<UInt8> fork;
     std::string why;
     if (OSErr err = WriteResourceFork(MapToWrite(*f), &fork, &why); err != noErr) {
@@ -570,6 +585,41 @@ std::vector<UInt8> GetResFileBytes(SInt16 refNum) {
         return {};
     }
     return fork;
+}
+
+ResourceForkPieces GetResFilePieces(SInt16 refNum) {
+    ClearError();
+    ResourceForkPieces pieces;
+    ResFile* f = OpenFileOrError(refNum);
+    if (!f) return pieces;
+    if (!f->changed) {
+        pieces.pieces.push_back(*f->fork);
+        pieces.owners.push_back(f->fork);
+        return pieces;
+    }
+    ResourceForkMap map = MapToWrite(*f);
+    // Bytes in a handle may change or go before the pieces are written: those are copied.
+    auto type = map.types.begin();
+    for (const auto& t : f->types) {
+        auto r = type->resources.begin();
+        for (const auto& e : t.entries) {
+            if (IsLoaded(*e) && (e->attrs & resChanged)) {
+                auto copy = std::make_shared<const std::vector<UInt8>>(r->data.begin(), r->data.end());
+                r->data = *copy;
+                pieces.owners.push_back(std::move(copy));
+            } else if ((e->written || !e->isNew) && (pieces.owners.empty() || pieces.owners.back() != e->storage)) {
+                pieces.owners.push_back(e->storage);
+            }
+            ++r;
+        }
+        ++type;
+    }
+    std::string why;
+    if (OSErr err = WriteResourceForkPieces(map, &pieces, &why); err != noErr) {
+        SetError(err, f->name + ": " + why);
+        return {};
+    }
+    return pieces;
 }
 
 Handle GetResource(ResType type, ResID id) {
@@ -808,26 +858,21 @@ void GetIndString(StringPtr theString, ResID strListID, SInt16 index) {
     std::memcpy(theString + 1, item.data(), item.size());
 }
 
-void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name) {
-    ClearError();
-    if (!h) {
-        SetError(addResFailed, "no handle to add as " + ResourceText(type, id));
-        return;
-    }
-    if (EntryOf(h)) {
-        SetError(addResFailed, "the handle is a resource already");
-        return;
-    }
+namespace {
+
+// A new entry of the current file for (type, id, name), changed; nullptr with the error set when
+// the file refuses it.
+ResEntry* AddEntry(ResType type, ResID id, ConstStr255Param name) {
     if (!gCurrent) {
         SetError(addResFailed, "no resource file is open");
-        return;
+        return nullptr;
     }
     ResFile& f = *gCurrent;
-    if (!CheckWritable(f)) return;
+    if (!CheckWritable(f)) return nullptr;
     // Two resources of one type and ID make a map that no reader can use.
     if (FindEntry(f, type, id)) {
         SetError(addResFailed, Quoted(f) + " holds " + ResourceText(type, id) + " already");
-        return;
+        return nullptr;
     }
     ResTypeList* list = TypeListOf(f, type);
     if (!list) {
@@ -844,10 +889,56 @@ void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name) {
         e->hasName = true;
         e->name.assign(reinterpret_cast<const char*>(name + 1), name[0]);
     }
-    Link(h, e.get());
-    list->byID.emplace(id, e.get());
+    ResEntry* added = e.get();
+    list->byID.emplace(id, added);
     list->entries.push_back(std::move(e));
     f.changed = true;
+    return added;
+}
+
+}  // namespace
+
+void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name) {
+    ClearError();
+    if (!h) {
+        SetError(addResFailed, "no handle to add as " + ResourceText(type, id));
+        return;
+    }
+    if (EntryOf(h)) {
+        SetError(addResFailed, "the handle is a resource already");
+        return;
+    }
+    if (ResEntry* e = AddEntry(type, id, name)) Link(h, e);
+}
+
+void AddResourceCopy(Handle source, ResType type, ResID id, ConstStr255Param name, SInt16 attrs) {
+    ClearError();
+    if (!source) {
+        SetError(addResFailed, "no handle to add as " + ResourceText(type, id));
+        return;
+    }
+    const ResEntry* from = EntryOf(source);
+    // What the source's file holds, with what keeps it, when it holds anything yet.
+    std::span<const UInt8> held;
+    SharedBytes holder;
+    if (from && (from->written || !from->isNew)) {
+        held = from->stored;
+        holder = from->storage;
+    }
+    ResEntry* e = AddEntry(type, id, name);
+    if (!e) return;
+    e->attrs = UInt8(attrs & ~resChanged);
+    e->isNew = true;
+    const bool loaded = !IsEmptyHandle(source);
+    const auto bytes = loaded ? HandleBytes(source) : held;
+    // A handle holding what its file holds (the usual loaded resource) shares the file's bytes too.
+    if (holder && (!loaded || std::equal(bytes.begin(), bytes.end(), held.begin(), held.end()))) {
+        e->stored = held;
+        e->storage = std::move(holder);
+        e->written = true;
+    } else {
+        StoreCopy(*e, bytes);
+    }
 }
 
 void RemoveResource(Handle h) {
@@ -886,12 +977,10 @@ void WriteResource(Handle h) {
     if (!e) return;
     if (!(e->attrs & resChanged) && !(e->isNew && !e->written)) return;
     if (!CheckWritable(*e->file)) return;
-    if (IsLoaded(*e)) {
-        auto bytes = HandleBytes(h);
-        e->written.emplace(bytes.begin(), bytes.end());
-    } else if (e->isNew && !e->written) {
-        e->written.emplace();
-    }
+    if (IsLoaded(*e))
+        StoreCopy(*e, HandleBytes(h));
+    else if (e->isNew && !e->written)
+        StoreCopy(*e, {});
     e->attrs &= UInt8(~resChanged);
     e->file->changed = true;
 }
@@ -976,9 +1065,12 @@ void SetResourceSize(Handle h, SInt32 size) {
         return;
     }
     auto bytes = FileBytes(*e);
-    std::vector<UInt8> resized(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), size_t(size)));
-    resized.resize(size_t(size), 0);
-    e->written = std::move(resized);
+    auto resized = std::make_shared<std::vector<UInt8>>(bytes.begin(),
+                                                        bytes.begin() + std::min<size_t>(bytes.size(), size_t(size)));
+    resized->resize(size_t(size), 0);
+    e->storage = std::move(resized);
+    e->stored = *e->storage;
+    e->written = true;
     e->file->changed = true;
 }
 
@@ -997,7 +1089,9 @@ void WritePartialResource(Handle h, SInt32 offset, const void* buffer, SInt32 co
                                      " (SetResourceSize first)");
         return;
     }
-    if (!e->written) e->written.emplace(bytes.begin(), bytes.end());
-    if (count > 0) std::memcpy(e->written->data() + offset, buffer, size_t(count));
+    // Bytes shared with a fork or another resource are copied before they change.
+    if (!e->written || e->storage.use_count() > 1) StoreCopy(*e, bytes);
+    UInt8* own = e->storage->data() + (e->stored.data() - e->storage->data());
+    if (count > 0) std::memcpy(own + offset, buffer, size_t(count));
     e->file->changed = true;
 }

@@ -13,6 +13,7 @@
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/ResourceFork.h"
 
 // Resource attributes (the reference's attribute byte).
 inline constexpr SInt16 resSysHeap = 64;
@@ -71,6 +72,9 @@ void SetResFileOwner(SInt16 refNum, ResFileOwner owner);
 ResFileOwner GetResFileOwner(SInt16 refNum);
 SInt16 FindOpenResFile(const std::string& path);    // kResFileNotOpened when not open
 std::vector<UInt8> GetResFileBytes(SInt16 refNum);  // the fork as UpdateResFile would write it
+// The same fork as pieces that share the resources' bytes, for writing it without putting it
+// together in memory; empty, with ResError set, when it cannot be written.
+ResourceForkPieces GetResFilePieces(SInt16 refNum);
 
 // Reading (the chain: the current file and every file opened before it; Get1/Count1: current only).
 void SetResLoad(bool load);
@@ -103,6 +107,11 @@ void GetIndString(StringPtr theString, ResID strListID, SInt16 index);  // "" wh
 // (changed data, compacted, then the map); a file nothing changed in is never written.
 // AddResource and SetResInfo refuse (addResFailed) a type and ID the file holds already.
 void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name);
+// Adds to the current file, as (type, id, name) with the attributes, a copy of `source` as
+// WriteResource leaves it (written, not changed): the bytes its handle holds, or for a resource
+// whose handle is empty the bytes its file holds, which are not read into the handle. Bytes a
+// file holds are shared, not copied, until either file changes them. Fails as AddResource does.
+void AddResourceCopy(Handle source, ResType type, ResID id, ConstStr255Param name, SInt16 attrs);
 void RemoveResource(Handle h);
 void ChangedResource(Handle h);
 void WriteResource(Handle h);

@@ -16,6 +16,8 @@
 #include <string>
 #include <utility>
 
+#include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/ResourceFork.h"
 #include "framework/toolbox/Resources.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
@@ -32,10 +34,12 @@ struct RunResult {
 // user's configuration folder there too; options go before the files. In the folder `folder`
 // when one is given, so that the files may be named relative to it.
 RunResult RunProgram(const std::string& temporary, const std::string& script, const std::string& files,
-                     const std::string& options = {}, const std::string& folder = {}) {
-    const std::string command = (folder.empty() ? std::string() : "cd '" + folder + "' && ") + "TMPDIR='" + temporary +
-                                "' XDG_CONFIG_HOME='" + temporary + "/config' '" + std::string(VANTIX_BINARY_DIR) +
-                                "/vantix' --headless --script '" + script + "' " + options + " " + files + " 2>&1";
+                     const std::string& options = {}, const std::string& folder = {},
+                     const std::string& shellFirst = {}) {
+    const std::string command = shellFirst + (folder.empty() ? std::string() : "cd '" + folder + "' && ") + "TMPDIR='" +
+                                temporary + "' XDG_CONFIG_HOME='" + temporary + "/config' '" +
+                                std::string(VANTIX_BINARY_DIR) + "/vantix' --headless --script '" + script + "' " +
+                                options + " " + files + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -601,6 +605,95 @@ TEST_F(HeadlessFront, PastedViewsStandInTheRezTextUnderNewIdentifiersWithTheFile
         return only;
     };
     EXPECT_TRUE(styles(saved) == styles(original));
+}
+
+// The real fixture in each container form, its data fork (where the form has one) and the
+// Finder information of its own: chosen from the menu bar with the mouse, Save a Copy writes the
+// resources byte for byte as the file holds them (in the order it keeps), in the same form with
+// the same data fork, and leaves the document's file as it was.
+TEST_F(HeadlessFront, SaveACopyFromTheMenuBarWritesTheResourcesByteForByteInEachForm) {
+    MacFileImage fixture;
+    ASSERT_EQ(ReadMacFile(kFixture, &fixture), noErr);
+    ResourceForkMap map;
+    ASSERT_EQ(ParseResourceFork(fixture.rsrcFork, &map), noErr);
+    std::vector<UInt8> fork;
+    ASSERT_EQ(WriteResourceFork(map, &fork), noErr);
+    ASSERT_EQ(fork, fixture.rsrcFork) << "the fixture is as the writer makes it";
+    for (ForkContainer form :
+         {ForkContainer::DataFork, ForkContainer::AppleDouble, ForkContainer::MacBinary, ForkContainer::AppleSingle}) {
+        SCOPED_TRACE(ForkContainerName(form));
+        files_test::TempFolder folder;
+        MacFileImage image = fixture;
+        image.form = form;
+        if (form != ForkContainer::DataFork) image.dataFork = {'d', 'a', 't', 'a'};
+        image.SetFileType('rsrc');
+        image.SetCreator('RSED');
+        const std::string file = folder.Path() + "/views", copy = folder.Path() + "/views copy";
+        ASSERT_EQ(WriteMacFile(file, image), noErr);
+        const std::vector<UInt8> before = files_test::ReadBytes(file),
+                                 sidecar = files_test::ReadBytes(SidecarPath(file));
+        const RunResult run = RunProgram(
+            folder.Path(), WriteScript("wait-idle\npick 33\nput-file " + copy + "\nquit\n"), "'" + file + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
+        MacFileImage saved;
+        ASSERT_EQ(ReadMacFile(copy, &saved), noErr) << run.output;
+        EXPECT_EQ(saved.form, form);
+        EXPECT_TRUE(saved.rsrcFork == fork) << "the resources differ";
+        EXPECT_EQ(saved.dataFork, image.dataFork);
+        EXPECT_EQ(saved.FileType(), OSType('rsrc'));
+        EXPECT_EQ(files_test::ReadBytes(file), before);
+        EXPECT_EQ(files_test::ReadBytes(SidecarPath(file)), sidecar);
+    }
+}
+
+// A view resource renamed with the mouse, then Save a Copy from the menu bar: the copy holds the
+// new name and every resource else as it was, the document's file stays as it was, and the
+// document still has its change to save (the quit's question is answered Don't Save).
+TEST_F(HeadlessFront, SaveACopyHoldsTheChangesAndLeavesTheDocumentChanged) {
+    const std::string file = CopyOfFixture();
+    const std::string copy = fFolder.Path() + "/renamed copy";
+    const std::vector<UInt8> before = files_test::ReadBytes(file);
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\n"
+                                                 "click @LstV+0-136\n"  // the first row
+                                                 "click @RenV\n"
+                                                 "type Renamed Grid\n"
+                                                 "click @' ok '\n"
+                                                 "pick 33\n"
+                                                 "put-file " +
+                                                 copy +
+                                                 "\n"
+                                                 "answer 3\n"
+                                                 "quit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("alert 129: Save changes"), std::string::npos) << run.output;
+    EXPECT_EQ(files_test::ReadBytes(file), before);
+    StoredResources expected = ResourcesOf(kFixture);
+    for (ResType type : {ResType('View'), ResType('STR#')}) {
+        ASSERT_TRUE(expected.count({type, 1001})) << ResourceTypeText(type);
+        expected[{type, 1001}].name = "Renamed Grid";
+    }
+    EXPECT_TRUE(ResourcesOf(copy) == expected);
+}
+
+// A copy the system refuses to write (the file-size limit): an alert gives the reason, no file or
+// temporary is left under the name, and the document's file is as it was.
+TEST_F(HeadlessFront, ASaveACopyThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    const std::string file = CopyOfFixture();
+    const std::string copy = fFolder.Path() + "/too large";
+    const std::vector<UInt8> before = files_test::ReadBytes(file);
+    // Writes past 8 KB fail with EFBIG rather than end the program.
+    const RunResult run = RunProgram(fFolder.Path(), WriteScript("wait-idle\npick 33\nput-file " + copy + "\nquit\n"),
+                                     "'" + file + "'", {}, {}, "ulimit -f 8; trap '' XFSZ; ");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("alert 2001: \"too large\" could not be saved"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("File too large"), std::string::npos) << run.output;
+    EXPECT_EQ(files_test::ReadBytes(file), before);
+    for (const auto& entry : fs::directory_iterator(fFolder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find("too large"), std::string::npos) << entry.path();
+    EXPECT_FALSE(fs::exists(copy));
 }
 
 }  // namespace

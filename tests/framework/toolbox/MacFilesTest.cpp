@@ -8,6 +8,8 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <span>
 
 #include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/MacBinary.h"
@@ -843,5 +845,60 @@ TEST(MacFiles, OneResourceOfADamagedForkIsAnError) {
             EXPECT_EQ(size, record.size());
         }
         if (c.expected == mapReadErr) { EXPECT_NE(why, ""); }
+    }
+}
+
+// A resource fork given as pieces (more of them than one system call takes, empty ones among
+// them) is written in every form as the same fork in one piece is; a write that fails leaves
+// nothing behind.
+TEST(MacFiles, AForkGivenAsPiecesIsWrittenAsItsBytesWouldBe) {
+    const std::vector<UInt8> fork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    auto pieces = std::make_shared<ResourceForkPieces>();
+    for (size_t i = 0; i < fork.size(); ++i) {
+        pieces->pieces.push_back({});
+        pieces->pieces.push_back(std::span<const UInt8>(fork).subspan(i, 1));
+    }
+    ASSERT_GT(pieces->pieces.size(), 1024u);
+    struct Case {
+        ForkContainer form;
+        std::string data;
+    };
+    const Case cases[] = {{ForkContainer::DataFork, ""},
+                          {ForkContainer::DataFork, "a data fork too"},
+                          {ForkContainer::AppleDouble, kTestfileData},
+                          {ForkContainer::MacBinary, kTestfileData},
+                          {ForkContainer::AppleSingle, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ForkContainerName(c.form)) + (c.data.empty() ? "" : " with data"));
+        TempFolder folder, other;  // one name in each: MacBinary keeps the name
+        MacFileImage whole;
+        whole.form = c.form;
+        whole.dataFork = Bytes(c.data);
+        whole.finderInfo = DefaultFinderInfo();
+        whole.SetFileType('rsrc');
+        whole.rsrcFork = fork;
+        MacFileImage inPieces = whole;
+        inPieces.rsrcFork.clear();
+        inPieces.rsrcForkPieces = pieces;
+        ASSERT_EQ(WriteMacFile(other / "file", whole), noErr);
+        std::string why;
+        ASSERT_EQ(WriteMacFile(folder / "file", inPieces, &why), noErr) << why;
+        EXPECT_EQ(ReadBytes(folder / "file"), ReadBytes(other / "file"));
+        EXPECT_EQ(ReadBytes(SidecarPath(folder / "file")), ReadBytes(SidecarPath(other / "file")));
+        MacFileImage back;
+        ASSERT_EQ(ReadMacFile(folder / "file", &back), noErr);
+        EXPECT_EQ(back.rsrcFork, fork);
+
+        for (int occurrence : {1, 2}) {
+            SCOPED_TRACE("write fault #" + std::to_string(occurrence));
+            const std::vector<std::string> before = folder.Names();
+            InjectHostFileFaultForTesting(HostFileStep::Write, occurrence);
+            const OSErr err = WriteMacFile(folder / "failed", inPieces, &why);
+            const bool hit = !HostFileFaultPendingForTesting();
+            InjectHostFileFaultForTesting(HostFileStep::Write, 0);
+            if (!hit) continue;
+            EXPECT_NE(err, noErr);
+            EXPECT_EQ(folder.Names(), before) << "a file, a temporary or a sidecar left behind";
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "framework/toolbox/ResourceFork.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -368,4 +369,47 @@ TEST(ResourceFork, CommittedSamplesAreWhatTheWriterMakes) {
         it->damage(fork);
         CheckOrWrite(std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/malformed/" + file, fork);
     }
+}
+
+// The pieces of a fork, one after the other, are the fork the writer makes, whatever the layout;
+// each resource's bytes are its entry's own, not a copy; a map the format cannot hold is refused
+// as the writer refuses it.
+TEST(ResourceFork, PiecesPutTogetherAreTheForkAndShareTheResourcesBytes) {
+    static const std::vector<UInt8> byte = {0x5A};
+    ResourceForkMap large;
+    large.types = {{'DATA', {}}, {'Name', {}}, {'None', {{1, 0, true, "", {}}}}};
+    for (int i = 0; i < 9000; ++i) large.types[0].resources.push_back({ResID(i), 0, false, "", byte});
+    for (int i = 0; i < 100; ++i)
+        large.types[1].resources.push_back({ResID(i), 0, true, "resource " + std::to_string(i), byte});
+    std::vector<std::pair<std::string, std::vector<UInt8>>> forks = {{"sample", SampleFork()}};
+    for (const auto& fixture : Fixtures()) forks.push_back({fixture.file, ReadBytes(FixturePath(fixture.file))});
+    std::vector<UInt8> largeFork;
+    ASSERT_EQ(WriteResourceFork(large, &largeFork), noErr);
+    forks.push_back({"names first, with an empty resource", largeFork});
+    forks.push_back({"no resources", {}});
+    for (const auto& [what, bytes] : forks) {
+        SCOPED_TRACE(what);
+        ResourceForkMap map;
+        if (!bytes.empty()) { ASSERT_EQ(ParseResourceFork(bytes, &map), noErr); }
+        std::vector<UInt8> fork;
+        ASSERT_EQ(WriteResourceFork(map, &fork), noErr);
+        ResourceForkPieces pieces;
+        ASSERT_EQ(WriteResourceForkPieces(map, &pieces), noErr);
+        EXPECT_EQ(pieces.Size(), fork.size());
+        EXPECT_EQ(pieces.Join(), fork);
+        for (const auto& t : map.types)
+            for (const auto& r : t.resources) {
+                if (r.data.empty()) continue;
+                const bool shared = std::any_of(pieces.pieces.begin(), pieces.pieces.end(), [&](const auto& piece) {
+                    return piece.data() == r.data.data() && piece.size() == r.data.size();
+                });
+                EXPECT_TRUE(shared) << ResourceTypeText(t.type) << " " << r.id;
+            }
+    }
+    ResourceForkMap twice;
+    twice.types = {{'DUPE', {{1, 0, false, "", byte}, {1, 0, false, "", byte}}}};
+    ResourceForkPieces pieces;
+    std::string why;
+    EXPECT_EQ(WriteResourceForkPieces(twice, &pieces, &why), paramErr);
+    EXPECT_NE(why.find("'DUPE' 1"), std::string::npos) << why;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -599,4 +600,205 @@ TEST(Resources, AChangedBitInTheFileIsNoChange) {
     EXPECT_EQ(ResError(), noErr);
     UpdateResFile(file.Ref());
     EXPECT_EQ(GetResFileBytes(file.Ref()), fork);
+}
+
+// A copy holds what the source's handle holds, or what its file holds when the handle is empty,
+// and leaves an unread source unread; it is written (not changed) with the attributes given.
+TEST(Resources, ACopyTakesTheSourcesBytesWithoutReadingThemIn) {
+    struct Case {
+        const char* what;
+        std::function<Handle()> source;  // made with the source file current
+        std::string bytes;               // the copy's
+        bool sourceStaysEmpty = false;
+    };
+    const Case cases[] = {
+        {"unread resource",
+         [] {
+             SetResLoad(false);
+             Handle h = Get1Resource('View', 200);
+             SetResLoad(true);
+             return h;
+         },
+         "second resource", true},
+        {"loaded resource", [] { return Get1Resource('View', 128); }, "first"},
+        {"changed and not written",
+         [] {
+             Handle h = Get1Resource('View', 128);
+             std::memcpy(*h, "FIRST", 5);
+             ChangedResource(h);
+             return h;
+         },
+         "FIRST"},
+        {"handle edited without ChangedResource",
+         [] {
+             Handle h = Get1Resource('View', 200);
+             std::memcpy(*h, "SECOND", 6);
+             return h;
+         },
+         "SECOND resource"},
+        {"written and detached into the file",
+         [] {
+             Handle h = Get1Resource('View', 128);
+             SetHandleSize(h, 7);
+             std::memcpy(*h, "written", 7);
+             ChangedResource(h);
+             WriteResource(h);
+             ReleaseResource(h);
+             SetResLoad(false);
+             h = Get1Resource('View', 128);
+             SetResLoad(true);
+             return h;
+         },
+         "written", true},
+        {"plain handle", [] { return NewData("plain"); }, "plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFile source(SampleFork(), false, "source");
+        Handle h = c.source();
+        ASSERT_NE(h, nullptr);
+        const bool plain = GetResAttrs(h) < 0;
+        MemoryFile target({}, false, "target");
+        AddResourceCopy(h, 'COPY', 5, P("copied"), SInt16(resPurgeable | resProtected | resChanged));
+        ASSERT_EQ(ResError(), noErr) << ResErrorMessage();
+        EXPECT_EQ(IsEmptyHandle(h), c.sourceStaysEmpty);
+        EXPECT_EQ(HomeResFile(h), plain ? -1 : source.Ref());
+        const auto contents = target.Contents();
+        ASSERT_EQ(contents.size(), 1u);
+        EXPECT_EQ(contents[0],
+                  (FlatResource{'COPY', 5, true, "copied", UInt8(resPurgeable | resProtected), Bytes(c.bytes)}));
+        // In the target, the copy is written: nothing in it waits for a write.
+        Handle copy = Get1Resource('COPY', 5);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(GetResAttrs(copy), resPurgeable | resProtected);
+        EXPECT_EQ(DataOf(copy), c.bytes);
+        if (plain) DisposeHandle(h);
+    }
+}
+
+// Shared bytes stay the copy's when the source file is rewritten or closed, and a change on either
+// side is that side's alone.
+TEST(Resources, ACopysBytesOutliveTheSourceAndChangeAlone) {
+    auto source = std::make_unique<MemoryFile>(SampleFork(), false, "source");
+    SetResLoad(false);
+    Handle first = Get1Resource('View', 128);
+    Handle second = Get1Resource('View', 200);
+    SetResLoad(true);
+    MemoryFile target({}, false, "target");
+    AddResourceCopy(first, 'View', 128, nullptr, 0);
+    AddResourceCopy(second, 'View', 200, nullptr, 0);
+    ASSERT_EQ(ResError(), noErr);
+
+    // The copy changes alone.
+    Handle copy = Get1Resource('View', 128);
+    WritePartialResource(copy, 0, "FI", 2);
+    EXPECT_EQ(ResError(), noErr);
+    UseResFile(source->Ref());
+    EXPECT_EQ(DataOf(Get1Resource('View', 128)), "first");
+
+    // The source changes, is rewritten and closed; the target keeps what it copied.
+    Handle original = Get1Resource('View', 200);
+    WritePartialResource(original, 0, "SECOND", 6);
+    UpdateResFile(source->Ref());
+    ASSERT_EQ(ResError(), noErr);
+    source.reset();
+    UseResFile(target.Ref());
+    SetResourceSize(copy, 7);
+    EXPECT_EQ(ResError(), noErr);
+    const auto contents = target.Contents();
+    ASSERT_EQ(contents.size(), 2u);
+    EXPECT_EQ(contents[0].data, (std::vector<UInt8>{'F', 'I', 'r', 's', 't', 0, 0}));
+    EXPECT_EQ(contents[1].data, Bytes("second resource"));
+    // Written and read back, the target holds its own bytes.
+    UpdateResFile(target.Ref());
+    ASSERT_EQ(ResError(), noErr);
+    EXPECT_EQ(DataOf(Get1Resource('View', 200)), "second resource");
+}
+
+// A copy is refused where AddResource would be, and the target is left as it was.
+TEST(Resources, ACopyIsRefusedWhereAnAddWouldBe) {
+    MemoryFile source(SampleFork(), false, "source");
+    Handle h = Get1Resource('View', 128);
+    struct Case {
+        const char* what;
+        Handle source;
+        bool readOnly;
+        ResID id;
+        OSErr error;
+    };
+    const Case cases[] = {
+        {"no handle", nullptr, false, 1, addResFailed},
+        {"an ID the file holds", h, false, 128, addResFailed},
+        {"a read-only file", h, true, 1, wrPermErr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFile target(SampleFork(), c.readOnly, "target");
+        const auto before = target.Contents();
+        AddResourceCopy(c.source, 'View', c.id, nullptr, 0);
+        EXPECT_EQ(ResError(), c.error);
+        EXPECT_FALSE(ResErrorMessage().empty());
+        EXPECT_EQ(target.Contents(), before);
+        EXPECT_EQ(GetResFileAttrs(target.Ref()) & mapChanged, 0);
+    }
+}
+
+// A file's fork as pieces is the fork GetResFileBytes gives, in every state of its resources, and
+// stays so when what it was taken from changes or goes afterwards.
+TEST(Resources, TheForkAsPiecesIsTheForkAndOutlivesItsSources) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;  // with the file current
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"a handle changed and not written",
+         [] {
+             Handle h = Get1Resource('View', 128);
+             std::memcpy(*h, "FIRST", 5);
+             ChangedResource(h);
+         }},
+        {"a resource written, one removed, one added and not written",
+         [] {
+             Handle h = Get1Resource('View', 200);
+             WritePartialResource(h, 0, "SECOND", 6);
+             Handle texts = Get1Resource('STR#', 128);
+             SetResAttrs(texts, 0);  // no longer protected
+             RemoveResource(texts);
+             DisposeHandle(texts);
+             AddResource(NewData("added"), 'NEW ', 1, P("new"));
+         }},
+        {"copies of another file's resources",
+         [] {
+             const SInt16 here = CurResFile();
+             const SInt16 other = OpenResFileFromMemory(SampleFork(), true, "other");
+             SetResLoad(false);
+             Handle h = Get1Resource('View', 200);
+             SetResLoad(true);
+             UseResFile(here);
+             AddResourceCopy(h, 'COPY', 1, nullptr, 0);
+             CloseResFile(other);
+             UseResFile(here);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFile file(SampleFork());
+        c.change();
+        ASSERT_EQ(ResError(), noErr) << ResErrorMessage();
+        const std::vector<UInt8> bytes = GetResFileBytes(file.Ref());
+        const ResourceForkPieces pieces = GetResFilePieces(file.Ref());
+        ASSERT_EQ(ResError(), noErr);
+        EXPECT_EQ(pieces.Join(), bytes);
+        // Handles changed or gone and the file rewritten after the pieces were taken change nothing in them.
+        Handle h = Get1Resource('View', 128);
+        std::memcpy(*h, "later", 5);
+        ChangedResource(h);
+        DisposeHandle(h);
+        UpdateResFile(file.Ref());
+        EXPECT_EQ(pieces.Join(), bytes);
+    }
+    // A file that cannot be written gives no pieces.
+    EXPECT_TRUE(GetResFilePieces(kResFileNotOpened).pieces.empty());
+    EXPECT_EQ(ResError(), resFNotFound);
 }
