@@ -314,11 +314,20 @@ void TGridView::HighlightCells(const TGridViewDesignator& cells, HLState fromSta
     GetClip(clip.get());
     Rect shown;
     GetRegionBounds(clip.get(), &shown);
+    // Rows go down the view: those that can meet the clip are found once, by two searches of the
+    // row tops, however many ranges there are (whole rows selected one by one make a range each).
+    Offsets(fRowHeights, fRowTops);
+    const SInt32 shownTop = QDToViewPt(Point{shown.top, shown.left}).v;
+    const SInt32 shownBottom = QDToViewPt(Point{shown.bottom, shown.left}).v;
+    const SInt32 firstShown =
+        std::max<SInt32>(SInt32(std::upper_bound(fRowTops.begin(), fRowTops.end(), shownTop) - fRowTops.begin()), 1);
+    const SInt32 endShown =
+        SInt32(std::lower_bound(fRowTops.begin(), fRowTops.end(), shownBottom) - fRowTops.begin()) + 1;
     for (const CLongRect_AC& cellRange : cells.GetCellRects()) {
-        SInt32 bottom = std::min<SInt32>(cellRange.bottom, GetNumberOfRows() + 1);
+        SInt32 bottom = std::min({cellRange.bottom, GetNumberOfRows() + 1, endShown});
         SInt32 right = std::min<SInt32>(cellRange.right, GetNumberOfCols() + 1);
         const SInt32 left = std::max(cellRange.left, 1);
-        for (SInt32 row = std::max(cellRange.top, 1); row < bottom && left < right; ++row) {
+        for (SInt32 row = std::max({cellRange.top, 1, firstShown}); row < bottom && left < right; ++row) {
             // Rows go down the view: those above the clip are passed over, the first below it ends the range.
             const Rect rowRect =
                 QDRect(*this, CLongRect_AC(GetColLeft(left), GetRowTop(row), GetColLeft(right), GetRowTop(row + 1)));

@@ -310,6 +310,28 @@ TEST_F(ListFixture, ASelectionDrawnInPlaceLooksAsARedrawDrawsIt) {
     EXPECT_EQ(SelectedRows(*list), Rows{});
 }
 
+// A redraw highlights through the same path, so the rows in view are looked at themselves: the
+// first and last in view, the rows above and below left alone, whatever order the rows come in.
+TEST_F(ListFixture, EveryRowSelectedShowsOnEachRowInViewOfAScrolledList) {
+    scroller->ScrollTo(CLongPoint_AC(0, 15 * kRowHeight), true);
+    driver.RunUntilIdle();
+    const SInt32 first = 16, last = 15 + kVisibleRows;
+    for (bool upward : {false, true}) {
+        SCOPED_TRACE(upward ? "rows from the last up" : "rows from the first down");
+        list->SetEmptySelection(true);
+        driver.RunUntilIdle();
+        TGridViewDesignator rows;
+        for (SInt32 i = 1; i <= kItems; ++i) rows.AppendCell({1, upward ? kItems + 1 - i : i});
+        list->SetSelection(rows, false, true, true);
+        driver.RunUntilIdle();
+        for (SInt32 row = first; row <= last; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(RowPixel(row, 150), kHilite);
+        }
+        EXPECT_EQ(SelectedRows(*list).size(), size_t(kItems));
+    }
+}
+
 TEST_F(ListFixture, TheSelectionShowsOnWhileActiveAndOutlinedWhileNot) {
     list->SelectItem(2, false, true, true);
     list->SelectItem(3, true, true, true);
