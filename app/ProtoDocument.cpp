@@ -740,24 +740,15 @@ Handle TProtoDocument::GetSDAResource(ResType type, ResID id) const {
     return Get1ResourceFrom(gApplicationRefNum, type, id);
 }
 
-bool TProtoDocument::Holds(SInt16 refNum, ResType type, ResID id) {
-    // Which file holds it needs none of its bytes.
-    const bool load = GetResLoad();
-    SetResLoad(false);
-    const bool found = Get1ResourceFrom(refNum, type, id) != nullptr;
-    SetResLoad(load);
-    return found;
-}
-
 SInt16 TProtoDocument::GetSDRsrcRefNum(ResType type, ResID id) const {
-    if (Holds(GetScratchRefNum(), type, id)) return GetScratchRefNum();
-    if (Holds(fDocumentRefNum, type, id)) return fDocumentRefNum;
+    if (FileHolds(GetScratchRefNum(), type, id)) return GetScratchRefNum();
+    if (FileHolds(fDocumentRefNum, type, id)) return fDocumentRefNum;
     return 0;
 }
 
 SInt16 TProtoDocument::GetSDARsrcRefNum(ResType type, ResID id) const {
     if (SInt16 refNum = GetSDRsrcRefNum(type, id)) return refNum;
-    if (Holds(gApplicationRefNum, type, id)) return gApplicationRefNum;
+    if (FileHolds(gApplicationRefNum, type, id)) return gApplicationRefNum;
     return 0;
 }
 

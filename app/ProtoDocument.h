@@ -172,7 +172,6 @@ private:
     void CloseDocumentResFile();
     // The lookup in one open file alone, with that file current for the read.
     static Handle Get1ResourceFrom(SInt16 refNum, ResType type, ResID id);
-    static bool Holds(SInt16 refNum, ResType type, ResID id);  // without reading the resource in
 
     CPrefs* fPrefs;  // not owned: the application's
     std::unique_ptr<CViewRsrcSortedList> fViewList;

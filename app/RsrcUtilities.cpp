@@ -22,9 +22,12 @@ namespace {
 
 constexpr size_t kPictHeaderSize = 10;  // size word and frame
 
-// Get1Resource without loading: whether the file alone holds the resource.
+const UInt8* EvenAddress(const UInt8* p) { return (reinterpret_cast<uintptr_t>(p) & 1) ? p + 1 : p; }
+
+}  // namespace
+
 bool FileHolds(SInt16 refNum, ResType type, SInt16 id) {
-    if (refNum == 0) return false;
+    if (refNum == 0 || refNum == kResFileNotOpened) return false;
     CSaveResFile_AC saved(refNum);
     if (CurResFile() != refNum) return false;  // the file is not open
     bool load = GetResLoad();
@@ -33,10 +36,6 @@ bool FileHolds(SInt16 refNum, ResType type, SInt16 id) {
     SetResLoad(load);
     return h != nullptr;
 }
-
-const UInt8* EvenAddress(const UInt8* p) { return (reinterpret_cast<uintptr_t>(p) & 1) ? p + 1 : p; }
-
-}  // namespace
 
 bool IsRsrcAvailable(ResType type, SInt16 id, TDocument* document) {
     if (!document && gProtoViewServer) document = gProtoViewServer->GetDocument();

@@ -41,6 +41,9 @@ inline DocumentRsrcRefNumHook gDocumentRsrcRefNumHook = nullptr;
 // Whether the edited document (by default the one the view server is reading for) holds the
 // resource in its scratch file or its own file; true when there is no document at all.
 bool IsRsrcAvailable(ResType type, SInt16 id, TDocument* document = nullptr);
+// Get1Resource without reading the resource in: whether the file alone holds it (0 or a file not
+// open: no).
+bool FileHolds(SInt16 refNum, ResType type, SInt16 id);
 // The same question put to two open resource files directly (0: no such file).
 bool IsRsrcAvailable(ResType type, SInt16 id, SInt16 scratchRefNum, SInt16 fileRefNum);
 

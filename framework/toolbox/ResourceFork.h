@@ -64,6 +64,11 @@ OSErr WriteResourceFork(const ResourceForkMap& map, std::vector<UInt8>* fork, st
 // fork can be written without being put together in memory first. `owners` keeps alive what the
 // spans point into, for as long as the pieces are kept.
 struct ResourceForkPieces {
+    ResourceForkPieces() = default;
+    // Moved only: a copy's pieces would point into the original's frame.
+    ResourceForkPieces(ResourceForkPieces&&) = default;
+    ResourceForkPieces& operator=(ResourceForkPieces&&) = default;
+
     std::vector<UInt8> frame;
     std::vector<std::span<const UInt8>> pieces;
     std::vector<std::shared_ptr<const void>> owners;

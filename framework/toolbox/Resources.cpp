@@ -156,11 +156,16 @@ std::span<const UInt8> FileBytes(const ResEntry& e) {
     return IsLoaded(e) ? HandleBytes(e.handle) : std::span<const UInt8>{};
 }
 
-// The entry's bytes become a copy of `bytes`, its own.
-void StoreCopy(ResEntry& e, std::span<const UInt8> bytes) {
-    e.storage = std::make_shared<std::vector<UInt8>>(bytes.begin(), bytes.end());
+// The entry's bytes become `bytes`, its own.
+void StoreOwn(ResEntry& e, std::vector<UInt8> bytes) {
+    e.storage = std::make_shared<std::vector<UInt8>>(std::move(bytes));
     e.stored = *e.storage;
     e.written = true;
+}
+
+// The entry's bytes become a copy of `bytes`, its own.
+void StoreCopy(ResEntry& e, std::span<const UInt8> bytes) {
+    StoreOwn(e, std::vector<UInt8>(bytes.begin(), bytes.end()));
 }
 
 // The bytes UpdateResFile writes for the resource.
@@ -573,19 +578,7 @@ SInt16 FindOpenResFile(const std::string& path) {
     return kResFileNotOpened;
 }
 
-std::vector<UInt8> GetResFileBytes(SInt16 refNum) {
-    ClearError();
-    ResFile* f = OpenFileOrError(refNum);
-    if (!f) return {};
-    if (!f->changed) return *f->fork;
-    std::vector<UInt8> fork;
-    std::string why;
-    if (OSErr err = WriteResourceFork(MapToWrite(*f), &fork, &why); err != noErr) {
-        SetError(err, f->name + ": " + why);
-        return {};
-    }
-    return fork;
-}
+std::vector<UInt8> GetResFileBytes(SInt16 refNum) { return GetResFilePieces(refNum).Join(); }
 
 ResourceForkPieces GetResFilePieces(SInt16 refNum) {
     ClearError();
@@ -1065,12 +1058,9 @@ void SetResourceSize(Handle h, SInt32 size) {
         return;
     }
     auto bytes = FileBytes(*e);
-    auto resized = std::make_shared<std::vector<UInt8>>(bytes.begin(),
-                                                        bytes.begin() + std::min<size_t>(bytes.size(), size_t(size)));
-    resized->resize(size_t(size), 0);
-    e->storage = std::move(resized);
-    e->stored = *e->storage;
-    e->written = true;
+    std::vector<UInt8> resized(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), size_t(size)));
+    resized.resize(size_t(size), 0);
+    StoreOwn(*e, std::move(resized));
     e->file->changed = true;
 }
 
