@@ -142,6 +142,48 @@ TEST_F(ViewWindowTest, SelectAllSelectsEveryRowThatCanBeSelected) {
     EXPECT_EQ(list.SelectedRows(), all);  // the 2.0 row at the bottom stays unselected
 }
 
+// Select All chosen from the menu bar with the mouse, the list scrolled down: every row in view
+// shows selected, as the row selected before did (a row a range, each highlighted in place).
+TEST_F(ViewWindowTest, SelectAllFromTheMenuBarShowsEveryRowInViewSelected) {
+    std::vector<FileResource> resources;
+    for (ResID id = 128; id < 168; ++id) resources.push_back(PlainView(id, "View"));
+    TProtoDocument* document = Open(MakeFile("Scrolled", resources));
+    ASSERT_NE(document, nullptr);
+    TVVTextListView& list = List(*document);
+    Select(*document, {35});
+    list.RevealRect(list.GetCellRect(CLongPoint_AC(1, 35)), true);
+    fDriver->RunUntilIdle();
+    ASSERT_TRUE(RowShown(list, 35));
+    ASSERT_FALSE(RowShown(list, 1));
+    // A point of the last column's blank right end, in the row's top line.
+    auto pixel = [&](SInt32 row) {
+        const CLongRect_AC cell = list.GetCellRect(CLongPoint_AC(list.GetNumberOfCols(), row));
+        return fDriver->PixelAt(CTestDriver::GlobalPoint(&list, CLongPoint_AC(cell.right - 2, cell.top + 1)));
+    };
+    const UInt32 selected = pixel(35), plain = pixel(34);
+    ASSERT_NE(selected, plain);
+
+    Window(*document).Select();
+    ASSERT_TRUE(fDriver->PickMenuItem(cSelectAll));
+    fDriver->RunUntilIdle();
+    // Every row whose top line shows, the last one partly shown among them.
+    const TScroller* scroller = list.GetScroller(true);
+    ASSERT_NE(scroller, nullptr);
+    auto topLineShown = [&](SInt32 row) {
+        const SInt32 top =
+            list.GetCellRect(CLongPoint_AC(1, row)).top + list.GetLocation().v - scroller->GetTranslation().v;
+        return top >= 0 && top + 1 < scroller->GetSize().v;
+    };
+    SInt32 shown = 0;
+    for (SInt32 row = 1; row <= 40; ++row) {
+        if (!topLineShown(row)) continue;
+        ++shown;
+        EXPECT_EQ(pixel(row), selected) << "row " << row;
+    }
+    EXPECT_GT(shown, 3);
+    EXPECT_EQ(list.SelectedRows().size(), size_t(40));
+}
+
 // The menu states the list window gives, by mode and by whether a row is selected.
 struct StateCase {
     bool editMode;
