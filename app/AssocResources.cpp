@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/ProtoDocument.h"
+#include "app/ReservedRsrcIDs.h"
 #include "app/ResourceWriting.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -29,12 +30,12 @@ constexpr ResType kTextStyleTypes[] = {'TxSt'};
 constexpr EAssocKind kKinds[] = {EAssocKind::kPicture, EAssocKind::kIcon, EAssocKind::kSmallIcon,
                                  EAssocKind::kPattern, EAssocKind::kMenu, EAssocKind::kTextStyle};
 
-constexpr ResID kLowestFreeID = 128;
-constexpr ResID kFrameworkID1 = 200;
-constexpr ResID kFrameworkID2 = 202;
+constexpr SInt32 kLowestFreeID = 128;
+constexpr SInt32 kHighestID = 0x7FFF;
 
-bool IsAllowedID(SInt32 id) {
-    return id >= kLowestFreeID && id <= 0x7FFF && id != kFrameworkID1 && id != kFrameworkID2;
+// An ID every type of the group may be given.
+bool IsAllowedID(std::span<const ResType> types, SInt32 id) {
+    return std::all_of(types.begin(), types.end(), [id](ResType type) { return IsFreeToGive(type, id); });
 }
 
 // A reference names a resource when it is neither none (-1) nor 0, which views use for "none"
@@ -155,13 +156,13 @@ ResID GetFreeRsrcID(const TProtoDocument& document, std::span<const ResType> typ
     SetResLoad(false);
     CScopeExit_AC restore([load] { SetResLoad(load); });
     auto isFree = [&](SInt32 id) {
-        if (!IsAllowedID(id)) return false;
+        if (!IsAllowedID(types, id)) return false;
         for (ResType type : types)
             if (document.GetSDResource(type, ResID(id))) return false;
         return true;
     };
     if (isFree(preferred)) return preferred;
-    for (SInt32 id = kLowestFreeID; id <= 0x7FFF; ++id)
+    for (SInt32 id = kLowestFreeID; id <= kHighestID; ++id)
         if (isFree(id)) return ResID(id);
     ThrowException_AC(addResFailed, "every resource ID of the document is in use");
 }

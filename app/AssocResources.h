@@ -27,8 +27,9 @@ std::span<const ResType> AssocTypes(EAssocKind kind);
 // The kind a resource type belongs to; false for a type no view refers to this way.
 bool AssocKindOfType(ResType type, EAssocKind& kind);
 
-// An ID at least 128, neither 200 nor 202, that no type of the list has in the document's
-// scratch file or its own file: `preferred` when it is such an ID. Raises when there is none.
+// An ID that every type of the list may be given (IsFreeToGive) and that none of them has in the
+// document's scratch file or its own file: `preferred` when it is such an ID. Raises when there
+// is none.
 ResID GetFreeRsrcID(const TProtoDocument& document, std::span<const ResType> types, ResID preferred);
 
 // (kind, ID the views name) → the ID they are to name in the target.

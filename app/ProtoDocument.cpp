@@ -14,6 +14,7 @@
 #include "app/ProgressMeter.h"
 #include "app/EditorApplication.h"
 #include "app/ProtoApplication.h"
+#include "app/ReservedRsrcIDs.h"
 #include "app/ResourceWriting.h"
 #include "app/RsrcInfo.h"
 #include "app/SavedState.h"
@@ -91,7 +92,7 @@ constexpr SInt16 kOtherTitleItem = 3;
 }  // namespace
 
 ResID GetUniqueID(ResType type) {
-    auto allowed = [](ResID id) { return id >= 128 && id != 200 && id != 202; };
+    auto allowed = [type](ResID id) { return IsFreeToGive(type, id); };
     // The Resource Manager draws at random; with few IDs free it may keep answering one that is
     // not allowed, so after a while the allowed IDs are tried in turn.
     for (int draw = 0; draw < 1000; ++draw) {

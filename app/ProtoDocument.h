@@ -189,6 +189,6 @@ private:
     SInt16 fDocumentRefNum = kResFileNotOpened;            // the file's resources, open read-only for us
 };
 
-// A resource ID that the current resource chain does not use, at least 128 and neither 200 nor
-// 202 (the IDs the framework keeps for itself).
+// A resource ID that the current resource chain does not use and that the type may be given
+// (IsFreeToGive: at least 128, neither 200 nor 202, and none a type keeps for itself).
 ResID GetUniqueID(ResType type);

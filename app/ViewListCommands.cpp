@@ -5,6 +5,7 @@
 #include "app/EditorApplication.h"
 #include "app/ProtoDocument.h"
 #include "app/ProtoView.h"
+#include "app/ReservedRsrcIDs.h"
 #include "app/ResourceWriting.h"
 #include "app/RsrcUtilities.h"
 #include "app/UserWarnings.h"
@@ -162,9 +163,7 @@ void AddCopyTo(SInt16 refNum, const CRsrcInfo& resource, ResType type, ResID id)
 
 // ---- IDs -------------------------------------------------------------------------------------
 
-bool IsSafeViewID(SInt32 id) {
-    return id >= kLowestViewID && id <= kHighestViewID && id != kFrameworkViewID1 && id != kFrameworkViewID2;
-}
+bool IsSafeViewID(SInt32 id) { return IsFreeToGive(kViewResourceType, id); }
 
 bool IsViewIDInUse(const TProtoDocument& document, ResID id) {
     if (ListHolds(*document.GetViewRsrcList(), id)) return true;

@@ -4,6 +4,7 @@
 
 #include "app/Copyable.h"
 #include "app/ProtoDocument.h"
+#include "app/ReservedRsrcIDs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/MacErrors.h"
@@ -28,15 +29,12 @@ bool HasResource(SInt16 refNum, ResType type, ResID id) {
     return h != nullptr;
 }
 
-bool IsAllowedID(SInt32 id) { return id >= kLowestFreeID && id <= kHighestID && id != 200 && id != 202; }
-
 // The first allowed ID that no type of the list has in either file.
 ResID FirstFreeInOrder(const TProtoDocument& document, std::initializer_list<ResType> types) {
     for (SInt32 id = kLowestFreeID; id <= kHighestID; ++id) {
-        if (!IsAllowedID(id)) continue;
         bool used = false;
         for (ResType type : types)
-            used = used || HasResource(document.GetScratchRefNum(), type, ResID(id)) ||
+            used = used || !IsFreeToGive(type, id) || HasResource(document.GetScratchRefNum(), type, ResID(id)) ||
                    HasResource(document.GetDocumentRefNum(), type, ResID(id));
         if (!used) return ResID(id);
     }

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ReservedRsrcIDs.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/toolbox/Resources.h"
@@ -605,6 +606,35 @@ TEST_F(HeadlessFront, PastedViewsStandInTheRezTextUnderNewIdentifiersWithTheFile
         return only;
     };
     EXPECT_TRUE(styles(saved) == styles(original));
+}
+
+// 'View' 1005 copied from the view list of the real views file and pasted into the list of the
+// other real file, which has a text style of its own under 8715: the pasted view's style goes in
+// under an ID a text style may take, never one the built-in styles stand for, and the saved view
+// names it.
+TEST_F(HeadlessFront, AStylePastedOverATakenIDNeverLandsOnABuiltInStylesID) {
+    const std::string views = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-views.rsrc");
+    const std::string progress = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-progress-b566339.rsrc");
+    const std::string saved = fFolder.Path() + "/pasted.rsrc";
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nkey down\nmenu 104\nmenu 31\nwait-idle\nget-file " +
+                                                 progress + "\nmenu 20\nwait-idle\nmenu 105\nwait-idle\nput-file " +
+                                                 saved + "\nmenu 32\nwait-idle\nquit\n"),
+                                     "'" + views + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const StoredResources source = ResourcesOf(views), target = ResourcesOf(progress), pasted = ResourcesOf(saved);
+    ASSERT_TRUE(pasted.count({'View', 1005}));
+    ASSERT_FALSE(source.at({'TxSt', 8715}) == target.at({'TxSt', 8715}));
+    ResID moved = 0;
+    for (const auto& [key, resource] : pasted) {
+        if (key.first != 'TxSt') continue;
+        EXPECT_TRUE(IsFreeToGive('TxSt', key.second)) << key.second;
+        if (key.second != 8715 && resource.bytes == source.at({'TxSt', 8715}).bytes) moved = key.second;
+    }
+    ASSERT_NE(moved, 0);
+    EXPECT_TRUE(pasted.at({'TxSt', 8715}) == target.at({'TxSt', 8715}));
+    const std::string rez = OutputOf("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez '" + saved + "' 1005");
+    EXPECT_NE(rez.find("noInset, " + std::to_string(moved) + ", dontPreferOutline"), std::string::npos) << rez;
 }
 
 // The real fixture in each container form, its data fork (where the form has one) and the

@@ -11,6 +11,7 @@
 #include "app/ViewListCommands.h"
 #include "app/ViewWindow.h"
 #include "app/PasteVVV.h"
+#include "app/ReservedRsrcIDs.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/views/Behavior.h"
@@ -755,6 +756,8 @@ TEST_F(ViewListCommandsTest, EveryKindOfReferenceIsRenumberedWhenItsIDIsTakenInT
         ASSERT_NE(shown, nullptr);
         const ResID named = c.named(shown);
         EXPECT_NE(named, kRef);
+        // A text style never goes under one of the IDs the built-in styles stand for.
+        EXPECT_TRUE(IsFreeToGive(c.type, named)) << named;
         Handle held = target->GetSDResource(c.type, named);
         ASSERT_NE(held, nullptr);
         EXPECT_EQ(BytesOf(held), c.mine);
