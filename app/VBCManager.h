@@ -6,6 +6,7 @@
 // remembers where each kind was, and tells every open window of a change made in another.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -260,8 +261,12 @@ public:
     // Makes the identifier unique within the tree: the fourth character '0', then digits from
     // the right ('but1' ... 'bu10' ... 'b999' ... '9999'); error kNoUniqueIDErr when all are in use.
     void CreateUniqueIDType(IdentifierType& identifier) const;
+    // The same search over the identifiers `inUse` answers for, for a caller that keeps them
+    // at hand (a paste of many views asks for many identifiers while the tree stays as it is).
+    static void CreateUniqueIDType(IdentifierType& identifier, const std::function<bool(IdentifierType)>& inUse);
     // The digit search: `width` digits ending at 0-based `position` of the identifier.
-    static bool Uniqify(IdentifierType& identifier, SInt16 position, SInt16 width, const CVBCManager* manager);
+    static bool Uniqify(IdentifierType& identifier, SInt16 position, SInt16 width,
+                        const std::function<bool(IdentifierType)>& inUse);
 
     // --- Copying the selection into a view-resource image ---
     void SaveSelectedViews(Handle h, CHandleStream_AC& stream, TemplateList_AC<TView>& doneList);

@@ -251,7 +251,8 @@ bool CVBCManager::IsIdentifierInTree(IdentifierType identifier) const {
     return fProtoView && fProtoView->SearchSubView(identifier) != nullptr;
 }
 
-bool CVBCManager::Uniqify(IdentifierType& identifier, SInt16 position, SInt16 width, const CVBCManager* manager) {
+bool CVBCManager::Uniqify(IdentifierType& identifier, SInt16 position, SInt16 width,
+                          const std::function<bool(IdentifierType)>& inUse) {
     // The digits take the characters from `position` (1-based) to the fourth; `width` of them
     // give the numbers from 10^(width - 1) on (1 on for one digit).
     const SInt16 replaced = SInt16(5 - position);
@@ -264,7 +265,7 @@ bool CVBCManager::Uniqify(IdentifierType& identifier, SInt16 position, SInt16 wi
         SInt32 rest = n;
         for (SInt16 i = 0; i < width; ++i, rest /= 10) digits |= UInt32('0' + rest % 10) << (8 * i);
         const IdentifierType candidate = IdentifierType((UInt32(identifier) & keepMask) | digits);
-        if (!manager || !manager->IsIdentifierInTree(candidate)) {
+        if (!inUse(candidate)) {
             identifier = candidate;
             return true;
         }
@@ -273,14 +274,18 @@ bool CVBCManager::Uniqify(IdentifierType& identifier, SInt16 position, SInt16 wi
 }
 
 void CVBCManager::CreateUniqueIDType(IdentifierType& identifier) const {
-    if (!IsIdentifierInTree(identifier)) return;
+    CreateUniqueIDType(identifier, [this](IdentifierType id) { return IsIdentifierInTree(id); });
+}
+
+void CVBCManager::CreateUniqueIDType(IdentifierType& identifier, const std::function<bool(IdentifierType)>& inUse) {
+    if (!inUse(identifier)) return;
     const IdentifierType zero = IdentifierType((UInt32(identifier) & 0xFFFFFF00u) | '0');
-    if (!IsIdentifierInTree(zero)) {
+    if (!inUse(zero)) {
         identifier = zero;
         return;
     }
     for (SInt16 width = 1; width <= 4; ++width)
-        if (Uniqify(identifier, SInt16(5 - width), width, this)) return;
+        if (Uniqify(identifier, SInt16(5 - width), width, inUse)) return;
     ThrowException_AC(kNoUniqueIDErr, "every identifier of that form is in use in the view resource");
 }
 

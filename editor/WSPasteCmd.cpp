@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "app/Copyable.h"
@@ -70,6 +72,16 @@ void DeletePastedView(TView* view) {
 }
 
 }  // namespace
+
+// What the renaming asks many times over: the tree's identifiers do not change while it runs,
+// the clip's change with each view renamed.
+struct TWSPasteCmd::CIdentifierSpace {
+    std::unordered_set<IdentifierType> tree;
+    std::unordered_map<IdentifierType, SInt32> clip;  // how many views of the clip have each
+    std::unordered_map<IdentifierType, IdentifierType> treeUnique;
+    // For each run of first characters kept, how far the search for a free identifier went.
+    std::unordered_map<UInt32, UInt32> searched;
+};
 
 // ---- Construction ----------------------------------------------------------------------------
 
@@ -173,7 +185,11 @@ void TWSPasteCmd::LoadViewForPaste() {
         if (!fPastedWindow && fClipView->CountSubViews() == 0)
             ThrowException_AC(kNothingToPasteErr, "the clipboard's views cannot be read");
         for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) SetResponderz(fClipView->GetSubView(i));
-        for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) UniqifyTheIDType(fClipView->GetSubView(i));
+        {
+            fIdentifiers = MakeIdentifierSpace();
+            CScopeExit_AC forget([this] { fIdentifiers.reset(); });
+            for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) UniqifyTheIDType(fClipView->GetSubView(i));
+        }
         std::vector<TView*> tops;
         for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) tops.push_back(fClipView->GetSubView(i));
         for (TView* view : tops) DrivePasteTheView(view);
@@ -409,29 +425,92 @@ char TWSPasteCmd::SUCC_Seed(char seed) {
     }
 }
 
-void TWSPasteCmd::UniqifyTheIDType(TView* view) {
-    const IdentifierType old = view->GetIdentifier();
-    IdentifierType candidate = old;
-    fManager->CreateUniqueIDType(candidate);
-    if (old == kBlankID || candidate == old) return;
-    auto inClip = [&](IdentifierType id) {
-        TView* found = fClipView->SearchSubView(id);
-        return found && found != fClipView.get();
+std::unique_ptr<TWSPasteCmd::CIdentifierSpace> TWSPasteCmd::MakeIdentifierSpace() const {
+    auto space = std::make_unique<CIdentifierSpace>();
+    auto collect = [](TView* root, auto& add) {
+        std::vector<TView*> pending{root};
+        while (!pending.empty()) {
+            TView* view = pending.back();
+            pending.pop_back();
+            add(view->GetIdentifier());
+            for (SInt32 i = 0; i < view->CountSubViews(); ++i) pending.push_back(view->GetSubView(i));
+        }
     };
+    auto inTree = [&](IdentifierType id) { space->tree.insert(id); };
+    auto inClip = [&](IdentifierType id) { ++space->clip[id]; };
+    // Searched as SearchSubView does: the root answers for its own identifier too.
+    if (TView* proto = fManager->GetProtoView()) collect(proto, inTree);
+    for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) collect(fClipView->GetSubView(i), inClip);
+    return space;
+}
+
+IdentifierType TWSPasteCmd::TreeUnique(IdentifierType identifier) {
+    const auto known = fIdentifiers->treeUnique.find(identifier);
+    if (known != fIdentifiers->treeUnique.end()) return known->second;
+    IdentifierType unique = identifier;
+    CVBCManager::CreateUniqueIDType(unique, [this](IdentifierType id) { return fIdentifiers->tree.count(id) > 0; });
+    fIdentifiers->treeUnique.emplace(identifier, unique);
+    return unique;
+}
+
+bool TWSPasteCmd::InClip(IdentifierType identifier) const {
+    const auto found = fIdentifiers->clip.find(identifier);
+    return found != fIdentifiers->clip.end() && found->second > 0;
+}
+
+IdentifierType TWSPasteCmd::NextFreeIdentifier(IdentifierType from) {
+    static constexpr char kCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    constexpr UInt32 kBase = sizeof(kCharacters) - 1;
+    // The last two characters go through every letter and digit first, then the last three.
+    for (int varied = 2; varied <= 3; ++varied) {
+        const int shift = 8 * varied;
+        const UInt32 kept = UInt32(from) >> shift;
+        const UInt32 key = (kept << 2) | UInt32(varied);
+        UInt32 count = 1;
+        for (int i = 0; i < varied; ++i) count *= kBase;
+        UInt32& n = fIdentifiers->searched[key];
+        for (; n < count; ++n) {
+            UInt32 tail = 0;
+            for (UInt32 rest = n, i = 0; i < UInt32(varied); ++i, rest /= kBase)
+                tail |= UInt32(UInt8(kCharacters[rest % kBase])) << (8 * i);
+            const auto id = IdentifierType((kept << shift) | tail);
+            if (!fIdentifiers->tree.count(id) && !InClip(id)) return id;
+        }
+    }
+    ThrowException_AC(kNoUniqueIDErr, "no free identifier for a pasted view");
+}
+
+void TWSPasteCmd::Rename(TView* view, IdentifierType identifier) {
+    --fIdentifiers->clip[view->GetIdentifier()];
+    ++fIdentifiers->clip[identifier];
+    view->SetIdentifier(identifier);
+}
+
+void TWSPasteCmd::UniqifyTheIDType(TView* view) {
+    // Asked on its own (not from a paste), the renaming gathers the identifiers for this view.
+    const bool gathered = !fIdentifiers;
+    if (gathered) fIdentifiers = MakeIdentifierSpace();
+    CScopeExit_AC forget([this, gathered] {
+        if (gathered) fIdentifiers.reset();
+    });
+    const IdentifierType old = view->GetIdentifier();
+    IdentifierType candidate = TreeUnique(old);
+    if (old == kBlankID || candidate == old) return;
     char seed = 'A';
     int passes = 0;
-    // Every third character the search moves to; when each seed has had its turn there, no
-    // identifier is left (the search would go round for ever).
+    // Every third character the search moves to; when each seed has had its turn there, the
+    // seeds are used up and the next free identifier is taken.
     std::set<char> thirds;
     for (bool agreement = false; !agreement;) {
         ++passes;
-        fManager->CreateUniqueIDType(candidate);
+        candidate = TreeUnique(candidate);
         IdentifierType trial = candidate;
-        if (inClip(trial)) {
+        bool usedUp = false;
+        if (InClip(trial)) {
             trial = WithChar(trial, 3, seed);
             seed = SUCC_Seed(seed);
-            for (int turns = 0; inClip(trial); ++turns) {
-                if (turns > 2 * 52) ThrowException_AC(kNoUniqueIDErr, "no free identifier for a pasted view");
+            for (int turns = 0; InClip(trial) && !usedUp; ++turns) {
+                usedUp = turns > 2 * 52;
                 trial = WithChar(trial, 3, seed);
                 const char next = SUCC_Seed(seed);
                 if (seed == 'z' && next == 'A') trial = WithChar(WithChar(trial, 2, 'A'), 3, 'A');
@@ -439,15 +518,19 @@ void TWSPasteCmd::UniqifyTheIDType(TView* view) {
             }
         }
         agreement = trial == candidate;
-        if (passes > kPassesPerThirdCharacter && !agreement) {
-            if (!thirds.insert(seed).second) ThrowException_AC(kNoUniqueIDErr, "no free identifier for a pasted view");
+        if (!usedUp && passes > kPassesPerThirdCharacter && !agreement) {
+            usedUp = !thirds.insert(seed).second;
             trial = WithChar(WithChar(trial, 2, seed), 3, 'A');
             seed = 'A';
             passes = 0;
         }
+        if (usedUp) {
+            trial = NextFreeIdentifier(candidate);
+            agreement = true;
+        }
         candidate = trial;
     }
-    view->SetIdentifier(candidate);
+    Rename(view, candidate);
     for (SInt32 i = 0; i < view->CountSubViews(); ++i) UniqifyTheIDType(view->GetSubView(i));
 }
 

@@ -86,7 +86,19 @@ protected:
     void PutPictureInScratch();
     void DeleteUnplaced();
 
+    // The identifiers the renaming of pasted views must not repeat, at hand while it runs.
+    struct CIdentifierSpace;
+    std::unique_ptr<CIdentifierSpace> MakeIdentifierSpace() const;
+    // The identifier the tree's search gives (remembered: the tree does not change meanwhile).
+    IdentifierType TreeUnique(IdentifierType identifier);
+    bool InClip(IdentifierType identifier) const;
+    // The next identifier used neither in the tree nor in the clip, after those a search from
+    // the same first characters gave before.
+    IdentifierType NextFreeIdentifier(IdentifierType from);
+    void Rename(TView* view, IdentifierType identifier);
+
     std::unique_ptr<TPasteVVV> fClipView;
+    std::unique_ptr<CIdentifierSpace> fIdentifiers;  // only while views are renamed
     bool fRefresh = true;
     TView* fTarget = nullptr;  // not owned: a view of the tree
     bool fWindowReplaced = false;

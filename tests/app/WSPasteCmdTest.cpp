@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -423,6 +425,56 @@ TEST_F(WSPasteCmdTest, ViewsOfTheClipTakeIdentifiersFreeInTheTreeAndAmongThemsel
     std::vector<IdentifierType> pasted;
     for (SInt32 i = count; i < Proto()->CountSubViews(); ++i) pasted.push_back(Proto()->GetSubView(i)->GetIdentifier());
     EXPECT_EQ(pasted, (std::vector<IdentifierType>{'abc0', 'abcA', '    '}));
+}
+
+// A worksheet of 2,000 views whose identifiers all begin 'v0' or 'v1' and fill every form the
+// tree's search tries before 'v200': each of 1,999 copies, pasted or duplicated, gets an
+// identifier of its own, however far the seeds of the search run out.
+TEST_F(WSPasteCmdTest, ManyCopiesOfAFullIdentifierSpaceEachGetAFreeIdentifier) {
+    constexpr SInt32 kViews = 2000;
+    static constexpr char kCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    auto identifier = [](SInt32 i) {
+        const SInt32 n = i % 1000;
+        return IdentifierType(('v' << 24) | ((i < 1000 ? '0' : '1') << 16) | (kCharacters[n / 62] << 8) |
+                              kCharacters[n % 62]);
+    };
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(1020, 600), false);
+    window->SetViewVersion(0x0300);
+    window->SetIdentifier('wind');
+    for (SInt32 i = 0; i < kViews; ++i)
+        window->AddSubView(PlainAt(identifier(i), 10 + (i % 50) * 20, 10 + (i / 50) * 14, 16, 12).release());
+    struct Case {
+        const char* what;
+        std::function<void()> gesture;
+    };
+    const Case cases[] = {
+        {"duplicated", [&] { CommandKey('d'); }},
+        {"copied and pasted back",
+         [&] {
+             CommandKey('c');
+             CommandKey('v');
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenWith({{'View', 128, "Many", ImageOf(*window)}}, std::string(c.what) + ".rsrc");
+        ASSERT_NE(OpenWorksheetOfDocument(128), nullptr);
+        Menu(cSelectAll);
+        ClickView(identifier(0), kModifierShift);
+        ASSERT_EQ(fManager->CountSelectedViews(false), kViews - 1);
+        c.gesture();
+        ASSERT_EQ(Proto()->CountSubViews(), 2 * kViews - 1);
+        std::set<IdentifierType> seen;
+        for (SInt32 i = 0; i < Proto()->CountSubViews(); ++i)
+            EXPECT_TRUE(seen.insert(Proto()->GetSubView(i)->GetIdentifier()).second)
+                << IdentifierText(Proto()->GetSubView(i)->GetIdentifier());
+        // The first copy takes what the tree's search gives, the next the first seed after it.
+        EXPECT_EQ(Proto()->GetSubView(kViews)->GetIdentifier(), IdentifierType('v200'));
+        EXPECT_EQ(Proto()->GetSubView(kViews + 1)->GetIdentifier(), IdentifierType('v20A'));
+        Menu(cUndo);
+        EXPECT_EQ(Proto()->CountSubViews(), kViews);
+    }
 }
 
 TEST_F(WSPasteCmdTest, SeedsSkipTheLettersThatLookLikeDigits) {
