@@ -79,9 +79,11 @@ void TViewerWindow::ShowView(IdentifierType identifier, bool shown) {
     if (TView* view = SearchSubView(identifier)) view->Show(shown, true);
 }
 
+// The list changes outside any drawing of the window (a paste, a cut, a new view): a button
+// whose state changed is drawn again, or it would go on showing the state it had.
 void TViewerWindow::ActivateView(IdentifierType identifier, bool active) {
     TView* view = SearchSubView(identifier);
-    if (view && view->IsActive() != active) view->SetActiveState(active, false);
+    if (view && view->IsActive() != active) view->SetActiveState(active, true);
 }
 
 void TViewerWindow::UpdatePalette() {

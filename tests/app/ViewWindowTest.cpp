@@ -265,6 +265,50 @@ TEST_F(ViewWindowTest, AnEmptyListShowsTheNoteAndItsKeysAndRenameDoNothing) {
     EXPECT_FALSE(Window(*document).GetPalette()->SearchSubView(kHierarchyButton)->IsActive());
 }
 
+// A view resource pasted into the empty list of a new document: with its row clicked, every button that acts on a
+// row is drawn active, as the menus are, and a click on one of them reaches the row.
+TEST_F(ViewWindowTest, AfterAPasteIntoAnEmptyListTheRowButtonsAreDrawnActive) {
+    TProtoDocument* source = Open(MakeFile("Source", {PlainView(300, "Pasted")}));
+    ASSERT_NE(source, nullptr);
+    Select(*source, {1});
+    ASSERT_TRUE(Command(*source, cCopy));
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cNew));
+    fDriver->RunUntilIdle();
+    TWindow* front = CWindowManager::Get()->FrontWindow();
+    auto* target = dynamic_cast<TProtoDocument*>(front ? front->GetDocument() : nullptr);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target, source);
+    // Typed, so that no menu drawn over the palette has it drawn again afterwards.
+    fDriver->PressKey('v', kKeyUnknown, kModifierCommand);
+    fDriver->RunUntilIdle();
+    TVVTextListView& list = List(*target);
+    ASSERT_EQ(target->GetViewRsrcList()->GetSize(), 1u);
+    const CLongRect_AC cell = list.GetCellRect(CLongPoint_AC(3, 1));
+    fDriver->Click(CTestDriver::GlobalPoint(&list, CLongPoint_AC(cell.left + 4, (cell.top + cell.bottom) / 2)));
+    fDriver->RunUntilIdle();
+    ASSERT_FALSE(list.IsSelectionEmpty());
+    for (IdentifierType id :
+         {kRenameButton, kNewWindowButton, kHierarchyButton, kRezButton, kToR13Button, kTo3OhButton}) {
+        SCOPED_TRACE(std::string({char(id >> 24), char(id >> 16), char(id >> 8), char(id)}));
+        const TView* button = Window(*target).GetPalette()->SearchSubView(id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->IsActive());
+        // A dimmed button is drawn through a grey pattern: no two black pixels side by side.
+        SInt32 longestRun = 0;
+        for (SInt32 v = 0; v < button->GetSize().v; ++v)
+            for (SInt32 h = 0, run = 0; h < button->GetSize().h; ++h) {
+                const bool black = (fDriver->PixelAt(CTestDriver::GlobalPoint(button, {h, v})) & 0xFFu) == 0;
+                run = black ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
+            }
+        EXPECT_GE(longestRun, 4) << "drawn in solid black, not dimmed";
+    }
+    const TView* hierarchy = Window(*target).GetPalette()->SearchSubView(kHierarchyButton);
+    fDriver->Click(CTestDriver::GlobalPoint(hierarchy, {hierarchy->GetSize().h / 2, hierarchy->GetSize().v / 2}));
+    fDriver->RunUntilIdle();
+    EXPECT_NE(Manager(*target, kViewResourceType, 300)->GetWindowOfKind(kHierarchyWindowKind), nullptr);
+}
+
 TEST_F(ViewWindowTest, NewViewProposesTheNextNameAndAFreeIDAndOpensItsWorksheet) {
     TProtoDocument* document =
         Open(MakeFile("New", {PlainView(128, "A"), PlainView(129, "B"), PlainView(201, "C"), PlainView(203, "D")}));
