@@ -142,7 +142,10 @@ void CVBCManager::ClearSelections() {
             if (TView* view = fSelectionList->At(i); view != fProtoView) SelectInteraction(view, false);
         fSelectionList->RemoveAll();
     }
+    // The measure window shows no view once none is special.
+    const bool hadSpecial = fSpecialView != nullptr;
     fSpecialView = nullptr;
+    if (hadSpecial && gMeasureWindow && gMeasureViewHook) gMeasureViewHook(nullptr);
 }
 
 bool CVBCManager::IsViewSelected(const TView* view) const {

@@ -156,6 +156,8 @@ bool TCreationResponder::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* 
     } else {
         ClearSelectionsQuietly(*fManager);
     }
+    // The selection stands emptied until a marquee fills it: the measure window says so.
+    if (TMeasureWindow* measure = TMeasureWindow::GetOpen()) measure->SetMeasurementDisplay(fManager->GetSpecialView());
     fManager->RefreshSelection(kWorksheetWindowKind, true);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "app/ViewUtilities.h"
 #include "editor/DisplayWindow.h"
 #include "editor/InterAction.h"
+#include "editor/MeasureWindow.h"
 #include "editor/UniqueRsrcIDs.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"
@@ -214,6 +215,8 @@ void TWSPasteCmd::LoadViewForPaste() {
         fManager->SetSpecialView(first);
         if (fManager->GetWindowOfKind(kWorksheetWindowKind)) first->BecomeTarget();
     }
+    // The special view was shown where it was placed, before the views were moved into sight.
+    if (TMeasureWindow* measure = TMeasureWindow::GetOpen()) measure->SetMeasurementDisplay(fManager->GetSpecialView());
     DeleteUnplaced();
     // The clipboard's image was only read: a later clipboard may free it.
     if (fKind == kViewPaste) fClipView->GetViewRsrcList().First()->ClearDataReference();

@@ -485,6 +485,33 @@ TEST_F(WorksheetTest, TheMeasureWindowShowsTheSpecialView) {
     EXPECT_EQ(TruncToFit(123456).ToString(), std::string("1234\xC9"));
 }
 
+// The measure window follows the special view where it ends: a view pasted out of sight into
+// a small view lands at 10, 10 and shows there; a click on the bare worksheet empties the
+// selection and the window says so.
+TEST_F(WorksheetTest, TheMeasureWindowShowsAPastedViewWhereItLandsAndAnEmptiedSelection) {
+    OpenWorksheet();
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cMeasureWindow));
+    ASSERT_NE(gMeasureWindow, nullptr);
+    fDriver->Click(CTestDriver::CenterOf(View('back')));
+    fDriver->PressKey('c', kKeyUnknown, kModifierCommand);
+    fDriver->Click(CTestDriver::CenterOf(View('butA')));
+    fDriver->PressKey('v', kKeyUnknown, UInt16(kModifierCommand | kModifierOption));
+    fDriver->RunUntilIdle();
+    const TView* pasted = fManager->GetSpecialView();
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_EQ(pasted->GetSuperView(), View('butA'));
+    ASSERT_EQ(pasted->GetLocation(), CLongPoint_AC(10, 10));
+    EXPECT_EQ(FieldText(kMeasureLabelID), "TView -- '" + FourCCBytes(pasted->GetIdentifier()) + "'");
+    EXPECT_EQ(FieldText(kMeasureLeftID), "10");
+    EXPECT_EQ(FieldText(kMeasureTopID), "10");
+    fDriver->Click(ProtoPoint(120, 150));
+    fDriver->RunUntilIdle();
+    ASSERT_EQ(fManager->GetSpecialView(), nullptr) << Names(Selection());
+    EXPECT_EQ(FieldText(kMeasureLabelID), "No Selection");
+    EXPECT_EQ(FieldText(kMeasureLeftID), "0");
+    EXPECT_EQ(FieldText(kMeasureWidthID), "0");
+}
+
 // The views print from the worksheet, with or without a view selected, through the menu bar;
 // the print handler goes with the window and a worksheet opened again has one, not two.
 TEST_F(WorksheetTest, TheViewsPrintFromTheWorksheet) {
