@@ -13,11 +13,10 @@ struct ReservedCase {
     bool free;
 };
 const ReservedCase kReservedCases[] = {
-    {'View', -1, false},   {'View', 0, false},    {'View', 127, false},   {'View', 128, true},
-    {'View', 200, false},  {'View', 201, true},   {'View', 202, false},   {'View', 32767, true},
-    {'View', 32768, false}, {'PICT', 128, true},  {'PICT', 200, false},   {'MENU', 129, true},
-    {'TxSt', 127, false},  {'TxSt', 128, false},  {'TxSt', 129, false},   {'TxSt', 130, false},
-    {'TxSt', 131, true},   {'TxSt', 200, false},  {'TxSt', 8715, true},   {'cicn', 130, true},
+    {'View', -1, false},  {'View', 0, false},   {'View', 127, false},  {'View', 128, true},    {'View', 200, false},
+    {'View', 201, true},  {'View', 202, false}, {'View', 32767, true}, {'View', 32768, false}, {'PICT', 128, true},
+    {'PICT', 200, false}, {'MENU', 129, true},  {'TxSt', 127, false},  {'TxSt', 128, false},   {'TxSt', 129, false},
+    {'TxSt', 130, false}, {'TxSt', 131, true},  {'TxSt', 200, false},  {'TxSt', 8715, true},   {'cicn', 130, true},
 };
 
 TEST(ReservedRsrcIDs, EachTypeKeepsBackItsOwnRangesAndTheSharedOnes) {
