@@ -637,6 +637,27 @@ TEST_F(HeadlessFront, AStylePastedOverATakenIDNeverLandsOnABuiltInStylesID) {
     EXPECT_NE(rez.find("noInset, " + std::to_string(moved) + ", dontPreferOutline"), std::string::npos) << rez;
 }
 
+// Every view of 'View' 1001's worksheet copied and pasted into a new document's view list, then
+// saved: the resource comes with its texts and its text style, and reads as the original does.
+TEST_F(HeadlessFront, ViewsCopiedOnAWorksheetArePastedIntoAViewListWithTheirTextsAndStyles) {
+    const std::string file = CopyOfFixture();
+    const std::string saved = fFolder.Path() + "/pasted.rsrc";
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nmenu 6004\nwait-idle\nmenu 110\nmenu 104\nmenu 10\n"
+                                                 "wait-idle\nmenu 105\nwait-idle\nput-file " +
+                                                 saved + "\nmenu 32\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const StoredResources original = ResourcesOf(kFixture), pasted = ResourcesOf(saved);
+    for (const auto& key : {std::pair<ResType, ResID>{'STR#', 1001}, {'TxSt', 27392}}) {
+        SCOPED_TRACE(std::to_string(key.second));
+        ASSERT_TRUE(pasted.count(key));
+        EXPECT_EQ(pasted.at(key).bytes, original.at(key).bytes);
+    }
+    const std::string viewdump = "'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez '";
+    EXPECT_EQ(OutputOf(viewdump + saved + "' 1001"), OutputOf(viewdump + kFixture + "' 1001"));
+}
+
 // The real fixture in each container form, its data fork (where the form has one) and the
 // Finder information of its own: chosen from the menu bar with the mouse, Save a Copy writes the
 // resources byte for byte as the file holds them (in the order it keeps), in the same form with
