@@ -294,6 +294,27 @@ void CVBCManager::CreateUniqueIDType(IdentifierType& identifier, const std::func
 
 // ---- Copying the selection -------------------------------------------------------------------
 
+namespace {
+
+// The copies' container as big as its views need and in the form of the resource they come from:
+// pasted as a view resource of its own, it is the resource's root, which would otherwise clip
+// them all away and tell the resource's form by its own. Its views keep their frames.
+void FitToSubViews(TView& container, UInt16 version) {
+    container.SetViewVersion(version);
+    CLongPoint_AC extent;
+    std::vector<TView*> subViews;
+    while (container.CountSubViews() > 0) {
+        TView* view = container.RemoveSubView(container.GetSubView(0));
+        const CLongPoint_AC corner = view->GetLocation() + view->GetSize();
+        extent = CLongPoint_AC(std::max(extent.h, corner.h), std::max(extent.v, corner.v));
+        subViews.push_back(view);
+    }
+    container.Resize(extent, false);
+    for (TView* view : subViews) container.AddSubView(view);
+}
+
+}  // namespace
+
 Handle NewViewRsrc(ResID id, std::unique_ptr<CHandleStream_AC>& stream, const CVBCManager& manager) {
     ThrowIfNULL_AC(gProtoViewServer, memFullErr);
     OwnedHandle h(NewHandle(1024));
@@ -384,6 +405,10 @@ void CVBCManager::SaveSelectedViews(Handle h, CHandleStream_AC& stream, Template
     if (fRsrcType != kViewResourceType || !fProtoView || !fSelectionList) return;
 
     std::unique_ptr<TView> container = MakeRootView(fProtoView, stream);
+    // The resource's form, told by its root before any of the views are lent to the container.
+    const TView* root = fProtoWindow;
+    if (!root && fProtoView->CountSubViews() > 0) root = fProtoView->GetSubView(0);
+    const UInt16 rootVersion = root ? root->GetViewVersion() : container->GetViewVersion();
     {
         // Declared after the container: the lent views go home before it is deleted.
         CLentSubViews lent;
@@ -403,6 +428,7 @@ void CVBCManager::SaveSelectedViews(Handle h, CHandleStream_AC& stream, Template
             tops.push_back(top ? top : view);
         }
         for (TView* top : tops) SaveThreeOhViews(top, container.get(), doneList);
+        if (container->GetIdentifier() == kCopyContainerID) FitToSubViews(*container, rootVersion);
         stream.WriteStreamObject(container.get(), true);
     }
 }

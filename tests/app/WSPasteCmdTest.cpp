@@ -32,6 +32,7 @@
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
+#include "framework/windows/WindowManager.h"
 #include "streams/CLSSData.h"
 #include "tests/app/DocumentTestSupport.h"
 
@@ -474,6 +475,48 @@ TEST_F(WSPasteCmdTest, ManyCopiesOfAFullIdentifierSpaceEachGetAFreeIdentifier) {
         EXPECT_EQ(Proto()->GetSubView(kViews + 1)->GetIdentifier(), IdentifierType('v20A'));
         Menu(cUndo);
         EXPECT_EQ(Proto()->CountSubViews(), kViews);
+    }
+}
+
+// Views copied on the worksheet, one of them titled a moment ago and never saved, pasted into
+// the view list of a new document: the pasted resource shows the titles and texts as copied.
+TEST_F(WSPasteCmdTest, ViewsCopiedOnTheWorksheetPasteIntoAViewListWithTheirTexts) {
+    Open();
+    App().PerformAsEvent([&] {
+        dynamic_cast<TCtlMgr*>(Find('butn'))->SetTitle(CStr255_AC("Hello"), false);
+        dynamic_cast<TStaticText*>(Find('stat'))->SetText(CStr255_AC("Some text"), false);
+    });
+    SelectViews({'grup', 'stat'});
+    CommandKey('c');
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cNew));
+    fDriver->RunUntilIdle();
+    TWindow* front = CWindowManager::Get()->FrontWindow();
+    auto* target = dynamic_cast<TProtoDocument*>(front ? front->GetDocument() : nullptr);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target, fManager->GetDocument());
+    CommandKey('v');
+    ASSERT_EQ(target->GetViewRsrcList()->GetSize(), 1u);
+    CVBCManager* pasted = target->VBCManagerAt(1);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->GetRsrcTypeStr().ToString(), "3.0 View");
+    TProtoView* tree = pasted->GetProtoView();
+    // Read, it is the form it was.
+    EXPECT_EQ(pasted->GetRsrcTypeStr().ToString(), "3.0 View");
+    ASSERT_NE(tree, nullptr);
+    auto* button = dynamic_cast<TCtlMgr*>(tree->SearchSubView('butn'));
+    auto* text = dynamic_cast<TStaticText*>(tree->SearchSubView('stat'));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(button->GetTitle().View(), "Hello");
+    EXPECT_EQ(text->GetText().View(), "Some text");
+    // The resource's root holds its views in sight rather than clipping them away.
+    for (IdentifierType id : {IdentifierType('grup'), IdentifierType('stat')}) {
+        SCOPED_TRACE(IdentifierText(id));
+        const TView* view = tree->SearchSubView(id);
+        const CLongPoint_AC corner = view->GetLocation() + view->GetSize();
+        const CLongPoint_AC room = view->GetSuperView()->GetSize();
+        EXPECT_GE(room.h, corner.h);
+        EXPECT_GE(room.v, corner.v);
     }
 }
 
