@@ -236,6 +236,8 @@ public:
     void CreateSelectionList();
     void AddViewToSelection(TView* view);
     void RemoveViewFromSelection(TView* view);
+    // As RemoveViewFromSelection for each, the list gone through once.
+    void RemoveViewsFromSelection(const std::vector<TView*>& views);
     void ClearSelections();
     bool IsViewSelected(const TView* view) const;
     SInt32 CountSelectedViews(bool rootCounts) const;

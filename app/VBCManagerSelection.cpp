@@ -151,6 +151,25 @@ void CVBCManager::RemoveViewFromSelection(TView* view) {
     if (view == fSpecialView) SetSpecialView(fSelectionList ? fSelectionList->First() : nullptr);
 }
 
+void CVBCManager::RemoveViewsFromSelection(const std::vector<TView*>& views) {
+    std::unordered_set<const TView*> leaving;
+    bool specialLeaves = false;
+    for (TView* view : views) {
+        if (!view) continue;
+        if (fSelectedViews.erase(view) != 0) leaving.insert(view);
+        if (view != fProtoView) SelectInteraction(view, false);
+        specialLeaves |= view == fSpecialView;
+    }
+    if (fSelectionList && !leaving.empty()) {
+        std::vector<TView*> kept;
+        for (ArrayIndex_AC i = 1; i <= fSelectionList->GetSize(); ++i)
+            if (TView* view = fSelectionList->At(i); leaving.count(view) == 0) kept.push_back(view);
+        fSelectionList->RemoveAll();
+        for (TView* view : kept) fSelectionList->InsertLast(view);
+    }
+    if (specialLeaves) SetSpecialView(fSelectionList ? fSelectionList->First() : nullptr);
+}
+
 void CVBCManager::ClearSelections() {
     if (fSelectionList) {
         for (ArrayIndex_AC i = 1; i <= fSelectionList->GetSize(); ++i)

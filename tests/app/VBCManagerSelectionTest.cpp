@@ -122,6 +122,51 @@ TEST_F(VBCManagerSelectionTest, TheListKeepsEachViewOnceAndTheSpecialViewFollows
     EXPECT_EQ(m.GetSelectionList()->At(3), V('A1  '));
 }
 
+// Taking several views out of the selection at once leaves what taking them out one at a time
+// leaves: the others in their order, the special view, the hiliting.
+TEST_F(VBCManagerSelectionTest, ViewsLeaveTheSelectionTogetherAsOneByOne) {
+    struct Row {
+        const char* what;
+        std::vector<IdentifierType> selected, leaving;
+    };
+    const Row rows[] = {
+        {"the special view first", {'A   ', 'B   ', 'C1  '}, {'A   '}},
+        {"all but the last", {'A   ', 'A1  ', 'B   ', 'C1  '}, {'A   ', 'A1  ', 'B   '}},
+        {"all of them", {'B   ', 'A2a ', 'C   '}, {'C   ', 'B   ', 'A2a '}},
+        {"some not selected", {'A1  ', 'C   '}, {'B   ', 'C   ', 'C   '}},
+        {"the proto view stays first", {'R   ', 'A   ', 'B   '}, {'A   ', 'B   '}},
+    };
+    auto state = [this] {
+        std::string text =
+            "special " + std::to_string(fManager->GetSpecialView() ? fManager->GetSpecialView()->GetIdentifier() : 0) +
+            ":";
+        for (ArrayIndex_AC i = 1; fManager->GetSelectionList() && i <= fManager->GetSelectionList()->GetSize(); ++i)
+            text += " " + std::to_string(fManager->GetSelectionList()->At(i)->GetIdentifier());
+        for (const auto& [id, view] : fViews)
+            if (Hilited(view)) text += " hilited " + std::to_string(id);
+        return text;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string oneByOne;
+        for (bool together : {false, true}) {
+            fViews.clear();
+            MakeTree(true);
+            for (IdentifierType id : row.selected) fManager->AddViewToSelection(V(id));
+            std::vector<TView*> leaving;
+            for (IdentifierType id : row.leaving) leaving.push_back(V(id));
+            if (together) {
+                fManager->RemoveViewsFromSelection(leaving);
+                EXPECT_EQ(state(), oneByOne);
+            } else {
+                for (TView* view : leaving) fManager->RemoveViewFromSelection(view);
+                oneByOne = state();
+            }
+            for (TView* view : leaving) EXPECT_FALSE(fManager->IsViewSelected(view));
+        }
+    }
+}
+
 // A tree made again (its views may stand where the old ones stood) starts with nothing selected,
 // and Select All takes every view of it.
 TEST_F(VBCManagerSelectionTest, ANewTreeIsSelectedWholeByItself) {
