@@ -100,7 +100,8 @@ inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0) {
             leaf->Locate(CLongPoint_AC(4 + (l % kPerRow) * (kWidth + 2), top + (l / kPerRow) * (kHeight + 2)), false);
             leaf->Resize(CLongPoint_AC(kWidth, kHeight), false);
         }
-        tree->Resize(CLongPoint_AC(tree->GetSize().h, top + (loose + kPerRow - 1) / kPerRow * (kHeight + 2) + 4), false);
+        tree->Resize(CLongPoint_AC(tree->GetSize().h, top + (loose + kPerRow - 1) / kPerRow * (kHeight + 2) + 4),
+                     false);
     }
     return tree;
 }

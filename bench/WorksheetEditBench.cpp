@@ -68,7 +68,7 @@ struct EditCommand {
     std::function<void(WorksheetScene&)> prepare;
     std::function<void(WorksheetScene&)> run;
     std::function<void(WorksheetScene&)> restore;
-    bool changesViewCount = false;  // a round that leaves the count as it was did nothing
+    bool changesViewCount = false;            // a round that leaves the count as it was did nothing
     bool (*done)(WorksheetScene&) = nullptr;  // else whether the round did its work
 };
 
@@ -82,8 +82,8 @@ bool LooseLeavesAligned(WorksheetScene& scene) {
 }
 
 const EditCommand kCommands[] = {
-    {"select_all", [](WorksheetScene& s) { s.App().PerformAsEvent([&] { s.manager->ClearSelections(); }); },
-     SelectAll, [](WorksheetScene&) {}},
+    {"select_all", [](WorksheetScene& s) { s.App().PerformAsEvent([&] { s.manager->ClearSelections(); }); }, SelectAll,
+     [](WorksheetScene&) {}},
     {"drag_all", SelectAll,
      [](WorksheetScene& s) {
          const Point from = FirstLeaf(s);
@@ -165,7 +165,8 @@ void BM_WorksheetEdit(benchmark::State& state, const EditCommand* command) {
 
 const bool kRegistered = [] {
     for (const EditCommand& command : kCommands)
-        benchmark::RegisterBenchmark((std::string("BM_WorksheetEdit/") + command.name).c_str(), BM_WorksheetEdit, &command)
+        benchmark::RegisterBenchmark((std::string("BM_WorksheetEdit/") + command.name).c_str(), BM_WorksheetEdit,
+                                     &command)
             ->Arg(1000)
             ->Arg(2000)
             ->UseManualTime()
