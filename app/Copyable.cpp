@@ -1,6 +1,7 @@
 #include "app/Copyable.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/ProtoDocument.h"
 #include "app/UserWarnings.h"
@@ -39,7 +40,9 @@ bool IsCopiedScrollerBar(const TView* view) {
 std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied) {
     std::vector<TView*> listed;
     for (ArrayIndex_AC i = 1; i <= copied.GetSize(); ++i) listed.push_back(copied.At(i));
-    auto isListed = [&](const TView* view) { return std::find(listed.begin(), listed.end(), view) != listed.end(); };
+    // Each view asks after all its ancestors: a set, not a search of the list each time.
+    const std::unordered_set<const TView*> listedSet(listed.begin(), listed.end());
+    auto isListed = [&](const TView* view) { return listedSet.count(view) != 0; };
     std::vector<TView*> order;
     for (TView* view : listed) {
         bool below = false;

@@ -84,6 +84,7 @@ CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_A
 CVBCManager::~CVBCManager() {
     ReleaseTree();
     fSelectionList.reset();
+    fSelectedViews.clear();
     fWindows.clear();
 }
 
@@ -583,6 +584,7 @@ void CVBCManager::DeinstallProtoWindow() {
         *window = nullptr;
     }
     fSelectionList.reset();
+    fSelectedViews.clear();
 }
 
 void CVBCManager::ReleaseTree() {

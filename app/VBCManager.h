@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "app/PanelCache.h"
@@ -236,6 +237,8 @@ public:
     void CreateSelectionList();
     void AddViewToSelection(TView* view);
     void RemoveViewFromSelection(TView* view);
+    // As RemoveViewFromSelection for each, the list gone through once.
+    void RemoveViewsFromSelection(const std::vector<TView*>& views);
     void ClearSelections();
     bool IsViewSelected(const TView* view) const;
     SInt32 CountSelectedViews(bool rootCounts) const;
@@ -252,6 +255,7 @@ public:
     void SelectAllViews();
     // Moves the selection one view on (or back) in depth-first order, wrapping around.
     void SelectNextView(bool previous);
+    // To read: the selection changes through the members above, which keep its index in step.
     CViewList* GetSelectionList() const { return fSelectionList.get(); }
     // Whether a view was special when the tree was last released, for the windows that reopen
     // after a mode switch; the view itself went with the tree.
@@ -315,7 +319,10 @@ private:
     TWindow* fProtoWindow = nullptr;            // owned
     TWindow* fRemovedWindow = nullptr;          // owned
     std::unique_ptr<CViewList> fSelectionList;  // the list, not its views
-    TView* fSpecialView = nullptr;              // not owned: a view of the tree
+    // The list's views again, unordered: whether a view is selected is asked for each view and
+    // its ancestors in drags and copies, too often to search the list each time.
+    std::unordered_set<const TView*> fSelectedViews;
+    TView* fSpecialView = nullptr;  // not owned: a view of the tree
     bool fHadSpecialView = false;
     // What the tree would write as it was read or last written; none when it must be written
     // (a new resource, one read from elsewhere, one whose state could not be taken).

@@ -1,6 +1,7 @@
 // The manager's selection, shared by every window of the resource, the stepping through the
 // tree, unique view identifiers, and the streaming of the selected views into a clipboard image.
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "app/EditorGlobals.h"
@@ -75,7 +76,7 @@ void AddViewToSelectionList(TView* view, CVBCManager& manager) {
 }
 
 // The subview order of superviews whose subviews are lent to a copy container for the time of
-// a write; putting them back restores each superview's order exactly.
+// a write; putting the lent views back restores each superview's order exactly.
 class CLentSubViews {
 public:
     CLentSubViews() = default;
@@ -83,33 +84,44 @@ public:
     CLentSubViews& operator=(const CLentSubViews&) = delete;
     ~CLentSubViews() { Restore(); }
 
-    void Note(TView* superView) {
-        for (const auto& [super, order] : fOrders)
-            if (super == superView) return;
-        std::vector<TView*> order;
-        for (SInt32 i = 0; i < superView->CountSubViews(); ++i) order.push_back(superView->GetSubView(i));
-        fOrders.emplace_back(superView, std::move(order));
+    // Called before the view leaves its superview.
+    void Lend(TView* view) {
+        TView* superView = view->GetSuperView();
+        if (fNoted.insert(superView).second) {
+            std::vector<TView*> order;
+            for (SInt32 i = 0; i < superView->CountSubViews(); ++i) order.push_back(superView->GetSubView(i));
+            fOrders.emplace_back(superView, std::move(order));
+        }
+        fLent.push_back(view);
     }
 
     void Restore() {
-        for (auto& [super, order] : fOrders) {
-            for (TView* view : order)
-                if (TView* holder = view->GetSuperView()) holder->RemoveSubView(view);
-            for (TView* view : order) {
+        // Last lent first: each is then the last view of the container that holds it.
+        for (auto view = fLent.rbegin(); view != fLent.rend(); ++view)
+            if (TView* holder = (*view)->GetSuperView()) holder->RemoveSubView(*view);
+        // In each superview's order, so that every view before a lent one is in place when it
+        // goes back; the views that stayed are not touched.
+        for (auto& [super, order] : fOrders)
+            for (size_t at = 0; at < order.size(); ++at) {
+                TView* view = order[at];
+                if (view->GetSuperView()) continue;
                 try {
-                    super->AddSubView(view);
+                    super->InsertSubView(view, SInt32(at));
                 } catch (...) {
                     // The list had room for every one of them a moment ago; should it fail the
                     // view is deleted rather than left without an owner.
                     delete view;
                 }
             }
-        }
         fOrders.clear();
+        fNoted.clear();
+        fLent.clear();
     }
 
 private:
     std::vector<std::pair<TView*, std::vector<TView*>>> fOrders;
+    std::unordered_set<const TView*> fNoted;  // the superviews of fOrders
+    std::vector<TView*> fLent;                // in the order they were lent
 };
 
 // Which superviews lend subviews while the selection is written; set by SaveSelectedViews.
@@ -119,21 +131,43 @@ CLentSubViews* gLentSubViews = nullptr;
 
 // ---- The selection ---------------------------------------------------------------------------
 
-void CVBCManager::CreateSelectionList() { fSelectionList = std::make_unique<TemplateList_AC<TView>>(); }
+void CVBCManager::CreateSelectionList() {
+    fSelectionList = std::make_unique<TemplateList_AC<TView>>();
+    fSelectedViews.clear();
+}
 
 void CVBCManager::AddViewToSelection(TView* view) {
     if (!view) return;
     if (!fSelectionList) CreateSelectionList();
-    if (!fSelectionList->Contains(view)) fSelectionList->InsertLast(view);
+    if (fSelectedViews.insert(view).second) fSelectionList->InsertLast(view);
     if (fSelectionList->GetSize() == 1) SetSpecialView(view);
     if (view != fProtoView) SelectInteraction(view, true);
 }
 
 void CVBCManager::RemoveViewFromSelection(TView* view) {
     if (!view) return;
-    if (fSelectionList) fSelectionList->Delete(view);
+    if (fSelectionList && fSelectedViews.erase(view) != 0) fSelectionList->Delete(view);
     if (view != fProtoView) SelectInteraction(view, false);
     if (view == fSpecialView) SetSpecialView(fSelectionList ? fSelectionList->First() : nullptr);
+}
+
+void CVBCManager::RemoveViewsFromSelection(const std::vector<TView*>& views) {
+    std::unordered_set<const TView*> leaving;
+    bool specialLeaves = false;
+    for (TView* view : views) {
+        if (!view) continue;
+        if (fSelectedViews.erase(view) != 0) leaving.insert(view);
+        if (view != fProtoView) SelectInteraction(view, false);
+        specialLeaves |= view == fSpecialView;
+    }
+    if (fSelectionList && !leaving.empty()) {
+        std::vector<TView*> kept;
+        for (ArrayIndex_AC i = 1; i <= fSelectionList->GetSize(); ++i)
+            if (TView* view = fSelectionList->At(i); leaving.count(view) == 0) kept.push_back(view);
+        fSelectionList->RemoveAll();
+        for (TView* view : kept) fSelectionList->InsertLast(view);
+    }
+    if (specialLeaves) SetSpecialView(fSelectionList ? fSelectionList->First() : nullptr);
 }
 
 void CVBCManager::ClearSelections() {
@@ -142,20 +176,19 @@ void CVBCManager::ClearSelections() {
             if (TView* view = fSelectionList->At(i); view != fProtoView) SelectInteraction(view, false);
         fSelectionList->RemoveAll();
     }
+    fSelectedViews.clear();
     // The measure window shows no view once none is special.
     const bool hadSpecial = fSpecialView != nullptr;
     fSpecialView = nullptr;
     if (hadSpecial && gMeasureWindow && gMeasureViewHook) gMeasureViewHook(nullptr);
 }
 
-bool CVBCManager::IsViewSelected(const TView* view) const {
-    return view && fSelectionList && fSelectionList->Contains(view);
-}
+bool CVBCManager::IsViewSelected(const TView* view) const { return view && fSelectedViews.count(view) != 0; }
 
 SInt32 CVBCManager::CountSelectedViews(bool rootCounts) const {
     if (!fSelectionList) return 0;
     SInt32 count = fSelectionList->GetSize();
-    if (!rootCounts && fProtoView && fSelectionList->Contains(fProtoView)) --count;
+    if (!rootCounts && IsViewSelected(fProtoView)) --count;
     return count;
 }
 
@@ -386,11 +419,14 @@ void CVBCManager::SaveThreeOhViews(TView* view, TView* container, TemplateList_A
     if (!view || !container) return;
     TView* top = SuperestSelectedView(view);
     if (!top) top = view;
-    if (doneList.Contains(top)) return;
+    // Done when it went into the container, or with a view that did: the done list holds
+    // those, and is not searched once a view.
+    const TView* holder = top->GetSuperView();
+    if (holder == container || (holder && holder->GetSuperView() == container)) return;
     // The view itself goes into the container for the time of the write, which streams it
     // exactly as a copy would stream; SaveSelectedViews puts it back where it was.
     if (TView* super = top->GetSuperView()) {
-        if (gLentSubViews) gLentSubViews->Note(super);
+        if (gLentSubViews) gLentSubViews->Lend(top);
         super->RemoveSubView(top);
     }
     container->AddSubView(top);

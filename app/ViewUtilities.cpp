@@ -186,16 +186,23 @@ std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView) {
     if (!superView) superView = scroller->GetSuperView();
     std::vector<TScrollerScrollBar*> beside;
     std::vector<IdentifierType> named;
-    if (superView)
+    // The siblings are looked through only for a bar the scroller does not tie: a superview may
+    // hold thousands of views, and a cut asks for each scroller in it.
+    bool looked = false;
+    auto lookBeside = [&] {
+        if (looked || !superView) return;
+        looked = true;
         for (SInt32 i = 0; i < superView->CountSubViews(); ++i) {
             TView* sibling = superView->GetSubView(i);
             if (auto* bar = dynamic_cast<TScrollerScrollBar*>(sibling)) beside.push_back(bar);
             if (auto* other = dynamic_cast<TScroller*>(sibling); other && other != scroller)
                 named.insert(named.end(), {other->GetVertScrollBarID(), other->GetHorzScrollBarID()});
         }
+    };
     const IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
     for (SInt16 index : {kVSB, kHSB}) {
         TScrollerScrollBar* found = scroller->GetScrollBar(index);
+        if (!found) lookBeside();
         if (!found && ids[index] != kNoIdentifier)
             for (TScrollerScrollBar* bar : beside)
                 if (bar->GetIdentifier() == ids[index] && !bar->GetBarScroller()) {

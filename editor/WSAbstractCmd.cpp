@@ -90,6 +90,12 @@ void TWSAbstractCmd::ClearCutViews() {
     std::vector<TView*> selected;
     if (CViewList* selection = fManager->GetSelectionList())
         for (ArrayIndex_AC i = 1; i <= selection->GetSize(); ++i) selected.push_back(selection->At(i));
+    // Out of the selection in one pass first (the proto view stays, as below): one at a time,
+    // each would move up the rest of the list.
+    std::vector<TView*> leaving;
+    for (TView* view : selected)
+        if (view != fManager->GetProtoViewIfRead()) leaving.push_back(view);
+    fManager->RemoveViewsFromSelection(leaving);
     for (TView* view : selected) RemoveViewGuts(view);
     KLUDGE_TARGET_IMPROVE(fManager);
     fManager->RefreshStructure(kNoWindowSender, true);

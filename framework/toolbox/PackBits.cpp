@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
 constexpr size_t kMaxRun = 128;
 
 // Runs of three or more equal units pay off; a pair in the middle of literals would cost a
-// flag byte on each side, so pairs stay literal.
-std::vector<UInt8> Pack(std::span<const UInt8> source, size_t unit) {
+// flag byte on each side, so pairs stay literal. The unit is a constant for the common sizes
+// (a clipboard picture packs millions of them), else a number.
+template <class UnitSize>
+std::vector<UInt8> PackUnits(std::span<const UInt8> source, UnitSize unit) {
     std::vector<UInt8> out;
     const size_t count = source.size() / unit;
+    // At worst a flag byte for each run of 128 literals.
+    out.reserve(source.size() + source.size() / (kMaxRun * unit) + 1);
     auto same = [&](size_t a, size_t b) { return std::memcmp(&source[a * unit], &source[b * unit], unit) == 0; };
     size_t i = 0;
     while (i < count) {
@@ -34,6 +39,14 @@ std::vector<UInt8> Pack(std::span<const UInt8> source, size_t unit) {
         out.insert(out.end(), &source[start * unit], &source[start * unit] + literal * unit);
     }
     return out;
+}
+
+std::vector<UInt8> Pack(std::span<const UInt8> source, size_t unit) {
+    switch (unit) {
+        case 1: return PackUnits(source, std::integral_constant<size_t, 1>());
+        case 2: return PackUnits(source, std::integral_constant<size_t, 2>());
+        default: return PackUnits(source, unit);
+    }
 }
 
 UnpackResult Unpack(std::span<const UInt8> source, std::span<UInt8> destination, size_t unit) {

@@ -1,6 +1,7 @@
 #include "framework/views/View.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Adorner.h"
@@ -48,8 +49,12 @@ void TView::InsertSubView(TView* view, SInt32 index) {
 }
 
 TView* TView::RemoveSubView(TView* view) {
-    auto it = std::find_if(fSubViews.begin(), fSubViews.end(), [view](const auto& v) { return v.get() == view; });
-    if (it == fSubViews.end()) return nullptr;
+    if (!view || view->fSuperView != this) return nullptr;
+    // From the end: views leave last-in first out more often than not (a copy's container, an
+    // undone paste), and then the search and the erase take one step.
+    auto found = std::find_if(fSubViews.rbegin(), fSubViews.rend(), [view](const auto& v) { return v.get() == view; });
+    if (found == fSubViews.rend()) return nullptr;
+    auto it = std::prev(found.base());
     // A window remembers its target by address: the view must not stay it once it has left (a
     // view is only ever freed after leaving, or with its window).
     if (TWindow* window = GetWindow()) window->ForgetSubtree(view);

@@ -359,12 +359,17 @@ bool TView::Focus() const {
     visible.Offset(-(w.h + o.h), -(w.v + o.v));
     Rect clipRect{Pin16(visible.top), Pin16(visible.left), Pin16(visible.bottom), Pin16(visible.right)};
     OwnedRgn clip = NewOwnedRgn();
-    RectRgn(clip.get(), &clipRect);
     if (RgnHandle drawingClip = window->GetDrawingClip()) {
-        OwnedRgn limit = NewOwnedRgn();
-        CopyRgn(drawingClip, limit.get());
-        OffsetRgn(limit.get(), Pin16(-(SInt64(w.h) + o.h)), Pin16(-(SInt64(w.v) + o.v)));
-        SectRgn(clip.get(), limit.get(), clip.get());
+        // Cut in window coordinates and only the small result moved: the update region may hold
+        // a piece for each of thousands of views, and every view focuses while it draws.
+        const SInt16 dh = Pin16(-(SInt64(w.h) + o.h)), dv = Pin16(-(SInt64(w.v) + o.v));
+        const Rect inWindow{Pin16(SInt64(clipRect.top) - dv), Pin16(SInt64(clipRect.left) - dh),
+                            Pin16(SInt64(clipRect.bottom) - dv), Pin16(SInt64(clipRect.right) - dh)};
+        RectRgn(clip.get(), &inWindow);
+        SectRgn(clip.get(), drawingClip, clip.get());
+        OffsetRgn(clip.get(), dh, dv);
+    } else {
+        RectRgn(clip.get(), &clipRect);
     }
     SetClip(clip.get());
     pFocusedView = this;

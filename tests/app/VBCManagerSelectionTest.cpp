@@ -53,6 +53,20 @@ protected:
 
     TView* V(IdentifierType id) const { return id == 'R   ' ? fManager->GetProtoViewIfRead() : fViews.at(id); }
 
+    // The tree below a view as text, each view's subviews in order: "A(A1,A2(A2a)),B".
+    static std::string Shape(const TView* view) {
+        std::string shape;
+        for (SInt32 i = 0; i < view->CountSubViews(); ++i) {
+            const TView* sub = view->GetSubView(i);
+            if (i > 0) shape += ",";
+            const IdentifierType id = sub->GetIdentifier();
+            for (int shift = 24; shift >= 0; shift -= 8)
+                if (char c = char(id >> shift); c != ' ') shape += c;
+            if (sub->CountSubViews() > 0) shape += "(" + Shape(sub) + ")";
+        }
+        return shape;
+    }
+
     static bool Hilited(const TView* view) {
         const TInterAction* interaction = GetInterAction(view);
         return interaction && interaction->IsSelected();
@@ -93,6 +107,80 @@ TEST_F(VBCManagerSelectionTest, TheListKeepsEachViewOnceAndTheSpecialViewFollows
     m.ClearSelections();
     EXPECT_FALSE(Hilited(V('A1  ')) || Hilited(V('C1  ')));
     EXPECT_EQ(m.GetSpecialView(), nullptr);
+
+    // Cleared, each view is selectable again, once, in the order it comes.
+    for (IdentifierType id : {'C1  ', 'A1  ', 'C1  ', 'R   '}) m.AddViewToSelection(V(id));
+    ASSERT_EQ(m.CountSelectedViews(true), 3);
+    EXPECT_EQ(m.GetSelectionList()->At(1), V('C1  '));
+    EXPECT_EQ(m.GetSelectionList()->At(2), V('A1  '));
+    EXPECT_EQ(m.GetSelectionList()->At(3), V('R   '));
+    m.RemoveViewFromSelection(V('A1  '));
+    m.RemoveViewFromSelection(V('A1  '));
+    EXPECT_FALSE(m.IsViewSelected(V('A1  ')));
+    EXPECT_EQ(m.CountSelectedViews(true), 2);
+    m.AddViewToSelection(V('A1  '));
+    EXPECT_EQ(m.GetSelectionList()->At(3), V('A1  '));
+}
+
+// Taking several views out of the selection at once leaves what taking them out one at a time
+// leaves: the others in their order, the special view, the hiliting.
+TEST_F(VBCManagerSelectionTest, ViewsLeaveTheSelectionTogetherAsOneByOne) {
+    struct Row {
+        const char* what;
+        std::vector<IdentifierType> selected, leaving;
+    };
+    const Row rows[] = {
+        {"the special view first", {'A   ', 'B   ', 'C1  '}, {'A   '}},
+        {"all but the last", {'A   ', 'A1  ', 'B   ', 'C1  '}, {'A   ', 'A1  ', 'B   '}},
+        {"all of them", {'B   ', 'A2a ', 'C   '}, {'C   ', 'B   ', 'A2a '}},
+        {"some not selected", {'A1  ', 'C   '}, {'B   ', 'C   ', 'C   '}},
+        {"the proto view stays first", {'R   ', 'A   ', 'B   '}, {'A   ', 'B   '}},
+    };
+    auto state = [this] {
+        std::string text =
+            "special " + std::to_string(fManager->GetSpecialView() ? fManager->GetSpecialView()->GetIdentifier() : 0) +
+            ":";
+        for (ArrayIndex_AC i = 1; fManager->GetSelectionList() && i <= fManager->GetSelectionList()->GetSize(); ++i)
+            text += " " + std::to_string(fManager->GetSelectionList()->At(i)->GetIdentifier());
+        for (const auto& [id, view] : fViews)
+            if (Hilited(view)) text += " hilited " + std::to_string(id);
+        return text;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string oneByOne;
+        for (bool together : {false, true}) {
+            fViews.clear();
+            MakeTree(true);
+            for (IdentifierType id : row.selected) fManager->AddViewToSelection(V(id));
+            std::vector<TView*> leaving;
+            for (IdentifierType id : row.leaving) leaving.push_back(V(id));
+            if (together) {
+                fManager->RemoveViewsFromSelection(leaving);
+                EXPECT_EQ(state(), oneByOne);
+            } else {
+                for (TView* view : leaving) fManager->RemoveViewFromSelection(view);
+                oneByOne = state();
+            }
+            for (TView* view : leaving) EXPECT_FALSE(fManager->IsViewSelected(view));
+        }
+    }
+}
+
+// A tree made again (its views may stand where the old ones stood) starts with nothing selected,
+// and Select All takes every view of it.
+TEST_F(VBCManagerSelectionTest, ANewTreeIsSelectedWholeByItself) {
+    for (bool inWindow : {false, true}) {
+        SCOPED_TRACE(inWindow);
+        for (int time = 0; time < 2; ++time) {
+            fViews.clear();
+            MakeTree(inWindow);
+            for (const auto& [id, view] : fViews) EXPECT_FALSE(fManager->IsViewSelected(view)) << id;
+            fManager->SelectAllViews();
+            for (const auto& [id, view] : fViews) EXPECT_TRUE(fManager->IsViewSelected(view)) << id;
+            EXPECT_EQ(fManager->CountSelectedViews(false), SInt32(kTree.size()));
+        }
+    }
 }
 
 TEST_F(VBCManagerSelectionTest, TheSuperestSelectedViewIsTheHighestSelectedAncestor) {
@@ -209,9 +297,14 @@ TEST_F(VBCManagerSelectionTest, CopiedViewsGoIntoOneContainer) {
         {false, {'A2  ', 'A2a ', 'C   '}, {'A2  ', 'C   '}},
         {true, {'A2a ', 'A2  ', 'B   '}, {'A2  ', 'B   '}},
         {true, {}, {}},
+        // Lent out of order, among views that stay, from several superviews.
+        {false, {'C   ', 'A   '}, {'C   ', 'A   '}},
+        {false, {'B   '}, {'B   '}},
+        {false, {'C1  ', 'A2a ', 'A1  ', 'B   '}, {'C1  ', 'A2a ', 'A1  ', 'B   '}},
+        {true, {'C   ', 'B   ', 'A   ', 'A1  '}, {'C   ', 'B   ', 'A   '}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.windowSelected);
+        SCOPED_TRACE(std::to_string(row.windowSelected) + " " + std::to_string(row.selected.size()));
         fViews.clear();
         MakeTree(true);
         fManager->GetProtoWindow()->SetIdentifier('wind');
@@ -226,6 +319,7 @@ TEST_F(VBCManagerSelectionTest, CopiedViewsGoIntoOneContainer) {
 
         // The tree is as it was.
         TView* root = V('R   ');
+        EXPECT_EQ(Shape(root), "A(A1,A2(A2a)),B,C(C1)");
         ASSERT_EQ(root->CountSubViews(), 3);
         EXPECT_EQ(root->GetSubView(0), V('A   '));
         EXPECT_EQ(V('A   ')->GetSubView(1), V('A2  '));

@@ -1,6 +1,8 @@
 // Views, event handlers, behavior chains and adorner lists: ownership and order.
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,48 @@ TEST(View, ASubviewHasOneSuperviewAndNoCycle) {
     EXPECT_EQ(child->RemoveSubView(grandchild), nullptr);
     root.AddSubView(grandchild);
     EXPECT_EQ(root.GetSubView(1), grandchild);
+}
+
+// Each row takes subviews out of a superview of five (0 to 4) in its order; the others keep
+// theirs, and a view taken out twice, or another view's subview, is not found the second time.
+TEST(View, RemovingSubviewsKeepsTheOthersInOrder) {
+    struct Row {
+        const char* what;
+        std::vector<int> removed;
+        std::vector<int> left;
+    };
+    const Row rows[] = {
+        {"first", {0}, {1, 2, 3, 4}},
+        {"middle", {2}, {0, 1, 3, 4}},
+        {"last", {4}, {0, 1, 2, 3}},
+        {"front to back", {0, 1, 2, 3, 4}, {}},
+        {"back to front", {4, 3, 2, 1, 0}, {}},
+        {"every other, then again", {1, 3, 1}, {0, 2, 4}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TView super, other;
+        std::vector<TView*> views;
+        for (int i = 0; i < 5; ++i) {
+            views.push_back(new TView);
+            super.AddSubView(views.back());
+        }
+        auto* stranger = new TView;
+        other.AddSubView(stranger);
+        EXPECT_EQ(super.RemoveSubView(stranger), nullptr);
+        EXPECT_EQ(stranger->GetSuperView(), &other);
+        std::vector<std::unique_ptr<TView>> removed;
+        for (size_t i = 0; i < row.removed.size(); ++i) {
+            TView* view = views[size_t(row.removed[i])];
+            const bool again = std::find(row.removed.begin(), row.removed.begin() + std::ptrdiff_t(i),
+                                         row.removed[i]) != row.removed.begin() + std::ptrdiff_t(i);
+            EXPECT_EQ(super.RemoveSubView(view), again ? nullptr : view);
+            if (!again) removed.emplace_back(view);
+        }
+        ASSERT_EQ(super.CountSubViews(), SInt32(row.left.size()));
+        for (size_t i = 0; i < row.left.size(); ++i) EXPECT_EQ(super.GetSubView(SInt32(i)), views[size_t(row.left[i])]);
+        for (const auto& view : removed) EXPECT_EQ(view->GetSuperView(), nullptr);
+    }
 }
 
 TEST(View, PostCreateReachesEveryViewOfTheTree) {
