@@ -78,6 +78,8 @@ void TLabelCluster::SetData(const CStr255_AC& text, SInt16 listID, SInt16 index)
     MatchIDPopup();
     MatchIndexPopup();
     LabelText().SetText(text, true);
+    fMatchedListID = listID;
+    fMatchedIndex = index;
 }
 
 void TLabelCluster::DoPostCreate(TDocument* document) {
@@ -98,12 +100,14 @@ void TLabelCluster::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObje
     }
     switch (IdentifierOf(changedObject)) {
         case kListNumberID:
+            if (IDNumber().GetValue() == fMatchedListID) break;
             MatchIDPopup();
             IndexNumber().SetValue(1, true);
             MatchIndexPopup();
             SetLabelForNumbers();
             break;
         case kIndexNumberID:
+            if (IndexNumber().GetValue() == fMatchedIndex) break;
             SetLabelForNumbers();
             MatchIndexPopup();
             break;
@@ -172,6 +176,8 @@ void TLabelCluster::SetNewLabel(const CStr255_AC& text) {
 void TLabelCluster::SetLabelForNumbers() {
     const SInt32 id = IDNumber().GetValue();
     const SInt32 index = IndexNumber().GetValue();
+    fMatchedListID = id;
+    fMatchedIndex = index;
     CStr255_AC text;
     if (TPopup* items = IndexPopup()) {
         const SInt32 count = items->GetNumberOfItems();

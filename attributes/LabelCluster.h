@@ -64,6 +64,10 @@ private:
 
     SInt16 fScratchRefNum = -1;
     SInt16 fViewRsrcID = 0;
+    // The numbers the text was last matched with: a number field left as it was is no choice of
+    // another list entry, and leaves the text (perhaps typed, naming no entry) as it is.
+    SInt32 fMatchedListID = -1;
+    SInt32 fMatchedIndex = 0;
 };
 
 // The strings a 'STR#' image holds: at most as many as its count word announces, and only those
