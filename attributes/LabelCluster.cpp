@@ -78,6 +78,7 @@ void TLabelCluster::SetData(const CStr255_AC& text, SInt16 listID, SInt16 index)
     MatchIDPopup();
     MatchIndexPopup();
     LabelText().SetText(text, true);
+    fMatchedText = LabelText().GetText();
     fMatchedListID = listID;
     fMatchedIndex = index;
 }
@@ -111,7 +112,9 @@ void TLabelCluster::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObje
             SetLabelForNumbers();
             MatchIndexPopup();
             break;
-        case kLabelTextID: SetNewLabel(LabelText().GetText()); break;
+        case kLabelTextID:
+            if (LabelText().GetText() != fMatchedText) SetNewLabel(LabelText().GetText());
+            break;
         default: break;
     }
 }
@@ -187,6 +190,7 @@ void TLabelCluster::SetLabelForNumbers() {
         if (text == CStr255_AC(" ")) text = CStr255_AC();
     }
     LabelText().SetText(text, true);
+    fMatchedText = LabelText().GetText();
 }
 
 void TLabelCluster::MatchIDPopup() {

@@ -64,8 +64,10 @@ private:
 
     SInt16 fScratchRefNum = -1;
     SInt16 fViewRsrcID = 0;
-    // The numbers the text was last matched with: a number field left as it was is no choice of
-    // another list entry, and leaves the text (perhaps typed, naming no entry) as it is.
+    // The text and numbers as last matched with each other: a field left as it was is no new
+    // label nor choice of another list entry, and leaves the others (a typed text naming no
+    // entry, the numbers a view was read with) as they are.
+    CStr255_AC fMatchedText;
     SInt32 fMatchedListID = -1;
     SInt32 fMatchedIndex = 0;
 };
