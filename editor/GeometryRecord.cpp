@@ -28,7 +28,9 @@ void CGeometryRecord::Restore(bool redraw) const {
     TView* top = fFrames.front().view;
     std::vector<TView*> present{top};
     ForEachViewBelow(top, [&present](TView* v) { present.push_back(v); });
-    auto stillThere = [&present](const TView* v) { return std::find(present.begin(), present.end(), v) != present.end(); };
+    auto stillThere = [&present](const TView* v) {
+        return std::find(present.begin(), present.end(), v) != present.end();
+    };
     // From the top down: a view's frame set again moves those below it, which then take theirs.
     for (const CFrame& frame : fFrames) {
         if (!stillThere(frame.view)) continue;

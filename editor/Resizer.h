@@ -43,7 +43,7 @@ private:
     CLongPoint_AC fOffset;
     CLongPoint_AC fStartingSize;
     CGeometryRecord fBefore;  // the view and what its resize carries along, as they were
-    CLongRect_AC fFrame;  // in the superview's shown coordinates
+    CLongRect_AC fFrame;      // in the superview's shown coordinates
     bool fConstrain = false;
     bool fAxisChosen = false;
     CVBCManager* fManager = nullptr;  // not owned

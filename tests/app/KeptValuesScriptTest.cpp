@@ -71,22 +71,27 @@ void Unchanged(const std::string& before, const std::string& after, const std::s
     }
 }
 
-
 const std::string kSave = "menu 30\nwait-idle\nquit\n";
 
 std::vector<KeptCase> Cases() {
     return {
         // Every static text of the file is stored not enabled and not dimmed.
-        {"an apply with nothing changed, on a static text", KeysDownToRow(4) + "menu 6004\nwait-idle\nclick @intx\nmenu 6001\n"
-                                                            "wait-idle\nkey enter\nwait-idle\n" + kSave,
+        {"an apply with nothing changed, on a static text",
+         KeysDownToRow(4) +
+             "menu 6004\nwait-idle\nclick @intx\nmenu 6001\n"
+             "wait-idle\nkey enter\nwait-idle\n" +
+             kSave,
          1010, Unchanged},
-        {"a snap of a scroller, undone", "wait-idle\nmenu 6004\nwait-idle\nclick @boli\nmenu 5009\nwait-idle\n"
-                                         "key z command\nwait-idle\n" + kSave,
+        {"a snap of a scroller, undone",
+         "wait-idle\nmenu 6004\nwait-idle\nclick @boli\nmenu 5009\nwait-idle\n"
+         "key z command\nwait-idle\n" +
+             kSave,
          1001, Unchanged},
         // From the grow handle at the scroller's bottom-right corner, 20 narrower and 18 lower.
         {"a resize of a scroller by its grow handle, undone",
          "wait-idle\nmenu 6004\nwait-idle\nclick @boli\ndrag @boli+125+78 @boli+105+60\nwait-idle\n"
-         "key z command\nwait-idle\n" + kSave,
+         "key z command\nwait-idle\n" +
+             kSave,
          1001, Unchanged},
         {"a nudge of the text view, which edit mode keeps from idling",
          KeysDownToRow(15) + "menu 6004\nwait-idle\nclick @LogV\nkey right\nwait-idle\n" + kSave, 1100,
@@ -98,8 +103,10 @@ std::vector<KeptCase> Cases() {
          }},
         // Hilite is the fifth available row; Round Rectangle the second attached one.
         {"the default button's round rectangle removed in the adorners window",
-         KeysDownToRow(11) + "menu 6004\nwait-idle\nclick @upda\nmenu 6008\nwait-idle\nclick @AVSC+0+2\nclick @ADD1\n"
-                    "click @ATSC+0-60\nclick @DEL1\nclick @APLY\nwait-idle\n" + kSave,
+         KeysDownToRow(11) +
+             "menu 6004\nwait-idle\nclick @upda\nmenu 6008\nwait-idle\nclick @AVSC+0+2\nclick @ADD1\n"
+             "click @ATSC+0-60\nclick @DEL1\nclick @APLY\nwait-idle\n" +
+             kSave,
          1040,
          [](const std::string& before, const std::string& after, const std::string&) {
              EXPECT_NE(RecordOf(before, "upda").find("'rrct'"), std::string::npos) << before;
@@ -108,8 +115,10 @@ std::vector<KeptCase> Cases() {
              EXPECT_NE(record.find("HiliteAdorner"), std::string::npos) << record;
          }},
         {"a title typed, then Tab and Enter",
-         KeysDownToRow(11) + "menu 6004\nwait-idle\nclick @upda\nmenu 6001\nwait-idle\nclick @LABL double\n"
-                    "type Update All\nkey tab\nkey enter\nwait-idle\n" + kSave,
+         KeysDownToRow(11) +
+             "menu 6004\nwait-idle\nclick @upda\nmenu 6001\nwait-idle\nclick @LABL double\n"
+             "type Update All\nkey tab\nkey enter\nwait-idle\n" +
+             kSave,
          1040,
          [](const std::string&, const std::string& after, const std::string& file) {
              EXPECT_EQ(TitleOf(file, RecordOf(after, "upda")), "Update All") << RecordOf(after, "upda");
