@@ -146,11 +146,19 @@ void FetchOne(TView* view) {
         // The menu a popup holds is its own copy, never let go with the files: it stays, and so
         // does the ID the popup saves.
         if (popup->HasMenu()) return;
+        const SInt16 named = popup->GetMenuID();
         std::optional<Menu> menu;
-        if (popup->GetMenuID() != kNoResource) menu = GetAndConvertCMNU_VX(popup->GetMenuID());
-        // A popup whose menu is gone shows the application's placeholder menu.
-        if (!menu) menu = GetAndConvertCMNU_VX(kPlaceholderMenuID);
-        if (menu) popup->SetPopup(*menu, popup->GetCurrentItem(), false);
+        bool placeholder = false;
+        if (named != kNoResource) menu = GetAndConvertCMNU_VX(named);
+        // A popup whose menu is gone shows the application's placeholder menu, and still names
+        // (and writes) the menu it named: showing a stand-in is no edit.
+        if (!menu) {
+            menu = GetAndConvertCMNU_VX(kPlaceholderMenuID);
+            placeholder = true;
+        }
+        if (!menu) return;
+        popup->SetPopup(*menu, popup->GetCurrentItem(), false);
+        if (placeholder) popup->SetMenuID(named);
     }
 }
 

@@ -28,7 +28,10 @@ const PanelRow<TControl> kControlRows[] = {
      [](TControl& c, SInt32 on) { c.SetSizeable(on != 0); }},
     {'HIGH', PanelControl::kCheckBox, [](const TControl& c) { return SInt32(c.IsHilited()); },
      [](TControl& c, SInt32 on) { c.HiliteState(on != 0, true); }},
-    {'DIMM', PanelControl::kCheckBox, [](const TControl& c) { return SInt32(!c.IsViewEnabled()); },
+    // The box is the control's own dimmed state, the one DimState sets and the stream keeps: a
+    // control the view panel stores as not enabled is not dimmed for that, and an apply that
+    // was not touched leaves it so.
+    {'DIMM', PanelControl::kCheckBox, [](const TControl& c) { return SInt32(c.IsDimmed()); },
      [](TControl& c, SInt32 on) { c.DimState(on != 0, true); }},
     // Off never takes the message away: it is not known what it was before.
     {'DISM', PanelControl::kCheckBox, [](const TControl& c) { return SInt32(c.GetMessage() == mDismiss); },

@@ -78,6 +78,9 @@ void TLabelCluster::SetData(const CStr255_AC& text, SInt16 listID, SInt16 index)
     MatchIDPopup();
     MatchIndexPopup();
     LabelText().SetText(text, true);
+    fMatchedText = LabelText().GetText();
+    fMatchedListID = listID;
+    fMatchedIndex = index;
 }
 
 void TLabelCluster::DoPostCreate(TDocument* document) {
@@ -98,16 +101,20 @@ void TLabelCluster::DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObje
     }
     switch (IdentifierOf(changedObject)) {
         case kListNumberID:
+            if (IDNumber().GetValue() == fMatchedListID) break;
             MatchIDPopup();
             IndexNumber().SetValue(1, true);
             MatchIndexPopup();
             SetLabelForNumbers();
             break;
         case kIndexNumberID:
+            if (IndexNumber().GetValue() == fMatchedIndex) break;
             SetLabelForNumbers();
             MatchIndexPopup();
             break;
-        case kLabelTextID: SetNewLabel(LabelText().GetText()); break;
+        case kLabelTextID:
+            if (LabelText().GetText() != fMatchedText) SetNewLabel(LabelText().GetText());
+            break;
         default: break;
     }
 }
@@ -172,6 +179,8 @@ void TLabelCluster::SetNewLabel(const CStr255_AC& text) {
 void TLabelCluster::SetLabelForNumbers() {
     const SInt32 id = IDNumber().GetValue();
     const SInt32 index = IndexNumber().GetValue();
+    fMatchedListID = id;
+    fMatchedIndex = index;
     CStr255_AC text;
     if (TPopup* items = IndexPopup()) {
         const SInt32 count = items->GetNumberOfItems();
@@ -181,6 +190,7 @@ void TLabelCluster::SetLabelForNumbers() {
         if (text == CStr255_AC(" ")) text = CStr255_AC();
     }
     LabelText().SetText(text, true);
+    fMatchedText = LabelText().GetText();
 }
 
 void TLabelCluster::MatchIDPopup() {

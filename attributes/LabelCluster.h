@@ -64,6 +64,12 @@ private:
 
     SInt16 fScratchRefNum = -1;
     SInt16 fViewRsrcID = 0;
+    // The text and numbers as last matched with each other: a field left as it was is no new
+    // label nor choice of another list entry, and leaves the others (a typed text naming no
+    // entry, the numbers a view was read with) as they are.
+    CStr255_AC fMatchedText;
+    SInt32 fMatchedListID = -1;
+    SInt32 fMatchedIndex = 0;
 };
 
 // The strings a 'STR#' image holds: at most as many as its count word announces, and only those

@@ -9,6 +9,7 @@
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
+#include "framework/views/Button.h"
 #include "framework/views/View.h"
 #include "streams/ObjectDictionary.h"
 
@@ -69,6 +70,12 @@ void TAdornWnd::ApplyAttachedHelpersToOwnerView(TView* view) {
             view->SetAdornerList(nullptr);
         }
     }
+    // A default button is stored as its round-rectangle ring: the ring taken off the list takes
+    // the default state with it, or the button's write would put a ring back.
+    if (auto* button = dynamic_cast<TButton*>(view))
+        if (fClearedRing && button->GetDefaultState() && !button->HasRoundRectAdorner())
+            button->SetDefaultState(false, true);
+    fClearedRing = false;
 }
 
 void TAdornWnd::InstallHelpersForAttachedBedorners(TView* view) {
@@ -81,6 +88,8 @@ void TAdornWnd::InstallHelpersForAttachedBedorners(TView* view) {
 
 void TAdornWnd::ClearBedornerList(TView* view) {
     if (!view) return;
+    const auto* button = dynamic_cast<const TButton*>(view);
+    fClearedRing = button && button->GetDefaultState() && button->HasRoundRectAdorner();
     if (TAdornerList* list = view->GetAdornerList()) {
         for (const AdornerElement& entry : list->Entries())
             if (entry.fAdorner->GetFreeOnDeletion()) ObjectDictionary().DeleteOwner(entry.fAdorner);

@@ -16,7 +16,8 @@ public:
 
     void IAdornWnd(CVBCManager* manager);
     // Each row at its priority; no row, or the draw adorner alone, leaves the view without an
-    // adorner list.
+    // adorner list. A default button whose round-rectangle ring was taken off is no longer the
+    // default.
     void ApplyAttachedHelpersToOwnerView(TView* view) override;
     void InstallHelpersForAttachedBedorners(TView* view) override;
     // An empty adorner list, recorded, in place of the view's adorners.
@@ -30,6 +31,11 @@ public:
 
     void AttachToOwnerView(TAdornerHelper* helper, TView* view, SInt16 count, SInt16* index, bool* drawSeen,
                            SInt8* priority);
+
+private:
+    // The view cleared last held a default button's ring (a button made the default in its panel
+    // holds none: its flag stands for the ring until it is written).
+    bool fClearedRing = false;
 };
 
 void InitUAdornWnd();

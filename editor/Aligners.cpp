@@ -114,6 +114,7 @@ bool TAligner::InTree(const TView* view) const {
 void TAligner::SetUpVariables() {
     fList->RemoveAll();
     fRecords.clear();
+    fGeometry.clear();
     fHasReference = false;
     if (!fManager) return;
     TView* reference = fManager->GetSpecialView();
@@ -128,6 +129,7 @@ void TAligner::SetUpVariables() {
     for (TView* view : SelectedViews()) {
         fList->InsertLast(view);
         fRecords.push_back({view->GetLocation(), view->GetSize()});
+        fGeometry.emplace_back(view);
     }
 }
 
@@ -201,9 +203,9 @@ void TAligner::UndoIt() {
             const CViewPlace& record = fRecords[size_t(i - 1)];
             view->Resize(record.size, true);
             view->Locate(record.location, true);
-            // A scroller's resize placed the bars tied to it beside its former place: they go
-            // back beside it.
-            if (auto* scroller = dynamic_cast<TScroller*>(view)) scroller->AdjustScrollBars(true);
+            // What the change carried along (the views inside, a scroller's bars and limits)
+            // takes its stored values again, not the ones the resize back would compute.
+            if (size_t(i) <= fGeometry.size()) fGeometry[size_t(i - 1)].Restore(true);
             view->ForceRedraw();
         }
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/DisplayWindow.h"
+#include "editor/GeometryRecord.h"
 #include "editor/ViewCommand.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/List_AC.h"
@@ -68,8 +69,9 @@ protected:
     CLongPoint_AC fReferenceLocation;
     CLongPoint_AC fReferenceSize;
     bool fHasReference = false;
-    std::vector<CViewPlace> fRecords;  // one per view of fList, in its order
-    TView* fSpecialView = nullptr;     // not owned: the tree's special view as the command was done
+    std::vector<CViewPlace> fRecords;        // one per view of fList, in its order
+    std::vector<CGeometryRecord> fGeometry;  // the same, with what a change of each carries along
+    TView* fSpecialView = nullptr;           // not owned: the tree's special view as the command was done
 };
 
 class TSpreadEvener : public TAligner {

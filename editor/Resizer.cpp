@@ -31,6 +31,7 @@ TResizer::TResizer(TDocument* document, TView* superview, TScroller* scroller, T
         fFrame = view->GetFrame();
         if (superview) fFrame.Offset(-superview->GetTranslation().h, -superview->GetTranslation().v);
         fStartingSize = view->GetSize();
+        fBefore = CGeometryRecord(view);
     }
     if (auto* window = superview ? dynamic_cast<TDisplayWindow*>(superview->GetWindow()) : nullptr)
         fManager = window->GetManager();
@@ -84,11 +85,12 @@ void TResizer::DrawFrame(const CLongRect_AC& frame) const {
 
 void TResizer::DoIt() { ResizeTo(fFrame.GetSize()); }
 
-void TResizer::UndoIt() { ResizeTo(fStartingSize); }
+void TResizer::UndoIt() { ResizeTo(fStartingSize, &fBefore); }
 
-void TResizer::ResizeTo(const CLongPoint_AC& size) {
+void TResizer::ResizeTo(const CLongPoint_AC& size, const CGeometryRecord* before) {
     if (!fSizedView) return;
     fSizedView->Resize(size, true);
+    if (before) before->Restore(true);
     if (IsProtoView(fSizedView) && fManager && fManager->GetProtoWindow()) {
         fManager->GetProtoWindow()->Resize(size, false);
         if (fScroller) fScroller->ForceRedraw();

@@ -4,6 +4,7 @@
 // gives back the size it had; redo does the resize again.
 #pragma once
 
+#include "editor/GeometryRecord.h"
 #include "framework/commands/Tracker.h"
 #include "framework/foundation/Geometry_AC.h"
 
@@ -32,15 +33,17 @@ public:
 private:
     // Outlines the frame in the sizing pen, inverting.
     void DrawFrame(const CLongRect_AC& frame) const;
-    // The view takes the size (the proto view's window too), redrawn and told about.
-    void ResizeTo(const CLongPoint_AC& size);
+    // The view takes the size (the proto view's window too), redrawn and told about; with a
+    // record, what the resize carried along takes its recorded values again.
+    void ResizeTo(const CLongPoint_AC& size, const CGeometryRecord* before = nullptr);
 
     TView* fSizedView = nullptr;  // not owned
     CLongPoint_AC fMinSize{7, 7};
     CLongPoint_AC fMaxSize{0x2AAAAAAA, 0x2AAAAAAA};
     CLongPoint_AC fOffset;
     CLongPoint_AC fStartingSize;
-    CLongRect_AC fFrame;  // in the superview's shown coordinates
+    CGeometryRecord fBefore;  // the view and what its resize carries along, as they were
+    CLongRect_AC fFrame;      // in the superview's shown coordinates
     bool fConstrain = false;
     bool fAxisChosen = false;
     CVBCManager* fManager = nullptr;  // not owned

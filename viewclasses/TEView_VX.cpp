@@ -1,6 +1,7 @@
 #include "viewclasses/TEView_VX.h"
 
 #include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/Behavior.h"
 #include "streams/EditorSettings.h"
 #include "viewclasses/ViewClassUnits.h"
@@ -26,8 +27,21 @@ void TTEView_VX::DoSetupMenus() {
 bool TTEView_VX::DoIdle(IdlePhase phase) {
     if (phase != IdlePhase::kIdleContinue) return false;
     if (!gEditMode) return TTEView::DoIdle(phase);
+    if (!fHeldIdleFreq) fHeldIdleFreq = GetIdleFreq();
     SetIdleFreq(kNoIdle);
     return false;
+}
+
+void TTEView_VX::WriteTo(CStream_AC& stream) const {
+    if (!fHeldIdleFreq) {
+        TTEView::WriteTo(stream);
+        return;
+    }
+    auto* self = const_cast<TTEView_VX*>(this);
+    const IdleFrequency stopped = GetIdleFreq();
+    self->SetIdleFreq(*fHeldIdleFreq);
+    CScopeExit_AC stopAgain([self, stopped] { self->SetIdleFreq(stopped); });
+    TTEView::WriteTo(stream);
 }
 
 void TTEView_VX::ComputeFrame(CLongRect_AC& newFrame) {
