@@ -46,7 +46,8 @@ protected:
         std::string error;
         ASSERT_TRUE(script.Parse(lines, &error)) << error;
         std::string log;
-        EXPECT_EQ(script.Run(*fDriver, [&](const std::string& line) { log += line + "\n"; }), CTestScript::kDone) << log;
+        EXPECT_EQ(script.Run(*fDriver, [&](const std::string& line) { log += line + "\n"; }), CTestScript::kDone)
+            << log;
     }
     // The text of the Edit menu's Undo item, as the menus are set up when the user presses on the bar.
     std::string UndoItemText() {
@@ -59,8 +60,8 @@ protected:
         const TInterAction* interaction = view ? GetInterAction(view) : nullptr;
         ASSERT_NE(interaction, nullptr);
         const CLongRect_AC handle = interaction->GetHandleRect();
-        const Point from =
-            CTestDriver::GlobalPoint(view, CLongPoint_AC((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2));
+        const Point from = CTestDriver::GlobalPoint(
+            view, CLongPoint_AC((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2));
         fDriver->Drag(from, Point{SInt16(from.v + dv), SInt16(from.h + dh)}, 4);
     }
 };
@@ -138,7 +139,8 @@ TEST_F(RealViewsWorksheetTest, SaveAsRetitlesOnlyTheWindowsNamedAfterTheDocument
     ASSERT_NE(hierarchy, nullptr);
     const std::string worksheetTitle = fWorksheet->GetTitle().ToString();
     const std::string hierarchyTitle = hierarchy->GetTitle().ToString();
-    EXPECT_EQ(worksheetTitle, "Restart Now\xA5" "1033\xA5Worksheet");
+    EXPECT_EQ(worksheetTitle, "Restart Now\xA5"
+                              "1033\xA5Worksheet");
 
     Play("pick 32\nput-file " + fFiles.Path() + "/renamed.rsrc\nwait-idle\n");
     EXPECT_EQ(fDocument->GetViewWindow()->GetTitle().ToString(), "renamed.rsrc");
@@ -222,7 +224,8 @@ TEST_F(RealViewsWorksheetTest, TheListWindowsDialogsAndEmptyRowNameWhatTheListHo
     ASSERT_TRUE(fDriver->ClickItem(templates, 'NewV'));
     ASSERT_TRUE(fDriver->ClickItem(templates, 'RenV'));
     fDriver->AnswerModals({});
-    EXPECT_EQ(titles, (std::vector<std::string>{"New View", "Rename View", "New Class Template", "Rename Class Template"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"New View", "Rename View", "New Class Template", "Rename Class Template"}));
 }
 
 // The hierarchy window opens wide enough for its rows beside its scroll bar.

@@ -193,6 +193,7 @@ TEST_F(RuntimeRendering, HelperPanelsFitTheBedornerWindowsAsTheyOpen) {
 // A behavior's idle frequency shows whole at its largest value.
 TEST_F(RuntimeRendering, TheIdleFieldShowsTheLargestFrequencyWhole) {
     RegisterAllFrameworkClassesForTools();
+    RegisterApplicationWindowClasses();
     std::unique_ptr<TViewServer> ownServer;
     if (!TViewServer::GetViewServer()) ownServer = std::make_unique<TViewServer>();
     std::unique_ptr<TView> panel(
