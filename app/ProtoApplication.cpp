@@ -192,6 +192,9 @@ void TProtoApplication::DoInitialState() {
     if (TMenuBar* menuBar = GetMenuBar()) {
         CUseApplicationResFile useApplication;
         menuBar->LoadMenuBar(kMenuBarID);
+        // The names of the undoable commands that no menu item names: the Undo item reads them
+        // from this menu, which is never shown.
+        MAGetMenu(kCommandNamesMenuID);
     }
     fPrefs->ReadPrefs();
     fPrefs->OpenPrefsFiles();

@@ -345,6 +345,15 @@ void TProtoDocument::SaveFile(CommandNumber command, const FSSpec& destination, 
     GetManagersResources();
 }
 
+void TProtoDocument::TitleWindows(const CStr255_AC& oldTitle) {
+    TFileBasedDocument::TitleWindows(oldTitle);
+    if (!fCLSSWindow) return;
+    const std::string title = fCLSSWindow->GetTitle().ToString();
+    const std::string oldEnd = ": " + oldTitle.ToString();
+    if (title.size() >= oldEnd.size() && title.ends_with(oldEnd))
+        fCLSSWindow->SetTitle(CStr255_AC(title.substr(0, title.size() - oldEnd.size()) + ": " + GetTitle().ToString()));
+}
+
 void TProtoDocument::AdoptSavedFile() {
     OpenDocumentResFile(GetFileImage());
     std::unique_ptr<CTempResFile> previous = std::move(fScratchFile);

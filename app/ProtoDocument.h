@@ -64,6 +64,8 @@ public:
     // The document file's resources other than view resources and class templates, its data
     // fork, then the scratch file after every manager wrote its view resource into it.
     void DoWrite(MacFileImage& file, bool makingCopy) override;
+    // The class-template list, titled "<its name>: <the document's>", follows the new name too.
+    void TitleWindows(const CStr255_AC& oldTitle) override;
     // Every resource of the open source file as a copy into the destination file, with its name
     // and attributes ('WDEF' with the default ones); 'ckid' is left out of a read-only document.
     void CopyResourcesToDestination(SInt16 sourceRefNum, bool skip, SInt16 destinationRefNum);

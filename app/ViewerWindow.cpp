@@ -37,7 +37,6 @@ constexpr SInt32 kNameColumn = 3;
 constexpr SInt16 kColumnInset = 4;
 constexpr SInt16 kJustLeft = 0;
 constexpr SInt16 kJustRight = -1;
-constexpr SInt16 kEmptyListNoteItem = 1;
 constexpr SInt32 kMinListHeight = 96;
 constexpr SInt32 kMaxListHeight = 32766;
 constexpr SInt32 kMaxWidening = 120;
@@ -52,6 +51,14 @@ constexpr IdentifierType kDialogViewID = 'DLOG';
 constexpr IdentifierType kNameFieldID = 'RNam';
 constexpr IdentifierType kIDFieldID = 'RNum';
 constexpr IdentifierType kOKItem = ' ok ';
+
+// An item of the application's 'STR#' 3010.
+CStr255_AC MiscString(SInt16 item) {
+    Str255 text;
+    CSaveResFile_AC saved(gApplicationRefNum);
+    GetIndString(text, kMiscStringsID, item);
+    return CStr255_AC::FromPascal(text);
+}
 
 // Every command whose state a list window decides (CommandState answers which are its own).
 constexpr CommandNumber kListWindowCommands[] = {
@@ -254,12 +261,8 @@ void TViewerGridView::SelectRows(SInt32 first, SInt32 end, bool extend, bool hig
 }
 
 CStr255_AC TViewerGridView::GetText(const CLongPoint_AC& cell) const {
-    Str255 note;
-    {
-        CSaveResFile_AC saved(gApplicationRefNum);
-        GetIndString(note, kMiscStringsID, kEmptyListNoteItem);
-    }
-    const CStr255_AC text = CStr255_AC::FromPascal(note);
+    const auto* window = dynamic_cast<const TViewerWindow*>(GetWindow());
+    const CStr255_AC text = MiscString((window ? window->GetListTexts() : TViewerWindow::CListTexts()).emptyNote);
     switch (cell.h) {
         case 1: return text.Copy(1, 8);
         case 2: return text.Copy(9, 6);
@@ -314,8 +317,9 @@ void TViewerPalette::DoEvent(EventNumber eventNumber, TEventHandler* source, TEv
 
 namespace {
 
-// Shows dialog 1011 with the name and ID; the confirmed ones replace them.
-bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const RsrcIDCheck& check) {
+// Shows dialog 1011 titled with the item of 'STR#' 3010, with the name and ID; the confirmed
+// ones replace them.
+bool ShowViewNameDialog(TDocument* document, SInt16 titleItem, SInt16& id, CStr255_AC& name, const RsrcIDCheck& check) {
     std::unique_ptr<TWindow> window;
     {
         CSaveResFile_AC saved(gApplicationRefNum);
@@ -329,6 +333,7 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const
     // Its ID field checks against the document's resources; modal and short-lived, the dialog
     // is not one of the document's windows.
     window->SetDocument(document);
+    if (const CStr255_AC title = MiscString(titleItem); !title.IsEmpty()) window->SetTitle(title);
     TView* dialog = window->SearchSubView(kDialogViewID);
     auto* nameField = FindSubViewAs<TEditText>(window.get(), kNameFieldID);
     auto* idNumber = FindSubViewAs<TNumberText>(window.get(), kIDFieldID);
@@ -352,12 +357,17 @@ bool ShowViewNameDialog(TDocument* document, SInt16& id, CStr255_AC& name, const
 
 }  // namespace
 
+TViewerWindow::CListTexts TViewerPalette::ListTexts() const {
+    const auto* window = dynamic_cast<const TViewerWindow*>(GetWindow());
+    return window ? window->GetListTexts() : TViewerWindow::CListTexts();
+}
+
 bool TViewerPalette::DoShowNewViewDialog(SInt16& id, CStr255_AC& name, const RsrcIDCheck& check) {
-    return ShowViewNameDialog(GetDocument(), id, name, check);
+    return ShowViewNameDialog(GetDocument(), ListTexts().newTitle, id, name, check);
 }
 
 bool TViewerPalette::DoShowRenameDialog(SInt16& id, CStr255_AC& name, const RsrcIDCheck& check) {
-    return ShowViewNameDialog(GetDocument(), id, name, check);
+    return ShowViewNameDialog(GetDocument(), ListTexts().renameTitle, id, name, check);
 }
 
 // ---- The cursor ------------------------------------------------------------------------------

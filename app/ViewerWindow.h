@@ -52,6 +52,14 @@ public:
     }
     // One row per item of the list (one for none), after the document's list changed size.
     virtual void UpdateListSize() {}
+    // The items of 'STR#' 3010 that speak of what the list holds: the note of its empty row and
+    // the titles of its new and rename dialogs.
+    struct CListTexts {
+        SInt16 emptyNote = 1;
+        SInt16 newTitle = 8;
+        SInt16 renameTitle = 9;
+    };
+    virtual CListTexts GetListTexts() const { return {}; }
     // The document is about to free the items of the list (a revert reads them again).
     virtual void ListFreeing() {}
 
@@ -89,7 +97,8 @@ public:
     void SelectRow(SInt32 row, bool extend, bool highlight, bool select);
     // Adds every row that may be selected to the selection at once: one change, one message.
     void SelectAllRows();
-    // Item 1 of 'STR#' 3010, its characters 1 to 8, 9 to 14 and 15 on in the three columns.
+    // The window's note of an empty list (item 1 of 'STR#' 3010 for view resources), its
+    // characters 1 to 8, 9 to 14 and 15 on in the three columns.
     CStr255_AC GetText(const CLongPoint_AC& cell) const override;
     bool ContainsClipType(ResType type) const override { return type == 'View'; }
     // A double click opens the worksheets of the selected rows (command 6004 to the window).
@@ -116,11 +125,14 @@ public:
     // Its buttons give their commands to the window: 'NewW' in either mode, the others in edit
     // mode only.
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
-    // The new-view and rename dialogs: the name and ID shown, and the ones confirmed when the
-    // answer is true. The ID field keeps to the IDs of the document's view resources, or, given
+    // The new-view and rename dialogs, titled for what the window lists: the name and ID shown,
+    // and the ones confirmed when the answer is true. The ID field keeps to the IDs of the document's view resources, or, given
     // a check, to those the check does not refuse.
     bool DoShowNewViewDialog(SInt16& id, CStr255_AC& name, const RsrcIDCheck& check = {});
     bool DoShowRenameDialog(SInt16& id, CStr255_AC& name, const RsrcIDCheck& check = {});
+
+private:
+    TViewerWindow::CListTexts ListTexts() const;
 };
 
 // Kept on the stack around a long operation; the cursor must exist (the missing-resource error

@@ -36,6 +36,8 @@ public:
     // Renames or renumbers the row's template as the dialog confirms; the row follows it.
     bool DoRename(SInt32* row) override;
     void UpdateListSize() override;
+    // Its empty row and its dialogs speak of class templates.
+    CListTexts GetListTexts() const override { return {10, 11, 12}; }
     // The editor closes without storing anything and the list shows no row selected.
     void ListFreeing() override;
 

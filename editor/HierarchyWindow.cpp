@@ -19,6 +19,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/views/ScrollBar.h"
 #include "framework/windows/WindowManager.h"
 
 namespace {
@@ -135,8 +136,11 @@ void THierarchyWindow::SetZoomLimits() {
         if (size.h == 0) {
             const SInt32 rows = fDecompView && fDecompView->GetInfoList() ? fDecompView->GetInfoList()->GetSize() : 0;
             const SInt32 wanted = std::max<SInt32>(rows * kDecompRowHeight + kHierarchyChromeHeight, GetSize().v);
-            size = CLongPoint_AC(GetSize().h,
-                                 std::min<SInt32>(wanted, screen.bottom - location.v - kHierarchyScreenMargin));
+            // As wide as the rows too, beside the vertical scroll bar.
+            const SInt32 rowsWidth = fDecompView ? fDecompView->GetSize().h + kScrollBarWidth : 0;
+            const SInt32 width = std::max<SInt32>(
+                GetSize().h, std::min<SInt32>(rowsWidth, screen.right - location.h - kHierarchyScreenMargin));
+            size = CLongPoint_AC(width, std::min<SInt32>(wanted, screen.bottom - location.v - kHierarchyScreenMargin));
         }
         TWindow::Locate(location, false);
         TWindow::Resize(size, false);

@@ -147,6 +147,8 @@ bool TCreationResponder::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* 
             gApplication->PostCommand(new TStdObjectCreationCmd(gActiveTool, GetDocument(), fView, fManager, theMouse));
         return true;
     }
+    // A click beside the title being typed in place takes the keys from it, which applies the text.
+    if (gCurrentDET) CleanUpDET();
     if (gActiveTool == kMarqueeTool && !IsOwnerSelected()) {
         if (!ShiftOrCommand(event)) ClearSelectionsQuietly(*fManager);
         CLongPoint_AC protoPoint = theMouse;

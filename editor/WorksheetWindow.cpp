@@ -278,6 +278,8 @@ void TWSScroller::Draw(const CLongRect_AC& area) {
 bool TWSScroller::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC) {
     CVBCManager* manager = GetManager();
     if (!gEditMode || !manager) return false;
+    // A click beside the title being typed in place takes the keys from it, which applies the text.
+    if (gCurrentDET) CleanUpDET();
     CLongPoint_AC offset;
     bool sizing = false;
     {

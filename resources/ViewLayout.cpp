@@ -1,6 +1,7 @@
 #include "resources/ViewLayout.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/QuickDraw.h"
@@ -24,6 +25,21 @@ CStrListRef CViewTexts::Add(std::string_view utf8) {
 }
 
 SInt32 SystemTextWidth(std::string_view utf8) { return MacRomanTextWidth(MacRomanFromSource(utf8)); }
+
+namespace {
+
+// The text of a framed field keeps clear of the frame line, a little more across than down.
+const CLongRect_AC kFieldInset(3, 1, 3, 1);
+
+}  // namespace
+
+SInt32 NumberFieldWidth(SInt32 minimum, SInt32 maximum) {
+    // The insertion point after the last digit takes a pixel of its own.
+    constexpr SInt32 kCaretWidth = 1;
+    const SInt32 digits =
+        std::max(MacRomanTextWidth(std::to_string(minimum)), MacRomanTextWidth(std::to_string(maximum)));
+    return digits + kFieldInset.left + kFieldInset.right + kCaretWidth;
+}
 
 SInt32 MacRomanTextWidth(std::string_view text) {
     // Measured in a port of our own, so that no one's text settings are touched.
@@ -162,8 +178,7 @@ namespace {
 void FrameTheField(TEditText& field) {
     // Owned by the field's adorner list from here on.
     field.AddAdorner(new TFrameAdorner, kAdornAfter);
-    // The text keeps clear of the frame line, a little more across than down.
-    field.SetInset(CLongRect_AC(3, 1, 3, 1), false);
+    field.SetInset(kFieldInset, false);
 }
 
 }  // namespace

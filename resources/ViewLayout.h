@@ -62,6 +62,8 @@ SInt32 MacRomanTextWidth(std::string_view macRoman);
 SInt32 ButtonWidth(std::string_view utf8);
 // A check box's or radio button's width for the title: the box, its gap and the text.
 SInt32 CheckBoxWidth(std::string_view utf8);
+// The width of a number field that shows every value from minimum to maximum whole.
+SInt32 NumberFieldWidth(SInt32 minimum, SInt32 maximum);
 
 struct ViewFrame {
     SInt32 left = 0;

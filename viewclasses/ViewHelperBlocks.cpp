@@ -1,5 +1,7 @@
 #include "viewclasses/ViewHelperBlocks.h"
 
+#include <string>
+
 #include "app/IDTexts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/EditText.h"
@@ -11,7 +13,11 @@
 void ShowIdentifier(TView* panel, IdentifierType field, IdentifierType identifier) {
     CStr255_AC text;
     IDTypeToString(identifier, text);
-    NeedSubViewAs<TEditText>(panel, field).SetText(text, true);
+    // The field holds four characters at most: trailing blanks shown there would leave no room
+    // for what the user types. They come back when the text is read (TypedIdentifier pads it).
+    std::string shown = text.ToString();
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    NeedSubViewAs<TEditText>(panel, field).SetText(CStr255_AC(shown), true);
 }
 
 IdentifierType TypedIdentifier(const TView* panel, IdentifierType field) {

@@ -19,7 +19,7 @@ T& PanelView(TView* view) {
     return *typed;
 }
 
-// The four characters of an identifier in an edit text of the panel.
+// The four characters of an identifier in an edit text of the panel, without trailing blanks.
 void ShowIdentifier(TView* panel, IdentifierType field, IdentifierType identifier);
 // The text of the panel's edit text as an identifier, blank-padded and cut to four characters.
 IdentifierType TypedIdentifier(const TView* panel, IdentifierType field);

@@ -13,16 +13,18 @@ TFileBasedDocument::TFileBasedDocument(OSType fileType, OSType creator, const FS
 }
 
 void TFileBasedDocument::SetFile(const FSSpec& file) {
+    const CStr255_AC oldTitle = GetTitle();
     fFile = file;
     fHasFile = true;
-    TitleWindows();
+    TitleWindows(oldTitle);
 }
 
 CStr255_AC TFileBasedDocument::GetTitle() const { return fHasFile ? CStr255_AC(fFile.name) : CStr255_AC("untitled"); }
 
-void TFileBasedDocument::TitleWindows() {
-    CStr255_AC title = GetTitle();
-    for (TWindow* window : GetWindows()) window->SetTitle(title);
+void TFileBasedDocument::TitleWindows(const CStr255_AC& oldTitle) {
+    const CStr255_AC title = GetTitle();
+    for (TWindow* window : GetWindows())
+        if (window->GetTitle() == oldTitle || window->GetTitle().IsEmpty()) window->SetTitle(title);
 }
 
 void TFileBasedDocument::ReadFile(bool forPrinting) {
@@ -92,11 +94,12 @@ void TFileBasedDocument::SaveFile(CommandNumber command, const FSSpec& destinati
         fFileImage.rsrcForkPieces.reset();
     }
     bool renamed = !ownFile;
+    const CStr255_AC oldTitle = GetTitle();
     fFile = destination;
     fHasFile = true;
     fFileReadOrSaved = true;
     SetChangeCount(0);
-    if (renamed) TitleWindows();
+    if (renamed) TitleWindows(oldTitle);
 }
 
 bool TFileBasedDocument::SaveAs(CommandNumber command, bool makingCopy) {

@@ -77,7 +77,9 @@ public:
     static constexpr SInt16 kRevertItem = 1;
 
 protected:
-    void TitleWindows();
+    // The document's name changed from `oldTitle`: the windows that bear the document's name, or
+    // no name at all, take the new one; the others (titled after what they show) keep theirs.
+    virtual void TitleWindows(const CStr255_AC& oldTitle);
 
     FSSpec fFile;
     bool fHasFile = false;

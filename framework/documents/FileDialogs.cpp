@@ -262,26 +262,47 @@ bool ConfirmReplace(const CFileDialogState& state) {
     return CautionAlertOfItems(kReplaceFileAlertID, Rect{0, 0, 116, 340}, items) == kReplaceFileReplace;
 }
 
+// The pixels a prompt needs beyond its one line, wrapped to the width it is shown in (the
+// dialog's text face, the system font at 12 points).
+SInt16 PromptExtraHeight(const std::string& prompt, SInt16 width) {
+    CGrafPort port(1, 1);
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(&port);
+    TextFont(systemFont);
+    TextSize(12);
+    TextFace(0);
+    FontInfo info;
+    GetFontInfo(&info);
+    const size_t lines = std::max<size_t>(1, WrapText(prompt, width).size());
+    SetPort(saved);
+    const SInt32 lineHeight = info.ascent + info.descent + info.leading;
+    return SInt16(std::min<SInt32>(SInt32(lines - 1) * lineHeight, 4 * lineHeight));
+}
+
 // Poses the dialog over the state; true for OK. Parent and folder opening keep it posed.
 bool Pose(CFileDialogState& state, const std::string& okText, const std::string& prompt) {
     // Nobody could answer it: cancelled.
     if (!gApplication || !gApplication->GetWindowManager()) return false;
     const bool put = state.kind == FileDialogKind::kPutFile;
-    const SInt16 height = put ? 270 : 240;
+    // A prompt longer than a line pushes the rest down, so that it shows whole.
+    constexpr SInt16 kPromptWidth = 320;
+    const SInt16 below = PromptExtraHeight(prompt, kPromptWidth);
+    const SInt16 height = SInt16((put ? 270 : 240) + below);
     std::vector<DialogItem> items;
     items.push_back(MakeDialogItem(height - 30, 250, height - 10, 330, kButtonDialogItem, okText));
     items.push_back(MakeDialogItem(height - 30, 160, height - 10, 240, kButtonDialogItem, "Cancel"));
     items.push_back(MakeDialogItem(height - 30, 10, height - 10, 80, kButtonDialogItem, "Parent"));
-    items.push_back(MakeDialogItem(10, 10, 28, 330, kStaticTextDialogItem, prompt));
+    items.push_back(MakeDialogItem(10, 10, SInt16(28 + below), 10 + kPromptWidth, kStaticTextDialogItem, prompt));
     TWindow* window = NewItemsWindow(Rect{0, 0, height, 340}, items, movableDBoxProc);
     window->SetModal(true);
     window->AddBehavior(new TTabber);
-    window->AddSubView(new TFolderLine(CLongPoint_AC(10, 30), CLongPoint_AC(320, 18), state));
+    window->AddSubView(new TFolderLine(CLongPoint_AC(10, 30 + below), CLongPoint_AC(320, 18), state));
     const CLongPoint_AC listSize(320 - kScrollBarWidth + 1, 8 * kRowHeight + 2);
-    auto* list = new TFileListView(CLongPoint_AC(10, 52), listSize, state);
+    auto* list = new TFileListView(CLongPoint_AC(10, 52 + below), listSize, state);
     window->AddSubView(list);
     // One pixel over the list's frame, so that the two frames make one line.
-    auto* scrollBar = new TFileListScrollBar(CLongPoint_AC(10 + listSize.h - 1, 52),
+    auto* scrollBar = new TFileListScrollBar(CLongPoint_AC(10 + listSize.h - 1, 52 + below),
                                              CLongPoint_AC(kScrollBarWidth, listSize.v), *list);
     window->AddSubView(scrollBar);
     list->SetScrollBar(scrollBar);
@@ -289,7 +310,7 @@ bool Pose(CFileDialogState& state, const std::string& okText, const std::string&
     TFileNameField* field = nullptr;
     if (put) {
         field = new TFileNameField(state);
-        field->SetFrame(CLongRect_AC(10, 190, 330, 212), false);
+        field->SetFrame(CLongRect_AC(10, 190 + below, 330, 212 + below), false);
         field->SetIdentifier(kFileDialogName);
         field->SetInset(CLongRect_AC(4, 4, 4, 2), false);
         field->AddAdorner(new TFrameAdorner, kAdornAfter);

@@ -1,5 +1,6 @@
 // The panels of the helpers that the behaviors, adorners and class-template data windows offer:
 // each shows one helper's fields, found by the helper through their identifiers.
+#include <algorithm>
 #include <functional>
 
 #include "framework/views/TEView.h"
@@ -44,7 +45,9 @@ void BehaviorFields(CFormLayout& form) {
     form.Edit("Class:", 'CLSN', kNameWidth, 63);
     form.Edit("Identifier:", 'CLID', kIdentifierWidth, 4);
     form.Check('NABL', "Enabled", true);
-    form.CheckedNumber('IDLE', "Idle every", 'IFRQ', kNumberWidth, 0, 0, 0x7FFFFFFF, "ticks");
+    constexpr SInt32 kMostTicks = 0x7FFFFFFF;
+    form.CheckedNumber('IDLE', "Idle every", 'IFRQ', std::max(kNumberWidth, NumberFieldWidth(0, kMostTicks)), 0, 0,
+                       kMostTicks, "ticks");
 }
 
 void AdornerFields(CFormLayout& form) {

@@ -101,6 +101,13 @@ std::vector<StringListSource> ApplicationStringLists() {
              "This file has no resources, so it can’t be opened: no resource map was found in an "
              "AppleDouble “._” file beside it, in its data fork, nor in a MacBinary or AppleSingle file.",
              /* 7 */ "This dialog has no enabled button that closes it, so it opens as an ordinary window.",
+             // Items 8 and 9 title the view list's new and rename dialogs; 10 fills the empty
+             // template list as item 1 fills the view list, and 11 and 12 title its dialogs.
+             /* 8 */ "New View",
+             /* 9 */ "Rename View",
+             /* 10 */ "              No class templates.",
+             /* 11 */ "New Class Template",
+             /* 12 */ "Rename Class Template",
          }},
         {kRezCommentsID,
          "Rez Comments",

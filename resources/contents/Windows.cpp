@@ -228,6 +228,8 @@ std::unique_ptr<TView> AttributesWindow(CViewTexts& texts) {
         DocumentWindow("TAttributesWindow", "TWindow", texts, "Attributes", kWidth, kHeight);
     const ViewFrame frame = ScrollerFillingWindow(kWidth, kHeight, 0, kPaletteHeight);
     TScroller& scroller = AddScroller(*window, frame, 'scrl', 'vbar');
+    // A click on an arrow moves the panels by a field's height.
+    scroller.SetScrollUnits(CLongPoint_AC(1, kTextHeight));
     std::unique_ptr<TView> blocks = NewSystemViewBase("TAttributesView", "TDialogView");
     PlaceView(*blocks, 0, 0, frame.width - kScrollBarWidth, kHeight - kPaletteHeight, 'TVEW');
     blocks->SetSizeDeterminers(sizeRelSuperView, sizeVariable);
@@ -285,6 +287,13 @@ std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowCl
     AddList(*window, ScrollerFillingWindow(kListWindowWidth, height, paletteHeight), 'scrl', 'LstV', listClass,
             listBase, 'vbar');
     ClearGrowBox(*window, 'scrl');
+    // The list ends at the window's edge rather than a pixel under it, so that the last row keeps
+    // the bottoms of its letters; its bar stays where it was.
+    auto& listScroller = dynamic_cast<TScroller&>(*window->SearchSubView('scrl'));
+    CLongRect_AC barInset = listScroller.GetScrollBarInset();
+    barInset.bottom -= 1;
+    listScroller.SetScrollBarInset(barInset);
+    listScroller.Resize(CLongPoint_AC(listScroller.GetSize().h, listScroller.GetSize().v - 1), false);
     std::unique_ptr<TView> paletteView = NewSystemViewBase("TViewerPalette", "TView");
     PlaceView(*paletteView, 0, 0, kListWindowWidth, paletteHeight, 'ProP');
     paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
@@ -332,7 +341,9 @@ std::unique_ptr<TView> ViewList(CViewTexts& texts) {
 // --- Behaviors, adorners and template data ---------------------------------------------------
 
 inline constexpr SInt32 kBedornerWidth = 560;
-inline constexpr SInt32 kBedornerHeight = 380;
+// Tall enough to show the open-window responder's panel whole, the tallest that a small screen
+// has room for (the sizers' panels scroll).
+inline constexpr SInt32 kBedornerHeight = 428;
 inline constexpr SInt32 kListWidth = 180;
 
 struct BedornerWindowText {

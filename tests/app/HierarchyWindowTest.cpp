@@ -21,6 +21,7 @@
 #include "framework/application/TestDriver.h"
 #include "framework/backend/Screen.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/menus/MenuBar.h"
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/SysBeep.h"
@@ -463,6 +464,14 @@ TEST_F(HierarchyWindowTest, DroppingIntoAContainerMakesTheViewsItsLastSubviewsAn
     EXPECT_EQ(Children(View('grp ')), "ok   in2 ");
     Redo();
     EXPECT_EQ(Children(View('grp ')), "ok   in2  last     ");
+}
+
+TEST_F(HierarchyWindowTest, TheUndoItemNamesTheDragInTheHierarchy) {
+    OpenHierarchy();
+    ClickRows({'last'});
+    DragIcon('last', 'grp ');
+    App().PerformAsEvent([&] { App().SetupTheMenus(); });
+    EXPECT_EQ(CommandItemText(cUndo).ToString(), "Undo Move in Hierarchy");
 }
 
 TEST_F(HierarchyWindowTest, AScrollerCarriesItsBarsBothWays) {

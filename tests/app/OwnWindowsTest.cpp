@@ -443,9 +443,10 @@ TEST_F(ViewListScrolling, TheBarFollowsTheWindowWhenItIsSized) {
         EXPECT_EQ(bar.left, scroller.right);
         EXPECT_EQ(bar.right, size.h + 1);
         EXPECT_EQ(bar.top, scroller.top);
-        EXPECT_EQ(bar.bottom, scroller.bottom - (kScrollBarWidth - 1))
+        EXPECT_EQ(bar.bottom, size.v + 1 - (kScrollBarWidth - 1))
             << "the bar runs into the grow box or past the window";
-        EXPECT_EQ(scroller.bottom, size.v + 1);
+        // The list ends at the window's edge: the last row keeps the bottoms of its letters.
+        EXPECT_EQ(scroller.bottom, size.v);
         // Drawn where it lies: the down arrow's box is framed just above the grow box.
         const CLongRect_AC down = fBar->GetPartRect(kControlDownButtonPart);
         EXPECT_EQ(fDriver->PixelAt(CTestDriver::GlobalPoint(fBar, CLongPoint_AC(down.left + 4, down.top))), 0x000000u);

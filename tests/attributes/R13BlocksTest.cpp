@@ -154,10 +154,11 @@ TEST_F(R13PanelTest, EachPanelShowsTheSelectedViewsOwnFields) {
          3104,
          Make<TPrimaryCluster>([](auto& c) { c.SetViewIdentifier('abcd'); }),
          {{'TVID', "abcd"}}},
+        // Without its trailing blanks, which would fill the four-character field.
         {"secondary cluster",
          3104,
          Make<TSecondaryCluster>([](auto& c) { c.SetViewIdentifier('xy  '); }),
-         {{'TVID', "xy  "}}},
+         {{'TVID', "xy"}}},
         // The ID each names, though the application has none of them to show.
         {"icon button", 3113, MakeIconControl<TIconButton_VX>(30000), {{'RSID', "30000"}}},
         {"icon check box", 3114, MakeIconControl<TIconCheckBox_VX>(4031, 2), {{'RSID', "4031"}}},

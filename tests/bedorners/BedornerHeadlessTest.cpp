@@ -30,10 +30,10 @@ click @AVSC+0-25 double
 click @AVSC+0+17 double
 click @CLID double
 type dnd1
-drag @ATSC+0-59 @ATSC+0-78 hold 5
+drag @ATSC+0-83 @ATSC+0-102 hold 5
 shot SHOTS/reorder-as-click.png
-click @ATSC+0-59
-drag @ATSC+0-59 @ATSC+0-78 hold 20
+click @ATSC+0-83
+drag @ATSC+0-83 @ATSC+0-102 hold 20
 shot SHOTS/behaviors.png
 key enter
 menu 6008

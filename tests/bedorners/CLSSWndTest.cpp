@@ -366,9 +366,9 @@ TEST_F(TemplateDataWindowTest, TheProgramEditsTheButtonsTemplateDataAndSavesIt) 
     const std::string before = OutputOf(dump);
     std::string edit = "menu 6009\nwait-idle\n"
                        "click @rad2\n"                                    // flag: false
-                       "click @ATSC+0-60\nclick @NTID double\ntype -2\n"  // count
-                       "click @ATSC+0-46\nclick @ETID double\ntype longer\n"
-                       "click @ATSC+0-32\nclick @ETID\n";  // ratio: its text put out by the keys
+                       "click @ATSC+0-84\nclick @NTID double\ntype -2\n"  // count
+                       "click @ATSC+0-70\nclick @ETID double\ntype longer\n"
+                       "click @ATSC+0-56\nclick @ETID\n";  // ratio: its text put out by the keys
     for (int i = 0; i < 12; ++i) edit += "key right\n";
     for (int i = 0; i < 12; ++i) edit += "key delete\n";
     edit += "type -0.125\nkey enter\nwait-idle\n";

@@ -228,3 +228,31 @@ TEST_F(FileDialogsFixture, TheGetFileDialogLooksLikeAClassicOne) {
     FSSpec reply;
     EXPECT_FALSE(GetFile({}, &reply));
 }
+
+// A prompt longer than a line is shown whole: its item has room for both lines and the folder
+// line and the list move down below it.
+TEST_F(FileDialogsFixture, ALongPromptShowsWholeAboveTheList) {
+    const CStr255_AC prompt("Please select the file which holds the resource to open.");
+    for (const bool longPrompt : {false, true}) {
+        SCOPED_TRACE(longPrompt ? "two lines" : "one line");
+        SInt32 promptHeight = 0, listTop = 0;
+        driver.AnswerModals([&](TWindow* window) {
+            const TView* text = window->SearchSubView(IdentifierType(4));
+            const TView* list = window->SearchSubView(kFileDialogList);
+            if (text && list) {
+                promptHeight = text->GetSize().v;
+                listTop = list->GetLocation().v;
+            }
+            return IdentifierType(kFileDialogCancel);
+        });
+        FSSpec reply;
+        EXPECT_FALSE(GetFile({}, &reply, {}, longPrompt ? prompt : CStr255_AC("Open which file?")));
+        ASSERT_GT(promptHeight, 0);
+        if (longPrompt) {
+            EXPECT_GE(promptHeight, 30) << "two lines of 12-point text";
+        } else {
+            EXPECT_EQ(promptHeight, 18);
+        }
+        EXPECT_GE(listTop, 10 + promptHeight + 18) << "the folder line between the prompt and the list";
+    }
+}

@@ -15,6 +15,7 @@
 #include "resources/ApplicationResourceFile.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "resources/ViewContracts.h"
+#include "resources/ViewLayout.h"
 #include "resources/contents/ApplicationResources.h"
 #include "framework/application/FrameworkRegistrations.h"
 #include "framework/views/ViewServer.h"
@@ -160,4 +161,46 @@ TEST_F(RuntimeRendering, WindowsOpenOnASmallScreen) {
         window->Close();
         fDriver.RunUntilIdle();
     }
+}
+
+// Every helper's panel shows whole, below the chosen view's name, in the behaviors and adorners
+// windows as they first open: none of its fields waits below the window's edge. Only a panel
+// taller than any window of the small screen could show (the sizers') is left to scroll.
+TEST_F(RuntimeRendering, HelperPanelsFitTheBedornerWindowsAsTheyOpen) {
+    RegisterAllFrameworkClassesForTools();
+    RegisterApplicationWindowClasses();
+    std::unique_ptr<TViewServer> ownServer;
+    if (!TViewServer::GetViewServer()) ownServer = std::make_unique<TViewServer>();
+    TViewServer* server = TViewServer::GetViewServer();
+    for (ResID windowID : {kBehaviorsWindowViewID, kAdornersWindowViewID}) {
+        SCOPED_TRACE(windowID);
+        std::unique_ptr<TView> window(server->DoCreateViews(nullptr, nullptr, windowID, CLongPoint_AC()));
+        ASSERT_NE(window, nullptr);
+        const TView* area = window->SearchSubView('MSCR');
+        const TView* header = window->SearchSubView('DFVW');
+        ASSERT_TRUE(area && header);
+        const SInt32 room = area->GetSize().v - header->GetSize().v;
+        const SInt32 mostRoom = room + (480 - kMenuBarHeight - 22 - window->GetSize().v);
+        for (const ViewResourceSource& panel : HelperPanelViewResources()) {
+            SCOPED_TRACE(panel.name);
+            std::unique_ptr<TView> built(server->DoCreateViews(nullptr, nullptr, panel.id, CLongPoint_AC()));
+            ASSERT_NE(built, nullptr);
+            if (built->GetSize().v <= mostRoom) EXPECT_LE(built->GetSize().v, room);
+        }
+    }
+}
+
+// A behavior's idle frequency shows whole at its largest value.
+TEST_F(RuntimeRendering, TheIdleFieldShowsTheLargestFrequencyWhole) {
+    RegisterAllFrameworkClassesForTools();
+    RegisterApplicationWindowClasses();
+    std::unique_ptr<TViewServer> ownServer;
+    if (!TViewServer::GetViewServer()) ownServer = std::make_unique<TViewServer>();
+    std::unique_ptr<TView> panel(
+        TViewServer::GetViewServer()->DoCreateViews(nullptr, nullptr, kBehaviorPanelID, CLongPoint_AC()));
+    ASSERT_NE(panel, nullptr);
+    auto* field = dynamic_cast<TEditText*>(panel->SearchSubView('IFRQ'));
+    ASSERT_NE(field, nullptr);
+    const CLongRect_AC inset = field->GetInset();
+    EXPECT_LE(MacRomanTextWidth("2147483647"), field->GetSize().h - inset.left - inset.right);
 }
