@@ -367,3 +367,43 @@ TEST_F(TextStyles, PopupsHearOfNewStylesWhileTheyLive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name a style shows beside its popup: an item that starts with its style's ID names it;
+// the item standing for a style in no list has no name of its own, so the style's resource name
+// shows, the name made from its data when it has none, or "No Name" when no file has it.
+TEST_F(TextStyles, AStyleInNoListShowsItsOwnNameOrNoName) {
+    OpenDocumentWith({{'TxSt', 3000, "Times 10, bold", StyleBytes(kBoldFace, 10, "Times")},
+                      {'TxSt', 3001, "", StyleBytes(0, 9, "a")}});
+    struct Case {
+        const char* item;
+        SInt16 id;
+        const char* name;
+    } kCases[] = {
+        {" 3000  Times 10, bold", 3000, "Times 10, bold"},
+        {"Other Style", 3000, "Times 10, bold"},
+        {"Other Style", 3001, "Application 9, plain"},
+        {"Other Style", 4444, "No Name"},
+        {"Other Style", -1, "No Name"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.id));
+        EXPECT_EQ(TextStyleItemName(fDocument, CStr255_AC(c.item), c.id).ToString(), c.name);
+    }
+    // The style-ID dialog opened on an ID that no file has shows the last item and "No Name".
+    std::string shown, item;
+    SetModalResponder([&](TWindow* window) {
+        shown = NeedSubViewAs<TStaticText>(window, 'TSNM').GetText().ToString();
+        TPopup& popup = NeedSubViewAs<TPopup>(window, 'TSTP');
+        item = popup.GetMenuHandle()->items[size_t(popup.GetCurrentItem() - 1)].text.ToString();
+        return IdentifierType('cncl');
+    });
+    SInt16 id = 4444;
+    bool outline = false;
+    EXPECT_FALSE(StyleIDDialog(&id, &outline));
+    EXPECT_EQ(item, "Other Style");
+    EXPECT_EQ(shown, "No Name");
+}
+
+}  // namespace
