@@ -23,7 +23,7 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/printing/PageSetup.h"
-#include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/windows/Window.h"
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/toolbox/KeyCodes.h"

@@ -22,8 +22,9 @@ constexpr SInt16 kAdornedPortWidth = 48, kAdornedPortHeight = 32, kAdornedMargin
 
 PixelImage DrawAdorned(SInt8 adornment) {
     auto root = std::make_unique<TView>(CLongPoint_AC(0, 0), CLongPoint_AC(kAdornedPortWidth, kAdornedPortHeight));
-    auto* view = new TView(CLongPoint_AC(kAdornedMargin, kAdornedMargin),
-                           CLongPoint_AC(kAdornedPortWidth - 2 * kAdornedMargin, kAdornedPortHeight - 2 * kAdornedMargin));
+    auto* view =
+        new TView(CLongPoint_AC(kAdornedMargin, kAdornedMargin),
+                  CLongPoint_AC(kAdornedPortWidth - 2 * kAdornedMargin, kAdornedPortHeight - 2 * kAdornedMargin));
     root->AddSubView(view);
     auto* adorner = new TCompatibilityAdorner;
     adorner->SetAdornment(adornment);
