@@ -46,6 +46,33 @@ CTextStyle_AC DocumentTextStyle(TDocument* document, SInt16 id) {
     } catch (const CException_AC&) { return MAGetTextStyle(kSystemStyleID); }
 }
 
+CStr255_AC TextStyleItemName(TDocument* document, const CStr255_AC& itemText, SInt16 id) {
+    CStr255_AC name;
+    CStr255_AC head = itemText;
+    // Only an item that starts with its style's ID carries the style's name after it; the fixed
+    // item for a style in no list has only its own words.
+    if (MenuItemToRsrcID(head) != -1) {
+        MenuItemToName(name, itemText);
+        return name;
+    }
+    name = CStr255_AC("No Name");
+    if (id == kNoResource) return name;
+    CSaveResFile_AC saved;
+    if (auto* proto = dynamic_cast<TProtoDocument*>(document); proto && proto->GetScratchRefNum() != kResFileNotOpened)
+        UseResFile(proto->GetScratchRefNum());
+    Handle style = GetResource('TxSt', id);
+    if (!style) return name;
+    ResID foundID = 0;
+    ResType type = 0;
+    Str255 resourceName{};
+    GetResInfo(style, &foundID, &type, resourceName);
+    CStr255_AC stored = CStr255_AC::FromPascal(resourceName);
+    if (stored.IsEmpty())
+        if (CPrefs* prefs = Prefs()) stored = prefs->GetTxStName(style);
+    if (!stored.IsEmpty()) name = stored;
+    return name;
+}
+
 // --- The text-styles menu ---
 
 void InitTextStylesMenu(Menu& menu) {
@@ -155,9 +182,10 @@ void TTextStyleCluster::MatchName() {
     TPopup& popup = NeedSubViewAs<TPopup>(this, kStylePopupID);
     const SInt16 item = popup.GetCurrentItem();
     const Menu& menu = *popup.GetMenuHandle();
-    CStr255_AC name;
-    MenuItemToName(name,
-                   item >= 1 && size_t(item) <= menu.items.size() ? menu.items[size_t(item - 1)].text : CStr255_AC());
+    const CStr255_AC name = TextStyleItemName(
+        GetDocument(),
+        item >= 1 && size_t(item) <= menu.items.size() ? menu.items[size_t(item - 1)].text : CStr255_AC(),
+        SInt16(NeedSubViewAs<TNumberText>(this, kStyleNumberID).GetValue()));
     NeedSubViewAs<TStaticText>(this, kStyleNameID).SetText(name, true);
 }
 

@@ -36,6 +36,11 @@ void SetUpBlockSampleText(TView* panel, const CTextStyle_AC& style);
 // that cannot be read.
 CTextStyle_AC DocumentTextStyle(TDocument* document, SInt16 id);
 
+// The name a style's popup item gives it: the name after the ID for an item that starts with
+// one; for another item (the one standing for a style in no list), the name of the 'TxSt' ID as
+// the document finds it, or the name made from its data when it has none, or "No Name".
+CStr255_AC TextStyleItemName(TDocument* document, const CStr255_AC& itemText, SInt16 id);
+
 // The text-styles menu: the shared files' styles, a line, the document's styles (its file, then
 // its scratch file), a line, then the menu's fixed items, the last disabled (a style in no list).
 // Keeps only the fixed items and enables the last.

@@ -236,8 +236,7 @@ bool TTextStyleWindowThree::GetPreferOutline() const { return NeedSubViewAs<TChe
 
 void TTextStyleWindowThree::MatchName() {
     auto& popup = NeedSubViewAs<TPopup>(this, kStylePopupID);
-    CStr255_AC name;
-    MenuItemToName(name, ItemText(popup, popup.GetCurrentItem()));
+    const CStr255_AC name = TextStyleItemName(GetDocument(), ItemText(popup, popup.GetCurrentItem()), GetTextStyleID());
     NeedSubViewAs<TStaticText>(this, kStyleNameID).SetText(name, true);
 }
 

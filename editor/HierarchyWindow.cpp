@@ -30,6 +30,9 @@ constexpr SInt16 kFrameInset = 24;
 constexpr SInt16 kFrameCorner = 24;
 constexpr SInt16 kTitleTop = 8;
 constexpr SInt16 kFooterBaseline = 8;
+// The rows keep this far inside the frame, clear of its line and its rounded corners.
+constexpr SInt16 kBodyMargin = 6;
+constexpr SInt16 kBodyInset = kFrameInset + kBodyMargin;
 constexpr SInt16 kApplicationFont = 1;
 
 Rect ScreenBounds() {
@@ -153,16 +156,29 @@ void THierarchyWindow::SetZoomLimits() {
 TDecompPrintHandler::TDecompPrintHandler(TDocument* document, TDecompView* view, bool hFixedSize, bool vFixedSize)
     : TStdPrintHandler(document, view, hFixedSize, vFixedSize), fDecompView(view) {}
 
+CLongPoint_AC TDecompPrintHandler::GetBodySize() const {
+    const CLongRect_AC ink = GetInkRect();
+    return CLongPoint_AC(std::max<SInt32>(0, ink.right - ink.left - 2 * kBodyInset),
+                         std::max<SInt32>(0, ink.bottom - ink.top - 2 * kBodyInset));
+}
+
 SInt32 TDecompPrintHandler::DoBreakFollowing(bool vertical, SInt32 previousBreak, bool& automatic) {
-    if (!vertical || !fDecompView) return TStdPrintHandler::DoBreakFollowing(vertical, previousBreak, automatic);
     automatic = true;
-    return fDecompView->DoBreakFollowing(vertical, previousBreak, GetViewPerPage(vertical));
+    // A page holds what fits inside its frame, not the whole ink: the frame, the title and the
+    // footer take the rest.
+    const CLongPoint_AC body = GetBodySize();
+    if (!vertical || !fDecompView) {
+        const SInt32 size = fDecompView ? (vertical ? fDecompView->GetSize().v : fDecompView->GetSize().h) : 0;
+        return std::min(size, previousBreak + std::max<SInt32>(1, vertical ? body.v : body.h));
+    }
+    return fDecompView->DoBreakFollowing(vertical, previousBreak, body.v);
 }
 
 void TDecompPrintHandler::SetPageOffset(const CLongPoint_AC& offset) {
     TStdPrintHandler::SetPageOffset(offset);
-    // The first strip of pages in each direction starts below and right of the frame's corner.
-    MovePageOffset(CLongPoint_AC(offset.h == 0 ? -kFrameInset : 0, offset.v == 0 ? -kFrameInset : 0));
+    // Every page's rows start inside its frame, below the title: the later pages have the same
+    // frame and title as the first.
+    MovePageOffset(CLongPoint_AC(-kBodyInset, -kBodyInset));
 }
 
 void TDecompPrintHandler::AdornPage() {
@@ -187,8 +203,8 @@ void TDecompPrintHandler::AdornPage() {
     DrawTextAt(stamp, SInt16((frame.left + frame.right - StringWidth(stamp.Pascal())) / 2), baseline);
     const CStr255_AC page(" Page " + std::to_string(GetPageNumber()) + " of " + std::to_string(MaxPageNumber()));
     DrawTextAt(page, SInt16(frame.right - StringWidth(page.Pascal())), baseline);
-
-    TStdPrintHandler::AdornPage();
+    // The footer numbers the page: the framework's own page number would print it a second
+    // time, under the footer.
 }
 
 namespace {

@@ -43,7 +43,7 @@ private:
 };
 
 // The listing's pages: a rounded frame inside the ink, the title above, the date, the time and
-// " Page n of m" below; the first strip of pages in each direction leaves room for them.
+// " Page n of m" below; the rows of every page lie inside the frame.
 class TDecompPrintHandler : public TStdPrintHandler {
 public:
     TDecompPrintHandler(TDocument* document, TDecompView* view, bool hFixedSize, bool vFixedSize);
@@ -53,6 +53,8 @@ public:
     SInt32 DoBreakFollowing(bool vertical, SInt32 previousBreak, bool& automatic) override;
     void SetPageOffset(const CLongPoint_AC& offset) override;
     void AdornPage() override;
+    // The size of the part of a page inside its frame where the rows print.
+    CLongPoint_AC GetBodySize() const;
 
 private:
     TDecompView* fDecompView;  // not owned: our owner

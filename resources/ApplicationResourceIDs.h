@@ -35,6 +35,12 @@ inline constexpr ResID kFontsMenuID = 248;
 inline constexpr SInt16 kReservedTextStyles = 12;  // the separator and the fixed items ending menu 238
 inline constexpr SInt16 kFixedTextStyleItems = 11;
 
+// The 'ICON's that StopAlert, NoteAlert and CautionAlert put in their alerts. On the platform they
+// come with the system; here, where there is no system file, the application carries them.
+inline constexpr ResID kStopAlertIconID = 0;
+inline constexpr ResID kNoteAlertIconID = 1;
+inline constexpr ResID kCautionAlertIconID = 2;
+
 // Alerts and dialogs.
 inline constexpr ResID kStandardAlertID = 2001;       // 'ALRT', four parameters ^0 to ^3
 inline constexpr ResID kAlreadyOpenAlertID = 455;     // 'ALRT': a file already open elsewhere opens read-only

@@ -118,6 +118,8 @@ void TAdorner::Draw(TView* itsView, const CLongRect_AC& area) {
         if (itsView->IsActive()) DrawResizeIcon(extent);
     } else if (this == fgPrintAdorner) {
         // Draws only on paper; the print handler frames the printed view itself.
+    } else if (auto* compatibility = dynamic_cast<TCompatibilityAdorner*>(this)) {
+        DrawAdornmentSet(itsView, UInt8(compatibility->GetAdornment()));
     } else if (dynamic_cast<TShadowedFrameAdorner*>(this)) {
         DrawAdornmentSet(itsView, 0x8F);
     } else if (dynamic_cast<TFrameAdorner*>(this)) {

@@ -5,12 +5,13 @@
 #include "framework/toolbox/MacTypes.h"
 
 // The adornment of the 3.0 format as bits: the four low bits draw one edge line each (all four
-// frame the view), then an oval, a rounded rectangle and a shadow.
-inline constexpr SInt8 kAdornBottomLine = 0x01;
+// frame the view), then a grey pattern fill, an oval, a rounded rectangle and a shadow.
+inline constexpr SInt8 kAdornTopLine = 0x01;
 inline constexpr SInt8 kAdornLeftLine = 0x02;
-inline constexpr SInt8 kAdornRightLine = 0x04;
-inline constexpr SInt8 kAdornTopLine = 0x08;
+inline constexpr SInt8 kAdornBottomLine = 0x04;
+inline constexpr SInt8 kAdornRightLine = 0x08;
 inline constexpr SInt8 kAdornFrame = 0x0F;
+inline constexpr SInt8 kAdornPatternFill = 0x10;
 inline constexpr SInt8 kAdornOval = 0x20;
 inline constexpr SInt8 kAdornRoundRect = 0x40;
 inline constexpr SInt8 kAdornShadow = SInt8(0x80);

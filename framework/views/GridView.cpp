@@ -230,7 +230,8 @@ void TGridView::Draw(const CLongRect_AC& area) {
     DrawCells(cells);
     if ((fAdornRows || fAdornCols) && cells.firstRow <= cells.lastRow && cells.firstCol <= cells.lastCol)
         DrawCellLines(cells);
-    HighlightSelectedCells(cells);
+    // The selection is the screen's: a printed page shows the cells alone.
+    if (!GetQDPort()->GetVectorContext()) HighlightSelectedCells(cells);
 }
 
 // What lies beyond the last row and column belongs to no cell.

@@ -17,6 +17,7 @@ const GridPalette& IconPalette() {
         {'g', 0x999999, true},
         {'B', 0x6699FF, false},
         {'Y', 0xFFCC00, false},
+        {'R', 0xCC0000, true},
     }};
     return palette;
 }
@@ -128,6 +129,48 @@ const CPixelGrid& CautionIcon() {
             "......KKYYYYYYYYYYYYYYYYKK......", "......KKYYYYYYYYYYYYYYYYKK......", ".....KKYYYYYYYYKKYYYYYYYYKK.....",
             ".....KKYYYYYYYYKKYYYYYYYYKK.....", "....KKYYYYYYYYYYYYYYYYYYYYKK....", "....KKYYYYYYYYYYYYYYYYYYYYKK....",
             "...KKKKKKKKKKKKKKKKKKKKKKKKKK...", "...KKKKKKKKKKKKKKKKKKKKKKKKKK...", "................................",
+            "................................", "................................",
+        },
+        IconPalette());
+    return grid;
+}
+
+// The stop alert's icon: something could not be done.
+const CPixelGrid& StopIcon() {
+    static const CPixelGrid grid(
+        "stop icon",
+        {
+            "................................", "................................", "................................",
+            "...........KKKKKKKKKK...........", "..........KKKKKKKKKKKK..........", ".........KKKRRRRRRRRKKK.........",
+            "........KKKRRRRRRRRRRKKK........", ".......KKKRRRRRRRRRRRRKKK.......", "......KKKRRRRRRWWRRRRRRKKK......",
+            ".....KKKRRRRRRRWWRRRRRRRKKK.....", "....KKKRRRRRRRRWWRRRRRRRRKKK....", "...KKKRRRRRRRRRWWRRRRRRRRRKKK...",
+            "...KKRRRRRRRRRRWWRRRRRRRRRRKK...", "...KKRRRRRRRRRRWWRRRRRRRRRRKK...", "...KKRRRRRRRRRRWWRRRRRRRRRRKK...",
+            "...KKRRRRRRRRRRWWRRRRRRRRRRKK...", "...KKRRRRRRRRRRWWRRRRRRRRRRKK...", "...KKRRRRRRRRRRWWRRRRRRRRRRKK...",
+            "...KKRRRRRRRRRRWWRRRRRRRRRRKK...", "...KKRRRRRRRRRRWWRRRRRRRRRRKK...", "...KKKRRRRRRRRRRRRRRRRRRRRKKK...",
+            "....KKKRRRRRRRRRRRRRRRRRRKKK....", ".....KKKRRRRRRRWWRRRRRRRKKK.....", "......KKKRRRRRRWWRRRRRRKKK......",
+            ".......KKKRRRRRRRRRRRRKKK.......", "........KKKRRRRRRRRRRKKK........", ".........KKKRRRRRRRRKKK.........",
+            "..........KKKKKKKKKKKK..........", "...........KKKKKKKKKK...........", "................................",
+            "................................", "................................",
+        },
+        IconPalette());
+    return grid;
+}
+
+// The note alert's icon: a word for the user.
+const CPixelGrid& NoteIcon() {
+    static const CPixelGrid grid(
+        "note icon",
+        {
+            "................................", "................................", "................................",
+            "......KKKKKKKKKKKKKKKKKKKK......", "....KKKKKKKKKKKKKKKKKKKKKKKK....", "...KKKWWWWWWWWWWWWWWWWWWWWKKK...",
+            "...KKWWWWWWWWWWWWWWWWWWWWWWKK...", "..KKWWWWWWWWWWWKKWWWWWWWWWWWKK..", "..KKWWWWWWWWWWWKKWWWWWWWWWWWKK..",
+            "..KKWWWWWWWWWWWWWWWWWWWWWWWWKK..", "..KKWWWWWWWWWWWWWWWWWWWWWWWWKK..", "..KKWWWWWWWWWWKKKWWWWWWWWWWWKK..",
+            "..KKWWWWWWWWWWWKKWWWWWWWWWWWKK..", "..KKWWWWWWWWWWWKKWWWWWWWWWWWKK..", "..KKWWWWWWWWWWWKKWWWWWWWWWWWKK..",
+            "..KKWWWWWWWWWWWKKWWWWWWWWWWWKK..", "..KKWWWWWWWWWWWKKWWWWWWWWWWWKK..", "..KKWWWWWWWWWWWKKWWWWWWWWWWWKK..",
+            "..KKWWWWWWWWWKKKKKKWWWWWWWWWKK..", "...KKWWWWWWWWWWWWWWWWWWWWWWKK...", "...KKKWWWWWWWWWWWWWWWWWWWWKKK...",
+            "....KKKKKWWWWKKKKKKKKKKKKKKK....", "......KKKWWWWKKKKKKKKKKKKK......", "........KWWWKK..................",
+            ".......KWWKK....................", ".......KWKK.....................", "......KKK.......................",
+            "......KK........................", ".....KK.........................", "................................",
             "................................", "................................",
         },
         IconPalette());
@@ -292,6 +335,9 @@ std::vector<IconSource> ApplicationIcons() {
         {kApplicationIconID, "Vantix", &ApplicationIcon(), &SmallApplicationIcon(), true, true, true, false},
         {kPlaceHolderRsrcID, "Placeholder", &PlaceholderIcon(), &SmallPlaceholderIcon(), true, true, true, true},
         {kCautionIconID, "Caution", &CautionIcon(), nullptr, false, true, true, false},
+        {kStopAlertIconID, "Stop", &StopIcon(), nullptr, false, true, false, false},
+        {kNoteAlertIconID, "Note", &NoteIcon(), nullptr, false, true, false, false},
+        {kCautionAlertIconID, "Caution", &CautionIcon(), nullptr, false, true, false, false},
     };
     for (const IconSource& tool : ToolIcons()) icons.push_back(tool);
     for (const IconSource& tool : HelperToolIcons()) icons.push_back(tool);

@@ -20,8 +20,12 @@
 #include "editor/InterAction.h"
 #include "framework/application/TestDriver.h"
 #include "framework/backend/Screen.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
+#include "framework/printing/PageSetup.h"
+#include "framework/toolbox/FileSpec.h"
+#include "framework/windows/Window.h"
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/SysBeep.h"
@@ -420,6 +424,127 @@ TEST_F(HierarchyWindowTest, TheListingPrintsToAPDF) {
     auto dark = [&](SInt32 x, SInt32 y) { return (page.At(x, y) & 0xFF) < 0x80; };
     EXPECT_TRUE(dark(18 + 24, 400) || dark(18 + 25, 400));
     EXPECT_FALSE(dark(10, 400));
+}
+
+// The listing of 'View' 1010 of the real views fixture printed through the menu on every paper
+// and orientation Page Setup offers, each chosen in its dialog with the mouse: on every page the
+// rows stay inside the frame, clear of the title above it and the footer below it, and nothing
+// prints under the footer. A row selected on screen prints as one that is not.
+TEST_F(HierarchyWindowTest, EveryPageOfTheListingKeepsItsRowsInsideTheFrame) {
+    const std::string file = fFiles.Path() + "/xpostfacto-views.rsrc";
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    FSSpec spec;
+    ASSERT_EQ(FSMakeFSSpecFromPath(file, &spec), noErr);
+    fDocument = Open(spec);
+    ASSERT_NE(fDocument, nullptr);
+    fManager = &Manager(1010);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    ASSERT_TRUE(fDriver->PickMenuItem(cShowHierarchy));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Window(), nullptr) << App().GetLastError();
+    if (!fs::exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "no pdftoppm on this machine";
+    CScopeExit_AC unhook([] { SetModalResponder({}); });
+
+    struct Paper {
+        const char* what;
+        IdentifierType paper, orientation;
+    } kPapers[] = {
+        {"Letter upright", kPaperLetter, kOrientationPortrait},
+        {"Letter sideways", kPaperLetter, kOrientationLandscape},
+        {"A4 upright", kPaperA4, kOrientationPortrait},
+        {"A4 sideways", kPaperA4, kOrientationLandscape},
+    };
+    int printed = 0;
+    // Prints the listing; the pages at 72 dots an inch, a dot a point.
+    auto print = [&] {
+        const std::string pdf = fFiles.Path() + "/listing" + std::to_string(++printed) + ".pdf";
+        SetPrintFileHook([pdf](const std::string&) { return pdf; });
+        EXPECT_TRUE(fDriver->PickMenuItem(cPrint));
+        fDriver->RunUntilIdle();
+        std::vector<PixelImage> pages;
+        // cairo names each page's object "/Type /Page", their tree "/Type /Pages".
+        const std::string bytes = fs::exists(pdf) ? pdfpages::ReadAll(pdf) : std::string();
+        int count = 0;
+        for (size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+            count += bytes.compare(at, 12, "/Type /Pages") != 0;
+        for (int page = 1; page <= count; ++page) {
+            PixelImage image = pdfpages::Rasterize(pdf, 72, page);
+            if (image.IsEmpty()) break;
+            pages.push_back(std::move(image));
+        }
+        return pages;
+    };
+    for (const Paper& paper : kPapers) {
+        SCOPED_TRACE(paper.what);
+        SetModalResponder([&](TWindow* dialog) -> IdentifierType {
+            for (IdentifierType id : {paper.paper, paper.orientation, IdentifierType(1)}) {
+                const TView* item = dialog->SearchSubView(id);
+                if (!item) {
+                    ADD_FAILURE() << "no " << FourCCBytes(id) << " in the dialog";
+                    return IdentifierType(2);
+                }
+                fDriver->GetInput().Click(CTestDriver::CenterOf(item));
+            }
+            return kNoIdentifier;
+        });
+        ASSERT_TRUE(fDriver->PickMenuItem(cPageSetup));
+        fDriver->RunUntilIdle();
+        SetModalResponder({});
+
+        const std::vector<PixelImage> pages = print();
+        ASSERT_GE(pages.size(), 1u);
+        if (paper.orientation == kOrientationPortrait && paper.paper == kPaperLetter) { EXPECT_GE(pages.size(), 2u); }
+        for (size_t n = 0; n < pages.size(); ++n) {
+            SCOPED_TRACE("page " + std::to_string(n + 1));
+            const PixelImage& page = pages[n];
+            // A quarter-inch margin of ink, the frame 24 points inside it; the rows keep 6 more
+            // points inside the frame. The title's top is 8 points below the ink's top, the
+            // footer's baseline 8 points above its bottom.
+            const SInt32 w = page.width, h = page.height;
+            const SInt32 ink = 18, frame = ink + 24, body = frame + 6;
+            auto white = [&](const char* band, SInt32 left, SInt32 top, SInt32 right, SInt32 bottom) {
+                for (SInt32 y = top; y < bottom; ++y)
+                    for (SInt32 x = left; x < right; ++x)
+                        if ((page.At(x, y) & 0xFF) < 0xC0 || ((page.At(x, y) >> 16) & 0xFF) < 0xC0) {
+                            ADD_FAILURE()
+                                << band << ": ink at (" << x << ", " << y << ") on a " << w << " by " << h << " page";
+                            return;
+                        }
+            };
+            white("above the title", 0, 0, w, ink + 8 - 1);
+            white("between the frame's top and the rows", frame + 12, frame + 2, w - frame - 12, body);
+            white("between the rows and the frame's bottom", frame + 12, h - body, w - frame - 12, h - frame - 2);
+            white("between the frame's left and the rows", frame + 2, frame + 12, body, h - frame - 12);
+            white("between the rows and the frame's right", w - body, frame + 12, w - frame - 2, h - frame - 12);
+            white("between the frame and the footer", 0, h - frame + 2, w, h - ink - 8 - 12);
+            white("under the footer", 0, h - ink - 8 + 5, w, h);
+            // The rows themselves print.
+            bool rows = false;
+            for (SInt32 y = body; y < h - body && !rows; ++y)
+                for (SInt32 x = body; x < w - body && !rows; ++x) rows = (page.At(x, y) & 0xFF) < 0x80;
+            EXPECT_TRUE(rows);
+        }
+    }
+
+    // The same pages with a row selected on screen: the listing does not show it.
+    const std::vector<PixelImage> unselected = print();
+    ASSERT_FALSE(unselected.empty());
+    const SInt16 row = 2;
+    const CLongRect_AC cell = Decomp().GetCellRect(CLongPoint_AC(2, row));
+    fDriver->Click(At(CLongPoint_AC(cell.left + Rows().At(row)->fTextLeft + 10, (cell.top + cell.bottom) / 2)));
+    fDriver->RunUntilIdle();
+    ASSERT_FALSE(Decomp().GetSelectedCells().empty());
+    const std::vector<PixelImage> selected = print();
+    ASSERT_EQ(selected.size(), unselected.size());
+    const PixelImage& a = unselected[0];
+    const PixelImage& b = selected[0];
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    // Above the footer, whose time may have moved on.
+    for (SInt32 y = 0; y < a.height - 42; ++y)
+        for (SInt32 x = 0; x < a.width; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << "(" << x << ", " << y << ")";
 }
 
 // ---- Drags --------------------------------------------------------------------------------------

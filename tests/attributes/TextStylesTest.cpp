@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/CheckBox.h"
@@ -364,6 +366,80 @@ TEST_F(TextStyles, PopupsHearOfNewStylesWhileTheyLive) {
     EXPECT_EQ(app.CountDependents(), dependents);
     CTextStyle_AC another(kFontIDMonaco, kBoldFace, 10);
     App().PerformAsEvent([&] { app.GetPrefs()->GetOrMakeStyleID(another, fDocument); });
+}
+
+}  // namespace
+
+namespace {
+
+// The name a style shows beside its popup: an item that starts with its style's ID names it;
+// the item standing for a style in no list has no name of its own, so the style's resource name
+// shows, the name made from its data when it has none, or "No Name" when no file has it.
+TEST_F(TextStyles, AStyleInNoListShowsItsOwnNameOrNoName) {
+    OpenDocumentWith({{'TxSt', 3000, "Times 10, bold", StyleBytes(kBoldFace, 10, "Times")},
+                      {'TxSt', 3001, "", StyleBytes(0, 9, "a")}});
+    struct Case {
+        const char* item;
+        SInt16 id;
+        const char* name;
+    } kCases[] = {
+        {" 3000  Times 10, bold", 3000, "Times 10, bold"},
+        {"Other Style", 3000, "Times 10, bold"},
+        {"Other Style", 3001, "Application 9, plain"},
+        {"Other Style", 4444, "No Name"},
+        {"Other Style", -1, "No Name"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.id));
+        EXPECT_EQ(TextStyleItemName(fDocument, CStr255_AC(c.item), c.id).ToString(), c.name);
+    }
+    // The style-ID dialog opened on an ID that no file has shows the last item and "No Name".
+    std::string shown, item;
+    SetModalResponder([&](TWindow* window) {
+        shown = NeedSubViewAs<TStaticText>(window, 'TSNM').GetText().ToString();
+        TPopup& popup = NeedSubViewAs<TPopup>(window, 'TSTP');
+        item = popup.GetMenuHandle()->items[size_t(popup.GetCurrentItem() - 1)].text.ToString();
+        return IdentifierType('cncl');
+    });
+    SInt16 id = 4444;
+    bool outline = false;
+    EXPECT_FALSE(StyleIDDialog(&id, &outline));
+    EXPECT_EQ(item, "Other Style");
+    EXPECT_EQ(shown, "No Name");
+}
+
+// The real views fixture's own styles reach the sample of the style-ID dialog as the file has
+// them: 5312 is the application font, 12 points, bold; 14242 the system font in blue.
+TEST_F(TextStyles, TheSampleShowsTheDocumentsOwnStyles) {
+    const std::string file = fFiles.Path() + "/xpostfacto-views.rsrc";
+    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    FSSpec spec;
+    ASSERT_EQ(FSMakeFSSpecFromPath(file, &spec), noErr);
+    fDocument = Open(spec);
+    ASSERT_NE(fDocument, nullptr);
+    struct Case {
+        SInt16 id;
+        const char* name;
+        CTextStyle_AC style;
+    } kCases[] = {
+        {5312, "Application 12, bold", CTextStyle_AC(applFont, kBoldFace, 12)},
+        {14242, "System 12, plain, { 0, 0, 65535 }", CTextStyle_AC(systemFont, 0, 12, {0, 0, 65535})},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        std::string name;
+        CTextStyle_AC sample;
+        SetModalResponder([&](TWindow* window) {
+            name = NeedSubViewAs<TStaticText>(window, 'TSNM').GetText().ToString();
+            sample = NeedSubViewAs<TStaticText>(window, 'SAMP').GetTextStyle();
+            return IdentifierType('cncl');
+        });
+        SInt16 id = c.id;
+        bool outline = false;
+        EXPECT_FALSE(StyleIDDialog(&id, &outline));
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(sample, c.style);
+    }
 }
 
 }  // namespace

@@ -8,17 +8,21 @@
 #include <type_traits>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/ProtoApplication.h"
+#include "app/RsrcUtilities.h"
 #include "app/StartUp.h"
 #include "bedorners/BedornWnd.h"
 #include "bedorners/HelperListViews.h"
 #include "bedorners/Responders.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Icons.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
@@ -178,5 +182,59 @@ TEST_F(RespondersHeadless, RespondersAttachedInTheBehaviorsWindowActInRunModeAft
         fDriver->Click(CTestDriver::GlobalPoint(list, CLongPoint_AC(20, (cell.top + cell.bottom) / 2)));
         ASSERT_NE(window->GetPanel(), nullptr);
         EXPECT_EQ(NeedSubViewAs<TEditText>(window->GetPanel(), c.field).GetText().ToString(), c.value);
+    }
+}
+
+// An alert responder of each icon type on its own button, each button clicked in run mode: the
+// alert shows the system icon its type names ('ICON' 0 stop, 1 note, 2 caution) at the icon's
+// place, pixel for pixel, where an icon no file has would be an empty square.
+TEST_F(RespondersHeadless, AnAlertResponderShowsTheIconOfItsType) {
+    struct Case {
+        IdentifierType button;
+        AlertIconType type;
+        ResID icon;
+        const char* shot;
+    } kCases[] = {
+        {'butS', kStopAlertIcon, 0, "stop.png"},
+        {'butN', kNoteAlertIcon, 1, "note.png"},
+        {'butC', kCautionAlertIcon, 2, "caution.png"},
+    };
+    TWindow window;
+    window.Resize(CLongPoint_AC(300, 160), false);
+    window.SetShown(true);
+    std::string script = "wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\nmenu 4100\nwait-idle\n";
+    SInt32 v = 20;
+    for (const Case& c : kCases) {
+        auto* button = PlaceControl<TButton>(window, c.button, 20, v, "Try");
+        button->SetMessage(mButtonHit);
+        button->AddBehavior(new TAlertResponder('    ', true, 0x7FFFFFFF, c.type, CStr255_AC("Look"), 1000));
+        v += 40;
+        script += "hold-alert\nclick @" + FourCCBytes(c.button) + "\nshot " + fFiles.Path() + "/" + c.shot +
+                  "\nanswer 1\nwait-idle\n";
+    }
+    script += "menu 4100\nwait-idle\nquit\n";
+    (void)MakeFile("Alerts.rsrc", {{'View', 128, "Alerts", app_test::ImageOf(window)},
+                                   {'ALRT', 1000, "", kAlert},
+                                   {'DITL', 1000, "", kAlertItems}});
+    const ScriptRun run = RunScript(fFiles.Path(), script, fFiles.Path() + "/Alerts.rsrc");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(CountOf(run.output, "alert 1000: Look"), 3u) << run.output;
+    // Alert 1000 is 300 by 100, centred across the 1024 by 768 screen and a third down it; the
+    // icon is 32 by 32 at (20, 10) in it.
+    const SInt32 left = (1024 - 300) / 2 + 20, top = (768 - 100) / 3 + 10;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.shot);
+        std::optional<PixelImage> icon;
+        {
+            CUseApplicationResFile application;
+            icon = GetIconImage(c.icon);
+        }
+        ASSERT_TRUE(icon.has_value()) << "no 'ICON' " << c.icon;
+        const PixelImage shot = LoadPixelImagePNG(fFiles.Path() + "/" + c.shot);
+        ASSERT_FALSE(shot.IsEmpty()) << run.output;
+        for (SInt32 y = 0; y < 32; ++y)
+            for (SInt32 x = 0; x < 32; ++x)
+                ASSERT_EQ(shot.At(left + x, top + y) & 0xFFFFFF, icon->At(x, y) & 0xFFFFFF)
+                    << "(" << x << ", " << y << ")";
     }
 }

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
+#include "framework/toolbox/QuickDraw.h"
 #include "tests/bedorners/HeadlessRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
@@ -64,6 +66,63 @@ TEST(StyleCommandsHeadless, AdornmentAndStyleChosenInTheirDialogsAreSaved) {
     EXPECT_NE(after.find("'comp', freeOnDeletion, $\"81\""), std::string::npos) << after;
     // 130 is the application font at 12 points, which the Rez text names.
     EXPECT_NE(after.find("noInset, kApplFont12TextStyle, dontPreferOutline"), std::string::npos) << after;
+}
+
+// 'View' 1010 of the real views fixture, fifth in the view list: its check box 'debr' (160 wide,
+// 18 high) given Line at the bottom and Shadow in the adornment dialog, all with the mouse. On the
+// worksheet the check box then has a solid black line along its bottom and its shadow below and
+// right of it, where before it had only the worksheet's dotted outline.
+const char kAdornScript[] = R"(wait-idle
+key down
+key down
+key down
+key down
+menu 6004
+wait-idle
+click @debr
+menu 5016
+wait-idle
+click @BOTT
+click @SHAD
+click @okay
+wait-idle
+click 500 600
+wait-idle
+where @debr
+shot SHOTS/adorned-check-box.png
+)";
+
+TEST(StyleCommandsHeadless, AnAdornmentChosenInItsDialogIsDrawnOnTheWorksheet) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    const std::string run = RunScript(folder, kAdornScript, file);
+    EXPECT_EQ(run.find("alert"), std::string::npos) << run;
+    std::smatch where;
+    ASSERT_TRUE(std::regex_search(run, where, std::regex(R"(@debr is at (\d+) (\d+))"))) << run;
+    const PixelImage shot = LoadPixelImagePNG(folder.Path() + "/adorned-check-box.png");
+    ASSERT_FALSE(shot.IsEmpty()) << run;
+    // The check box's extent about its centre.
+    const SInt32 h = std::stoi(where[1]), v = std::stoi(where[2]);
+    const SInt32 left = h - 80, right = h + 80, bottom = v + 9;
+    auto black = [&](SInt32 x, SInt32 y) { return (shot.At(x, y) & 0xFFFFFF) == 0; };
+    auto solidRow = [&](SInt32 y, SInt32 from, SInt32 to) {
+        for (SInt32 x = from; x < to; ++x)
+            if (!black(x, y)) return false;
+        return true;
+    };
+    auto solidColumn = [&](SInt32 x, SInt32 from, SInt32 to) {
+        for (SInt32 y = from; y < to; ++y)
+            if (!black(x, y)) return false;
+        return true;
+    };
+    // The shadow in the last row and column of the extent, the bottom line just above it.
+    EXPECT_TRUE(solidRow(bottom - 1, left + 2, right - 1)) << "the shadow along the bottom";
+    EXPECT_TRUE(solidColumn(right - 1, v - 7, bottom)) << "the shadow down the right";
+    EXPECT_TRUE(solidRow(bottom - 2, left + 1, right - 2)) << "the bottom line";
+    // No line along the top.
+    EXPECT_FALSE(solidRow(v - 9, left + 1, right - 2));
 }
 
 }  // namespace

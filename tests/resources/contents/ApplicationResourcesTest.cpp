@@ -154,7 +154,10 @@ TEST_F(ApplicationResourceFile, HoldsTheResourcesStartUpNeeds) {
         {'ics#', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'ics4', {kApplicationIconID, kPlaceHolderRsrcID}},
         {'ics8', {kApplicationIconID, kPlaceHolderRsrcID}},
-        {'ICON', {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID}},
+        // The alerts' stop, note and caution icons are the application's, as there is no system file.
+        {'ICON',
+         {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID, kStopAlertIconID, kNoteAlertIconID,
+          kCautionAlertIconID}},
         {'cicn',
          {kApplicationIconID, kPlaceHolderRsrcID, kCautionIconID,
           // The tool palette: the edit tools, then one creation tool per standard class.
