@@ -82,7 +82,10 @@ CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_A
 }
 
 CVBCManager::~CVBCManager() {
-    ReleaseTree();
+    // A manager goes when a command on the view list is committed or undone, or with its
+    // document, which has committed its commands already: committing here would free the
+    // command at work.
+    ReleaseTree(false);
     fSelectionList.reset();
     fSelectedViews.clear();
     fWindows.clear();
@@ -456,7 +459,8 @@ TProtoView* CVBCManager::GetProtoView(bool reportFailure) {
 }
 
 void CVBCManager::ReleaseProtoView() {
-    if (fWindows.empty()) ReleaseTree();
+    // Read without a window, for a search: no command has seen its views.
+    if (fWindows.empty()) ReleaseTree(false);
 }
 
 void CVBCManager::ReadProtoView(bool reportFailure) {
@@ -522,11 +526,12 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
                                                       : std::string(kUnreadableViewText) + " (" + why + ")"));
             error.MarkReported();
         }
-        ReleaseTree();
+        // Only the tree just begun goes: no command has seen it.
+        ReleaseTree(false);
         throw;
     } catch (...) {
         if (reportFailure) ShowManagerMessage(CStr255_AC(kUnreadableViewText));
-        ReleaseTree();
+        ReleaseTree(false);
         throw;
     }
     fProtoWindow = nullptr;
@@ -587,10 +592,14 @@ void CVBCManager::DeinstallProtoWindow() {
     fSelectedViews.clear();
 }
 
-void CVBCManager::ReleaseTree() {
+void CVBCManager::ReleaseTree(bool commitCommands) {
     fTreeAsStored.reset();
     TProtoView* view = fProtoView;
     if (!view) return;
+    // Every way views leave together comes through here: closing the last window, a conversion
+    // or a re-read rebuilding the tree, a switch to run mode. Only a tree with a window open can
+    // have been edited by a command; one read for a search or a paste has not.
+    if (commitCommands && !fWindows.empty() && fDocument) fDocument->CommitLastCommand();
     DetachProtoView();
     fProtoView = nullptr;
     delete view;  // runs DeinstallProtoWindow

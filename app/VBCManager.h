@@ -294,8 +294,10 @@ private:
     // kResFileNotOpened for none.
     SInt16 ViewResourceFile() const;
     bool RootIsAWindow() const;
-    // Deletes the tree; the special view goes with it.
-    void ReleaseTree();
+    // Deletes the tree; the special view goes with it. Unless told otherwise, the document's last
+    // commands are committed first: a command that remembers views of the tree cannot be undone
+    // or redone once they are gone.
+    void ReleaseTree(bool commitCommands = true);
     // The worksheet's 'inWd' box set to whether there is a proto window, its scroller redrawn.
     void ShowWindowSwitch(bool on);
     // Resizes the proto view without moving its subviews along.

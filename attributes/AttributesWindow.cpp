@@ -124,6 +124,11 @@ void TAttributesView::ReleasePanels() {
     for (SInt32 i = CountSubViews(); i-- > 0;) {
         auto* block = dynamic_cast<TBlock*>(GetSubView(i));
         if (block && block->IsCached()) {
+            // A field of the panel keeps no hold on the keyboard once the panel has left: the
+            // menus would be set up along a chain that reaches no window, no document and not the
+            // application, and Close and Quit would stay disabled. What it held is dropped.
+            auto* target = dynamic_cast<TView*>(GetTarget());
+            if (target && target->IsAncestorOrSelf(block)) SetTargetDirectly(fWindow ? fWindow : GetWindow());
             block->InitBlock(nullptr);
             RemoveSubView(block);
         }

@@ -218,6 +218,11 @@ SInt32 TDirectEditText::GetValidationError() {
 }
 
 void TDirectEditText::AcceptText(bool accept, bool immediate) {
+    // Applying the text refreshes the attributes window, which may hand the target on while this
+    // editor still holds it: that second resignation must neither apply the text again nor free
+    // the editor a second time.
+    if (fEnded) return;
+    fEnded = true;
     if (accept && fEditedView && fManager) {
         auto* command = new TDETCommand(cDirectEdit, fManager, !immediate, fKind, fEditedView, GetText());
         if (immediate)

@@ -64,6 +64,7 @@ private:
     TView* fEditedView = nullptr;  // not owned: a view of the tree
     UpdateViewType fKind = kButtonTitle;
     CVBCManager* fManager = nullptr;  // not owned
+    bool fEnded = false;              // the text was applied or dropped; the editor awaits freeing
 };
 
 // The in-place editor open now; none when there is none.

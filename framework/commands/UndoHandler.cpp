@@ -2,11 +2,19 @@
 
 #include "framework/commands/Command.h"
 #include "framework/documents/Document.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Resources.h"
 
 namespace {
+
+// Sets the flag for the scope; it is as it was afterwards, however the scope ends.
+auto HoldFlag(bool& flag) {
+    const bool was = flag;
+    flag = true;
+    return CScopeExit_AC([&flag, was] { flag = was; });
+}
 
 CStr255_AC UndoWord(SInt16 index, const char* english) {
     Str255 word;
@@ -22,7 +30,9 @@ void TUndoHandler::CommandDone(TCommand* command) {
     if (command == fLastCommand) return;
     TCommand* previous = fLastCommand;
     fLastCommand = command;
-    if (previous) previous->Complete(previous->IsDone());
+    if (!previous) return;
+    const auto busy = HoldFlag(fBusy);
+    previous->Complete(previous->IsDone());
 }
 
 bool TUndoHandler::CanUndo() const { return fLastCommand && fLastCommand->IsDone(); }
@@ -39,16 +49,19 @@ void RevealUndoRedoOf(TCommand* command) {
 void TUndoHandler::Undo() {
     if (!CanUndo()) return;
     RevealUndoRedoOf(fLastCommand);
+    const auto busy = HoldFlag(fBusy);
     fLastCommand->PerformUndo();
 }
 
 void TUndoHandler::Redo() {
     if (!CanRedo()) return;
     RevealUndoRedoOf(fLastCommand);
+    const auto busy = HoldFlag(fBusy);
     fLastCommand->PerformRedo();
 }
 
 void TUndoHandler::CommitLastCommand() {
+    if (fBusy) return;
     TCommand* last = fLastCommand;
     fLastCommand = nullptr;
     // An undone command has nothing to commit: it is dropped.

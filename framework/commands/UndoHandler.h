@@ -32,7 +32,9 @@ public:
     bool CanRedo() const;
     void Undo();
     void Redo();
-    // Commits the last command when it is done and lets it go.
+    // Commits the last command when it is done and lets it go; not while that command, or the one
+    // it replaces, is still at work here (undone, redone or committed), which would free it
+    // under itself.
     void CommitLastCommand();
     void ClearActionHistory() { CommitLastCommand(); }
     bool IsRegistered(const TCommand* command) const { return command && command == fLastCommand; }
@@ -46,4 +48,5 @@ public:
 
 private:
     TCommand* fLastCommand = nullptr;  // owned unless its free-on-completion is clear
+    bool fBusy = false;                // a command of this slot is being undone, redone or completed
 };

@@ -355,4 +355,51 @@ TEST(AttributesScript, ResourcesPickedWithTheChooseButtonReachTheSavedFileOnce) 
     EXPECT_TRUE(fs::exists(shot));
 }
 
+// A letter typed into a number field of the picture panel ('View' 1009 of the real views file) is
+// refused; however the user then leaves, the program stays closable and the file untouched.
+struct LeavingCase {
+    const char* what;
+    const char* script;
+};
+const LeavingCase kLeavingARefusedEntry[] = {
+    {"the attributes window closed, then Quit", "menu 31\nwait-idle\nmenu 36\n"},
+    {"Quit at once", "menu 36\n"},
+    {"every window closed in turn", "menu 31\nwait-idle\nmenu 31\nwait-idle\nmenu 31\nwait-idle\nmenu 36\n"},
+};
+
+TEST(AttributesScript, ARefusedEntryLeavesTheProgramClosable) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    for (const auto& c : kLeavingARefusedEntry) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string file = folder.Path() + "/views.rsrc";
+        fs::copy_file(fixture, file);
+        const std::string script = folder.Path() + "/script.txt";
+        std::ofstream(script) << KeysDownToRow(3) << "menu 6004\nwait-idle\nclick @pict\nmenu 6001\nwait-idle\n"
+                              << "type SZ2\n"
+                              << c.script;
+        const auto [status, output] = RunProgram(folder, script, file);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find("not enabled"), std::string::npos) << output;
+        EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(fixture));
+    }
+}
+
+// With an applied change and then a refused entry, Quit answered Save saves the change and ends
+// the program: the refused entry asks nothing more that could take the answer meant for saving.
+TEST(AttributesScript, QuitAnsweredSaveAfterARefusedEntrySavesAndQuits) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/views.rsrc";
+    fs::copy_file(fixture, file);
+    const std::string script = folder.Path() + "/script.txt";
+    std::ofstream(script) << KeysDownToRow(3) << "menu 6004\nwait-idle\nclick @pict\nmenu 6001\nwait-idle\n"
+                          << "type 5\nkey enter\nwait-idle\ntype SZ2\nanswer 1\nquit\n";
+    const auto [status, output] = RunProgram(folder, script, file);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("alert 129"), std::string::npos) << output;
+    EXPECT_EQ(output.find("quit was cancelled"), std::string::npos) << output;
+    EXPECT_NE(files_test::ReadBytes(file), files_test::ReadBytes(fixture)) << "the applied change is saved";
+}
+
 }  // namespace
