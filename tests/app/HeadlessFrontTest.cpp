@@ -204,6 +204,20 @@ TEST_F(HeadlessFront, AMissingFileIsNamedInAnAlertAndTheOthersOpen) {
     }
 }
 
+// A temporary-items folder the program cannot work in (a file stands where it should be) stops
+// the start: an alert says why, and the program ends with status 1, having opened nothing.
+TEST_F(HeadlessFront, AStartThatCannotMakeItsTemporaryFilesIsToldInAnAlert) {
+    const std::string file = CopyOfFixture();
+    const std::string notAFolder = fFolder.Path() + "/tmp";
+    std::ofstream(notAFolder) << "a file";
+    const RunResult run = RunProgram(notAFolder, WriteScript("wait-idle\nquit\n"), "'" + file + "'");
+    EXPECT_EQ(run.status, 1) << run.output;
+    const size_t alert = run.output.find("alert 2001: Vantix cannot start:");
+    ASSERT_NE(alert, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(notAFolder, alert), std::string::npos) << run.output;
+    EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
+}
+
 // A file named relative to the folder the program starts in opens: its view list is there to
 // be saved as Rez text.
 TEST_F(HeadlessFront, AFileNamedRelativeToTheStartingFolderOpens) {
