@@ -28,7 +28,7 @@ const PanelRow<TControl> kControlRows[] = {
      [](TControl& c, SInt32 on) { c.SetSizeable(on != 0); }},
     {'HIGH', PanelControl::kCheckBox, [](const TControl& c) { return SInt32(c.IsHilited()); },
      [](TControl& c, SInt32 on) { c.HiliteState(on != 0, true); }},
-    {'DIMM', PanelControl::kCheckBox, [](const TControl& c) { return SInt32(!c.IsViewEnabled()); },
+    {'DIMM', PanelControl::kCheckBox, [](const TControl& c) { return SInt32(c.IsDimmed()); },
      [](TControl& c, SInt32 on) { c.DimState(on != 0, true); }},
     // Off never takes the message away: it is not known what it was before.
     {'DISM', PanelControl::kCheckBox, [](const TControl& c) { return SInt32(c.GetMessage() == mDismiss); },

@@ -312,6 +312,31 @@ TEST_F(HeadlessFront, OpeningADocumentRemovesTheLeftoversOfAKilledSave) {
     }
 }
 
+// The attributes of a view applied with Enter and no edit change nothing: a copy saved after it
+// holds the view resource a copy saved without the apply holds, byte for byte. The static texts
+// of 'View' 1005 are disabled views but not dimmed controls.
+TEST_F(HeadlessFront, AnApplyWithNoEditChangesNoView) {
+    const std::string file = CopyOfFixture();
+    auto savedCopy = [&](const std::string& view, bool apply) {
+        const std::string copy = fFolder.Path() + "/copy.rsrc";
+        fs::remove(copy);
+        const RunResult run =
+            RunProgram(fFolder.Path(),
+                       WriteScript("wait-idle\nkey down\nmenu 6004\nwait-idle\nclick " + view +
+                                   "\nmenu 6001\nwait-idle\n" + (apply ? "key enter\nwait-idle\n" : "") +
+                                   "menu 33\nput-file " + copy + "\nwait-idle\nanswer 3\nquit\n"),
+                       "'" + file + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        return ResourcesOf(copy)[{'View', 1005}];
+    };
+    for (const char* view : {"@sta0", "@urlT"}) {
+        SCOPED_TRACE(view);
+        const StoredResource unapplied = savedCopy(view, false);
+        EXPECT_FALSE(unapplied.bytes.empty());
+        EXPECT_EQ(savedCopy(view, true), unapplied);
+    }
+}
+
 // A new view resource given a window on its worksheet, saved, reads back when the file is opened
 // again.
 TEST_F(HeadlessFront, ANewViewWithAWindowSavedReadsBack) {
