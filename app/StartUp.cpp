@@ -88,6 +88,20 @@ private:
     std::unique_ptr<TWindow> fWindow;
 };
 
+// A start-up that cannot finish (no temporary-items folder to work in, a full one) ends the
+// program: the user is told why in an alert first, not only whoever reads the standard error.
+void StartOrTell(TProtoApplication& application) {
+    try {
+        application.DoInitialState();
+    } catch (CException_AC& error) {
+        if (!error.IsReported() && !error.IsSilent()) {
+            application.ReportError(CException_AC(error.GetError(), "Vantix cannot start: " + error.GetMessage()));
+            error.MarkReported();
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
 int RunApplication(Screen& screen, EventSource& input, const std::vector<std::string>& files) {
@@ -100,7 +114,7 @@ int RunApplication(Screen& screen, EventSource& input, const std::vector<std::st
             application = std::make_unique<TProtoApplication>();
         }
         application->InitScreen(screen, input);
-        application->DoInitialState();
+        StartOrTell(*application);
         application->SetLaunchFiles(files);
         // The first paint comes with the launch's first event (the new document, or the first
         // file opened): desktop, menu bar and windows are shown at once, while the splash stays
@@ -154,10 +168,13 @@ int RunHeadless(const std::string& scriptPath, const std::vector<std::string>& f
         CScopeExit_AC quiet([] { SetSysBeepHook({}); });
         auto& application = static_cast<TProtoApplication&>(driver.GetApplication());
         try {
-            // The start-up's alerts (a file that cannot be opened) are answered as the script's.
-            application.DoInitialState();
+            // The start-up's alerts (its own failure, a file that cannot be opened) are answered
+            // as the script's.
             application.SetLaunchFiles(files);
-            status = script.Run(driver, log, [&] { application.Launch(); });
+            status = script.Run(driver, log, [&] {
+                StartOrTell(application);
+                application.Launch();
+            });
             application.Close();
             application.Terminate();
         } catch (const CException_AC& failure) {

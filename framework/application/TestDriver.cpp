@@ -6,6 +6,7 @@
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacRoman.h"
@@ -459,6 +460,11 @@ int CTestScript::Run(CTestDriver& driver, const std::function<void(const std::st
         return alert.buttons.size() <= 1 ? 1 : 2;
     });
     driver.AnswerModals([&](TWindow* window) { return AwaitAnswer(driver, *window, tell); });
+    // A start that fails unwinds out of here: nothing may answer for this run after it.
+    CScopeExit_AC answerers([&] {
+        driver.AnswerModals({});
+        SetAlertResponder({});
+    });
     fNext = 0;
     fStatus = kDone;
     if (start) {
@@ -469,8 +475,6 @@ int CTestScript::Run(CTestDriver& driver, const std::function<void(const std::st
         const Step& step = fSteps[fNext++];
         if (!RunStep(driver, step, tell)) fStatus = kFailed;
     }
-    driver.AnswerModals({});
-    SetAlertResponder({});
     return fStatus;
 }
 

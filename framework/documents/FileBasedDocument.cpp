@@ -5,6 +5,7 @@
 #include "framework/documents/FileDialogs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/toolbox/HostFiles.h"
 #include "framework/windows/Window.h"
 
 TFileBasedDocument::TFileBasedDocument(OSType fileType, OSType creator, const FSSpec* file)
@@ -35,6 +36,9 @@ void TFileBasedDocument::ReadFile(bool forPrinting) {
     if (err != noErr) ThrowException_AC(err, why.empty() ? "cannot read \"" + fFile.name + "\"" : why);
     DoRead(image, forPrinting);
     fFileReadOrSaved = true;
+    // A save that was killed left its temporaries beside the file; the user sees the folder now,
+    // not at the next save into it.
+    RemoveStaleTemporaryFiles(FolderOfPath(fFile.Path()));
 }
 
 void TFileBasedDocument::DoRead(const MacFileImage& file, bool forPrinting) {

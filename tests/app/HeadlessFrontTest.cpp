@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -204,6 +205,20 @@ TEST_F(HeadlessFront, AMissingFileIsNamedInAnAlertAndTheOthersOpen) {
     }
 }
 
+// A temporary-items folder the program cannot work in (a file stands where it should be) stops
+// the start: an alert says why, and the program ends with status 1, having opened nothing.
+TEST_F(HeadlessFront, AStartThatCannotMakeItsTemporaryFilesIsToldInAnAlert) {
+    const std::string file = CopyOfFixture();
+    const std::string notAFolder = fFolder.Path() + "/tmp";
+    std::ofstream(notAFolder) << "a file";
+    const RunResult run = RunProgram(notAFolder, WriteScript("wait-idle\nquit\n"), "'" + file + "'");
+    EXPECT_EQ(run.status, 1) << run.output;
+    const size_t alert = run.output.find("alert 2001: Vantix cannot start:");
+    ASSERT_NE(alert, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(notAFolder, alert), std::string::npos) << run.output;
+    EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
+}
+
 // A file named relative to the folder the program starts in opens: its view list is there to
 // be saved as Rez text.
 TEST_F(HeadlessFront, AFileNamedRelativeToTheStartingFolderOpens) {
@@ -260,6 +275,67 @@ TEST_F(HeadlessFront, TheSameFileOpenedTwiceIsOneDocument) {
                                      "'" + file + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("command 31 is not enabled"), std::string::npos) << run.output;
+}
+
+// What a killed save left beside a document goes when the document is opened, launched or from
+// the open dialog: the temporaries and staging folders of writers no longer running, and nothing
+// else (a live writer's, a name only like ours).
+TEST_F(HeadlessFront, OpeningADocumentRemovesTheLeftoversOfAKilledSave) {
+    struct OpenCase {
+        const char* how;
+        bool launched;
+    };
+    for (const OpenCase& c : {OpenCase{"launched", true}, OpenCase{"from the open dialog", false}}) {
+        SCOPED_TRACE(c.how);
+        const std::string docs = fFolder.Path() + "/docs";
+        fs::remove_all(docs);
+        fs::create_directories(docs);
+        const std::string file = docs + "/views.rsrc";
+        fs::copy_file(kFixture, file);
+        // A process ID above any the system hands out is a writer that is gone.
+        const std::string dead = docs + "/.vantix-tmp-999999999-1-7-views.rsrc";
+        const std::string deadStaging = docs + "/.vantix-tmp-999999999-stage-Ab12Cd";
+        const std::string live = docs + "/.vantix-tmp-" + std::to_string(getpid()) + "-1-7-views.rsrc";
+        const std::string notOurs = docs + "/vantix-tmp-999999999-1-7-views.rsrc";
+        for (const std::string& path : {dead, live, notOurs}) std::ofstream(path) << "half a save";
+        fs::create_directories(deadStaging);
+        std::ofstream(deadStaging + "/views.r") << "half a Rez text";
+        const std::string script =
+            c.launched ? "wait-idle\nquit\n" : "wait-idle\nget-file " + file + "\nmenu 20\nwait-idle\nquit\n";
+        const RunResult run = RunProgram(fFolder.Path(), WriteScript(script), c.launched ? "'" + file + "'" : "");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(dead));
+        EXPECT_FALSE(fs::exists(deadStaging));
+        EXPECT_TRUE(fs::exists(live));
+        EXPECT_TRUE(fs::exists(notOurs));
+        EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
+    }
+}
+
+// The attributes of a view applied with Enter and no edit change nothing: a copy saved after it
+// holds the view resource a copy saved without the apply holds, byte for byte. The static texts
+// of 'View' 1005 are disabled views but not dimmed controls.
+TEST_F(HeadlessFront, AnApplyWithNoEditChangesNoView) {
+    const std::string file = CopyOfFixture();
+    auto savedCopy = [&](const std::string& view, bool apply) {
+        const std::string copy = fFolder.Path() + "/copy.rsrc";
+        fs::remove(copy);
+        const RunResult run =
+            RunProgram(fFolder.Path(),
+                       WriteScript("wait-idle\nkey down\nmenu 6004\nwait-idle\nclick " + view +
+                                   "\nmenu 6001\nwait-idle\n" + (apply ? "key enter\nwait-idle\n" : "") +
+                                   "menu 33\nput-file " + copy + "\nwait-idle\nanswer 3\nquit\n"),
+                       "'" + file + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        return ResourcesOf(copy)[{'View', 1005}];
+    };
+    for (const char* view : {"@sta0", "@urlT"}) {
+        SCOPED_TRACE(view);
+        const StoredResource unapplied = savedCopy(view, false);
+        EXPECT_FALSE(unapplied.bytes.empty());
+        EXPECT_EQ(savedCopy(view, true), unapplied);
+    }
 }
 
 // A new view resource given a window on its worksheet, saved, reads back when the file is opened

@@ -19,6 +19,9 @@
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/HostFiles.h"
+#include "framework/toolbox/KeyCodes.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/PixelImageCairo.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -504,6 +507,48 @@ TEST(ApplicationRun, ShowsTheSplashAndTheFirstPaintInOnePresentEach) {
     for (SInt32 y = 2; y < kMenuBarHeight - 2 && !titles; ++y)
         for (SInt32 x = 0; x < 300 && !titles; ++x) titles = (input.fShownBefore.At(x, y) & 0xFFFFFF) == 0;
     EXPECT_TRUE(titles);
+}
+
+// Notes, when the program first waits for the user, the front window and whether it is an alert
+// posed on the screen; then answers it with Return.
+class CAlertWatch : public ScriptedEventSource {
+public:
+    explicit CAlertWatch(OffscreenScreen& screen) : fScreen(screen) {}
+    bool GetNextEvent(ScreenEvent& event, UInt32 sleepTicks) override {
+        if (!fAsked) {
+            fAsked = true;
+            TWindow* front = CWindowManager::Get() ? CWindowManager::Get()->FrontWindow() : nullptr;
+            fPosed = front && front->IsPosingModally() && front->IsShown();
+            if (front) {
+                const Rect frame = CWindowManager::Get()->GetStructureRect(front);
+                for (const Rect& area : fScreen.GetPresentedAreas()) {
+                    Rect common;
+                    fPresented |= SectRect(&area, &frame, &common) && EqualRect(&common, &frame);
+                }
+            }
+            PressKey(kCharReturn, kKeyReturn);
+        }
+        return ScriptedEventSource::GetNextEvent(event, sleepTicks);
+    }
+    OffscreenScreen& fScreen;
+    bool fAsked = false;
+    bool fPosed = false;
+    bool fPresented = false;
+};
+
+// A temporary-items folder where no file can be made stops the start: the clipboard's scratch file
+// cannot be made. The user sees an alert saying so, on the screen, before the program ends.
+TEST(ApplicationRun, ATemporaryFolderThatRefusesFilesIsToldInAnAlertBeforeTheEnd) {
+    ScopedTemporaryItems temporary;
+    DenyHostWritesForTesting(temporary.Path());
+    CScopeExit_AC allow([] { DenyHostWritesForTesting({}); });
+    OffscreenScreen screen(800, 600);
+    CAlertWatch input(screen);
+    EXPECT_EQ(RunApplication(screen, input, {}), 1);
+    EXPECT_TRUE(input.fAsked) << "the program ended without waiting for the user";
+    EXPECT_TRUE(input.fPosed) << "no alert in front when the program waited";
+    EXPECT_TRUE(input.fPresented) << "the alert was never shown on the screen";
+    EXPECT_EQ(gProtoApplication, nullptr);
 }
 
 TEST(ApplicationRun, StartsShowsTheMenuBarAndQuitsCleanly) {
