@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <unordered_map>
 
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
@@ -102,6 +104,21 @@ bool SameClassName(std::string_view a, std::string_view b) {
     return !a.empty() && CCaseInsensitiveStringCompare_AC::relstrcmp(a, b) == 0;
 }
 
+// The standard signature of a class's objects: that of the framework class it derives from when
+// it is registered by its name alone. Only an object says so; one is made once per class.
+OSType BaseSignatureOf(const CClassDesc_AC& desc) {
+    thread_local std::unordered_map<UInt16, OSType> known;
+    if (auto found = known.find(desc.fClassID); found != known.end()) return found->second;
+    OSType signature = kNoIdentifier;
+    try {
+        std::unique_ptr<MStreamable_AC> object(desc.fFactory ? desc.fFactory() : nullptr);
+        if (object) signature = object->GetStandardSignature();
+    } catch (const CException_AC&) {
+        // a class that cannot be made here has no fields the writer knows
+    }
+    return known.emplace(desc.fClassID, signature).first->second;
+}
+
 // The signature whose field list a view record holds: its own, unless its class name names a
 // registered class other than the signature's, whose own fields are then the ones streamed (a
 // custom view written under the control signature holds no control fields). `standIn` tells
@@ -120,6 +137,13 @@ OSType FieldSignature(OSType signature, const CStr255_AC& className, bool& stand
         return signature;
     standIn = true;
     const OSType own = CClassRegistration_AC::GetSignatureFromClassName(className.View());
+    // A class registered by its name alone is an application's subclass of a framework class
+    // (a picker's list is a text list view), whose fields it streams first.
+    if (own == kNoIdentifier) {
+        const OSType base = BaseSignatureOf(*named);
+        if (base == signature) standIn = false;
+        return base;
+    }
     // A class registered under several signatures reads the fields of the one the record names.
     return CClassRegistration_AC::GetClassDescFromSignature(own) == named ? own : OSType(kNoIdentifier);
 }
