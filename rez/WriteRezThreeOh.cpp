@@ -11,6 +11,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/toolbox/TextUtils.h"
+#include "framework/views/Control.h"
 #include "framework/views/View.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ProtoStream.h"
@@ -104,15 +105,20 @@ bool SameClassName(std::string_view a, std::string_view b) {
     return !a.empty() && CCaseInsensitiveStringCompare_AC::relstrcmp(a, b) == 0;
 }
 
-// The standard signature of a class's objects: that of the framework class it derives from when
-// it is registered by its name alone. Only an object says so; one is made once per class.
+// The signature whose fields a class registered by its name alone streams: the standard
+// signature of the framework class it derives from. Only an object says so; one is made once per
+// class.
 OSType BaseSignatureOf(const CClassDesc_AC& desc) {
     thread_local std::unordered_map<UInt16, OSType> known;
     if (auto found = known.find(desc.fClassID); found != known.end()) return found->second;
     OSType signature = kNoIdentifier;
     try {
         std::unique_ptr<MStreamable_AC> object(desc.fFactory ? desc.fFactory() : nullptr);
-        if (object) signature = object->GetStandardSignature();
+        // A custom view bears the control signature and streams the view's fields alone.
+        if (dynamic_cast<TCustomView*>(object.get()))
+            signature = TView::kSignature;
+        else if (object)
+            signature = object->GetStandardSignature();
     } catch (const CException_AC&) {
         // a class that cannot be made here has no fields the writer knows
     }
