@@ -42,6 +42,7 @@
 
 #include "bench/BenchReport.h"
 #include "framework/menus/CommandStates.h"
+#include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "resources/ApplicationCommands.h"
 

@@ -1,7 +1,7 @@
 #include "rez/RezTextFile.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/MacRoman.h"
 #include "rez/WriteRez.h"
 
 namespace {
@@ -32,9 +33,9 @@ void Check(OSErr err, const std::string& what) {
     ThrowException_AC(err, why.empty() ? what : what + ": " + why);
 }
 
-// The text goes into a file of a private folder first, after the bytes it is appended to; the
-// whole data fork is then read back from there.
-std::vector<UInt8> StageText(CWriteRez& writer, const FSSpec& file, const std::vector<UInt8>& before, bool append) {
+// The text goes into a file of a private folder first and is read back from there whole, as the
+// writer made it: Mac Roman, lines ending in carriage returns.
+std::vector<UInt8> StageText(CWriteRez& writer, const FSSpec& file, bool append) {
     // In the temporary-items folder, whose leftovers of a killed save the next start removes.
     std::string temporary, pattern, why;
     ThrowIfError_AC(FindFolder(kTemporaryFolderType, true, &temporary, &why), why);
@@ -50,12 +51,6 @@ std::vector<UInt8> StageText(CWriteRez& writer, const FSSpec& file, const std::v
     SInt16 refNum = 0;
     Check(FSpOpenDF(staged, fsRdWrPerm, &refNum), "the Rez text file cannot be opened");
     try {
-        if (!before.empty()) {
-            if (before.size() > size_t(std::numeric_limits<SInt32>::max()))
-                ThrowException_AC(paramErr, "the Rez text file is too large to append to");
-            SInt32 count = SInt32(before.size());
-            Check(FSWrite(refNum, &count, before.data()), "the Rez text file cannot be written");
-        }
         WriteIntoFork(writer, refNum, append);
     } catch (...) {
         (void)FSClose(refNum);  // the error that ends the save is the one raised
@@ -68,13 +63,39 @@ std::vector<UInt8> StageText(CWriteRez& writer, const FSSpec& file, const std::v
     return text;
 }
 
+enum class LineEnd { LF, CR, CRLF };
+
+// The line end of a text file: that of its first line; LF for a file of one line or none.
+LineEnd LineEndOf(const std::vector<UInt8>& text) {
+    const auto end = std::find_if(text.begin(), text.end(), [](UInt8 c) { return c == '\r' || c == '\n'; });
+    if (end == text.end() || *end == '\n') return LineEnd::LF;
+    return end + 1 != text.end() && end[1] == '\n' ? LineEnd::CRLF : LineEnd::CR;
+}
+
+// The writer's text as a text file of the host holds it: UTF-8 with lines ending in LF (or CR LF).
+// A file whose lines end in CR alone is a Mac text file, written by an older version of this
+// program or on a Mac: what is appended to it keeps that form, Mac Roman with CR, so that the
+// file stays one text in one form.
+std::vector<UInt8> HostText(const std::vector<UInt8>& macText, LineEnd lineEnd) {
+    if (lineEnd == LineEnd::CR) return macText;
+    const std::string text =
+        MacTextToDesktop(std::string_view(reinterpret_cast<const char*>(macText.data()), macText.size()));
+    std::vector<UInt8> host;
+    host.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n' && lineEnd == LineEnd::CRLF) host.push_back('\r');
+        host.push_back(UInt8(c));
+    }
+    return host;
+}
+
 // Its bytes then replace the target (or make it) in one rename, so that an existing file
 // survives any failure and a new one appears only complete.
 void SaveAsNewFile(CWriteRez& writer, const FSSpec& file) {
     // The text and its type go in together: the file appears whole, typed, or not at all. The
     // name was given for a new text: a link of that name is replaced, never written through.
     MacFileImage image;
-    image.dataFork = StageText(writer, file, {}, false);
+    image.dataFork = HostText(StageText(writer, file, false), LineEnd::LF);
     image.finderInfo = DefaultFinderInfo();
     image.SetFileType(kRezTextFileType);
     image.SetCreator(kRezTextFileCreator);
@@ -92,7 +113,8 @@ void AppendToFile(CWriteRez& writer, const FSSpec& file) {
     if (OSErr err = ReadMacFile(file.Path(), &image, &why); err != noErr)
         ThrowException_AC(err, why.empty() ? "the Rez text file cannot be read"
                                            : "the Rez text file cannot be read: " + why);
-    image.dataFork = StageText(writer, file, image.dataFork, true);
+    const std::vector<UInt8> text = HostText(StageText(writer, file, true), LineEndOf(image.dataFork));
+    image.dataFork.insert(image.dataFork.end(), text.begin(), text.end());
     if (OSErr err = WriteMacFile(file.Path(), image, &why, LinkTarget::Replace); err != noErr)
         ThrowException_AC(err, why);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <unordered_map>
 
 #include "app/Prefs.h"
 #include "app/ProtoDocument.h"
@@ -9,6 +11,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/toolbox/TextUtils.h"
+#include "framework/views/Control.h"
 #include "framework/views/View.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ProtoStream.h"
@@ -92,6 +95,36 @@ bool IsWalkError(OSErr error) {
     return error == eofErr || error == posErr || error == paramErr || error == kMalformedStreamErr_AC;
 }
 
+// The framework class an edit-mode ("_VX") or plain ("_MA") twin stands for; any other name as it is.
+std::string_view FrameworkClassName(std::string_view name) {
+    if (name.ends_with("_VX") || name.ends_with("_MA")) name.remove_suffix(3);
+    return name;
+}
+
+bool SameClassName(std::string_view a, std::string_view b) {
+    return !a.empty() && CCaseInsensitiveStringCompare_AC::relstrcmp(a, b) == 0;
+}
+
+// The signature whose fields a class registered by its name alone streams: the standard
+// signature of the framework class it derives from. Only an object says so; one is made once per
+// class.
+OSType BaseSignatureOf(const CClassDesc_AC& desc) {
+    thread_local std::unordered_map<UInt16, OSType> known;
+    if (auto found = known.find(desc.fClassID); found != known.end()) return found->second;
+    OSType signature = kNoIdentifier;
+    try {
+        std::unique_ptr<MStreamable_AC> object(desc.fFactory ? desc.fFactory() : nullptr);
+        // A custom view bears the control signature and streams the view's fields alone.
+        if (dynamic_cast<TCustomView*>(object.get()))
+            signature = TView::kSignature;
+        else if (object)
+            signature = object->GetStandardSignature();
+    } catch (const CException_AC&) {
+        // a class that cannot be made here has no fields the writer knows
+    }
+    return known.emplace(desc.fClassID, signature).first->second;
+}
+
 // The signature whose field list a view record holds: its own, unless its class name names a
 // registered class other than the signature's, whose own fields are then the ones streamed (a
 // custom view written under the control signature holds no control fields). `standIn` tells
@@ -100,9 +133,23 @@ OSType FieldSignature(OSType signature, const CStr255_AC& className, bool& stand
     standIn = false;
     if (className.IsEmpty()) return signature;
     const CClassDesc_AC* named = CClassRegistration_AC::GetClassDescFromClassName(className.View());
-    if (!named || named == CClassRegistration_AC::GetClassDescFromSignature(signature)) return signature;
+    const CClassDesc_AC* signatures = CClassRegistration_AC::GetClassDescFromSignature(signature);
+    if (!named || named == signatures) return signature;
+    // The editor's twin of a framework class holds the signature now; the framework class it
+    // stands for, named in the record, streams the same fields.
+    const std::string_view framework = FrameworkClassName(named->fClassName);
+    if (signatures && SameClassName(framework, FrameworkClassName(signatures->fClassName))) return signature;
+    if (const ViewClassRow* row = FindViewClass(signature); row && SameClassName(framework, row->className))
+        return signature;
     standIn = true;
     const OSType own = CClassRegistration_AC::GetSignatureFromClassName(className.View());
+    // A class registered by its name alone is an application's subclass of a framework class
+    // (a picker's list is a text list view), whose fields it streams first.
+    if (own == kNoIdentifier) {
+        const OSType base = BaseSignatureOf(*named);
+        if (base == signature) standIn = false;
+        return base;
+    }
     // A class registered under several signatures reads the fields of the one the record names.
     return CClassRegistration_AC::GetClassDescFromSignature(own) == named ? own : OSType(kNoIdentifier);
 }
@@ -484,19 +531,10 @@ void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& classN
     const bool fieldsKnown = PutOutThreeOhTemplateGuts(FieldSignature(signature, name, standIn));
 
     if (blockEnd >= 0) {
-        // An R13 view's block holds its fields and, behind them, its template data.
+        // An R13 view's block holds its fields and, behind them, any template data or extra bytes.
         const SInt32 position = fStream->GetPosition();
-        if (position < blockEnd) {
-            OwnedHandle bytes(fProtoStream ? fProtoStream->ReadExtraData(blockEnd - position) : nullptr);
-            if (bytes) {
-                SuppressNextDelimiter();
-                WriteKeyword(" // CLSS data encountered: ");
-                SuppressNextDelimiter();
-                WriteHexString(*bytes, GetHandleSize(bytes.get()));
-            }
-        } else if (position > blockEnd) {
-            fStream->SetPosition(blockEnd);  // fields read past the block are cut back to it
-        }
+        if (position < blockEnd) WriteBlockExtraData(signature, name, blockEnd - position);
+        fStream->SetPosition(blockEnd);  // fields read past the block are cut back to it
     } else {
         WriteViewExtraData(signature, name, fieldsKnown && !standIn);
     }
@@ -535,6 +573,21 @@ void CWriteRezThreeOh::WriteViewExtraData(OSType signature, const CStr255_AC& cl
         note = " // Extra data encountered: ";
     }
     if (count <= 0) return;
+    OwnedHandle bytes(fProtoStream->ReadExtraData(count));
+    SuppressNextDelimiter();
+    WriteItem(note);
+    SuppressNextDelimiter();
+    WriteHexString(*bytes, count);
+}
+
+void CWriteRezThreeOh::WriteBlockExtraData(OSType signature, const CStr255_AC& className, SInt32 count) {
+    if (!fProtoStream) return;
+    const char* note = nullptr;
+    if (!LookUpViewClass(signature).helper && fProtoStream->DetectCLSSData(className) > 0)
+        note = " // CLSS data encountered: ";
+    else if (fPrefs->fAllowExtraData)
+        note = " // Extra data encountered: ";
+    if (!note) return;
     OwnedHandle bytes(fProtoStream->ReadExtraData(count));
     SuppressNextDelimiter();
     WriteItem(note);

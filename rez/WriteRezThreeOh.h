@@ -67,6 +67,9 @@ private:
     bool PutOutThreeOhTemplateGuts(OSType signature);
     void Write_EventHandlerTemplate();
     void WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown);
+    // The `count` bytes of an R13 view's block behind the fields written: shown as its class's
+    // template data, as extra data when the preference asks for it, else not at all.
+    void WriteBlockExtraData(OSType signature, const CStr255_AC& className, SInt32 count);
     void WriteExtraData(const CStr255_AC& className, SInt32 sizePosition, SInt32 size);
     void DoStartPart(std::string_view name);
     void DoFinishPart();

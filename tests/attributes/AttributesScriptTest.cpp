@@ -120,8 +120,8 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
         const size_t at = dump.find(std::string(identifier) + ", enabled");
         return at == std::string::npos ? std::string() : dump.substr(at, 900);
     };
-    // The list: 5 rows of 20 (its fields as the stream holds them).
-    EXPECT_NE(view("'ptlv'").find("$\"0005 0001 0014"), std::string::npos) << view("'ptlv'");
+    // The list: 5 rows of 20.
+    EXPECT_NE(view("'ptlv'").find("TextListView {\n\t\t\t\t5, 1, 20, "), std::string::npos) << view("'ptlv'");
     EXPECT_NE(view("'stat'").find("justRight"), std::string::npos) << view("'stat'");
     // The default button: 4 up and left, 8 larger, inset 4, pen 3 x 3, its ring and its message.
     const std::string cancel = view("'cncl'");
@@ -132,7 +132,7 @@ TEST(AttributesScript, ControlTextGridAndScrollerPanelsReachTheSavedFile) {
         << cancel;
     // The new horizontal bar, named after the scroller, which names it in turn.
     EXPECT_NE(view("'scrh'").find("h, 0, 0, 0"), std::string::npos) << rez;
-    EXPECT_NE(view("'scrl'").find("7662 6172 7363 7268"), std::string::npos) << view("'scrl'");  // 'vbar' 'scrh'
+    EXPECT_NE(view("'scrl'").find("Scroller {\n\t\t\t\t'vbar', 'scrh', "), std::string::npos) << view("'scrl'");
     const auto [listed, strings] = RunCommand("'" + bin + "/rsrcdump' --show '" + file + "' 'STR#' 4002");
     EXPECT_NE(strings.find("\"Pick one\""), std::string::npos) << strings;
     EXPECT_TRUE(fs::exists(shots + "/worksheet.png"));
@@ -198,18 +198,19 @@ TEST(AttributesScript, TheWindowPanelTurnsAWindowFloatingInTheSavedFile) {
     EXPECT_EQ(CStr255_AC::FromPascal(title), "Chooser");
 }
 
-// The raw field bytes viewdump shows for a view of a framework class (its hex, without blanks),
-// found after the view's identifier.
-std::string FieldHex(const std::string& rez, const std::string& identifier) {
+// The fields a view's class adds to the view's, as viewdump writes them, on one line; the view is
+// found by its identifier.
+std::string ClassFields(const std::string& rez, const std::string& identifier) {
     const size_t at = rez.find(identifier + ", enabled");
     if (at == std::string::npos) return {};
-    const size_t data = rez.find("$\"", at);
-    if (data == std::string::npos) return {};
-    const size_t end = rez.find('"', data + 2);
-    std::string hex;
-    for (char c : rez.substr(data + 2, end - data - 2))
-        if (c != ' ') hex += c;
-    return hex;
+    const std::string view = rez.substr(at, rez.find("ViewSignatureAndClassname", at) - at);
+    const size_t close = view.rfind("\n\t\t\t}");
+    const size_t open = close == std::string::npos ? close : view.rfind(" {\n", close);
+    if (open == std::string::npos) return {};
+    std::string fields;
+    for (char c : view.substr(open + 3, close - open - 3))
+        if (c != '\t') fields += c == '\n' ? ' ' : c;
+    return fields;
 }
 
 // The icon, pattern and popup of the resource picker's preview given resources of the document
@@ -244,9 +245,9 @@ TEST(AttributesScript, TheIconPatternAndPopupPanelsNameTheDocumentsResources) {
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
     ASSERT_EQ(dumped, 0) << rez;
     // The ID, then the colour flag; the menu ID, then the current item.
-    EXPECT_NE(FieldHex(rez, "'ICON'").find("FFFF00010FAC"), std::string::npos) << rez;
-    EXPECT_NE(FieldHex(rez, "'PAT '").find("FFFF000103EA"), std::string::npos) << rez;
-    EXPECT_NE(FieldHex(rez, "'MENU'").find("FFFF0000F40003"), std::string::npos) << rez;
+    EXPECT_TRUE(ClassFields(rez, "'ICON'").ends_with("preferColor, 4012")) << rez;
+    EXPECT_TRUE(ClassFields(rez, "'PAT '").ends_with("preferColor, 1002")) << rez;
+    EXPECT_NE(ClassFields(rez, "'MENU'").find("dontPreferOutline, 244, 3, "), std::string::npos) << rez;
 
     // Reopened, the worksheet draws them.
     const std::string shot = folder.Path() + "/reopened.png";
@@ -285,12 +286,14 @@ void MakePickFile(const std::string& folder, const std::string& path) {
     CloseResFile(from);
 }
 
-// The resource ID after the colour flag in a view's raw field bytes (see FieldHex); -1 when the
-// bytes do not end so.
-int PickedID(const std::string& hex) {
-    const size_t at = hex.rfind("FFFF0001");
-    if (at == std::string::npos || hex.size() != at + 12) return -1;
-    return std::stoi(hex.substr(at + 8), nullptr, 16);
+// The resource ID after the colour flag that ends an icon's or a pattern's fields (see
+// ClassFields); -1 when they do not end so.
+int PickedID(const std::string& fields) {
+    const std::string flag = "preferColor, ";
+    const size_t at = fields.rfind(flag);
+    if (at == std::string::npos || fields.find_first_not_of("0123456789", at + flag.size()) != std::string::npos)
+        return -1;
+    return std::stoi(fields.substr(at + flag.size()));
 }
 
 // The icon and the pattern of the resource picker's preview given a 'cicn' and a 'ppat' picked
@@ -330,8 +333,8 @@ TEST(AttributesScript, ResourcesPickedWithTheChooseButtonReachTheSavedFileOnce) 
     EXPECT_EQ(output.find("line"), std::string::npos) << output;  // no step failed
     const auto [dumped, rez] = RunCommand("'" + bin + "/viewdump' --rez '" + file + "' 4002");
     ASSERT_EQ(dumped, 0) << rez;
-    const int icon = PickedID(FieldHex(rez, "'ICON'"));
-    const int pattern = PickedID(FieldHex(rez, "'PAT '"));
+    const int icon = PickedID(ClassFields(rez, "'ICON'"));
+    const int pattern = PickedID(ClassFields(rez, "'PAT '"));
     ASSERT_GT(icon, 0) << rez;
     ASSERT_GT(pattern, 0) << rez;
     const auto [listed, resources] = RunCommand("'" + bin + "/rsrcdump' '" + file + "'");

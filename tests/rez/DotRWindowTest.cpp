@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -57,6 +58,9 @@ std::string ReadFile(const std::string& path) {
     bytes << in.rdbuf();
     return bytes.str();
 }
+
+// An identifier with a character beyond ASCII: Mac Roman 0xA5 is the bullet, U+2022.
+constexpr IdentifierType kBulletID = IdentifierType('b') << 24 | IdentifierType('u') << 16 | 0xA5 << 8 | 'A';
 
 // The steps of writing a file that a fault is injected at, in turn.
 constexpr HostFileStep kSaveSteps[] = {HostFileStep::Read, HostFileStep::CreateTemporary, HostFileStep::Write,
@@ -319,15 +323,20 @@ TEST_F(DotRWindow, AFailedAppendLeavesTheFileAndALinkIsReplacedNotFollowed) {
     EXPECT_EQ(ReadFile(target), both);
 }
 
+// The file is a text file of the host: UTF-8, lines ending in LF, the header once however often
+// it is appended to.
 TEST_F(DotRWindow, SaveThenAppendHoldsTheHeaderOnceAndBothTexts) {
+    View(129, 'butA')->SetIdentifier(kBulletID);
     TDotRWindow& first = OpenRezWindow(128);
     AnswerFileDialog("Views.r");
     Press(first, kDotRSaveID);
     const std::string path = fFiles.Path() + "/Views.r";
     const std::string saved = ReadFile(path);
     ASSERT_FALSE(saved.empty());
-    const std::string firstLine = saved.substr(0, saved.find('\r'));
+    EXPECT_EQ(saved.find('\r'), std::string::npos);  // line feeds only
+    const std::string firstLine = saved.substr(0, saved.find('\n'));
     ASSERT_FALSE(firstLine.empty());
+    EXPECT_TRUE(saved.ends_with("};\n"));
 
     // Saving again under the name replaces the file.
     Press(first, kDotRSaveID);
@@ -344,13 +353,58 @@ TEST_F(DotRWindow, SaveThenAppendHoldsTheHeaderOnceAndBothTexts) {
     ASSERT_NE(one, std::string::npos);
     ASSERT_NE(two, std::string::npos);
     EXPECT_LT(one, two);
-    EXPECT_EQ(both.find('\n'), std::string::npos);  // carriage returns only
-    EXPECT_TRUE(both.ends_with("};\r"));
+    EXPECT_EQ(both.find('\r'), std::string::npos);
+    EXPECT_TRUE(both.ends_with("};\n"));
+    EXPECT_NE(both.find("'bu\xE2\x80\xA2"
+                        "A'"),
+              std::string::npos)
+        << both;
+
+    Press(second, kDotRAppendID);
+    const std::string three = ReadFile(path);
+    EXPECT_EQ(three.substr(0, both.size()), both);
+    EXPECT_EQ(Count(three, firstLine), 1);
+    EXPECT_EQ(Count(three, "resource 'View' (129, \"Other\""), 2);
+    EXPECT_EQ(three.find('\r'), std::string::npos);
 
     // A cancelled dialog writes nothing.
     SetModalResponder([](TWindow*) { return IdentifierType(kFileDialogCancel); });
     Press(second, kDotRAppendID);
-    EXPECT_EQ(ReadFile(path), both);
+    EXPECT_EQ(ReadFile(path), three);
+}
+
+// Text appended to a file of another program takes that file's line ends; a file whose lines
+// end in CR alone is a Mac text file and gets Mac text.
+TEST_F(DotRWindow, AnAppendedTextTakesTheLineEndsOfTheFile) {
+    View(128, 'butA')->SetIdentifier(kBulletID);
+    const struct {
+        const char* before;
+        const char* lineEnd;
+        const char* bullet;
+    } cases[] = {
+        {"", "\n", "\xE2\x80\xA2"},
+        {"// lines\n// of LF\n", "\n", "\xE2\x80\xA2"},
+        {"// lines\r\n// of CR LF\r\n", "\r\n", "\xE2\x80\xA2"},
+        {"// lines\r// of CR\r", "\r", "\xA5"},
+    };
+    TDotRWindow& window = OpenRezWindow(128);
+    const std::string path = fFiles.Path() + "/Other.r";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lineEnd[0] == '\n' ? "LF" : c.lineEnd[1] ? "CR LF" : "CR");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.before;
+        AnswerFileDialog("Other.r");
+        Press(window, kDotRAppendID);
+        const std::string after = ReadFile(path);
+        ASSERT_EQ(after.substr(0, std::strlen(c.before)), c.before);
+        const std::string appended = after.substr(std::strlen(c.before));
+        EXPECT_TRUE(appended.starts_with("resource 'View' (128, \"Main\"")) << appended;
+        EXPECT_TRUE(appended.ends_with(std::string("};") + c.lineEnd)) << appended;
+        EXPECT_NE(appended.find(std::string("'bu") + c.bullet + "A'"), std::string::npos) << appended;
+        // Every line ends the one way.
+        std::string rest = appended;
+        for (size_t at; (at = rest.find(c.lineEnd)) != std::string::npos;) rest.erase(at, std::strlen(c.lineEnd));
+        EXPECT_EQ(rest.find_first_of("\r\n"), std::string::npos) << appended;
+    }
 }
 
 // The Rez text prints: Print and Print One are enabled in its window, and Print chosen through

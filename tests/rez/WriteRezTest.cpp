@@ -336,7 +336,8 @@ TEST_F(RezFile, ANewFileHasTheHeaderLinesAndAnAppendDoesNot) {
     auto writer = Writer(prefs);
     SaveRezTextToFile(*writer, fSpec, false);
     std::string first = FileText();
-    EXPECT_TRUE(first.starts_with("/* Rez source written by Vantix. */\r")) << first;
+    EXPECT_TRUE(first.starts_with("/* Rez source written by Vantix. */\n")) << first;
+    EXPECT_EQ(first.find('\r'), std::string::npos) << first;  // a text file of the host
     EXPECT_EQ(Count(first, "resource 'View' (128"), 1);
     SaveRezTextToFile(*writer, fSpec, false);
     EXPECT_EQ(FileText(), first);  // saved again under the same name: replaced

@@ -346,14 +346,22 @@ TEST(WriteRezThreeOh, AnR13ViewWritesItsFormAndNotItsBlockSize) {
     Bytes block;
     block.I32(1).I32(2).I32(3).I32(4).I8(0).I8(0).Flag(true).Flag(true).Flag(true).Flag(true);
     block.I16(-1).Flag(true).Flag(true).I16(-1).I16(0).I16(0).I16(0).I32(0).Code('view');
-    block.I8(0xAB).I8(0xCD);  // template data behind the fields
+    block.I8(0xAB).I8(0xCD);  // bytes behind the fields, of a class without template data
     b.I32(SInt64(block.Get().size()) + 4).Append(block).I16(0).End();
-    Written written = WriteImage(b.Get());
-    EXPECT_EQ(written.walkError, noErr) << written.text;
-    EXPECT_NE(FindInOrder(written.text, {"MARelease13", "{ 1, 2 }", "$\"ABCD\"", "noSubViews"}, nullptr),
-              std::string::npos)
-        << written.text;
-    EXPECT_EQ(written.text.find(std::to_string(block.Get().size() + 4) + ","), std::string::npos) << written.text;
+    // The bytes are extra data, shown only when the preference asks for them.
+    for (bool allowExtraData : {false, true}) {
+        SCOPED_TRACE(allowExtraData);
+        CPrefs prefs;
+        prefs.fAllowExtraData = allowExtraData;
+        Written written = WriteImage(b.Get(), prefs);
+        EXPECT_EQ(written.walkError, noErr) << written.text;
+        EXPECT_NE(FindInOrder(written.text, {"MARelease13", "{ 1, 2 }", "noSubViews"}, nullptr), std::string::npos)
+            << written.text;
+        EXPECT_EQ(written.text.find("CLSS data"), std::string::npos) << written.text;
+        EXPECT_EQ(written.text.find(" // Extra data encountered: $\"ABCD\"") != std::string::npos, allowExtraData)
+            << written.text;
+        EXPECT_EQ(written.text.find(std::to_string(block.Get().size() + 4) + ","), std::string::npos) << written.text;
+    }
 }
 
 // Every registered class, within the table or not, is walked to the end of a tree. With the

@@ -2,14 +2,18 @@
 // read with the document's class templates, raw images, skipped objects and round trips.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include <gtest/gtest.h>
 
 #include "app/VBCManager.h"
 #include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/ResourceFork.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Cluster.h"
@@ -81,7 +85,7 @@ protected:
 
     // A 3.0 tree with a user view (template data: a Short), its user adorner (a Long) and a
     // subview; then a plain view and one whose class nobody has.
-    Bytes UserImage() {
+    Bytes UserImage(UInt16 version = kViewVersion3) {
         TView root;
         root.SetIdentifier('root');
         auto* user = new TView(CLongPoint_AC(20, 10), CLongPoint_AC(200, 100));
@@ -95,8 +99,10 @@ protected:
         unknown->SetIdentifier('unkn');
         unknown->AddSubView(new TView);
         root.AddSubView(unknown);
-        SetVersions(root, kViewVersion3);
-        Record(user, "TUserView", {0x00, 0x2A});
+        SetVersions(root, version);
+        // An R13 view carries its template data in its field block.
+        Record(user, "TUserView", version == kViewVersion3 ? Bytes{0x00, 0x2A} : Bytes{});
+        if (version == kViewVersionR13) user->SetTemplateUnknownData(NewHandleWith({0x00, 0x2A}));
         Record(adorner, "TUserAdorner", {0x00, 0x00, 0x00, 0x07});
         Bytes image = EditorWrite(&root);
         // The unknown view's signature as no registered class bears it.
@@ -264,30 +270,34 @@ TEST_F(Viewdump, NamesTheReasonAFileCannotBeRead) {
     EXPECT_NE(folder.err.find("not a file"), std::string::npos) << folder.err;
 }
 
+// In both forms of a record: the R13 form holds the template data in its view's block.
 TEST_F(Viewdump, WritesTheRezSourceOfADocumentsViewResourceWithItsTemplateData) {
-    const std::string file = WriteResourceFile(
-        "document.rsrc", {{kViewResourceType, 128, "Main", UserImage()},
-                          {kCLSSResourceType, 1000, "TUserView", TemplateImage("TView", kCLSSShort)},
-                          {kCLSSResourceType, 1001, "TUserAdorner", TemplateImage("TAdorner", kCLSSLong)}});
-    const ToolRun run = Tool({"--rez", file, "128"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> words = {"resource 'View' (128, \"Main\", purgeable) {\n\tMAThreeOh, {",
-                                            "'root'",
-                                            "\"TUserView\"",
-                                            "'user'",
-                                            "\"TUserAdorner\"",
-                                            "$\"0000 0007\"",
-                                            "View {",
-                                            " // CLSS data encountered: $\"002A\"",
-                                            "'zzzz'",
-                                            "\n\t}\n};\n"};
-    size_t at = 0;
-    for (const std::string& word : words) {
-        SCOPED_TRACE(word);
-        at = run.out.find(word, at);
-        ASSERT_NE(at, std::string::npos) << run.out;
+    for (UInt16 version : {kViewVersion3, kViewVersionR13}) {
+        SCOPED_TRACE(version);
+        const std::string file = WriteResourceFile(
+            "document.rsrc", {{kViewResourceType, 128, "Main", UserImage(version)},
+                              {kCLSSResourceType, 1000, "TUserView", TemplateImage("TView", kCLSSShort)},
+                              {kCLSSResourceType, 1001, "TUserAdorner", TemplateImage("TAdorner", kCLSSLong)}});
+        const ToolRun run = Tool({"--rez", file, "128"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> words = {"resource 'View' (128, \"Main\", purgeable) {\n\tMAThreeOh, {",
+                                                "'root'",
+                                                "\"TUserView\"",
+                                                "'user'",
+                                                "\"TUserAdorner\"",
+                                                "$\"0000 0007\"",
+                                                "View {",
+                                                " // CLSS data encountered: $\"002A\"",
+                                                "'zzzz'",
+                                                "\n\t}\n};\n"};
+        size_t at = 0;
+        for (const std::string& word : words) {
+            SCOPED_TRACE(word);
+            at = run.out.find(word, at);
+            ASSERT_NE(at, std::string::npos) << run.out;
+        }
+        EXPECT_EQ(run.out.find("cannot be read beyond"), std::string::npos) << run.out;
     }
-    EXPECT_EQ(run.out.find("cannot be read beyond"), std::string::npos) << run.out;
 }
 
 TEST_F(Viewdump, WritesA2Point0ViewResourceWithTheApplicationsKeywords) {
@@ -358,6 +368,77 @@ TEST_F(Viewdump, WritesEveryViewResourceOfARealFileWholeAsRezSource) {
         for (const std::string& word : c.words) {
             at = run.out.find(word, at);
             ASSERT_NE(at, std::string::npos) << word << "\n" << run.out;
+        }
+    }
+}
+
+// Every view of the real files, whatever form its record takes and whether it names its class or
+// leaves it implied, has its class's fields in its part. The files hold no class templates, so no
+// part holds its bytes as a hex comment in their place.
+TEST_F(Viewdump, WritesTheFieldsOfEveryViewOfTheRealFiles) {
+    const std::string message = R"(m\w+|-?\d+)";  // the first field of every control
+    const struct {
+        const char* signature;
+        const char* part;
+        std::string firstField;  // empty: the class adds no fields
+    } kParts[] = {
+        {"'wind'", "Window", R"(\w+Proc|-?\d+)"},
+        {"'scrl'", "Scroller", R"('.{4}'|noID)"},
+        {"'tevw'", "TEView", "withStyle|withoutStyle"},
+        {"'butn'", "Button", message},
+        {"'chkb'", "CheckBox", message},
+        {"'radb'", "Radio", message},
+        {"'icon'", "Icon", message},
+        {"'pict'", "Picture", message},
+        {"'popp'", "Popup", message},
+        {"'stat'", "StaticText", message},
+        {"'ssbr'", "ScrollerScrollBar", message},
+        {"'prog'", "ProgressIndicator", message},
+        {"'slid'", "Slider", message},
+        {"'view'", "View", ""},
+        {"'sepr'", "Separator", ""},
+    };
+    const std::string kObject = "ViewSignatureAndClassname {\n";
+    for (const char* name : {"xpostfacto-views.rsrc", "xpostfacto-progress-b566339.rsrc"}) {
+        const std::string file = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + name;
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ResourceForkMap map;
+        ASSERT_EQ(ParseResourceFork(fork, &map), noErr) << file;
+        std::vector<ResID> views;
+        for (const ResourceForkType& type : map.types) {
+            ASSERT_NE(type.type, kCLSSResourceType) << file;
+            if (type.type == kViewResourceType)
+                for (const ResourceForkEntry& entry : type.resources) views.push_back(entry.id);
+        }
+        ASSERT_FALSE(views.empty()) << file;
+        for (ResID id : views) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(id));
+            const ToolRun run = Tool({"--rez", file, std::to_string(id)});
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out.find("encountered"), std::string::npos) << run.out;
+            for (size_t at = run.out.find(kObject); at != std::string::npos;) {
+                const size_t next = run.out.find(kObject, at + kObject.size());
+                const std::string object = run.out.substr(at, next - at);
+                at = next;
+                const size_t quote = object.find('\'');
+                ASSERT_NE(quote, std::string::npos) << object;
+                const std::string signature = object.substr(quote, 6);
+                const auto part = std::find_if(std::begin(kParts), std::end(kParts),
+                                               [&](const auto& p) { return signature == p.signature; });
+                if (part == std::end(kParts)) {
+                    ADD_FAILURE() << "a class the table leaves out: " << signature;
+                    continue;
+                }
+                const size_t open = object.find(std::string("\t") + part->part + " {\n");
+                ASSERT_NE(open, std::string::npos) << object;
+                const size_t field = object.find_first_not_of("\t\n ", open + std::strlen(part->part) + 3);
+                const std::string first = object.substr(field, object.find_first_of(",\n", field) - field);
+                if (part->firstField.empty())
+                    EXPECT_EQ(first, "}") << object;
+                else
+                    EXPECT_TRUE(std::regex_match(first, std::regex(part->firstField))) << first << "\n" << object;
+            }
         }
     }
 }
