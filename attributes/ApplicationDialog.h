@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/windows/Window.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ProtoDocument.h"
-#include "app/ProtoView.h"
-#include "app/UserWarnings.h"
-#include "app/VBCManager.h"
-#include "app/ViewUtilities.h"
-#include "app/WindowKinds.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/ProtoView.h"
+#include "app/widgets/UserWarnings.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
+#include "app/manager/WindowKinds.h"
 #include "attributes/ControlBlocks.h"
 #include "attributes/GetRsrcButton.h"
 #include "attributes/TextStyleCluster.h"
@@ -43,7 +43,7 @@
 #include "framework/views/Tabber.h"
 #include "streams/EditorSettings.h"
 #include "viewclasses/ViewHelper.h"
-#include "app/Copyable.h"
+#include "app/viewlist/Copyable.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "framework/toolbox/Patterns.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/ViewServer.h"
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 
 // --- TBlock ---
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "app/PanelCache.h"
+#include "app/manager/PanelCache.h"
 #include "framework/foundation/DynamicArray_AC.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/DialogView.h"

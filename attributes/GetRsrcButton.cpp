@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/Copyable.h"
-#include "app/ProtoDocument.h"
+#include "app/viewlist/Copyable.h"
+#include "app/documents/ProtoDocument.h"
 #include "attributes/ResourcePicker.h"
-#include "editor/UniqueRsrcIDs.h"
+#include "editor/clipboard/UniqueRsrcIDs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"

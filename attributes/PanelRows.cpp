@@ -1,6 +1,6 @@
 #include "attributes/PanelRows.h"
 
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/PanelControls.h"
 #include "attributes/TextStyleCluster.h"

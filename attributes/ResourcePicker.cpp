@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/IDTexts.h"
-#include "app/TempResFile.h"
-#include "app/RsrcInfo.h"
-#include "app/RsrcUtilities.h"
-#include "app/UserWarnings.h"
-#include "app/WindowPlacement.h"
+#include "app/util/IDTexts.h"
+#include "app/documents/TempResFile.h"
+#include "app/util/RsrcInfo.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/widgets/UserWarnings.h"
+#include "app/widgets/WindowPlacement.h"
 #include "attributes/ApplicationDialog.h"
 #include "attributes/AttributeUnits.h"
 #include "attributes/UpDownKeyBehavior.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/ProtoDocument.h"
+#include "app/documents/ProtoDocument.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/TextBlocks.h"
 #include "attributes/TextStyleDialogs.h"

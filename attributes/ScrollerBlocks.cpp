@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/VBCManager.h"
+#include "app/manager/VBCManager.h"
 #include "attributes/TextBlocks.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/SubViewLookup.h"

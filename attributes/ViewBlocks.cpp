@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/ProtoView.h"
-#include "app/IDTexts.h"
-#include "app/UserWarnings.h"
-#include "app/VBCManager.h"
-#include "app/ViewUtilities.h"
+#include "app/manager/ProtoView.h"
+#include "app/util/IDTexts.h"
+#include "app/widgets/UserWarnings.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
 #include "editor/DisplayWindow.h"
 #include "editor/MeasureWindow.h"
 #include "framework/foundation/ClassRegistration_AC.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ProtoDocument.h"
-#include "app/RsrcUtilities.h"
-#include "app/UserWarnings.h"
-#include "app/VBCManager.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/widgets/UserWarnings.h"
+#include "app/manager/VBCManager.h"
 #include "attributes/Block.h"
 #include "attributes/LabelCluster.h"
 #include "attributes/ViewBlocks.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/VBCManager.h"
-#include "app/WindowKinds.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/WindowKinds.h"
 #include "bedorners/CustomBehaviors.h"
 #include "bedorners/HelperListViews.h"
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "streams/ProtoViewServer.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/views/Behavior.h"

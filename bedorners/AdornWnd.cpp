@@ -1,7 +1,7 @@
 #include "bedorners/AdornWnd.h"
 
-#include "app/VBCManager.h"
-#include "app/WindowKinds.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/WindowKinds.h"
 #include "bedorners/AdornerHelper.h"
 #include "bedorners/HelperListViews.h"
 #include "framework/foundation/ClassRegistration_AC.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/RsrcUtilities.h"
-#include "app/IDTexts.h"
-#include "app/UserWarnings.h"
-#include "app/VBCManager.h"
-#include "app/ProtoDocument.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/util/IDTexts.h"
+#include "app/widgets/UserWarnings.h"
+#include "app/manager/VBCManager.h"
+#include "app/documents/ProtoDocument.h"
 #include "bedorners/HelperListViews.h"
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"

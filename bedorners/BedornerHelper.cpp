@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/RsrcUtilities.h"
-#include "app/UserWarnings.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/widgets/UserWarnings.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/DataFilter_AC.h"
 #include "framework/foundation/Exceptions_AC.h"

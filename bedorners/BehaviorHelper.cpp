@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/IDTexts.h"
+#include "app/util/IDTexts.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Behavior.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/CLSSMgr.h"
-#include "app/ProtoDocument.h"
-#include "app/RsrcUtilities.h"
+#include "app/util/CLSSMgr.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/util/RsrcUtilities.h"
 #include "bedorners/CLSSViewWindow.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/RsrcInfo.h"
+#include "app/util/RsrcInfo.h"
 #include "framework/commands/Command.h"
 #include "framework/views/View.h"
 #include "streams/CLSSData.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/IDTexts.h"
+#include "app/util/IDTexts.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Cluster.h"

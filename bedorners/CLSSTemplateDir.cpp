@@ -1,5 +1,5 @@
-#include "app/CLSSMgr.h"
-#include "app/FileIterator.h"
+#include "app/util/CLSSMgr.h"
+#include "app/documents/FileIterator.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/CLSSMgr.h"
-#include "app/EditorGlobals.h"
-#include "app/ProtoDocument.h"
-#include "app/RsrcUtilities.h"
-#include "app/WindowPlacement.h"
+#include "app/util/CLSSMgr.h"
+#include "app/util/EditorGlobals.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/widgets/WindowPlacement.h"
 #include "bedorners/BedornerUnits.h"
 #include "bedorners/CLSSCommands.h"
 #include "bedorners/EditCLSSWindow.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ViewerWindow.h"
+#include "app/viewlist/ViewerWindow.h"
 
 class CLSSData;
 class CLSSMgr;

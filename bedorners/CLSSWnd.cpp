@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "app/ProtoDocument.h"
-#include "app/IDTexts.h"
-#include "app/UserWarnings.h"
-#include "app/VBCManager.h"
-#include "app/WindowKinds.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/util/IDTexts.h"
+#include "app/widgets/UserWarnings.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/WindowKinds.h"
 #include "bedorners/ActBuildWind.h"
 #include "bedorners/AdornWnd.h"
 #include "bedorners/CLSSHelpers.h"
 #include "bedorners/HelperListViews.h"
 #include "bedorners/HexNumText.h"
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"

@@ -1,6 +1,6 @@
 #include "bedorners/DocumentTemplates.h"
 
-#include "app/CLSSMgr.h"
+#include "app/util/CLSSMgr.h"
 
 SInt32 CDocumentTemplates::FindCLSSTemplate(const CStr255_AC& className, bool& fromApplication) const {
     fromApplication = false;

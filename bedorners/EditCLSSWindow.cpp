@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/CLSSMgr.h"
-#include "app/IDTexts.h"
-#include "app/ProtoDocument.h"
-#include "app/RsrcUtilities.h"
+#include "app/util/CLSSMgr.h"
+#include "app/util/IDTexts.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/util/RsrcUtilities.h"
 #include "bedorners/BedornWnd.h"
 #include "framework/application/Application.h"
 #include "framework/commands/UndoHandler.h"

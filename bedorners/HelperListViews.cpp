@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/CLSSMgr.h"
-#include "app/RsrcUtilities.h"
-#include "app/UserWarnings.h"
+#include "app/util/CLSSMgr.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/widgets/UserWarnings.h"
 #include "bedorners/BedornWnd.h"
 #include "bedorners/CLSSHelpers.h"
 #include "framework/application/Application.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "bedorners/RadioChoices.h"
-#include "app/RsrcUtilities.h"
-#include "app/IDTexts.h"
-#include "app/UserWarnings.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/util/IDTexts.h"
+#include "app/widgets/UserWarnings.h"
 #include "bedorners/GridFillViews.h"
 #include "bedorners/Responders.h"
 #include "framework/foundation/ClassRegistration_AC.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/ProtoView.h"
+#include "app/manager/ProtoView.h"
 #include "bedorners/Responders.h"
 #include "bedorners/WindowCommands.h"
 #include "framework/application/Application.h"

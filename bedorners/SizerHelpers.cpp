@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "bedorners/RadioChoices.h"
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/views/Cluster.h"
 #include "framework/views/EditText.h"

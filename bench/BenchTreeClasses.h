@@ -4,7 +4,7 @@
 // that a benchmark makes the same tree whichever ran before it.
 #pragma once
 
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/application/FrameworkRegistrations.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "streams/ObjectDictionary.h"

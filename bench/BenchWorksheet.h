@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "app/ProtoApplication.h"
-#include "app/ProtoDocument.h"
-#include "app/StartUp.h"
-#include "app/VBCManager.h"
-#include "app/ViewRsrcSortedList.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/startup/StartUp.h"
+#include "app/manager/VBCManager.h"
+#include "app/documents/ViewRsrcSortedList.h"
 #include "bench/BenchTreeClasses.h"
 #include "editor/DisplayWindow.h"
 #include "framework/application/TestDriver.h"

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Prefs.h"
-#include "app/ProtoApplication.h"
+#include "app/prefs/Prefs.h"
+#include "app/startup/ProtoApplication.h"
 #include "bench/BenchReport.h"
 #include "bench/BenchTreeClasses.h"
 #include "framework/application/TestDriver.h"

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/ViewerWindow.h"
+#include "app/viewlist/ViewerWindow.h"
 #include "bench/BenchReport.h"
 #include "framework/application/TestDriver.h"
 #include "framework/menus/CommandStates.h"

@@ -21,7 +21,7 @@
 
 #include "bench/BenchReport.h"
 #include "bench/BenchTreeClasses.h"
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/application/FrameworkRegistrations.h"

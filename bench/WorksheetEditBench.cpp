@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ProtoView.h"
+#include "app/manager/ProtoView.h"
 #include "bench/BenchReport.h"
 #include "bench/BenchWorksheet.h"
 #include "framework/menus/CommandStates.h"

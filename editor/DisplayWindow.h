@@ -1,12 +1,12 @@
 // The base of every window of one view resource (attributes, hierarchy, Rez source, worksheet,
-// behaviors, adorners, class-template data): on the manager's side of it (app/ManagedWindow.h:
+// behaviors, adorners, class-template data): on the manager's side of it (app/manager/ManagedWindow.h:
 // the manager, the kind, the title after the resource, the notices, closing and moving), the
 // commands, menus and keys every such window shares.
 #pragma once
 
 #include <optional>
 
-#include "app/ManagedWindow.h"
+#include "app/manager/ManagedWindow.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
@@ -99,7 +99,7 @@ public:
     // the command is made.
     void CreateSetStyleCommand(CommandNumber command);
     void CreateSetAdornCommand(CommandNumber command);
-    // Post the alignment commands of the selected views (editor/Aligners.cpp).
+    // Post the alignment commands of the selected views (editor/arrange/Aligners.cpp).
     void CreateAlignCommand(Alignment code);
     void CreateSprdEvenCommand(Alignment code);
     void CreateSnapToSuperCommand(Alignment code);

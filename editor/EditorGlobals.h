@@ -1,5 +1,5 @@
-// The editing globals live with the application, which sets them at start (app/EditorGlobals.h);
+// The editing globals live with the application, which sets them at start (app/util/EditorGlobals.h);
 // the editor's sources may go on including them from here.
 #pragma once
 
-#include "app/EditorGlobals.h"
+#include "app/util/EditorGlobals.h"

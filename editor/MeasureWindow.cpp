@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/RsrcUtilities.h"
-#include "app/VBCManager.h"
-#include "app/ProtoView.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/ProtoView.h"
 #include "editor/EditorGlobals.h"
-#include "app/UserWarnings.h"
-#include "app/WindowPlacement.h"
+#include "app/widgets/UserWarnings.h"
+#include "app/widgets/WindowPlacement.h"
 #include "editor/EditorUnits.h"
 #include "framework/application/Application.h"
 #include "framework/foundation/ClassRegistration_AC.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
-#include "editor/StyleCommands.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
+#include "editor/arrange/StyleCommands.h"
 #include "framework/views/Control.h"
 
 std::vector<TView*> SelectedNonProtoViews(const CVBCManager& manager) {

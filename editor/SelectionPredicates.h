@@ -1,6 +1,6 @@
 // What the menus and commands of the editor windows ask of a resource's selection: the selected
 // views in selection order with the proto view left out, and tests over them, each false when
-// there is no selection. The alignment commands' own tests are beside them (editor/Aligners.h).
+// there is no selection. The alignment commands' own tests are beside them (editor/arrange/Aligners.h).
 #pragma once
 
 #include <vector>

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/EditorGlobals.h"
-#include "app/WindowPlacement.h"
+#include "app/util/EditorGlobals.h"
+#include "app/widgets/WindowPlacement.h"
 #include "editor/EditorUnits.h"
 #include "framework/application/Application.h"
 #include "framework/application/TestDriver.h"

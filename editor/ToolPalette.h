@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/EditorGlobals.h"
+#include "app/util/EditorGlobals.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/foundation/SortedList_AC.h"

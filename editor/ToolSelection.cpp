@@ -1,6 +1,6 @@
 #include "editor/ToolSelection.h"
 
-#include "app/EditorGlobals.h"
+#include "app/util/EditorGlobals.h"
 #include "viewclasses/ViewHelper.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/Prefs.h"
+#include "app/prefs/Prefs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"

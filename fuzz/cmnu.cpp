@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "app/MenuConversion.h"
+#include "app/util/MenuConversion.h"
 #include "viewclasses/MenuMgr_VX.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuColors.h"

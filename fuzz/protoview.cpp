@@ -9,10 +9,10 @@
 #include <cstring>
 #include <memory>
 
-#include "app/CLSSMgr.h"
+#include "app/util/CLSSMgr.h"
 #include "bedorners/CustomBehaviors.h"
 #include "bedorners/DocumentTemplates.h"
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Handles.h"

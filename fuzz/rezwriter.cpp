@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Prefs.h"
+#include "app/prefs/Prefs.h"
 #include "fuzz/RezWriterCheck.h"
-#include "app/CLSSMgr.h"
+#include "app/util/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/dialogs/Alerts.h"

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Prefs.h"
+#include "app/prefs/Prefs.h"
 #include "fuzz/RezWriterCheck.h"
-#include "app/VBCManager.h"
+#include "app/manager/VBCManager.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"

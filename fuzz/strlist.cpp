@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/StrListRsrc_VX.h"
+#include "app/util/StrListRsrc_VX.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"

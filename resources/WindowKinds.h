@@ -1,7 +1,7 @@
 // The kinds of window a view resource opens, one row each: the kind (the command that opens it),
 // the application's 'View' resource the window is made from, the class its layout's root names,
 // and when the command that opens it is enabled. The manager makes and opens the windows from
-// these rows (app/WindowKinds.h adds how each is made); the resource generator registers a
+// these rows (app/manager/WindowKinds.h adds how each is made); the resource generator registers a
 // stand-in under each class name.
 #pragma once
 

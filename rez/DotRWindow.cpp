@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/ProtoDocument.h"
-#include "app/VBCManager.h"
-#include "app/WindowKinds.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/WindowKinds.h"
 #include "framework/application/Application.h"
 #include "framework/backend/Screen.h"
 #include "framework/documents/FileDialogs.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/StrListRsrc_VX.h"
+#include "app/util/StrListRsrc_VX.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 

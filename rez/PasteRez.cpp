@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/PasteVVV.h"
-#include "app/EditorApplication.h"
+#include "app/viewlist/PasteVVV.h"
+#include "app/util/EditorApplication.h"
 #include "framework/views/ViewServer.h"
 #include "rez/RezUnits.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/SampleRez.h"
+#include "app/prefs/SampleRez.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"

@@ -2,5 +2,5 @@
 // 2.0 or 3.0 Rez text in memory with the options being edited.
 #pragma once
 
-// Gives the dialogs (app/SampleRez.h) the writers' maker.
+// Gives the dialogs (app/prefs/SampleRez.h) the writers' maker.
 void InitUSampleRez();

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <limits>
 
-#include "app/LongString.h"
-#include "app/Prefs.h"
-#include "app/ProtoView.h"
-#include "app/StrListRsrc_VX.h"
-#include "app/UserWarnings.h"
-#include "app/VBCManager.h"
+#include "app/util/LongString.h"
+#include "app/prefs/Prefs.h"
+#include "app/manager/ProtoView.h"
+#include "app/util/StrListRsrc_VX.h"
+#include "app/widgets/UserWarnings.h"
+#include "app/manager/VBCManager.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/FileSpec.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include "app/Prefs.h"
-#include "app/ProtoDocument.h"
-#include "app/VBCManager.h"
+#include "app/prefs/Prefs.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/VBCManager.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/toolbox/TextUtils.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/views/ControlMessages.h"
-#include "app/Prefs.h"
+#include "app/prefs/Prefs.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/TextUtils.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Prefs.h"
-#include "app/VBCManager.h"
+#include "app/prefs/Prefs.h"
+#include "app/manager/VBCManager.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/TextUtils.h"

@@ -29,11 +29,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Prefs.h"
-#include "app/StartUp.h"
-#include "app/CLSSMgr.h"
+#include "app/prefs/Prefs.h"
+#include "app/startup/StartUp.h"
+#include "app/util/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Handles.h"
@@ -45,7 +45,7 @@
 #include "framework/views/Behavior.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/View.h"
-#include "app/VBCManager.h"
+#include "app/manager/VBCManager.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "resources/ApplicationResourceFile.h"
 #include "resources/ApplicationResourceIDs.h"

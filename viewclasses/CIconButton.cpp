@@ -1,6 +1,6 @@
 #include "viewclasses/CIconButton.h"
 
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "viewclasses/ViewClassUnits.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuBar.h"

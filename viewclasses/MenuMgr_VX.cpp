@@ -1,6 +1,6 @@
 #include "viewclasses/MenuMgr_VX.h"
 
-#include "app/MenuConversion.h"
+#include "app/util/MenuConversion.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/Resources.h"

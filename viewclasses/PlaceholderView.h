@@ -4,7 +4,7 @@
 // Nothing here depends on the mode.
 #pragma once
 
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 #include "framework/toolbox/MacTypes.h"
 #include "framework/views/View.h"
 #include "framework/foundation/Stream_AC.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/ProtoDocument.h"
-#include "app/ViewListCommands.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/viewlist/ViewListCommands.h"
 
 namespace {
 constexpr SInt32 kRejectedID = 1;

@@ -2,7 +2,7 @@
 // resource of the field's document may take, or to those a check of the list's own allows.
 #pragma once
 
-#include "app/RsrcIdField.h"
+#include "app/widgets/RsrcIdField.h"
 #include "framework/toolbox/MacTypes.h"
 #include "viewclasses/EditText_VX.h"
 

@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/ProtoDocument.h"
-#include "app/ProtoView.h"
-#include "app/RsrcUtilities.h"
-#include "app/IDTexts.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/ProtoView.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/util/IDTexts.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
 #include "framework/toolbox/Resources.h"

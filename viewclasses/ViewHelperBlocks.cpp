@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/IDTexts.h"
+#include "app/util/IDTexts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/EditText.h"
 #include "framework/views/StaticText.h"

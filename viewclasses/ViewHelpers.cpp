@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "app/EditorGlobals.h"
-#include "app/RsrcUtilities.h"
+#include "app/util/EditorGlobals.h"
+#include "app/util/RsrcUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/ChasingArrows.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
-#include "app/ViewUtilities.h"
-#include "editor/Aligners.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
+#include "editor/arrange/Aligners.h"
 #include "editor/EditorGlobals.h"
 #include "framework/application/TestDriver.h"
 #include "framework/commands/UndoHandler.h"

@@ -1,6 +1,6 @@
 #include "tests/app/AppTestSupport.h"
 
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 

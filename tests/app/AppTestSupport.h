@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoApplication.h"
-#include "app/TempResFile.h"
-#include "app/ProtoDocument.h"
-#include "app/StartUp.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/documents/TempResFile.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/startup/StartUp.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/menus/CommandStates.h"

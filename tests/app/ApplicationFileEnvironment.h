@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 
 namespace app_test {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoDocument.h"
-#include "app/VBCManager.h"
-#include "app/ViewRsrcSortedList.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/VBCManager.h"
+#include "app/documents/ViewRsrcSortedList.h"
 #include "editor/DisplayWindow.h"
 #include "framework/application/TestDriver.h"
 #include "framework/dialogs/Alerts.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/FindCommands.h"
-#include "app/FindMgr.h"
-#include "app/FindTextListView.h"
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
+#include "app/find/FindCommands.h"
+#include "app/find/FindMgr.h"
+#include "app/find/FindTextListView.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
 #include "editor/DisplayWindow.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/menus/CommandStates.h"

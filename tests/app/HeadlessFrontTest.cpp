@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-#include "app/ReservedRsrcIDs.h"
+#include "app/util/ReservedRsrcIDs.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/toolbox/Resources.h"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Prefs.h"
-#include "app/ProtoApplication.h"
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
-#include "editor/DecompView.h"
+#include "app/prefs/Prefs.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
+#include "editor/hierarchy/DecompView.h"
 #include "editor/DisplayWindow.h"
-#include "editor/HWDragger.h"
-#include "editor/HierarchyWindow.h"
-#include "editor/InterAction.h"
+#include "editor/hierarchy/HWDragger.h"
+#include "editor/hierarchy/HierarchyWindow.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/application/TestDriver.h"
 #include "framework/backend/Screen.h"
 #include "framework/foundation/ScopeGuards_AC.h"

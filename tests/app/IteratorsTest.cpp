@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/FileIterator.h"
-#include "app/SubViewListIterator.h"
+#include "app/documents/FileIterator.h"
+#include "app/manager/SubViewListIterator.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/View.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"

@@ -2,7 +2,7 @@
 // it, and leaves the grid's own justification as it was.
 #include <gtest/gtest.h>
 
-#include "app/JustGridView.h"
+#include "app/widgets/JustGridView.h"
 #include "framework/application/TestDriver.h"
 #include "framework/windows/Window.h"
 

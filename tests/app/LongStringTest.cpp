@@ -1,4 +1,4 @@
-#include "app/LongString.h"
+#include "app/util/LongString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/MenuConversion.h"
+#include "app/util/MenuConversion.h"
 
 #include <gtest/gtest.h>
 

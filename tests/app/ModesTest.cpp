@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/EditorGlobals.h"
-#include "app/PasteVVV.h"
-#include "app/Prefs.h"
-#include "app/ProtoView.h"
-#include "app/SavedState.h"
-#include "app/VBCManager.h"
-#include "app/ViewWindow.h"
+#include "app/util/EditorGlobals.h"
+#include "app/viewlist/PasteVVV.h"
+#include "app/prefs/Prefs.h"
+#include "app/manager/ProtoView.h"
+#include "app/documents/SavedState.h"
+#include "app/manager/VBCManager.h"
+#include "app/viewlist/ViewWindow.h"
 #include "editor/DisplayWindow.h"
 #include "editor/MeasureWindow.h"
 #include "editor/ToolPalette.h"

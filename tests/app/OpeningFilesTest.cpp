@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoDocument.h"
+#include "app/documents/ProtoDocument.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/menus/CommandStates.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/FindCommands.h"
-#include "app/Prefs.h"
-#include "app/ViewWindow.h"
-#include "editor/WorksheetWindow.h"
+#include "app/find/FindCommands.h"
+#include "app/prefs/Prefs.h"
+#include "app/viewlist/ViewWindow.h"
+#include "editor/worksheet/WorksheetWindow.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/toolbox/Controls.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Prefs.h"
-#include "app/PrefsDialogs.h"
-#include "app/ProtoApplication.h"
+#include "app/prefs/Prefs.h"
+#include "app/prefs/PrefsDialogs.h"
+#include "app/startup/ProtoApplication.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/KeyCodes.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/PrefsFile.h"
+#include "app/prefs/PrefsFile.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/HostFiles.h"
 #include "tests/app/PrefsTestSupport.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/Prefs.h"
-#include "app/SymbolTable_VX.h"
+#include "app/prefs/Prefs.h"
+#include "app/util/SymbolTable_VX.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacFiles.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Prefs.h"
-#include "app/StartUp.h"
-#include "app/SymbolTable_VX.h"
+#include "app/prefs/Prefs.h"
+#include "app/startup/StartUp.h"
+#include "app/util/SymbolTable_VX.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuBar.h"

@@ -2,7 +2,7 @@
 // the application's resources and shows title and value.
 #include <gtest/gtest.h>
 
-#include "app/ProgressMeter.h"
+#include "app/widgets/ProgressMeter.h"
 #include "framework/views/ProgressIndicator.h"
 #include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"

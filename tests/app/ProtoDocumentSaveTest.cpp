@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/CLSSMgr.h"
-#include "app/ProgressMeter.h"
-#include "app/ProtoDocument.h"
-#include "app/TempResFile.h"
+#include "app/util/CLSSMgr.h"
+#include "app/widgets/ProgressMeter.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/documents/TempResFile.h"
 #include "framework/commands/Command.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/dialogs/Alerts.h"

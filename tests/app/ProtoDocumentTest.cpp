@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Prefs.h"
-#include "app/ProtoApplication.h"
-#include "app/ProtoDocument.h"
-#include "app/TempResFile.h"
-#include "app/ViewWindow.h"
-#include "app/CLSSMgr.h"
+#include "app/prefs/Prefs.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/documents/TempResFile.h"
+#include "app/viewlist/ViewWindow.h"
+#include "app/util/CLSSMgr.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/SysBeep.h"

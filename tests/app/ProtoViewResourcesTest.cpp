@@ -1,7 +1,7 @@
 // What the proto view does to the views' resources around a save: a popup keeps the menu it holds.
 #include <gtest/gtest.h>
 
-#include "app/ProtoView.h"
+#include "app/manager/ProtoView.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/views/Popup.h"
 #include "tests/app/AppTestSupport.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
-#include "app/ViewUtilities.h"
-#include "app/ViewWindow.h"
-#include "app/ViewerWindow.h"
-#include "editor/DirectEditText.h"
-#include "editor/InterAction.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
+#include "app/viewlist/ViewWindow.h"
+#include "app/viewlist/ViewerWindow.h"
+#include "editor/worksheet/DirectEditText.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/application/TestDriver.h"
 #include "framework/views/EditText.h"
 #include "framework/views/ScrollBar.h"

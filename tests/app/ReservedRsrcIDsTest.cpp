@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/ReservedRsrcIDs.h"
+#include "app/util/ReservedRsrcIDs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/ResourceWriting.h"
+#include "app/documents/ResourceWriting.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"

@@ -1,4 +1,4 @@
-#include "app/RsrcInfo.h"
+#include "app/util/RsrcInfo.h"
 
 #include <gtest/gtest.h>
 

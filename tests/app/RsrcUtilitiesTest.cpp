@@ -1,7 +1,7 @@
-#include "app/EditorGlobals.h"
-#include "app/RsrcUtilities.h"
-#include "app/IDTexts.h"
-#include "app/TextMeasures.h"
+#include "app/util/EditorGlobals.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/util/IDTexts.h"
+#include "app/util/TextMeasures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StrListRsrc_VX.h"
+#include "app/util/StrListRsrc_VX.h"
 #include "editor/ToolSelection.h"
 #include "viewclasses/ViewHelper.h"
 #include "framework/foundation/Exceptions_AC.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ProtoView.h"
-#include "app/ViewUtilities.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/ViewUtilities.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/views/ScrollBar.h"
 #include "tests/app/DocumentTestSupport.h"

@@ -6,15 +6,15 @@
 #include <iterator>
 #include <memory>
 
-#include "app/EditorGlobals.h"
-#include "app/Prefs.h"
-#include "app/StrListRsrc_VX.h"
-#include "app/StartUp.h"
-#include "app/SymbolTable_VX.h"
-#include "app/TempResFile.h"
+#include "app/util/EditorGlobals.h"
+#include "app/prefs/Prefs.h"
+#include "app/util/StrListRsrc_VX.h"
+#include "app/startup/StartUp.h"
+#include "app/util/SymbolTable_VX.h"
+#include "app/documents/TempResFile.h"
 #include "attributes/PanelShells.h"
-#include "editor/DecompView.h"
-#include "app/CLSSMgr.h"
+#include "editor/hierarchy/DecompView.h"
+#include "app/util/CLSSMgr.h"
 #include "framework/backend/offscreen/OffscreenScreen.h"
 #include "framework/backend/offscreen/ScriptedEventSource.h"
 #include "framework/dialogs/Alerts.h"

@@ -2,7 +2,7 @@
 // malformed lists are refused before any count or length of theirs is used.
 #include <gtest/gtest.h>
 
-#include "app/StrListRsrc_VX.h"
+#include "app/util/StrListRsrc_VX.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoDocument.h"
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
-#include "editor/Aligners.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
+#include "editor/arrange/Aligners.h"
 #include "attributes/TextStyleCluster.h"
-#include "editor/AdornWindow.h"
+#include "editor/arrange/AdornWindow.h"
 #include "editor/DisplayWindow.h"
 #include "editor/SelectionPredicates.h"
-#include "editor/StyleCommands.h"
+#include "editor/arrange/StyleCommands.h"
 #include "framework/commands/Tracker.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/menus/CommandStates.h"

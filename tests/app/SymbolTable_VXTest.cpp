@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SymbolTable_VX.h"
+#include "app/util/SymbolTable_VX.h"
 #include "framework/foundation/ProgramReport_AC.h"
 
 namespace {

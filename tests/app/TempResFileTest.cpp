@@ -8,9 +8,9 @@
 #include <fstream>
 #include <set>
 
-#include "app/FileIterator.h"
-#include "app/ProtoApplication.h"
-#include "app/TempResFile.h"
+#include "app/documents/FileIterator.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/documents/TempResFile.h"
 #include "framework/events/Input.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"

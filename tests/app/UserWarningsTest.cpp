@@ -1,8 +1,8 @@
 // The framework name of an edit-mode class, and warnings shown from the application's list.
 #include <gtest/gtest.h>
 
-#include "app/StartUp.h"
-#include "app/UserWarnings.h"
+#include "app/startup/StartUp.h"
+#include "app/widgets/UserWarnings.h"
 #include "framework/application/TestDriver.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"

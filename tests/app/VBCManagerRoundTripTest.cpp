@@ -14,7 +14,7 @@
 #include "framework/foundation/ObjectHeader_AC.h"
 #include "framework/views/ViewServer.h"
 
-#include "app/ViewWindow.h"
+#include "app/viewlist/ViewWindow.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/views/ScrollBar.h"
 #include "streams/EditorSettings.h"
 #include "tests/app/ViewWritingTestSupport.h"

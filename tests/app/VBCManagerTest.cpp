@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/EditorGlobals.h"
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
-#include "app/ViewWindow.h"
+#include "app/util/EditorGlobals.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
+#include "app/viewlist/ViewWindow.h"
 #include "editor/DisplayWindow.h"
-#include "editor/InterAction.h"
-#include "editor/WorksheetWindow.h"
+#include "editor/worksheet/InterAction.h"
+#include "editor/worksheet/WorksheetWindow.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Cursors.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/Prefs.h"
+#include "app/prefs/Prefs.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/StaticText.h"

@@ -8,10 +8,10 @@
 #include <functional>
 #include <map>
 
-#include "app/ViewListCommands.h"
-#include "app/ViewWindow.h"
-#include "app/PasteVVV.h"
-#include "app/ReservedRsrcIDs.h"
+#include "app/viewlist/ViewListCommands.h"
+#include "app/viewlist/ViewWindow.h"
+#include "app/viewlist/PasteVVV.h"
+#include "app/util/ReservedRsrcIDs.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/views/Behavior.h"

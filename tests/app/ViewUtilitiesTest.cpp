@@ -1,4 +1,4 @@
-#include "app/ViewUtilities.h"
+#include "app/manager/ViewUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/TextMeasures.h"
+#include "app/util/TextMeasures.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ViewListCommands.h"
-#include "app/ViewWindow.h"
+#include "app/viewlist/ViewListCommands.h"
+#include "app/viewlist/ViewWindow.h"
 #include "editor/DisplayWindow.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/KeyCodes.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoDocument.h"
-#include "app/ProtoView.h"
-#include "app/StrListRsrc_VX.h"
-#include "app/VBCManager.h"
-#include "app/ViewRsrcSortedList.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/ProtoView.h"
+#include "app/util/StrListRsrc_VX.h"
+#include "app/manager/VBCManager.h"
+#include "app/documents/ViewRsrcSortedList.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoApplication.h"
-#include "app/ProtoView.h"
-#include "app/PasteVVV.h"
-#include "editor/WSCopyCmd.h"
-#include "app/CLSSMgr.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/manager/ProtoView.h"
+#include "app/viewlist/PasteVVV.h"
+#include "editor/clipboard/WSCopyCmd.h"
+#include "app/util/CLSSMgr.h"
 #include "streams/CLSSData.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
 #include "editor/DisplayWindow.h"
 #include "editor/EditorGlobals.h"
-#include "editor/InterAction.h"
-#include "editor/MarqueeSelector.h"
+#include "editor/worksheet/InterAction.h"
+#include "editor/worksheet/MarqueeSelector.h"
 #include "editor/MeasureWindow.h"
-#include "editor/WorksheetWindow.h"
+#include "editor/worksheet/WorksheetWindow.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"

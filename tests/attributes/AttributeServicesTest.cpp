@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Prefs.h"
-#include "app/RsrcUtilities.h"
+#include "app/prefs/Prefs.h"
+#include "app/util/RsrcUtilities.h"
 #include "attributes/AttributeUnits.h"
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
 #include "attributes/PanelControls.h"
 #include "attributes/ViewBlocks.h"
 #include "attributes/WindowBlocks.h"
-#include "app/EditorGlobals.h"
+#include "app/util/EditorGlobals.h"
 #include "editor/MeasureWindow.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/ClassRegistration_AC.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/VBCManager.h"
+#include "app/manager/VBCManager.h"
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
 #include "attributes/ControlBlocks.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Prefs.h"
-#include "app/ProtoApplication.h"
-#include "app/ProtoView.h"
-#include "app/SymbolTable_VX.h"
-#include "app/VBCManager.h"
+#include "app/prefs/Prefs.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/manager/ProtoView.h"
+#include "app/util/SymbolTable_VX.h"
+#include "app/manager/VBCManager.h"
 #include "attributes/LabelCluster.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/DateTime_AC.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 #include "attributes/Block.h"
 #include "attributes/PanelControls.h"
 #include "attributes/PanelRows.h"

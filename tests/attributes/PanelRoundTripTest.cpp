@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
-#include "app/ViewRsrcSortedList.h"
-#include "app/ViewUtilities.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
+#include "app/documents/ViewRsrcSortedList.h"
+#include "app/manager/ViewUtilities.h"
 #include "attributes/AttributesWindow.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/menus/CommandStates.h"

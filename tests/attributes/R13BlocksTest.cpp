@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 #include "attributes/Block.h"
 #include "attributes/LabelCluster.h"
 #include "framework/foundation/ClassRegistration_AC.h"

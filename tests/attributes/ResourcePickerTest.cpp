@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/TempResFile.h"
-#include "app/RsrcUtilities.h"
+#include "app/documents/TempResFile.h"
+#include "app/util/RsrcUtilities.h"
 #include "attributes/GetRsrcButton.h"
 #include "attributes/ResourcePicker.h"
 #include "attributes/UpDownKeyBehavior.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoDocument.h"
-#include "app/VBCManager.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/VBCManager.h"
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
 #include "attributes/RsrcBlocks.h"

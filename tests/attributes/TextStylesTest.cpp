@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Prefs.h"
-#include "app/ProtoApplication.h"
-#include "app/ProtoDocument.h"
+#include "app/prefs/Prefs.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/documents/ProtoDocument.h"
 #include "attributes/PanelControls.h"
 #include "attributes/TextStyleCluster.h"
 #include "attributes/TextStyleDialogs.h"

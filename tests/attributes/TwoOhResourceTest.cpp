@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/FindCommands.h"
-#include "app/FindTextListView.h"
-#include "app/VBCManager.h"
+#include "app/find/FindCommands.h"
+#include "app/find/FindTextListView.h"
+#include "app/manager/VBCManager.h"
 #include "attributes/ControlBlocks.h"
 #include "attributes/TextStyleCluster.h"
 #include "framework/foundation/PascalString_AC.h"

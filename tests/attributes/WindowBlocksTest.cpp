@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoDocument.h"
-#include "app/ProtoView.h"
-#include "app/RsrcUtilities.h"
-#include "app/VBCManager.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/ProtoView.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/manager/VBCManager.h"
 #include "attributes/AttributesWindow.h"
 #include "attributes/Block.h"
 #include "attributes/ViewBlocks.h"
 #include "attributes/WindowBlocks.h"
-#include "editor/WorksheetWindow.h"
+#include "editor/worksheet/WorksheetWindow.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/FileSpec.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CLSSMgr.h"
+#include "app/util/CLSSMgr.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/PascalString_AC.h"
 #include "tests/app/AppTestSupport.h"

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoView.h"
-#include "app/VBCManager.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
 #include "bedorners/ActBuildWind.h"
 #include "bedorners/AdornWnd.h"
 #include "bedorners/AdornerHelper.h"
 #include "bedorners/BehaviorHelper.h"
 #include "bedorners/HelperListViews.h"
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/application/TestDriver.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/menus/CommandStates.h"

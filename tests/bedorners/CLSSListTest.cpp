@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bedorners/CLSSCommands.h"
-#include "app/CLSSMgr.h"
+#include "app/util/CLSSMgr.h"
 #include "bedorners/CLSSViewWindow.h"
 #include "bedorners/EditCLSSWindow.h"
-#include "app/ViewWindow.h"
+#include "app/viewlist/ViewWindow.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"
 #include "framework/foundation/ClassRegistration_AC.h"

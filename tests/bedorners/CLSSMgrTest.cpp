@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RsrcInfo.h"
-#include "app/CLSSMgr.h"
+#include "app/util/RsrcInfo.h"
+#include "app/util/CLSSMgr.h"
 #include "bedorners/DocumentTemplates.h"
 #include "framework/toolbox/Resources.h"
 #include "tests/streams/CLSSTestSupport.h"

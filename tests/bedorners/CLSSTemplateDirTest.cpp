@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/CLSSMgr.h"
+#include "app/util/CLSSMgr.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"

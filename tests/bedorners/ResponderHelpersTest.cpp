@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RsrcUtilities.h"
+#include "app/util/RsrcUtilities.h"
 #include "bedorners/BedornerHelper.h"
 #include "bedorners/ResponderHelpers.h"
 #include "bedorners/Responders.h"

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProtoApplication.h"
-#include "app/RsrcUtilities.h"
-#include "app/StartUp.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/util/RsrcUtilities.h"
+#include "app/startup/StartUp.h"
 #include "bedorners/BedornWnd.h"
 #include "bedorners/HelperListViews.h"
 #include "bedorners/Responders.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProtoApplication.h"
-#include "app/StartUp.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/startup/StartUp.h"
 #include "bedorners/Responders.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Delay.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProtoDocument.h"
-#include "app/VBCManager.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/VBCManager.h"
 #include "editor/DisplayWindow.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/menus/CommandStates.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "app/EditorGlobals.h"
-#include "editor/InterAction.h"
+#include "app/util/EditorGlobals.h"
+#include "editor/worksheet/InterAction.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/framework/foundation/StreamTestClasses.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/Copyable.h"
-#include "app/PasteVVV.h"
+#include "app/viewlist/Copyable.h"
+#include "app/viewlist/PasteVVV.h"
 #include "framework/clipboard/Scrap.h"
 #include "framework/toolbox/Handles.h"
 

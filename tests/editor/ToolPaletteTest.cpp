@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/EditorGlobals.h"
+#include "app/util/EditorGlobals.h"
 #include "editor/ToolPalette.h"
 #include "framework/events/ToolboxEvent.h"
 #include "tests/app/AppTestSupport.h"

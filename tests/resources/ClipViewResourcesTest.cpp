@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PasteVVV.h"
+#include "app/viewlist/PasteVVV.h"
 #include "bedorners/CLSSCommands.h"
 #include "framework/application/FrameworkRegistrations.h"
 #include "framework/foundation/ClassRegistration_AC.h"

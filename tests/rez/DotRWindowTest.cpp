@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/EditorGlobals.h"
-#include "app/ProtoView.h"
-#include "app/StartUp.h"
-#include "app/VBCManager.h"
+#include "app/util/EditorGlobals.h"
+#include "app/manager/ProtoView.h"
+#include "app/startup/StartUp.h"
+#include "app/manager/VBCManager.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/foundation/Exceptions_AC.h"

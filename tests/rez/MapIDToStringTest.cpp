@@ -1,7 +1,7 @@
 // The identifier-name table: read from pairs of a 'STR#', with malformed lists refused.
 #include <gtest/gtest.h>
 
-#include "app/StrListRsrc_VX.h"
+#include "app/util/StrListRsrc_VX.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"

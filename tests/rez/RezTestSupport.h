@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Prefs.h"
+#include "app/prefs/Prefs.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"

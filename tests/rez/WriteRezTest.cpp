@@ -11,7 +11,7 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/HostFiles.h"
-#include "app/LongString.h"
+#include "app/util/LongString.h"
 #include "framework/views/View.h"
 #include "rez/RezTextFile.h"
 #include "rez/WriteRezTwoOh.h"

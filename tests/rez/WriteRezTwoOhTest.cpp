@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/ScopeGuards_AC.h"
-#include "app/VBCManager.h"
+#include "app/manager/VBCManager.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/MapIDToString.h"
 #include "rez/WriteRezTwoOh.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/InterAction.h"
+#include "editor/worksheet/InterAction.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/toolbox/SysBeep.h"

@@ -1,5 +1,5 @@
 // tools/check-layers run on a small repository of its own: the folders' building order, the
-// start-up shell at the top, and the list of upward includes that may only shrink.
+// start-up room at the top, and the list of upward includes that may only shrink.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -92,9 +92,24 @@ TEST_F(CheckLayers, IncludesFollowTheBuildingOrder) {
         {"aside: the Rez writers see no panel", {"rez/R.cpp", "attributes/B.h"}, {"attributes/B.h", ""}, false},
         {"aside: no panel sees the Rez writers", {"attributes/B.cpp", "rez/R.h"}, {"rez/R.h", ""}, false},
         {"up: the bedorners are above the panels", {"attributes/B.cpp", "bedorners/T.h"}, {"bedorners/T.h", ""}, false},
-        {"the start-up shell sees every unit", {"app/StartUp.cpp", "bedorners/T.h"}, {"bedorners/T.h", ""}, true},
-        {"the application object too", {"app/ProtoApplicationModes.cpp", "rez/R.h"}, {"rez/R.h", ""}, true},
-        {"but not its header", {"app/ProtoApplication.h", "rez/R.h"}, {"rez/R.h", ""}, false},
+        {"the start-up room sees every unit",
+         {"app/startup/StartUp.cpp", "bedorners/T.h"},
+         {"bedorners/T.h", ""},
+         true},
+        {"its headers too", {"app/startup/ProtoApplication.h", "rez/R.h"}, {"rez/R.h", ""}, true},
+        {"down: a room of app/ sees another", {"app/documents/D.cpp", "app/util/U.h"}, {"app/util/U.h", ""}, true},
+        {"up: a room of app/ sees no start-up",
+         {"app/documents/D.cpp", "app/startup/S.h"},
+         {"app/startup/S.h", ""},
+         false},
+        {"up: nor does a unit built after app/",
+         {"bedorners/T.cpp", "app/startup/S.h"},
+         {"app/startup/S.h", ""},
+         false},
+        {"down: the editor's rooms see app/'s",
+         {"editor/clipboard/C.cpp", "app/manager/M.h"},
+         {"app/manager/M.h", ""},
+         true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

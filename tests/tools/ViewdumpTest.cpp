@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/VBCManager.h"
+#include "app/manager/VBCManager.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/views/Adorner.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 #include "attributes/Block.h"
 #include "framework/foundation/DateTime_AC.h"
 #include "framework/views/CheckBox.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProtoDocument.h"
+#include "app/documents/ProtoDocument.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProtoApplication.h"
-#include "app/StartUp.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/startup/StartUp.h"
 #include "framework/foundation/DateTime_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/PixelImageCairo.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ProtoApplication.h"
-#include "app/RsrcUtilities.h"
+#include "app/startup/ProtoApplication.h"
+#include "app/util/RsrcUtilities.h"
 #include "framework/documents/Document.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/DataFilter_AC.h"

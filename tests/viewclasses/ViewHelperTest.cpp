@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EditorGlobals.h"
-#include "app/ProtoDocument.h"
+#include "app/util/EditorGlobals.h"
+#include "app/documents/ProtoDocument.h"
 #include "editor/ToolPalette.h"
 #include "attributes/Block.h"
 #include "framework/foundation/ScopeGuards_AC.h"

@@ -1,0 +1,242 @@
+#include "app/documents/AssocResources.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/documents/ProtoDocument.h"
+#include "app/util/ReservedRsrcIDs.h"
+#include "app/documents/ResourceWriting.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/Control.h"
+#include "framework/views/GridView.h"
+#include "framework/views/Icon.h"
+#include "framework/views/Pattern.h"
+#include "framework/views/Picture.h"
+#include "framework/views/Popup.h"
+#include "framework/views/TEView.h"
+
+namespace {
+
+constexpr ResType kPictureTypes[] = {'PICT'};
+constexpr ResType kIconTypes[] = {'ICON', 'cicn', 'ICN#'};
+constexpr ResType kSmallIconTypes[] = {'SICN'};
+constexpr ResType kPatternTypes[] = {'PAT ', 'ppat'};
+// A menu's data begin with its ID, which a renumbered menu takes too.
+constexpr ResType kMenuTypes[] = {'MENU', 'CMNU', 'mctb'};
+constexpr ResType kTextStyleTypes[] = {'TxSt'};
+constexpr EAssocKind kKinds[] = {EAssocKind::kPicture, EAssocKind::kIcon, EAssocKind::kSmallIcon,
+                                 EAssocKind::kPattern, EAssocKind::kMenu, EAssocKind::kTextStyle};
+
+constexpr SInt32 kLowestFreeID = 128;
+constexpr SInt32 kHighestID = 0x7FFF;
+
+// An ID every type of the group may be given.
+bool IsAllowedID(std::span<const ResType> types, SInt32 id) {
+    return std::all_of(types.begin(), types.end(), [id](ResType type) { return IsFreeToGive(type, id); });
+}
+
+// A reference names a resource when it is neither none (-1) nor 0, which views use for "none"
+// as well (a popup's menu, a control's default style).
+bool NamesAResource(ResID id) { return id != -1 && id != 0; }
+
+void ForOneView(TView* view, const std::function<void(TView*, EAssocKind, ResID)>& found) {
+    if (auto* picture = dynamic_cast<TPicture*>(view)) found(view, EAssocKind::kPicture, picture->GetRsrcID());
+    if (auto* icon = dynamic_cast<TIcon*>(view)) found(view, EAssocKind::kIcon, icon->GetIconRsrcID());
+    if (auto* small = dynamic_cast<TSmallIcon*>(view)) found(view, EAssocKind::kSmallIcon, small->GetIconRsrcID());
+    if (auto* pattern = dynamic_cast<TPattern*>(view)) found(view, EAssocKind::kPattern, pattern->GetPatternRsrcID());
+    if (auto* popup = dynamic_cast<TPopup*>(view)) found(view, EAssocKind::kMenu, popup->GetMenuID());
+    if (auto* control = dynamic_cast<TControl*>(view)) found(view, EAssocKind::kTextStyle, control->GetTextStyleID());
+    if (auto* grid = dynamic_cast<TTextGridView*>(view)) found(view, EAssocKind::kTextStyle, grid->GetTextStyleID());
+    if (auto* text = dynamic_cast<TTEView*>(view)) found(view, EAssocKind::kTextStyle, text->GetTextStyleID());
+}
+
+// Gives the view the ID for the kind; false when this view cannot take another.
+bool SetRef(TView* view, EAssocKind kind, ResID id) {
+    if (kind == EAssocKind::kPicture)
+        if (auto* picture = dynamic_cast<TPicture*>(view)) {
+            picture->SetPictureRsrcID(id, false);
+            return true;
+        }
+    if (kind == EAssocKind::kIcon)
+        if (auto* icon = dynamic_cast<TIcon*>(view)) {
+            icon->SetIconRsrcID(id, false);
+            return true;
+        }
+    if (kind == EAssocKind::kSmallIcon)
+        if (auto* small = dynamic_cast<TSmallIcon*>(view)) {
+            small->SetSmallIcon(id, false);
+            return true;
+        }
+    if (kind == EAssocKind::kPattern)
+        if (auto* pattern = dynamic_cast<TPattern*>(view)) {
+            pattern->SetPatternRsrcID(id, false);
+            return true;
+        }
+    if (kind == EAssocKind::kMenu)
+        if (auto* popup = dynamic_cast<TPopup*>(view)) {
+            popup->SetMenuID(id);
+            return true;
+        }
+    if (kind == EAssocKind::kTextStyle) {
+        // The style itself stays: only the ID it was chosen by, and is written with, changes.
+        if (auto* control = dynamic_cast<TControl*>(view)) {
+            control->SetTextStyleID(id);
+            return true;
+        }
+        if (auto* grid = dynamic_cast<TTextGridView*>(view)) {
+            grid->SetTextStyle(id, grid->GetTextStyle());
+            return true;
+        }
+        if (auto* text = dynamic_cast<TTEView*>(view)) {
+            text->SetTextStyle(id, text->GetTextStyle());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SameBytes(Handle a, Handle b) {
+    if (a && !*a) LoadResource(a);
+    if (b && !*b) LoadResource(b);
+    const Size size = a && *a ? GetHandleSize(a) : 0;
+    if (size != (b && *b ? GetHandleSize(b) : 0)) return false;
+    return size == 0 || std::memcmp(*a, *b, size_t(size)) == 0;
+}
+
+// A copy of the record's data as (type, id) of the scratch file with its name and attributes.
+void AddToScratch(TProtoDocument& document, const CRsrcInfo& record, ResID id) {
+    Handle data = record.GetData();
+    if (!data || !*data) return;
+    Handle duplicate = data;
+    ThrowIfError_AC(HandToHand(&duplicate), "no memory for a copy of the resource");
+    OwnedHandle owned(duplicate);
+    // A menu renumbered takes the ID in its data too, where its data named its old one.
+    if ((record.GetRsrcType() == 'MENU' || record.GetRsrcType() == 'CMNU') && GetHandleSize(duplicate) >= 2) {
+        auto* bytes = reinterpret_cast<UInt8*>(*duplicate);
+        if (ResID((bytes[0] << 8) | bytes[1]) == record.GetRsrcID()) {
+            bytes[0] = UInt8(UInt16(id) >> 8);
+            bytes[1] = UInt8(id);
+        }
+    }
+    const SInt16 attributes = record.GetAttributes() >= 0 ? record.GetAttributes() : SInt16(0);
+    WriteRsrcCopyToFile(document.GetScratchRefNum(), owned.get(), record.GetRsrcType(), id,
+                        CStr255_AC(record.GetName().View()), attributes);
+}
+
+}  // namespace
+
+std::span<const ResType> AssocTypes(EAssocKind kind) {
+    switch (kind) {
+        case EAssocKind::kPicture: return kPictureTypes;
+        case EAssocKind::kIcon: return kIconTypes;
+        case EAssocKind::kSmallIcon: return kSmallIconTypes;
+        case EAssocKind::kPattern: return kPatternTypes;
+        case EAssocKind::kMenu: return kMenuTypes;
+        case EAssocKind::kTextStyle: return kTextStyleTypes;
+    }
+    return {};
+}
+
+bool AssocKindOfType(ResType type, EAssocKind& kind) {
+    for (EAssocKind each : kKinds) {
+        const std::span<const ResType> types = AssocTypes(each);
+        if (std::find(types.begin(), types.end(), type) != types.end()) {
+            kind = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+ResID GetFreeRsrcID(const TProtoDocument& document, std::span<const ResType> types, ResID preferred) {
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    CScopeExit_AC restore([load] { SetResLoad(load); });
+    auto isFree = [&](SInt32 id) {
+        if (!IsAllowedID(types, id)) return false;
+        for (ResType type : types)
+            if (document.GetSDResource(type, ResID(id))) return false;
+        return true;
+    };
+    if (isFree(preferred)) return preferred;
+    for (SInt32 id = kLowestFreeID; id <= kHighestID; ++id)
+        if (isFree(id)) return ResID(id);
+    ThrowException_AC(addResFailed, "every resource ID of the document is in use");
+}
+
+void ForEachAssocRef(TView* view, const std::function<void(TView*, EAssocKind, ResID)>& found) {
+    if (!view) return;
+    auto each = [&](TView* v, EAssocKind kind, ResID id) {
+        if (NamesAResource(id)) found(v, kind, id);
+    };
+    std::vector<TView*> pending{view};
+    while (!pending.empty()) {
+        TView* current = pending.back();
+        pending.pop_back();
+        ForOneView(current, each);
+        for (SInt32 i = current->CountSubViews() - 1; i >= 0; --i) pending.push_back(current->GetSubView(i));
+    }
+}
+
+bool RemapAssocRefs(TView* view, const CAssocRemap& remap) {
+    bool changed = false;
+    ForEachAssocRef(view, [&](TView* v, EAssocKind kind, ResID id) {
+        const auto found = remap.find({kind, id});
+        if (found != remap.end() && found->second != id) changed = SetRef(v, kind, found->second) || changed;
+    });
+    return changed;
+}
+
+void CollectAssocResources(TView* view, const TProtoDocument& source, CAssocList& into) {
+    auto carried = [&](ResType type, ResID id) {
+        for (ArrayIndex_AC i = 1; i <= into.GetSize(); ++i)
+            if (into.At(i)->GetRsrcType() == type && into.At(i)->GetRsrcID() == id) return true;
+        return false;
+    };
+    ForEachAssocRef(view, [&](TView*, EAssocKind kind, ResID id) {
+        for (ResType type : AssocTypes(kind)) {
+            if (carried(type, id)) continue;
+            if (std::unique_ptr<CRsrcInfo> record = CopyOfResource(source.GetSDResource(type, id), type, id))
+                into.InsertLast(record.release());
+        }
+    });
+}
+
+CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carried, CAddedResources& added) {
+    // The groups: one kind and one ID, with the records of its types.
+    std::map<std::pair<EAssocKind, ResID>, std::vector<const CRsrcInfo*>> groups;
+    for (ArrayIndex_AC i = 1; i <= carried.GetSize(); ++i) {
+        const CRsrcInfo* record = carried.At(i);
+        EAssocKind kind{};
+        if (record && AssocKindOfType(record->GetRsrcType(), kind))
+            groups[{kind, record->GetRsrcID()}].push_back(record);
+    }
+    CAssocRemap remap;
+    for (const auto& [key, records] : groups) {
+        const auto [kind, id] = key;
+        bool lacksAll = true, holdsSame = true;
+        for (ResType type : AssocTypes(kind)) {
+            Handle there = document.GetSDResource(type, id);
+            const auto mine = std::find_if(records.begin(), records.end(),
+                                           [&](const CRsrcInfo* r) { return r->GetRsrcType() == type; });
+            if (there) lacksAll = false;
+            const bool same = mine == records.end() ? !there : there && SameBytes(there, (*mine)->GetData());
+            holdsSame = holdsSame && same;
+        }
+        if (holdsSame) continue;  // the very same resources are there
+        ResID target = id;
+        if (!lacksAll) {
+            // The document's resource of that ID is another one: ours goes under a free ID.
+            target = GetFreeRsrcID(document, AssocTypes(kind), id);
+            remap[key] = target;
+        }
+        for (const CRsrcInfo* record : records) {
+            AddToScratch(document, *record, target);
+            added.emplace_back(record->GetRsrcType(), target);
+        }
+    }
+    return remap;
+}

@@ -1,0 +1,60 @@
+// What a copy records, beside the views themselves, in the clipboard view: for each copied view
+// the data of the resources it names by ID and its text, and the class templates of its class
+// and that class's bases. The worksheet's copy and cut and the view list's copy share it.
+#pragma once
+
+#include <vector>
+
+#include "app/viewlist/PasteVVV.h"
+#include "framework/foundation/List_AC.h"
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/MacTypes.h"
+
+class MStreamable_AC;
+class TProtoDocument;
+class TView;
+
+inline constexpr ResType kNoResType = '    ';
+
+// The monochrome and colour types of a resource pair ('ICON'/'cicn', 'PAT '/'ppat',
+// 'MENU'/'CMNU'); another type is alone, with four blanks as its second. True when the type given
+// is the second of its pair.
+bool WhichTypes(ResType type, ResType* first, ResType* second);
+
+// The copied views (each copied top view followed by its direct subviews, as the selection is
+// written) in the order a paste takes them: depth first over each copied top view and everything
+// below it, scroller scroll bars left out. A copy records one item per view in this order.
+std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied);
+// The text style of a control, a text view or a text grid; none for another view.
+const CTextStyle_AC* TextStyleOfView(const TView* view);
+
+class MCopyable {
+public:
+    explicit MCopyable(TProtoDocument* document) : fSourceDocument(document) {}
+    virtual ~MCopyable() = default;
+
+    // Appends one item for the copied view to the clip: the resources it names, its text; and
+    // puts the class templates of its class on the clip.
+    void CheckRsrcRef(TView* view, TPasteVVV* clip);
+    // The document's template position to copy for the object's class, or 0 (none, a shared
+    // template, or one the clip holds already).
+    SInt32 CheckCLSSRef(const MStreamable_AC* object, TPasteVVV* clip);
+    SInt32 CheckCLSSNameRef(const CStr255_AC& className, TPasteVVV* clip);
+    // Copies the document's template at the position onto the clip, and then those of its bases
+    // that are the document's and not on the clip yet.
+    void AddCLSSRef(SInt32 index, TPasteVVV* clip);
+    // A copy of the resource's bytes (the caller's) with its name, from the document's scratch
+    // file, its file or the application; null when none has it. The resource itself stays as it
+    // was, for the views that draw from it.
+    Handle ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name);
+
+    TProtoDocument* GetSourceDocument() const { return fSourceDocument; }
+
+protected:
+    void AddNewRsrcRef(TView* view, CAuxInfoItem& item);
+    void AddStringRef(TView* view, CAuxInfoItem& item);
+    void LocalGetResourceInfo(ResID id, ResType type, CStr255_AC& name, Handle& first, Handle& second);
+
+    TProtoDocument* fSourceDocument;  // not owned
+};

@@ -1,0 +1,37 @@
+#include "app/widgets/WindowPlacement.h"
+
+#include <algorithm>
+
+#include "framework/application/Application.h"
+#include "framework/backend/Screen.h"
+#include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
+
+void CenterWindowOnScreen(TWindow* window) {
+    if (!window) return;
+    Rect screen{0, 0, 480, 640};
+    if (gApplication && gApplication->GetScreen()) screen = gApplication->GetScreen()->GetBounds();
+    const CLongPoint_AC size = window->GetSize();
+    const SInt32 h = std::max<SInt32>(0, (screen.right - screen.left - size.h) / 2);
+    const SInt32 v = std::max<SInt32>(kMenuBarHeight + 30, (screen.bottom - screen.top - size.v) / 3);
+    window->Locate(CLongPoint_AC(h, v), false);
+}
+
+void PlaceWindowAtTopLeftOfDesk(TWindow* window) {
+    if (!window) return;
+    constexpr SInt32 kDeskMargin = 4;
+    SInt32 frameLeft = 1, frameTop = 16;
+    if (CWindowManager* wm = CWindowManager::Get()) {
+        const Rect structure = wm->GetStructureRect(window), content = wm->GetContentRect(window);
+        frameLeft = content.left - structure.left;
+        frameTop = content.top - structure.top;
+    }
+    window->Locate(CLongPoint_AC(kDeskMargin + frameLeft, kMenuBarHeight + kDeskMargin + frameTop), false);
+}
+
+void StaggerNewWindow(TWindow* window) {
+    if (!window) return;
+    constexpr SInt32 kFirstWindowLeft = 60, kTitleBarAllowance = 32, kStagger = 20, kStaggerSteps = 8;
+    const SInt32 stagger = kStagger * (TWindow::gStandardWindowStaggerCount++ % kStaggerSteps);
+    window->Locate(CLongPoint_AC(kFirstWindowLeft + stagger, kMenuBarHeight + kTitleBarAllowance + stagger), false);
+}

@@ -1,0 +1,158 @@
+#include "editor/clipboard/WSAbstractCmd.h"
+
+#include <unordered_set>
+
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/ProtoView.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
+#include "editor/DisplayWindow.h"
+#include "framework/application/Application.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "resources/WindowKinds.h"
+#include "streams/ObjectDictionary.h"
+
+namespace {
+
+constexpr IdentifierType kBlankIdentifier = '    ';
+constexpr IdentifierType kWorksheetDialogID = 'DLOG';
+constexpr IdentifierType kHierarchyViewID = 'DCMP';
+
+void DeleteView(TView* view) {
+    if (gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(view);
+    delete view;
+}
+
+}  // namespace
+
+void KLUDGE_TARGET_IMPROVE(CVBCManager* manager) {
+    TWindow* active = gApplication ? gApplication->GetActiveWindow() : nullptr;
+    if (manager) {
+        if (TManagedWindow* worksheet = manager->GetWindowOfKind(kWorksheetWindowKind))
+            if (TView* dialog = worksheet->SearchSubView(kWorksheetDialogID)) {
+                worksheet->SetWindowTarget(dialog);
+                if (worksheet == active && dialog->BecomeTarget()) return;
+            }
+        if (TManagedWindow* hierarchy = manager->GetWindowOfKind(kHierarchyWindowKind);
+            hierarchy && hierarchy == active)
+            if (TView* list = hierarchy->SearchSubView(kHierarchyViewID); list && list->BecomeTarget()) return;
+    }
+    if (gApplication) gApplication->BecomeTarget();
+}
+
+TWSAbstractCmd::TWSAbstractCmd(CommandNumber command, CVBCManager* manager)
+    : TCommand(command, manager ? manager->GetDocument() : nullptr, true, command != cCopy), fManager(manager) {
+    ThrowIfNULL_AC(manager, paramErr);
+}
+
+TWSAbstractCmd::~TWSAbstractCmd() {
+    if (fTakenOutWindow) DeleteView(fTakenOutWindow);
+    if (!fTakesViewsOut || !IsDone()) return;
+    // Only what is still out: a view back in a tree belongs to it. A scroll bar can be both
+    // selected itself and taken out beside the view it scrolls, so each goes once.
+    std::unordered_set<TView*> gone;
+    auto deleteIfOut = [&](TView* view) {
+        if (view == fProtoView || gone.count(view) || view->GetSuperView()) return;
+        gone.insert(view);
+        DeleteView(view);
+    };
+    for (TView* view : fViews) {
+        deleteIfOut(view);
+        for (TView* bar : fScrollBars[view]) deleteIfOut(bar);
+    }
+}
+
+void TWSAbstractCmd::DoIt() {
+    if (!fManager->AnyViewsSelected(true)) return;
+    TView* special = fManager->GetSpecialView();
+    fSpecialID = special ? special->GetIdentifier() : kBlankIdentifier;
+    fViews.clear();
+    fSuperViews.clear();
+    fProtoView = fManager->GetProtoViewIfRead();
+    if (CViewList* selection = fManager->GetSelectionList())
+        for (ArrayIndex_AC i = 1; i <= selection->GetSize(); ++i) {
+            TView* view = selection->At(i);
+            fViews.push_back(view);
+            fSuperViews.push_back(view->GetSuperView());
+        }
+}
+
+void TWSAbstractCmd::UndoIt() {
+    for (TView* view : fViews)
+        if (view->GetIdentifier() != kBlankIdentifier && view->GetIdentifier() == fSpecialID) {
+            fManager->SetSpecialView(view);
+            return;
+        }
+}
+
+void TWSAbstractCmd::ClearCutViews() {
+    // A snapshot: taking a view out takes it out of the selection too.
+    std::vector<TView*> selected;
+    if (CViewList* selection = fManager->GetSelectionList())
+        for (ArrayIndex_AC i = 1; i <= selection->GetSize(); ++i) selected.push_back(selection->At(i));
+    // Out of the selection in one pass first (the proto view stays, as below): one at a time,
+    // each would move up the rest of the list.
+    std::vector<TView*> leaving;
+    for (TView* view : selected)
+        if (view != fManager->GetProtoViewIfRead()) leaving.push_back(view);
+    fManager->RemoveViewsFromSelection(leaving);
+    for (TView* view : selected) RemoveViewGuts(view);
+    KLUDGE_TARGET_IMPROVE(fManager);
+    fManager->RefreshStructure(kNoWindowSender, true);
+}
+
+void TWSAbstractCmd::RemoveViewGuts(TView* view) {
+    if (view == fManager->GetProtoViewIfRead()) {
+        TWindow* window = fManager->DestructiveRead();
+        // A second take on a redo finds no window; the one held stays.
+        if (window) fTakenOutWindow = window;
+        return;
+    }
+    TView* superView = view->GetSuperView();
+    if (!superView) {
+        // Already out beside the view it scrolls; it must not stay selected.
+        fManager->RemoveViewFromSelection(view);
+        return;
+    }
+    view->ForceRedraw();
+    fManager->RemoveViewFromSelection(view);
+    const std::vector<TView*> bars = ScrollBarsBeside(view);
+    fScrollBars[view] = bars;
+    superView->RemoveSubView(view);
+    for (TView* bar : bars)
+        if (TView* barSuper = bar->GetSuperView()) barSuper->RemoveSubView(bar);
+}
+
+void TWSAbstractCmd::RestoreView(TView* view, TView* superView) {
+    const bool proto = view == fManager->GetProtoViewIfRead();
+    if (!proto && superView && !view->GetSuperView()) {
+        superView->AddSubView(view);
+        for (TView* bar : fScrollBars[view])
+            if (!bar->GetSuperView()) superView->AddSubView(bar);
+    }
+    fManager->AddViewToSelection(view);
+    KLUDGE_TARGET_IMPROVE(fManager);
+    if (!proto) view->ForceRedraw();
+}
+
+void TWSAbstractCmd::RestoreViewToSelection(TView* view) {
+    fManager->AddViewToSelection(view);
+    if (view != fManager->GetProtoViewIfRead()) view->ForceRedraw();
+}
+
+void TWSAbstractCmd::PutBackRecorded(bool target) {
+    for (size_t i = 0; i < fViews.size(); ++i) RestoreView(fViews[i], fSuperViews[i]);
+    if (fTakenOutWindow) {
+        fManager->ReconstructProtoWindow(fTakenOutWindow);
+        fTakenOutWindow = nullptr;
+    }
+    TWSAbstractCmd::UndoIt();
+    if (target) KLUDGE_TARGET_IMPROVE(fManager);
+    fManager->RefreshStructure(kNoWindowSender, true);
+}
+
+void TWSAbstractCmd::ReselectAndDo() {
+    fManager->ClearSelections();
+    for (TView* view : fViews) RestoreViewToSelection(view);
+    DoIt();
+}

@@ -1,0 +1,120 @@
+#include "editor/clipboard/WSCopyCmd.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/documents/AssocResources.h"
+#include "app/viewlist/PasteVVV.h"
+#include "app/util/EditorApplication.h"
+#include "app/documents/ProtoDocument.h"
+#include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
+#include "editor/worksheet/InterAction.h"
+#include "framework/clipboard/ClipboardMgr.h"
+#include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
+#include "framework/toolbox/Resources.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/windows/Window.h"
+#include "streams/ObjectDictionary.h"
+
+namespace {
+
+// The clipboard's own ID for the image of copied views.
+constexpr ResID kCopiedViewsRsrcID = 5555;
+constexpr ResType kStrListType = 'STR#';
+
+// The texts lists the image's views name, as the document holds them, for a paste of the views as
+// a view resource of their own (in a view list, maybe another document's).
+void AddTextLists(TPasteVVV& clip, Handle image, const TProtoDocument& document) {
+    std::vector<ResID> lists;
+    try {
+        lists = TextListsOfImage(image, document.GetTemplateSource());
+    } catch (const CException_AC&) {
+        return;  // an image the editor cannot read travels without them, as a whole resource does
+    }
+    CRsrcSortedList& carried = clip.GetStrLists();
+    for (ResID id : lists) {
+        bool there = false;
+        for (ArrayIndex_AC i = 1; i <= carried.GetSize() && !there; ++i) there = carried.At(i)->GetRsrcID() == id;
+        if (there) continue;
+        if (std::unique_ptr<CRsrcInfo> list =
+                CopyOfResource(document.GetSDResource(kStrListType, id), kStrListType, id))
+            carried.InsertElementInOrder(list.release());
+    }
+}
+
+}  // namespace
+
+// ---- Clear -----------------------------------------------------------------------------------
+
+void TWSClearCmd::DoIt() {
+    TWSAbstractCmd::DoIt();
+    ClearCutViews();
+}
+
+void TWSClearCmd::UndoIt() { PutBackRecorded(true); }
+
+void TWSClearCmd::RedoIt() { ReselectAndDo(); }
+
+// ---- Copy and cut ----------------------------------------------------------------------------
+
+TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
+    : TWSAbstractCmd(command, manager), MCopyable(manager->GetDocument()), fIsCut(command == cCut) {
+    fTakesViewsOut = fIsCut;
+    SetChangesClipboard(true);
+    ThrowIfNULL_AC(gEditorApplication, paramErr);
+    TView* made = gEditorApplication->CreateClipsProtoView(manager);
+    auto* clip = dynamic_cast<TPasteVVV*>(made);
+    if (!clip) delete made;
+    ThrowIfBadAlloc_AC(clip);
+    fClipView.reset(clip);
+
+    ThrowIfBadAlloc_AC(manager->GetProtoView());
+    if (manager->GetRsrcType() == kViewResourceType) {
+        // The views' texts take their places in the resource's list, which the clip carries: a
+        // text not yet saved would otherwise be named by no list at all.
+        CSaveResFile_AC scratch(fSourceDocument->GetScratchRefNum());
+        ThrowIfResError_AC();
+        manager->WriteViews();
+    }
+    std::unique_ptr<CHandleStream_AC> stream;
+    OwnedHandle image(NewViewRsrc(kCopiedViewsRsrcID, stream, *manager));
+    TemplateList_AC<TView> copied;
+    manager->SaveSelectedViews(image.get(), *stream, copied);
+    stream.reset();
+    for (TView* view : CopiedViewsInPasteOrder(copied)) CheckRsrcRef(view, clip);
+
+    Handle data = image.release();
+    clip->SetViewRsrcHdl(data);
+    clip->SetPrefsAndRsrcInfo(manager);
+    std::unique_ptr<TWindow> window(gEditorApplication->MakeViewsForClipboard(fSourceDocument, clip, data));
+    if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
+    window.reset();
+    for (SInt32 i = 0; i < clip->CountSubViews(); ++i) RemoveResponders(clip->GetSubView(i));
+    // What the views use goes along, as it does with a whole resource copied from a view list.
+    AddTextLists(*clip, data, *fSourceDocument);
+    for (SInt32 i = 0; i < clip->CountSubViews(); ++i)
+        CollectAssocResources(clip->GetSubView(i), *fSourceDocument, clip->GetAssocResources());
+    clip->SetToPICTSize();
+}
+
+TWSCopyCmd::~TWSCopyCmd() = default;
+
+void TWSCopyCmd::DoIt() {
+    TWSAbstractCmd::DoIt();
+    if (fClipView && gClipboardMgr) {
+        gClipboardMgr->ClaimClipboard(fClipView.get());
+        fClipView.release();  // the clipboard's from now on
+    }
+    if (fIsCut) ClearCutViews();
+}
+
+void TWSCopyCmd::UndoIt() {
+    // The clipboard gives its former view back itself.
+    if (fIsCut) PutBackRecorded(false);
+}
+
+void TWSCopyCmd::RedoIt() {
+    if (fIsCut) ReselectAndDo();
+}

@@ -1,0 +1,40 @@
+// Clear (106) takes the selected views out of the tree; copy (104) puts copies of them on the
+// clipboard in a clip view that carries what they refer to; cut (103) does both. Undo puts the
+// views back in their superviews, the proto window too, and the special view by identifier.
+#pragma once
+
+#include <memory>
+
+#include "app/viewlist/Copyable.h"
+#include "editor/clipboard/WSAbstractCmd.h"
+
+class TPasteVVV;
+
+class TWSClearCmd : public TWSAbstractCmd {
+public:
+    TWSClearCmd(CommandNumber command, CVBCManager* manager) : TWSAbstractCmd(command, manager) {
+        fTakesViewsOut = true;
+    }
+
+    void DoIt() override;
+    void RedoIt() override;
+    void UndoIt() override;
+};
+
+class TWSCopyCmd : public TWSAbstractCmd, public MCopyable {
+public:
+    // Builds the clip view from the selection as it stands.
+    TWSCopyCmd(CommandNumber command, CVBCManager* manager);
+    ~TWSCopyCmd() override;
+
+    void DoIt() override;
+    void RedoIt() override;
+    void UndoIt() override;
+
+    // The clip view until the clipboard takes it; none afterwards.
+    TPasteVVV* GetClipView() const { return fClipView.get(); }
+
+private:
+    bool fIsCut;
+    std::unique_ptr<TPasteVVV> fClipView;  // the clipboard's once done
+};
