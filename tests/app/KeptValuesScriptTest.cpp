@@ -105,7 +105,7 @@ std::vector<KeptCase> Cases() {
         {"the default button's round rectangle removed in the adorners window",
          KeysDownToRow(11) +
              "menu 6004\nwait-idle\nclick @upda\nmenu 6008\nwait-idle\nclick @AVSC+0+2\nclick @ADD1\n"
-             "click @ATSC+0-60\nclick @DEL1\nclick @APLY\nwait-idle\n" +
+             "click @ATSC+0-84\nclick @DEL1\nclick @APLY\nwait-idle\n" +
              kSave,
          1040,
          [](const std::string& before, const std::string& after, const std::string&) {
