@@ -210,12 +210,14 @@ void TViewBlock::HandleDataChange(TView* view) {
         MeasureAgain(target);
     }
 
-    // The class name: the registered one (under either name) is no name of its own.
+    // The class name: the registered one (under either name) is no name of its own. A record that
+    // names its class although it is the registered one keeps naming it while the field shows it.
     CStr255_AC name = NeedSubViewAs<TEditText>(this, 'CLSS').GetText();
-    const CStr255_AC registered = RegisteredClassNameOf(&target);
-    if (name == registered || name == WithoutVX(registered)) name = CStr255_AC();
     CStr255_AC stored;
     ObjectDictionary().GetOwnerClassName(&target, stored, true);
+    const CStr255_AC registered = RegisteredClassNameOf(&target);
+    if (name == WithoutVX(stored)) name = stored;
+    else if (name == registered || name == WithoutVX(registered)) name = CStr255_AC();
     if (name != stored && ObjectDictionary().GetInfoForOwner(&target)) {
         ObjectDictionary().SetOwnerClassName(&target, name);
         if (manager) manager->RefreshStructure(kAttributesWindowKind, true);

@@ -17,6 +17,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/windows/Window.h"
+#include "streams/ObjectDictionary.h"
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/attributes/AttributesFixture.h"
 
@@ -83,10 +84,13 @@ protected:
                     continue;
                 }
                 const std::vector<UInt8> before = ImageOf(*stored);
+                const CStr255_AC nameBefore = StoredClassName(stored);
                 App().PerformAsEvent([&] { Attributes()->ApplyChanges(); });
                 fDriver->RunUntilIdle();
                 const std::vector<UInt8> after = ImageOf(*stored);
                 EXPECT_TRUE(after == before) << "the panels changed the view's stored bytes";
+                // The class name its record names, written in the record's frame.
+                EXPECT_TRUE(StoredClassName(stored) == nameBefore) << "the panels changed the class name the view names";
                 ++applied;
             }
             App().PerformAsEvent([&] { Attributes()->CloseByUser(); });
@@ -94,6 +98,12 @@ protected:
             fDriver->RunUntilIdle();
         }
         return applied;
+    }
+
+    static CStr255_AC StoredClassName(TView* view) {
+        CStr255_AC name;
+        ObjectDictionary().GetOwnerClassName(view, name, true);
+        return name;
     }
 
     static std::string IdentifierText(IdentifierType id) {
