@@ -7,6 +7,7 @@
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/QuickDraw.h"
+#include "framework/toolbox/Regions.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/windows/Window.h"
 
@@ -157,7 +158,15 @@ void TScroller::ScrollTo(const CLongPoint_AC& translation, bool redraw) {
         CSavePort save;
         if (Focus()) {
             Rect r = GetQDExtent();
-            ScrollRect(&r, SInt16(-delta.h), SInt16(-delta.v), nullptr);
+            OwnedRgn uncovered = NewOwnedRgn();
+            ScrollRect(&r, SInt16(-delta.h), SInt16(-delta.v), uncovered.get());
+            // Pixels hidden before the move (under another window, or clipped by the window's
+            // edge) have nothing to bring along: where they land is blank and must be drawn too.
+            Rect blank;
+            GetRegionBounds(uncovered.get(), &blank);
+            if (!EmptyRect(&blank))
+                InvalidateRect(CLongRect_AC(QDToViewPt(Point{blank.top, blank.left}),
+                                            QDToViewPt(Point{blank.bottom, blank.right})));
         }
     }
     // What the move uncovered.

@@ -338,6 +338,23 @@ TEST_F(HeadlessFront, AnApplyWithNoEditChangesNoView) {
     }
 }
 
+// Scrolled down by the bar's arrow and back to the top by a click above the thumb, the attributes
+// window looks as it did when first shown. The move brings in rows that were hidden, never drawn,
+// before it: the title cluster's label came back with its top cut off.
+TEST_F(HeadlessFront, TheAttributesWindowScrolledBackLooksAsFirstShown) {
+    const std::string file = CopyOfFixture();
+    const std::string first = fFolder.Path() + "/first.png", back = fFolder.Path() + "/back.png";
+    std::string script =
+        "wait-idle\nkey down\nmenu 6004\nwait-idle\nclick @sta0\nmenu 6001\nwait-idle\nshot " + first + "\n";
+    for (int click = 0; click < 10; ++click) script += "click @vbar+0+185\nwait-idle\n";
+    script += "click @vbar+0-170\nwait-idle\nshot " + back + "\nquit\n";
+    const RunResult run = RunProgram(fFolder.Path(), WriteScript(script), "'" + file + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
+    ASSERT_TRUE(fs::exists(first));
+    EXPECT_TRUE(files_test::ReadBytes(back) == files_test::ReadBytes(first));
+}
+
 // A new view resource given a window on its worksheet, saved, reads back when the file is opened
 // again.
 TEST_F(HeadlessFront, ANewViewWithAWindowSavedReadsBack) {
