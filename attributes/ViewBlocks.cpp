@@ -216,8 +216,10 @@ void TViewBlock::HandleDataChange(TView* view) {
     CStr255_AC stored;
     ObjectDictionary().GetOwnerClassName(&target, stored, true);
     const CStr255_AC registered = RegisteredClassNameOf(&target);
-    if (name == WithoutVX(stored)) name = stored;
-    else if (name == registered || name == WithoutVX(registered)) name = CStr255_AC();
+    if (name == WithoutVX(stored))
+        name = stored;
+    else if (name == registered || name == WithoutVX(registered))
+        name = CStr255_AC();
     if (name != stored && ObjectDictionary().GetInfoForOwner(&target)) {
         ObjectDictionary().SetOwnerClassName(&target, name);
         if (manager) manager->RefreshStructure(kAttributesWindowKind, true);

@@ -90,7 +90,8 @@ protected:
                 const std::vector<UInt8> after = ImageOf(*stored);
                 EXPECT_TRUE(after == before) << "the panels changed the view's stored bytes";
                 // The class name its record names, written in the record's frame.
-                EXPECT_TRUE(StoredClassName(stored) == nameBefore) << "the panels changed the class name the view names";
+                EXPECT_TRUE(StoredClassName(stored) == nameBefore)
+                    << "the panels changed the class name the view names";
                 ++applied;
             }
             App().PerformAsEvent([&] { Attributes()->CloseByUser(); });
