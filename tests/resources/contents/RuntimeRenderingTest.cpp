@@ -185,7 +185,7 @@ TEST_F(RuntimeRendering, HelperPanelsFitTheBedornerWindowsAsTheyOpen) {
             SCOPED_TRACE(panel.name);
             std::unique_ptr<TView> built(server->DoCreateViews(nullptr, nullptr, panel.id, CLongPoint_AC()));
             ASSERT_NE(built, nullptr);
-            if (built->GetSize().v <= mostRoom) EXPECT_LE(built->GetSize().v, room);
+            if (built->GetSize().v <= mostRoom) { EXPECT_LE(built->GetSize().v, room); }
         }
     }
 }
