@@ -365,7 +365,8 @@ void TWSPasteCmd::SwapProtoWindow(bool pastedIn) {
 
 void TWSPasteCmd::TakePastedOut() {
     fManager->ClearSelections();
-    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it);
+    CScrollBarsBesideIndex bars;
+    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &bars);
     for (TView* view : fViews) fManager->AddViewToSelection(view);
 }
 
@@ -380,7 +381,8 @@ void TWSPasteCmd::UndoIt() {
         return;
     }
     fManager->ClearSelections();
-    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it);
+    CScrollBarsBesideIndex bars;
+    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &bars);
     for (TView* view : fViews) fManager->AddViewToSelection(view);
     SwapProtoWindow(false);
     TWSAbstractCmd::UndoIt();
