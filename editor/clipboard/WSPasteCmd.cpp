@@ -138,12 +138,19 @@ TWSPasteCmd::~TWSPasteCmd() {
     if (fReplacedProtoWindow) DeletePastedView(fReplacedProtoWindow);
     if (fPastedWindow) DeletePastedView(fPastedWindow);
     if (!fStandsDone) {
+        // A pasted scroll bar can be both a pasted view and out beside the scroller it scrolls:
+        // each goes once, and is not looked at once gone.
+        std::unordered_set<TView*> gone;
+        auto deleteIfOut = [&](TView* view) {
+            if (gone.count(view) || view->GetSuperView()) return;
+            gone.insert(view);
+            DeletePastedView(view);
+        };
         for (TView* view : fPastedViews)
-            if (!view->GetSuperView()) {
+            if (!gone.count(view) && !view->GetSuperView()) {
                 const std::vector<TView*> bars = fScrollBars[view];
-                DeletePastedView(view);
-                for (TView* bar : bars)
-                    if (!bar->GetSuperView()) DeletePastedView(bar);
+                deleteIfOut(view);
+                for (TView* bar : bars) deleteIfOut(bar);
             }
     }
     DeleteUnplaced();
