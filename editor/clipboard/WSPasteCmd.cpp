@@ -632,10 +632,12 @@ void TWSPasteCmd::ResetResourceReference(ResType type, ResID id, ResType, TView*
 
 void TWSPasteCmd::LoadAssociatedString(TView* view, CAuxInfoItem* item) {
     if (!view || !item) return;
+    // Not drawn at once: each would update the whole window, a thousand times in a paste of a
+    // thousand controls; the pasted view is marked for drawing once it is placed.
     if (auto* text = dynamic_cast<TStaticText*>(view))
-        text->SetText(item->GetText(), true);
+        text->SetText(item->GetText(), false);
     else if (auto* control = dynamic_cast<TCtlMgr*>(view))
-        control->SetTitle(item->GetText(), true);
+        control->SetTitle(item->GetText(), false);
 }
 
 // ---- The picture paste -----------------------------------------------------------------------
