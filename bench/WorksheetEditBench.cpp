@@ -6,7 +6,7 @@
 //   tools/bench --benchmark_filter=WorksheetEdit
 //   tools/bench --count WorksheetEdit     instructions per view of the command on the 2N tree
 //
-// BM_WorksheetEdit/<command>/N (N = 1,000 and 2,000) reports "x_half_size": the command's time on 2N views over its
+// BM_WorksheetEdit/<command>/N (N = 100, 1,000 and 2,000) reports "x_half_size": the command's time on 2N views over its
 // time on N views, and the counter "x_redraw" on 2N views. Each command is given as a user gives
 // it: the menu command (the alignment on the root's leaves, which are siblings), the arrow key, the mouse dragging a selected view; each round puts the
 // tree back as it was (Undo, the opposite arrow) outside the time taken.
@@ -104,6 +104,8 @@ const EditCommand kCommands[] = {
          Choose(s, cCopy);
      },
      [](WorksheetScene& s) { Choose(s, cPaste); }, [](WorksheetScene& s) { Choose(s, cUndo); }, true},
+    // The yardstick of the others: the whole worksheet drawn once.
+    {"redraw", [](WorksheetScene&) {}, [](WorksheetScene& s) { s.Redraw(); }, [](WorksheetScene&) {}},
 };
 
 struct Measured {
@@ -167,6 +169,7 @@ const bool kRegistered = [] {
     for (const EditCommand& command : kCommands)
         benchmark::RegisterBenchmark((std::string("BM_WorksheetEdit/") + command.name).c_str(), BM_WorksheetEdit,
                                      &command)
+            ->Arg(100)
             ->Arg(1000)
             ->Arg(2000)
             ->UseManualTime()

@@ -179,7 +179,22 @@ void MatchScrollbars(TScroller* scroller) {
     scroller->SetScrollBarIDs(vertical, horizontal);
 }
 
+const CScrollBarsBesideIndex::Siblings& CScrollBarsBesideIndex::Of(TView* superView) {
+    auto [found, added] = fSiblings.try_emplace(superView);
+    if (added)
+        for (SInt32 i = 0; i < superView->CountSubViews(); ++i) {
+            TView* sibling = superView->GetSubView(i);
+            if (auto* bar = dynamic_cast<TScrollerScrollBar*>(sibling)) found->second.bars.push_back(bar);
+            if (auto* scroller = dynamic_cast<TScroller*>(sibling)) found->second.scrollers.push_back(scroller);
+        }
+    return found->second;
+}
+
 std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView) {
+    return ScrollBarsBeside(view, superView, nullptr);
+}
+
+std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CScrollBarsBesideIndex* index) {
     std::vector<TView*> bars;
     auto* scroller = dynamic_cast<TScroller*>(view);
     if (!scroller) return bars;
@@ -192,6 +207,15 @@ std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView) {
     auto lookBeside = [&] {
         if (looked || !superView) return;
         looked = true;
+        if (index) {
+            const CScrollBarsBesideIndex::Siblings& siblings = index->Of(superView);
+            for (TScrollerScrollBar* bar : siblings.bars)
+                if (bar->GetSuperView() == superView) beside.push_back(bar);
+            for (TScroller* other : siblings.scrollers)
+                if (other != scroller && other->GetSuperView() == superView)
+                    named.insert(named.end(), {other->GetVertScrollBarID(), other->GetHorzScrollBarID()});
+            return;
+        }
         for (SInt32 i = 0; i < superView->CountSubViews(); ++i) {
             TView* sibling = superView->GetSubView(i);
             if (auto* bar = dynamic_cast<TScrollerScrollBar*>(sibling)) beside.push_back(bar);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
@@ -12,6 +13,7 @@
 
 class TPopup;
 class TScroller;
+class TScrollerScrollBar;
 class TView;
 
 // What GetTheText answers for a view that has no text.
@@ -49,6 +51,25 @@ void MatchScrollbars(TScroller* scroller);
 // scroller names, else (files name a bar elsewhere or none) the one scroller scroll bar of that
 // direction there that no scroller ties or names. Empty for any view but a scroller.
 std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView = nullptr);
+
+// The scroll bars and scrollers among a superview's subviews, gathered once for an operation that
+// asks ScrollBarsBeside of many scrollers in one superview while it only takes views out of it
+// (a cut of thousands of siblings): each question then looks through these few, not through every
+// sibling. A view taken out since is passed over; a view put in since is not seen until Clear.
+class CScrollBarsBesideIndex {
+public:
+    struct Siblings {
+        std::vector<TScrollerScrollBar*> bars;
+        std::vector<TScroller*> scrollers;
+    };
+    const Siblings& Of(TView* superView);
+    // For when views have been put in.
+    void Clear() { fSiblings.clear(); }
+
+private:
+    std::map<TView*, Siblings> fSiblings;
+};
+std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CScrollBarsBesideIndex* index);
 
 // Calls the action on every view below the given one (not on itself), depth first, each view
 // before its subviews; without recursion, since an edited tree is as deep as its file makes it.

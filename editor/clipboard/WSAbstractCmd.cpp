@@ -96,14 +96,17 @@ void TWSAbstractCmd::ClearCutViews() {
     for (TView* view : selected)
         if (view != fManager->GetProtoViewIfRead()) leaving.push_back(view);
     fManager->RemoveViewsFromSelection(leaving);
-    for (TView* view : selected) RemoveViewGuts(view);
+    CScrollBarsBesideIndex bars;
+    for (TView* view : selected) RemoveViewGuts(view, &bars);
     KLUDGE_TARGET_IMPROVE(fManager);
     fManager->RefreshStructure(kNoWindowSender, true);
 }
 
-void TWSAbstractCmd::RemoveViewGuts(TView* view) {
+void TWSAbstractCmd::RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index) {
     if (view == fManager->GetProtoViewIfRead()) {
         TWindow* window = fManager->DestructiveRead();
+        // The window's views have moved into the proto view.
+        if (index) index->Clear();
         // A second take on a redo finds no window; the one held stays.
         if (window) fTakenOutWindow = window;
         return;
@@ -116,7 +119,7 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view) {
     }
     view->ForceRedraw();
     fManager->RemoveViewFromSelection(view);
-    const std::vector<TView*> bars = ScrollBarsBeside(view);
+    const std::vector<TView*> bars = ScrollBarsBeside(view, nullptr, index);
     fScrollBars[view] = bars;
     superView->RemoveSubView(view);
     for (TView* bar : bars)

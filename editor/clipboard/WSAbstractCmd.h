@@ -10,6 +10,8 @@
 #include "framework/commands/Command.h"
 #include "framework/toolbox/MacTypes.h"
 
+class CScrollBarsBesideIndex;
+
 class CVBCManager;
 class TView;
 class TWindow;
@@ -41,7 +43,8 @@ protected:
     void ClearCutViews();
     // The proto view gives up its window (the command holds it); any other view leaves its
     // superview, a scroller with its scroll bars.
-    void RemoveViewGuts(TView* view);
+    // The index, when given, serves every view taken out in one go.
+    void RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index = nullptr);
     void RestoreView(TView* view, TView* superView);
     void RestoreViewToSelection(TView* view);
     // The recorded views back where they were, the proto window too; without the target step

@@ -138,12 +138,19 @@ TWSPasteCmd::~TWSPasteCmd() {
     if (fReplacedProtoWindow) DeletePastedView(fReplacedProtoWindow);
     if (fPastedWindow) DeletePastedView(fPastedWindow);
     if (!fStandsDone) {
+        // A pasted scroll bar can be both a pasted view and out beside the scroller it scrolls:
+        // each goes once, and is not looked at once gone.
+        std::unordered_set<TView*> gone;
+        auto deleteIfOut = [&](TView* view) {
+            if (gone.count(view) || view->GetSuperView()) return;
+            gone.insert(view);
+            DeletePastedView(view);
+        };
         for (TView* view : fPastedViews)
-            if (!view->GetSuperView()) {
+            if (!gone.count(view) && !view->GetSuperView()) {
                 const std::vector<TView*> bars = fScrollBars[view];
-                DeletePastedView(view);
-                for (TView* bar : bars)
-                    if (!bar->GetSuperView()) DeletePastedView(bar);
+                deleteIfOut(view);
+                for (TView* bar : bars) deleteIfOut(bar);
             }
     }
     DeleteUnplaced();
@@ -365,7 +372,8 @@ void TWSPasteCmd::SwapProtoWindow(bool pastedIn) {
 
 void TWSPasteCmd::TakePastedOut() {
     fManager->ClearSelections();
-    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it);
+    CScrollBarsBesideIndex bars;
+    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &bars);
     for (TView* view : fViews) fManager->AddViewToSelection(view);
 }
 
@@ -380,7 +388,8 @@ void TWSPasteCmd::UndoIt() {
         return;
     }
     fManager->ClearSelections();
-    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it);
+    CScrollBarsBesideIndex bars;
+    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &bars);
     for (TView* view : fViews) fManager->AddViewToSelection(view);
     SwapProtoWindow(false);
     TWSAbstractCmd::UndoIt();
@@ -623,10 +632,12 @@ void TWSPasteCmd::ResetResourceReference(ResType type, ResID id, ResType, TView*
 
 void TWSPasteCmd::LoadAssociatedString(TView* view, CAuxInfoItem* item) {
     if (!view || !item) return;
+    // Not drawn at once: each would update the whole window, a thousand times in a paste of a
+    // thousand controls; the pasted view is marked for drawing once it is placed.
     if (auto* text = dynamic_cast<TStaticText*>(view))
-        text->SetText(item->GetText(), true);
+        text->SetText(item->GetText(), false);
     else if (auto* control = dynamic_cast<TCtlMgr*>(view))
-        control->SetTitle(item->GetText(), true);
+        control->SetTitle(item->GetText(), false);
 }
 
 // ---- The picture paste -----------------------------------------------------------------------

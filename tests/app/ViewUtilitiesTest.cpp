@@ -233,4 +233,38 @@ TEST(ScrollBarNames, BarsTakeTheScrollersIdentifier) {
     EXPECT_EQ(scroller->GetHorzScrollBarID(), IdentifierType('scrh'));
 }
 
+// Asked through an index gathered before some siblings left, each scroller finds what it finds
+// by looking through the siblings there now.
+TEST(ScrollBarsBeside, AnIndexGatheredBeforeViewsLeftAnswersAsTheSiblingsDo) {
+    TView superView;
+    auto bar = [&](IdentifierType id) {
+        auto* made = new TScrollerScrollBar;
+        made->SetIdentifier(id);
+        superView.AddSubView(made);
+        return made;
+    };
+    auto scroller = [&](IdentifierType vertical) {
+        auto* made = new TScroller;
+        made->SetScrollBarIDs(vertical, kNoIdentifier);
+        superView.AddSubView(made);
+        return made;
+    };
+    TScrollerScrollBar* named = bar('scrv');
+    TScrollerScrollBar* loose = bar('bar1');
+    TScroller* naming = scroller('scrv');
+    TScroller* asking = scroller(kNoIdentifier);
+    CScrollBarsBesideIndex index;
+    // Gathered while the scroller naming a bar is still there.
+    EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &index), ScrollBarsBeside(asking));
+    EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{loose});
+    // Gone, it names nothing: both bars could be the other's, so neither is.
+    std::unique_ptr<TView> gone(superView.RemoveSubView(naming));
+    EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &index), ScrollBarsBeside(asking));
+    EXPECT_TRUE(ScrollBarsBeside(asking).empty());
+    // With one of them gone too, the other is the one.
+    std::unique_ptr<TView> goneBar(superView.RemoveSubView(loose));
+    EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &index), ScrollBarsBeside(asking));
+    EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{named});
+}
+
 }  // namespace

@@ -265,6 +265,30 @@ TEST_F(WSPasteCmdTest, DuplicateCopiesIntoEachOriginalsSuperviewWithItsTitle) {
     EXPECT_TRUE(IsSelected('butn') && IsSelected('pict') && IsSelected('stat'));
 }
 
+// A duplicated scroller takes a bar out with it on an undo; a bar that is a duplicate too must be
+// let go of once when the undone command is forgotten.
+TEST_F(WSPasteCmdTest, AnUndoneDuplicateOfAScrollerAndItsBarIsForgottenCleanly) {
+    auto window = PasteWindow();
+    // The bar first: its copy is let go of before the scroller's.
+    window->AddSubView(PlacedView(std::make_unique<TScrollerScrollBar>(), 'scrv', 140, 150, 16, 60).release());
+    auto scroller = std::make_unique<TScroller>();
+    scroller->SetScrollBarIDs('scrv', kNoIdentifier);
+    window->AddSubView(PlacedView(std::move(scroller), 'scrl', 60, 150, 80, 60).release());
+    std::vector<FileResource> resources = SourceResources();
+    resources[0].bytes = ImageOf(*window);
+    Open(resources);
+    const size_t before = SubIDs(Proto()).size();
+    Menu(cSelectAll);
+    CommandKey('d');
+    ASSERT_GT(SubIDs(Proto()).size(), before);
+    Menu(cUndo);
+    EXPECT_EQ(SubIDs(Proto()).size(), before);
+    // The next command forgets the undone one.
+    Menu(cSelectAll);
+    CommandKey('d');
+    EXPECT_GT(SubIDs(Proto()).size(), before);
+}
+
 TEST_F(WSPasteCmdTest, TheProtoViewIsNeverDuplicated) {
     Open();
     App().PerformAsEvent([&] {
