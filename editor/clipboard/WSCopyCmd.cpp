@@ -13,6 +13,7 @@
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/HandleStream_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/windows/Window.h"
