@@ -133,12 +133,50 @@ bool CTestDriver::ChoosePopupItem(const CViewPoint& point, SInt16 item) {
     return true;
 }
 
-std::optional<Point> CTestDriver::Locate(const CViewPoint& point) const {
-    const TView* view = FindView(point);
-    if (!view) return std::nullopt;
+namespace {
+
+// Why a user could not click the view at `where`, the screen point a view point names; empty when
+// one could. A point an offset puts beyond the view's edge is only checked to be in its window.
+std::string WhyNotClickable(TView& view, Point where) {
+    if (!view.IsVisible()) return "is hidden";
+    TWindow* window = view.GetWindow();
+    CWindowManager* windows = CWindowManager::Get();
+    if (!window || !windows) return "is in no window";
+    TWindow* there = nullptr;
+    windows->FindWindow(where, &there);
+    if (there != window)
+        return there ? "is under the window \"" + there->GetTitle().ToString() + "\"" : "is off every window";
+    CLongPoint_AC inView(where.h, where.v);
+    view.GlobalToLocal(inView);
+    if (!view.GetExtent().Contains(inView)) return {};
+    CLongPoint_AC local(where.h, where.v);
+    window->GlobalToLocal(local);
+    TView* hit = window->FindViewAt(local);
+    if (!hit) return "is scrolled out of view";
+    for (TView* v = hit; v; v = v->GetSuperView())
+        if (v == &view) return {};
+    // The view there is one of its superviews: the view is scrolled out of their extent; any
+    // other view lies over it.
+    for (TView* v = view.GetSuperView(); v; v = v->GetSuperView())
+        if (v == hit) return "is scrolled out of view";
+    return "is under another view";
+}
+
+}  // namespace
+
+std::optional<Point> CTestDriver::Locate(const CViewPoint& point, std::string* why) const {
+    TView* view = FindView(point);
+    if (!view) {
+        if (why) *why = "the front window has no view";
+        return std::nullopt;
+    }
     Point where = CenterOf(view);
     where.h = SInt16(where.h + point.dh);
     where.v = SInt16(where.v + point.dv);
+    if (const std::string refusal = WhyNotClickable(*view, where); !refusal.empty()) {
+        if (why) *why = refusal;
+        return std::nullopt;
+    }
     return where;
 }
 
@@ -434,8 +472,11 @@ bool CTestScript::ParsePoint(const std::vector<std::string>& words, size_t* inde
 std::optional<Point> CTestScript::PointOf(const CTestDriver& driver, const Step& step,
                                           const std::function<void(const std::string&)>& log) const {
     if (!step.viewPoint) return Point{SInt16(step.numbers[1]), SInt16(step.numbers[0])};
-    std::optional<Point> where = driver.Locate(*step.viewPoint);
-    if (!where) log("line " + std::to_string(step.line) + ": the front window has no view " + step.argument);
+    std::string why;
+    std::optional<Point> where = driver.Locate(*step.viewPoint, &why);
+    // A view that is there but cannot be clicked is named first: "@ok is under the window \"Tools\"".
+    const std::string named = why.rfind("is ", 0) == 0 ? step.argument + " " + why : why + " " + step.argument;
+    if (!where) log("line " + std::to_string(step.line) + ": " + named);
     return where;
 }
 

@@ -69,8 +69,10 @@ public:
     static Point GlobalPoint(const TView* view, const CLongPoint_AC& local);
     static Point CenterOf(const TView* view);
     // The screen point of a view point in the front window (the front one that is not floating,
-    // then the floating palettes); nothing when a view of its path is missing.
-    std::optional<Point> Locate(const CViewPoint& point) const;
+    // then the floating palettes); nothing when a view of its path is missing, or when a user
+    // could not click the view there: it is hidden, scrolled out of view, or another window or
+    // view lies over the point clicked. `why` says which.
+    std::optional<Point> Locate(const CViewPoint& point, std::string* why = nullptr) const;
     // The view a view point names in the front window (then in the floating palettes); null when
     // a view of its path is missing.
     TView* FindView(const CViewPoint& point) const;

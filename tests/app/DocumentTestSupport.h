@@ -24,6 +24,7 @@
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
 #include "streams/EditorSettings.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/app/AppTestSupport.h"
@@ -204,8 +205,9 @@ protected:
     // The middle of the view on the screen, as the test driver finds it by identifier in the
     // front window (the worksheet, just opened or clicked).
     Point PointOf(IdentifierType id) const {
-        const std::optional<Point> where = fDriver->Locate(CViewPoint{{id}});
-        if (!where) ADD_FAILURE() << "the driver finds no view " << IdentifierText(id) << " in the front window";
+        std::string why;
+        const std::optional<Point> where = fDriver->Locate(CViewPoint{{id}}, &why);
+        if (!where) ADD_FAILURE() << "the driver clicks no view " << IdentifierText(id) << ": " << why;
         return where.value_or(Point{});
     }
     void ClickView(IdentifierType id, UInt16 modifiers = 0, SInt16 clicks = 1) {
@@ -216,6 +218,13 @@ protected:
         if (!ViewOf(id)) return;
         const Point from = PointOf(id);
         fDriver->Drag(from, Point{SInt16(from.v + dv), SInt16(from.h + dh)}, 4, modifiers);
+    }
+    // The worksheet dragged by its title bar until its content's top left is at the screen point,
+    // as the user moves it out from under the tool palette.
+    void DragWorksheetTo(SInt16 h, SInt16 v) {
+        const Rect bar = CWindowManager::Get()->GetTitleBarRect(fWorksheet);
+        const Point from{SInt16((bar.top + bar.bottom) / 2), SInt16((bar.left + bar.right) / 2)};
+        fDriver->Drag(from, Point{SInt16(from.v + v - bar.bottom), SInt16(from.h + h - bar.left)});
     }
     // A click on the first and a shift-click on each of the others.
     void SelectViews(std::initializer_list<IdentifierType> ids) {

@@ -113,7 +113,9 @@ protected:
         App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
         fDriver->RunUntilIdle();
         fWorksheet = dynamic_cast<TDisplayWindow*>(fManager->GetWindowOfKind(kWorksheetWindowKind));
-        return fWorksheet ? other : nullptr;
+        if (!fWorksheet) return nullptr;
+        DragWorksheetTo(240, 80);
+        return other;
     }
     TCommand* LastCommand() const { return fWorksheet->GetUndoHandler()->GetLastCommand(); }
 };
@@ -230,7 +232,8 @@ TEST_F(WSPasteCmdTest, ACopyEndsAPastesUndo) {
     ASSERT_EQ(Proto()->CountSubViews(), count + 1);
     Menu(cUndo);
     EXPECT_EQ(Proto()->CountSubViews(), count);
-    ClickView('abcd');
+    // The first paste's copy lies over its original: a click there selects the copy.
+    ClickView('abc0');
     CommandKey('c');
     EXPECT_EQ(Proto()->CountSubViews(), count);
     EXPECT_FALSE(fWorksheet->GetUndoHandler()->CanRedo());
@@ -572,7 +575,7 @@ TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
         OpenOther({{'PICT', 300, "Theirs", RunOfBytes(10, 99)}, {'ICON', 400, "Theirs", RunOfBytes(128, 50)}});
     ASSERT_NE(other, nullptr);
     ASSERT_NE(fManager, source);
-    ClickView('butA');
+    ClickView('butB');  // over butA, at the same place
     CommandKey('v');
     auto* picture = dynamic_cast<TPicture*>(Find('pict'));
     auto* icon = dynamic_cast<TIcon*>(Find('icon'));
@@ -656,7 +659,7 @@ TEST_F(WSPasteCmdTest, APastedControlTakesATextStyleIDOfTheTargetDocument) {
     CommandKey('c');
     TProtoDocument* other = OpenOther({});
     ASSERT_NE(other, nullptr);
-    ClickView('butA');
+    ClickView('butB');  // over butA, at the same place
     CommandKey('v');
     auto* button = dynamic_cast<TControl*>(Find('butn'));
     ASSERT_NE(button, nullptr);
@@ -717,7 +720,7 @@ TEST_F(WSPasteCmdTest, APastedStyleTheTargetAlreadyHasTakesItsIDAndMakesNoNewOne
                    {'TxSt', 5001, "Other", EncodeTextStyleResource(other, "")}});
     ASSERT_NE(target, nullptr);
     const auto fileStyles = TextStylesIn(target->GetDocumentRefNum());
-    ClickView('butA');
+    ClickView('butB');  // over butA, at the same place
     CommandKey('v');
     std::vector<TControl*> pasted;
     for (IdentifierType id : {'butn', 'ital', 'stat'}) {

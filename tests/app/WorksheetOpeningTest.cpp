@@ -14,11 +14,15 @@ using namespace app_test;
 class WorksheetOpeningTest : public WorksheetFixture {};
 
 // The edited views are the worksheet's, each where a click by identifier lands; clicking them
-// says nothing and keeps the worksheet.
+// says nothing and keeps the worksheet. The tree's butB lies over butA: the user drags it off
+// before butA can be clicked.
 TEST_F(WorksheetOpeningTest, TheViewsOfTheResourceAreOnTheWorksheetWhereTheClicksFindThem) {
     TDisplayWindow* worksheet = OpenWorksheet({{'View', 128, "Plain", ImageOf(*PlainTree('root'))}}, 128);
     ASSERT_NE(worksheet, nullptr);
     EXPECT_TRUE(worksheet->IsOpen());
+    // Out from under the tool palette.
+    DragWorksheetTo(240, 80);
+    DragView('butB', 60, 0);
     for (IdentifierType id : {IdentifierType('root'), IdentifierType('butA'), IdentifierType('butB')}) {
         SCOPED_TRACE(IdentifierText(id));
         TView* view = ViewOf(id);

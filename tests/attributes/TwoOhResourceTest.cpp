@@ -209,9 +209,10 @@ TEST(TwoOhResourceScript, FindReachesTheTwoOhPanelsWhichApplyNothing) {
                                "shot " +
                                shots +
                                "/window-panel.png\n"
+                               "click @vbar+0-150\n"  // a page up, to the target
                                "click @Trgt double\ntype ptlv\n"
                                "key enter\nwait-idle\n"
-                               "click @vbar+0-150\n"  // a page up, to the kind and proc ID
+                               "click @vbar+0-150\nclick @vbar+0-150\n"  // up to the kind and proc ID
                                "shot " +
                                shots +
                                "/window-panel-top.png\n"

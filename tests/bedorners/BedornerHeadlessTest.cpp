@@ -19,7 +19,7 @@ using namespace bedorner_test;
 
 // The first row of the view list is 'View' 1010, the text-style dialog; its OK button gets the
 // rows. The lists are found by their scrollers, whose frames do not grow with the rows.
-const char kScript[] = R"(click @LstV+0-136
+const char kScript[] = R"(click @scrl+0-109
 menu 6004
 wait-idle
 click @'OK  '

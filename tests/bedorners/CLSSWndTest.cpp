@@ -373,7 +373,7 @@ TEST_F(TemplateDataWindowTest, TheProgramEditsTheButtonsTemplateDataAndSavesIt) 
     for (int i = 0; i < 12; ++i) edit += "key delete\n";
     edit += "type -0.125\nkey enter\nwait-idle\n";
     const std::string worksheetTitle = "click 150 61\nwait-idle\n";  // brings the worksheet to the front
-    const std::string script = "wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\n"
+    const std::string script = "wait-idle\nclick @scrl+0-109\nwait-idle\nmenu 6004\nwait-idle\n"
                                "click @btnR\nwait-idle\n" +
                                edit + "shot " + folder + "/data-window.png\n" + worksheetTitle +
                                "click @btn3\nwait-idle\n" + edit + worksheetTitle +

@@ -113,7 +113,7 @@ TEST_F(RespondersHeadless, RespondersAttachedInTheBehaviorsWindowActInRunModeAft
     // The worksheet of 'View' 128; the button chosen, an alert and a beep row added and applied;
     // the check box chosen, a show-or-hide row aimed at the text added and applied; saved. The
     // available list is scrolled to its end, where the responders' rows are, 14 pixels apart.
-    const std::string attach = "wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\n"
+    const std::string attach = "wait-idle\nclick @scrl+0-109\nwait-idle\nmenu 6004\nwait-idle\n"
                                "click @butn\nwait-idle\nmenu 6005\nwait-idle\n"
                                "click @AVSB+0+40\nclick @AVSB+0+40\nclick @AVSB+0+40\nwait-idle\n"
                                "click @AVRP+0+62\nclick @ADD1\nwait-idle\n"   // Alert Responder
@@ -128,7 +128,7 @@ TEST_F(RespondersHeadless, RespondersAttachedInTheBehaviorsWindowActInRunModeAft
     ASSERT_EQ(attached.status, 0) << attached.output;
 
     const std::string shot = fFiles.Path() + "/run.png";
-    const std::string tryIt = "wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\nmenu 4100\nwait-idle\n"
+    const std::string tryIt = "wait-idle\nclick @scrl+0-109\nwait-idle\nmenu 6004\nwait-idle\nmenu 4100\nwait-idle\n"
                               "click @butn\nwait-idle\nclick @chkb\nwait-idle\nshot " +
                               shot + "\nmenu 4100\nwait-idle\nquit\n";
     const ScriptRun tried = RunScript(fFiles.Path(), tryIt, file);
@@ -202,7 +202,7 @@ TEST_F(RespondersHeadless, AnAlertResponderShowsTheIconOfItsType) {
     TWindow window;
     window.Resize(CLongPoint_AC(300, 160), false);
     window.SetShown(true);
-    std::string script = "wait-idle\nclick @LstV+0-136\nwait-idle\nmenu 6004\nwait-idle\nmenu 4100\nwait-idle\n";
+    std::string script = "wait-idle\nclick @scrl+0-109\nwait-idle\nmenu 6004\nwait-idle\nmenu 4100\nwait-idle\n";
     SInt32 v = 20;
     for (const Case& c : kCases) {
         auto* button = PlaceControl<TButton>(window, c.button, 20, v, "Try");

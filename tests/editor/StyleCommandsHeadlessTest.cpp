@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 
 using namespace bedorner_test;
 
-// The first row of the view list is 'View' 1010, the text-style dialog, whose OK button is
+// The first row of the view list (clicked in its scroller: the list grows with its rows, its
+// middle far below) is 'View' 1010, the text-style dialog, whose OK button is
 // adorned and styled.
-const char kScript[] = R"(click @LstV+0-136
+const char kScript[] = R"(click @scrl+0-109
 menu 6004
 wait-idle
 click @'OK  '

@@ -262,6 +262,69 @@ TEST(TestScript, AViewPointFindsItsViewInTheFrontWindow) {
     back->Close();
 }
 
+// A view point names what a user could click there, or fails its line naming the view: a hidden
+// view, one scrolled out of its container, one under a sibling drawn over it, one under a floating
+// window; an offset is judged where it lands. The click of a refused line plays nothing.
+TEST(TestScript, AViewPointClicksOnlyWhatTheUserCouldClickThere) {
+    CTestDriver driver;
+    auto window = std::make_unique<TWindow>();
+    window->SetFrame(CLongRect_AC(100, 100, 500, 400), false);
+    auto place = [](TView* super, const CLongRect_AC& frame, IdentifierType id) {
+        return TScriptedApplication::Place(super, new TView, frame, id);
+    };
+    place(window.get(), CLongRect_AC(10, 10, 50, 50), 'seen');
+    place(window.get(), CLongRect_AC(60, 10, 100, 50), 'hidn')->Show(false, false);
+    TView* clip = place(window.get(), CLongRect_AC(110, 10, 150, 50), 'clip');
+    place(clip, CLongRect_AC(60, 60, 80, 80), 'away');
+    place(clip, CLongRect_AC(5, 5, 35, 35), 'kept');
+    place(window.get(), CLongRect_AC(160, 10, 200, 50), 'covr');
+    place(window.get(), CLongRect_AC(150, 0, 210, 60), 'over');
+    place(window.get(), CLongRect_AC(10, 200, 50, 240), 'unfl');
+    place(window.get(), CLongRect_AC(10, 100, 90, 140), 'part');
+    place(window.get(), CLongRect_AC(40, 100, 90, 140), 'lid ');
+    window->Open();
+    auto floating = std::make_unique<TWindow>();
+    floating->SetFloats(true);
+    floating->SetFrame(CLongRect_AC(100, 290, 200, 360), false);
+    floating->Open();
+    driver.RunUntilIdle();
+
+    struct ClickCase {
+        const char* line;
+        const char* refusal;  // empty: the click plays
+    };
+    const ClickCase kCases[] = {
+        {"click @seen", ""},
+        {"click @clip/kept", ""},
+        {"click @hidn", "@hidn is hidden"},
+        {"click @away", "@away is scrolled out of view"},
+        {"click @covr", "@covr is under another view"},
+        {"click @unfl", "@unfl is under the window"},
+        {"click @seen+0+400", "@seen+0+400 is off every window"},
+        {"drag @seen @hidn", "is hidden"},
+        // The point clicked is judged, not the view's centre: its left edge shows past the lid.
+        {"click @part", "@part is under another view"},
+        {"click @part-30+0", ""},
+    };
+    for (const ClickCase& c : kCases) {
+        SCOPED_TRACE(c.line);
+        CTestScript script;
+        ASSERT_TRUE(script.Parse(std::string(c.line) + "\n", nullptr));
+        std::vector<std::string> log;
+        const int status = script.Run(driver, [&](const std::string& message) { log.push_back(message); });
+        if (*c.refusal == 0) {
+            EXPECT_EQ(status, CTestScript::kDone);
+            EXPECT_TRUE(log.empty()) << log.front();
+        } else {
+            EXPECT_EQ(status, CTestScript::kFailed);
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find(c.refusal), std::string::npos) << log[0];
+        }
+    }
+    floating->Close();
+    window->Close();
+}
+
 // Clicks on a dialog's views by their identifiers: the field takes the typing, OK ends it.
 TEST(TestScript, ClicksOnAModalDialogsViewsByTheirIdentifiers) {
     auto* application = new TScriptedApplication;
