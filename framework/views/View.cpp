@@ -50,11 +50,24 @@ void TView::InsertSubView(TView* view, SInt32 index) {
 
 TView* TView::RemoveSubView(TView* view) {
     if (!view || view->fSuperView != this) return nullptr;
-    // From the end: views leave last-in first out more often than not (a copy's container, an
-    // undone paste), and then the search and the erase take one step.
-    auto found = std::find_if(fSubViews.rbegin(), fSubViews.rend(), [view](const auto& v) { return v.get() == view; });
-    if (found == fSubViews.rend()) return nullptr;
-    auto it = std::prev(found.base());
+    // From both ends at once: views mostly leave at one of them, the last first (a copy's
+    // container, an undone paste) or the first first (a cut of siblings in their order), and then
+    // the search takes one step whatever the number of siblings.
+    size_t low = 0, high = fSubViews.size(), at = high;
+    while (low < high) {
+        if (fSubViews[high - 1].get() == view) {
+            at = high - 1;
+            break;
+        }
+        if (fSubViews[low].get() == view) {
+            at = low;
+            break;
+        }
+        --high;
+        ++low;
+    }
+    if (at == fSubViews.size()) return nullptr;
+    auto it = fSubViews.begin() + std::ptrdiff_t(at);
     // A window remembers its target by address: the view must not stay it once it has left (a
     // view is only ever freed after leaving, or with its window).
     if (TWindow* window = GetWindow()) window->ForgetSubtree(view);
