@@ -8,6 +8,7 @@
 #include "app/manager/ViewUtilities.h"
 #include "editor/DisplayWindow.h"
 #include "framework/application/Application.h"
+#include "framework/documents/Document.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "resources/WindowKinds.h"
 #include "streams/ObjectDictionary.h"
@@ -46,19 +47,25 @@ TWSAbstractCmd::TWSAbstractCmd(CommandNumber command, CVBCManager* manager)
 }
 
 TWSAbstractCmd::~TWSAbstractCmd() {
+    const bool freesViews = fTakenOutWindow || (fTakesViewsOut && IsDone() && !fTakenOut.empty());
+    // The last command of another window of the document may name views about to go (a view
+    // cleared there whose superview this one took out): it ends first, while they are whole.
+    if (freesViews && GetContext()) GetContext()->CommitLastCommand();
     if (fTakenOutWindow) DeleteView(fTakenOutWindow);
     if (!fTakesViewsOut || !IsDone()) return;
-    // Only what is still out: a view back in a tree belongs to it. A scroll bar can be both
-    // selected itself and taken out beside the view it scrolls, so each goes once.
-    std::unordered_set<TView*> gone;
+    // Only what is still ours and out: a view back in a tree belongs to it, one another command
+    // took out is that command's. A scroll bar can be both selected itself and taken out beside
+    // the view it scrolls, so each goes once.
     auto deleteIfOut = [&](TView* view) {
-        if (view == fProtoView || gone.count(view) || view->GetSuperView()) return;
-        gone.insert(view);
+        if (view == fProtoView || !fTakenOut.count(view) || view->GetSuperView()) return;
+        fTakenOut.erase(view);
         DeleteView(view);
     };
     for (TView* view : fViews) {
+        const bool ours = fTakenOut.count(view) != 0;
         deleteIfOut(view);
-        for (TView* bar : fScrollBars[view]) deleteIfOut(bar);
+        if (ours)
+            for (TView* bar : fScrollBars[view]) deleteIfOut(bar);
     }
 }
 
@@ -113,7 +120,8 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index) 
     }
     TView* superView = view->GetSuperView();
     if (!superView) {
-        // Already out beside the view it scrolls; it must not stay selected.
+        // Already out beside the view it scrolls, or taken out by another window's command: it
+        // must not stay selected, and it is not ours.
         fManager->RemoveViewFromSelection(view);
         return;
     }
@@ -122,16 +130,23 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index) 
     const std::vector<TView*> bars = ScrollBarsBeside(view, nullptr, index);
     fScrollBars[view] = bars;
     superView->RemoveSubView(view);
+    fTakenOut.insert(view);
     for (TView* bar : bars)
-        if (TView* barSuper = bar->GetSuperView()) barSuper->RemoveSubView(bar);
+        if (TView* barSuper = bar->GetSuperView()) {
+            barSuper->RemoveSubView(bar);
+            fTakenOut.insert(bar);
+        }
 }
 
 void TWSAbstractCmd::RestoreView(TView* view, TView* superView) {
     const bool proto = view == fManager->GetProtoViewIfRead();
-    if (!proto && superView && !view->GetSuperView()) {
-        superView->AddSubView(view);
-        for (TView* bar : fScrollBars[view])
-            if (!bar->GetSuperView()) superView->AddSubView(bar);
+    if (!proto) {
+        if (fTakenOut.erase(view) && superView && !view->GetSuperView()) {
+            superView->AddSubView(view);
+            for (TView* bar : fScrollBars[view])
+                if (fTakenOut.erase(bar) && !bar->GetSuperView()) superView->AddSubView(bar);
+        }
+        if (!view->GetSuperView()) return;
     }
     fManager->AddViewToSelection(view);
     KLUDGE_TARGET_IMPROVE(fManager);
@@ -139,6 +154,8 @@ void TWSAbstractCmd::RestoreView(TView* view, TView* superView) {
 }
 
 void TWSAbstractCmd::RestoreViewToSelection(TView* view) {
+    // One another window's command took out meanwhile is not for selecting.
+    if (view != fManager->GetProtoViewIfRead() && !view->GetSuperView()) return;
     fManager->AddViewToSelection(view);
     if (view != fManager->GetProtoViewIfRead()) view->ForceRedraw();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/commands/Command.h"
@@ -25,7 +26,8 @@ public:
     // Changes the document unless it is a plain copy.
     TWSAbstractCmd(CommandNumber command, CVBCManager* manager);
     // Frees a taken-out proto window still held; a cut or a clear that stands done frees the
-    // views it took out. Views back in the tree are never freed here.
+    // views it took out. Views back in the tree are never freed here, nor views another command
+    // took out.
     ~TWSAbstractCmd() override;
 
     // Records the selection (nothing when none is selected, the proto view counted).
@@ -39,12 +41,18 @@ public:
     TWindow* GetTakenOutWindow() const { return fTakenOutWindow; }
 
 protected:
+    // The views this command took out and has not put back: only these are its to put back or
+    // free. Another window's command may have taken out a view this one recorded.
+    bool HoldsOut(TView* view) const { return fTakenOut.count(view) != 0; }
+
     // Takes every selected view out of the tree, from a snapshot of the selection.
     void ClearCutViews();
     // The proto view gives up its window (the command holds it); any other view leaves its
     // superview, a scroller with its scroll bars.
     // The index, when given, serves every view taken out in one go.
     void RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index = nullptr);
+    // Puts back a view this command took out (with its scroll bars) and selects it; a view that
+    // another command holds out stays out and unselected.
     void RestoreView(TView* view, TView* superView);
     void RestoreViewToSelection(TView* view);
     // The recorded views back where they were, the proto window too; without the target step
@@ -59,6 +67,7 @@ protected:
     std::vector<TView*> fSuperViews;     // at the same positions
     // The scroll bars a scroller took out with it, by scroller: ours while out, as the views.
     std::map<TView*, std::vector<TView*>> fScrollBars;
+    std::unordered_set<TView*> fTakenOut;  // ours: see HoldsOut
     IdentifierType fSpecialID = '    ';
     // Whether the recorded views stand out of the tree while the command is done (clear, cut).
     bool fTakesViewsOut = false;

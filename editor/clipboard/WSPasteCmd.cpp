@@ -134,20 +134,25 @@ TWSPasteCmd::TWSPasteCmd(CommandNumber command, bool pasteInto, CVBCManager* man
 }
 
 TWSPasteCmd::~TWSPasteCmd() {
+    if (!fStandsDone && !fTakenOut.empty() && GetContext()) {
+        // As for a clear that stands done: another window's last command may name the pasted
+        // views about to go; it ends first.
+        GetContext()->CommitLastCommand();
+    }
     if (fKind == kPicturePaste) { DisposeHandle(fNewPicture); }
     if (fReplacedProtoWindow) DeletePastedView(fReplacedProtoWindow);
     if (fPastedWindow) DeletePastedView(fPastedWindow);
     if (!fStandsDone) {
-        // A pasted scroll bar can be both a pasted view and out beside the scroller it scrolls:
-        // each goes once, and is not looked at once gone.
-        std::unordered_set<TView*> gone;
+        // Only the pasted views this command took out: one another window's command took out
+        // is that command's. A pasted scroll bar can be both a pasted view and out beside the
+        // scroller it scrolls: each goes once, and is not looked at once gone.
         auto deleteIfOut = [&](TView* view) {
-            if (gone.count(view) || view->GetSuperView()) return;
-            gone.insert(view);
+            if (!fTakenOut.count(view) || view->GetSuperView()) return;
+            fTakenOut.erase(view);
             DeletePastedView(view);
         };
         for (TView* view : fPastedViews)
-            if (!gone.count(view) && !view->GetSuperView()) {
+            if (fTakenOut.count(view) && !view->GetSuperView()) {
                 const std::vector<TView*> bars = fScrollBars[view];
                 deleteIfOut(view);
                 for (TView* bar : bars) deleteIfOut(bar);

@@ -117,6 +117,8 @@ TViewCreationCommand::TViewCreationCommand(SInt16 tool, TDocument* document, TVi
 
 TViewCreationCommand::~TViewCreationCommand() {
     if (!fUndone || !fCreatedView) return;
+    // Another window's last command may name the view about to go: it ends first.
+    if (GetContext()) GetContext()->CommitLastCommand();
     // The view first: a scroller lets go of its scroll bars, which are freed after it.
     if (gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(fCreatedView);
     delete fCreatedView;

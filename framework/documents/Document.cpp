@@ -35,7 +35,12 @@ void TDocument::AddWindow(TWindow* window) {
 void TDocument::DeleteWindow(TWindow* window) { std::erase(fWindows, window); }
 
 void TDocument::CommitLastCommand() {
-    for (TWindow* window : GetWindows()) window->GetUndoHandler()->CommitLastCommand();
+    // A command that ends may free a window of the document (a proto window it held): the
+    // windows are taken from a copy, each only while it is still ours.
+    const std::vector<TWindow*> windows = fWindows;
+    for (TWindow* window : windows)
+        if (std::find(fWindows.begin(), fWindows.end(), window) != fWindows.end())
+            window->GetUndoHandler()->CommitLastCommand();
 }
 
 bool TDocument::Close() {

@@ -50,4 +50,42 @@ TEST(WorksheetUndoHeadless, UndoAfterTheTreeIsRebuiltNeverReachesItsFormerViews)
     }
 }
 
+struct TwoWindowsCase {
+    const char* what;
+    const char* fixture;  // in the shared views fixtures
+    const char* viewID;   // the view resource edited
+    const char* script;
+};
+
+// The hierarchy window and the worksheet each keep their own last command; one of them ending
+// must not free views the other still names.
+const TwoWindowsCase kCommandsOfTwoWindows[] = {
+    {"a view cleared in the hierarchy window, its superview on the worksheet, Undo in the first",
+     "xpostfacto-views.rsrc", "1001",
+     "menu 6002\nwait-idle\nclick 159 146\nmenu 106\nmenu 6004\nwait-idle\nclick 408 380\nmenu 106\n"
+     "click 508 210\nkey delete\nmenu 6002\nwait-idle\nmenu 101\nwait-idle\nmenu 30\n"},
+    {"a duplicate on the worksheet, a clear of its view in the hierarchy window, Undo on the worksheet",
+     "xpostfacto-progress-b566339.rsrc", "1020",
+     "menu 6004\nwait-idle\nmenu 110\nmenu 1010\nmenu 6002\nwait-idle\nmenu 106\nmenu 6004\nwait-idle\n"
+     "menu 101\nwait-idle\nmenu 30\n"},
+};
+
+TEST(WorksheetUndoHeadless, ACommandEndingInOneWindowLeavesTheOtherWindowsViewsWhole) {
+    for (const auto& c : kCommandsOfTwoWindows) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string file = folder.Path() + "/views.rsrc";
+        fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + c.fixture, file);
+        const std::string script = folder.Path() + "/script.txt";
+        std::ofstream(script) << "wait-idle\n" << c.script << "wait-idle\n";
+        const auto [status, output] = attributes_test::RunProgram(folder, script, file);
+        EXPECT_EQ(status, 0) << output;
+        for (const char* mark : {"runtime error", "AddressSanitizer", "LeakSanitizer", "Segmentation"})
+            EXPECT_EQ(output.find(mark), std::string::npos) << output;
+        const auto [dumped, tree] =
+            attributes_test::RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' " + c.viewID);
+        EXPECT_EQ(dumped, 0) << tree << output;
+    }
+}
+
 }  // namespace
