@@ -10,6 +10,11 @@
 // program (window, renderer, one present, one event), "x_bare_sdl_program". Both run on SDL's
 // dummy video driver unless SDL_VIDEODRIVER names another (x11 under xvfb-run, say); each is
 // sent SIGTERM as soon as it can take it, which SDL turns into the quit event both take first.
+// BM_ProgramStartUpInstructions: the same two start-ups counted in instructions, each program run
+// under valgrind's callgrind until it first waits for an event (its first call of SDL_WaitEvent
+// or SDL_WaitEventTimeout: the bare program after its one frame, the program after its first
+// paint, idle), "x_bare_sdl_program_instructions"; the shared machine's load does not move it.
+// Needs valgrind; tools/bench --count does not count it either, it counts for itself.
 // BM_ProgramSaveCopy: saving a copy of a 2,000-resource file (the time of a run that saves less
 // that of the same run without the save) against copying the file and flushing it to disk,
 // "x_copy_and_sync".
@@ -223,6 +228,72 @@ void BM_ProgramStartUpDesktop(benchmark::State& state) {
     bench::ReportRatio(state, "BM_ProgramStartUpDesktop", "bare_sdl_program", best / floor);
 }
 
+// The instructions `program` runs until it first waits for an event, counted by callgrind in a
+// run of its own on SDL's dummy video driver (the run is ended once counted).
+double InstructionsToFirstWait(const std::string& program, const std::string& name) {
+    const fs::path folder = WorkFolder() / ("count-" + name);
+    fs::create_directories(folder);
+    const std::string out = (folder / "callgrind").string();
+    std::vector<std::string> variables{"HOME=" + WorkFolder().string(), "TMPDIR=" + WorkFolder().string(),
+                                       "SDL_VIDEODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "HOME=", 5) != 0 && std::strncmp(*e, "TMPDIR=", 7) != 0 &&
+            std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+            variables.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    // The counts up to the first wait go to a file of their own ("<out>.<pid>.1") when the wait
+    // begins; the run's later counts are not wanted.
+    const pid_t pid =
+        Spawn("/usr/bin/valgrind",
+              {"--tool=callgrind", "--dump-before=SDL_WaitEvent*", "--callgrind-out-file=" + out + ".%p", program},
+              envp.data());
+    const fs::path dump = out + "." + std::to_string(pid) + ".1";
+    auto total = [&]() -> double {
+        std::ifstream in(dump);
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("totals:", 0) == 0) return std::strtod(line.c_str() + 7, nullptr);
+        return -1;  // not there yet, or not written to its end
+    };
+    int status = 0;
+    bool ended = false;
+    double counted = -1;
+    for (int waited = 0; !ended && (counted = total()) < 0 && waited < 120000; waited += 20) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done < 0 && errno != EINTR) Abort("lost " + program);
+        ended = done == pid;
+        const timespec pause{0, 20000000};
+        if (!ended) nanosleep(&pause, nullptr);
+    }
+    if (!ended) {
+        kill(pid, SIGTERM);
+        while (waitpid(pid, &status, 0) < 0)
+            if (errno != EINTR) Abort("lost " + program);
+    }
+    if (counted < 0) counted = total();
+    if (counted <= 0) Abort(program + " was not counted to its first wait");
+    return counted;
+}
+
+void BM_ProgramStartUpInstructions(benchmark::State& state) {
+    static const std::string program = ProgramPath();
+    static const std::string bare = (fs::path(program).parent_path() / "vantix_bench_bare_sdl").string();
+    if (!fs::exists("/usr/bin/valgrind")) {
+        state.SkipWithError("needs valgrind (/usr/bin/valgrind)");
+        for (auto _ : state) {}
+        return;
+    }
+    if (!fs::exists(bare)) Abort("no bare SDL program at " + bare);
+    const double floor = InstructionsToFirstWait(bare, "bare");
+    double counted = 0;
+    for (auto _ : state) counted = InstructionsToFirstWait(program, "program");
+    state.counters["startup_instructions"] = counted;
+    state.counters["bare_instructions"] = floor;
+    bench::ReportRatio(state, "BM_ProgramStartUpInstructions", "bare_sdl_program_instructions", counted / floor);
+}
+
 void BM_ProgramSaveCopy(benchmark::State& state) {
     const fs::path file = ManyViewsFile(2000);
     const fs::path copy = WorkFolder() / "copy.rsrc";
@@ -275,7 +346,9 @@ using program_bench::BM_ProgramRezText;
 using program_bench::BM_ProgramSaveCopy;
 using program_bench::BM_ProgramStartUp;
 using program_bench::BM_ProgramStartUpDesktop;
+using program_bench::BM_ProgramStartUpInstructions;
 BENCHMARK(BM_ProgramStartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramStartUpDesktop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramStartUpInstructions)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramSaveCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramRezText)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,9 @@
 // leaves of every framework class, laid out side by side) and reports "x_redraw": how many
 // redraws of the worksheet its opening takes. Each round closes the worksheet first, so that the
 // tree is read from the document again, as a first open reads it.
+// BM_WorksheetOpenRedraw/N is its floor alone, one full redraw of the same worksheet, so that
+// tools/bench --count gives the instructions of both side by side: the open's count over the
+// redraw's is the ratio in instructions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,7 +49,30 @@ void BM_WorksheetOpen(benchmark::State& state) {
     bench::ReportRatio(state, name.c_str(), "redraw", best / redraw);
 }
 
+void BM_WorksheetOpenRedraw(benchmark::State& state) {
+    const int wanted = int(state.range(0));
+    const std::string name = "BM_WorksheetOpenRedraw/" + std::to_string(wanted);
+    WorksheetScene scene(wanted);
+    scene.Open();
+    scene.Redraw();
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            bench::CCountedRegion counted(name.c_str(), 1);
+            scene.Redraw();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+    }
+    state.counters["views"] = scene.views;
+    state.counters["redraw_ms"] = best * 1e3;
+}
+
 }  // namespace worksheet_open_bench
 
 using worksheet_open_bench::BM_WorksheetOpen;
+using worksheet_open_bench::BM_WorksheetOpenRedraw;
 BENCHMARK(BM_WorksheetOpen)->Arg(50)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorksheetOpenRedraw)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);

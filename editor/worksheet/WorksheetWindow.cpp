@@ -11,6 +11,7 @@
 #include "editor/worksheet/DirectEditText.h"
 #include "editor/EditorGlobals.h"
 #include "app/widgets/UserWarnings.h"
+#include "app/widgets/WindowPlacement.h"
 #include "editor/EditorUnits.h"
 #include "editor/worksheet/InterAction.h"
 #include "editor/MeasureWindow.h"
@@ -59,6 +60,19 @@ TStdPrintHandler* PrintHandlerOf(const TView& view) {
     return nullptr;
 }
 
+// A new worksheet placed where the tool palette would cover its left part moves right of it.
+void KeepClearOfThePalette(TWindow& worksheet) {
+    CWindowManager* windows = CWindowManager::Get();
+    if (!gEditMode || !gStandardPalette || !windows) return;
+    constexpr SInt16 kGapBesidePalette = 4;
+    const Rect palette = windows->GetStructureRect(gStandardPalette);
+    const Rect structure = windows->GetStructureRect(&worksheet);
+    Rect both;
+    if (!SectRect(&palette, &structure, &both)) return;
+    const CLongPoint_AC location = worksheet.GetLocation();
+    worksheet.Locate(CLongPoint_AC(location.h + palette.right + kGapBesidePalette - structure.left, location.v), false);
+}
+
 void RaiseChangeCount(CVBCManager& manager) {
     if (TDocument* document = manager.GetDocument())
         document->SetChangeCount(std::max<SInt32>(document->GetChangeCount() + 1, 1));
@@ -87,9 +101,15 @@ void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) {
     FollowWindowSwitch(false);
 
     // The first place and size: where the worksheet was last, else its layout's place, large
-    // enough for the resource's window but not beyond the screen.
+    // enough for the resource's window but not beyond the screen. A layout's own place is the
+    // screen's corner: a first worksheet is staggered as the resource's other new windows are,
+    // clear of the tool palette, so that the views at its top left can be clicked.
     WndAttributeRec remembered;
     if (manager) manager->GetWndAttributeRec(&remembered, kWorksheetWindowKind);
+    if (remembered.fLocation.h == 0 && GetLocation() == CLongPoint_AC()) {
+        StaggerNewWindow(this);
+        KeepClearOfThePalette(*this);
+    }
     CLongPoint_AC location = remembered.fLocation.h != 0 ? remembered.fLocation : GetLocation();
     CLongPoint_AC size = remembered.fSize;
     if (size.h == 0) {
@@ -413,5 +433,5 @@ void InitUWSWnd() {
     CClassRegistration_AC::RegisterClass_AC<TWorksheetWindow>("TWorksheetWindow");
     CClassRegistration_AC::RegisterClass_AC<TWSDialogView>("TWSDialogView");
     CClassRegistration_AC::RegisterClass_AC<TWSScroller>("TWSScroller");
-    SetWindowMaker(kWorksheetWindowKind, MakeWorksheetWindow);
+    SetWindowMaker(kWorksheetWindowKind, MakeWorksheetWindow, true);
 }

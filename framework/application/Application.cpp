@@ -131,6 +131,7 @@ void TApplication::DispatchScreenEvent(const ScreenEvent& screenEvent) {
 void TApplication::PerformAsEvent(const std::function<void()>& action, const TToolboxEvent* event) {
     TToolboxEvent nullEvent;
     const TToolboxEvent* outer = fCurrentEvent;
+    if (!outer) ++fUserActionNumber;
     fCurrentEvent = event ? event : &nullEvent;
     try {
         action();

@@ -57,6 +57,9 @@ public:
     void Quit() { fQuitting = true; }
     bool IsQuitting() const { return fQuitting; }
     const TToolboxEvent* GetCurrentEvent() const { return fCurrentEvent; }
+    // Counts the outermost event steps: what one user action (a click, a key, a menu command)
+    // does, the events a modal loop inside it runs included, shares one number.
+    UInt32 GetUserActionNumber() const { return fUserActionNumber; }
     // Handles one toolbox event as if it had just been read (with posted commands and update).
     void DispatchScreenEvent(const ScreenEvent& event);
     // Runs an action as one event step: the commands it posts run after it, an exception ends
@@ -164,6 +167,7 @@ private:
     std::vector<TDocument*> fDocuments;            // owned
     std::vector<TDocument*> fClosedDocuments;      // owned: freed after the event
     const TToolboxEvent* fCurrentEvent = nullptr;
+    UInt32 fUserActionNumber = 0;
     bool fQuitting = false;
     bool fLaunched = false;
     std::vector<std::string> fLaunchFiles;  // paths on disk

@@ -418,10 +418,10 @@ const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
     r.smearBold = baseBold && wantBold;
     r.pixelSize = strikeSize;
     r.strike = StrikeFor(BitmapFile(f->family, baseBold || wantBold, wantItalic, strikeSize), strikeSize);
-    r.fallback = StrikeFor(FallbackFile(baseBold || wantBold), strikeSize);
-    r.paper = PaperFace(f->family, baseBold || wantBold);
+    r.bold = baseBold || wantBold;
+    r.family = int(f->family);
     r.paperSlanted = wantItalic;
-    CStrike* metrics = r.strike ? r.strike : r.fallback;
+    CStrike* metrics = r.strike ? r.strike : FallbackOf(r);
     if (metrics) {
         r.ascent = metrics->Ascent();
         r.descent = metrics->Descent();
@@ -435,12 +435,28 @@ const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
     return (*cache)[key] = r;
 }
 
+CStrike* FallbackOf(const ResolvedFont& font) {
+    if (!font.fallbackLoaded) {
+        font.fallback = StrikeFor(FallbackFile(font.bold), font.pixelSize);
+        font.fallbackLoaded = true;
+    }
+    return font.fallback;
+}
+
+cairo_font_face_t* PaperOf(const ResolvedFont& font) {
+    if (!font.paperLoaded) {
+        font.paper = PaperFace(Family(font.family), font.bold);
+        font.paperLoaded = true;
+    }
+    return font.paper;
+}
+
 namespace {
 const Glyph& FindGlyph(const ResolvedFont& font, UInt8 ch) {
     if (ch < 0x20 || ch == 0x7F) return EmptyGlyph();  // control characters draw nothing
     char32_t u = MacRomanToUnicode(ch);
     if (font.strike && font.strike->HasChar(u)) return font.strike->GlyphOf(ch, u);
-    if (font.fallback && font.fallback->HasChar(u)) return font.fallback->GlyphOf(ch, u);
+    if (CStrike* fallback = FallbackOf(font); fallback && fallback->HasChar(u)) return fallback->GlyphOf(ch, u);
     return MissingGlyph(font.ascent);
 }
 }  // namespace

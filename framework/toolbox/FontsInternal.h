@@ -24,22 +24,31 @@ class CStrike;
 
 // A font number, size and face resolved to the strike that shows it.
 struct ResolvedFont {
-    CStrike* strike = nullptr;    // the bitmap strike (nullptr when its file is missing)
-    CStrike* fallback = nullptr;  // DejaVu Sans of the same weight and pixel size
-    bool smearBold = false;       // bold asked of a font that is bold already: drawn by hand
+    CStrike* strike = nullptr;  // the bitmap strike (nullptr when its file is missing)
+    // DejaVu Sans of the same weight and pixel size (FallbackOf): loaded for the first character
+    // the strike lacks, or at once for the metrics when there is no strike.
+    mutable CStrike* fallback = nullptr;
+    mutable bool fallbackLoaded = false;
+    bool bold = false;       // the weight of the fallback and the paper faces
+    bool smearBold = false;  // bold asked of a font that is bold already: drawn by hand
     SInt32 pixelSize = 12;
     SInt32 ascent = 0;
     SInt32 descent = 0;
     SInt32 widMax = 0;
     SInt32 leading = 0;
-    // The scalable face that prints the font (nullptr: printed as pixels), slanted by hand for
-    // italic, as the core faces have no slanted ones. Lives as long as the process.
-    cairo_font_face_t* paper = nullptr;
+    // The scalable face that prints the font (PaperOf; nullptr: printed as pixels), slanted by
+    // hand for italic, as the core faces have no slanted ones. Made when first printed with, as
+    // the screen never needs it; lives as long as the process.
+    mutable cairo_font_face_t* paper = nullptr;
+    mutable bool paperLoaded = false;
+    int family = 0;  // which scalable family prints it
     bool paperSlanted = false;
     mutable std::array<const Glyph*, 256> glyphs{};  // filled by GlyphFor as characters are asked for
 };
 
 const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face);
+CStrike* FallbackOf(const ResolvedFont& font);
+cairo_font_face_t* PaperOf(const ResolvedFont& font);
 // The glyph of a Mac Roman character (from the strike, else the fallback, else a box).
 const Glyph& GlyphFor(const ResolvedFont& font, UInt8 ch);
 // Which file shows a font (for tests): the path of the strike's file, empty when missing.

@@ -81,7 +81,7 @@ void MakeOutline(qd::Mask& m, bool withShadow) {
 // shadowed faces, modes that invert, a font with no scalable face.
 bool PrintText(const TextStyleNow& t, const UInt8* text, size_t count, Point pen, SInt32 total,
                const cairo_rectangle_int_t& box, SInt16 mode) {
-    cairo_font_face_t* face = t.font->paper;
+    cairo_font_face_t* face = fonts::PaperOf(*t.font);
     if (!face || (t.face & (outline | shadow)) || (mode != srcOr && mode != srcCopy && mode != srcBic)) return false;
     std::string utf8;
     std::vector<double> xs;

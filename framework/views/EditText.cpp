@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/application/Application.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/events/Input.h"
 #include "framework/events/ToolboxEvent.h"
@@ -73,10 +74,18 @@ void TEditText::SetSelection(SInt32 start, SInt32 end, bool redraw) {
 bool TEditText::ResignTarget() {
     if (TStaticText::ResignTarget()) return true;
     // The alert's own window takes the activation from this one, which asks the field to resign
-    // again: one alert answers both.
+    // again: one alert answers both. One user action may ask it several times too (the window's
+    // activation, then the window's target, then a tab to the first field): the user hears of
+    // the refusal once for the action.
     static bool alertShown = false;
-    if (!alertShown) {
+    static const TEditText* toldField = nullptr;
+    static UInt32 toldAction = 0;
+    const UInt32 action = gApplication ? gApplication->GetUserActionNumber() : 0;
+    const bool toldAlready = action != 0 && action == toldAction && toldField == this;
+    if (!alertShown && !toldAlready) {
         alertShown = true;
+        toldField = this;
+        toldAction = action;
         try {
             const std::vector<DialogItem> items = {
                 {Rect{86, 262, 106, 330}, kButtonDialogItem, true, "OK", 0},

@@ -359,9 +359,9 @@ TEST_F(HeadlessFront, TheAttributesWindowScrolledBackLooksAsFirstShown) {
 // again.
 TEST_F(HeadlessFront, ANewViewWithAWindowSavedReadsBack) {
     const std::string file = CopyOfFixture();
-    // "Has a window" is the worksheet's box at (97, 87).
+    // "Has a window" is the worksheet's box 'inWd'.
     RunResult run = RunProgram(fFolder.Path(),
-                               WriteScript("wait-idle\nmenu 8003\nkey return\nwait-idle\nclick 97 87\nwait-idle\n"
+                               WriteScript("wait-idle\nmenu 8003\nkey return\nwait-idle\nclick @inWd\nwait-idle\n"
                                            "menu 31\nwait-idle\nmenu 30\nwait-idle\nquit\n"),
                                "'" + file + "'");
     ASSERT_EQ(run.status, 0) << run.output;

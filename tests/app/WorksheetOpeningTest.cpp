@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "editor/DisplayWindow.h"
+#include "editor/EditorGlobals.h"
+#include "framework/toolbox/Rects.h"
 #include "framework/views/View.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowManager.h"
 #include "tests/app/DocumentTestSupport.h"
 
 namespace {
@@ -35,6 +38,32 @@ TEST_F(WorksheetOpeningTest, TheViewsOfTheResourceAreOnTheWorksheetWhereTheClick
     EXPECT_TRUE(fAlerts.empty()) << fAlerts.back();
     EXPECT_EQ(fAlerts.Beeps(), 0u);
     EXPECT_EQ(fManager->GetWindowOfKind(kWorksheetWindowKind), worksheet);
+}
+
+// A new worksheet opens clear of the tool palette: the view at its top left is clicked where it
+// is, with no move of the window first. A worksheet the user moved opens again where it was left.
+TEST_F(WorksheetOpeningTest, ANewWorksheetOpensClearOfTheToolPaletteAndAMovedOneWhereItWasLeft) {
+    TDisplayWindow* worksheet = OpenWorksheet({{'View', 128, "Plain", ImageOf(*PlainTree('root'))}}, 128);
+    ASSERT_NE(worksheet, nullptr);
+    ASSERT_NE(gStandardPalette, nullptr);
+    CWindowManager* windows = CWindowManager::Get();
+    const Rect palette = windows->GetStructureRect(gStandardPalette);
+    const Rect sheet = windows->GetStructureRect(worksheet);
+    Rect both;
+    EXPECT_FALSE(SectRect(&palette, &sheet, &both)) << "the palette lies over the worksheet";
+    // Two pixels into the root view, at its top left corner (the root is 200 by 100).
+    std::string why;
+    EXPECT_TRUE(fDriver->Locate(CViewPoint{{'root'}, -98, -48}, &why)) << why;
+    ClickView('root');
+    EXPECT_TRUE(IsSelected('root'));
+
+    DragWorksheetTo(300, 120);
+    const CLongPoint_AC moved = worksheet->GetLocation();
+    App().PerformAsEvent([&] { worksheet->CloseByUser(); });
+    fDriver->RunUntilIdle();
+    fWorksheet = OpenWorksheetOfDocument(128);
+    ASSERT_NE(fWorksheet, nullptr);
+    EXPECT_EQ(fWorksheet->GetLocation(), moved);
 }
 
 // A resource the worksheet cannot open is reported by the fixture rather than clicked into.

@@ -405,4 +405,46 @@ TEST(AttributesScript, QuitAnsweredSaveAfterARefusedEntrySavesAndQuits) {
     EXPECT_NE(files_test::ReadBytes(file), files_test::ReadBytes(fixture)) << "the applied change is saved";
 }
 
+// A field holding text it refuses is asked to give up the keyboard several times by one user
+// action (the window's activation, the panels' tabbing, the window's target): the user is told
+// once for each action, never once for each of the asks.
+struct RefusalCase {
+    const char* what;
+    const char* setUp;   // ends with the refused text in a field
+    const char* action;  // one user action that tries to take the keyboard from it
+};
+const RefusalCase kRefusals[] = {
+    {"the in-place editor of a number text holding a letter, then the attributes window opened",
+     "wait-idle\nmenu 6004\nwait-idle\ntool 4011\ndrag @scrl-139-112 @scrl-27-104\ntype l\n", "menu 6001\n"},
+    {"a number field of the picture panel holding letters, then the worksheet brought to the front",
+     "wait-idle\nkey left\nkey down\nkey down\nkey down\nmenu 6004\nwait-idle\nclick @pict\nmenu 6001\n"
+     "wait-idle\ntype SZ2\n",
+     "menu 6004\n"},
+    {"the same, then Tab",
+     "wait-idle\nkey left\nkey down\nkey down\nkey down\nmenu 6004\nwait-idle\n"
+     "click @pict\nmenu 6001\nwait-idle\ntype SZ2\n",
+     "key tab\n"},
+};
+
+TEST(AttributesScript, ARefusedFieldAlertsOncePerUserAction) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    for (const auto& c : kRefusals) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string file = folder.Path() + "/views.rsrc";
+        fs::copy_file(fixture, file);
+        const std::string script = folder.Path() + "/script.txt";
+        // The marker line's report parts what the setting up said from what the action said.
+        std::ofstream(script) << c.setUp << "wait-idle\nwhere @ZZZZ\n" << c.action << "wait-idle\n";
+        const auto [status, output] = RunProgram(folder, script, file);
+        const size_t marker = output.find("@ZZZZ");
+        ASSERT_NE(marker, std::string::npos) << output;
+        const std::string told = output.substr(marker);
+        size_t alerts = 0;
+        for (size_t at = told.find("alert -3995"); at != std::string::npos; at = told.find("alert -3995", at + 1))
+            ++alerts;
+        EXPECT_EQ(alerts, 1u) << output;
+    }
+}
+
 }  // namespace

@@ -170,6 +170,8 @@ std::unique_ptr<SDLScreen> SDLScreen::Create(SInt32 width, SInt32 height, const 
         // cairo's RGB24 is 32-bit xRGB in native order, SDL's RGB888.
         screen->fTexture =
             SDL_CreateTexture(screen->fRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        // Copied over whatever the window held (Draw clears only where the picture does not reach).
+        if (screen->fTexture) SDL_SetTextureBlendMode(screen->fTexture, SDL_BLENDMODE_NONE);
     }
     if (!screen->fTexture) {
         if (error) *error = SDL_GetError();
@@ -232,8 +234,18 @@ void SDLScreen::FitToWindow() {
 }
 
 void SDLScreen::Draw() {
-    SDL_SetRenderDrawColor(fRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(fRenderer);
+    // The screen's opaque picture, scaled by a whole number, covers a window of its proportions
+    // to the edge: only the bars around it in any other window need clearing, and a clear of
+    // the whole window costs as much as the picture itself in the software renderer.
+    int w = 0, h = 0, logicalW = 0, logicalH = 0;
+    SDL_GetRendererOutputSize(fRenderer, &w, &h);
+    SDL_RenderGetLogicalSize(fRenderer, &logicalW, &logicalH);
+    const bool covered = logicalW > 0 && logicalH > 0 && w >= logicalW && w % logicalW == 0 && h % logicalH == 0 &&
+                         w / logicalW == h / logicalH;
+    if (!covered) {
+        SDL_SetRenderDrawColor(fRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(fRenderer);
+    }
     SDL_RenderCopy(fRenderer, fTexture, nullptr, nullptr);
 }
 
