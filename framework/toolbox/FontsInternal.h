@@ -26,7 +26,7 @@ class CStrike;
 struct ResolvedFont {
     CStrike* strike = nullptr;    // the bitmap strike (nullptr when its file is missing)
     CStrike* fallback = nullptr;  // DejaVu Sans of the same weight and pixel size
-    bool smearBold = false;       // bold asked of a font that is bold already: drawn by hand
+    bool smearBold = false;       // bold that no strike of its own shows: drawn by hand
     SInt32 pixelSize = 12;
     SInt32 ascent = 0;
     SInt32 descent = 0;
