@@ -30,6 +30,8 @@ inline constexpr CommandNumber cAlignViews = 4500;
 inline constexpr CommandNumber cMoveViews = 4501;
 inline constexpr CommandNumber cResizeViews = 4502;
 inline constexpr CommandNumber cMoveInHierarchy = 4504;
+// A view made with a creation tool: its command carries the tool's number, this names it.
+inline constexpr CommandNumber cCreateView = 4505;
 
 // Arrange.
 inline constexpr CommandNumber cAlignLeftEdges = 5001;

@@ -16,7 +16,9 @@
 #include "editor/MeasureWindow.h"
 #include "editor/ToolPalette.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/PascalString_AC.h"
 #include "framework/foundation/TextStyle_AC.h"
+#include "framework/menus/MenuBar.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Button.h"
@@ -28,6 +30,7 @@
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
+#include "resources/ApplicationCommands.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/ObjectDictionary.h"
 #include "viewclasses/EditText_VX.h"
@@ -246,6 +249,8 @@ void TViewCreationCommand::RedoIt() {
     fManager->RefreshStructure(kWorksheetWindowKind, true);
     SelectTheArrowTool(true);
 }
+
+CStr255_AC TViewCreationCommand::GetCommandName() const { return CommandItemText(cCreateView); }
 
 // ---- TStdObjectCreationCmd ----------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "framework/commands/Tracker.h"
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/List_AC.h"
+#include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
 class CVBCManager;
@@ -51,6 +52,8 @@ public:
     void DoIt() override;
     void UndoIt() override;
     void RedoIt() override;
+    // One name for every tool: the command number is the tool's.
+    CStr255_AC GetCommandName() const override;
 
     // Makes the view of the tool inside the container (the size may change as the class wants);
     // none here.

@@ -415,10 +415,16 @@ const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
     bool wantBold = (shape & bold) != 0, wantItalic = (shape & italic) != 0;
     int requested = size > 0 ? size : GetDefFontSize();
     int strikeSize = NearestStrike(requested);
-    r.smearBold = baseBold && wantBold;
+    // The system font shows its family's bold strike as its plain face. Another font of that
+    // family would look just like it in bold (bold Geneva like plain Chicago), so its bold is the
+    // regular strike thickened by hand, as the system font's bold is its strike thickened.
+    const bool sharesSystemStrikes = !baseBold && f->family == FindFont(systemFont)->family;
+    const bool boldStrike = baseBold || (wantBold && !sharesSystemStrikes);
+    r.smearBold = wantBold && (baseBold || sharesSystemStrikes);
     r.pixelSize = strikeSize;
-    r.strike = StrikeFor(BitmapFile(f->family, baseBold || wantBold, wantItalic, strikeSize), strikeSize);
+    r.strike = StrikeFor(BitmapFile(f->family, boldStrike, wantItalic, strikeSize), strikeSize);
     r.bold = baseBold || wantBold;
+    r.fallbackBold = boldStrike;
     r.family = int(f->family);
     r.paperSlanted = wantItalic;
     CStrike* metrics = r.strike ? r.strike : FallbackOf(r);
@@ -437,7 +443,7 @@ const ResolvedFont& Resolve(SInt16 fontNum, SInt16 size, Style face) {
 
 CStrike* FallbackOf(const ResolvedFont& font) {
     if (!font.fallbackLoaded) {
-        font.fallback = StrikeFor(FallbackFile(font.bold), font.pixelSize);
+        font.fallback = StrikeFor(FallbackFile(font.fallbackBold), font.pixelSize);
         font.fallbackLoaded = true;
     }
     return font.fallback;

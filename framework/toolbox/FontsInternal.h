@@ -25,12 +25,13 @@ class CStrike;
 // A font number, size and face resolved to the strike that shows it.
 struct ResolvedFont {
     CStrike* strike = nullptr;  // the bitmap strike (nullptr when its file is missing)
-    // DejaVu Sans of the same weight and pixel size (FallbackOf): loaded for the first character
-    // the strike lacks, or at once for the metrics when there is no strike.
+    // DejaVu Sans of the strike's weight and pixel size (FallbackOf): loaded for the first
+    // character the strike lacks, or at once for the metrics when there is no strike.
     mutable CStrike* fallback = nullptr;
     mutable bool fallbackLoaded = false;
-    bool bold = false;       // the weight of the fallback and the paper faces
-    bool smearBold = false;  // bold asked of a font that is bold already: drawn by hand
+    bool fallbackBold = false;  // the strike's own weight, which the fallback matches
+    bool bold = false;          // the weight of the paper face
+    bool smearBold = false;     // bold that no strike of its own shows: drawn by hand
     SInt32 pixelSize = 12;
     SInt32 ascent = 0;
     SInt32 descent = 0;

@@ -135,7 +135,8 @@ std::vector<ResID> MenuBarOrder() {
 
 MenuSpec CommandNamesMenu() {
     // The undoable commands that no menu item names: the trackers of the worksheet and the
-    // hierarchy window. The Undo item reads "Undo " and the name.
+    // hierarchy window, and a creation with a tool of the palette. The Undo item reads "Undo "
+    // and the name.
     return {kCommandNamesMenuID,
             "Command Names",
             {
@@ -143,6 +144,7 @@ MenuSpec CommandNamesMenu() {
                 Item("Move", cMoveViews),
                 Item("Resize", cResizeViews),
                 Item("Move in Hierarchy", cMoveInHierarchy),
+                Item("Create View", cCreateView),
             }};
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/TextStyle_AC.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Adorners.h"
 #include "framework/toolbox/Fonts.h"
@@ -360,7 +361,10 @@ enum class BedornerHeader { chosenView, templateData, templateEditor };
 
 // The available list above add and remove, the attached list below them, down the left.
 void AddBedornerLists(TWindow& window, CViewTexts& texts, const BedornerWindowText& text) {
-    const SInt32 listHeight = 120;
+    // Whole rows of the list's text, the system style, so that the last row shown is not cut.
+    constexpr SInt32 kAvailableRows = 9;
+    const SInt32 listHeight =
+        kAvailableRows * std::max<SInt32>(1, MeasureTextStyle(CTextStyle_AC::kSystemStyle).GetLineHeight());
     SInt32 top = kWindowMargin;
     AddStaticText(window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.available);
     top += kTextHeight + 4;

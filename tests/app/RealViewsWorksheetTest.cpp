@@ -54,6 +54,14 @@ protected:
         App().PerformAsEvent([&] { App().SetupTheMenus(); });
         return CommandItemText(cUndo).ToString();
     }
+    // The tool chosen in the palette and dragged out on the window below its button 'canc'.
+    void MakeWithTool(SInt16 tool) {
+        Play("tool " + std::to_string(tool) + "\n");
+        const TView* button = ViewOf('canc');
+        ASSERT_NE(button, nullptr);
+        const Point from = CTestDriver::GlobalPoint(button, CLongPoint_AC(0, button->GetSize().v + 20));
+        fDriver->Drag(from, Point{SInt16(from.v + 20), SInt16(from.h + 60)}, 4);
+    }
     // Pressed on the selected view's grow handle and dragged by the offset.
     void DragGrowHandle(IdentifierType id, SInt16 dh, SInt16 dv) {
         TView* view = ViewOf(id);
@@ -65,6 +73,9 @@ protected:
         fDriver->Drag(from, Point{SInt16(from.v + dv), SInt16(from.h + dh)}, 4);
     }
 };
+
+// The palette's button tool.
+constexpr SInt16 kButtonTool = 4004;
 
 struct UndoNameCase {
     const char* what;
@@ -93,6 +104,18 @@ TEST_F(RealViewsWorksheetTest, TheUndoItemNamesEachCommandOfTheWorksheet) {
              fDriver->PressKey('d', kKeyUnknown, kModifierCommand);
          },
          "Undo Duplicate"},
+        {"a button made with the palette's tool below the buttons", [this] { MakeWithTool(kButtonTool); },
+         "Undo Create View"},
+        // The title typed in place applies without an undo step of its own: Undo still takes the
+        // new view away.
+        {"the new button's title typed in place",
+         [this] {
+             ASSERT_NE(gCurrentDET, nullptr);
+             fDriver->TypeText("Go");
+             fDriver->PressKey(kCharEnter, kKeyEnter);
+             EXPECT_EQ(gCurrentDET, nullptr);
+         },
+         "Undo Create View"},
     };
     ASSERT_NE(OpenWorksheet(CopyOfViewsFile(), kRestartNowView), nullptr) << "error " << App().GetLastError();
     for (const UndoNameCase& c : cases) {

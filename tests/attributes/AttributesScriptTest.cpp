@@ -8,8 +8,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/PixelImage.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "tests/attributes/ScriptRunSupport.h"
@@ -445,6 +448,82 @@ TEST(AttributesScript, ARefusedFieldAlertsOncePerUserAction) {
             ++alerts;
         EXPECT_EQ(alerts, 1u) << output;
     }
+}
+
+// The static text 'voln' of the real views fixture's 'View' 1200 (the 18th row of its view list)
+// has the document's style 5312, "Application 12, bold". Its sample in the attributes window and
+// in the Text Style dialog shows that style in bold: unlike the system font the labels are drawn
+// in, and heavier than the application font's plain face. Both are chosen by clicks and typing.
+TEST(AttributesScript, TheSampleShowsTheDocumentsBoldStyleInBold) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    const std::string shots = folder.Path();
+    // The style typed into the style-ID field, then the sample shot.
+    auto typedStyle = [&shots](const char* id, const char* shot) {
+        return std::string("click @TSTN double\ntype ") + id + "\nkey tab\nshot " + shots + "/" + shot + "\n";
+    };
+    std::string script = KeysDownToRow(17);
+    script += "menu 6004\nwait-idle\n"
+              "click @voln\nmenu 6001\nwait-idle\n"
+              "drag 968 452 968 766\nwait-idle\n"  // the grow box, down to the screen's foot
+              "click @vbar+0-150\nclick @vbar+0-150\n"
+              "where @SAMP\n" +
+              typedStyle("128", "system.png") + typedStyle("130", "application.png") +
+              "pick @TSTP 2\n"  // 5591, then 5312: the document's first two styles
+              "pick @TSTP 1\n"
+              "shot " +
+              shots + "/chosen.png\nkey enter\nwait-idle\nshot " + shots +
+              "/entered.png\n"
+              "menu 5015\nwait-idle\n"
+              "where @SAMP\n"
+              "shot " +
+              shots +
+              "/dialog.png\n"
+              "pick @TSTP 9\n"  // the first fixed style, 128, after the document's seven and a line
+              "shot " +
+              shots + "/dialog-system.png\nclick @cncl\nwait-idle\n";
+    const std::string scriptFile = folder.Path() + "/script.txt";
+    std::ofstream(scriptFile) << script;
+    const auto [status, output] = RunProgram(folder, scriptFile, file);
+    ASSERT_EQ(status, 0) << output;
+    const std::string run = output;
+    std::vector<std::pair<SInt32, SInt32>> samples;  // the centres of the two samples
+    const std::regex at(R"(@SAMP is at (\d+) (\d+))");
+    for (auto m = std::sregex_iterator(run.begin(), run.end(), at); m != std::sregex_iterator(); ++m)
+        samples.emplace_back(std::stoi((*m)[1]), std::stoi((*m)[2]));
+    ASSERT_EQ(samples.size(), 2u) << run;
+    // The black pixels of the sample's line of text, "Sample:" label included, one row after
+    // another; with their count.
+    struct Line {
+        std::vector<bool> black;
+        int count = 0;
+    };
+    auto line = [&shots](const char* shot, std::pair<SInt32, SInt32> centre, SInt32 left, SInt32 right) {
+        const PixelImage image = LoadPixelImagePNG(shots + "/" + shot);
+        Line result;
+        if (image.IsEmpty()) return result;
+        for (SInt32 y = centre.second - 8; y <= centre.second + 8; ++y)
+            for (SInt32 x = left; x < right; ++x) {
+                const bool black = (image.At(x, y) & 0xFFFFFF) == 0;
+                result.black.push_back(black);
+                result.count += black ? 1 : 0;
+            }
+        return result;
+    };
+    const SInt32 panelLeft = 620, panelRight = 955;
+    const Line system = line("system.png", samples[0], panelLeft, panelRight);
+    const Line application = line("application.png", samples[0], panelLeft, panelRight);
+    const Line chosen = line("chosen.png", samples[0], panelLeft, panelRight);
+    ASSERT_GT(system.count, 0) << run;
+    EXPECT_NE(chosen.black, system.black) << "bold application text drawn as the plain system font";
+    EXPECT_GT(chosen.count, application.count) << "the application font's bold no heavier than its plain";
+    EXPECT_EQ(line("entered.png", samples[0], panelLeft, panelRight).black, chosen.black);
+    const SInt32 dialogLeft = samples[1].first - 220, dialogRight = samples[1].first + 150;
+    const Line dialog = line("dialog.png", samples[1], dialogLeft, dialogRight);
+    ASSERT_GT(dialog.count, 0) << run;
+    EXPECT_NE(dialog.black, line("dialog-system.png", samples[1], dialogLeft, dialogRight).black);
 }
 
 }  // namespace

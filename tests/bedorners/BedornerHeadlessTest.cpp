@@ -6,8 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "framework/toolbox/PixelImage.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "tests/bedorners/HeadlessRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
@@ -38,9 +42,9 @@ shot SHOTS/behaviors.png
 key enter
 menu 6008
 wait-idle
+click @AVSC+0+56 double
 click @AVSB+0+35
-click @AVSC+0-57 double
-click @AVSC+0+24 double
+click @AVSC+0+14 double
 shot SHOTS/adorners.png
 key enter
 menu 30
@@ -70,6 +74,47 @@ TEST(BedornerHeadless, RowsAddedEditedReorderedAndAppliedAreSavedInTheirOrder) {
     EXPECT_LT(tabber, frame) << after;
     EXPECT_LT(frame, oval) << after;
     EXPECT_LT(oval, next) << after;
+}
+
+// The behaviors window of the static text 'voln' of the real views fixture's 'View' 1200 (the
+// 18th row of its view list): the available list shows each of its rows whole. Down the list's
+// text, left of its bar, every line of text from the label above to the buttons below is at
+// least as tall as the first row's capitals; a row the list's foot cut shows only its top.
+TEST(BedornerHeadless, TheAvailableListShowsItsLastRowWhole) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    std::string script = "wait-idle\nkey left\n";
+    for (int row = 0; row < 17; ++row) script += "key down\n";
+    script += "menu 6004\nwait-idle\nclick @voln\nmenu 6005\nwait-idle\nwhere @AVSC\nshot SHOTS/behaviors.png\n";
+    const std::string run = RunScript(folder, script, file);
+    std::smatch where;
+    ASSERT_TRUE(std::regex_search(run, where, std::regex(R"(@AVSC is at (\d+) (\d+))"))) << run;
+    const PixelImage shot = LoadPixelImagePNG(folder.Path() + "/behaviors.png");
+    ASSERT_FALSE(shot.IsEmpty()) << run;
+    // The list is 180 wide, its bar the last 16; its label is above it and its buttons below,
+    // all within 80 pixels of its middle.
+    const SInt32 h = std::stoi(where[1]), v = std::stoi(where[2]);
+    auto inked = [&](SInt32 y) {
+        for (SInt32 x = h - 88; x < h + 90 - 18; ++x)
+            if ((shot.At(x, y) & 0xFFFFFF) == 0) return true;
+        return false;
+    };
+    std::vector<SInt32> heights;  // of each run of lines with ink, top down
+    for (SInt32 y = v - 80, lines = 0; y <= v + 80; ++y) {
+        if (inked(y)) {
+            ++lines;
+        } else if (lines > 0) {
+            heights.push_back(lines);
+            lines = 0;
+        }
+        if (y == v + 80 && lines > 0) heights.push_back(lines);  // the buttons, cut by the scan
+    }
+    // The label, at least two rows, the buttons.
+    ASSERT_GE(heights.size(), 4u) << run;
+    for (size_t i = 1; i + 1 < heights.size(); ++i)
+        EXPECT_GE(heights[i], heights[1]) << "line of text " << i << " of the list";
 }
 
 }  // namespace

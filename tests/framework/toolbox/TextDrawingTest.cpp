@@ -179,14 +179,25 @@ TEST(TextMeasure, WidthsAreTheFontFilesAdvances) {
         SInt32 extraPerChar;  // what the face adds to each character
     };
     const Case cases[] = {
-        {applFont, 12, normal, "helvR12.pcf.gz", 0},      {applFont, 9, normal, "helvR10.pcf.gz", 0},
-        {applFont, 10, bold, "helvB10.pcf.gz", 0},        {systemFont, 12, normal, "helvB12.pcf.gz", 0},
-        {systemFont, 0, bold, "helvB12.pcf.gz", 1},       {kFontIDGeneva, 12, italic, "helvO12.pcf.gz", 0},
-        {kFontIDNewYork, 10, normal, "timR10.pcf.gz", 0}, {kFontIDTimes, 14, bold | italic, "timBI14.pcf.gz", 0},
-        {kFontIDMonaco, 12, normal, "courR12.pcf.gz", 0}, {kFontIDCourier, 18, bold, "courB18.pcf.gz", 0},
-        {applFont, 12, condense, "helvR12.pcf.gz", -1},   {applFont, 12, extend, "helvR12.pcf.gz", 1},
-        {applFont, 12, outline, "helvR12.pcf.gz", 1},     {applFont, 12, shadow | outline, "helvR12.pcf.gz", 2},
-        {applFont, 12, underline, "helvR12.pcf.gz", 0},   {applFont, 13, normal, "helvR14.pcf.gz", 0},
+        {applFont, 12, normal, "helvR12.pcf.gz", 0},
+        {applFont, 9, normal, "helvR10.pcf.gz", 0},
+        {applFont, 10, bold, "helvR10.pcf.gz", 1},
+        {systemFont, 12, normal, "helvB12.pcf.gz", 0},
+        {systemFont, 0, bold, "helvB12.pcf.gz", 1},
+        {kFontIDGeneva, 12, italic, "helvO12.pcf.gz", 0},
+        {kFontIDNewYork, 10, normal, "timR10.pcf.gz", 0},
+        {kFontIDTimes, 14, bold | italic, "timBI14.pcf.gz", 0},
+        {kFontIDMonaco, 12, normal, "courR12.pcf.gz", 0},
+        {kFontIDCourier, 18, bold, "courB18.pcf.gz", 0},
+        {applFont, 12, condense, "helvR12.pcf.gz", -1},
+        {applFont, 12, extend, "helvR12.pcf.gz", 1},
+        {applFont, 12, outline, "helvR12.pcf.gz", 1},
+        {applFont, 12, shadow | outline, "helvR12.pcf.gz", 2},
+        {applFont, 12, underline, "helvR12.pcf.gz", 0},
+        {applFont, 13, normal, "helvR14.pcf.gz", 0},
+        // Bold in the system font's family: its bold strike is the system font's plain face.
+        {kFontIDGeneva, 12, bold | italic, "helvO12.pcf.gz", 1},
+        {kFontIDHelvetica, 14, bold, "helvR14.pcf.gz", 1},
     };
     const char* strings[] = {"", "i", "Hello, World", "MacApp View Editor 3.0", "WWWWWiiiii!", "caf\x8E na\x9Fve"};
     TestPort t(10, 10);
