@@ -361,3 +361,6 @@ void PostThisIsISOView();
 // once, in the order met; none for no image. An image that cannot be read raises. The templates
 // are those of the document the image belongs to, as for ReadImageTree.
 std::vector<ResID> TextListsOfImage(Handle image, const MCLSSTemplateSource* templates);
+// The same for views already read: the lists the view and every view below it take their texts
+// from, added to `lists` when not there yet.
+void AddTextListsOfTree(const TView* view, std::vector<ResID>& lists);

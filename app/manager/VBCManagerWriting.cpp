@@ -286,12 +286,16 @@ std::vector<ResID> TextListsOfImage(Handle image, const MCLSSTemplateSource* tem
     std::vector<ResID> lists;
     if (!image || !*image) return lists;
     const std::unique_ptr<TView> tree = ReadImageTree(image, templates);
-    if (tree)
-        ForEachTextRef(tree.get(), [&](const CStrListRef& ref) {
-            if (ref.fID != kNoResource && std::find(lists.begin(), lists.end(), ref.fID) == lists.end())
-                lists.push_back(ref.fID);
-        });
+    if (tree) AddTextListsOfTree(tree.get(), lists);
     return lists;
+}
+
+void AddTextListsOfTree(const TView* view, std::vector<ResID>& lists) {
+    if (!view) return;
+    ForEachTextRef(view, [&](const CStrListRef& ref) {
+        if (ref.fID != kNoResource && std::find(lists.begin(), lists.end(), ref.fID) == lists.end())
+            lists.push_back(ref.fID);
+    });
 }
 
 bool CVBCManager::IsStrListSharedWithOthers() const {

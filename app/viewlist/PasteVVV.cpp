@@ -59,6 +59,8 @@ bool IsThreeOhImage(Handle image) {
 
 TPasteVVV::TPasteVVV() { SetSizeDeterminers(sizeVariable, sizeVariable); }
 
+TPasteVVV::~TPasteVVV() { GetDeskScrap().Settle(static_cast<const TView*>(this)); }
+
 bool TPasteVVV::ContainsClipType(ResType type) const { return type == kViewClipType || type == kViewListClipType; }
 
 void TPasteVVV::SetViewRsrcList(std::unique_ptr<CRsrcInfoList> list) {
@@ -122,10 +124,13 @@ Handle TPasteVVV::ViewRsrcAsText() {
 }
 
 void TPasteVVV::WriteToDeskScrap() {
-    {
-        CRunModeDrawing runMode;
-        TView::WriteToDeskScrap();
-    }
+    if (FitsDeskScrapPicture())
+        ThrowIfError_AC(GetDeskScrap().PutDeferred('PICT', static_cast<const TView*>(this),
+                                                   [this] {
+                                                       CRunModeDrawing runMode;
+                                                       return RecordDeskScrapPicture();
+                                                   }),
+                        "cannot put the view's picture on the desk scrap");
     Handle image = GetViewRsrcHdl();
     if (!image) return;
     Handle duplicate = image;

@@ -63,11 +63,14 @@ bool IsThreeOhImage(Handle image);
 class TPasteVVV : public TView {
 public:
     TPasteVVV();
+    ~TPasteVVV() override;  // makes its picture on the desk scrap first, when still to be made
 
     // 'View' and the view list's 'VRLx'.
     bool ContainsClipType(ResType type) const override;
     // The picture as "PICT", the first view resource as 'View' when it is a 3.0 image, and its
-    // Rez text as "TEXT" with the application's Rez options.
+    // Rez text as "TEXT" with the application's Rez options. The picture of thousands of views
+    // costs many times the copy, and only a reader of the scrap's picture needs it: it is
+    // recorded when first read, from the clip that is never edited once filled.
     void WriteToDeskScrap() override;
     // Draws the copied views as in run mode; with more than one view resource on the clip, a
     // note of how many more outside the desk scrap's picture.

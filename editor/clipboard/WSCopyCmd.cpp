@@ -25,15 +25,13 @@ namespace {
 constexpr ResID kCopiedViewsRsrcID = 5555;
 constexpr ResType kStrListType = 'STR#';
 
-// The texts lists the image's views name, as the document holds them, for a paste of the views as
-// a view resource of their own (in a view list, maybe another document's).
-void AddTextLists(TPasteVVV& clip, Handle image, const TProtoDocument& document) {
+// The texts lists the copied views name, as the document holds them, for a paste of the views as
+// a view resource of their own (in a view list, maybe another document's). The clip's views and
+// the window that came with them are the image read back: their lists are the image's.
+void AddTextLists(TPasteVVV& clip, const TWindow* window, const TProtoDocument& document) {
     std::vector<ResID> lists;
-    try {
-        lists = TextListsOfImage(image, document.GetTemplateSource());
-    } catch (const CException_AC&) {
-        return;  // an image the editor cannot read travels without them, as a whole resource does
-    }
+    AddTextListsOfTree(window, lists);
+    for (SInt32 i = 0; i < clip.CountSubViews(); ++i) AddTextListsOfTree(clip.GetSubView(i), lists);
     CRsrcSortedList& carried = clip.GetStrLists();
     for (ResID id : lists) {
         bool there = false;
@@ -91,10 +89,10 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     clip->SetPrefsAndRsrcInfo(manager);
     std::unique_ptr<TWindow> window(gEditorApplication->MakeViewsForClipboard(fSourceDocument, clip, data));
     if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
-    window.reset();
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i) RemoveResponders(clip->GetSubView(i));
     // What the views use goes along, as it does with a whole resource copied from a view list.
-    AddTextLists(*clip, data, *fSourceDocument);
+    AddTextLists(*clip, window.get(), *fSourceDocument);
+    window.reset();
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i)
         CollectAssocResources(clip->GetSubView(i), *fSourceDocument, clip->GetAssocResources());
     clip->SetToPICTSize();

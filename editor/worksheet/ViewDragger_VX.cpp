@@ -34,6 +34,7 @@ TViewDragger_VX::TViewDragger_VX(TDocument* document, TView* container, CVBCMana
 
 void TViewDragger_VX::RecordSelection() {
     fList->RemoveAll();
+    fOutlined = false;
     fSpecialView = fManager ? fManager->GetSpecialView() : nullptr;
     if (!fManager) return;
     if (CViewList* selection = fManager->GetSelectionList())
@@ -44,6 +45,7 @@ void TViewDragger_VX::RecordSelection() {
 TCommand* TViewDragger_VX::TrackMouse(TrackPhase phase, CLongPoint_AC& anchorPoint, CLongPoint_AC& previousPoint,
                                       CLongPoint_AC& nextPoint, bool mouseDidMove) {
     if (phase == trackBegin) {
+        fOutlined = false;
         if (TMeasureWindow* measure = TMeasureWindow::GetOpen(); measure && fSpecialView)
             measure->SetMeasurementDisplay(fSpecialView);
     } else if (phase == trackContinue && mouseDidMove) {
@@ -79,16 +81,20 @@ void TViewDragger_VX::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint
                                     const CLongPoint_AC& nextPoint, bool turnItOn, bool) {
     if (!fView || !fManager) return;
     const CLongPoint_AC delta = nextPoint - anchorPoint;
+    if (!fOutlined) {
+        fOutlines.clear();
+        for (ArrayIndex_AC i = 1; i <= fList->GetSize(); ++i)
+            if (TView* view = fList->At(i); !fManager->SuperestSelectedView(view))
+                fOutlines.push_back(ExtentIn(view, fView));
+        fOutlined = true;
+    }
     {
         // Drawn the same way to show the outlines and to take them away again.
         CSavePort saved;
         PenNormal();
         PenPat(&gDraggingPat);
         PenMode(patXor);
-        for (ArrayIndex_AC i = 1; i <= fList->GetSize(); ++i) {
-            TView* view = fList->At(i);
-            if (fManager->SuperestSelectedView(view)) continue;
-            CLongRect_AC bounds = ExtentIn(view, fView);
+        for (CLongRect_AC bounds : fOutlines) {
             bounds.Offset(delta.h, delta.v);
             const Rect frame = fView->ViewToQDRect(bounds);
             FrameRect(&frame);

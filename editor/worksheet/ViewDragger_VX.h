@@ -5,7 +5,10 @@
 // replaces the recorded views with the copies (RecordSelection) before it moves them.
 #pragma once
 
+#include <vector>
+
 #include "editor/worksheet/ViewCommand.h"
+#include "framework/foundation/Geometry_AC.h"
 
 class TViewDragger_VX : public TViewCommand {
 public:
@@ -39,4 +42,9 @@ protected:
     bool fAxisChosen = false;
     bool fHorizontalAxis = false;
     TView* fSpecialView = nullptr;  // not owned
+    // The outlines of the recorded views no selected view encloses, in the container's
+    // coordinates before the move: nothing moves and the selection stays while the mouse is
+    // tracked, so each mouse move only offsets and draws them. Gathered at the first frame.
+    std::vector<CLongRect_AC> fOutlines;
+    bool fOutlined = false;
 };

@@ -21,6 +21,8 @@ TClipboardMgr::~TClipboardMgr() {
     }
     fChanges.clear();
     fClipView = nullptr;
+    // The application is ending: a picture not yet made of a clip view is not made now.
+    for (TView* view : views) GetScrap().Forget(view);
     for (TView* view : views) delete view;
     if (gClipboardMgr == this) gClipboardMgr = fPrevious;
 }
@@ -55,8 +57,10 @@ void TClipboardMgr::ClaimClipboard(TView* view) {
         FreeUnlessKept(old);
         return;  // exported when the command's step ends
     }
-    FreeUnlessKept(old);
+    // The scrap leaves the old view before the view goes: a view going while the scrap shows
+    // it makes the scrap's data it was still to make.
     ExportToDesk();
+    FreeUnlessKept(old);
 }
 
 bool TClipboardMgr::CanPaste(ResType type) {

@@ -1,5 +1,6 @@
 #include "framework/clipboard/Scrap.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "framework/backend/Screen.h"
@@ -10,23 +11,74 @@ void CScrap::Zero() {
     ++fCount;
 }
 
+bool CScrap::Make(size_t index) const {
+    Flavor& flavor = fFlavors[index];
+    if (!flavor.make) return true;
+    const ResType type = flavor.type;
+    FlavorMaker make = std::move(flavor.make);
+    flavor.make = nullptr;
+    flavor.owner = nullptr;
+    std::optional<std::vector<UInt8>> bytes;
+    try {
+        bytes = make();
+    } catch (...) {
+        // Data that cannot be made is data the scrap does not have: readers ask for flavors,
+        // they do not expect failures from them.
+    }
+    // The maker may have read the scrap itself: the flavor is looked for where it stood.
+    if (index >= fFlavors.size() || fFlavors[index].type != type) return false;
+    if (!bytes) {
+        fFlavors.erase(fFlavors.begin() + std::ptrdiff_t(index));
+        return false;
+    }
+    fFlavors[index].bytes = std::move(*bytes);
+    return true;
+}
+
 const std::vector<UInt8>* CScrap::Find(ResType type) const {
-    for (const auto& [flavorType, bytes] : fFlavors)
-        if (flavorType == type) return &bytes;
+    for (size_t i = 0; i < fFlavors.size(); ++i)
+        if (fFlavors[i].type == type) return Make(i) ? &fFlavors[i].bytes : nullptr;
     return nullptr;
+}
+
+CScrap::Flavor& CScrap::Slot(ResType type) {
+    for (Flavor& flavor : fFlavors)
+        if (flavor.type == type) return flavor;
+    return fFlavors.emplace_back(Flavor{type, {}, nullptr, nullptr});
 }
 
 OSErr CScrap::Put(ResType type, const void* data, Size byteCount) {
     if (byteCount < 0 || (byteCount > 0 && !data)) return paramErr;
     const auto* bytes = static_cast<const UInt8*>(data);
     std::vector<UInt8> copy(bytes, bytes + byteCount);
-    for (auto& [flavorType, existing] : fFlavors)
-        if (flavorType == type) {
-            existing = std::move(copy);
-            return noErr;
-        }
-    fFlavors.emplace_back(type, std::move(copy));
+    Flavor& flavor = Slot(type);
+    flavor.bytes = std::move(copy);
+    flavor.make = nullptr;
+    flavor.owner = nullptr;
     return noErr;
+}
+
+OSErr CScrap::PutDeferred(ResType type, const void* owner, FlavorMaker make) {
+    if (!make) return paramErr;
+    Flavor& flavor = Slot(type);
+    flavor.bytes.clear();
+    flavor.make = std::move(make);
+    flavor.owner = owner;
+    return noErr;
+}
+
+void CScrap::Settle(const void* owner) {
+    if (!owner) return;
+    for (size_t i = 0; i < fFlavors.size();)
+        if (fFlavors[i].make && fFlavors[i].owner == owner && !Make(i))
+            continue;  // it left: the next flavor stands at the same index
+        else
+            ++i;
+}
+
+void CScrap::Forget(const void* owner) {
+    if (!owner) return;
+    std::erase_if(fFlavors, [owner](const Flavor& flavor) { return flavor.make && flavor.owner == owner; });
 }
 
 OSErr CScrap::PutHandle(ResType type, Handle data) {
@@ -49,8 +101,11 @@ Size CScrap::GetSize(ResType type) const {
 }
 
 std::vector<ResType> CScrap::GetTypes() const {
+    // A deferred flavor that turns out to have no bytes is no flavor: each is made first.
+    for (size_t i = 0; i < fFlavors.size();)
+        if (Make(i)) ++i;
     std::vector<ResType> types;
-    for (const auto& flavor : fFlavors) types.push_back(flavor.first);
+    for (const Flavor& flavor : fFlavors) types.push_back(flavor.type);
     return types;
 }
 

@@ -3,6 +3,8 @@
 // "TEXT" flavor is shared with the desktop's clipboard, where it travels as UTF-8.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,18 @@ public:
     // refused (paramErr), as is a negative size.
     OSErr Put(ResType type, const void* data, Size byteCount);
     OSErr PutHandle(ResType type, Handle data);  // copies the handle's bytes
+    // Adds a flavor whose bytes are made only when first read, for costly data no reader may
+    // ever ask for (the picture of thousands of copied views). `make` answers no bytes when it
+    // has none; the flavor then leaves the scrap. `owner` is what `make` reads: it settles its
+    // flavors with Settle before it changes or goes. A flavor put later, or a Zero, drops it
+    // unmade.
+    using FlavorMaker = std::function<std::optional<std::vector<UInt8>>()>;
+    OSErr PutDeferred(ResType type, const void* owner, FlavorMaker make);
+    // Makes the bytes of every flavor `owner` deferred that the scrap still holds.
+    void Settle(const void* owner);
+    // Takes out, unmade, every flavor `owner` deferred: for an owner that goes when nothing is
+    // left to make them with (the application ending).
+    void Forget(const void* owner);
     bool Has(ResType type) const { return Find(type) != nullptr; }
     // A new handle with a copy of the flavor (the caller owns it); nullptr when there is none.
     Handle Get(ResType type) const;
@@ -36,8 +50,17 @@ public:
     bool ImportText(EventSource& desktop);
 
 private:
+    struct Flavor {
+        ResType type = 0;
+        std::vector<UInt8> bytes;
+        FlavorMaker make;  // set while the bytes are still to be made
+        const void* owner = nullptr;
+    };
     const std::vector<UInt8>* Find(ResType type) const;
-    std::vector<std::pair<ResType, std::vector<UInt8>>> fFlavors;
+    Flavor& Slot(ResType type);  // the flavor of the type, a new last one when there is none
+    // Makes the bytes of the flavor at `index`; false when it left the scrap for having none.
+    bool Make(size_t index) const;
+    mutable std::vector<Flavor> fFlavors;  // in the order put; reading one makes its bytes
     UInt32 fCount = 0;
     std::string fExchangedText;  // Mac Roman, as last seen on the desktop clipboard
     bool fExchanged = false;

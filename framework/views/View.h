@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
@@ -265,6 +266,11 @@ public:
     // scrap before, and subclasses add their own flavors after calling it.
     virtual bool ContainsClipType(ResType type) const;
     virtual void WriteToDeskScrap();
+    // The two halves of the picture WriteToDeskScrap puts: whether the extent fits a picture
+    // (a picture's frame is 16 bits a side; an empty view has none), and the picture's bytes
+    // (none when the view does not fit or it cannot be recorded).
+    bool FitsDeskScrapPicture() const;
+    std::optional<std::vector<UInt8>> RecordDeskScrapPicture();
 
     TEventHandler* GetNextHandler() const override;
 

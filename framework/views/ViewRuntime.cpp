@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 #include <cstdint>
 
 #include "framework/clipboard/Scrap.h"
@@ -507,12 +508,15 @@ bool TView::DoSetCursor(const CLongPoint_AC&, RgnHandle) {
 }
 
 bool TView::ContainsClipType(ResType) const { return false; }
-void TView::WriteToDeskScrap() {
+bool TView::FitsDeskScrapPicture() const {
     const CLongPoint_AC size = GetSize();
-    // A picture's frame is 16 bits a side; a view too large for one (or empty) puts no picture.
-    if (size.h <= 0 || size.v <= 0 || size.h > kMaxPictureSide || size.v > kMaxPictureSide ||
-        SInt64(size.h) * size.v > kMaxPicturePixels)
-        return;
+    return size.h > 0 && size.v > 0 && size.h <= kMaxPictureSide && size.v <= kMaxPictureSide &&
+           SInt64(size.h) * size.v <= kMaxPicturePixels;
+}
+
+std::optional<std::vector<UInt8>> TView::RecordDeskScrapPicture() {
+    if (!FitsDeskScrapPicture()) return std::nullopt;
+    const CLongPoint_AC size = GetSize();
     CGrafPort port(size.h, size.v);
     {
         CScopeExit_AC reset([] { gDrawingPictScrap = false; });
@@ -523,7 +527,11 @@ void TView::WriteToDeskScrap() {
         CSavePort onPicture(&port);
         SetOrigin(0, 0);
     }
-    std::optional<std::vector<UInt8>> picture = RecordPicture(ReadPortPixels(&port));
+    return RecordPicture(ReadPortPixels(&port));
+}
+
+void TView::WriteToDeskScrap() {
+    std::optional<std::vector<UInt8>> picture = RecordDeskScrapPicture();
     if (!picture) return;
     ThrowIfError_AC(GetDeskScrap().Put('PICT', picture->data(), Size(picture->size())),
                     "cannot put the view's picture on the desk scrap");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "streams/CLSSData.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"
+#include "framework/toolbox/Pictures.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Button.h"
 #include "framework/views/Icon.h"
@@ -315,6 +317,43 @@ Handle ImageHandle(const std::vector<UInt8>& bytes) {
 
 // A clip of a 2.0 image gives the picture and the 2.0 writer's text, no 'View'; the edit mode is
 // as it was once the copied views have drawn.
+// The picture of the copied views is recorded when first read: read at once, read after other
+// work, or left unread until the clip view goes, it is the same picture of the clip.
+TEST_F(WSCopyCmdTest, TheScrapsPictureIsTheClipsWheneverItIsRead) {
+    Open();
+    SelectViews({'butA', 'stat'});
+    auto copyAndExport = [&] {
+        Menu(cCopy);
+        gClipboardMgr->ExportToDesk();
+    };
+    auto pictureOnScrap = [] {
+        OwnedHandle picture(GetDeskScrap().Get('PICT'));
+        return picture ? HandleBytes(picture.get()) : std::vector<UInt8>{};
+    };
+    copyAndExport();
+    TPasteVVV* clip = Clip();
+    ASSERT_NE(clip, nullptr);
+    const std::vector<UInt8> atOnce = pictureOnScrap();
+    ASSERT_FALSE(atOnce.empty());
+    std::optional<PixelImage> image = RenderPicture(atOnce);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, clip->GetSize().h);
+    EXPECT_EQ(image->height, clip->GetSize().v);
+
+    copyAndExport();
+    App().PerformAsEvent([&] { Find('stat')->ForceRedraw(); });
+    fDriver->RunUntilIdle();
+    EXPECT_EQ(pictureOnScrap(), atOnce) << "read after other work";
+
+    copyAndExport();
+    // Once no command keeps it for undo, a clipboard emptied outside a command frees the clip
+    // view and leaves the scrap as it was.
+    App().CommitLastCommand();
+    App().PerformAsEvent([] { gClipboardMgr->ClaimClipboard(nullptr); });
+    EXPECT_EQ(gClipboardMgr->GetClipView(), nullptr);
+    EXPECT_EQ(pictureOnScrap(), atOnce) << "read after the clip view went";
+}
+
 TEST_F(WSCopyCmdTest, ATwoOhClipGivesAPictureAndTextOnly) {
     Open();
     std::unique_ptr<TView> made(gProtoApplication->CreateClipsProtoView(fManager));

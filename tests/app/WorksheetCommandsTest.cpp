@@ -19,9 +19,13 @@
 #include "editor/DisplayWindow.h"
 #include "editor/EditorGlobals.h"
 #include "editor/worksheet/InterAction.h"
+#include "editor/worksheet/ViewDragger_VX.h"
 #include "editor/MeasureWindow.h"
 #include "framework/application/TestDriver.h"
+#include "framework/backend/Screen.h"
+#include "framework/commands/Tracker.h"
 #include "framework/toolbox/KeyCodes.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
@@ -473,6 +477,53 @@ TEST_F(WorksheetCommandsTest, ShiftDragsMoveAlongTheFirstDirectionAndUndoMovesBa
         Redo();
         EXPECT_EQ(View('plan')->GetLocation(), before + c.moved);
         Undo();
+    }
+}
+
+// While the mouse moves, each selected view that no selected view encloses is outlined where it
+// would go, frame after frame, and taking a frame's outlines away leaves the worksheet as it was.
+TEST_F(WorksheetCommandsTest, ADragOutlinesTheOutermostSelectedViewsAtEachMoveAndLeavesNoTrace) {
+    OpenWorksheet(128);
+    fDriver->Click(CTestDriver::GlobalPoint(View('cont'), CLongPoint_AC(80, 60)));  // beside 'in01'
+    fDriver->Click(CTestDriver::CenterOf(View('in01')), 1, kModifierShift);
+    fDriver->Click(CTestDriver::CenterOf(View('plan')), 1, kModifierShift);
+    ASSERT_EQ(fManager->CountSelectedViews(false), 3);
+    TView* container = View('cont')->GetSuperView();
+    const CLongPoint_AC anchor(20, 20);
+    TViewDragger_VX dragger(fManager->GetDocument(), container, fManager, false, anchor);
+    auto screen = [&] { return fDriver->ReadScreen().pixels; };
+    auto feedback = [&](const CLongPoint_AC& delta, bool on) {
+        // As the tracker draws it: focused on the container, then shown on the screen.
+        App().PerformAsEvent([&] {
+            CSavePort saved;
+            ASSERT_TRUE(container->Focus());
+            dragger.TrackFeedback(trackContinue, anchor, anchor, anchor + delta, on, true);
+            App().GetScreen()->PresentAll();
+        });
+        fDriver->RunUntilIdle();
+    };
+    // How many pixels of the view's top edge, moved by delta, differ from the worksheet before.
+    auto changedAlongTop = [&](const std::vector<UInt32>& before, const std::vector<UInt32>& now, IdentifierType id,
+                               const CLongPoint_AC& delta) {
+        const PixelImage shape = fDriver->ReadScreen();
+        int changed = 0;
+        for (SInt32 h = 0; h < View(id)->GetSize().h; ++h) {
+            const Point p = CTestDriver::GlobalPoint(View(id), CLongPoint_AC(h, 0) + delta);
+            const size_t at = size_t(p.v) * size_t(shape.width) + size_t(p.h);
+            changed += before[at] != now[at];
+        }
+        return changed;
+    };
+    const std::vector<UInt32> before = screen();
+    for (const CLongPoint_AC delta : {CLongPoint_AC(15, 7), CLongPoint_AC(40, 25)}) {
+        SCOPED_TRACE(delta.h);
+        feedback(delta, true);
+        const std::vector<UInt32> shown = screen();
+        EXPECT_GT(changedAlongTop(before, shown, 'cont', delta), 0) << "the container outlined where it goes";
+        EXPECT_GT(changedAlongTop(before, shown, 'plan', delta), 0) << "the other view outlined where it goes";
+        EXPECT_EQ(changedAlongTop(before, shown, 'in01', delta), 0) << "a view inside a selected one is not";
+        feedback(delta, false);
+        EXPECT_EQ(screen(), before) << "the outlines taken away";
     }
 }
 

@@ -1,6 +1,9 @@
 // The clip view changes hands through commands that undo and redo, the desk scrap carries its
 // flavors, and the "TEXT" flavor goes to and comes from the desktop's clipboard as UTF-8.
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,76 @@ TEST(Scrap, KeepsOneFlavorPerTypeInOrderAndRefusesBadArguments) {
     EXPECT_FALSE(scrap.Has('View'));
     scrap.Zero();
     EXPECT_TRUE(scrap.GetTypes().empty());
+}
+
+// A deferred flavor is made once, when first read or when its owner settles it, and not at
+// all when the scrap moves on or its owner forgets it before anyone asks.
+TEST(Scrap, MakesADeferredFlavorOnlyWhenItIsReadOrItsOwnerSettlesIt) {
+    int made = 0;
+    const int owner = 0, other = 0;
+    auto picture = [&made](std::optional<std::vector<UInt8>> bytes) {
+        return [&made, bytes] {
+            ++made;
+            return bytes;
+        };
+    };
+    const std::vector<UInt8> bytes{1, 2, 3};
+    struct Case {
+        const char* what;
+        std::function<void(CScrap&)> after;  // what happens once the flavor is put
+        int made;                            // how many times it was made by then
+        int madeOnceRead;                    // and after a reader asked for it
+        bool has;                            // whether the scrap then has the flavor
+    };
+    const Case cases[] = {
+        {"nobody reads", [](CScrap&) {}, 0, 1, true},
+        {"read twice",
+         [](CScrap& s) {
+             DisposeHandle(s.Get('PICT'));
+             DisposeHandle(s.Get('PICT'));
+         },
+         1, 1, true},
+        {"its owner settles", [&](CScrap& s) { s.Settle(&owner); }, 1, 1, true},
+        {"another owner settles", [&](CScrap& s) { s.Settle(&other); }, 0, 1, true},
+        {"the scrap is zeroed", [](CScrap& s) { s.Zero(); }, 0, 0, false},
+        {"its owner forgets it", [&](CScrap& s) { s.Forget(&owner); }, 0, 0, false},
+        {"another owner forgets", [&](CScrap& s) { s.Forget(&other); }, 0, 1, true},
+        {"another put replaces it", [](CScrap& s) { s.Put('PICT', "x", 1); }, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        made = 0;
+        CScrap scrap;
+        ASSERT_EQ(scrap.Put('TEXT', "t", 1), noErr);
+        ASSERT_EQ(scrap.PutDeferred('PICT', &owner, picture(bytes)), noErr);
+        c.after(scrap);
+        EXPECT_EQ(made, c.made);
+        EXPECT_EQ(scrap.Has('PICT'), c.has);
+        if (c.has) { EXPECT_EQ(scrap.GetTypes(), (std::vector<ResType>{'TEXT', 'PICT'})); }
+        EXPECT_EQ(made, c.madeOnceRead);
+    }
+    {
+        // Its bytes are those made, and the order of the flavors is the order put.
+        CScrap scrap;
+        ASSERT_EQ(scrap.PutDeferred('PICT', &owner, picture(bytes)), noErr);
+        ASSERT_EQ(scrap.Put('TEXT', "t", 1), noErr);
+        OwnedHandle got(scrap.Get('PICT'));
+        ASSERT_NE(got.get(), nullptr);
+        EXPECT_EQ(std::vector<UInt8>(*got.get(), *got.get() + GetHandleSize(got.get())), bytes);
+        EXPECT_EQ(scrap.GetTypes(), (std::vector<ResType>{'PICT', 'TEXT'}));
+    }
+    {
+        // A maker with nothing to give, or one that fails, leaves no flavor behind.
+        CScrap scrap;
+        ASSERT_EQ(scrap.PutDeferred('PICT', &owner, picture(std::nullopt)), noErr);
+        ASSERT_EQ(scrap.PutDeferred('View', &owner,
+                                    []() -> std::optional<std::vector<UInt8>> { ThrowException_AC(memFullErr); }),
+                  noErr);
+        ASSERT_EQ(scrap.Put('TEXT', "t", 1), noErr);
+        EXPECT_EQ(scrap.GetTypes(), (std::vector<ResType>{'TEXT'}));
+        EXPECT_EQ(scrap.GetSize('PICT'), -1);
+        EXPECT_EQ(scrap.PutDeferred('PICT', &owner, nullptr), paramErr);
+    }
 }
 
 TEST(Scrap, GetScrapCopiesIntoTheHandleOrAnswersNoTypeErr) {
