@@ -540,10 +540,11 @@ void SelectTheArrowTool(bool force) {
 
 namespace {
 
-// Where a script's "tool N" clicks: the middle of the palette's cell of the tool.
+// Where a script's "tool N" clicks: the middle of the palette's cell of the tool, while the palette
+// is up (it hides when no worksheet is in front, and a click at its place reaches the window there).
 bool ToolPointOnScreen(SInt32 tool, Point* where) {
     auto* palette = dynamic_cast<TStandardPalette*>(gStandardPalette);
-    if (!palette || !palette->IsOpen()) return false;
+    if (!palette || !palette->IsOpen() || !palette->IsShown()) return false;
     TPaletteGrid* grid = nullptr;
     CLongPoint_AC cell;
     if (tool >= kArrowTool && tool <= kTextTool) {
