@@ -120,17 +120,19 @@ SInt32 ClassIDOf(const TView* view) {
 TAttributesView::~TAttributesView() { ReleasePanels(); }
 
 void TAttributesView::ReleasePanels() {
-    // The cache deletes its panels; the view only lets go of them.
+    // The cache deletes its panels; the view only lets go of them. The view helpers' panels are
+    // the cache's too, whatever their class.
     for (SInt32 i = CountSubViews(); i-- > 0;) {
-        auto* block = dynamic_cast<TBlock*>(GetSubView(i));
-        if (block && block->IsCached()) {
+        TView* panel = GetSubView(i);
+        auto* block = dynamic_cast<TBlock*>(panel);
+        if ((block && block->IsCached()) || (fBlockCache && fBlockCache->GetBlockList().Holds(panel))) {
             // A field of the panel keeps no hold on the keyboard once the panel has left: the
             // menus would be set up along a chain that reaches no window, no document and not the
             // application, and Close and Quit would stay disabled. What it held is dropped.
             auto* target = dynamic_cast<TView*>(GetTarget());
-            if (target && target->IsAncestorOrSelf(block)) SetTargetDirectly(fWindow ? fWindow : GetWindow());
-            block->InitBlock(nullptr);
-            RemoveSubView(block);
+            if (target && target->IsAncestorOrSelf(panel)) SetTargetDirectly(fWindow ? fWindow : GetWindow());
+            if (block) block->InitBlock(nullptr);
+            RemoveSubView(panel);
         }
     }
     fCurrentView = nullptr;

@@ -52,6 +52,11 @@ ArrayIndex_AC CBlockList::FindByID(SInt16 id) const {
     return ArrayIndex_AC(at - fItems.begin()) + 1;
 }
 
+bool CBlockList::Holds(const TView* panel) const {
+    return std::any_of(fItems.begin(), fItems.end(),
+                       [panel](const std::unique_ptr<CBlockListItem>& item) { return item->GetBlock() == panel; });
+}
+
 void CBlockList::Insert(std::unique_ptr<CBlockListItem> item) {
     auto at =
         std::upper_bound(fItems.begin(), fItems.end(), item->GetID(),

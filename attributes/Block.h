@@ -98,6 +98,8 @@ public:
     // Keeps the order by ID; the list owns the item from here on.
     void Insert(std::unique_ptr<CBlockListItem> item);
     ArrayIndex_AC GetSize() const { return ArrayIndex_AC(fItems.size()); }
+    // Whether the panel is one of the list's (a few dozen at most: looked for in turn).
+    bool Holds(const TView* panel) const;
     void FreeEachBlock() { fItems.clear(); }
 
 private:

@@ -408,6 +408,22 @@ TEST(AttributesScript, QuitAnsweredSaveAfterARefusedEntrySavesAndQuits) {
     EXPECT_NE(files_test::ReadBytes(file), files_test::ReadBytes(fixture)) << "the applied change is saved";
 }
 
+// A view with view helpers (a target border frame view, made with its palette tool) shows the
+// helpers' panels in the attributes window; they are the panel cache's, not the window's, and
+// the document's close frees each once.
+TEST(AttributesScript, TheViewHelpersPanelsAreFreedOnceWhenTheDocumentCloses) {
+    files_test::TempFolder folder;
+    const std::string file = folder.Path() + "/views.rsrc";
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    const std::string script = folder.Path() + "/script.txt";
+    std::ofstream(script) << "wait-idle\nmenu 6004\nwait-idle\ntool 4037\ndrag 354 206 506 435 shift\nmenu 6002\n"
+                             "key return\nwait-idle\nanswer 3\nquit\n";
+    const auto [status, output] = RunProgram(folder, script, file);
+    EXPECT_EQ(status, 0) << output;
+    for (const char* mark : {"runtime error", "AddressSanitizer", "Segmentation"})
+        EXPECT_EQ(output.find(mark), std::string::npos) << output;
+}
+
 // A field holding text it refuses is asked to give up the keyboard several times by one user
 // action (the window's activation, the panels' tabbing, the window's target): the user is told
 // once for each action, never once for each of the asks.
