@@ -34,8 +34,8 @@ TEST(ToolPaletteHeadless, AToolLineClicksThePaletteOnlyWhileItIsUp) {
         const std::string file = folder.Path() + "/views.rsrc";
         fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
         const std::string unasked = folder.Path() + "/unasked.r";
-        std::ofstream(folder.Path() + "/script.txt")
-            << "wait-idle\nput-file " << unasked << "\n" << c.script << "answer 3\nquit\n";
+        std::ofstream(folder.Path() + "/script.txt") << "wait-idle\nput-file " << unasked << "\n"
+                                                     << c.script << "answer 3\nquit\n";
         const auto [status, output] = attributes_test::RunProgram(folder, folder.Path() + "/script.txt", file);
         const bool missed = output.find("no palette cell for tool") != std::string::npos;
         EXPECT_EQ(missed, !c.reachesPalette) << output;
