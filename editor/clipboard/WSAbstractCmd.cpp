@@ -52,20 +52,23 @@ TWSAbstractCmd::~TWSAbstractCmd() {
     // cleared there whose superview this one took out): it ends first, while they are whole.
     if (freesViews && GetContext()) GetContext()->CommitLastCommand();
     if (fTakenOutWindow) DeleteView(fTakenOutWindow);
-    if (!fTakesViewsOut || !IsDone()) return;
+    if (fTakesViewsOut && IsDone()) FreeHeldOut(fViews);
+}
+
+void TWSAbstractCmd::FreeHeldOut(const std::vector<TView*>& views) {
     // Only what is still ours and out: a view back in a tree belongs to it, one another command
-    // took out is that command's. A scroll bar can be both selected itself and taken out beside
-    // the view it scrolls, so each goes once.
+    // took out is that command's. A scroll bar can be both a recorded view itself and taken out
+    // beside the view it scrolls: each goes once, and is not looked at once gone.
     auto deleteIfOut = [&](TView* view) {
         if (view == fProtoView || !fTakenOut.count(view) || view->GetSuperView()) return;
         fTakenOut.erase(view);
         DeleteView(view);
     };
-    for (TView* view : fViews) {
-        const bool ours = fTakenOut.count(view) != 0;
+    for (TView* view : views) {
+        if (!fTakenOut.count(view)) continue;
+        const std::vector<TView*> bars = fScrollBars[view];
         deleteIfOut(view);
-        if (ours)
-            for (TView* bar : fScrollBars[view]) deleteIfOut(bar);
+        for (TView* bar : bars) deleteIfOut(bar);
     }
 }
 
@@ -141,7 +144,7 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index) 
 void TWSAbstractCmd::RestoreView(TView* view, TView* superView) {
     const bool proto = view == fManager->GetProtoViewIfRead();
     if (!proto) {
-        if (fTakenOut.erase(view) && superView && !view->GetSuperView()) {
+        if (superView && !view->GetSuperView() && fTakenOut.erase(view)) {
             superView->AddSubView(view);
             for (TView* bar : fScrollBars[view])
                 if (fTakenOut.erase(bar) && !bar->GetSuperView()) superView->AddSubView(bar);

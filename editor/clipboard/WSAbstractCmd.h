@@ -55,6 +55,9 @@ protected:
     // another command holds out stays out and unselected.
     void RestoreView(TView* view, TView* superView);
     void RestoreViewToSelection(TView* view);
+    // Frees the views of the list this command still holds out, each with the scroll bars it
+    // took out beside it.
+    void FreeHeldOut(const std::vector<TView*>& views);
     // The recorded views back where they were, the proto window too; without the target step
     // for a cut.
     void PutBackRecorded(bool target);

@@ -142,22 +142,7 @@ TWSPasteCmd::~TWSPasteCmd() {
     if (fKind == kPicturePaste) { DisposeHandle(fNewPicture); }
     if (fReplacedProtoWindow) DeletePastedView(fReplacedProtoWindow);
     if (fPastedWindow) DeletePastedView(fPastedWindow);
-    if (!fStandsDone) {
-        // Only the pasted views this command took out: one another window's command took out
-        // is that command's. A pasted scroll bar can be both a pasted view and out beside the
-        // scroller it scrolls: each goes once, and is not looked at once gone.
-        auto deleteIfOut = [&](TView* view) {
-            if (!fTakenOut.count(view) || view->GetSuperView()) return;
-            fTakenOut.erase(view);
-            DeletePastedView(view);
-        };
-        for (TView* view : fPastedViews)
-            if (fTakenOut.count(view) && !view->GetSuperView()) {
-                const std::vector<TView*> bars = fScrollBars[view];
-                deleteIfOut(view);
-                for (TView* bar : bars) deleteIfOut(bar);
-            }
-    }
+    if (!fStandsDone) FreeHeldOut(fPastedViews);
     DeleteUnplaced();
 }
 
