@@ -19,6 +19,8 @@
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Cursors.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
@@ -112,6 +114,7 @@ void TApplication::DispatchScreenEvent(const ScreenEvent& screenEvent) {
         [&] {
             switch (screenEvent.kind) {
                 case ScreenEventKind::kMouseDown: DispatchMouseDown(event); break;
+                case ScreenEventKind::kMouseWheel: DispatchMouseWheel(event); break;
                 case ScreenEventKind::kKeyDown:
                 case ScreenEventKind::kAutoKey: DispatchKey(event); break;
                 case ScreenEventKind::kQuit: MenuCommand(cQuit); break;
@@ -223,18 +226,24 @@ void TApplication::AdjustCursor() {
     SetCursor(GetArrowCursor());
 }
 
+namespace {
+
+// The window posed modally, which alone answers the mouse; null when none is.
+TWindow* PosingWindow(CWindowManager& windows) {
+    for (TWindow* w : windows.GetWindows())
+        if (w->IsShown() && w->IsPosingModally()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
 void TApplication::DispatchMouseDown(TToolboxEvent& event) {
     if (!fWindowManager) return;
     Point where = event.GetGlobalWhere();
     BeginMouseTracking(where);
     TWindow* window = nullptr;
     SInt16 part = fWindowManager->FindWindow(where, &window);
-    TWindow* modal = nullptr;
-    for (TWindow* w : fWindowManager->GetWindows())
-        if (w->IsShown() && w->IsPosingModally()) {
-            modal = w;
-            break;
-        }
+    TWindow* modal = PosingWindow(*fWindowManager);
     if (modal && window != modal && part != inDesk) {
         SysBeep(1);
         return;
@@ -284,6 +293,32 @@ void TApplication::DispatchKey(TToolboxEvent& event) {
         target->HandleCommandKeyEvent(&event);
     } else
         target->HandleKeyEvent(&event);
+}
+
+void TApplication::DispatchMouseWheel(TToolboxEvent& event) {
+    if (!fWindowManager || event.GetWheelNotches() == 0) return;
+    const Point where = event.GetGlobalWhere();
+    TWindow* window = nullptr;
+    if (fWindowManager->FindWindow(where, &window) != inContent || !window) return;
+    // A posed window keeps the windows behind it still.
+    if (TWindow* modal = PosingWindow(*fWindowManager); modal && modal != window) return;
+    CLongPoint_AC local(where.h, where.v);
+    window->GlobalToLocal(local);
+    TScroller* scroller = nullptr;
+    for (TView* view = window->FindViewAt(local); view && !scroller; view = view->GetSuperView()) {
+        scroller = dynamic_cast<TScroller*>(view);
+        if (auto* bar = dynamic_cast<TScrollerScrollBar*>(view)) scroller = bar->GetBarScroller();
+    }
+    if (!scroller) return;
+    // A notch moves what is shown by three of the bar's arrow steps; a scroller that steps by
+    // the pixel is moved by lines of text.
+    constexpr SInt32 kStepsPerNotch = 3, kWheelLine = 16;
+    const SInt32 unit = scroller->GetScrollUnits().v;
+    const SInt32 step = unit > 1 ? unit : kWheelLine;
+    scroller->ScrollBy(
+        CLongPoint_AC(0, SInt32(std::clamp<SInt64>(SInt64(event.GetWheelNotches()) * kStepsPerNotch * step,
+                                                   -0x40000000LL, 0x40000000LL))),
+        true);
 }
 
 void TApplication::DoCommandKeyEvent(TToolboxEvent* event) {

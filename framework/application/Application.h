@@ -148,6 +148,8 @@ protected:
     void NoteError(const CException_AC& error);
     virtual void DispatchMouseDown(TToolboxEvent& event);
     virtual void DispatchKey(TToolboxEvent& event);
+    // The wheel scrolls the scroller under the pointer (or the one whose bar it is over).
+    virtual void DispatchMouseWheel(TToolboxEvent& event);
     void Idle();
     void AdjustCursor();
     void FreeClosed();

@@ -64,6 +64,11 @@ void CTestDriver::PressKey(UInt8 charCode, UInt8 keyCode, UInt16 modifiers) {
     RunUntilIdle();
 }
 
+void CTestDriver::TurnWheel(Point where, SInt16 notches, UInt16 modifiers) {
+    fInput.TurnWheel(where, notches, modifiers);
+    RunUntilIdle();
+}
+
 void CTestDriver::TypeText(const std::string& macRoman) {
     fInput.TypeText(macRoman);
     RunUntilIdle();
@@ -214,6 +219,10 @@ constexpr NamedKey kNamedKeys[] = {
     {"right", kCharRightArrow, kKeyRightArrow},
     {"up", kCharUpArrow, kKeyUpArrow},
     {"down", kCharDownArrow, kKeyDownArrow},
+    {"home", kCharHome, kKeyHome},
+    {"end", kCharEnd, kKeyEnd},
+    {"pageup", kCharPageUp, kKeyPageUp},
+    {"pagedown", kCharPageDown, kKeyPageDown},
     {"f5", kCharFunctionKey, kKeyFunction[4]},
     {"f6", kCharFunctionKey, kKeyFunction[5]},
     {"f7", kCharFunctionKey, kKeyFunction[6]},
@@ -341,9 +350,11 @@ const char* CTestScript::Help() {
            "  drag POINT POINT press at the first point, move to the second and release there;\n"
            "                   hold N after the points keeps the button still N ticks first\n"
            "  key NAME         return, enter, tab, escape, delete (backspace), left, right, up, down,\n"
-           "                   f5 to f12, or one character\n"
-           "                   click, drag and key take modifier words: shift, option, command, and\n"
-           "                   double for a double click\n"
+           "                   home, end, pageup, pagedown, f5 to f12, or one character\n"
+           "  wheel POINT N    turn the mouse wheel N notches with the pointer at the point (N > 0\n"
+           "                   towards the user: what is shown moves up, as for Page Down)\n"
+           "                   click, drag, key and wheel take modifier words: shift, option, command,\n"
+           "                   and double for a double click\n"
            "  tool N           click the tool palette's cell of tool N (1100 arrow, 1101 marquee, ...)\n"
            "  type TEXT        type the text\n"
            "  answer N         answer an alert or modal dialog with item N (or 'abcd', four characters)\n"
@@ -392,7 +403,7 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
             const std::vector<std::string> words = Words(step.argument);
             size_t index = 0;
             ok = ParsePoint(words, &index, &step) && index == words.size();
-        } else if (step.verb == "click" || step.verb == "drag" || step.verb == "key") {
+        } else if (step.verb == "click" || step.verb == "drag" || step.verb == "key" || step.verb == "wheel") {
             ok = ParseGesture(step);
         } else if (step.verb == "tool") {
             ok = ParseNumber(step.argument, &step.numbers[0]);
@@ -426,6 +437,14 @@ bool CTestScript::ParseGesture(Step& step) {
         used = step.argument.size() == 1 ? words.size() : 1;
     } else {
         if (!ParsePoint(words, &used, &step)) return false;
+        if (step.verb == "wheel") {
+            SInt32 notches = 0;
+            if (used >= words.size() || !ParseNumber(words[used], &notches) || notches == 0 || notches < -0x7FFF ||
+                notches > 0x7FFF)
+                return false;
+            step.notches = SInt16(notches);
+            ++used;
+        }
         if (step.verb == "drag") {
             Step end;
             if (!ParsePoint(words, &used, &end)) return false;
@@ -575,6 +594,10 @@ bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::func
         const std::optional<Point> to = PointOf(driver, end, log);
         if (!from || !to) return false;
         driver.Drag(*from, *to, 4, step.modifiers, UInt32(step.holdTicks));
+    } else if (step.verb == "wheel") {
+        const std::optional<Point> at = PointOf(driver, step, log);
+        if (!at) return false;
+        driver.TurnWheel(*at, step.notches, step.modifiers);
     } else if (step.verb == "tool") {
         Point cell{};
         const ToolPointFinder& finder = ToolPointFinderSlot();

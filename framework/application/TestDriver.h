@@ -57,6 +57,8 @@ public:
     // Pressed at `from`, held still `holdTicks` ticks, moved in `steps` to `to` and released.
     void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0, UInt32 holdTicks = 0);
     void PressKey(UInt8 charCode, UInt8 keyCode = kKeyUnknown, UInt16 modifiers = 0);
+    // The mouse wheel turned by `notches` (positive: towards the user) with the pointer there.
+    void TurnWheel(Point where, SInt16 notches, UInt16 modifiers = 0);
     void TypeText(const std::string& macRoman);
     // A menu pick by command number: the menus are set up and the command goes to the target
     // when it is enabled; false when it is not.
@@ -151,8 +153,9 @@ private:
         UInt16 modifiers = 0;
         SInt16 clicks = 1;
         SInt32 holdTicks = 0;  // a drag's pause after the press
+        SInt16 notches = 0;    // a wheel's turn
     };
-    // The points and modifier words of "click", "drag" and "key"; false for words it does not know.
+    // The points, turns and modifier words of "click", "drag", "wheel" and "key"; false for words it does not know.
     static bool ParseGesture(Step& step);
     // The point at `words[*index]`: one word for a view point, two numbers otherwise; *index
     // moves past it.

@@ -30,17 +30,19 @@ enum class ScreenEventKind {
     kAutoKey,
     kQuit,
     kCloseWindow,
-    kSuspend
+    kSuspend,
+    kMouseWheel
 };
 
 struct ScreenEvent {
     ScreenEventKind kind = ScreenEventKind::kNull;
-    UInt32 when = 0;        // ticks (sixtieths of a second)
-    Point where;            // screen pixels
-    UInt16 modifiers = 0;   // kModifier… bits
-    UInt8 charCode = 0;     // Mac Roman
-    UInt8 keyCode = 0;      // virtual key code
-    SInt16 clickCount = 0;  // mouse down: 1 for a single click, 2 for the second of a double click…
+    UInt32 when = 0;          // ticks (sixtieths of a second)
+    Point where;              // screen pixels
+    UInt16 modifiers = 0;     // kModifier… bits
+    UInt8 charCode = 0;       // Mac Roman
+    UInt8 keyCode = 0;        // virtual key code
+    SInt16 clickCount = 0;    // mouse down: 1 for a single click, 2 for the second of a double click…
+    SInt16 wheelNotches = 0;  // wheel: notches turned, positive towards the user (what is shown moves up)
 };
 
 struct CairoRegionDeleter {

@@ -47,6 +47,7 @@ public:
     UInt32 GetWhen() const { return fEvent.when; }
     Point GetGlobalWhere() const { return fEvent.where; }
     SInt16 GetClickCount() const { return fEvent.clickCount; }
+    SInt16 GetWheelNotches() const { return fEvent.wheelNotches; }
     UInt8 GetCharCode() const { return fEvent.charCode; }
     UInt8 GetKeyCode() const { return fEvent.keyCode; }
 

@@ -61,6 +61,15 @@ void ScriptedEventSource::PressKey(UInt8 charCode, UInt8 keyCode, UInt16 modifie
     Queue(StepKind::kEvent, e);
 }
 
+void ScriptedEventSource::TurnWheel(Point where, SInt16 notches, UInt16 modifiers) {
+    ScreenEvent e;
+    e.kind = ScreenEventKind::kMouseWheel;
+    e.where = where;
+    e.wheelNotches = notches;
+    e.modifiers = modifiers;
+    Queue(StepKind::kEvent, e);
+}
+
 void ScriptedEventSource::TypeText(const std::string& macRoman, UInt16 modifiers) {
     for (char c : macRoman) {
         UInt8 key = kKeyUnknown;
@@ -109,7 +118,8 @@ void ScriptedEventSource::Play(const Step& step) {
         case StepKind::kWait: break;
         case StepKind::kEvent:
             switch (step.event.kind) {
-                case ScreenEventKind::kMouseMoved: fMouse = step.event.where; break;
+                case ScreenEventKind::kMouseMoved:
+                case ScreenEventKind::kMouseWheel: fMouse = step.event.where; break;
                 case ScreenEventKind::kMouseDown:
                     fMouse = step.event.where;
                     fButton = true;

@@ -25,6 +25,8 @@ public:
     // The button is held still `holdTicks` ticks after the press before the pointer moves.
     void Drag(Point from, Point to, SInt32 steps = 4, UInt16 modifiers = 0, UInt32 holdTicks = 0);
     void PressKey(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0);  // down and up
+    // The wheel turned by `notches` with the pointer at `where` (positive: towards the user).
+    void TurnWheel(Point where, SInt16 notches, UInt16 modifiers = 0);
     void TypeText(const std::string& macRoman, UInt16 modifiers = 0);
     void HoldModifiers(UInt16 modifiers);  // the keys held from this step on
     void Wait(UInt32 ticks);

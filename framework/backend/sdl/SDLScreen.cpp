@@ -346,6 +346,13 @@ bool SDLScreen::Translate(const SDL_Event& sdl, ScreenEvent& event) {
             event.where = fMouse;
             event.kind = ScreenEventKind::kMouseMoved;
             return true;
+        case SDL_MOUSEWHEEL:
+            // SDL counts a turn away from the user as positive; a system set to scroll the
+            // other way has turned the sign already.
+            if (sdl.wheel.y == 0) return false;
+            event.kind = ScreenEventKind::kMouseWheel;
+            event.wheelNotches = SInt16(std::clamp(-sdl.wheel.y, -32767, 32767));
+            return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             fMouse = Point{SInt16(sdl.button.y), SInt16(sdl.button.x)};

@@ -120,6 +120,11 @@ TEST(TestScript, ParsesTheLinesItKnowsAndNamesTheFirstItDoesNot) {
         {"a drag with three numbers", "drag 1 2 3\n", false, "line 1: bad arguments"},
         {"a tool without a number", "tool arrow\n", false, "line 1: bad arguments"},
         {"hold-alert with an argument", "hold-alert 3\n", false, "line 1"},
+        {"the wheel and the paging keys",
+         "wheel @scrl 2\nwheel 10 20 -1 shift\nkey pagedown\nkey pageup\nkey home\nkey end\n", true, ""},
+        {"a wheel without notches", "wheel @scrl\n", false, "line 1: bad arguments"},
+        {"a wheel turned by none", "wheel 10 20 0\n", false, "line 1: bad arguments"},
+        {"a double wheel", "wheel 10 20 1 double\n", false, "line 1: bad arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
