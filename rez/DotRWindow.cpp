@@ -14,6 +14,10 @@
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/views/Control.h"
 #include "framework/views/MLTEView.h"
+#include "framework/views/Scroller.h"
+#include "framework/toolbox/KeyCodes.h"
+#include "framework/toolbox/TextEdit.h"
+#include "framework/events/ToolboxEvent.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "rez/RezTextFile.h"
 #include "rez/RezUnits.h"
@@ -50,6 +54,9 @@ void TDotRWindow::IDotRWindow(CVBCManager* manager, CPrefs* prefs) {
     fTextView->SetUInt32TagData(kTXNIOPrivilegesTag, 1);
     fTextView->SetSelection(0, 0);
     fTextView->ShowSelection(false);
+    // An arrow of the bar moves the text by a line, a click in its track by the lines shown less one.
+    if (TScroller* scroller = fTextView->GetScroller(true))
+        scroller->SetVertScrollUnit(fTextView->GetTextEdit().GetLineHeight());
     // The handler attaches itself to the text view, which frees it.
     new TStdPrintHandler(manager ? manager->GetDocument() : nullptr, fTextView, false, false);
     SetPrintTarget(fTextView);
@@ -111,6 +118,21 @@ void TDotRWindow::UpdateBedorners(bool redraw) { Regenerate(redraw); }
 void TDotRWindow::Open() {
     TDisplayWindow::Open();
     ForceOnScreen();
+}
+
+void TDotRWindow::DoKeyEvent(TToolboxEvent* event) {
+    // The text is read only and seldom the target: the keys that page through it are its
+    // scroller's wherever the target is.
+    TScroller* scroller = fTextView ? fTextView->GetScroller(true) : nullptr;
+    // A scroller that passed them on would hand them back to this window.
+    if (scroller && !scroller->GetRespondsToFunctionKeys()) scroller = nullptr;
+    switch (event && scroller ? event->GetCharCode() : 0) {
+        case kCharHome:
+        case kCharEnd:
+        case kCharPageUp:
+        case kCharPageDown: scroller->DoKeyEvent(event); return;
+        default: TDisplayWindow::DoKeyEvent(event);
+    }
 }
 
 void TDotRWindow::DoSetupMenus() {

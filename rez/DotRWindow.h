@@ -44,6 +44,8 @@ public:
     // title bar.
     void Open() override;
     void DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) override;
+    // Home, End, Page Up and Page Down scroll the text.
+    void DoKeyEvent(TToolboxEvent* event) override;
     void DoSetupMenus() override;
     OSStatus DoUpdateStatusEvent(const HICommandStatus& status) override;
 

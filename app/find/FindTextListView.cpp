@@ -46,9 +46,7 @@ void TFindTextListView::DoPostCreate(TDocument* document) {
         SetColWidth(column++, 1, width);
     }
     // An arrow of the bar moves the results by one row.
-    if (TScroller* scroller = GetScroller(true))
-        scroller->SetScrollParameters(CLongPoint_AC(scroller->GetScrollUnits().h, std::max<SInt16>(GetLineHeight(), 1)),
-                                      scroller->GetHorzConstrain(), scroller->GetVertConstrain());
+    if (TScroller* scroller = GetScroller(true)) scroller->SetVertScrollUnit(GetLineHeight());
 }
 
 CStr255_AC TFindTextListView::GetText(const CLongPoint_AC& cell) const {

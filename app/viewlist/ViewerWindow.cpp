@@ -218,9 +218,7 @@ void TViewerGridView::DoPostCreate(TDocument* document) {
     // The grid lies a pixel left of its window's edge; the texts keep clear of it.
     SetInsets(GetRowInset(), kColumnInset);
     // An arrow of the bar moves the list by one row.
-    if (TScroller* scroller = GetScroller(true))
-        scroller->SetScrollParameters(CLongPoint_AC(scroller->GetScrollUnits().h, RowHeight()),
-                                      scroller->GetHorzConstrain(), scroller->GetVertConstrain());
+    if (TScroller* scroller = GetScroller(true)) scroller->SetVertScrollUnit(RowHeight());
 }
 
 void TViewerGridView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame,

@@ -82,7 +82,10 @@ void TMLTEView::SynchView(bool redraw) {
     if (!scroller) return;
     CTextEdit& te = GetTextEdit();
     const SInt32 wanted = std::max<SInt32>(te.GetTextHeight() + 2 * kTextMargin, scroller->GetSize().v);
-    if (wanted != fSize.v) Resize(CLongPoint_AC(fSize.h, wanted), redraw);
+    if (wanted == fSize.v) return;
+    Resize(CLongPoint_AC(fSize.h, wanted), redraw);
+    // The scroller's reach, and with it its bar's range, is the text's new height.
+    scroller->AdjustScrollLimits(redraw);
 }
 
 void TMLTEView::Draw(const CLongRect_AC& area) {
@@ -124,6 +127,17 @@ void TMLTEView::DoSetupMenus() {
 }
 
 void TMLTEView::Resize(const CLongPoint_AC& size, bool invalidate) {
+    const SInt32 width = fSize.h;
     TCustomControl::Resize(size, invalidate);
-    if (fTE) GetTextEdit();
+    if (!fTE) return;
+    GetTextEdit();
+    // A new width wraps the lines anew, which changes the text's height.
+    if (fSize.h != width) SynchView(invalidate);
+}
+
+void TMLTEView::SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate) {
+    TCustomControl::SuperViewChangedFrame(oldFrame, newFrame, invalidate);
+    // A taller scroller than the text: the view fills it, so that a click below the last line
+    // still reaches the text.
+    SynchView(invalidate);
 }

@@ -60,6 +60,7 @@ public:
     void DoMenuCommand(CommandNumber command) override;
     void DoSetupMenus() override;
     void Resize(const CLongPoint_AC& size, bool invalidate) override;
+    void SuperViewChangedFrame(const CLongRect_AC& oldFrame, const CLongRect_AC& newFrame, bool invalidate) override;
 
 protected:
     UInt32 fFrameOptions = 0;

@@ -1,6 +1,7 @@
 // A view that scrolls its subviews under a clip, driven by its scroll bars.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "framework/foundation/Geometry_AC.h"
@@ -41,6 +42,11 @@ public:
     void SetMaxTranslation(const CLongPoint_AC& maxTranslation) { fMaxTranslation = maxTranslation; }
     const CLongPoint_AC& GetScrollUnits() const { return fScrollUnits; }
     void SetScrollUnits(const CLongPoint_AC& scrollUnits) { fScrollUnits = scrollUnits; }
+    // An arrow of the vertical bar moves by `unit` pixels (a row, a line), a click in its track
+    // by the rows that show less one; the constraints stay.
+    void SetVertScrollUnit(SInt32 unit) {
+        SetScrollParameters(CLongPoint_AC(fScrollUnits.h, std::max<SInt32>(unit, 1)), fHorzConstrain, fVertConstrain);
+    }
     bool GetVertConstrain() const { return fVertConstrain; }
     bool GetHorzConstrain() const { return fHorzConstrain; }
     void SetConstrain(bool vertical, bool horizontal) {

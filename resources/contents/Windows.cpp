@@ -262,6 +262,7 @@ std::unique_ptr<TView> RezWindow(CViewTexts& texts) {
               {kWindowMargin + ButtonWidth(kSave) + kButtonSpacing, buttonTop, ButtonWidth(kAppend), kButtonHeight},
               'APND', kAppend);
     TScroller& scroller = AddScroller(*window, ScrollerFillingWindow(kWidth, kHeight, kPaletteHeight), 'scrl', 'vbar');
+    scroller.SetRespondsToFunctionKeys(true);
     ClearGrowBox(*window, 'scrl');
     std::unique_ptr<TMLTEView> text = NewSystemView<TMLTEView>("TMLTEView");
     PlaceView(*text, 0, 0, kWidth - kScrollBarWidth, kHeight - kPaletteHeight, 'RTXT');

@@ -26,6 +26,11 @@
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/views/Control.h"
 #include "framework/views/MLTEView.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
+#include "framework/toolbox/KeyCodes.h"
+#include "framework/toolbox/TextEdit.h"
+#include "framework/application/TestDriver.h"
 #include "framework/windows/Window.h"
 #include "rez/DotRWindow.h"
 #include "rez/WriteRezThreeOh.h"
@@ -236,6 +241,71 @@ TEST_F(DotRWindow, DuplicateIsDisabledAndTheWindowFitsTheScreen) {
     EXPECT_LE(location.v + size.v, 600);
     EXPECT_LE(location.h + size.h, 800);
     EXPECT_GT(size.v, 0);
+}
+
+// 'View' 1010 of the real views fixture gives a text many windows long. At the size the window
+// opens with, the bar's range is the text's height; its arrow moves the text a line, its track
+// the lines shown less one, and so do Page Down, the wheel (three lines a notch), Home and End.
+// Made narrower (the lines wrap anew, the text grows) and taller, the range still is the text's.
+TEST_F(DotRWindow, ALongTextScrollsByTheBarTheKeysAndTheWheelAtEverySize) {
+    const std::string file = fFiles.Path() + "/xpostfacto-views.rsrc";
+    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    FSSpec spec;
+    ASSERT_EQ(FSMakeFSSpecFromPath(file, &spec), noErr);
+    fDocument = Open(spec);
+    ASSERT_NE(fDocument, nullptr);
+    TDotRWindow& window = OpenRezWindow(1010);
+    window.Select();
+    fDriver->RunUntilIdle();
+    auto* scroller = dynamic_cast<TScroller*>(window.SearchSubView('scrl'));
+    auto* bar = dynamic_cast<TScrollBar*>(window.SearchSubView('vbar'));
+    TMLTEView* text = window.GetTextView();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const SInt32 line = text->GetTextEdit().GetLineHeight();
+    ASSERT_GT(line, 1);
+    // The range reaches the text's last line, from the first draw and after each size.
+    auto expectRangeIsTheText = [&] {
+        EXPECT_GE(text->GetSize().v, text->GetTextEdit().GetTextHeight());
+        EXPECT_EQ(scroller->GetMaxTranslation().v, text->GetSize().v - scroller->GetSize().v);
+        EXPECT_GT(scroller->GetMaxTranslation().v, 0);
+        EXPECT_EQ(bar->GetMaximum(), (scroller->GetMaxTranslation().v + line - 1) / line);
+    };
+    expectRangeIsTheText();
+    Snap("dotr-long-opened.png");
+
+    auto scrolled = [&] { return scroller->GetTranslation().v; };
+    auto partPoint = [&](ControlPartCode part) {
+        const CLongRect_AC r = bar->GetPartRect(part);
+        return CTestDriver::GlobalPoint(bar, CLongPoint_AC((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    };
+    const SInt32 page = (scroller->GetSize().v - line) / line * line;
+    fDriver->Click(partPoint(kControlDownButtonPart));
+    EXPECT_EQ(scrolled(), line) << "an arrow moves the text a line";
+    fDriver->Click(partPoint(kControlPageDownPart));
+    EXPECT_EQ(scrolled(), line + page) << "the track moves it the lines shown less one";
+    fDriver->PressKey(kCharPageDown, kKeyPageDown);
+    EXPECT_EQ(scrolled(), line + 2 * page) << "as Page Down does";
+    const Point inText = CTestDriver::CenterOf(scroller);
+    fDriver->TurnWheel(inText, 2);
+    EXPECT_EQ(scrolled(), 7 * line + 2 * page) << "a notch of the wheel moves three lines";
+    fDriver->TurnWheel(inText, -2);
+    EXPECT_EQ(scrolled(), line + 2 * page);
+    fDriver->PressKey(kCharEnd, kKeyEnd);
+    EXPECT_EQ(scrolled(), scroller->GetMaxTranslation().v);
+    fDriver->PressKey(kCharHome, kKeyHome);
+    EXPECT_EQ(scrolled(), 0);
+    Snap("dotr-long-scrolled.png");
+
+    for (const CLongPoint_AC change : {CLongPoint_AC(-200, 0), CLongPoint_AC(0, 120)}) {
+        SCOPED_TRACE(testing::Message() << "resized by " << change.h << ", " << change.v);
+        const CLongPoint_AC now = window.GetSize();
+        const Point grow = CTestDriver::GlobalPoint(&window, CLongPoint_AC(now.h - 5, now.v - 5));
+        fDriver->Drag(grow, Point{SInt16(grow.v + change.v), SInt16(grow.h + change.h)}, 4);
+        ASSERT_EQ(window.GetSize(), now + change);
+        expectRangeIsTheText();
+    }
 }
 
 // The save pressed on the palette under a full disk: the alert says why, and no file appears;
