@@ -30,6 +30,7 @@
 #include "framework/views/GridSelectCommand.h"
 #include "framework/views/Icon.h"
 #include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
 #include "framework/windows/Window.h"
 #include "streams/EditorSettings.h"
 #include "streams/ObjectDictionary.h"
@@ -283,6 +284,8 @@ void TDecompView::IDecompView(CVBCManager* manager) {
     handler->InstallMargins(true);
     if (auto* window = dynamic_cast<TDisplayWindow*>(GetWindow())) window->SetPrintTarget(this);
     fInfoList = std::make_unique<CViewInfoList>();
+    // An arrow of the bar moves the rows by one row, a click in its track by a page of rows.
+    if (TScroller* scroller = GetScroller(true)) scroller->SetVertScrollUnit(kDecompRowHeight);
     UpdateStructure(true);
 }
 

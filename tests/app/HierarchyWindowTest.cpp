@@ -426,6 +426,53 @@ TEST_F(HierarchyWindowTest, TheListingPrintsToAPDF) {
     EXPECT_FALSE(dark(10, 400));
 }
 
+// The hierarchy of 'View' 1010 of the real views fixture is longer than its window: an arrow of
+// the bar moves the rows by one row, a click in the track by the rows shown less one, each time
+// back up as well.
+TEST_F(HierarchyWindowTest, TheBarScrollsByRowsAndPages) {
+    const std::string file = fFiles.Path() + "/xpostfacto-views.rsrc";
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    FSSpec spec;
+    ASSERT_EQ(FSMakeFSSpecFromPath(file, &spec), noErr);
+    fDocument = Open(spec);
+    ASSERT_NE(fDocument, nullptr);
+    fManager = &Manager(1010);
+    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    ASSERT_TRUE(fDriver->PickMenuItem(cShowHierarchy));
+    fDriver->RunUntilIdle();
+    ASSERT_NE(Window(), nullptr) << App().GetLastError();
+    auto* scroller = dynamic_cast<TScroller*>(Window()->SearchSubView('scrl'));
+    auto* bar = dynamic_cast<TScrollBar*>(Window()->SearchSubView('vbar'));
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const SInt32 shown = scroller->GetSize().v / kDecompRowHeight;
+    ASSERT_GE(scroller->GetMaxTranslation().v, (shown + 1) * kDecompRowHeight) << "too few rows to page through";
+    auto scrolled = [&] { return scroller->GetTranslation().v; };
+    auto partPoint = [&](ControlPartCode part) {
+        const CLongRect_AC r = bar->GetPartRect(part);
+        return CTestDriver::GlobalPoint(bar, CLongPoint_AC((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    };
+    const struct {
+        ControlPartCode part;
+        SInt32 by;
+    } kClicks[] = {
+        {kControlDownButtonPart, kDecompRowHeight},
+        {kControlDownButtonPart, kDecompRowHeight},
+        {kControlPageDownPart, (shown - 1) * kDecompRowHeight},
+        {kControlUpButtonPart, -kDecompRowHeight},
+        {kControlPageUpPart, -(shown - 1) * kDecompRowHeight},
+        {kControlUpButtonPart, -kDecompRowHeight},
+    };
+    for (const auto& click : kClicks) {
+        SCOPED_TRACE(testing::Message() << "part " << click.part);
+        const SInt32 before = scrolled();
+        fDriver->Click(partPoint(click.part));
+        EXPECT_EQ(scrolled() - before, click.by);
+    }
+}
+
 // The listing of 'View' 1010 of the real views fixture printed through the menu on every paper
 // and orientation Page Setup offers, each chosen in its dialog with the mouse: on every page the
 // rows stay inside the frame, clear of the title above it and the footer below it, and nothing
