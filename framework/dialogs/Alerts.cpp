@@ -118,27 +118,31 @@ struct TItemIcon : TView {
     SInt16 fID;
 };
 
-// Return and Enter choose the first item, Escape and Command-period the second.
+// Return and Enter press the first item, the default button; Escape and Command-period the
+// second where it is a button, the Cancel of the list (an alert of one button has none).
 struct TItemKeys : TBehavior {
-    explicit TItemKeys(SInt16 count) : fCount(count) {}
+    explicit TItemKeys(bool hasCancel) : fHasCancel(hasCancel) {}
     void DoKeyEvent(TToolboxEvent* event) override {
         UInt8 c = event->GetCharCode();
         auto* window = dynamic_cast<TWindow*>(GetOwner());
         if (window && (c == kCharReturn || c == kCharEnter))
             window->DismissModal(1);
-        else if (window && fCount >= 2 && c == kCharEscape)
-            window->DismissModal(2);
+        else if (window && c == kCharEscape)
+            Cancel(*window);
         else
             TBehavior::DoKeyEvent(event);
     }
     void DoCommandKeyEvent(TToolboxEvent* event) override {
         auto* window = dynamic_cast<TWindow*>(GetOwner());
-        if (window && fCount >= 2 && event->GetCharCode() == '.')
-            window->DismissModal(2);
+        if (window && event->GetCharCode() == '.')
+            Cancel(*window);
         else
             TBehavior::DoCommandKeyEvent(event);
     }
-    SInt16 fCount;
+    void Cancel(TWindow& window) {
+        if (fHasCancel) window.DismissModal(2);
+    }
+    bool fHasCancel;
 };
 
 std::vector<DialogItem> FallbackItems() {
@@ -246,15 +250,11 @@ TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items
         CLongPoint_AC((screen.right - width) / 2, std::max<SInt32>(kMenuBarHeight + 30, (screen.bottom - height) / 3)),
         false);
     SInt16 number = 0;
-    SInt16 buttons = 0;
     for (const DialogItem& item : items) {
         ++number;
         TView* view = nullptr;
         switch (item.type) {
-            case kButtonDialogItem:
-                view = new TItemButton(item.bounds, item.data, number == 1);
-                ++buttons;
-                break;
+            case kButtonDialogItem: view = new TItemButton(item.bounds, item.data, number == 1); break;
             case kStaticTextDialogItem:
             case kEditTextDialogItem:
                 view = new TItemText(item.bounds, ReplaceParams(CStr255_AC(item.data)).ToString());
@@ -266,8 +266,7 @@ TWindow* NewItemsWindow(const Rect& bounds, const std::vector<DialogItem>& items
         view->SetIdentifier(IdentifierType(number));
         window->AddSubView(view);
     }
-    window->AddBehavior(new TItemKeys(SInt16(items.size())));
-    (void)buttons;
+    window->AddBehavior(new TItemKeys(items.size() >= 2 && items[1].type == kButtonDialogItem));
     return window;
 }
 

@@ -288,6 +288,11 @@ IdentifierType TWindow::PoseModally() {
     if (!IsOpen()) Open();
     if (!fShown) Show(true, true);
     Select();
+    // A field whose entry is being refused keeps the target when asked to give it up, and its
+    // refusal may be what is posed here: the keys are this window's all the same, or Return and
+    // Escape would go on reaching the field behind it.
+    if (auto* view = dynamic_cast<TView*>(GetTarget()); !view || view->GetWindow() != this)
+        SetTargetDirectly(GetWindowTarget());
     if (gApplication) gApplication->UpdateAllWindows();
     if (pResponder) {
         // kNoIdentifier: the responder queued input instead, and the loop below plays it.

@@ -252,6 +252,47 @@ TEST_F(HeadlessFront, ClosingWithChangesAsksWithThreeButtonsAndDontSaveKeepsTheF
     EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
 }
 
+// An alert takes the keys: Return and Enter press its default (outlined) button, Escape and
+// Command-period its Cancel. The refusal of a number typed into the attributes window (View 1009's
+// picture given the ID "SZ2", then Tab) comes while the refused field still holds the target;
+// the question of a changed document closing has a Cancel. After the key the alert is gone: the
+// window behind it answers, and the file is saved only by the default button.
+TEST_F(HeadlessFront, AlertsTakeReturnEnterEscapeAndCommandPeriod) {
+    const std::string refusal =
+        "wait-idle\nkey left\nkey down\nkey down\nkey down\nmenu 6004\nwait-idle\nclick @pict\nmenu 6001\n"
+        "wait-idle\ntype SZ2\nhold-alert\nkey tab\n";
+    const std::string question =
+        "wait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 31\nwait-idle\nhold-alert\nmenu 31\n";
+    const struct {
+        const char* what;
+        const std::string& opens;
+        const char* key;
+        const char* behind;  // a view of the window that is in front once the alert is gone
+        bool saves;
+    } kCases[] = {
+        {"Return on the refusal", refusal, "key return", "@ENTR", false},
+        {"Enter on the refusal", refusal, "key enter", "@ENTR", false},
+        {"Escape on the question", question, "key escape", "@REZW", false},
+        {"Command-period on the question", question, "key . command", "@REZW", false},
+        {"Return on the question", question, "key return", "", true},
+        {"Enter on the question", question, "key enter", "", true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = CopyOfFixture();
+        const std::string behind = *c.behind ? std::string("where ") + c.behind + "\n" : std::string();
+        const RunResult run =
+            RunProgram(fFolder.Path(), WriteScript(c.opens + c.key + "\nwait-idle\n" + behind), "'" + file + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("alert "), std::string::npos) << run.output;
+        if (*c.behind) {
+            EXPECT_NE(run.output.find(std::string(c.behind) + " is at"), std::string::npos) << run.output;
+        }
+        EXPECT_EQ(files_test::ReadBytes(file) != files_test::ReadBytes(kFixture), c.saves);
+        fs::remove(file);
+    }
+}
+
 // A script that quits with a changed document and no answer for the question fails, saying so,
 // and saves nothing.
 TEST_F(HeadlessFront, QuittingWithUnsavedChangesAndNoAnswerFailsAndSavesNothing) {
