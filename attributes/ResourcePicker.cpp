@@ -407,9 +407,9 @@ CStr255_AC TPckTextListView::GetItemText(SInt32 item) const {
 }
 
 void TPckTextListView::SelectItem(SInt32 item, bool extend, bool highlight, bool select) {
-    const SInt32 before = FirstSelectedItem();
     TTextListView::SelectItem(item, extend, highlight, select);
-    if (!fPickDlg || FirstSelectedItem() == before) return;
+    if (!fPickDlg || FirstSelectedItem() == fPreviewedItem) return;
+    fPreviewedItem = FirstSelectedItem();
     TView* preview = fPickDlg->FindSubView(TResPickDlg::ColorToKey(fPickDlg->GetWantedType()));
     if (TView* text = fPickDlg->FindSubView(kPickerTypeTextID)) text->ForceRedraw();
     if (!preview) return;

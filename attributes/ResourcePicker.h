@@ -118,6 +118,9 @@ public:
 private:
     const CRsrcSortedList* fEntries = nullptr;  // not owned: the dialog's
     TResPickDlg* fPickDlg = nullptr;            // not owned
+    // The item the preview was last redrawn for: a click has selected its row while the mouse
+    // was down, before the list hears of it, so the selection alone cannot tell a change.
+    SInt32 fPreviewedItem = 0;
 };
 
 // The get-file dialog's filter for the file of a resource: folders, and files whose resource

@@ -334,6 +334,53 @@ TEST_F(ResourcePicker, ADoubleClickOnAnItemOpensIt) {
     EXPECT_EQ(BytesOf(picked.primary.get()), ApplicationBytes('ICON', 2000));
 }
 
+// The preview shows the resource of the row chosen: by a click on a row, by the arrow keys, for
+// icons and for pictures; the same row chosen again shows the same picture.
+TEST_F(ResourcePicker, ThePreviewFollowsTheRowChosenByAClickOrAnArrowKey) {
+    struct PreviewCase {
+        const char* what;
+        std::vector<FileResource> resources;
+        std::vector<ResType> types;
+        IdentifierType preview;
+    };
+    const PreviewCase kCases[] = {
+        {"icons", IconFile(false), {'ICON', 'cicn'}, 'ICON'},
+        {"pictures",
+         {{'PICT', 130, "First", ApplicationBytes('PICT', 1002)},
+          {'PICT', 131, "Second", ApplicationBytes('PICT', 301)}},
+         {'PICT'},
+         'PICT'},
+    };
+    for (const PreviewCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        PickerSession session{{MakeResourceFile(std::string(c.what) + ".rsrc", c.resources)}};
+        session.inPicker = [&](TWindow& window) -> IdentifierType {
+            TView& preview = NeedSubViewAs<TView>(&window, c.preview);
+            // What the preview area shows, the first row's resource at first.
+            auto shown = [&] {
+                const Point topLeft = CTestDriver::GlobalPoint(preview.GetSuperView(), CLongPoint_AC());
+                const CLongPoint_AC size = preview.GetSuperView()->GetSize();
+                const Rect area{topLeft.v, topLeft.h, SInt16(topLeft.v + size.v), SInt16(topLeft.h + size.h)};
+                return fDriver->ReadScreen(&area).pixels;
+            };
+            const std::vector<UInt32> first = shown();
+            fDriver->Click(ItemPoint(window, 2));
+            const std::vector<UInt32> second = shown();
+            EXPECT_NE(second, first) << "a click on the second row";
+            fDriver->PressKey(kCharUpArrow, kKeyUpArrow);
+            EXPECT_EQ(shown(), first) << "the up arrow back to the first row";
+            fDriver->PressKey(kCharDownArrow, kKeyDownArrow);
+            EXPECT_EQ(shown(), second) << "the down arrow to the second row";
+            fDriver->Click(ItemPoint(window, 1));
+            EXPECT_EQ(shown(), first) << "a click on the first row";
+            EXPECT_TRUE(fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/picker-follows-" + c.what + ".png"));
+            return IdentifierType('cncl');
+        };
+        Pick(session, c.types);
+        EXPECT_EQ(session.pickers, 1);
+    }
+}
+
 TEST_F(ResourcePicker, AFifthTypeIsRefused) {
     CResourcePicker picker('ICON');
     for (ResType type : {'cicn', 'PICT', 'PAT '}) picker.AddResType(type);
