@@ -366,13 +366,13 @@ TEST_F(ResourcePicker, ThePreviewFollowsTheRowChosenByAClickOrAnArrowKey) {
             const std::vector<UInt32> first = shown();
             fDriver->Click(ItemPoint(window, 2));
             const std::vector<UInt32> second = shown();
-            EXPECT_NE(second, first) << "a click on the second row";
+            EXPECT_TRUE(second != first) << "a click on the second row";
             fDriver->PressKey(kCharUpArrow, kKeyUpArrow);
-            EXPECT_EQ(shown(), first) << "the up arrow back to the first row";
+            EXPECT_TRUE(shown() == first) << "the up arrow back to the first row";
             fDriver->PressKey(kCharDownArrow, kKeyDownArrow);
-            EXPECT_EQ(shown(), second) << "the down arrow to the second row";
+            EXPECT_TRUE(shown() == second) << "the down arrow to the second row";
             fDriver->Click(ItemPoint(window, 1));
-            EXPECT_EQ(shown(), first) << "a click on the first row";
+            EXPECT_TRUE(shown() == first) << "a click on the first row";
             EXPECT_TRUE(fDriver->SavePNG(std::string(VANTIX_BINARY_DIR) + "/picker-follows-" + c.what + ".png"));
             return IdentifierType('cncl');
         };
