@@ -116,6 +116,22 @@ protected:
         });
         fDriver->RunUntilIdle();
     }
+    // The hierarchy window of the view resource with the ID in a copy of the real views fixture,
+    // opened by the menu over its worksheet.
+    void OpenRealHierarchy(ResID id) {
+        const std::string file = fFiles.Path() + "/xpostfacto-views.rsrc";
+        fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        FSSpec spec;
+        ASSERT_EQ(FSMakeFSSpecFromPath(file, &spec), noErr);
+        fDocument = Open(spec);
+        ASSERT_NE(fDocument, nullptr);
+        fManager = &Manager(id);
+        App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
+        fDriver->RunUntilIdle();
+        ASSERT_TRUE(fDriver->PickMenuItem(cShowHierarchy));
+        fDriver->RunUntilIdle();
+    }
     THierarchyWindow* Window() const {
         return dynamic_cast<THierarchyWindow*>(fManager->GetWindowOfKind(kHierarchyWindowKind));
     }
@@ -430,18 +446,7 @@ TEST_F(HierarchyWindowTest, TheListingPrintsToAPDF) {
 // the bar moves the rows by one row, a click in the track by the rows shown less one, each time
 // back up as well.
 TEST_F(HierarchyWindowTest, TheBarScrollsByRowsAndPages) {
-    const std::string file = fFiles.Path() + "/xpostfacto-views.rsrc";
-    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-    FSSpec spec;
-    ASSERT_EQ(FSMakeFSSpecFromPath(file, &spec), noErr);
-    fDocument = Open(spec);
-    ASSERT_NE(fDocument, nullptr);
-    fManager = &Manager(1010);
-    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
-    fDriver->RunUntilIdle();
-    ASSERT_TRUE(fDriver->PickMenuItem(cShowHierarchy));
-    fDriver->RunUntilIdle();
+    OpenRealHierarchy(1010);
     ASSERT_NE(Window(), nullptr) << App().GetLastError();
     auto* scroller = dynamic_cast<TScroller*>(Window()->SearchSubView('scrl'));
     auto* bar = dynamic_cast<TScrollBar*>(Window()->SearchSubView('vbar'));
@@ -478,18 +483,7 @@ TEST_F(HierarchyWindowTest, TheBarScrollsByRowsAndPages) {
 // rows stay inside the frame, clear of the title above it and the footer below it, and nothing
 // prints under the footer. A row selected on screen prints as one that is not.
 TEST_F(HierarchyWindowTest, EveryPageOfTheListingKeepsItsRowsInsideTheFrame) {
-    const std::string file = fFiles.Path() + "/xpostfacto-views.rsrc";
-    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-    FSSpec spec;
-    ASSERT_EQ(FSMakeFSSpecFromPath(file, &spec), noErr);
-    fDocument = Open(spec);
-    ASSERT_NE(fDocument, nullptr);
-    fManager = &Manager(1010);
-    App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
-    fDriver->RunUntilIdle();
-    ASSERT_TRUE(fDriver->PickMenuItem(cShowHierarchy));
-    fDriver->RunUntilIdle();
+    OpenRealHierarchy(1010);
     ASSERT_NE(Window(), nullptr) << App().GetLastError();
     if (!fs::exists("/usr/bin/pdftoppm")) GTEST_SKIP() << "no pdftoppm on this machine";
     CScopeExit_AC unhook([] { SetModalResponder({}); });
