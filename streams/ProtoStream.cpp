@@ -247,7 +247,11 @@ void CProtoStream::ConfirmViewAlignmentForRead(TView* view) {
                              CClassRegistration_AC::GetSignatureFromClassName(record->GetClassName().View()) !=
                                  view->GetStandardSignature();
         if (!AllowExtraData() && !standIn) return;
-        count = DetectExtraData();
+        // The fields a stand-in leaves unread are the class's own, whose first bytes may well
+        // look like an empty subview list (a slider of no tick marks starts with a zero): only
+        // the list that ends the view's record is its own.
+        count = standIn ? DetectExtraDataInRecord() : -1;
+        if (count < 0) count = DetectExtraData();
     }
     if (count <= 0) return;
     RecordOf(view).SetData(ReadExtraData(count));
@@ -312,6 +316,34 @@ SInt32 CProtoStream::DetectExtraData() {
         if (s0 + offset < 0) continue;
         if (passes(offset)) return std::max<SInt32>(offset, 0);
     }
+}
+
+SInt32 CProtoStream::DetectExtraDataInRecord() {
+    if (fRecordHeaders.empty()) return -1;
+    CRestorePosition restore(*this);
+    const SInt64 s0 = restore.Saved();
+    const SInt64 end = std::min<SInt64>(fRecordHeaders.back().recordEnd, GetSize());
+    // A view's subviews are whole records (a tag, a class ID or signature, a size counted from
+    // the size field) one after the other.
+    auto endsTheRecord = [&](SInt64 list) {
+        SetPosition(SInt32(list));
+        const SInt16 count = ReadStreamValue_AC<SInt16>(*this);
+        if (count < 0 || count > kMaxPlausibleSubViews) return false;
+        SInt64 at = list + 2;
+        for (SInt16 i = 0; i < count; ++i) {
+            if (at + 10 > end) return false;
+            SetPosition(SInt32(at));
+            const UInt16 tag = ReadStreamValue_AC<UInt16>(*this);
+            (void)ReadStreamValue_AC<UInt32>(*this);
+            const SInt32 size = ReadStreamValue_AC<SInt32>(*this);
+            if ((tag != kClassIDObjectTag && tag != kSignatureObjectTag) || size < 4) return false;
+            at += 6 + SInt64(size);
+        }
+        return at == end;
+    };
+    for (SInt64 list = s0; list + 2 <= end; ++list)
+        if (endsTheRecord(list)) return SInt32(list - s0);
+    return -1;
 }
 
 bool CProtoStream::SubViewSizesDontCheckOut(SInt16 count) {
