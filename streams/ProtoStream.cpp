@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -321,28 +322,32 @@ SInt32 CProtoStream::DetectExtraData() {
 SInt32 CProtoStream::DetectExtraDataInRecord() {
     if (fRecordHeaders.empty()) return -1;
     CRestorePosition restore(*this);
-    const SInt64 s0 = restore.Saved();
     const SInt64 end = std::min<SInt64>(fRecordHeaders.back().recordEnd, GetSize());
-    // A view's subviews are whole records (a tag, a class ID or signature, a size counted from
-    // the size field) one after the other.
-    auto endsTheRecord = [&](SInt64 list) {
-        SetPosition(SInt32(list));
-        const SInt16 count = ReadStreamValue_AC<SInt16>(*this);
-        if (count < 0 || count > kMaxPlausibleSubViews) return false;
-        SInt64 at = list + 2;
-        for (SInt16 i = 0; i < count; ++i) {
-            if (at + 10 > end) return false;
-            SetPosition(SInt32(at));
-            const UInt16 tag = ReadStreamValue_AC<UInt16>(*this);
-            (void)ReadStreamValue_AC<UInt32>(*this);
-            const SInt32 size = ReadStreamValue_AC<SInt32>(*this);
-            if ((tag != kClassIDObjectTag && tag != kSignatureObjectTag) || size < 4) return false;
-            at += 6 + SInt64(size);
-        }
-        return at == end;
-    };
-    for (SInt64 list = s0; list + 2 <= end; ++list)
-        if (endsTheRecord(list)) return SInt32(list - s0);
+    if (end < SInt64(restore.Saved()) + 2) return -1;
+    const size_t length = size_t(end - restore.Saved());
+    std::vector<UInt8> bytes(length);
+    ReadBytes(bytes.data(), SInt32(length));
+    auto word = [&](size_t at) { return UInt16(bytes[at] << 8 | bytes[at + 1]); };
+    // How many whole records (a tag, a class ID or signature, a size counted from the size
+    // field) lie one after the other from each offset to the end of the view's record; -1 where
+    // none do. Worked out from the end, so that every offset is looked at once.
+    constexpr SInt16 kMoreThanPlausible = kMaxPlausibleSubViews + 1;
+    std::vector<SInt16> records(length + 1, -1);
+    records[length] = 0;
+    for (size_t at = length; at-- > 0;) {
+        if (at + 10 > length) continue;
+        const UInt16 tag = word(at);
+        if (tag != UInt16(kClassIDObjectTag) && tag != UInt16(kSignatureObjectTag)) continue;
+        const SInt64 size = SInt32(UInt32(word(at + 6)) << 16 | word(at + 8));
+        const SInt64 next = SInt64(at) + 6 + size;
+        if (size < 4 || next > SInt64(length) || records[size_t(next)] < 0) continue;
+        records[at] = SInt16(std::min<SInt32>(records[size_t(next)] + 1, kMoreThanPlausible));
+    }
+    // The first count followed by that many records that end the view's record.
+    for (size_t list = 0; list + 2 <= length; ++list) {
+        const SInt16 count = SInt16(word(list));
+        if (count >= 0 && count <= kMaxPlausibleSubViews && records[list + 2] == count) return SInt32(list);
+    }
     return -1;
 }
 
