@@ -27,13 +27,15 @@ std::string ConvertedAndSaved(const char* button) {
 }
 
 std::string RezOf1010(const std::string& file) {
-    const auto [status, rez] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez '" + file + "' 1010");
+    const auto [status, rez] =
+        RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez '" + file + "' 1010");
     EXPECT_EQ(status, 0) << rez;
     return rez;
 }
 
 // One run of the program on the file; what it told its log, which names every alert shown.
-std::string RunConversionScript(const files_test::TempFolder& folder, const std::string& file, const std::string& script) {
+std::string RunConversionScript(const files_test::TempFolder& folder, const std::string& file,
+                                const std::string& script) {
     const std::string path = folder.Path() + "/script.txt";
     std::ofstream(path) << script;
     const auto [status, output] = attributes_test::RunProgram(folder, path, file);
