@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -247,7 +248,11 @@ void CProtoStream::ConfirmViewAlignmentForRead(TView* view) {
                              CClassRegistration_AC::GetSignatureFromClassName(record->GetClassName().View()) !=
                                  view->GetStandardSignature();
         if (!AllowExtraData() && !standIn) return;
-        count = DetectExtraData();
+        // The fields a stand-in leaves unread are the class's own, whose first bytes may well
+        // look like an empty subview list (a slider of no tick marks starts with a zero): only
+        // the list that ends the view's record is its own.
+        count = standIn ? DetectExtraDataInRecord() : -1;
+        if (count < 0) count = DetectExtraData();
     }
     if (count <= 0) return;
     RecordOf(view).SetData(ReadExtraData(count));
@@ -312,6 +317,38 @@ SInt32 CProtoStream::DetectExtraData() {
         if (s0 + offset < 0) continue;
         if (passes(offset)) return std::max<SInt32>(offset, 0);
     }
+}
+
+SInt32 CProtoStream::DetectExtraDataInRecord() {
+    if (fRecordHeaders.empty()) return -1;
+    CRestorePosition restore(*this);
+    const SInt64 end = std::min<SInt64>(fRecordHeaders.back().recordEnd, GetSize());
+    if (end < SInt64(restore.Saved()) + 2) return -1;
+    const size_t length = size_t(end - restore.Saved());
+    std::vector<UInt8> bytes(length);
+    ReadBytes(bytes.data(), SInt32(length));
+    auto word = [&](size_t at) { return UInt16(bytes[at] << 8 | bytes[at + 1]); };
+    // How many whole records (a tag, a class ID or signature, a size counted from the size
+    // field) lie one after the other from each offset to the end of the view's record; -1 where
+    // none do. Worked out from the end, so that every offset is looked at once.
+    constexpr SInt16 kMoreThanPlausible = kMaxPlausibleSubViews + 1;
+    std::vector<SInt16> records(length + 1, -1);
+    records[length] = 0;
+    for (size_t at = length; at-- > 0;) {
+        if (at + 10 > length) continue;
+        const UInt16 tag = word(at);
+        if (tag != UInt16(kClassIDObjectTag) && tag != UInt16(kSignatureObjectTag)) continue;
+        const SInt64 size = SInt32(UInt32(word(at + 6)) << 16 | word(at + 8));
+        const SInt64 next = SInt64(at) + 6 + size;
+        if (size < 4 || next > SInt64(length) || records[size_t(next)] < 0) continue;
+        records[at] = SInt16(std::min<SInt32>(records[size_t(next)] + 1, kMoreThanPlausible));
+    }
+    // The first count followed by that many records that end the view's record.
+    for (size_t list = 0; list + 2 <= length; ++list) {
+        const SInt16 count = SInt16(word(list));
+        if (count >= 0 && count <= kMaxPlausibleSubViews && records[list + 2] == count) return SInt32(list);
+    }
+    return -1;
 }
 
 bool CProtoStream::SubViewSizesDontCheckOut(SInt16 count) {

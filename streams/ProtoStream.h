@@ -41,6 +41,9 @@ public:
     // The extra data after a 3.0 view's known fields, found by looking for the first plausible
     // subview list.
     virtual SInt32 DetectExtraData();
+    // The extra data before the one subview list whose records end exactly where the view's own
+    // record ends; -1 when no such list follows, or no record is being read.
+    SInt32 DetectExtraDataInRecord();
     // The template data of the object's recorded class name / of the class name.
     virtual SInt32 DetectCLSSData(const MStreamable_AC* object);
     virtual SInt32 DetectCLSSData(const CStr255_AC& className);

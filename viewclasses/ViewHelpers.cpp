@@ -337,7 +337,8 @@ CPrimaryClusterHelper::CPrimaryClusterHelper() : CViewHelper(ViewHelperRow('clsp
 
 TView* CPrimaryClusterHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     return CreateInformed(
-        superView, [&] { return NewView<TPrimaryCluster>(location, size, kNoResource, SInt16(0), kNoIdentifier); });
+        superView, [&] { return NewView<TPrimaryCluster>(location, size, kNoResource, SInt16(0), kNoIdentifier); },
+        [](TView& cluster) { static_cast<TCluster&>(cluster).EnsureClusterBehavior(); });
 }
 
 void CPrimaryClusterHelper::DoWrite3OhTemplate() { WriteIDType(ReadIDType()); }
@@ -352,7 +353,8 @@ TView* CSecondaryClusterHelper::ShowAttributesBlock(TView* container, CLongPoint
 
 TView* CSecondaryClusterHelper::DoCreateView(TView* superView, const CLongPoint_AC& location, CLongPoint_AC& size) {
     return CreateInformed(
-        superView, [&] { return NewView<TSecondaryCluster>(location, size, kNoResource, SInt16(0), kNoIdentifier); });
+        superView, [&] { return NewView<TSecondaryCluster>(location, size, kNoResource, SInt16(0), kNoIdentifier); },
+        [](TView& cluster) { static_cast<TCluster&>(cluster).EnsureClusterBehavior(); });
 }
 
 // --- Icon controls ---

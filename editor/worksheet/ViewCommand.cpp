@@ -330,11 +330,14 @@ TView* TStdObjectCreationCmd::DoCreateView(TView* container, const CLongPoint_AC
             identifier = 'sbar';
             break;
         }
-        case 4006:
-            made = std::make_unique<TCluster>(location, size, sizeVariable, sizeVariable, -1, 0);
+        case 4006: {
+            auto cluster = std::make_unique<TCluster>(location, size, sizeVariable, sizeVariable, -1, 0);
+            cluster->EnsureClusterBehavior();
+            made = std::move(cluster);
             identifier = 'clus';
             titled(kClusterLabelIndex);
             break;
+        }
         case 4007: {
             size.v = 16;
             auto radio = std::make_unique<TRadio>();

@@ -29,6 +29,10 @@ TClusterBehavior* TCluster::GetClusterBehavior() const {
     return nullptr;
 }
 
+void TCluster::EnsureClusterBehavior() {
+    if (!GetClusterBehavior()) AddBehavior(new TClusterBehavior);
+}
+
 IdentifierType TCluster::GetCurrentChoice() const {
     IdentifierType choice = kNoIdentifier;
     ForEachRadio(*this, [&](TRadio& radio) {

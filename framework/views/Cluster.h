@@ -30,6 +30,11 @@ public:
 
     // The first cluster behavior of the chain; the chain owns it.
     TClusterBehavior* GetClusterBehavior() const;
+    // A cluster keeps its cluster behavior whatever form it came from: one is appended to a
+    // chain that holds none. A cluster read from the 3.0 form, which never holds it, gets it
+    // as it is read; the tools give it to the clusters they make. An R13 cluster whose stream
+    // holds none is left without, so that writing it back gives what the file held.
+    void EnsureClusterBehavior();
 
     // The identifier of the first radio (in subview order, at any depth) that is on;
     // kNoIdentifier when none is.

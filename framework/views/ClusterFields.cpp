@@ -26,6 +26,8 @@ void TCluster::ReadFields(CStream_AC* stream) {
     TCtlMgr::ReadFields(stream);
     fLabelRef = ReadStrListRef(*stream);
     SetLabel(StrListItem(fLabelRef), false);
+    // The behaviors are read before the fields: the chain is whole here.
+    if (GetViewVersion() == kViewVersion3) EnsureClusterBehavior();
 }
 
 void TPrimaryCluster::WriteFields(CStream_AC* stream) const {

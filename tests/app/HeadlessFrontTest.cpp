@@ -499,8 +499,6 @@ TEST_F(HeadlessFront, AWindowForgetsItsTargetWhenTheTreeIsRebuilt) {
     ExpectNoSanitizerReport(run);
 }
 
-// Converting to the 3.0 form a view whose R13 progress indicator the 3.0 form cannot carry
-// readably is refused with the view named, and what is saved afterwards reads, view by view.
 // A text being edited in place on the worksheet ends when another window is clicked: the
 // worksheet, deactivated meanwhile, must not keep the gone editor as its target for the run
 // mode's closing of the worksheet.
@@ -516,13 +514,16 @@ TEST_F(HeadlessFront, AnEditorEndedByClickingAnotherWindowIsNotTheWorksheetsTarg
     ExpectNoSanitizerReport(run);
 }
 
+// Converting to the 3.0 form and back a view that holds an R13 progress indicator, whose own
+// fields the 3.0 form keeps after the control's, and saving: what is saved reads.
 TEST_F(HeadlessFront, AConversionNeverSavesAViewThatCannotBeRead) {
     const std::string file = CopyOfViewsFixture(fFolder.Path(), "xpostfacto-progress-b566339.rsrc");
     const RunResult run = RunProgram(
         fFolder.Path(), WriteScript("wait-idle\nmenu 110\nmenu 8006\nmenu 8005\nmenu 30\nquit\n"), "'" + file + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     ExpectNoSanitizerReport(run);
-    EXPECT_NE(run.output.find("\"Progress Window\" (1020) is left as it was"), std::string::npos) << run.output;
+    // Its progress indicator's own fields are kept in the 3.0 form, which reads back whole.
+    EXPECT_EQ(run.output.find("is left as it was"), std::string::npos) << run.output;
     const std::string viewdump = std::string(VANTIX_BINARY_DIR) + "/viewdump '" + file + "' 1020 >/dev/null 2>&1";
     EXPECT_EQ(std::system(viewdump.c_str()), 0) << "the saved View 1020 does not read";
 }

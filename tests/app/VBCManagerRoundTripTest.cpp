@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "framework/foundation/ObjectHeader_AC.h"
 #include "framework/views/ViewServer.h"
@@ -26,7 +27,9 @@
 #include "framework/views/Popup.h"
 #include "framework/views/Radio.h"
 #include "framework/views/StaticText.h"
+#include "tests/app/RezCompareSupport.h"
 #include "tests/app/ViewWritingTestSupport.h"
+#include "tests/attributes/ScriptRunSupport.h"
 
 namespace {
 
@@ -252,8 +255,8 @@ bool ReadsWhole(const Bytes& image, SInt16 scratch) {
 }
 
 // Every 'View' of both real views files converted there and back, in both orders: what each
-// conversion leaves reads back whole, and one that could not give such an image was refused with
-// the view named.
+// conversion leaves reads back whole, and none is refused (a refusal leaves the resource as it
+// was, with the view named: a conversion that did not happen).
 TEST_F(VBCManagerRoundTripTest, ConversionsOfEveryRealViewLeaveImagesThatReadBack) {
     int converted = 0;
     for (const char* fixture : {"xpostfacto-views.rsrc", "xpostfacto-progress-b566339.rsrc"}) {
@@ -283,9 +286,7 @@ TEST_F(VBCManagerRoundTripTest, ConversionsOfEveryRealViewLeaveImagesThatReadBac
                     ++converted;
                     for (size_t a = alerts; a < fAlerts.size(); ++a) {
                         const std::string text = fAlerts.Shown()[a].texts.empty() ? "" : fAlerts.Shown()[a].texts[0];
-                        if (text.find("is left as it was") == std::string::npos) continue;
-                        EXPECT_NE(text.find("\"" + manager->GetRsrcName().ToString() + "\""), std::string::npos)
-                            << text;
+                        EXPECT_EQ(text.find("is left as it was"), std::string::npos) << text;
                     }
                 }
             }
@@ -382,6 +383,169 @@ TEST_F(VBCManagerRoundTripTest, EveryWriterOfViewResourcesWritesWhatReadsBack) {
         }
     }
     EXPECT_EQ(checked, 2 * int(std::size(cases)));
+}
+
+// The Rez text viewdump gives for the image, the file's class templates at hand, less what a
+// conversion changes on purpose. The items of the resource's own string list are given as their
+// texts: a list that another resource shares gets the texts of each write added after its own.
+std::string ComparableRezOf(const Bytes& image, const std::string& templates, SInt16 textsFile, ResID id) {
+    files_test::TempFolder folder;
+    files_test::WriteBytes(folder / "image.bin", image);
+    const auto [status, rez] =
+        attributes_test::RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez-image '" +
+                                    (folder / "image.bin") + "' --templates '" + templates + "'");
+    EXPECT_EQ(status, 0) << rez;
+    const std::vector<std::string> texts = TextsIn(textsFile, id);
+    std::string named;
+    const std::regex item("\\b" + std::to_string(id) + ", (\\d+)\\n");
+    auto at = rez.cbegin();
+    for (std::smatch found; std::regex_search(at, rez.cend(), found, item); at = found[0].second) {
+        const size_t index = size_t(std::stoi(found[1].str()));
+        named.append(at, found[0].first);
+        named += index >= 1 && index <= texts.size() ? "\"" + texts[index - 1] + "\"\n" : found[0].str();
+    }
+    named.append(at, rez.cend());
+    return ComparableRez(named);
+}
+
+bool IsSharedListWarning(const std::string& text) { return text.find("Another view resource uses texts") == 0; }
+
+// The view resource converted to each form in turn; the texts of the alerts it showed.
+std::vector<std::string> Convert(CVBCManager& manager, const std::vector<bool>& toR13, const CAlertRecorder& alerts) {
+    const size_t before = alerts.size();
+    for (const bool r13 : toR13) {
+        if (r13)
+            manager.ConvertTwo2Three();
+        else
+            manager.ConvertThree2Two();
+    }
+    std::vector<std::string> texts;
+    for (size_t a = before; a < alerts.size(); ++a)
+        texts.push_back(alerts.Shown()[a].texts.empty() ? "" : alerts.Shown()[a].texts[0]);
+    return texts;
+}
+
+class VBCManagerConversionTest : public VBCManagerRoundTripTest {
+protected:
+    // Each 'View' of the two files (copies of one file) converted: in the first to the 3.0 form
+    // and back, in the second to the R13 form alone. None may be refused, and both give the same
+    // Rez text. Answers how many were compared.
+    int CompareTripWithR13Alone(const std::string& tripPath, const std::string& alonePath,
+                                const std::string& templates) {
+        FSSpec tripFile, aloneFile;
+        EXPECT_EQ(FSMakeFSSpecFromPath(tripPath, &tripFile), noErr);
+        EXPECT_EQ(FSMakeFSSpecFromPath(alonePath, &aloneFile), noErr);
+        TProtoDocument* trip = Open(tripFile);
+        TProtoDocument* alone = Open(aloneFile);
+        if (!trip || !alone) {
+            ADD_FAILURE() << tripPath << " does not open";
+            return 0;
+        }
+        int compared = 0;
+        CViewRsrcSortedList* list = trip->GetViewRsrcList();
+        for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i) {
+            CVBCManager* there = list->At(i);
+            if (there->GetRsrcType() != kViewResourceType || !there->CanWriteEdits()) continue;
+            SCOPED_TRACE("View " + std::to_string(there->GetRsrcID()));
+            CVBCManager* here = Manager(*alone, kViewResourceType, there->GetRsrcID());
+            if (!here) {
+                ADD_FAILURE() << "missing in the second copy";
+                continue;
+            }
+            ReadTree(*there);
+            ReadTree(*here);
+            // Writing a resource whose string list another one uses warns of it, as any write does.
+            for (const std::string& text : Convert(*there, {false, true}, fAlerts))
+                EXPECT_TRUE(IsSharedListWarning(text)) << text;
+            for (const std::string& text : Convert(*here, {true}, fAlerts))
+                EXPECT_TRUE(IsSharedListWarning(text)) << text;
+            const std::optional<HeldResource> tripImage = Scratch(*there, kViewResourceType);
+            const std::optional<HeldResource> aloneImage = Scratch(*here, kViewResourceType);
+            if (!tripImage || !aloneImage) {
+                ADD_FAILURE() << "missing after the conversions";
+                continue;
+            }
+            const ResID id = there->GetRsrcID();
+            EXPECT_EQ(ComparableRezOf(tripImage->bytes, templates, trip->GetScratchRefNum(), id),
+                      ComparableRezOf(aloneImage->bytes, templates, alone->GetScratchRefNum(), id));
+            ++compared;
+        }
+        return compared;
+    }
+};
+
+TEST_F(VBCManagerConversionTest, EveryRealViewConvertedTo30AndBackIsWhatR13AloneMakesOfIt) {
+    int compared = 0;
+    for (const char* fixture : {"xpostfacto-views.rsrc", "xpostfacto-progress-b566339.rsrc"}) {
+        SCOPED_TRACE(fixture);
+        const std::string original = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + fixture;
+        const std::string trip = fFiles.Path() + "/trip-" + fixture;
+        const std::string alone = fFiles.Path() + "/alone-" + fixture;
+        fs::copy_file(original, trip);
+        fs::copy_file(original, alone);
+        compared += CompareTripWithR13Alone(trip, alone, original);
+    }
+    EXPECT_EQ(compared, 18 + 1);
+}
+
+// An R13 view whose two clusters each hold their cluster behavior, as older files hold them.
+Bytes ClustersImage() {
+    auto root = std::make_unique<TView>(CLongPoint_AC(0, 0), CLongPoint_AC(300, 200));
+    root->SetIdentifier('root');
+    root->SetViewVersion(kViewVersionR13);
+    for (const IdentifierType id : {'clu1', 'clu2'}) {
+        auto* cluster = new TPrimaryCluster(CLongPoint_AC(10, id == 'clu1' ? 10 : 100), CLongPoint_AC(200, 80),
+                                            sizeFixed, sizeFixed, kNoResource, 0, 'root');
+        cluster->SetIdentifier(id);
+        cluster->SetViewVersion(kViewVersionR13);
+        cluster->AddBehavior(new TClusterBehavior);
+        for (SInt32 r = 0; r < 2; ++r) {
+            auto* radio = new TRadio;
+            radio->Locate(CLongPoint_AC(10, 10 + 30 * r), false);
+            radio->Resize(CLongPoint_AC(150, 16), false);
+            radio->SetIdentifier(id == 'clu1' ? (r == 0 ? 'rad1' : 'rad2') : (r == 0 ? 'rad3' : 'rad4'));
+            radio->SetViewVersion(kViewVersionR13);
+            radio->SetState(r == 0, false);
+            cluster->AddSubView(radio);
+        }
+        root->AddSubView(cluster);
+    }
+    return FrameworkImage(root.get());
+}
+
+int CountOf(const Bytes& image, const std::string& what) {
+    int count = 0;
+    for (auto at = std::search(image.begin(), image.end(), what.begin(), what.end()); at != image.end();
+         at = std::search(at + 1, image.end(), what.begin(), what.end()))
+        ++count;
+    return count;
+}
+
+// Converted to the 3.0 form, the clusters leave their behaviors out of the stream; converted
+// back to R13 each writes its one behavior again, as converting the file to R13 alone does.
+TEST_F(VBCManagerConversionTest, ClustersKeepTheirClusterBehaviorsThroughThe30Form) {
+    const Bytes image = ClustersImage();
+    ASSERT_EQ(CountOf(image, "club"), 2);
+    const std::string trip = fFiles.Path() + "/trip.rsrc";
+    const std::string alone = fFiles.Path() + "/alone.rsrc";
+    for (const std::string& path : {trip, alone})
+        MakeFile(fs::path(path).filename(), {{kViewResourceType, 128, "Clusters", image}});
+    EXPECT_EQ(CompareTripWithR13Alone(trip, alone, trip), 1);
+
+    // Step by step on a third copy: the 3.0 form names the clusters and holds no behavior of theirs.
+    const FSSpec steps = MakeFile("steps.rsrc", {{kViewResourceType, 128, "Clusters", image}});
+    TProtoDocument* document = Open(steps);
+    ASSERT_NE(document, nullptr);
+    CVBCManager& manager = ManagerOf(*document, 128);
+    ReadTree(manager);
+    for (const bool toR13 : {false, true}) {
+        SCOPED_TRACE(toR13 ? "to R13" : "to 3.0");
+        EXPECT_TRUE(Convert(manager, {toR13}, fAlerts).empty());
+        const std::optional<HeldResource> converted = Scratch(manager, kViewResourceType);
+        ASSERT_TRUE(converted);
+        EXPECT_EQ(CountOf(converted->bytes, "club"), toR13 ? 2 : 0);
+        EXPECT_EQ(CountOf(converted->bytes, "TPrimaryCluster"), toR13 ? 0 : 2);
+    }
 }
 
 }  // namespace

@@ -219,7 +219,11 @@ const std::vector<CreationCase>& CreationCases() {
          "TCluster",
          'clus',
          {80, 40},
-         [](TView& v) { EXPECT_EQ(static_cast<TCluster&>(v).GetLabel().ToString(), "Cluster"); }},
+         [](TView& v) {
+             EXPECT_EQ(static_cast<TCluster&>(v).GetLabel().ToString(), "Cluster");
+             // With the cluster behavior a cluster read from either form holds.
+             EXPECT_NE(static_cast<TCluster&>(v).GetClusterBehavior(), nullptr);
+         }},
         {4007,
          {80, 30},
          "TRadio",

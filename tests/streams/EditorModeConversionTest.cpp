@@ -136,6 +136,69 @@ TEST_F(EditorModeConversion, AControlNamedForAnotherClassKeepsItsOwnFieldsWithTh
     EXPECT_EQ(rewritten[0], rewritten[1]);
 }
 
+// A slider's own fields, kept after the control's in the 3.0 form, may begin as a subview list
+// would: no tick marks read as an empty list, one tick mark as a list of one record. Only the
+// list that ends the slider's record is its own, whatever its fields hold.
+TEST_F(EditorModeConversion, ASliderInThe3OhFormKeepsItsOwnFieldsWhateverTheyHold) {
+    struct Case {
+        const char* what;
+        SInt16 tickMarks;
+        SInt32 minimum, maximum, value;
+        bool subView;
+    };
+    const Case cases[] = {
+        {"no tick marks", 0, 0, 100, 0, false},
+        {"no tick marks and a subview", 0, 0, 3, 0, true},
+        {"one tick mark, as the real file's", 1, 0, 24, 0, false},
+        {"one tick mark and a subview", 1, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool allow : {false, true}) {
+            SCOPED_TRACE(allow ? "extra data allowed" : "extra data not allowed");
+            fAllowExtraData = allow;
+            TView root;
+            auto* slider = new TSlider;
+            slider->SetIdentifier('sldr');
+            slider->SetTickMarks(c.tickMarks);
+            slider->SetValues(c.value, c.minimum, c.maximum);
+            if (c.subView) slider->AddSubView(new TView);
+            auto* after = new TView;
+            after->SetIdentifier('aftr');
+            root.AddSubView(slider);
+            root.AddSubView(after);
+            SetVersions(root, kViewVersion3);
+            const Bytes threeOh = EditorWrite(&root, kConvertTo3Oh);
+
+            std::unique_ptr<TView> read = EditorRead(threeOh);
+            ASSERT_TRUE(read);
+            ASSERT_EQ(read->CountSubViews(), 2);
+            TView* control = read->GetSubView(0);
+            EXPECT_EQ(RecordedName(control).View(), "TSlider");
+            EXPECT_EQ(KeptBytes(control).size(), 19u);
+            EXPECT_EQ(control->CountSubViews(), c.subView ? 1 : 0);
+            EXPECT_EQ(read->GetSubView(1)->GetIdentifier(), OSType('aftr'));
+            // Written back it is as long as the 3.0 image (the stand-in signs its fields with
+            // its own signature), and reads again as it did.
+            const Bytes rewritten = EditorWrite(read.get());
+            EXPECT_EQ(rewritten.size(), threeOh.size());
+            std::unique_ptr<TView> reread = EditorRead(rewritten);
+            ASSERT_TRUE(reread);
+            EXPECT_EQ(KeptBytes(reread->GetSubView(0)), KeptBytes(control));
+            EXPECT_EQ(EditorWrite(reread.get()), rewritten);
+
+            // Back in the R13 form it is a slider again, with the fields it had.
+            SetVersions(*read, kViewVersionR13);
+            std::unique_ptr<TView> r13 = PlainRead(EditorWrite(read.get(), kConvertToR13));
+            ASSERT_TRUE(r13);
+            auto* again = dynamic_cast<TSlider*>(r13->GetSubView(0));
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->GetTickMarks(), c.tickMarks);
+            EXPECT_EQ(again->GetMaximum(), c.maximum);
+        }
+    }
+}
+
 TEST_F(EditorModeConversion, SlidersAreNamedByWhetherTheyBoreAName) {
     TView root;
     auto* slider = new TSlider;

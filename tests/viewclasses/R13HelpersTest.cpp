@@ -332,6 +332,19 @@ TEST_F(R13HelperTest, BarsLieAlongTheLongerSideAndAreNeverShort) {
     }
 }
 
+// A cluster the tools make holds one cluster behavior, as a cluster read from either form does.
+TEST_F(R13HelperTest, ClustersAreMadeWithTheirClusterBehavior) {
+    for (const OSType signature : {OSType('clsp'), OSType('clss')}) {
+        SCOPED_TRACE(CStr255_AC::FromOSType(signature).View());
+        TView container(CLongPoint_AC(), CLongPoint_AC(300, 300));
+        CLongPoint_AC size(120, 60);
+        CViewHelper* helper = GetViewHelperWithSignature(signature);
+        auto& cluster = As<TCluster>(helper->DoCreateView(&container, {}, size));
+        EXPECT_EQ(cluster.CountBehaviors(), 1);
+        EXPECT_NE(cluster.GetClusterBehavior(), nullptr);
+    }
+}
+
 TEST_F(R13HelperTest, WithoutASuperviewNoToolMakesAView) {
     for (const CreationCase& c : kCreations) {
         SCOPED_TRACE(c.position);

@@ -452,7 +452,9 @@ TEST_F(ControlFields, ATreeOfEveryControlKeepsItsSharedAdornersAndBehaviors) {
         for (SInt32 i = 0; i < root.CountSubViews(); ++i) {
             SCOPED_TRACE(kControls[i].name);
             EXPECT_EQ(Describe(*read->GetSubView(i)), Describe(*root.GetSubView(i)));
-            EXPECT_EQ(read->GetSubView(i)->CountBehaviors(), 1);
+            // A cluster read from the 3.0 form gets the cluster behavior that form leaves out.
+            const bool gainsItsBehavior = version == kViewVersion3 && dynamic_cast<TCluster*>(root.GetSubView(i));
+            EXPECT_EQ(read->GetSubView(i)->CountBehaviors(), gainsItsBehavior ? 2 : 1);
         }
         EXPECT_EQ(WriteObjectImage(*read), written);
     }
@@ -965,16 +967,35 @@ TEST_F(ControlFields, A30ClusterLeavesItsClusterBehaviorOutOfTheStream) {
     }
 }
 
-TEST_F(ControlFields, AClusterReadBackHasItsBehaviorOnlyInTheR13Form) {
+// A cluster keeps one cluster behavior whichever form it is read from: the 3.0 form, which
+// leaves it out of the stream, gives a new one; the R13 form gives the one it holds, and no
+// second. An R13 stream that holds none gives none, so that it is written back as it was.
+TEST_F(ControlFields, AClusterReadBackHasOneClusterBehaviorInEitherForm) {
     ASSERT_TRUE(FramingStreamsAttachments()) << "the view framing lost adorner lists, behaviors or subviews";
-    for (UInt16 version : {kViewVersion3, kViewVersionR13}) {
-        SCOPED_TRACE(version);
-        TCluster cluster;
-        cluster.SetViewVersion(version);
-        cluster.AddBehavior(new TClusterBehavior);
-        std::unique_ptr<TView> read = ReadViewImage(WriteObjectImage(cluster));
+    const Bytes club = {'c', 'l', 'u', 'b'};
+    struct Case {
+        UInt16 version;
+        bool withBehavior;
+        int expected;
+    };
+    for (const Case c : {Case{kViewVersion3, true, 1}, Case{kViewVersion3, false, 1}, Case{kViewVersionR13, true, 1},
+                         Case{kViewVersionR13, false, 0}}) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.withBehavior ? " with" : " without"));
+        TPrimaryCluster cluster;
+        cluster.SetViewVersion(c.version);
+        if (c.withBehavior) cluster.AddBehavior(new TClusterBehavior);
+        cluster.AddBehavior(new TTabber);
+        const Bytes image = WriteObjectImage(cluster);
+        EXPECT_EQ(std::search(image.begin(), image.end(), club.begin(), club.end()) != image.end(),
+                  c.version == kViewVersionR13 && c.withBehavior);
+        std::unique_ptr<TView> read = ReadViewImage(image);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(static_cast<TCluster&>(*read).GetClusterBehavior() != nullptr, version == kViewVersionR13);
+        int clusterBehaviors = 0;
+        for (TBehavior* b = read->GetFirstBehavior(); b; b = b->GetNextBehavior())
+            clusterBehaviors += dynamic_cast<TClusterBehavior*>(b) != nullptr;
+        EXPECT_EQ(clusterBehaviors, c.expected);
+        // Written again in the form it was read from, it gives the same bytes.
+        EXPECT_EQ(WriteObjectImage(*read), image);
     }
 }
 

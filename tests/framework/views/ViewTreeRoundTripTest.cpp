@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/views/Adorners.h"
+#include "framework/views/Cluster.h"
 #include "framework/views/OSADispatcher.h"
 #include "framework/views/ViewServer.h"
 #include "tests/framework/views/FieldsTestSupport.h"
@@ -39,6 +40,13 @@ protected:
     TViewServer* fServer = nullptr;
 };
 
+// Every cluster of the tree holds its cluster behavior, which a cluster read from the 3.0 form
+// gets again though that form leaves it out.
+void GiveClustersTheirBehavior(TView& view) {
+    if (auto* cluster = dynamic_cast<TCluster*>(&view)) cluster->EnsureClusterBehavior();
+    for (SInt32 i = 0; i < view.CountSubViews(); ++i) GiveClustersTheirBehavior(*view.GetSubView(i));
+}
+
 }  // namespace
 
 TEST_F(ViewTreeRoundTrip, EveryRegisteredClassSurvivesInEachForm) {
@@ -46,6 +54,7 @@ TEST_F(ViewTreeRoundTrip, EveryRegisteredClassSurvivesInEachForm) {
         SCOPED_TRACE(form.what);
         CFrameworkTreeMaker maker(form.version);
         std::unique_ptr<TView> tree = maker.Make(4, SInt32(maker.Classes().views.size()));
+        GiveClustersTheirBehavior(*tree);
         Bytes bytes = Write(tree.get());
 
         std::unique_ptr<TView> read = Read(bytes);

@@ -1,0 +1,68 @@
+// The program itself, headless, on copies of the real views fixture: View 1010, which holds a
+// slider, converted to the 3.0 form with the view list's "To 3.0" button, saved, reopened and
+// converted back with "To R13", saved again, reads as the same resource converted to the R13
+// form alone. The saved resources are read back as Rez text by the viewdump tool.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/app/RezCompareSupport.h"
+#include "tests/attributes/ScriptRunSupport.h"
+#include "tests/framework/toolbox/FilesTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using attributes_test::RunCommand;
+
+const std::string kSliderViewsFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+
+// The view list's row of View 1010 selected, the button clicked, the file saved.
+std::string ConvertedAndSaved(const char* button) {
+    std::string script = "wait-idle\n";
+    for (int i = 0; i < 4; ++i) script += "key down\n";
+    return script + "click @" + button + "\nwait-idle\nmenu 30\nwait-idle\nquit\n";
+}
+
+std::string RezOf1010(const std::string& file) {
+    const auto [status, rez] =
+        RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez '" + file + "' 1010");
+    EXPECT_EQ(status, 0) << rez;
+    return rez;
+}
+
+// One run of the program on the file; what it told its log, which names every alert shown.
+std::string RunConversionScript(const files_test::TempFolder& folder, const std::string& file,
+                                const std::string& script) {
+    const std::string path = folder.Path() + "/script.txt";
+    std::ofstream(path) << script;
+    const auto [status, output] = attributes_test::RunProgram(folder, path, file);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("alert"), std::string::npos) << output;
+    return output;
+}
+
+TEST(ConversionScript, ASliderViewGoesTo30AndBackByTheViewListsButtons) {
+    files_test::TempFolder folder;
+    const std::string trip = folder.Path() + "/trip.rsrc";
+    const std::string alone = folder.Path() + "/alone.rsrc";
+    fs::copy_file(kSliderViewsFixture, trip);
+    fs::copy_file(kSliderViewsFixture, alone);
+
+    RunConversionScript(folder, trip, ConvertedAndSaved("3to2"));
+    const std::string threeOh = RezOf1010(trip);
+    // Each view's version follows its behaviors ("}, MAThreeOh"); the resource's own comes first.
+    EXPECT_NE(threeOh.find("}, MAThreeOh"), std::string::npos) << threeOh;
+    EXPECT_EQ(threeOh.find("}, MARelease13"), std::string::npos) << threeOh;
+    EXPECT_NE(threeOh.find("\"TSlider\""), std::string::npos) << threeOh;
+
+    RunConversionScript(folder, trip, ConvertedAndSaved("2to3"));
+    RunConversionScript(folder, alone, ConvertedAndSaved("2to3"));
+    const std::string back = RezOf1010(trip);
+    EXPECT_EQ(back.find("}, MAThreeOh"), std::string::npos) << back;
+    EXPECT_EQ(app_test::ComparableRez(back), app_test::ComparableRez(RezOf1010(alone)));
+}
+
+}  // namespace
