@@ -58,4 +58,33 @@ TEST(DirectEditTextHeadless, AnEditorEndedByTheAttributesWindowIsAppliedAndFreed
     }
 }
 
+// A number text made with its tool on 'View' 1001 of the real views file: its in-place editor,
+// given a text the number text refuses and then left for the attributes window, tells why in the
+// number text's own words, as that window's field does.
+struct RefusalCase {
+    const char* what;
+    const char* typed;
+    const char* message;
+};
+
+const RefusalCase kRefusals[] = {
+    {"a letter", "l", "Please enter a whole number."},
+    {"a number past the largest", "99999999999", "Please enter a number of at most 2147483647."},
+};
+
+TEST(DirectEditTextHeadless, ARefusedNumberIsToldInTheNumberTextsWords) {
+    for (const auto& c : kRefusals) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string file = folder.Path() + "/views.rsrc";
+        fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+        std::ofstream(folder.Path() + "/script.txt") << "menu 6004\ntool 4011\ndrag @scrl-139-112 @scrl-27-104\ntype "
+                                                     << c.typed << "\nmenu 6001\nwait-idle\nanswer 3\nmenu 36\n";
+        const auto [status, output] = attributes_test::RunProgram(folder, folder.Path() + "/script.txt", file);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find(std::string("alert -3995: ") + c.message), std::string::npos) << output;
+        EXPECT_EQ(output.find("is not valid"), std::string::npos) << output;
+    }
+}
+
 }  // namespace
