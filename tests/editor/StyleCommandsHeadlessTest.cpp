@@ -96,9 +96,7 @@ shot SHOTS/adorned-check-box.png
 
 TEST(StyleCommandsHeadless, AnAdornmentChosenInItsDialogIsDrawnOnTheWorksheet) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
-    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    const std::string file = attributes_test::CopyOfViewsFixture(folder);
     const std::string run = RunScript(folder, kAdornScript, file);
     EXPECT_EQ(run.find("alert"), std::string::npos) << run;
     std::smatch where;
@@ -158,9 +156,7 @@ shot SHOTS/ring-read.png
 
 TEST(StyleCommandsHeadless, ARoundRectangleAdornmentShowsTheDefaultRingAtOnce) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
-    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    const std::string file = attributes_test::CopyOfViewsFixture(folder);
     const std::string run = RunScript(folder, kRingScript, file);
     EXPECT_EQ(run.find("alert"), std::string::npos) << run;
     const std::string dump = Output("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' 1001");
