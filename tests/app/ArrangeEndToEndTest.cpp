@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/toolbox/PixelImage.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "tests/bedorners/HeadlessRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
