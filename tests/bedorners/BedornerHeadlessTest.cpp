@@ -115,17 +115,29 @@ TEST(BedornerHeadless, TheAvailableListShowsItsLastRowWhole) {
         EXPECT_GE(heights[i], heights[1]) << "line of text " << i << " of the list";
 }
 
-// The static text 'sta0' of the real views fixture's 'View' 1001 (the first row of its view
-// list), clicked in its worksheet. In its behaviors window "Dialog" (row 2), which only a window
-// takes, is drawn dimmed and a click on it says why, while "Tabber" (row 3) is selected by one
-// click; "Resize Icon" (row 8) of the adorners window and every item type of the template data
-// window say why they cannot be chosen. Rows are 14 pixels high, 9 in the list's scroller.
+// The real views fixture's 'View' 1001 (the first row of its view list). Its window, chosen by
+// the first row of the hierarchy, takes "Dialog" (row 2 of the behaviors window), which is
+// selected. The static text 'sta0' then clicked in the worksheet does not: "Dialog" is let go,
+// drawn dimmed, and a click on it says why, while "Tabber" (row 3) is selected by one click;
+// "Resize Icon" (row 8) of the adorners window and every item type of the template data window
+// say why they cannot be chosen. Rows are 14 pixels high, 9 in the list's scroller.
 const char kRefusedRowsScript[] = R"(wait-idle
+menu 6004
+wait-idle
+menu 6002
+wait-idle
+click @scrl+14-318
+menu 6005
+wait-idle
+click @AVSC-40-42
+wait-idle
+shot SHOTS/window.png
 menu 6004
 wait-idle
 click @sta0
 menu 6005
 wait-idle
+shot SHOTS/text.png
 click @AVSC-40-42
 where @AVSC
 click @AVSC-40-28
@@ -155,8 +167,10 @@ TEST(BedornerHeadless, RowsTheChosenViewDoesNotTakeAreDimmedAndToldWhy) {
     }
     std::smatch where;
     ASSERT_TRUE(std::regex_search(run, where, std::regex(R"(@AVSC is at (\d+) (\d+))"))) << run;
+    const PixelImage window = LoadPixelImagePNG(folder.Path() + "/window.png");
+    const PixelImage text = LoadPixelImagePNG(folder.Path() + "/text.png");
     const PixelImage shot = LoadPixelImagePNG(folder.Path() + "/behaviors.png");
-    ASSERT_FALSE(shot.IsEmpty()) << run;
+    for (const PixelImage* image : {&window, &text, &shot}) ASSERT_FALSE(image->IsEmpty()) << run;
     const SInt32 h = std::stoi(where[1]), v = std::stoi(where[2]);
     // Down the text of a row, left of the list's bar: whether two black pixels stand side by
     // side (a dimmed row keeps every other pixel only), and how many pixels are neither black
@@ -165,19 +179,23 @@ TEST(BedornerHeadless, RowsTheChosenViewDoesNotTakeAreDimmedAndToldWhy) {
         bool sideBySide = false;
         int coloured = 0;
     };
-    auto row = [&](SInt32 centre) {
+    auto row = [&](const PixelImage& image, SInt32 centre) {
         Row seen;
         for (SInt32 y = centre - 6; y <= centre + 6; ++y)
             for (SInt32 x = h - 88; x < h + 70; ++x) {
-                const UInt32 pixel = shot.At(x, y) & 0xFFFFFF, next = shot.At(x + 1, y) & 0xFFFFFF;
+                const UInt32 pixel = image.At(x, y) & 0xFFFFFF, next = image.At(x + 1, y) & 0xFFFFFF;
                 seen.sideBySide = seen.sideBySide || (pixel == 0 && next == 0);
                 seen.coloured += pixel != 0 && pixel != 0xFFFFFF ? 1 : 0;
             }
         return seen;
     };
-    const Row dialog = row(v - 42), tabber = row(v - 28);
-    EXPECT_FALSE(dialog.sideBySide) << "\"Dialog\" is drawn as plainly as the rows it may be chosen from";
-    EXPECT_EQ(dialog.coloured, 0);
+    EXPECT_GT(row(window, v - 42).coloured, 100) << "\"Dialog\" is not selected for the window";
+    for (const PixelImage* image : {&text, &shot}) {
+        const Row dialog = row(*image, v - 42);
+        EXPECT_FALSE(dialog.sideBySide) << "\"Dialog\" is drawn as plainly as the rows it may be chosen from";
+        EXPECT_EQ(dialog.coloured, 0) << "\"Dialog\" is still selected";
+    }
+    const Row tabber = row(shot, v - 28);
     EXPECT_TRUE(tabber.sideBySide);
     EXPECT_GT(tabber.coloured, 100) << "\"Tabber\" is not selected";
 }
