@@ -175,6 +175,10 @@ TBedornerHelper* TResizeIconAdornerHelper::Clone() const { return new TResizeIco
 
 bool TResizeIconAdornerHelper::CanAttachToView(TView* view) { return dynamic_cast<TWindow*>(view) != nullptr; }
 
+SInt16 TResizeIconAdornerHelper::GetRefusalWarning(TView* view) {
+    return view ? kOnlyWindowWarning : TStandardAdornerHelper::GetRefusalWarning(view);
+}
+
 // --- TCompatibilityAdornerHelper ---
 
 namespace {

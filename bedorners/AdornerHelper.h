@@ -68,6 +68,7 @@ class TResizeIconAdornerHelper : public TStandardAdornerHelper {
 public:
     TBedornerHelper* Clone() const override;
     bool CanAttachToView(TView* view) override;  // only a window
+    SInt16 GetRefusalWarning(TView* view) override;
 };
 
 class TCompatibilityAdornerHelper : public TAdornerHelper {

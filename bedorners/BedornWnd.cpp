@@ -263,6 +263,7 @@ void TBedornWnd::DoKeyEvent(TToolboxEvent* event) {
 }
 
 void TBedornWnd::UpdateView(bool redraw) {
+    fAvailList->DeselectRowsNotOffered();
     fAttachedList->SetEmptySelection(redraw);
     fAttachedList->UpdateAttachedHelpers(GetSpecialView());
     if (!redraw) return;

@@ -105,6 +105,8 @@ void TBedornerHelper::GetUserClassName(CStr63_AC& name) const { name = fUserClas
 
 bool TBedornerHelper::CanAttachToView(TView* view) { return view != nullptr; }
 
+SInt16 TBedornerHelper::GetRefusalWarning(TView* view) { return view ? kRefusedViewWarning : kNoChosenViewWarning; }
+
 void TBedornerHelper::AttachToView(TView*) {}
 
 // --- CHelperList ---

@@ -13,6 +13,14 @@
 
 class TView;
 
+// The warnings that tell why a helper cannot be attached (GetRefusalWarning).
+inline constexpr SInt16 kNoChosenViewWarning = 24;
+inline constexpr SInt16 kRefusedViewWarning = 25;
+inline constexpr SInt16 kOnlyWindowWarning = 26;
+inline constexpr SInt16 kOnlyPictureWarning = 27;
+inline constexpr SInt16 kOnlyTextGridWarning = 28;
+inline constexpr SInt16 kTemplateEditorWarning = 29;
+
 class TBedornerHelper : public MStreamable_AC {
 public:
     TBedornerHelper() = default;
@@ -45,6 +53,9 @@ public:
     virtual void GetUserClassName(CStr63_AC& name) const;
     // The base: any view (a null one never).
     virtual bool CanAttachToView(TView* view);
+    // Why CanAttachToView refuses the view: the item of the application's warning list that
+    // follows the helper's display name. The base: no view chosen, or any view refused.
+    virtual SInt16 GetRefusalWarning(TView* view);
     // A new bedorner from the fields, attached to the view; the base makes none.
     virtual void AttachToView(TView* view);
 

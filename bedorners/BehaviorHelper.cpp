@@ -157,6 +157,10 @@ void TDialogBehaviorHelper::ExtractPanelAttributes(TView* panelArea) {
 
 bool TDialogBehaviorHelper::CanAttachToView(TView* view) { return dynamic_cast<TWindow*>(view) != nullptr; }
 
+SInt16 TDialogBehaviorHelper::GetRefusalWarning(TView* view) {
+    return view ? kOnlyWindowWarning : TBehaviorHelper::GetRefusalWarning(view);
+}
+
 TBehavior* TDialogBehaviorHelper::GetNewBehavior() {
     auto* dialog = new TDialogBehavior;
     dialog->SetModal(fModal);

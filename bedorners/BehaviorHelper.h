@@ -57,6 +57,7 @@ public:
     void InitializePanelAttributes(TView* panelArea) override;
     void ExtractPanelAttributes(TView* panelArea) override;
     bool CanAttachToView(TView* view) override;  // only a window
+    SInt16 GetRefusalWarning(TView* view) override;
     TBehavior* GetNewBehavior() override;
 
 private:

@@ -96,6 +96,8 @@ void TCLSSHelper::ExtractPanelAttributes(TView* panelArea) {
 
 bool TCLSSHelper::CanAttachToView(TView*) { return fEditable; }
 
+SInt16 TCLSSHelper::GetRefusalWarning(TView*) { return kTemplateEditorWarning; }
+
 void TCLSSHelper::AttachToView(TView*) {}
 
 // --- TBoolTemplateHelper

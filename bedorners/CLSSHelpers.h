@@ -31,6 +31,7 @@ public:
     void ExtractPanelAttributes(TView* panelArea) override;
     // Only an editable item may be added: the data window's rows are fixed.
     bool CanAttachToView(TView* view) override;
+    SInt16 GetRefusalWarning(TView* view) override;
     // Puts the value back into the item, whatever the view; the base has none.
     void AttachToView(TView* view) override;
 

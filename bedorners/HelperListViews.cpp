@@ -131,6 +131,34 @@ bool TAvailListView::CanSelectCell(const CLongPoint_AC& cell) const {
     return helper && fWindow && helper->CanAttachToView(fWindow->GetSpecialView());
 }
 
+void TAvailListView::DrawCell(const CLongPoint_AC& cell, const CLongRect_AC& cellRect) {
+    THelperListView::DrawCell(cell, cellRect);
+    if (CanSelectCell(cell)) return;
+    // Greyed as a dimmed control is: every other pixel cleared.
+    CSavePort saved;
+    Rect r = ViewToQDRect(cellRect);
+    Pattern gray = kGrayPattern;
+    PenPat(&gray);
+    PenMode(patBic);
+    PaintRect(&r);
+}
+
+bool TAvailListView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) {
+    CLongPoint_AC cell;
+    if (IdentifyPoint(theMouse, cell) == badChoice || !THelperListView::CanSelectCell(cell) || CanSelectCell(cell))
+        return THelperListView::DoMouseCommand(theMouse, event, hysteresis);
+    if (TBedornerHelper* helper = GetHelperAt(cell.v)) {
+        TView* view = fWindow ? fWindow->GetSpecialView() : nullptr;
+        WarnUserAbout(CStr255_AC(helper->DisplayName().View()), helper->GetRefusalWarning(view));
+    }
+    return true;
+}
+
+void TAvailListView::DeselectRowsNotOffered() {
+    for (const CLongPoint_AC& cell : GetSelectedCells())
+        if (!CanSelectCell(cell)) SelectCell(cell, true, true, false);
+}
+
 TBedornerHelper* TAvailListView::AddOneHelper(SInt32 row) {
     if (!fWindow || !fWindow->GetSpecialView()) {
         SysBeep(10);

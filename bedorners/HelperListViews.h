@@ -42,7 +42,13 @@ protected:
 class TAvailListView : public THelperListView {
 public:
     void IAvailListView(ResType type, TBedornWnd* window);
+    // A row whose helper the chosen view does not take is drawn dimmed, cannot be selected and,
+    // clicked, tells why.
     bool CanSelectCell(const CLongPoint_AC& cell) const override;
+    void DrawCell(const CLongPoint_AC& cell, const CLongRect_AC& cellRect) override;
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
+    // Lets go of the selected rows the chosen view, changed since, does not take.
+    void DeselectRowsNotOffered();
     // Attaches a copy in the window; without a chosen view it beeps.
     TBedornerHelper* AddOneHelper(SInt32 row) override;
 

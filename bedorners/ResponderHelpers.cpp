@@ -253,6 +253,10 @@ void TExpandResponderHelper::ExtractPanelAttributes(TView* panelArea) {
 
 bool TExpandResponderHelper::CanAttachToView(TView* view) { return dynamic_cast<TPicture*>(view) != nullptr; }
 
+SInt16 TExpandResponderHelper::GetRefusalWarning(TView* view) {
+    return view ? kOnlyPictureWarning : TBehaviorHelper::GetRefusalWarning(view);
+}
+
 TBehavior* TExpandResponderHelper::GetNewBehavior() {
     return new TExpandResponder(fIdentifier, fEnabled, fIdleFreq, fViewID, fSmallSize, fSmallPictureID, fBigSize,
                                 fBigPictureID, fIsInitiallyBig);
@@ -330,6 +334,10 @@ bool TGridFillResponderHelper::CanAttachToView(TView* view) {
     for (TBehavior* b = view->GetBehaviorWithIdentifier(kGridFillID); b; b = b->GetNextBehavior())
         if (dynamic_cast<TGridFillResponder*>(b)) return false;
     return true;
+}
+
+SInt16 TGridFillResponderHelper::GetRefusalWarning(TView* view) {
+    return view ? kOnlyTextGridWarning : TBehaviorHelper::GetRefusalWarning(view);
 }
 
 TBehavior* TGridFillResponderHelper::GetNewBehavior() {

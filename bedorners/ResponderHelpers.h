@@ -33,6 +33,7 @@ public:
     bool ValidatePanelAttributes(TView* view, TView* panelArea) override;
     void ExtractPanelAttributes(TView* panelArea) override;
     bool CanAttachToView(TView* view) override;  // only a picture
+    SInt16 GetRefusalWarning(TView* view) override;
     TBehavior* GetNewBehavior() override;
 
 private:
@@ -59,6 +60,7 @@ public:
     void ExtractPanelAttributes(TView* panelArea) override;
     // Only a text grid that carries no grid-fill responder from its 'GrdF' behavior on.
     bool CanAttachToView(TView* view) override;
+    SInt16 GetRefusalWarning(TView* view) override;
     TBehavior* GetNewBehavior() override;
 
     SInt16 GetNumberOfColumns() const { return fNumberOfColumns; }

@@ -1,5 +1,7 @@
 #include "app/widgets/UserWarnings.h"
 
+#include <string>
+
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -22,10 +24,18 @@ void GetMAName(TView* view, CStr255_AC& className) {
     GetRealClassNameHack(className);
 }
 
-void WarnUser(SInt16 n) {
+void WarnUser(SInt16 n) { WarnUserAbout(CStr255_AC(), n); }
+
+void WarnUserAbout(const CStr255_AC& name, SInt16 n) {
     CSaveResFile_AC saved(gApplicationRefNum != kResFileNotOpened ? gApplicationRefNum : CurResFile());
     Str255 text = {0};
     GetIndString(text, kWarningListID, n);
-    ParamText(CStr255_AC::FromPascal(text));
+    CStr255_AC message;
+    if (!name.IsEmpty()) {
+        constexpr char kLeftQuote = char(0xD2), kRightQuote = char(0xD3);  // in Mac Roman
+        message = CStr255_AC(std::string(1, kLeftQuote) + name.ToString() + kRightQuote + " ");
+    }
+    message += CStr255_AC::FromPascal(text);
+    ParamText(message);
     StdAlert(kMessageAlert);
 }

@@ -13,6 +13,8 @@ class TView;
 inline constexpr SInt16 kMessageAlert = 2001;
 inline constexpr ResID kWarningListID = 5002;
 void WarnUser(SInt16 n);
+// The same, the item following the name given in quotes: “name” item.
+void WarnUserAbout(const CStr255_AC& name, SInt16 n);
 
 // The framework class name of an edit-mode variant: a name whose first "_VX" ends it loses
 // those three characters; any other name is left as it is.

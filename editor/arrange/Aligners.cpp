@@ -87,6 +87,15 @@ bool HasScrollBarOf(TView* scroller, UInt8 direction) {
     return false;
 }
 
+// A scroller moved and sized without redrawing takes its bars along unredrawn: they are redrawn
+// with it, where they were and where they went.
+void RedrawWithScrollBars(TView* view) {
+    view->ForceRedraw();
+    if (auto* scroller = dynamic_cast<TScroller*>(view))
+        for (SInt16 index : {kVSB, kHSB})
+            if (TScrollerScrollBar* bar = scroller->GetScrollBar(index)) bar->ForceRedraw();
+}
+
 UInt8 WithLowBits(UInt8 determiner, UInt8 low) {
     return UInt8((determiner & ~kLowDeterminerBits) | (low & kLowDeterminerBits));
 }
@@ -339,7 +348,7 @@ void TSnapToSuper::DoSnapToSuper() {
         TView* view = fTopDown->At(i);
         TView* superView = view->GetSuperView();
         if (!superView || !InTree(view) || !ViewHasSuperToSnapTo(*fManager, view)) continue;
-        view->ForceRedraw();
+        RedrawWithScrollBars(view);
         view->Locate(CLongPoint_AC(0, 0), false);
         CLongPoint_AC size = superView->GetSize();
         UInt8 low = 0;
@@ -351,7 +360,7 @@ void TSnapToSuper::DoSnapToSuper() {
         view->Resize(size, false);
         view->SetSizeDeterminers(WithLowBits(view->GetHorizontalDeterminer(), low),
                                  WithLowBits(view->GetVerticalDeterminer(), low));
-        view->ForceRedraw();
+        RedrawWithScrollBars(view);
     }
 }
 

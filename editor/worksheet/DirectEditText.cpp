@@ -206,15 +206,25 @@ void TDirectEditText::Draw(const CLongRect_AC& area) {
     FrameRect(&extent);
 }
 
+TNumberText* TDirectEditText::EditedNumberText() const {
+    return fKind == kNumberTextText ? dynamic_cast<TNumberText*>(fEditedView) : nullptr;
+}
+
 SInt32 TDirectEditText::GetValidationError() {
     if (const SInt32 error = TEditText::GetValidationError()) return error;
-    auto* number = fKind == kNumberTextText ? dynamic_cast<TNumberText*>(fEditedView) : nullptr;
+    TNumberText* number = EditedNumberText();
     if (!number || GetText() == number->GetText()) return 0;
     const CStr255_AC previous = number->GetText();
     number->SetText(GetText(), false);
     const SInt32 error = number->GetValidationError();
     number->SetText(previous, false);
     return error;
+}
+
+CStr255_AC TDirectEditText::GetValidationMessage(SInt32 error) {
+    // The error is the number text's own, which only it can put into words.
+    if (TNumberText* number = EditedNumberText()) return number->GetValidationMessage(error);
+    return TEditText::GetValidationMessage(error);
 }
 
 void TDirectEditText::AcceptText(bool accept, bool immediate) {

@@ -45,6 +45,8 @@ public:
     void Draw(const CLongRect_AC& area) override;
     // A number the edited number text would refuse keeps the editor open.
     SInt32 GetValidationError() override;
+    // For a number text, what that number text says of the refusal (its own words and limits).
+    CStr255_AC GetValidationMessage(SInt32 error) override;
 
     // Ends the editing: with `accept` the text is applied (at once with `immediate`, else as an
     // undoable command); either way the editor leaves its container and is freed after the event.
@@ -61,6 +63,8 @@ public:
     static TView* RelativeToProtoView(TView* view, CLongPoint_AC& location, const TView* protoView);
 
 private:
+    TNumberText* EditedNumberText() const;
+
     TView* fEditedView = nullptr;  // not owned: a view of the tree
     UpdateViewType fKind = kButtonTitle;
     CVBCManager* fManager = nullptr;  // not owned

@@ -72,12 +72,12 @@ void TIconButton::DrawControl(const Rect& controlRect, const ControlLook& look) 
 }
 
 void TButton::DrawControl(const Rect& controlRect, const ControlLook& look) {
-    DrawPushButton(controlRect, GetTitle().View(), look, fDefault);
+    DrawPushButton(controlRect, GetTitle().View(), look, ShowsDefaultRing());
 }
 
 bool TButton::HitTest(const CLongPoint_AC& localPoint) const {
     CLongRect_AC r = GetControlRect();
-    if (fDefault) r = CLongRect_AC(r.left + 4, r.top + 4, r.right - 4, r.bottom - 4);
+    if (ShowsDefaultRing()) r = CLongRect_AC(r.left + 4, r.top + 4, r.right - 4, r.bottom - 4);
     return r.Contains(localPoint);
 }
 

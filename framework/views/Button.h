@@ -30,6 +30,9 @@ public:
     // A TRRectAdorner, or a TCompatibilityAdorner whose adornment has the round-rectangle bit.
     bool HasRoundRectAdorner() const;
     static bool IsRoundRectAdorner(const TAdorner* adorner);
+    // Whether the button looks and hits as the default one: by its flag, or by a ring adorner
+    // given to it since it was read, which the next read turns into the flag.
+    bool ShowsDefaultRing() const { return fDefault || HasRoundRectAdorner(); }
 
     void DrawControl(const Rect& controlRect, const ControlLook& look) override;
     bool HitTest(const CLongPoint_AC& localPoint) const override;

@@ -8,6 +8,7 @@
 #include "framework/views/Cluster.h"
 #include "framework/views/Control.h"
 #include "framework/views/DialogView.h"
+#include "framework/views/EditText.h"
 #include "framework/views/GridView.h"
 #include "framework/views/Pattern.h"
 #include "framework/views/Popup.h"
@@ -760,6 +761,8 @@ class TAttributesViewStandIn : public TDialogView {};
 class TAMPaletteStandIn : public TView {};
 class TPatternEditStandIn : public TGridView {};
 class TColorBoxStandIn : public TControl {};
+// The style-ID dialog's number field, which tells its window of Tab, as a number text.
+class TTextWindowNumStandIn : public TNumberText {};
 // The panels' get-resource button as a plain button.
 class TGetRsrcButtonStandIn : public TButton {};
 // Every panel of the unit's order, so that each panel root records its block's class.
@@ -791,6 +794,7 @@ void RegisterHelperPanelStandIns() {
     RegisterUnlessThere<TAMPaletteStandIn>("TAMPalette");
     RegisterUnlessThere<TPatternEditStandIn>("TPatternEdit");
     RegisterUnlessThere<TColorBoxStandIn>("TColorBox");
+    RegisterUnlessThere<TTextWindowNumStandIn>("TTextWindowNum");
     RegisterUnlessThere<TGetRsrcButtonStandIn>("TGetRsrcButton");
     RegisterPanelBlockStandIns(std::make_index_sequence<std::size(kAttributesUnitOrder)>());
 }

@@ -86,6 +86,16 @@ std::vector<StringListSource> ApplicationStringLists() {
              /* 23 */
              "Edits to this view resource can’t be saved: the framework keeps view resources 200 and 202 for "
              "itself, and 2.0 ‘view’ resources are only copied. It opens without editing tools.",
+             // Items 24 to 29 follow the name of a row of a behaviors, adorners or template data
+             // window that cannot be chosen, and say why.
+             /* 24 */ "can’t be attached: no view is chosen. Select one on the worksheet or in the hierarchy first.",
+             /* 25 */ "can’t be attached to the chosen view.",
+             /* 26 */ "can be attached only to a window.",
+             /* 27 */ "can be attached only to a picture.",
+             /* 28 */ "can be attached only to a text grid that has no grid fill responder yet.",
+             /* 29 */
+             "items are added to a class template in its template editor; this window edits the values of "
+             "the items the template has.",
          }},
         {kMiscStringsID,
          "Texts",

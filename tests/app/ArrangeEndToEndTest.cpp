@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/toolbox/PixelImage.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "tests/bedorners/HeadlessRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
@@ -237,6 +239,42 @@ TEST(ArrangeEndToEnd, TheSpreadDialogAnsweredByClicksSpreadsWithItsGap) {
     EXPECT_EQ(after.at("mosx").v, before.at("mosx").v);
     EXPECT_EQ(after.at("mos9").v, before.at("mosx").v + before.at("mosx").height + 4) << dump;
     EXPECT_EQ(after.at("mos9").h, before.at("mos9").h) << dump;
+}
+
+// The scroller 'boli' of 'View' 1001, its vertical bar beside it, snapped to its enclosing view:
+// the worksheet then looks as it does when the saved file is opened again and the scroller
+// clicked, its bar drawn only where it went.
+const char kSnapScript[] = R"(wait-idle
+menu 6004
+wait-idle
+click @boli
+menu 5009
+wait-idle
+shot SHOTS/snapped.png
+menu 30
+wait-idle
+quit
+)";
+
+TEST(ArrangeEndToEnd, AScrollerSnappedToItsEnclosureRedrawsItsBar) {
+    files_test::TempFolder folder;
+    const std::string file = CopyOf(folder, "views/xpostfacto-views.rsrc", "xpostfacto-views.rsrc");
+    const std::string run = RunScript(folder, kSnapScript, file);
+    EXPECT_FALSE(Failed(run)) << run;
+    const std::map<std::string, DumpedView> after = ViewsOf(Output(Tool("viewdump") + "'" + file + "' 1001"));
+    ASSERT_TRUE(after.count("boli") && after.count("voli"));
+    EXPECT_EQ(after.at("boli").v, 0);
+    EXPECT_EQ(after.at("voli").h, after.at("boli").width);
+    const std::string reopened =
+        RunScript(folder, "wait-idle\nmenu 6004\nwait-idle\nclick @boli\nshot SHOTS/reopened.png\nquit\n", file);
+    const PixelImage snapped = LoadPixelImagePNG(folder.Path() + "/snapped.png");
+    const PixelImage fresh = LoadPixelImagePNG(folder.Path() + "/reopened.png");
+    ASSERT_FALSE(snapped.IsEmpty()) << run;
+    ASSERT_FALSE(fresh.IsEmpty()) << reopened;
+    ASSERT_EQ(snapped.width, fresh.width);
+    ASSERT_EQ(snapped.height, fresh.height);
+    // A bar left drawn where it was would stand beside the one drawn where it went.
+    EXPECT_EQ(snapped.pixels, fresh.pixels);
 }
 
 }  // namespace arrange_e2e_test

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/foundation/PascalString_AC.h"
@@ -472,9 +473,7 @@ TEST(AttributesScript, ARefusedFieldAlertsOncePerUserAction) {
 // in, and heavier than the application font's plain face. Both are chosen by clicks and typing.
 TEST(AttributesScript, TheSampleShowsTheDocumentsBoldStyleInBold) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
-    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    const std::string file = CopyOfViewsFixture(folder);
     const std::string shots = folder.Path();
     // The style typed into the style-ID field, then the sample shot.
     auto typedStyle = [&shots](const char* id, const char* shot) {
@@ -540,6 +539,48 @@ TEST(AttributesScript, TheSampleShowsTheDocumentsBoldStyleInBold) {
     const Line dialog = line("dialog.png", samples[1], dialogLeft, dialogRight);
     ASSERT_GT(dialog.count, 0) << run;
     EXPECT_NE(dialog.black, line("dialog-system.png", samples[1], dialogLeft, dialogRight).black);
+}
+
+// The Text Style dialog of the button 'opti' of the real views fixture's 'View' 1001 (the first
+// row of its view list), opened by Arrange's text-style command on no style (-1): the document's
+// style 5312 typed into the style-ID field and left with Tab shows that style's name and sample,
+// as choosing it from the styles popup does; only typed, it shows neither.
+TEST(AttributesScript, TheTextStyleDialogFollowsAStyleIDLeftWithTab) {
+    files_test::TempFolder folder;
+    const std::string file = CopyOfViewsFixture(folder);
+    const std::string shots = folder.Path();
+    const std::string script = "wait-idle\nmenu 6004\nwait-idle\nclick @opti\nmenu 5015\nwait-idle\n"
+                               "where @TSNM\nwhere @SAMP\n"
+                               "click @TSTN\nkey right\nkey right\nkey backspace\nkey backspace\ntype 5312\nshot " +
+                               shots + "/typed.png\nkey tab\nshot " + shots +
+                               "/tabbed.png\n"
+                               "pick @TSTP 2\npick @TSTP 1\nshot " +  // 5591, then 5312
+                               shots +
+                               "/picked.png\nclick @cncl\nwait-idle\n";
+    const std::string scriptFile = folder.Path() + "/script.txt";
+    std::ofstream(scriptFile) << script;
+    const auto [status, output] = RunProgram(folder, scriptFile, file);
+    ASSERT_EQ(status, 0) << output;
+    std::smatch name, sample;
+    ASSERT_TRUE(std::regex_search(output, name, std::regex(R"(@TSNM is at (\d+) (\d+))"))) << output;
+    ASSERT_TRUE(std::regex_search(output, sample, std::regex(R"(@SAMP is at (\d+) (\d+))"))) << output;
+    // The black pixels of a text's line, from its label on the left to its right end.
+    auto line = [&shots](const char* shot, const std::smatch& at, SInt32 halfWidth) {
+        const PixelImage image = LoadPixelImagePNG(shots + "/" + shot);
+        std::vector<bool> black;
+        const SInt32 h = std::stoi(at[1]), v = std::stoi(at[2]);
+        for (SInt32 y = v - 8; !image.IsEmpty() && y <= v + 8; ++y)
+            for (SInt32 x = h - halfWidth - 70; x < h + halfWidth; ++x)
+                black.push_back((image.At(x, y) & 0xFFFFFF) == 0);
+        return black;
+    };
+    for (const auto& [what, at, halfWidth] : {std::tuple{"name", name, 90}, std::tuple{"sample", sample, 153}}) {
+        SCOPED_TRACE(what);
+        const std::vector<bool> tabbed = line("tabbed.png", at, halfWidth);
+        ASSERT_FALSE(tabbed.empty()) << output;
+        EXPECT_EQ(tabbed, line("picked.png", at, halfWidth));
+        EXPECT_NE(tabbed, line("typed.png", at, halfWidth));
+    }
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ inline std::string CopyOfApplicationFile(const files_test::TempFolder& folder,
     return file;
 }
 
+// A writable copy of the real views fixture in the folder, under the fixture's name.
+inline std::string CopyOfViewsFixture(const files_test::TempFolder& folder) {
+    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
+    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    return file;
+}
+
 // The keys that bring the view list from its first row down to the row given (counted from 0).
 inline std::string KeysDownToRow(int row) {
     std::string keys = "wait-idle\nkey left\n";

@@ -82,9 +82,7 @@ TEST(BedornerHeadless, RowsAddedEditedReorderedAndAppliedAreSavedInTheirOrder) {
 // least as tall as the first row's capitals; a row the list's foot cut shows only its top.
 TEST(BedornerHeadless, TheAvailableListShowsItsLastRowWhole) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
-    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    const std::string file = attributes_test::CopyOfViewsFixture(folder);
     std::string script = "wait-idle\nkey left\n";
     for (int row = 0; row < 17; ++row) script += "key down\n";
     script += "menu 6004\nwait-idle\nclick @voln\nmenu 6005\nwait-idle\nwhere @AVSC\nshot SHOTS/behaviors.png\n";
@@ -115,6 +113,91 @@ TEST(BedornerHeadless, TheAvailableListShowsItsLastRowWhole) {
     ASSERT_GE(heights.size(), 4u) << run;
     for (size_t i = 1; i + 1 < heights.size(); ++i)
         EXPECT_GE(heights[i], heights[1]) << "line of text " << i << " of the list";
+}
+
+// The real views fixture's 'View' 1001 (the first row of its view list). Its window, chosen by
+// the first row of the hierarchy, takes "Dialog" (row 2 of the behaviors window), which is
+// selected. The static text 'sta0' then clicked in the worksheet does not: "Dialog" is let go,
+// drawn dimmed, and a click on it says why, while "Tabber" (row 3) is selected by one click;
+// "Resize Icon" (row 8) of the adorners window and every item type of the template data window
+// say why they cannot be chosen. Rows are 14 pixels high, 9 in the list's scroller.
+const char kRefusedRowsScript[] = R"(wait-idle
+menu 6004
+wait-idle
+menu 6002
+wait-idle
+click @scrl+14-318
+menu 6005
+wait-idle
+click @AVSC-40-42
+wait-idle
+shot SHOTS/window.png
+menu 6004
+wait-idle
+click @sta0
+menu 6005
+wait-idle
+shot SHOTS/text.png
+click @AVSC-40-42
+where @AVSC
+click @AVSC-40-28
+wait-idle
+shot SHOTS/behaviors.png
+menu 6008
+wait-idle
+click @AVSC-40+42
+menu 6009
+wait-idle
+click @AVSC-40-56
+wait-idle
+)";
+
+TEST(BedornerHeadless, RowsTheChosenViewDoesNotTakeAreDimmedAndToldWhy) {
+    files_test::TempFolder folder;
+    const std::string file = attributes_test::CopyOfViewsFixture(folder);
+    const std::string run = RunScript(folder, kRefusedRowsScript, file);
+    // The alerts' texts, in the order they were told (the program writes them in UTF-8).
+    size_t at = 0;
+    for (const char* told :
+         {"“Dialog” can be attached only to a window.", "“Resize Icon” can be attached only to a window.",
+          "“Boolean” items are added to a class template in its template editor"}) {
+        SCOPED_TRACE(told);
+        at = run.find(told, at);
+        ASSERT_NE(at, std::string::npos) << run;
+    }
+    std::smatch where;
+    ASSERT_TRUE(std::regex_search(run, where, std::regex(R"(@AVSC is at (\d+) (\d+))"))) << run;
+    const PixelImage window = LoadPixelImagePNG(folder.Path() + "/window.png");
+    const PixelImage text = LoadPixelImagePNG(folder.Path() + "/text.png");
+    const PixelImage shot = LoadPixelImagePNG(folder.Path() + "/behaviors.png");
+    for (const PixelImage* image : {&window, &text, &shot}) ASSERT_FALSE(image->IsEmpty()) << run;
+    const SInt32 h = std::stoi(where[1]), v = std::stoi(where[2]);
+    // Down the text of a row, left of the list's bar: whether two black pixels stand side by
+    // side (a dimmed row keeps every other pixel only), and how many pixels are neither black
+    // nor white (the selection's colour).
+    struct Row {
+        bool sideBySide = false;
+        int coloured = 0;
+    };
+    auto row = [&](const PixelImage& image, SInt32 centre) {
+        Row seen;
+        for (SInt32 y = centre - 6; y <= centre + 6; ++y)
+            for (SInt32 x = h - 88; x < h + 70; ++x) {
+                const UInt32 pixel = image.At(x, y) & 0xFFFFFF, next = image.At(x + 1, y) & 0xFFFFFF;
+                seen.sideBySide = seen.sideBySide || (pixel == 0 && next == 0);
+                seen.coloured += pixel != 0 && pixel != 0xFFFFFF ? 1 : 0;
+            }
+        return seen;
+    };
+    EXPECT_GT(row(window, v - 42).coloured, 100) << "\"Dialog\" is not selected for the window";
+    for (const PixelImage* image : {&text, &shot}) {
+        const Row dialog = row(*image, v - 42);
+        EXPECT_FALSE(dialog.sideBySide) << "\"Dialog\" is drawn as plainly as the rows it may be chosen from";
+        EXPECT_EQ(dialog.coloured, 0) << "\"Dialog\" is still selected";
+    }
+    const Row tabber = row(shot, v - 28);
+    EXPECT_TRUE(tabber.sideBySide);
+    EXPECT_GT(tabber.coloured, 100) << "\"Tabber\" is not selected";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "framework/toolbox/PixelImage.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "tests/bedorners/HeadlessRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -95,9 +96,7 @@ shot SHOTS/adorned-check-box.png
 
 TEST(StyleCommandsHeadless, AnAdornmentChosenInItsDialogIsDrawnOnTheWorksheet) {
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
-    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    const std::string file = attributes_test::CopyOfViewsFixture(folder);
     const std::string run = RunScript(folder, kAdornScript, file);
     EXPECT_EQ(run.find("alert"), std::string::npos) << run;
     std::smatch where;
@@ -124,6 +123,62 @@ TEST(StyleCommandsHeadless, AnAdornmentChosenInItsDialogIsDrawnOnTheWorksheet) {
     EXPECT_TRUE(solidRow(bottom - 2, left + 1, right - 2)) << "the bottom line";
     // No line along the top.
     EXPECT_FALSE(solidRow(v - 9, left + 1, right - 2));
+}
+
+// The push button 'opti' of the real views fixture's 'View' 1001 (the first row of the view list),
+// given the rounded rectangle in the adornment dialog, shows the default button's ring on the
+// worksheet at once, as it does when the saved file is opened again; the file holds the one
+// compatibility adorner the command attached.
+const char kRingScript[] = R"(wait-idle
+menu 6004
+wait-idle
+click @opti
+menu 5016
+wait-idle
+click @RRCT
+click @okay
+wait-idle
+click 300 630
+wait-idle
+where @opti
+shot SHOTS/ring-given.png
+menu 30
+wait-idle
+)";
+
+const char kReopenedScript[] = R"(wait-idle
+menu 6004
+wait-idle
+click 300 630
+wait-idle
+shot SHOTS/ring-read.png
+)";
+
+TEST(StyleCommandsHeadless, ARoundRectangleAdornmentShowsTheDefaultRingAtOnce) {
+    files_test::TempFolder folder;
+    const std::string file = attributes_test::CopyOfViewsFixture(folder);
+    const std::string run = RunScript(folder, kRingScript, file);
+    EXPECT_EQ(run.find("alert"), std::string::npos) << run;
+    const std::string dump = Output("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' 1001");
+    const size_t button = dump.find("TButton 'butn' 'opti'");
+    ASSERT_NE(button, std::string::npos) << dump;
+    const std::string after = dump.substr(button, dump.find("XPFHelpTagCheckbox") - button);
+    EXPECT_NE(after.find("TCompatibilityAdorner"), std::string::npos) << after;
+    EXPECT_EQ(after.find("TRRectAdorner"), std::string::npos) << after;
+    const std::string reopened = RunScript(folder, kReopenedScript, file);
+    std::smatch where;
+    ASSERT_TRUE(std::regex_search(run, where, std::regex(R"(@opti is at (\d+) (\d+))"))) << run;
+    const PixelImage given = LoadPixelImagePNG(folder.Path() + "/ring-given.png");
+    const PixelImage read = LoadPixelImagePNG(folder.Path() + "/ring-read.png");
+    ASSERT_FALSE(given.IsEmpty()) << run;
+    ASSERT_FALSE(read.IsEmpty()) << reopened;
+    // The button, 132 by 20, about its centre.
+    const SInt32 h = std::stoi(where[1]), v = std::stoi(where[2]);
+    for (SInt32 y = v - 10; y < v + 10; ++y)
+        for (SInt32 x = h - 66; x < h + 66; ++x)
+            ASSERT_EQ(given.At(x, y), read.At(x, y)) << "at " << x - (h - 66) << ", " << y - (v - 10);
+    // The ring's three pixels down the middle of the left edge, the body's frame after a gap.
+    for (SInt32 x = h - 66; x < h - 63; ++x) EXPECT_EQ(given.At(x, v) & 0xFFFFFF, 0u) << x - (h - 66);
 }
 
 }  // namespace
