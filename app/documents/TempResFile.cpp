@@ -180,6 +180,30 @@ void CTempResFile::RemoveStaleLocks(const std::string& folderPath) {
     }
 }
 
+void CTempResFile::RemoveStaleSidecars(const std::string& folderPath, std::string_view prefix) {
+    constexpr std::string_view kSidecarPrefix = "._";
+    DIR* dir = ::opendir(folderPath.c_str());
+    if (!dir) return;
+    std::vector<std::string> lone;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name.size() <= kSidecarPrefix.size() || name.substr(0, kSidecarPrefix.size()) != kSidecarPrefix) continue;
+        const std::string owner(name.substr(kSidecarPrefix.size()));
+        if (IsTempFileName(owner, prefix) && GetHostItemKind(folderPath + "/" + owner) == HostItemKind::Missing)
+            lone.push_back(owner);
+    }
+    ::closedir(dir);
+    for (const std::string& owner : lone) {
+        const std::string lockPath = LockPathOf(folderPath, owner);
+        const int fd = TakeLock(lockPath);
+        // Its holder is making or deleting the file right now.
+        if (fd < 0) continue;
+        ::unlink((folderPath + "/" + std::string(kSidecarPrefix) + owner).c_str());
+        ::unlink(lockPath.c_str());
+        ::close(fd);
+    }
+}
+
 bool CTempResFile::IsTempFileName(std::string_view name, std::string_view prefix) {
     if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
     std::string_view rest = name.substr(prefix.size());
