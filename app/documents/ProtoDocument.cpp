@@ -231,6 +231,12 @@ bool TProtoDocument::Close() {
     CleanUpOpenDET();
     CloseManagers();
     if (!TFileBasedDocument::Close()) return false;
+    // Deleted here rather than when the document is freed, where a failure could not be told.
+    try {
+        FreeScratchFile();
+    } catch (const CException_AC& error) {
+        if (gApplication) gApplication->ReportError(error);
+    }
     if (gEditorApplication) gEditorApplication->DeleteDocument(this);
     return true;
 }
@@ -792,8 +798,10 @@ OSErr TProtoDocument::FlushScratchFile() {
 
 void TProtoDocument::FreeScratchFile() {
     if (!fScratchFile) return;
-    fScratchFile->Delete();
-    fScratchFile.reset();
+    // Let go of whether or not it could be deleted: a failure is raised once, and the file is the
+    // next start's then.
+    const std::unique_ptr<CTempResFile> scratch = std::move(fScratchFile);
+    scratch->Delete();
 }
 
 // ---- Class templates -------------------------------------------------------------------------

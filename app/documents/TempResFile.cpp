@@ -42,6 +42,22 @@ void MarkThrowaway(const std::string& path, bool throwaway) {
     SetHostFileThrowaway(SidecarPath(path), throwaway);
 }
 
+// The names, without the prefix, that the folder's items starting with the prefix belong to,
+// where no item of that name is left (a lock or sidecar whose file is gone).
+std::vector<std::string> ItemsWhoseOwnerIsGone(const std::string& folderPath, std::string_view prefix) {
+    std::vector<std::string> owners;
+    DIR* dir = ::opendir(folderPath.c_str());
+    if (!dir) return owners;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+        std::string owner(name.substr(prefix.size()));
+        if (GetHostItemKind(folderPath + "/" + owner) == HostItemKind::Missing) owners.push_back(std::move(owner));
+    }
+    ::closedir(dir);
+    return owners;
+}
+
 bool AllDigits(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text)
@@ -160,22 +176,26 @@ bool CTempResFile::DeleteUnlessHeld(const FSSpec& spec) {
 
 void CTempResFile::RemoveStaleLocks(const std::string& folderPath) {
     const std::string lockPrefix = std::string(kTemporaryFilePrefix) + "lock-";
-    DIR* dir = ::opendir(folderPath.c_str());
-    if (!dir) return;
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name.size() <= lockPrefix.size() || name.substr(0, lockPrefix.size()) != lockPrefix) continue;
-        if (GetHostItemKind(folderPath + "/" + std::string(name.substr(lockPrefix.size()))) == HostItemKind::Missing)
-            stale.emplace_back(name);
-    }
-    ::closedir(dir);
-    for (const std::string& name : stale) {
-        const std::string lockPath = folderPath + "/" + name;
+    for (const std::string& owner : ItemsWhoseOwnerIsGone(folderPath, lockPrefix)) {
+        const std::string lockPath = folderPath + "/" + lockPrefix + owner;
         int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) continue;
         // A holder is making its file right now; its lock stays.
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(lockPath.c_str());
+        ::close(fd);
+    }
+}
+
+void CTempResFile::RemoveStaleSidecars(const std::string& folderPath, std::string_view prefix) {
+    constexpr std::string_view kSidecarPrefix = "._";
+    for (const std::string& owner : ItemsWhoseOwnerIsGone(folderPath, kSidecarPrefix)) {
+        if (!IsTempFileName(owner, prefix)) continue;
+        const std::string lockPath = LockPathOf(folderPath, owner);
+        const int fd = TakeLock(lockPath);
+        // Its holder is making or deleting the file right now.
+        if (fd < 0) continue;
+        ::unlink((folderPath + "/" + std::string(kSidecarPrefix) + owner).c_str());
+        ::unlink(lockPath.c_str());
         ::close(fd);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/FileSpec.h"
@@ -43,6 +44,9 @@ public:
     // Removes the lock files of the folder whose file is gone and that nobody holds (left by an
     // instance that ended before it could make its file).
     static void RemoveStaleLocks(const std::string& folderPath);
+    // Removes the sidecars ("._name") of the folder whose file of a name Create makes from the
+    // prefix is gone and that nobody holds (left by a deletion that failed or was cut short).
+    static void RemoveStaleSidecars(const std::string& folderPath, std::string_view prefix);
     // Whether the name is exactly one that Create makes from the prefix.
     static bool IsTempFileName(std::string_view name, std::string_view prefix);
     // The text of the application's 'STR ' 5005 (scratch files) or 5008 (the temporary clipboard

@@ -329,6 +329,7 @@ private:
     // What the tree would write as it was read or last written; none when it must be written
     // (a new resource, one read from elsewhere, one whose state could not be taken).
     std::optional<std::vector<UInt8>> fTreeAsStored;
+    bool fDestroying = false;  // being freed: an in-place editor over the tree closes unapplied
 };
 
 // Replaces (type, id) of the current resource file with the handle, which the file owns from

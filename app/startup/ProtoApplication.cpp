@@ -40,6 +40,7 @@
 #include "framework/events/Input.h"
 #include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/Folders.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/ResourceFork.h"
@@ -562,9 +563,12 @@ void TProtoApplication::FreeTempClipFile() {
 
 bool TProtoApplication::IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix, OSType fileType,
                                       OSType creator) {
-    if (item.isFolder || item.infoError != noErr) return false;
-    return CTempResFile::IsTempFileName(item.spec.name, prefix.View()) && item.dataForkSize == 0 &&
-           item.fileType == fileType && item.creator == creator;
+    if (item.isFolder || !CTempResFile::IsTempFileName(item.spec.name, prefix.View()) || item.dataForkSize != 0)
+        return false;
+    // An instance killed while it made the file left it before its type and creator were written.
+    const bool infoUnwritten = item.infoError != noErr || (item.fileType == 0 && item.creator == 0) ||
+                               (item.fileType == kUnknownType && item.creator == kUnknownType);
+    return infoUnwritten || (item.fileType == fileType && item.creator == creator);
 }
 
 void TProtoApplication::RemoveOldScratchFiles() {
@@ -588,7 +592,12 @@ void TProtoApplication::RemoveOldScratchFiles() {
             // A scratch file that cannot be deleted stays; the next start tries again.
         }
     }
+    for (const CStr255_AC* each : {&prefix, &clipPrefix}) CTempResFile::RemoveStaleSidecars(folder, each->View());
     CTempResFile::RemoveStaleLocks(folder);
     // What a killed save was preparing there (the Rez text's staging folder).
     RemoveStaleTemporaryFiles(folder);
+    // And what a killed write of the preferences left beside them.
+    std::string preferences;
+    if (RunKeepsPreferences() && FindFolder(kPreferencesFolderType, false, &preferences, nullptr) == noErr)
+        RemoveStaleTemporaryFiles(preferences);
 }

@@ -143,12 +143,14 @@ public:
     // Removes every resource of the temporary clipboard file.
     void ClearTempClip();
     void FreeTempClipFile();
-    // Deletes the scratch files, clipboard files and staging folders that earlier runs left in the
-    // temporary-items folder; those a running instance holds, and any other file, stay. A file
-    // that cannot be deleted stays too.
+    // Deletes the scratch files, clipboard files, their lone sidecars and locks and the staging
+    // folders that earlier runs left in the temporary-items folder, and the temporaries of a killed
+    // preferences write; those a running instance holds, and any other file, stay. A file that
+    // cannot be deleted stays too.
     void RemoveOldScratchFiles();
     // Whether the item is a scratch file as CreateScratchFile makes them: the exact name form,
-    // an empty data fork, type and creator '????' (or those given: the clipboard file's).
+    // an empty data fork, type and creator '????' (or those given: the clipboard file's), or
+    // none yet when the maker was killed before writing them.
     static bool IsScratchFile(const CatalogItem& item, const CStr255_AC& prefix, OSType fileType = kScratchFileType,
                               OSType creator = kScratchCreator);
 

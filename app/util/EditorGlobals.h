@@ -37,6 +37,13 @@ inline void (*gCleanUpDETHook)() = nullptr;
 inline void CleanUpOpenDET() {
     if (gCleanUpDETHook) gCleanUpDETHook();
 }
+// Ends it so (or, without `apply`, drops its text) when it stands over the view or one the view
+// holds; the same unit sets it. Run before views leave their tree, while the editor may still
+// read them.
+inline void (*gEndDETOverHook)(const TView* view, bool apply) = nullptr;
+inline void EndOpenDETOver(const TView* view, bool apply) {
+    if (gEndDETOverHook) gEndDETOverHook(view, apply);
+}
 // Where they were last; a zero first coordinate means none was saved.
 inline CLongPoint_AC gMeasureWndLocation;
 inline CLongPoint_AC gStdPaletteLocation;

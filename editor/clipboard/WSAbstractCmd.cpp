@@ -7,6 +7,7 @@
 #include "app/manager/VBCManager.h"
 #include "app/manager/ViewUtilities.h"
 #include "editor/DisplayWindow.h"
+#include "editor/worksheet/DirectEditText.h"
 #include "framework/application/Application.h"
 #include "framework/documents/Document.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -113,6 +114,8 @@ void TWSAbstractCmd::ClearCutViews() {
 }
 
 void TWSAbstractCmd::RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index) {
+    // The view may be freed while out; a title typed over it is applied while it is still there.
+    EndDETOver(view);
     if (view == fManager->GetProtoViewIfRead()) {
         TWindow* window = fManager->DestructiveRead();
         // The window's views have moved into the proto view.

@@ -8,6 +8,7 @@
 #include "app/manager/ViewUtilities.h"
 #include "editor/hierarchy/DecompView.h"
 #include "editor/hierarchy/HierarchyWindow.h"
+#include "editor/worksheet/DirectEditText.h"
 #include "editor/worksheet/InterAction.h"
 #include "framework/documents/Document.h"
 #include "framework/toolbox/Patterns.h"
@@ -27,6 +28,8 @@ SInt32 PositionOf(const TView* view) {
 }
 
 void Detach(TView* view) {
+    // An editor over the view would be left where the view was.
+    EndDETOver(view);
     if (TView* super = view->GetSuperView()) {
         super->ForceRedraw();
         super->RemoveSubView(view);

@@ -324,20 +324,45 @@ void DoMakeDirectEditText(CVBCManager* manager, TView* container, TView* view) {
     gApplication->PostCommand(new TCreateDETCommand(manager, container, view));
 }
 
+namespace {
+
+// The editor closed with its text unapplied; the keys go to the view or, without one, the
+// application.
+void DropEditor(TDirectEditText* editor) {
+    TView* edited = editor->GetEditedView();
+    if (editor->IsTarget())
+        TEventHandler::SetTargetDirectly(edited ? static_cast<TEventHandler*>(edited) : gApplication);
+    editor->ForceRedraw();
+    if (TView* container = editor->GetSuperView()) container->RemoveSubView(editor);
+    delete editor;
+    gCurrentDET = nullptr;
+}
+
+}  // namespace
+
 void CleanUpDET() {
     TDirectEditText* editor = gCurrentDET;
     if (!editor) return;
     TView* edited = editor->GetEditedView();
     // A text the view would refuse is dropped: the document may close or change mode meanwhile,
     // and the editor must not outlive the view it stands over.
-    if (!edited || editor->GetValidationError() != 0 || !edited->BecomeTarget()) {
-        if (editor->IsTarget())
-            TEventHandler::SetTargetDirectly(edited ? static_cast<TEventHandler*>(edited) : gApplication);
-        editor->ForceRedraw();
-        if (TView* container = editor->GetSuperView()) container->RemoveSubView(editor);
-        delete editor;
-    }
+    if (!edited || editor->GetValidationError() != 0 || !edited->BecomeTarget()) DropEditor(editor);
     gCurrentDET = nullptr;
+}
+
+void EndDETOver(const TView* leaving, bool apply) {
+    if (!gCurrentDET || !leaving) return;
+    TView* edited = gCurrentDET->GetEditedView();
+    if (!edited || !edited->IsAncestorOrSelf(leaving)) return;
+    TWindow* window = gCurrentDET->GetWindow();
+    if (apply)
+        CleanUpDET();
+    else
+        DropEditor(gCurrentDET);
+    // The keys went back to the view, which is leaving: they go to its window instead.
+    auto* target = dynamic_cast<TView*>(TEventHandler::GetTarget());
+    if (target && target->IsAncestorOrSelf(leaving))
+        TEventHandler::SetTargetDirectly(window ? static_cast<TEventHandler*>(window) : gApplication);
 }
 
 CTextStyle_AC GetTheTextStyle(const TView* view) {
@@ -350,5 +375,6 @@ CTextStyle_AC GetTheTextStyle(const TView* view) {
 void InitDirectEditText() {
     gCurrentDET = nullptr;
     gCleanUpDETHook = &CleanUpDET;
+    gEndDETOverHook = &EndDETOver;
     CClassRegistration_AC::RegisterClass_AC<TDirectEditText>("TDirectEditText");
 }

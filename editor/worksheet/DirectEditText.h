@@ -127,5 +127,8 @@ void DoMakeDirectEditText(CVBCManager* manager, TView* container, TView* view);
 // Ends an open editor: its text is applied. A text the edited view would refuse (a number out of
 // its limits) is dropped and the view keeps its own; either way no editor is current afterwards.
 void CleanUpDET();
+// Ends the open editor as CleanUpDET does, or with its text dropped, when it stands over the view
+// or one the view holds: run before the view leaves its tree, while the editor may still read it.
+void EndDETOver(const TView* leaving, bool apply = true);
 // The view's text style (controls, text views and text grids); the system style otherwise.
 CTextStyle_AC GetTheTextStyle(const TView* view);

@@ -225,6 +225,11 @@ void TWorksheetWindow::Activate(bool activating) {
 void TWorksheetWindow::Close() {
     // A text typed in place is applied, as at a document's close, while its view is still here.
     if (gCurrentDET && gCurrentDET->GetWindow() == this) CleanUpDET();
+    // The tree leaves the window below, before the window could take the keys from a view of it
+    // (one given them back by a refused title): a view out of every window would keep them, and
+    // no menu command, Quit included, would reach the application.
+    if (auto* view = dynamic_cast<TView*>(GetTarget()); view && view->GetWindow() == this)
+        SetTargetDirectly(gApplication);
     // The tree is the manager's: the proto view leaves the scroller before the window goes, and
     // takes no print handler of this window along.
     if (TView* scroller = SearchSubView(kWorksheetScrollerID)) {

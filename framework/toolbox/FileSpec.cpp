@@ -219,9 +219,10 @@ OSErr FSpDelete(const FSSpec& spec) {
     }
     if (IsOpen(path)) return Report(fBsyErr, "\"" + path + "\" is open");
     if (unlink(path.c_str()) != 0) return ReportErrno("cannot delete", path);
-    // The file is gone with its data fork; a sidecar that stays behind is removed by the next create.
+    // The file is gone with its data fork; a sidecar that stays behind holds its Finder info and
+    // resources on their own, which the caller must hear of.
     std::string sidecar = SidecarPath(path);
-    if (Exists(sidecar)) (void)unlink(sidecar.c_str());
+    if (Exists(sidecar) && unlink(sidecar.c_str()) != 0) return ReportErrno("cannot delete the sidecar", sidecar);
     return Report(noErr, {});
 }
 

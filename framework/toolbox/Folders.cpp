@@ -1,6 +1,8 @@
 #include "framework/toolbox/Folders.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,6 +35,7 @@ void SetWhy(std::string* why, std::string text) {
 std::string pFallbackTemporary;
 std::string pFallbackFor;  // the folder it stands in for
 std::string pFolderNotice;
+int pFallbackLockFD = -1;  // owned for the run: tells other instances the private folder is in use
 // The preferences folder of a run that must not touch the user's (unset: the user's; empty:
 // none at all).
 std::optional<std::string> pPreferencesFolder;
@@ -73,6 +77,59 @@ OSErr MakeFolders(const std::string& path, mode_t mode, std::string* why) {
     return noErr;
 }
 
+// Whether the name is one mkdtemp makes from "<folder name>-XXXXXX".
+bool IsPrivateFolderName(const std::string& name, const std::string& folderName) {
+    constexpr size_t kUniqueLength = 6;
+    return name.size() == folderName.size() + 1 + kUniqueLength &&
+           name.compare(0, folderName.size(), folderName) == 0 && name[folderName.size()] == '-';
+}
+
+// Removes the private folders, this user's, that runs which have ended made beside `folder`: a
+// running instance holds a lock on its own.
+void RemoveEndedPrivateFolders(const std::string& folder) {
+    const std::string parent = FolderOfPath(folder), folderName = NameOfPath(folder);
+    DIR* dir = opendir(parent.c_str());
+    if (!dir) return;
+    std::vector<std::string> candidates;
+    while (const dirent* entry = readdir(dir))
+        if (IsPrivateFolderName(entry->d_name, folderName)) candidates.push_back(parent + "/" + entry->d_name);
+    closedir(dir);
+    for (const std::string& candidate : candidates) {
+        struct stat st;
+        if (lstat(candidate.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) continue;
+        const int fd = open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // Best effort: what cannot be removed now is tried again at the next start.
+            std::error_code ignored;
+            std::filesystem::remove_all(candidate, ignored);
+        }
+        close(fd);
+    }
+}
+
+// A private folder made beside `folder` and locked for the run; empty when none can be made.
+std::string MakeLockedPrivateFolder(const std::string& folder, int* error) {
+    constexpr int kTries = 10;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        std::string pattern = folder + "-XXXXXX";
+        if (!mkdtemp(pattern.data())) {
+            *error = errno;
+            return {};
+        }
+        const int fd = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        struct stat st;
+        // Another start's clean-up may have taken it for an ended run's before the lock was held.
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            pFallbackLockFD = fd;
+            return pattern;
+        }
+        if (fd >= 0) close(fd);
+    }
+    *error = EAGAIN;
+    return {};
+}
+
 OSErr FindTemporaryFolder(bool create, std::string* path, std::string* why) {
     std::string base = AbsoluteEnvironment("TMPDIR");
     if (base.empty()) base = "/tmp";
@@ -102,9 +159,12 @@ OSErr FindTemporaryFolder(bool create, std::string* path, std::string* why) {
                                 lstat(pFallbackTemporary.c_str(), &made) == 0 && S_ISDIR(made.st_mode) &&
                                 made.st_uid == getuid();
         if (!madeStands) {
-            std::string pattern = folder + "-XXXXXX";
-            if (!mkdtemp(pattern.data())) {
-                int error = errno;
+            if (pFallbackLockFD >= 0) close(pFallbackLockFD);
+            pFallbackLockFD = -1;
+            RemoveEndedPrivateFolders(folder);
+            int error = 0;
+            const std::string pattern = MakeLockedPrivateFolder(folder, &error);
+            if (pattern.empty()) {
                 SetWhy(why, "\"" + folder + "\" is not a folder of this user's own, and no private one can be made: " +
                                 std::strerror(error));
                 return permErr;

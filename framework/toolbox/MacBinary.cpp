@@ -20,6 +20,8 @@ constexpr UInt8 kVersionII = 129, kVersionIII = 130;
 constexpr UInt32 kSignatureIII = 'mBIN';
 constexpr UInt32 kMaxForkLength = 0x7FFFFFFF;
 constexpr UInt32 kMacEpochOffset = 2082844800u;  // seconds from 1904 to 1970
+// The moment new headers are dated with, when a test has pinned one.
+std::optional<UInt32> pPinnedClock;
 
 UInt64 Padded(UInt64 length) { return (length + 127) / 128 * 128; }
 
@@ -172,6 +174,8 @@ OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::
     return noErr;
 }
 
+void PinMacBinaryClockForTesting(std::optional<UInt32> macSeconds) { pPinnedClock = macSeconds; }
+
 OSErr BuildMacBinary(const MacFileImage& image, const std::string& macName, std::vector<UInt8>* file,
                      std::string* why) {
     if (image.dataFork.size() > kMaxForkLength || image.rsrcFork.size() > kMaxForkLength) {
@@ -189,7 +193,7 @@ OSErr BuildMacBinary(const MacFileImage& image, const std::string& macName, std:
         if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
         header[kNameLength] = UInt8(name.size());
         std::copy(name.begin(), name.end(), header.begin() + kName);
-        UInt32 now = UInt32(UInt64(std::time(nullptr)) + kMacEpochOffset);
+        const UInt32 now = pPinnedClock ? *pPinnedClock : UInt32(UInt64(std::time(nullptr)) + kMacEpochOffset);
         PutBigEndian32(&header[kCreated], now);
         PutBigEndian32(&header[kModified], now);
         header[kVersion] = kVersionII;

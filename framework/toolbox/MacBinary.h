@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,3 +41,6 @@ OSErr ParseMacBinary(const UInt8* bytes, size_t size, MacFileImage* image, std::
 // date, or a new MacBinary II header named macName (Mac Roman; cut to 63 bytes).
 OSErr BuildMacBinary(const MacFileImage& image, const std::string& macName, std::vector<UInt8>* file,
                      std::string* why = nullptr);
+// A new header is dated now; a test pins the moment (seconds since 1904) so that two writes made
+// a second apart are the same bytes. nullopt goes back to the clock.
+void PinMacBinaryClockForTesting(std::optional<UInt32> macSeconds);

@@ -305,6 +305,23 @@ TEST_F(HeadlessFront, QuittingWithUnsavedChangesAndNoAnswerFailsAndSavesNothing)
     EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
 }
 
+// A number text made with its tool and "abc" typed in place, refused when the template data
+// window would take the keys; the worksheet closed: the view given the keys back leaves with the
+// worksheet, and Quit, answered Save, still reaches the application: the document is saved and
+// the program ends.
+TEST_F(HeadlessFront, QuitAfterARefusedEntryInPlaceSavesAndEnds) {
+    const std::string file = CopyOfFixture();
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("key down\nkey down\nkey down\nmenu 6004\n"
+                                                 "wait-idle\ntool 4011\ndrag @scrl-15-27 @scrl+68+12\ntype abc\n"
+                                                 "menu 6009\nwait-idle\nmenu 31\nwait-idle\nanswer 1\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("alert"), std::string::npos) << run.output;  // the refusal, said once
+    EXPECT_EQ(run.output.find("the quit was cancelled"), std::string::npos) << run.output;
+    EXPECT_NE(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
+}
+
 // Opened again from the open dialog under another spelling of its path, an open file is the one
 // document it was: closing its only window leaves nothing to close.
 TEST_F(HeadlessFront, TheSameFileOpenedTwiceIsOneDocument) {

@@ -215,6 +215,62 @@ TEST_F(ScratchCleanUp, RemovesTheClipboardFileAndStagingFolderOfAKilledInstance)
     EXPECT_TRUE(FSpExists(App().GetTempClipFile()->GetSpec())) << own;
 }
 
+// What an instance killed half-way through making or deleting a temporary file, or through
+// writing its preferences, leaves goes at the next start; a running instance's stays, and so does
+// anything else.
+TEST_F(ScratchCleanUp, RemovesWhatAKilledInstanceLeftHalfMade) {
+    const std::string folder = fTemporary.Path();
+    const std::string lockPrefix = std::string(kTemporaryFilePrefix) + "lock-";
+    const std::string prefs = fTemporary.ConfigPath() + "/vantix";
+    fs::create_directories(prefs);
+    const pid_t dead = files_test::DeadProcessID();
+    ASSERT_GT(dead, 0);
+    // A running instance making a scratch file: made and locked, its type not written yet.
+    auto making = CTempResFile::Create(folder, kPrefix, kScratchFileType, kScratchCreator);
+    fs::remove(folder + "/._" + making->GetSpec().diskName);
+    struct Planted {
+        std::string path;
+        bool stays;
+    };
+    const Planted planted[] = {
+        // Killed before the clipboard file had its type and creator.
+        {folder + "/Vantix Clipboard 4021", false},
+        {folder + "/" + lockPrefix + "Vantix Clipboard 4021", false},
+        // Killed, or refused, after a scratch file went but before its sidecar did.
+        {folder + "/._" + kPrefix + "77", false},
+        {folder + "/._notes", true},
+        // Killed while writing the preferences.
+        {prefs + "/" + kTemporaryFilePrefix + std::to_string(dead) + "-a1b2c3-Vantix Preferences", false},
+        {prefs + "/Vantix Preferences", true},
+        {folder + "/" + making->GetSpec().diskName, true},
+    };
+    for (const Planted& p : planted)
+        if (!fs::exists(p.path)) std::ofstream(p.path) << "";
+
+    App().RemoveOldScratchFiles();
+
+    for (const Planted& p : planted) EXPECT_EQ(fs::exists(p.path), p.stays) << p.path;
+    EXPECT_TRUE(CTempResFile::IsHeld(making->GetPath()));
+    making->Delete();
+}
+
+// A scratch file's sidecar that cannot be removed with it is told, not left silently.
+TEST(TempResFile, ASidecarThatCannotBeDeletedIsRaised) {
+    ScopedTemporaryItems temporary;
+    auto file = CTempResFile::Create(temporary.Path(), kPrefix, kScratchFileType, kScratchCreator);
+    const std::string sidecar = temporary.Path() + "/._" + file->GetSpec().diskName;
+    fs::remove(sidecar);
+    fs::create_directory(sidecar);
+    std::ofstream(sidecar + "/inside") << "x";
+    try {
+        file->Delete();
+        ADD_FAILURE() << "no error";
+    } catch (const CException_AC& error) {
+        EXPECT_NE(error.GetMessage().find("sidecar"), std::string::npos) << error.GetMessage();
+    }
+    fs::remove_all(sidecar);
+}
+
 TEST_F(ScratchCleanUp, RemovesLocksWhoseFileIsGoneUnlessHeld) {
     const std::string folder = fTemporary.Path();
     const std::string stale = folder + "/" + kTemporaryFilePrefix + "lock-" + kPrefix + "5";

@@ -715,4 +715,57 @@ TEST_F(WorksheetCommandsTest, SavingOrClosingWithARefusedNumberOpenEndsTheEditor
     EXPECT_TRUE(App().GetDocuments().empty());
 }
 
+// Each row: a way a view under an open in-place editor leaves the tree, with the editor still
+// the target: the editor ends first, its text applied or (refused) dropped, and nothing reads the
+// view once it is out.
+struct TakenOutCase {
+    const char* what;
+    std::function<TView*()> openEditor;  // the view the editor opens over
+    std::function<void()> takeOut;
+};
+
+TEST_F(WorksheetCommandsTest, AViewLeavingTheTreeEndsTheEditorOverItFirst) {
+    const TakenOutCase cases[] = {
+        {"a duplicate undone",
+         [this] {
+             fDriver->Click(CTestDriver::CenterOf(View('butA')));
+             fDriver->PressKey('d', kKeyUnknown, kModifierCommand);
+             TView* duplicate = fManager->GetSpecialView();
+             if (!duplicate || duplicate == View('butA')) return static_cast<TView*>(nullptr);
+             Play("tool 1102\n");
+             fDriver->Click(CTestDriver::CenterOf(duplicate));
+             return duplicate;
+         },
+         [this] { Undo(); }},
+        {"a number made with its tool undone",
+         [this] {
+             return Create(4011, {250, 170}, {330, 210});
+         },
+         [this] { Undo(); }},
+        {"the tree read again, as a conversion does, a refused number typed",
+         [this] {
+             Play("tool 1102\n");
+             fDriver->Click(CTestDriver::CenterOf(View('nmbr')));
+             fDriver->TypeText("abc");
+             return View('nmbr');
+         },
+         [this] { App().PerformAsEvent([&] { fManager->UpdateProtoView(); }); }},
+    };
+    OpenWorksheet(128);
+    for (const TakenOutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TView* view = c.openEditor();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(gCurrentDET, nullptr);
+        ASSERT_EQ(gCurrentDET->GetEditedView(), view);
+        c.takeOut();
+        EXPECT_EQ(gCurrentDET, nullptr);
+        EXPECT_EQ(Proto()->GetSuperView()->SearchSubView(kDirectEditTextID), nullptr);
+        Play("tool 1100\n");
+    }
+    // Closing the worksheet then reads no view that has left.
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cClose));
+    EXPECT_EQ(Worksheet(), nullptr);
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "framework/toolbox/Folders.h"
@@ -94,6 +97,35 @@ TEST(Folders, ATemporaryFolderPlantedByALinkIsPassedOverForAPrivateOne) {
     EXPECT_EQ(again, path);
     EXPECT_TRUE(TakeFolderNotice().empty());
     EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
+}
+
+// With the usual folder's name taken by a file, each run makes a private folder: those of runs
+// that have ended go when the next is made, the one of a run still going (which holds a lock on
+// it) stays, and so does anything else of a like name.
+TEST(Folders, PrivateTemporaryFoldersOfEndedRunsAreRemoved) {
+    TempFolder folder;
+    std::ofstream(folder / UserSuffix()) << "a file where the folder would be";
+    const std::string ended = folder / UserSuffix() + "-ended1", running = folder / UserSuffix() + "-alive1",
+                      other = folder / UserSuffix() + "-notes";
+    for (const std::string& made : {ended, running, other}) fs::create_directory(made);
+    std::ofstream(ended + "/Vantix Scratch 12") << "";
+    const int runningLock = open(running.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(runningLock, 0);
+    ASSERT_EQ(flock(runningLock, LOCK_EX | LOCK_NB), 0);
+    ScopedEnv tmp("TMPDIR", folder.Path());
+    std::string path, why;
+    ASSERT_EQ(FindFolder(kTemporaryFolderType, true, &path, &why), noErr) << why;
+    (void)TakeFolderNotice();
+    close(runningLock);
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_TRUE(fs::is_directory(running));
+    EXPECT_TRUE(fs::is_directory(other));
+    ASSERT_TRUE(fs::is_directory(path));
+    // This run's own is held as the other run's was.
+    const int ownLock = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(ownLock, 0);
+    EXPECT_NE(flock(ownLock, LOCK_EX | LOCK_NB), 0);
+    close(ownLock);
 }
 
 // A scripted run keeps its preferences in the folder it was given, or nowhere.

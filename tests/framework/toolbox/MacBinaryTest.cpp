@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/MacBinary.h"
 #include "framework/toolbox/MacErrors.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -51,6 +52,9 @@ TEST(MacBinary, CRCIsXModem) {
 }
 
 TEST(MacBinary, NewFileHasAVersionIIHeaderAndPaddedForks) {
+    constexpr UInt32 kMoment = 0xE1F2A3B4;
+    PinMacBinaryClockForTesting(kMoment);
+    CScopeExit_AC unpin([] { PinMacBinaryClockForTesting(std::nullopt); });
     MacFileImage image;
     image.SetFileType('TEXT');
     image.SetCreator('ttxt');
@@ -68,6 +72,10 @@ TEST(MacBinary, NewFileHasAVersionIIHeaderAndPaddedForks) {
     EXPECT_EQ(file[122], 129);
     EXPECT_EQ(file[123], 129);
     EXPECT_EQ((file[124] << 8) | file[125], MacBinaryCRC(file.data(), 124));
+    // Created and modified at the moment the header was made.
+    const std::vector<UInt8> moment = {0xE1, 0xF2, 0xA3, 0xB4};
+    EXPECT_EQ(std::vector<UInt8>(file.begin() + 91, file.begin() + 95), moment);
+    EXPECT_EQ(std::vector<UInt8>(file.begin() + 95, file.begin() + 99), moment);
     EXPECT_EQ(std::string(file.begin() + 128, file.begin() + 133), "hello");
     EXPECT_TRUE(std::all_of(file.begin() + 133, file.begin() + 256, [](UInt8 b) { return b == 0; }));
     MacFileImage reread;

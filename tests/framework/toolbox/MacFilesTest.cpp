@@ -12,6 +12,7 @@
 #include <span>
 
 #include "framework/toolbox/BigEndian.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/MacBinary.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/HostFiles.h"
@@ -859,6 +860,9 @@ TEST(MacFiles, AForkGivenAsPiecesIsWrittenAsItsBytesWouldBe) {
         pieces->pieces.push_back(std::span<const UInt8>(fork).subspan(i, 1));
     }
     ASSERT_GT(pieces->pieces.size(), 1024u);
+    // A new MacBinary header is dated when it is written: both writes get the same moment.
+    PinMacBinaryClockForTesting(0xB0A0C0D0);
+    CScopeExit_AC unpin([] { PinMacBinaryClockForTesting(std::nullopt); });
     struct Case {
         ForkContainer form;
         std::string data;
