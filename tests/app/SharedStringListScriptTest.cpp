@@ -19,7 +19,10 @@ std::string DumpedResource(const std::string& file, const char* type, int id) {
     const std::string head = "'" + std::string(type) + "' " + std::to_string(id) + " ";
     const size_t at = listing.find(head);
     const std::string line = at == std::string::npos ? "" : listing.substr(at, listing.find('\n', at) - at);
-    return line + "\n" + attributes_test::RunCommand(tool + "--dump '" + file + "' '" + type + "' " + std::to_string(id) + " | od -An -v -tx1").second;
+    return line + "\n" +
+           attributes_test::RunCommand(tool + "--dump '" + file + "' '" + type + "' " + std::to_string(id) +
+                                       " | od -An -v -tx1")
+               .second;
 }
 
 size_t CountOf(const std::string& text, const std::string& words) {
