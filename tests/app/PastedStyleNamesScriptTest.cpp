@@ -28,10 +28,8 @@ TEST(PastedStyleNamesScript, ViewResourcesPastedIntoANewDocumentBringTheirTextSt
         GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
     const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/views.rsrc";
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder);
     const std::string pasted = folder.Path() + "/pasted.rsrc";
-    std::filesystem::copy_file(fixture, file);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const std::string script = folder.Path() + "/script.txt";
     // Select All and Copy in the view list, New, Paste, Save As.
     files_test::WriteBytes(script, files_test::Bytes("wait-idle\nmenu 110\nmenu 104\nmenu 10\nwait-idle\nmenu 105\n"

@@ -48,9 +48,7 @@ TEST(SharedStringListScript, SavesOfAViewWhoseListOthersUseLeaveTheListAsItWas) 
     for (const SharedListCase& c : kSharedListCases) {
         SCOPED_TRACE(c.what);
         files_test::TempFolder folder;
-        const std::string file = folder.Path() + "/views.rsrc";
-        std::filesystem::copy_file(kSharedListFixture, file);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        const std::string file = attributes_test::CopyOfRealViewsFile(folder);
         std::string script = attributes_test::KeysDownToRow(6) + "menu 6004\nwait-idle\n";
         for (int save = 0; save < 3; ++save) script += std::string(c.beforeEachSave) + "menu 30\nwait-idle\n";
         script += "quit\n";

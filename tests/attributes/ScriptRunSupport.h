@@ -39,6 +39,14 @@ inline std::string CopyOfApplicationFile(const files_test::TempFolder& folder,
     return file;
 }
 
+// A writable copy of the real views file of the shared fixtures in the folder, under the name.
+inline std::string CopyOfRealViewsFile(const files_test::TempFolder& folder, const std::string& name = "views.rsrc") {
+    const std::string file = folder.Path() + "/" + name;
+    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return file;
+}
+
 // The keys that bring the view list from its first row down to the row given (counted from 0).
 inline std::string KeysDownToRow(int row) {
     std::string keys = "wait-idle\nkey left\n";

@@ -49,9 +49,7 @@ TEST(GridRootScript, AGridThatIsTheRootKeepsItsSizeThroughSavesAndANudge) {
     for (const GridRootCase& c : kGridRootCases) {
         SCOPED_TRACE(c.what);
         files_test::TempFolder folder;
-        const std::string file = folder.Path() + "/views.rsrc";
-        std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        const std::string file = attributes_test::CopyOfRealViewsFile(folder);
         const std::string script = folder.Path() + "/script.txt";
         // A new view resource with the grid drawn on its worksheet, the grid copied and pasted
         // into the view list, then Save.
