@@ -10,6 +10,7 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Behavior.h"
+#include "framework/views/GridView.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/View.h"
 #include "framework/windows/Window.h"
@@ -113,9 +114,20 @@ TView* TProtoViewServer::ReadViewsFromResource(TDocument* document, TView* super
 }
 
 TView* TProtoViewServer::DoCreateViews(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) {
-    TView* root = TViewServer::DoCreateViews(document, superView, id, offset);
+    TView* root = nullptr;
+    if (fEditorMode) {
+        root = ReadViewsFromResource(document, superView, id, offset);
+        if (root) CompleteEditedRoot(root, document);
+    } else {
+        root = TViewServer::DoCreateViews(document, superView, id, offset);
+    }
     if (root && !gEditMode && gRunModeTreeHook) gRunModeTreeHook(root);
     return root;
+}
+
+void TProtoViewServer::CompleteEditedRoot(TView* root, TDocument* document) {
+    root->HandlePostCreate(document);
+    if (!dynamic_cast<TGridView*>(root)) root->AdjustFrame();
 }
 
 TView* TProtoViewServer::ReadViewsFromHandle(TView* superView, Handle h, const CLongPoint_AC& offset) {

@@ -60,8 +60,13 @@ public:
     // a 'view' of the ID exists. Objects skipped along the way are reported after a read that
     // succeeded.
     TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) override;
-    // The framework's, then in run mode the run-mode hook on the finished tree.
+    // The framework's, then in run mode the run-mode hook on the finished tree; in editor mode
+    // the root is finished by CompleteEditedRoot.
     TView* DoCreateViews(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) override;
+    // Finishes a root read for editing as the framework finishes one (HandlePostCreate and
+    // AdjustFrame), except that a grid keeps the size its resource holds: fitted to its cells,
+    // it would change at every read with no edit.
+    static void CompleteEditedRoot(TView* root, TDocument* document);
     // In editor mode: a CProtoStream over the handle, or over the 'View' resource of that ID, or,
     // when that is missing or an ISO view, over the 'view' resource of the ID.
     std::unique_ptr<CHandleStream_AC> DoMakeViewStream(ResID id, Handle h) override;

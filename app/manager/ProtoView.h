@@ -117,16 +117,17 @@ private:
 class CViewTextList {
 public:
     // inPlace: the texts the list holds, which stay where they are unless a text takes their
-    // place (Place); appended texts come after them.
-    CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts, SInt16 firstIndex,
+    // place (Place), never when the texts are kept; appended texts come after them.
+    CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts,
                   std::vector<CStr255_AC> inPlace = {});
 
     // The 1-based index the text will have in the list.
     SInt16 Append(const CStr255_AC& text);
-    // The text at the place it had (index, 1-based, into the texts kept in place) when no other
-    // text took that place first or that text is equal; otherwise appended.
+    // The text at the place it had (index, 1-based, into the texts in place) when no other text
+    // took that place first and the item holds that text or the texts are not kept; otherwise
+    // appended.
     SInt16 Place(const CStr255_AC& text, SInt16 index);
-    // Writes the list into its file: emptied first unless the texts already there stay.
+    // Writes the list into its file: the texts in place, then those appended.
     void Commit();
 
     SInt16 GetRefNum() const { return fRefNum; }

@@ -52,36 +52,28 @@ void MoveSubViews(TView& from, TView& to) {
     }
 }
 
-// The texts of a 'STR#' resource of the current file, or none when it has none; a malformed
-// list is refused, since appending to it would lose what it holds.
-std::optional<std::vector<CStr255_AC>> ExistingTexts(ResID id) {
-    Handle h = Get1Resource(kStrListType, id);
-    if (!h) return std::nullopt;
-    std::optional<std::vector<CStr255_AC>> texts = ParseStringList(h);
-    if (!texts) ThrowException_AC(kMalformedStrListErr, "the string list of the view resource is damaged");
-    return texts;
-}
-
 }  // namespace
 
 // ---- The texts -------------------------------------------------------------------------------
 
-CViewTextList::CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts, SInt16 firstIndex,
+CViewTextList::CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts,
                              std::vector<CStr255_AC> inPlace)
-    : fID(id), fRefNum(refNum), fName(name), fKeepTexts(keepTexts), fNextIndex(firstIndex),
-      fInPlace(std::move(inPlace)), fClaimed(fInPlace.size(), false) {
-    if (!fInPlace.empty()) fNextIndex = SInt16(std::min<size_t>(fInPlace.size() + 1, size_t(kMaxStrListItems) + 1));
+    : fID(id), fRefNum(refNum), fName(name), fKeepTexts(keepTexts), fInPlace(std::move(inPlace)),
+      fClaimed(fInPlace.size(), false) {
+    fNextIndex = SInt16(std::min<size_t>(fInPlace.size() + 1, size_t(kMaxStrListItems) + 1));
 }
 
 SInt16 CViewTextList::Place(const CStr255_AC& text, SInt16 index) {
     if (index >= 1 && size_t(index) <= fInPlace.size()) {
         const size_t at = size_t(index - 1);
-        if (!fClaimed[at]) {
+        // An item is one view's: a second view that refers to it (a copy of the first) gets an
+        // item of its own. A changed text replaces the item, unless the list's texts are kept
+        // (another view resource may show them).
+        if (!fClaimed[at] && (fInPlace[at] == text || !fKeepTexts)) {
             fClaimed[at] = true;
             fInPlace[at] = text;
             return index;
         }
-        if (fInPlace[at] == text) return index;
     }
     return Append(text);
 }
@@ -98,8 +90,6 @@ void CViewTextList::Commit() {
     ThrowIfResError_AC();
     Handle existing = Get1Resource(kStrListType, fID);
     std::vector<CStr255_AC> items = fInPlace;
-    if (fKeepTexts)
-        if (std::optional<std::vector<CStr255_AC>> kept = ExistingTexts(fID)) items = std::move(*kept);
     items.insert(items.end(), fTexts.begin(), fTexts.end());
     if (!existing && items.empty()) return;
     if (items.size() > size_t(kMaxStrListItems))
@@ -288,20 +278,19 @@ CViewTextList TProtoView::SaveStrings(ResID id) {
     if (!listExists && target == document->GetScratchRefNum() && documentRefNum != kResFileNotOpened)
         look(documentRefNum);
     // A list that another view resource refers to keeps its texts, or that resource would show
-    // ours; ours are added after them.
+    // ours; a changed text of ours is added after them. Told once: every save would tell it.
     if (!keep && listExists && target == document->GetScratchRefNum() && fManager->IsStrListSharedWithOthers()) {
-        WarnUser(kSharedStrListWarning);
+        if (fManager->TellOfSharedStrListOnce()) WarnUser(kSharedStrListWarning);
         keep = true;
     }
     if (keep && listExists && !existing)
         ThrowException_AC(kMalformedStrListErr, "the string list of the view resource is damaged");
-    // Without keeping, the texts stay where they were in the list (the application may read
-    // them by index, also those no view shows): a view's text takes its own place again, a
-    // changed text replaces it there, and new texts come after the list.
+    // The texts stay where they were in the list (the application may read them by index, also
+    // those no view shows): a view's text keeps its own item, new texts come after the list, and
+    // a changed text replaces its item unless the list's texts are kept.
     std::vector<CStr255_AC> inPlace;
-    if (!keep && existing) inPlace = std::move(*existing);
-    const SInt16 first = SInt16(keep && existing ? existing->size() + 1 : 1);
-    CViewTextList list(id, target, name, keep, first, std::move(inPlace));
+    if (existing) inPlace = std::move(*existing);
+    CViewTextList list(id, target, name, keep, std::move(inPlace));
     for (SInt32 i = 0; i < CountSubViews(); ++i) SaveForOneView(GetSubView(i), id, list);
     if (TWindow* window = fManager->GetProtoWindow()) {
         const CStrListRef ref =

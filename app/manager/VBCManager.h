@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "app/manager/PanelCache.h"
@@ -232,6 +233,9 @@ public:
     // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
     // that the list may not be emptied when our texts are written.
     bool IsStrListSharedWithOthers() const;
+    // True the first time only: the user hears once while the document is open that the list
+    // is shared.
+    bool TellOfSharedStrListOnce() { return !std::exchange(fToldOfSharedStrList, true); }
 
     // --- The selection: an ordered list of views of the tree, and the special view ---
     void CreateSelectionList();
@@ -326,6 +330,7 @@ private:
     std::unordered_set<const TView*> fSelectedViews;
     TView* fSpecialView = nullptr;  // not owned: a view of the tree
     bool fHadSpecialView = false;
+    bool fToldOfSharedStrList = false;
     // What the tree would write as it was read or last written; none when it must be written
     // (a new resource, one read from elsewhere, one whose state could not be taken).
     std::optional<std::vector<UInt8>> fTreeAsStored;

@@ -297,8 +297,7 @@ TWindow* TProtoApplication::MakeViewsForClipboard(TProtoDocument* document, TVie
     auto* window = dynamic_cast<TWindow*>(root.get());
     TView* rootView = root.get();
     if (!window) clipView->AddSubView(root.release());
-    rootView->HandlePostCreate(document);
-    rootView->AdjustFrame();
+    TProtoViewServer::CompleteEditedRoot(rootView, document);
     if (window) {
         while (window->CountSubViews() > 0) clipView->AddSubView(window->RemoveSubView(window->GetSubView(0)));
         return static_cast<TWindow*>(root.release());

@@ -13,7 +13,7 @@
 class CRsrcInfo {
 public:
     // Takes the data over: a resource handle is released with the record, a detached handle is
-    // disposed of. A name longer than 31 characters is cut to 31.
+    // disposed of. The name is kept whole: a resource copied through the record keeps its name.
     CRsrcInfo(Handle data, SInt16 rsrcID, const CStr255_AC& name, ResType rsrcType);
     // Copies the data's bytes into a handle of its own (none when the source has none).
     CRsrcInfo(const CRsrcInfo& other);
@@ -29,7 +29,7 @@ public:
     void SetOwnsData(bool owns) { fOwnsData = owns; }
     SInt16 GetRsrcID() const { return fRsrcID; }
     void SetRsrcID(SInt16 rsrcID) { fRsrcID = rsrcID; }
-    const CStr31_AC& GetName() const { return fName; }
+    const CStr255_AC& GetName() const { return fName; }
     void SetName(const CStr255_AC& name) { fName = name; }
     ResType GetRsrcType() const { return fRsrcType; }
     void SetRsrcType(ResType rsrcType) { fRsrcType = rsrcType; }
@@ -40,7 +40,7 @@ public:
 private:
     Handle fData = nullptr;  // owned
     SInt16 fRsrcID = 0;
-    CStr31_AC fName;
+    CStr255_AC fName;
     ResType fRsrcType = 0;
     SInt16 fAttributes = -1;
     bool fOwnsData = true;

@@ -191,10 +191,17 @@ TEST(ArrangeEndToEnd, AlignedAndDuplicatedViewsOfARealFileSaveAndLeaveTheRestAsI
     const std::vector<std::string> listed = ResourcesListed(file);
     EXPECT_EQ(listed, ResourcesListed(original));
     for (const std::string& resource : listed) {
-        if (resource == "'View' 1001") continue;
+        if (resource == "'View' 1001" || resource == "'STR#' 1001") continue;
         SCOPED_TRACE(resource);
         EXPECT_EQ(Bytes(file, resource), Bytes(original, resource));
     }
+    // The view resource's own list keeps its items where they were; each copy's text comes after
+    // them in an item of its own.
+    auto items = [](const std::string& file) {
+        const std::string shown = Output(Tool("rsrcdump") + "--show '" + file + "' 'STR#' 1001");
+        return shown.substr(std::min(shown.find('\n'), shown.size()));
+    };
+    EXPECT_EQ(items(file), items(original) + "  14. \"Mac OS X\"\n  15. \"Restart in:\"\n");
 
     const std::string reopened =
         RunScript(folder, "wait-idle\nmenu 6004\nwait-idle\nshot SHOTS/reopened.png\nquit\n", file);

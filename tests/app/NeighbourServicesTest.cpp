@@ -289,7 +289,7 @@ const std::vector<ServiceCase>& ServiceCases() {
              EXPECT_EQ(GetHandleSize(copy), 3);
              DisposeHandle(copy);
              CRsrcInfo info(nullptr, 128, CStr255_AC(std::string(40, 'n')), 'PICT');
-             EXPECT_EQ(info.GetName().Length(), 31);
+             EXPECT_EQ(info.GetName().Length(), 40);
              TView view;
              CExtraInfo* record = ObjectDictionary().MakeNewExtraInfo(&view, CStr255_AC("TMyView"), true);
              EXPECT_EQ(ObjectDictionary().GetInfoForOwner(&view), record);

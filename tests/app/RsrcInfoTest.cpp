@@ -35,9 +35,14 @@ const std::vector<Row> kRows = {
     {'View', 128, "gamma"}, {'View', 128, "delta"}, {'View', 130, "alpha"},
 };
 
-TEST(RsrcInfo, KeepsTheFirst31CharactersOfAName) {
-    CRsrcInfo info(nullptr, 128, CStr255_AC(std::string(40, 'n')), 'View');
-    EXPECT_EQ(info.GetName().ToString(), std::string(31, 'n'));
+// A resource copied through the record (a text style a pasted view brings) keeps its name.
+TEST(RsrcInfo, KeepsANameWhole) {
+    for (size_t length : {31u, 40u, 255u}) {
+        SCOPED_TRACE(length);
+        CRsrcInfo info(nullptr, 128, CStr255_AC(std::string(length, 'n')), 'View');
+        EXPECT_EQ(info.GetName().ToString(), std::string(length, 'n'));
+        EXPECT_EQ(CRsrcInfo(info).GetName().ToString(), std::string(length, 'n'));
+    }
 }
 
 TEST(RsrcInfo, ACopyOwnsACopyOfTheBytes) {

@@ -3,7 +3,9 @@
 // the purgeable rule, lists other resources use, failed writes, and conversion between forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "app/prefs/Prefs.h"
 #include "framework/views/Button.h"
@@ -297,6 +299,78 @@ TEST_F(VBCManagerWritingTest, AListAnotherResourceUsesKeepsItsTexts) {
         EXPECT_EQ(FirstText(*mine->GetProtoViewIfRead())->GetText().View(), "Changed");
         App().GetPrefs()->fKeepTexts = false;
     }
+}
+
+// A group of texts as the root: each text with its reference.
+Bytes TextsImage(const std::vector<std::pair<const char*, CStrListRef>>& texts) {
+    TView root(CLongPoint_AC(0, 0), CLongPoint_AC(300, 200));
+    for (const auto& [text, ref] : texts) AddText(root, text, ref);
+    return FrameworkImage(&root);
+}
+
+// However the list's texts are kept (another view resource uses them, or the keep-texts option),
+// a view's text stays at the item that holds it, and only a changed text is added: saves that
+// bring no new text leave the list byte for byte. A copy of a view that refers to the same item
+// gets an item of its own once. The warning that the list is shared comes once.
+TEST_F(VBCManagerWritingTest, AViewsOwnTextKeepsItsItemWhenTheListsTextsAreKept) {
+    struct Row {
+        const char* what;
+        bool otherUsesList;
+        bool keepTexts;
+    };
+    const Row rows[] = {
+        {"used by another resource", true, false},
+        {"keep-texts option", false, true},
+        {"used by another resource, keep-texts option", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fAlerts.clear();
+        App().GetPrefs()->fKeepTexts = row.keepTexts;
+        TProtoDocument* document = Open(
+            MakeFile(std::string("kept ") + row.what + ".rsrc",
+                     {{'View', 128, "Mine", TextsImage({{"Mine", {128, 1}}, {"Same", {128, 3}}, {"Same", {128, 3}}})},
+                      {'View', 129, "Theirs", row.otherUsesList ? TextImage("Theirs", 128, 2) : TextImage("T", 129, 1)},
+                      {kStrListType, 128, "Mine", StrListImage({"Mine", "Theirs", "Same"})},
+                      {kStrListType, 129, "Theirs", StrListImage({"T"})}}));
+        ASSERT_NE(document, nullptr);
+        CVBCManager* mine = Manager(*document, 'View', 128);
+        ReadTree(*mine);
+        TView* root = mine->GetProtoViewIfRead()->GetSubView(0);
+        auto textAt = [root](SInt32 i) { return dynamic_cast<TStaticText*>(root->GetSubView(i)); };
+        auto moveAndWrite = [&] {
+            root->Locate(root->GetLocation() + CLongPoint_AC(1, 0), false);
+            WriteIntoScratch(*mine);
+        };
+        const std::vector<std::string> first{"Mine", "Theirs", "Same", "Same"};
+        moveAndWrite();
+        EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128), first);
+        EXPECT_EQ(textAt(0)->GetTextRef(), (CStrListRef{128, 1}));
+        EXPECT_EQ(textAt(1)->GetTextRef(), (CStrListRef{128, 3}));
+        EXPECT_EQ(textAt(2)->GetTextRef(), (CStrListRef{128, 4}));
+        const std::optional<HeldResource> written = Scratch(*mine, kStrListType);
+        for (int save = 0; save < 3; ++save) {
+            moveAndWrite();
+            EXPECT_EQ(Scratch(*mine, kStrListType), written);
+        }
+        textAt(0)->SetText(CStr255_AC("Changed"), false);
+        moveAndWrite();
+        EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128),
+                  (std::vector<std::string>{"Mine", "Theirs", "Same", "Same", "Changed"}));
+        EXPECT_EQ(textAt(0)->GetTextRef(), (CStrListRef{128, 5}));
+        moveAndWrite();
+        EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128).size(), 5u);
+        const size_t warnings =
+            size_t(std::count_if(fAlerts.Shown().begin(), fAlerts.Shown().end(), [](const AlertShown& alert) {
+                return !alert.texts.empty() && alert.texts[0].find("Another view resource uses texts") == 0;
+            }));
+        EXPECT_EQ(warnings, row.otherUsesList && !row.keepTexts ? 1u : 0u);
+
+        CVBCManager* theirs = Manager(*document, 'View', 129);
+        ReadTree(*theirs);
+        EXPECT_EQ(FirstText(*theirs->GetProtoViewIfRead())->GetText().View(), row.otherUsesList ? "Theirs" : "T");
+    }
+    App().GetPrefs()->fKeepTexts = false;
 }
 
 // A write that fails while the tree is streamed leaves the scratch file's 'View' and 'STR#' as

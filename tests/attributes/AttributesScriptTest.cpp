@@ -473,7 +473,7 @@ TEST(AttributesScript, ARefusedFieldAlertsOncePerUserAction) {
 // in, and heavier than the application font's plain face. Both are chosen by clicks and typing.
 TEST(AttributesScript, TheSampleShowsTheDocumentsBoldStyleInBold) {
     files_test::TempFolder folder;
-    const std::string file = CopyOfViewsFixture(folder);
+    const std::string file = CopyOfRealViewsFile(folder);
     const std::string shots = folder.Path();
     // The style typed into the style-ID field, then the sample shot.
     auto typedStyle = [&shots](const char* id, const char* shot) {
@@ -547,7 +547,7 @@ TEST(AttributesScript, TheSampleShowsTheDocumentsBoldStyleInBold) {
 // as choosing it from the styles popup does; only typed, it shows neither.
 TEST(AttributesScript, TheTextStyleDialogFollowsAStyleIDLeftWithTab) {
     files_test::TempFolder folder;
-    const std::string file = CopyOfViewsFixture(folder);
+    const std::string file = CopyOfRealViewsFile(folder);
     const std::string shots = folder.Path();
     const std::string script = "wait-idle\nmenu 6004\nwait-idle\nclick @opti\nmenu 5015\nwait-idle\n"
                                "where @TSNM\nwhere @SAMP\n"

@@ -39,11 +39,12 @@ inline std::string CopyOfApplicationFile(const files_test::TempFolder& folder,
     return file;
 }
 
-// A writable copy of the real views fixture in the folder, under the fixture's name.
-inline std::string CopyOfViewsFixture(const files_test::TempFolder& folder) {
-    const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
+// A writable copy of the real views file of the shared fixtures in the folder, under the name.
+inline std::string CopyOfRealViewsFile(const files_test::TempFolder& folder,
+                                       const std::string& name = "xpostfacto-views.rsrc") {
+    const std::string file = folder.Path() + "/" + name;
     std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     return file;
 }
 

@@ -82,7 +82,7 @@ TEST(BedornerHeadless, RowsAddedEditedReorderedAndAppliedAreSavedInTheirOrder) {
 // least as tall as the first row's capitals; a row the list's foot cut shows only its top.
 TEST(BedornerHeadless, TheAvailableListShowsItsLastRowWhole) {
     files_test::TempFolder folder;
-    const std::string file = attributes_test::CopyOfViewsFixture(folder);
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder);
     std::string script = "wait-idle\nkey left\n";
     for (int row = 0; row < 17; ++row) script += "key down\n";
     script += "menu 6004\nwait-idle\nclick @voln\nmenu 6005\nwait-idle\nwhere @AVSC\nshot SHOTS/behaviors.png\n";
@@ -154,7 +154,7 @@ wait-idle
 
 TEST(BedornerHeadless, RowsTheChosenViewDoesNotTakeAreDimmedAndToldWhy) {
     files_test::TempFolder folder;
-    const std::string file = attributes_test::CopyOfViewsFixture(folder);
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder);
     const std::string run = RunScript(folder, kRefusedRowsScript, file);
     // The alerts' texts, in the order they were told (the program writes them in UTF-8).
     size_t at = 0;

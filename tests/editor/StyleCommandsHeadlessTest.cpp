@@ -96,7 +96,7 @@ shot SHOTS/adorned-check-box.png
 
 TEST(StyleCommandsHeadless, AnAdornmentChosenInItsDialogIsDrawnOnTheWorksheet) {
     files_test::TempFolder folder;
-    const std::string file = attributes_test::CopyOfViewsFixture(folder);
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder);
     const std::string run = RunScript(folder, kAdornScript, file);
     EXPECT_EQ(run.find("alert"), std::string::npos) << run;
     std::smatch where;
@@ -156,7 +156,7 @@ shot SHOTS/ring-read.png
 
 TEST(StyleCommandsHeadless, ARoundRectangleAdornmentShowsTheDefaultRingAtOnce) {
     files_test::TempFolder folder;
-    const std::string file = attributes_test::CopyOfViewsFixture(folder);
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder);
     const std::string run = RunScript(folder, kRingScript, file);
     EXPECT_EQ(run.find("alert"), std::string::npos) << run;
     const std::string dump = Output("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' 1001");
