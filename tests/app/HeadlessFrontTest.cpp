@@ -791,6 +791,64 @@ TEST_F(HeadlessFront, SaveACopyFromTheMenuBarWritesTheResourcesByteForByteInEach
     }
 }
 
+// The real resource fork whose header area holds bytes of its own (the system's part, then the
+// application's text), opened in each container form: save (after a new view), save as and save
+// a copy write those bytes where the file held them; a new document's are zeros.
+TEST_F(HeadlessFront, EverySaveKeepsTheHeaderAreaOfTheResourceFork) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/rsrcfork/testfile.rsrc";
+    MacFileImage original;
+    ASSERT_EQ(ReadMacFile(fixture, &original), noErr);
+    ASSERT_GE(original.rsrcFork.size(), kResourceForkDataStart);
+    const auto areaOf = [](const std::vector<UInt8>& fork) {
+        return fork.size() < kResourceForkDataStart
+                   ? std::vector<UInt8>()
+                   : std::vector<UInt8>(fork.begin() + kResourceForkHeaderSize, fork.begin() + kResourceForkDataStart);
+    };
+    const std::vector<UInt8> area = areaOf(original.rsrcFork);
+    ASSERT_NE(area, std::vector<UInt8>(area.size(), 0));
+    const struct {
+        const char* what;
+        const char* script;  // SAVED names the file written
+        bool inPlace;
+    } saves[] = {{"save", "wait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 31\nwait-idle\nmenu 30\nquit\n", true},
+                 {"save as", "wait-idle\nmenu 32\nput-file SAVED\nquit\n", false},
+                 {"save a copy", "wait-idle\npick 33\nput-file SAVED\nquit\n", false}};
+    for (ForkContainer form :
+         {ForkContainer::DataFork, ForkContainer::AppleDouble, ForkContainer::MacBinary, ForkContainer::AppleSingle}) {
+        for (const auto& save : saves) {
+            SCOPED_TRACE(std::string(ForkContainerName(form)) + ", " + save.what);
+            files_test::TempFolder folder;
+            MacFileImage image = original;
+            image.form = form;
+            const std::string file = folder.Path() + "/testfile", saved = save.inPlace ? file : file + " saved";
+            ASSERT_EQ(WriteMacFile(file, image), noErr);
+            std::string script = save.script;
+            if (const size_t at = script.find("SAVED"); at != std::string::npos) script.replace(at, 5, saved);
+            const std::string path = folder.Path() + "/script.txt";
+            std::ofstream(path) << script;
+            const RunResult run = RunProgram(folder.Path(), path, "'" + file + "'");
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
+            MacFileImage written;
+            ASSERT_EQ(ReadMacFile(saved, &written), noErr) << run.output;
+            EXPECT_EQ(written.form, form);
+            EXPECT_TRUE(areaOf(written.rsrcFork) == area) << "the header area differs";
+            if (save.inPlace) { EXPECT_NE(written.rsrcFork, original.rsrcFork) << "nothing was saved"; }
+        }
+    }
+    const std::string made = fFolder.Path() + "/new document";
+    const RunResult run =
+        RunProgram(fFolder.Path(),
+                   WriteScript("wait-idle\nmenu 10\nwait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 31\nwait-idle\n"
+                               "menu 32\nput-file " +
+                               made + "\nquit\n"),
+                   "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    MacFileImage written;
+    ASSERT_EQ(ReadMacFile(made, &written), noErr) << run.output;
+    EXPECT_EQ(areaOf(written.rsrcFork), std::vector<UInt8>(area.size(), 0));
+}
+
 // A view resource renamed with the mouse, then Save a Copy from the menu bar: the copy holds the
 // new name and every resource else as it was, the document's file stays as it was, and the
 // document still has its change to save (the quit's question is answered Don't Save).

@@ -62,7 +62,10 @@ const DamageCase kDamages[] = {
     {"the root's subview count one short", [](Bytes& b) { Put16(b, RecordOf(b, 'frst') - 2, 1); },
      "bytes of the object record at offset 2 were not read"},
     {"an inner view's subview count 0", [](Bytes& b) { Put16(b, RecordOf(b, 'innr') - 2, 0); }, "were not read"},
-    {"bytes after the root", [](Bytes& b) { b.insert(b.end(), {0x00, 0x00, 0x00}); },
+    {"bytes after the root",
+     [](Bytes& b) {
+         b.insert(b.end(), {0x00, 0x00, 0x00});
+     },
      "3 bytes after its views were left unread"},
 };
 
