@@ -471,6 +471,7 @@ void CVBCManager::ReadProtoView(bool reportFailure) {
 }
 
 void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
+    fReadFault.clear();
     const SInt16 file = fDocument->GetDocumentRefNum();
     CreateNewProtoView();
     if (!IsOpenFile(from)) return;
@@ -486,6 +487,12 @@ void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
         CSaveResFile_AC saved(from);
         DoCreateViews(reportFailure);
     }
+    if (!fReadFault.empty() && reportFailure)
+        ShowManagerMessage(CStr255_AC("The view \"" + fRsrcName.ToString() + "\" (" + std::to_string(fRsrcID) +
+                                      ") could not be read whole: " + fReadFault.substr(0, 100) +
+                                      (from == ViewResourceFile()
+                                           ? ". It opens without editing tools and is saved as the file holds it."
+                                           : ". Nothing is pasted.")));
     if (gEditMode) fProtoView->StripRunTimeBaggage();
     for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) AddVBCReference(fProtoView->GetSubView(i), this);
     fSpecialView = nullptr;
@@ -517,10 +524,6 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
         CEditorModeScope editor(ProtoViewServer(), true);
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
         fReadFault = ProtoViewServer().GetReadFault();
-        if (!fReadFault.empty() && reportFailure)
-            ShowManagerMessage(CStr255_AC("The view \"" + fRsrcName.ToString() + "\" (" + std::to_string(fRsrcID) +
-                                          ") could not be read whole: " + fReadFault.substr(0, 100) +
-                                          ". It opens without editing tools and is saved as the file holds it."));
         // The resource is there (the caller found it): nothing read from it is a failure too,
         // unless it holds nothing but the nil object of a view saved empty.
         if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;

@@ -231,6 +231,8 @@ public:
     // the user why with the warning of kReadOnlyViewWarning. Nor does it write one whose tree
     // was not read whole: written from what was read, it would lose the rest; the read told why.
     bool CanWriteEdits() const;
+    // Why the tree read is not all its resource holds; empty when it is (or is not read).
+    const std::string& GetReadFault() const { return fReadFault; }
     // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
     // that the list may not be emptied when our texts are written.
     bool IsStrListSharedWithOthers() const;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstdio>
@@ -789,6 +790,43 @@ TEST_F(HeadlessFront, SaveACopyFromTheMenuBarWritesTheResourcesByteForByteInEach
         EXPECT_EQ(files_test::ReadBytes(file), before);
         EXPECT_EQ(files_test::ReadBytes(SidecarPath(file)), sidecar);
     }
+}
+
+// The real 'View' 1005 ("About Box", the second row) with its window's subview count set to 0:
+// the subviews are there but not read. Opened, the worksheet's alert names it and says why, and
+// the tools draw nothing into it; copied and pasted, it is refused with the same words; nothing
+// makes the document changed, and the file stays as it was.
+TEST_F(HeadlessFront, AViewNotReadWholeIsNamedWhenOpenedAndNeitherEditedNorPasted) {
+    const std::string file = CopyOfFixture();
+    std::vector<UInt8> bytes = files_test::ReadBytes(file);
+    // The window's first subview record: its tag, the signature 'stat', its size, an empty class
+    // name and the identifier 'urlT'; the count stands right before the tag.
+    const std::vector<UInt8> first = {0x00, 0x03, 's', 't', 'a', 't'};
+    auto at = std::search(bytes.begin(), bytes.end(), first.begin(), first.end());
+    while (at != bytes.end() && !std::equal(at + 11, at + 15, std::string("urlT").begin()))
+        at = std::search(at + 1, bytes.end(), first.begin(), first.end());
+    ASSERT_NE(at, bytes.end());
+    ASSERT_EQ(*(at - 1), 4) << "the window holds four subviews";
+    *(at - 1) = 0;
+    files_test::WriteBytes(file, bytes);
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nkey down\nmenu 6004\nwait-idle\ntool 4037\n"
+                                                 "drag 300 300 400 380\nmenu 31\nwait-idle\nmenu 104\nmenu 105\n"
+                                                 "wait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string named = "alert 2001: The view \"About Box\" (";
+    const size_t opened = run.output.find(named + "1005) could not be read whole: ");
+    ASSERT_NE(opened, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("It opens without editing tools and is saved as the file holds it.", opened),
+              std::string::npos)
+        << run.output;
+    const size_t pasted = run.output.find(named, opened + 1);
+    ASSERT_NE(pasted, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("could not be read whole: ", pasted), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Nothing is pasted.", pasted), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Save changes"), std::string::npos) << run.output;
+    EXPECT_EQ(files_test::ReadBytes(file), bytes);
 }
 
 // The real resource fork whose header area holds bytes of its own (the system's part, then the
