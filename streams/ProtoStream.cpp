@@ -136,10 +136,14 @@ MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
         }
         SInt32 position = GetPosition();
         if (position < end) {
-            StoreUnreadBytes(object, end);
+            if (!StoreUnreadBytes(object, end))
+                NoteReadFault(std::to_string(end - position) + " bytes of the object record at offset " +
+                              std::to_string(start) + " were not read");
             SetPosition(end);
             if (!AllowExtraData()) SysBeep(kBeepTicks);
         } else if (position > end) {
+            NoteReadFault("the object record at offset " + std::to_string(start) + " was read " +
+                          std::to_string(position - end) + " bytes past its end");
             SetPosition(end);
             SysBeep(kBeepTicks);
         }
@@ -151,13 +155,19 @@ MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
     return object;
 }
 
-void CProtoStream::StoreUnreadBytes(const MStreamable_AC* object, SInt32 end) {
+bool CProtoStream::StoreUnreadBytes(const MStreamable_AC* object, SInt32 end) {
     // An adorner, behavior or drawing environment of a class that reads fewer bytes than its
     // record holds keeps the rest, which is written back at the end of its record.
-    if (!fServer->GetEditorMode() || !KeepsTrailingBytes(object)) return;
+    if (!fServer->GetEditorMode() || !KeepsTrailingBytes(object)) return false;
     CExtraInfo& record = RecordOf(object);
-    if (record.GetSize() > 0) return;
+    if (record.GetSize() > 0) return false;
     record.SetData(ReadExtraData(end - GetPosition()));
+    return true;
+}
+
+void CProtoStream::NoteReadFault(std::string fault) {
+    // The first says where the reading went wrong; what follows from it says no more.
+    if (fReadFault.empty()) fReadFault = std::move(fault);
 }
 
 MStreamable_AC* CProtoStream::ReadObject(bool& found) {

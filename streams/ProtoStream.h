@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "framework/foundation/PascalString_AC.h"
@@ -63,12 +64,17 @@ public:
     bool SubViewSizesDontCheckOut(SInt16 count);
 
     TProtoViewServer* GetServer() const { return fServer; }
+    // Why what was read so far is not all its records held, empty while it is: the first record
+    // whose object read short of its end, leaving bytes that are kept nowhere, or past it.
+    const std::string& GetReadFault() const { return fReadFault; }
 
 protected:
     bool BytesGoStraightToTheRep() const override;
 
 private:
-    void StoreUnreadBytes(const MStreamable_AC* object, SInt32 end);
+    // Whether the rest of the object's record, up to end, is kept with the object.
+    bool StoreUnreadBytes(const MStreamable_AC* object, SInt32 end);
+    void NoteReadFault(std::string fault);
 
     TProtoViewServer* fServer;  // not owned: the server that made us
     // Class IDs for the class names no registered class bears, first come first numbered.
@@ -85,6 +91,7 @@ private:
         SInt64 recordEnd = 0;
     };
     std::vector<CRecordHeader> fRecordHeaders;
+    std::string fReadFault;
     void NoteRecordHeaderRead(SInt32 sizePosition, SInt32 size) {
         fRecordHeaders.push_back({GetPosition(), SInt64(sizePosition) + size});
     }

@@ -79,13 +79,20 @@ std::unique_ptr<CHandleStream_AC> TProtoViewServer::DoMakeViewStream(ResID id, H
 }
 
 TView* TProtoViewServer::ReadRootFrom(CHandleStream_AC& stream, TView* superView, const CLongPoint_AC& offset) {
+    fReadFault.clear();
     CKeepWholeOnExit keepWhole(stream);
     SInt16 version = ReadStreamValue_AC<SInt16>(stream);
     if (version != kViewResourceVersion) {
         ProgramReport_AC("Incompatible version of 'View' resources");
         return nullptr;
     }
-    return ReadViewsFrom(stream, superView, offset);
+    TView* root = ReadViewsFrom(stream, superView, offset);
+    if (const auto* proto = dynamic_cast<const CProtoStream*>(&stream)) fReadFault = proto->GetReadFault();
+    const SInt32 left = stream.GetSize() - stream.GetPosition();
+    if (fReadFault.empty() && left > 0)
+        fReadFault = std::to_string(left) + (left == 1 ? " byte after its views was" : " bytes after its views were") +
+                     " left unread";
+    return root;
 }
 
 TView* TProtoViewServer::ReadViewsFromResource(TDocument* document, TView* superView, ResID id,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/foundation/Geometry_AC.h"
 #include "framework/foundation/PascalString_AC.h"
@@ -96,6 +97,10 @@ public:
     // Tells the user how many objects a read skipped.
     void TellUserWeSkipped(SInt16 count);
 
+    // Why the last resource or handle read was not read whole, empty when it was: a record
+    // whose object read short of its end or past it, or bytes left after the root.
+    const std::string& GetReadFault() const { return fReadFault; }
+
     bool GetEditorMode() const { return fEditorMode; }
     void SetEditorMode(bool editorMode) { fEditorMode = editorMode; }
     SInt16 GetSkippedCount() const { return fSkippedCount; }
@@ -118,6 +123,7 @@ private:
     TDocument* fDocument = nullptr;  // not owned; the document of the read in progress
     UInt16 fConversionMode = kNoConversion;
     const MCLSSTemplateSource* fTemplates = nullptr;  // not owned
+    std::string fReadFault;
 };
 
 inline TProtoViewServer* gProtoViewServer = nullptr;

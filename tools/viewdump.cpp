@@ -16,8 +16,9 @@
 //                                       follows it in hexadecimal
 //
 // One object per line, indented by depth: the class name the object dictionary gives, the
-// signature, the identifier, and for views location (v, h) and size (v, h); then "objects: N"
-// and, when objects were skipped, "skipped: N". The edit-mode behaviors a read attaches are not
+// signature, the identifier, and for views location (v, h) and size (v, h); then "objects: N",
+// when objects were skipped "skipped: N", and when the image was not read whole (bytes of a record
+// or after the root left unread) "not read whole: " and why. The edit-mode behaviors a read attaches are not
 // part of the resource and are not listed. With --data an object that has template data (an R13
 // view its own, any other object the object dictionary's) ends its line with "data:" and the
 // bytes, two hexadecimal digits each, separated by blanks.
@@ -254,6 +255,8 @@ int Dump(CEditorSetUp& setUp, const std::string& what, Handle image, bool showDa
     printer.Object(root.get(), 0);
     std::printf("objects: %d\n", int(printer.Count()));
     if (setUp.Server().GetSkippedCount() > 0) std::printf("skipped: %d\n", int(setUp.Server().GetSkippedCount()));
+    if (!setUp.Server().GetReadFault().empty())
+        std::printf("not read whole: %s\n", setUp.Server().GetReadFault().c_str());
     return 0;
 }
 

@@ -409,6 +409,12 @@ void TProtoDocument::DoWrite(MacFileImage& file, bool makingCopy) {
         CleanUpProgressMeter();
     };
     try {
+        // What the file holds between the fork's header and its data is the file's own, as its
+        // resources are; a document without a file has none.
+        if (IsOpen(fDocumentRefNum)) {
+            SetResFileHeaderArea(destination, GetResFileHeaderArea(fDocumentRefNum));
+            ThrowIfResError_AC();
+        }
         if (IsOpen(fDocumentRefNum)) CopyResourcesToDestination(fDocumentRefNum, true, destination);
         if (HasFile()) CopyDataForkToDestination(GetFile(), file);
         {

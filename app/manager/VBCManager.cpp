@@ -245,7 +245,8 @@ void CVBCManager::OpenWorksheetWindow() {
     if (BringToFront(GetWindowOfKind(kWorksheetWindowKind))) return;
     DoMakeWorksheetWindow();
     // Edits of what the editor cannot write back would be lost without a word at the next save.
-    if (GetWindowOfKind(kWorksheetWindowKind) && !CanWriteEdits()) WarnUser(kReadOnlyViewWarning);
+    // A tree not read whole was told of as it was read.
+    if (GetWindowOfKind(kWorksheetWindowKind) && !CanWriteEdits() && fReadFault.empty()) WarnUser(kReadOnlyViewWarning);
 }
 
 void CVBCManager::OpenDotRWindow() { OpenKind(kRezWindowKind); }
@@ -471,6 +472,7 @@ void CVBCManager::ReadProtoView(bool reportFailure) {
 }
 
 void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
+    fReadFault.clear();
     const SInt16 file = fDocument->GetDocumentRefNum();
     CreateNewProtoView();
     if (!IsOpenFile(from)) return;
@@ -486,6 +488,12 @@ void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
         CSaveResFile_AC saved(from);
         DoCreateViews(reportFailure);
     }
+    if (!fReadFault.empty() && reportFailure)
+        ShowManagerMessage(CStr255_AC("The view \"" + fRsrcName.ToString() + "\" (" + std::to_string(fRsrcID) +
+                                      ") could not be read whole: " + fReadFault.substr(0, 100) +
+                                      (from == ViewResourceFile()
+                                           ? ". It opens without editing tools and is saved as the file holds it."
+                                           : ". Nothing is pasted.")));
     if (gEditMode) fProtoView->StripRunTimeBaggage();
     for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) AddVBCReference(fProtoView->GetSubView(i), this);
     fSpecialView = nullptr;
@@ -512,9 +520,11 @@ void CVBCManager::CreateNewProtoView() {
 
 void CVBCManager::DoCreateViews(bool reportFailure) {
     std::unique_ptr<TView> root;
+    fReadFault.clear();
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
+        fReadFault = ProtoViewServer().GetReadFault();
         // The resource is there (the caller found it): nothing read from it is a failure too,
         // unless it holds nothing but the nil object of a view saved empty.
         if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -228,8 +229,11 @@ public:
     static void ModifyTemplateVersion(TView* view, UInt16 version);
     // Whether edits reach the file: the editor writes only 3.0 'View' resources, and never the
     // framework's 200 and 202. The others open without editing tools, and the worksheet tells
-    // the user why with the warning of kReadOnlyViewWarning.
+    // the user why with the warning of kReadOnlyViewWarning. Nor does it write one whose tree
+    // was not read whole: written from what was read, it would lose the rest; the read told why.
     bool CanWriteEdits() const;
+    // Why the tree read is not all its resource holds; empty when it is (or is not read).
+    const std::string& GetReadFault() const { return fReadFault; }
     // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
     // that the list may not be emptied when our texts are written.
     bool IsStrListSharedWithOthers() const;
@@ -335,6 +339,8 @@ private:
     // (a new resource, one read from elsewhere, one whose state could not be taken).
     std::optional<std::vector<UInt8>> fTreeAsStored;
     bool fDestroying = false;  // being freed: an in-place editor over the tree closes unapplied
+    // Why the tree read is not all its resource holds; empty when it is.
+    std::string fReadFault;
 };
 
 // Replaces (type, id) of the current resource file with the handle, which the file owns from
@@ -356,9 +362,10 @@ void Drive_WriteRes(TView* view, Handle h, CVBCManager* manager, CStream_AC* str
 // The tree of a 'View' image as the editor reads it, the image itself left as it was; none for
 // an empty one. A damaged image raises. The templates (a document's, GetTemplateSource) size the
 // template data of its views: without them a 3.0 view of a templated class is read as if it had
-// none, and what follows it is misread. With `unread`, how many bytes the read left over at the
-// end, and -1 when it skipped an object.
-std::unique_ptr<TView> ReadImageTree(Handle image, const MCLSSTemplateSource* templates, SInt32* unread = nullptr);
+// none, and what follows it is misread. With `notWhole`, why the tree is not all the image holds
+// (an object skipped, bytes not read), empty when it is.
+std::unique_ptr<TView> ReadImageTree(Handle image, const MCLSSTemplateSource* templates,
+                                     std::string* notWhole = nullptr);
 // Links the edit-mode behavior of the view and of every view below it to the manager.
 void AddVBCReference(TView* view, CVBCManager* manager);
 // The warning that an ISO view resource cannot be opened.

@@ -55,7 +55,8 @@ void WriteAsPurgeableResource(ResID id, const CStr255_AC& name, ResType type, Ha
 // ---- The manager -----------------------------------------------------------------------------
 
 bool CVBCManager::CanWriteEdits() const {
-    return fRsrcType == kViewResourceType && !fIsISO && fRsrcID != kFrameworkViewID1 && fRsrcID != kFrameworkViewID2;
+    return fRsrcType == kViewResourceType && !fIsISO && fRsrcID != kFrameworkViewID1 && fRsrcID != kFrameworkViewID2 &&
+           fReadFault.empty();
 }
 
 void CVBCManager::NoteTreeStored() {
@@ -126,7 +127,7 @@ void CVBCManager::ModifyTemplateVersion(TView* view, UInt16 version) {
     }
 }
 
-std::unique_ptr<TView> ReadImageTree(Handle image, const MCLSSTemplateSource* templates, SInt32* unread) {
+std::unique_ptr<TView> ReadImageTree(Handle image, const MCLSSTemplateSource* templates, std::string* notWhole) {
     ThrowIfNULL_AC(gProtoViewServer, memFullErr);
     Handle duplicate = image;
     ThrowIfError_AC(HandToHand(&duplicate), "no memory for a copy of the view resource");
@@ -137,13 +138,10 @@ std::unique_ptr<TView> ReadImageTree(Handle image, const MCLSSTemplateSource* te
     if (templates) gProtoViewServer->SetTemplates(templates);
     const SInt16 skipped = gProtoViewServer->GetSkippedCount();
     CScopeExit_AC restoreSkipped([&] { gProtoViewServer->SetSkippedCount(skipped); });
-    if (!unread)
-        return std::unique_ptr<TView>(gProtoViewServer->ReadViewsFromHandle(nullptr, copy.get(), CLongPoint_AC()));
-    std::unique_ptr<CHandleStream_AC> stream = gProtoViewServer->DoMakeViewStream(-1, copy.get());
-    CKeepWholeOnExit keepWhole(*stream);
-    if (ReadStreamValue_AC<SInt16>(*stream) != kViewResourceVersion) return nullptr;
-    std::unique_ptr<TView> tree(gProtoViewServer->ReadViewsFrom(*stream, nullptr, CLongPoint_AC()));
-    *unread = gProtoViewServer->GetSkippedCount() != skipped ? -1 : stream->GetSize() - stream->GetPosition();
+    std::unique_ptr<TView> tree(gProtoViewServer->ReadViewsFromHandle(nullptr, copy.get(), CLongPoint_AC()));
+    if (notWhole)
+        *notWhole = gProtoViewServer->GetSkippedCount() != skipped ? "an object of it would be skipped when read"
+                                                                   : gProtoViewServer->GetReadFault();
     return tree;
 }
 
@@ -181,11 +179,10 @@ std::string WhyUnreadable(Handle image, const MCLSSTemplateSource* templates) {
     if (!image || !*image) return "nothing was written";
     if (IsEmptyViewImage(image)) return {};
     try {
-        SInt32 unread = 0;
-        const std::unique_ptr<TView> tree = ReadImageTree(image, templates, &unread);
+        std::string notWhole;
+        const std::unique_ptr<TView> tree = ReadImageTree(image, templates, &notWhole);
         if (!tree) return "it holds no readable hierarchy";
-        if (unread < 0) return "an object of it would be skipped when read";
-        if (unread > 0) return std::to_string(unread) + " bytes of it would be left unread";
+        if (!notWhole.empty()) return notWhole;
         CEditorModeScope editorMode(*gProtoViewServer, true);
         OwnedHandle again(gProtoViewServer->WriteViewsToHandle(tree.get()));
         const Size size = GetHandleSize(image);

@@ -558,6 +558,8 @@ void TPasteCmd::RewriteWithOwnTexts(CVBCManager& manager, const Pasteable& item)
     for (const std::unique_ptr<CRsrcInfo>& list : item.otherTexts)
         if (list->GetRsrcID() != item.sourceID) AddCopyTo(staging, *list, kStrListResType, list->GetRsrcID());
     manager.ReadProtoViewFrom(staging);
+    // Written from what was read, the rest would be lost; the read has told the user.
+    if (!manager.GetReadFault().empty()) ThrowException_AC(noErr);
     // The resources its views use that went in under other IDs are named by those.
     if (TProtoView* tree = manager.GetProtoViewIfRead()) RemapAssocRefs(tree, fRemap);
     CSaveResFile_AC scratch(fDocument->GetScratchRefNum());

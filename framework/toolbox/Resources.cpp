@@ -1039,6 +1039,24 @@ void SetResFileAttrs(SInt16 refNum, SInt16 attrs) {
     if (attrs & mapChanged) f->changed = true;
 }
 
+std::array<UInt8, kResourceForkHeaderAreaSize> GetResFileHeaderArea(SInt16 refNum) {
+    ClearError();
+    ResFile* f = OpenFileOrError(refNum);
+    return f ? f->headerArea : std::array<UInt8, kResourceForkHeaderAreaSize>{};
+}
+
+void SetResFileHeaderArea(SInt16 refNum, const std::array<UInt8, kResourceForkHeaderAreaSize>& area) {
+    ClearError();
+    ResFile* f = OpenFileOrError(refNum);
+    if (!f || f->headerArea == area) return;
+    if (f->readOnlyPermission) {
+        SetError(wrPermErr, "the resource file " + Quoted(*f) + " is open read-only");
+        return;
+    }
+    f->headerArea = area;
+    f->changed = true;
+}
+
 ResID UniqueID(ResType type) {
     ClearError();
     return PickUniqueID(type, true);

@@ -6,6 +6,7 @@
 // ResError(); ResErrorMessage() adds a sentence that says what was wrong with a malformed file.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,11 @@ void SetResInfo(Handle h, ResID id, ConstStr255Param name);  // name nullptr: ke
 void SetResAttrs(Handle h, SInt16 attrs);
 SInt16 GetResFileAttrs(SInt16 refNum);
 void SetResFileAttrs(SInt16 refNum, SInt16 attrs);
+// Bytes 16..255 of the fork as the file holds them, zeros for a new one. Other bytes there than
+// the file holds are a change, written with the file's next write (wrPermErr for a file open
+// read-only). Both answer resFNotFound for a file that is not open.
+std::array<UInt8, kResourceForkHeaderAreaSize> GetResFileHeaderArea(SInt16 refNum);
+void SetResFileHeaderArea(SInt16 refNum, const std::array<UInt8, kResourceForkHeaderAreaSize>& area);
 ResID UniqueID(ResType type);
 ResID Unique1ID(ResType type);
 void SetResourceSize(Handle h, SInt32 size);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstdio>
@@ -848,6 +849,101 @@ TEST_F(HeadlessFront, SaveACopyFromTheMenuBarWritesTheResourcesByteForByteInEach
         EXPECT_EQ(files_test::ReadBytes(file), before);
         EXPECT_EQ(files_test::ReadBytes(SidecarPath(file)), sidecar);
     }
+}
+
+// The real 'View' 1005 ("About Box", the second row) with its window's subview count set to 0:
+// the subviews are there but not read. Opened, the worksheet's alert names it and says why, and
+// the tools draw nothing into it; copied and pasted, it is refused with the same words; nothing
+// makes the document changed, and the file stays as it was.
+TEST_F(HeadlessFront, AViewNotReadWholeIsNamedWhenOpenedAndNeitherEditedNorPasted) {
+    const std::string file = CopyOfFixture();
+    std::vector<UInt8> bytes = files_test::ReadBytes(file);
+    // The window's first subview record: its tag, the signature 'stat', its size, an empty class
+    // name and the identifier 'urlT'; the count stands right before the tag.
+    const std::vector<UInt8> first = {0x00, 0x03, 's', 't', 'a', 't'};
+    auto at = std::search(bytes.begin(), bytes.end(), first.begin(), first.end());
+    while (at != bytes.end() && !std::equal(at + 11, at + 15, std::string("urlT").begin()))
+        at = std::search(at + 1, bytes.end(), first.begin(), first.end());
+    ASSERT_NE(at, bytes.end());
+    ASSERT_EQ(*(at - 1), 4) << "the window holds four subviews";
+    *(at - 1) = 0;
+    files_test::WriteBytes(file, bytes);
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nkey down\nmenu 6004\nwait-idle\ntool 4037\n"
+                                                 "drag 300 300 400 380\nmenu 31\nwait-idle\nmenu 104\nmenu 105\n"
+                                                 "wait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string named = "alert 2001: The view \"About Box\" (";
+    const size_t opened = run.output.find(named + "1005) could not be read whole: ");
+    ASSERT_NE(opened, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("It opens without editing tools and is saved as the file holds it.", opened),
+              std::string::npos)
+        << run.output;
+    const size_t pasted = run.output.find(named, opened + 1);
+    ASSERT_NE(pasted, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("could not be read whole: ", pasted), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Nothing is pasted.", pasted), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Save changes"), std::string::npos) << run.output;
+    EXPECT_EQ(files_test::ReadBytes(file), bytes);
+}
+
+// The real resource fork whose header area holds bytes of its own (the system's part, then the
+// application's text), opened in each container form: save (after a new view), save as and save
+// a copy write those bytes where the file held them; a new document's are zeros.
+TEST_F(HeadlessFront, EverySaveKeepsTheHeaderAreaOfTheResourceFork) {
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/rsrcfork/testfile.rsrc";
+    MacFileImage original;
+    ASSERT_EQ(ReadMacFile(fixture, &original), noErr);
+    ASSERT_GE(original.rsrcFork.size(), kResourceForkDataStart);
+    const auto areaOf = [](const std::vector<UInt8>& fork) {
+        return fork.size() < kResourceForkDataStart
+                   ? std::vector<UInt8>()
+                   : std::vector<UInt8>(fork.begin() + kResourceForkHeaderSize, fork.begin() + kResourceForkDataStart);
+    };
+    const std::vector<UInt8> area = areaOf(original.rsrcFork);
+    ASSERT_NE(area, std::vector<UInt8>(area.size(), 0));
+    const struct {
+        const char* what;
+        const char* script;  // SAVED names the file written
+        bool inPlace;
+    } saves[] = {{"save", "wait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 31\nwait-idle\nmenu 30\nquit\n", true},
+                 {"save as", "wait-idle\nmenu 32\nput-file SAVED\nquit\n", false},
+                 {"save a copy", "wait-idle\npick 33\nput-file SAVED\nquit\n", false}};
+    for (ForkContainer form :
+         {ForkContainer::DataFork, ForkContainer::AppleDouble, ForkContainer::MacBinary, ForkContainer::AppleSingle}) {
+        for (const auto& save : saves) {
+            SCOPED_TRACE(std::string(ForkContainerName(form)) + ", " + save.what);
+            files_test::TempFolder folder;
+            MacFileImage image = original;
+            image.form = form;
+            const std::string file = folder.Path() + "/testfile", saved = save.inPlace ? file : file + " saved";
+            ASSERT_EQ(WriteMacFile(file, image), noErr);
+            std::string script = save.script;
+            if (const size_t at = script.find("SAVED"); at != std::string::npos) script.replace(at, 5, saved);
+            const std::string path = folder.Path() + "/script.txt";
+            std::ofstream(path) << script;
+            const RunResult run = RunProgram(folder.Path(), path, "'" + file + "'");
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(run.output.find("alert"), std::string::npos) << run.output;
+            MacFileImage written;
+            ASSERT_EQ(ReadMacFile(saved, &written), noErr) << run.output;
+            EXPECT_EQ(written.form, form);
+            EXPECT_TRUE(areaOf(written.rsrcFork) == area) << "the header area differs";
+            if (save.inPlace) { EXPECT_NE(written.rsrcFork, original.rsrcFork) << "nothing was saved"; }
+        }
+    }
+    const std::string made = fFolder.Path() + "/new document";
+    const RunResult run =
+        RunProgram(fFolder.Path(),
+                   WriteScript("wait-idle\nmenu 10\nwait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 31\nwait-idle\n"
+                               "menu 32\nput-file " +
+                               made + "\nquit\n"),
+                   "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    MacFileImage written;
+    ASSERT_EQ(ReadMacFile(made, &written), noErr) << run.output;
+    EXPECT_EQ(areaOf(written.rsrcFork), std::vector<UInt8>(area.size(), 0));
 }
 
 // A view resource renamed with the mouse, then Save a Copy from the menu bar: the copy holds the

@@ -6,6 +6,8 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -180,6 +182,114 @@ TEST_F(VBCManagerTest, ACorruptResourceShowsTheAlertAndLeavesNoTree) {
     }
     ASSERT_NE(Manager(128).GetProtoView(), nullptr);
     EXPECT_EQ(Manager(128).GetProtoView()->CountSubViews(), 1);
+}
+
+// The bytes of a resource of a real views file.
+std::vector<UInt8> FixtureResource(const std::string& fixture, ResType type, ResID id) {
+    const SInt16 refNum = OpenResFile(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + fixture, fsRdPerm);
+    EXPECT_NE(refNum, kResFileNotOpened) << fixture;
+    if (refNum == kResFileNotOpened) return {};
+    CSaveResFile_AC saved(refNum);
+    Handle h = Get1Resource(type, id);
+    EXPECT_NE(h, nullptr);
+    std::vector<UInt8> bytes = h ? std::vector<UInt8>(*h, *h + GetHandleSize(h)) : std::vector<UInt8>();
+    CloseResFile(refNum);
+    return bytes;
+}
+
+// The real 'View' 1005 ("About Box"), a window whose four subviews follow its fields, each with
+// one byte patched or two: its first subview ('urlT') starts with the tag, the signature 'stat',
+// the record's size and an empty class name, and the window's subview count stands right before.
+struct DamagedAboutBox {
+    const char* what;
+    size_t fromIdentifier;  // where the patched bytes start, back from the first subview's identifier
+    std::vector<UInt8> bytes;
+    bool readsWithoutTheGuess;  // a record outside the stream: read only by guessing extra data
+};
+const DamagedAboutBox kDamagedAboutBoxes[] = {
+    {"the first subview's size past the end", 5, {0x7F, 0xFF, 0x00, 0x00}, false},
+    {"the window's subview count 0", 13, {0x00, 0x00}, true},
+};
+
+// A view that does not read whole opens with an alert that names it and says why, as one that
+// does not read at all; it opens without editing tools, and what is written of it is the
+// resource as the file holds it, never its tree: written from that, it would lose the rest.
+TEST_F(VBCManagerTest, AViewNotReadWholeIsNamedAndWrittenAsTheFileHoldsIt) {
+    const std::vector<UInt8> sound = FixtureResource("xpostfacto-views.rsrc", 'View', 1005);
+    const std::vector<UInt8> identifier = {'u', 'r', 'l', 'T'};
+    const auto at = std::search(sound.begin(), sound.end(), identifier.begin(), identifier.end());
+    ASSERT_NE(at, sound.end());
+    int file = 0;
+    for (const DamagedAboutBox& c : kDamagedAboutBoxes) {
+        for (const bool guess : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (guess ? ", extra data guessed" : ""));
+            const bool allow = guess;
+            const bool* before = gAllowExtraDataPref;
+            gAllowExtraDataPref = &allow;
+            CScopeExit_AC restore([before] { gAllowExtraDataPref = before; });
+            std::vector<UInt8> damaged = sound;
+            std::copy(c.bytes.begin(), c.bytes.end(), damaged.begin() + (at - sound.begin()) - long(c.fromIdentifier));
+            OpenWith({{'View', 1005, "About Box", damaged}}, "Damaged" + std::to_string(++file) + ".rsrc");
+            CVBCManager& manager = Manager(1005);
+            fAlerts.clear();
+            if (!guess && !c.readsWithoutTheGuess) {
+                EXPECT_ANY_THROW(manager.GetProtoView());
+                ASSERT_EQ(fAlerts.size(), 1u);
+                EXPECT_EQ(fAlerts.back().rfind(kUnreadable, 0), 0u) << fAlerts.back();
+                continue;
+            }
+            manager.OpenWorksheetWindow();
+            ASSERT_TRUE(manager.HasProtoView());
+            ASSERT_EQ(fAlerts.size(), 1u) << "the worksheet's read-only warning says nothing of this view";
+            EXPECT_EQ(fAlerts.back().rfind("The view \"About Box\" (1005) could not be read whole: ", 0), 0u)
+                << fAlerts.back();
+            EXPECT_NE(fAlerts.back().find("were not read"), std::string::npos) << fAlerts.back();
+            EXPECT_FALSE(manager.CanWriteEdits());
+            // An edit that reached the tree anyway, and a write: the file's bytes, not the tree's.
+            manager.GetProtoView()->AddSubView(new TView);
+            {
+                CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
+                manager.WriteViews();
+            }
+            EXPECT_EQ(ScratchData('View', 1005), std::string(damaged.begin(), damaged.end()));
+            fDocument->SetChangeCount(0);
+            App().PerformAsEvent([&] { fDocument->Close(); });
+            fDriver->RunUntilIdle();
+        }
+    }
+}
+
+// None of the views of the real files is taken for one that does not read whole, with or
+// without the guess at extra data.
+TEST_F(VBCManagerTest, EveryRealViewReadsWhole) {
+    int file = 0, read = 0;
+    for (const char* fixture : {"xpostfacto-views.rsrc", "xpostfacto-progress-b566339.rsrc"}) {
+        for (const bool guess : {false, true}) {
+            const bool allow = guess;
+            const bool* before = gAllowExtraDataPref;
+            gAllowExtraDataPref = &allow;
+            CScopeExit_AC restore([before] { gAllowExtraDataPref = before; });
+            const std::string copy = fFiles.Path() + "/" + std::to_string(++file) + "-" + fixture;
+            std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/" + fixture, copy);
+            FSSpec spec;
+            ASSERT_EQ(FSMakeFSSpecFromPath(copy, &spec), noErr);
+            fDocument = Open(spec);
+            ASSERT_NE(fDocument, nullptr);
+            CViewRsrcSortedList* list = fDocument->GetViewRsrcList();
+            for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i) {
+                CVBCManager* manager = list->At(i);
+                SCOPED_TRACE(std::string(fixture) + " View " + std::to_string(manager->GetRsrcID()) +
+                             (guess ? ", extra data guessed" : ""));
+                ASSERT_NE(manager->GetProtoView(), nullptr);
+                EXPECT_TRUE(manager->CanWriteEdits());
+                ++read;
+            }
+            EXPECT_TRUE(fAlerts.empty()) << fAlerts.back();
+            App().PerformAsEvent([&] { fDocument->Close(); });
+            fDriver->RunUntilIdle();
+        }
+    }
+    EXPECT_EQ(read, 2 * (18 + 1));
 }
 
 // A file decides how deep its tree is: a very deep one is refused or read, never a crash.

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,62 @@ TEST(BedornerHeadless, RowsAddedEditedReorderedAndAppliedAreSavedInTheirOrder) {
     EXPECT_LT(tabber, frame) << after;
     EXPECT_LT(frame, oval) << after;
     EXPECT_LT(oval, next) << after;
+}
+
+// The lines of a dump that are not in the other, in order.
+std::vector<std::string> LinesNotIn(const std::string& dump, const std::string& other) {
+    std::vector<std::string> lines, otherLines, missing;
+    for (auto* text : {&dump, &other}) {
+        std::istringstream in(*text);
+        for (std::string line; std::getline(in, line);) (text == &dump ? lines : otherLines).push_back(line);
+    }
+    std::multiset<std::string> left(otherLines.begin(), otherLines.end());
+    for (const std::string& line : lines) {
+        if (auto found = left.find(line); found != left.end())
+            left.erase(found);
+        else
+            missing.push_back(line);
+    }
+    return missing;
+}
+
+// The static text 'thrt' of the real views fixture's 'View' 1010 (its fifth row) draws with a
+// border frame and the draw adorner, listed in that order. Each row selected by the pointer and
+// removed, then applied and saved: the view loses that adorner alone. Without the frame the draw
+// adorner stands alone and goes with it, as the view draws itself when it has no adorners; every
+// other view of the resource keeps all it had.
+TEST(BedornerHeadless, RemoveTakesTheSelectedAdornerOnly) {
+    const struct {
+        const char* what;
+        const char* row;  // the attached list's row, from its scroller's middle
+        std::vector<std::string> gone;
+    } cases[] = {{"the border frame",
+                  "+0-94",
+                  {"      TAdornerList '    '", "        TBorderFrameAdorner 'bfad' 'bfad'",
+                   "        TDrawAdorner 'draw' 'draw'", "objects: 60"}},
+                 {"the draw adorner", "+0-80", {"        TDrawAdorner 'draw' 'draw'", "objects: 60"}}};
+    const std::string fixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+    const std::string viewdump = "'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' ";
+    const std::string before = Output(viewdump + "'" + fixture + "' 1010");
+    ASSERT_NE(before.find("TStaticText 'stat' 'thrt'"), std::string::npos) << before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string file = folder.Path() + "/xpostfacto-views.rsrc";
+        fs::copy_file(fixture, file);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        const std::string run =
+            RunScript(folder,
+                      "wait-idle\nkey left\nkey down\nkey down\nkey down\nkey down\nmenu 6004\nwait-idle\n"
+                      "click @thrt\nmenu 6008\nwait-idle\nclick @ATSC" +
+                          std::string(c.row) + "\nclick @DEL1\nclick @APLY\nmenu 30\nwait-idle\nquit\n",
+                      file);
+        EXPECT_EQ(run.find("alert"), std::string::npos) << run;
+        EXPECT_EQ(run.find("line "), std::string::npos) << run;
+        const std::string after = Output(viewdump + "'" + file + "' 1010");
+        EXPECT_EQ(LinesNotIn(before, after), c.gone) << after;
+        EXPECT_EQ(LinesNotIn(after, before).size(), 1u) << after;  // the count of objects
+    }
 }
 
 // The behaviors window of the static text 'voln' of the real views fixture's 'View' 1200 (the

@@ -1,5 +1,6 @@
 #include "framework/toolbox/Resources.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -212,6 +213,28 @@ TEST(Resources, RewritesKeepTheHeaderArea) {
     ResourceForkMap map;
     ASSERT_EQ(ParseResourceFork(rewritten, &map), noErr);
     EXPECT_EQ(map.attributes, 0x0100);
+}
+
+// A new file's header area is zeros; given another file's, it writes them, as a save of a
+// document does; a file open read-only keeps its own.
+TEST(Resources, TheHeaderAreaIsTheFilesOwnAndCanBeGivenToANewOne) {
+    const auto original = Fixture("testfile.rsrc");
+    MemoryFile from(original, true);
+    const std::array<UInt8, kResourceForkHeaderAreaSize> area = GetResFileHeaderArea(from.Ref());
+    EXPECT_TRUE(std::equal(area.begin(), area.end(), original.begin() + 16));
+    MemoryFile made({}, false, "made");
+    EXPECT_EQ(GetResFileHeaderArea(made.Ref()), (std::array<UInt8, kResourceForkHeaderAreaSize>{}));
+    AddResource(NewData("x"), 'STR ', 128, nullptr);
+    SetResFileHeaderArea(made.Ref(), area);
+    ASSERT_EQ(ResError(), noErr);
+    const auto written = GetResFileBytes(made.Ref());
+    ASSERT_GE(written.size(), 256u);
+    EXPECT_TRUE(std::equal(area.begin(), area.end(), written.begin() + 16));
+    SetResFileHeaderArea(from.Ref(), {});
+    EXPECT_EQ(ResError(), wrPermErr);
+    EXPECT_EQ(GetResFileHeaderArea(from.Ref()), area);
+    GetResFileHeaderArea(kResFileNotOpened);
+    EXPECT_EQ(ResError(), resFNotFound);
 }
 
 TEST(Resources, ChainSearchesTheCurrentFileAndOlderOnes) {
