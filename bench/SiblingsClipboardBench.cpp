@@ -112,11 +112,12 @@ double MeasureOn(int siblings, const Command& command, const Selection& selectio
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         best = std::min(best, seconds);
-        const bool clipped = gClipboardMgr && gClipboardMgr->GetClipView() && gClipboardMgr->GetClipView() != clipBefore;
+        const bool clipped =
+            gClipboardMgr && gClipboardMgr->GetClipView() && gClipboardMgr->GetClipView() != clipBefore;
         const bool cut = CountViews(*scene.manager->GetProtoView()) < before;
         if (!clipped || (command.number == cCut) != cut)
-            bench::AbortWorksheet(std::string(command.name) + " did not do its work on " +
-                                  std::to_string(scene.views) + " views");
+            bench::AbortWorksheet(std::string(command.name) + " did not do its work on " + std::to_string(scene.views) +
+                                  " views");
         if (cut) Choose(scene, cUndo);
         return seconds;
     });
@@ -130,14 +131,13 @@ struct Benchmarked {
 
 void BM_SiblingsClipboard(benchmark::State& state, Benchmarked which) {
     const int siblings = int(state.range(0));
-    const std::string name = std::string("BM_SiblingsClipboard/") + which.command->name + "_" +
-                             which.selection->name + "/" + std::to_string(siblings);
+    const std::string name = std::string("BM_SiblingsClipboard/") + which.command->name + "_" + which.selection->name +
+                             "/" + std::to_string(siblings);
     // Under callgrind the counts are the figures: the half size is counted in a run of its own.
-    const double half = RUNNING_ON_VALGRIND ? 0
-                                            : MeasureOn(siblings / 2, *which.command, *which.selection, "",
-                                                        [](auto&& round) {
-                                                            for (int i = 0; i < 3; ++i) round();
-                                                        });
+    const double half =
+        RUNNING_ON_VALGRIND ? 0 : MeasureOn(siblings / 2, *which.command, *which.selection, "", [](auto&& round) {
+            for (int i = 0; i < 3; ++i) round();
+        });
     const double full = MeasureOn(siblings, *which.command, *which.selection, name, [&](auto&& round) {
         for (auto _ : state) state.SetIterationTime(round());
     });

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "framework/foundation/EitherEnd.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/Drag.h"
@@ -51,22 +52,8 @@ void TView::InsertSubView(TView* view, SInt32 index) {
 
 TView* TView::RemoveSubView(TView* view) {
     if (!view || view->fSuperView != this) return nullptr;
-    // From both ends at once: views mostly leave at one of them, the last first (a copy's
-    // container, an undone paste) or the first first (a cut of siblings in their order), and then
-    // the search takes one step whatever the number of siblings.
-    size_t low = 0, high = fSubViews.size(), at = high;
-    while (low < high) {
-        if (fSubViews[high - 1].get() == view) {
-            at = high - 1;
-            break;
-        }
-        if (fSubViews[low].get() == view) {
-            at = low;
-            break;
-        }
-        --high;
-        ++low;
-    }
+    // Views mostly leave at one end, the last first (an undone paste) or the first first.
+    const size_t at = FindFromEitherEnd(fSubViews, [view](const auto& subView) { return subView.get() == view; });
     if (at == fSubViews.size()) return nullptr;
     auto it = fSubViews.begin() + std::ptrdiff_t(at);
     // A window remembers its target by address: the view must not stay it once it has left (a
