@@ -106,15 +106,11 @@ inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0) {
     return tree;
 }
 
-// The application started as the program starts it, on an offscreen screen of a desktop's size,
-// with the document of the tree open.
-struct WorksheetScene {
+// The application started as the program starts it, on an offscreen screen of a desktop's size.
+struct ProgramScene {
     std::unique_ptr<CTestDriver> driver;
-    CVBCManager* manager = nullptr;
-    SInt32 views = 0;
-    SInt32 loose = 0;  // the root's own leaves, its last subviews
 
-    explicit WorksheetScene(int wanted, int looseLeaves = 0) : loose(looseLeaves) {
+    ProgramScene() {
         WorksheetRunFolder();
         // The trees' classes first, then the program's registrations in its order.
         BenchTreeClasses();
@@ -122,7 +118,34 @@ struct WorksheetScene {
         driver = std::make_unique<CTestDriver>(std::make_unique<TProtoApplication>(), 1280, 800);
         App().DoInitialState();
         driver->RunUntilIdle();
-        const std::string path = WorksheetRunFolder() + "/worksheet-" + std::to_string(wanted) + ".rsrc";
+    }
+    ProgramScene(const ProgramScene&) = delete;
+    ProgramScene& operator=(const ProgramScene&) = delete;
+
+    TProtoApplication& App() { return static_cast<TProtoApplication&>(driver->GetApplication()); }
+
+    // The document of the file at `path`, opened as the Open command opens it.
+    TProtoDocument& OpenDocument(const std::string& path) {
+        FSSpec spec;
+        if (FSMakeFSSpecFromPath(path, &spec) != noErr) AbortWorksheet("no document at " + path);
+        App().PerformAsEvent([&] { App().OpenOld(cOpen, {spec}); });
+        driver->RunUntilIdle();
+        auto* document =
+            App().GetDocuments().empty() ? nullptr : dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
+        if (!document) AbortWorksheet("the document did not open");
+        return *document;
+    }
+};
+
+// The application with the document of the tree open.
+struct WorksheetScene : ProgramScene {
+    CVBCManager* manager = nullptr;
+    SInt32 views = 0;
+    SInt32 loose = 0;  // the root's own leaves, its last subviews
+
+    explicit WorksheetScene(int wanted, int looseLeaves = 0) : loose(looseLeaves) {
+        const std::string path =
+            WorksheetRunFolder() + "/worksheet-" + std::to_string(wanted) + "-" + std::to_string(loose) + ".rsrc";
         {
             std::unique_ptr<TView> tree = MakeWorksheetTree(wanted, loose);
             views = CountViews(*tree);
@@ -134,24 +157,16 @@ struct WorksheetScene {
             AddResource(image.release(), kViewResourceType, 128, CStr255_AC("Worksheet").Pascal());
             CloseResFile(refNum);
         }
-        FSSpec spec;
-        if (FSMakeFSSpecFromPath(path, &spec) != noErr) AbortWorksheet("no document at " + path);
-        App().PerformAsEvent([&] { App().OpenOld(cOpen, {spec}); });
-        driver->RunUntilIdle();
-        auto* document =
-            App().GetDocuments().empty() ? nullptr : dynamic_cast<TProtoDocument*>(App().GetDocuments().back());
-        if (!document || document->GetViewRsrcList()->GetSize() != 1) AbortWorksheet("the document did not open");
-        manager = document->GetViewRsrcList()->At(1);
+        TProtoDocument& document = OpenDocument(path);
+        if (document.GetViewRsrcList()->GetSize() != 1) AbortWorksheet("the document did not open");
+        manager = document.GetViewRsrcList()->At(1);
     }
     ~WorksheetScene() {
         Close();
         App().Close();
         driver.reset();
     }
-    WorksheetScene(const WorksheetScene&) = delete;
-    WorksheetScene& operator=(const WorksheetScene&) = delete;
 
-    TProtoApplication& App() { return static_cast<TProtoApplication&>(driver->GetApplication()); }
     TManagedWindow* Worksheet() const { return manager->GetWindowOfKind(kWorksheetWindowKind); }
 
     void Open() {

@@ -22,8 +22,8 @@
 // the view list, Rez Source, quit; less a run that opens the file and quits) per resource,
 // against the same at 200 resources, "x_per_resource_at_200": linear work keeps it near 1.
 //
-// The files are the fixture's 'View' resources repeated under new IDs up to N, the other
-// resources once. Each figure is the best of some rounds. The program is a separate process,
+// The files are the fixture's 'View' resources repeated under new IDs up to N, each with its
+// text list (bench/ManyViewsFile.h), the other resources once. Each figure is the best of some rounds. The program is a separate process,
 // so tools/bench --count does not count these (count the program itself with callgrind).
 #include <fcntl.h>
 #include <signal.h>
@@ -39,16 +39,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchReport.h"
+#include "bench/ManyViewsFile.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/MacErrors.h"
-#include "framework/toolbox/ResourceFork.h"
 #include "resources/ApplicationCommands.h"
 
 extern char** environ;
@@ -56,8 +55,6 @@ extern char** environ;
 namespace program_bench {
 
 namespace fs = std::filesystem;
-
-const char* const kFixture = VANTIX_SHARED_DIR "/fixtures/views/xpostfacto-views.rsrc";
 
 [[noreturn]] void Abort(const std::string& why) {
     std::fprintf(stderr, "ProgramBench: %s\n", why.c_str());
@@ -87,38 +84,10 @@ fs::path WorkFolder() {
     return gWorkFolder;
 }
 
-std::vector<UInt8> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::vector<UInt8>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) Abort("cannot write " + path.string());
-}
-
-// The fixture with its 'View' resources repeated under new IDs until there are `views` of them.
+// The fixture's 'View' resources repeated under new IDs until there are `views` of them.
 fs::path ManyViewsFile(int views) {
     const fs::path path = WorkFolder() / ("views-" + std::to_string(views) + ".rsrc");
-    if (fs::exists(path)) return path;
-    const std::vector<UInt8> fixture = ReadBytes(kFixture);
-    ResourceForkMap map;
-    std::string why;
-    if (fixture.empty() || ParseResourceFork(fixture, &map, &why) != noErr) Abort("the fixture: " + why);
-    auto viewType = std::find_if(map.types.begin(), map.types.end(), [](auto& t) { return t.type == 'View'; });
-    if (viewType == map.types.end() || viewType->resources.empty()) Abort("the fixture holds no views");
-    const std::vector<ResourceForkEntry> originals = viewType->resources;
-    viewType->resources.clear();
-    for (int i = 0; i < views; ++i) {
-        ResourceForkEntry entry = originals[size_t(i) % originals.size()];
-        entry.id = ResID(2000 + i);
-        if (i >= SInt32(originals.size())) entry.name += " " + std::to_string(i / originals.size());
-        viewType->resources.push_back(entry);
-    }
-    std::vector<UInt8> fork;
-    if (WriteResourceFork(map, &fork, &why) != noErr) Abort("cannot write the views: " + why);
-    WriteBytes(path, fork);
+    bench::WriteManyViewsFile(path, views);
     return path;
 }
 

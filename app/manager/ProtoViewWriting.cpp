@@ -15,6 +15,7 @@
 #include "app/util/StrListRsrc_VX.h"
 #include "app/widgets/UserWarnings.h"
 #include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"
@@ -38,19 +39,6 @@ namespace {
 
 constexpr SInt16 kMaxStrListItems = 0x7FFF;
 constexpr IdentifierType kContainerID = '    ';
-
-// Every subview of `from`, in order, moves to the end of `to`.
-void MoveSubViews(TView& from, TView& to) {
-    while (from.CountSubViews() > 0) {
-        TView* view = from.RemoveSubView(from.GetSubView(0));
-        try {
-            to.AddSubView(view);
-        } catch (...) {
-            from.AddSubView(view);
-            throw;
-        }
-    }
-}
 
 }  // namespace
 

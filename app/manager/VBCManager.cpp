@@ -10,7 +10,6 @@
 #include "app/manager/ProtoView.h"
 #include "app/documents/ResourceWriting.h"
 #include "app/util/RsrcUtilities.h"
-#include "app/manager/SubViewListIterator.h"
 #include "app/widgets/UserWarnings.h"
 #include "app/documents/ViewRsrcSortedList.h"
 #include "app/manager/ViewUtilities.h"
@@ -577,11 +576,7 @@ void CVBCManager::InstallProtoWindow(TWindow* window) {
     fProtoWindow = window;
     window->Show(false, false);
     fProtoView->Resize(window->GetSize(), false);
-    CSubViewListIterator subViews(window);
-    for (TView* view = subViews.CurrentView(); view; view = subViews.Next()) {
-        window->RemoveSubView(view);
-        fProtoView->AddSubView(view);
-    }
+    MoveSubViews(*window, *fProtoView);
     if (TDocument* document = window->GetDocument())
         document->DeleteWindow(window);
     else if (gApplication)
@@ -668,7 +663,7 @@ void CVBCManager::MakeProtoWindow() {
         fProtoView->SetSavedWindowFlags(window->IsShown(), window->IsEnabled());
         window->Show(false, false);
         // Its own views (a new window's) join the edited ones.
-        while (window->CountSubViews() > 0) fProtoView->AddSubView(window->RemoveSubView(window->GetSubView(0)));
+        MoveSubViews(*window, *fProtoView);
     }
     ReconstructProtoWindow(window.release());
     fDocument->SetChangeCount(std::max<SInt32>(fDocument->GetChangeCount() + 1, 1));
@@ -696,17 +691,7 @@ void CVBCManager::DeleteRemovedWindow() {
     fRemovedWindow = nullptr;
 }
 
-void CVBCManager::ResizeProtoViewAlone(const CLongPoint_AC& size) {
-    std::vector<TView*> subViews;
-    while (fProtoView->CountSubViews() > 0) subViews.push_back(fProtoView->RemoveSubView(fProtoView->GetSubView(0)));
-    try {
-        fProtoView->Resize(size, true);
-    } catch (...) {
-        for (TView* view : subViews) fProtoView->AddSubView(view);
-        throw;
-    }
-    for (TView* view : subViews) fProtoView->AddSubView(view);
-}
+void CVBCManager::ResizeProtoViewAlone(const CLongPoint_AC& size) { ResizeWithoutSubViews(*fProtoView, size, true); }
 
 void CVBCManager::ShowWindowSwitch(bool on) {
     TManagedWindow* worksheet = GetWindowOfKind(kWorksheetWindowKind);

@@ -1,12 +1,15 @@
 // The manager's selection, shared by every window of the resource, the stepping through the
 // tree, unique view identifiers, and the streaming of the selected views into a clipboard image.
 #include <algorithm>
+#include <map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "app/util/EditorGlobals.h"
 #include "app/manager/ProtoView.h"
 #include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/views/ControlFieldsSupport.h"
@@ -75,53 +78,90 @@ void AddViewToSelectionList(TView* view, CVBCManager& manager) {
     for (SInt32 i = 0; i < view->CountSubViews(); ++i) AddViewToSelectionList(view->GetSubView(i), manager);
 }
 
-// The subview order of superviews whose subviews are lent to a copy container for the time of
-// a write; putting the lent views back restores each superview's order exactly.
+// The views that go into a copy container for the time of a write, and the subview order of the
+// superviews they are lent by. They go in together (MoveIn), each superview giving up its lent
+// views in one pass, and going back restores each superview's order exactly, again in one pass a
+// superview: one at a time, thousands of siblings would each move up the ones behind them.
 class CLentSubViews {
 public:
-    CLentSubViews() = default;
+    explicit CLentSubViews(TView& container) : fContainer(container) {}
     CLentSubViews(const CLentSubViews&) = delete;
     CLentSubViews& operator=(const CLentSubViews&) = delete;
     ~CLentSubViews() { Restore(); }
 
-    // Called before the view leaves its superview.
-    void Lend(TView* view) {
-        TView* superView = view->GetSuperView();
-        if (fNoted.insert(superView).second) {
-            std::vector<TView*> order;
-            for (SInt32 i = 0; i < superView->CountSubViews(); ++i) order.push_back(superView->GetSubView(i));
-            fOrders.emplace_back(superView, std::move(order));
+    // The view goes into the container after those added before it; one that has a superview is
+    // lent by it, and goes back.
+    void Add(TView* view) {
+        if (TView* superView = view->GetSuperView()) {
+            if (fNoted.insert(superView).second) {
+                std::vector<TView*> order;
+                for (SInt32 i = 0; i < superView->CountSubViews(); ++i) order.push_back(superView->GetSubView(i));
+                fOrders.emplace_back(superView, std::move(order));
+            }
+            fLentInOrder.push_back(view);
         }
-        fLent.push_back(view);
+        fAdded.insert(view);
+        fComing.push_back(view);
+    }
+    // Whether the view was added: it is in the container, or is to be.
+    bool IsAdded(const TView* view) const { return fAdded.count(view) != 0; }
+
+    void MoveIn() {
+        std::map<TView*, std::vector<TView*>> bySuperView;
+        for (TView* view : fComing)
+            if (TView* superView = view->GetSuperView()) bySuperView[superView].push_back(view);
+        for (auto& [superView, views] : bySuperView) superView->RemoveSubViews(views);
+        for (TView* view : fComing) fContainer.AddSubView(view);
+        fComing.clear();
     }
 
     void Restore() {
-        // Last lent first: each is then the last view of the container that holds it.
-        for (auto view = fLent.rbegin(); view != fLent.rend(); ++view)
-            if (TView* holder = (*view)->GetSuperView()) holder->RemoveSubView(*view);
+        try {
+            fContainer.RemoveSubViews(fLentInOrder);
+            for (auto& [superView, order] : fOrders) {
+                std::vector<std::pair<SInt32, TView*>> placed;
+                for (size_t at = 0; at < order.size(); ++at)
+                    if (!order[at]->GetSuperView()) placed.emplace_back(SInt32(at), order[at]);
+                superView->InsertSubViews(placed);
+            }
+        } catch (...) {
+            // Short of memory for a pass: one view at a time, which needs none, puts back the
+            // views not back yet.
+            RestoreOneAtATime();
+        }
+        fOrders.clear();
+        fNoted.clear();
+        fAdded.clear();
+        fLentInOrder.clear();
+        fComing.clear();
+    }
+
+private:
+    void RestoreOneAtATime() {
+        for (auto view = fLentInOrder.rbegin(); view != fLentInOrder.rend(); ++view)
+            if ((*view)->GetSuperView() == &fContainer) fContainer.RemoveSubView(*view);
         // In each superview's order, so that every view before a lent one is in place when it
         // goes back; the views that stayed are not touched.
-        for (auto& [super, order] : fOrders)
+        for (auto& [superView, order] : fOrders)
             for (size_t at = 0; at < order.size(); ++at) {
                 TView* view = order[at];
                 if (view->GetSuperView()) continue;
                 try {
-                    super->InsertSubView(view, SInt32(at));
+                    superView->InsertSubView(view, SInt32(at));
                 } catch (...) {
                     // The list had room for every one of them a moment ago; should it fail the
                     // view is deleted rather than left without an owner.
                     delete view;
                 }
             }
-        fOrders.clear();
-        fNoted.clear();
-        fLent.clear();
     }
 
-private:
+    TView& fContainer;
+    std::vector<TView*> fComing;  // in order, until they are moved in
     std::vector<std::pair<TView*, std::vector<TView*>>> fOrders;
     std::unordered_set<const TView*> fNoted;  // the superviews of fOrders
-    std::vector<TView*> fLent;                // in the order they were lent
+    std::unordered_set<const TView*> fAdded;
+    std::vector<TView*> fLentInOrder;  // those of fAdded that came from a superview, in order
 };
 
 // Which superviews lend subviews while the selection is written; set by SaveSelectedViews.
@@ -335,15 +375,12 @@ namespace {
 void FitToSubViews(TView& container, UInt16 version) {
     container.SetViewVersion(version);
     CLongPoint_AC extent;
-    std::vector<TView*> subViews;
-    while (container.CountSubViews() > 0) {
-        TView* view = container.RemoveSubView(container.GetSubView(0));
+    for (SInt32 i = 0; i < container.CountSubViews(); ++i) {
+        const TView* view = container.GetSubView(i);
         const CLongPoint_AC corner = view->GetLocation() + view->GetSize();
         extent = CLongPoint_AC(std::max(extent.h, corner.h), std::max(extent.v, corner.v));
-        subViews.push_back(view);
     }
-    container.Resize(extent, false);
-    for (TView* view : subViews) container.AddSubView(view);
+    ResizeWithoutSubViews(container, extent, false);
 }
 
 }  // namespace
@@ -420,16 +457,21 @@ void CVBCManager::SaveThreeOhViews(TView* view, TView* container, TemplateList_A
     TView* top = SuperestSelectedView(view);
     if (!top) top = view;
     // Done when it went into the container, or with a view that did: the done list holds
-    // those, and is not searched once a view.
+    // those, and is not searched once a view. While the selection is written the views go in
+    // together once all are known (SaveSelectedViews), each counting as in from the start.
+    auto isIn = [&](const TView* v) {
+        return v->GetSuperView() == container || (gLentSubViews && gLentSubViews->IsAdded(v));
+    };
     const TView* holder = top->GetSuperView();
-    if (holder == container || (holder && holder->GetSuperView() == container)) return;
+    if (isIn(top) || (holder && isIn(holder))) return;
     // The view itself goes into the container for the time of the write, which streams it
     // exactly as a copy would stream; SaveSelectedViews puts it back where it was.
-    if (TView* super = top->GetSuperView()) {
-        if (gLentSubViews) gLentSubViews->Lend(top);
-        super->RemoveSubView(top);
+    if (gLentSubViews) {
+        gLentSubViews->Add(top);
+    } else {
+        if (TView* super = top->GetSuperView()) super->RemoveSubView(top);
+        container->AddSubView(top);
     }
-    container->AddSubView(top);
     doneList.InsertLast(top);
     for (SInt32 i = 0; i < top->CountSubViews(); ++i) doneList.InsertLast(top->GetSubView(i));
 }
@@ -447,7 +489,7 @@ void CVBCManager::SaveSelectedViews(Handle h, CHandleStream_AC& stream, Template
     const UInt16 rootVersion = root ? root->GetViewVersion() : container->GetViewVersion();
     {
         // Declared after the container: the lent views go home before it is deleted.
-        CLentSubViews lent;
+        CLentSubViews lent(*container);
         gLentSubViews = &lent;
         CRestoreOnExit forget([] { gLentSubViews = nullptr; });
         const std::vector<TView*> selected = [&] {
@@ -464,6 +506,7 @@ void CVBCManager::SaveSelectedViews(Handle h, CHandleStream_AC& stream, Template
             tops.push_back(top ? top : view);
         }
         for (TView* top : tops) SaveThreeOhViews(top, container.get(), doneList);
+        lent.MoveIn();
         if (container->GetIdentifier() == kCopyContainerID) FitToSubViews(*container, rootVersion);
         stream.WriteStreamObject(container.get(), true);
     }

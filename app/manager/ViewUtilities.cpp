@@ -1,6 +1,7 @@
 #include "app/manager/ViewUtilities.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -179,7 +180,32 @@ void MatchScrollbars(TScroller* scroller) {
     scroller->SetScrollBarIDs(vertical, horizontal);
 }
 
-const CScrollBarsBesideIndex::Siblings& CScrollBarsBesideIndex::Of(TView* superView) {
+void CViewsLeaving::Leave(TView* view) {
+    if (fLeaving.insert(view).second) fLeavingBySuperView[view->GetSuperView()].push_back(view);
+}
+
+bool CViewsLeaving::IsOut(const TView* view) const { return !view->GetSuperView() || fLeaving.count(view) != 0; }
+
+bool CViewsLeaving::LeavesWithSuperView(const TView* view) const {
+    for (const TView* super = view->GetSuperView(); super; super = super->GetSuperView())
+        if (fLeaving.count(super)) return true;
+    return false;
+}
+
+void CViewsLeaving::TakeOut() {
+    for (auto& [superView, views] : fLeavingBySuperView) {
+        try {
+            superView->RemoveSubViews(views);
+        } catch (const std::bad_alloc&) {
+            // One at a time needs no memory: slower, but the views leave all the same.
+            for (TView* view : views) superView->RemoveSubView(view);
+        }
+    }
+    fLeavingBySuperView.clear();
+    fLeaving.clear();
+}
+
+const CViewsLeaving::Siblings& CViewsLeaving::Of(TView* superView) {
     auto [found, added] = fSiblings.try_emplace(superView);
     if (added)
         for (SInt32 i = 0; i < superView->CountSubViews(); ++i) {
@@ -194,7 +220,7 @@ std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView) {
     return ScrollBarsBeside(view, superView, nullptr);
 }
 
-std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CScrollBarsBesideIndex* index) {
+std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CViewsLeaving* going) {
     std::vector<TView*> bars;
     auto* scroller = dynamic_cast<TScroller*>(view);
     if (!scroller) return bars;
@@ -207,12 +233,12 @@ std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CScrollBarsB
     auto lookBeside = [&] {
         if (looked || !superView) return;
         looked = true;
-        if (index) {
-            const CScrollBarsBesideIndex::Siblings& siblings = index->Of(superView);
+        if (going) {
+            const CViewsLeaving::Siblings& siblings = going->Of(superView);
             for (TScrollerScrollBar* bar : siblings.bars)
-                if (bar->GetSuperView() == superView) beside.push_back(bar);
+                if (bar->GetSuperView() == superView && !going->IsOut(bar)) beside.push_back(bar);
             for (TScroller* other : siblings.scrollers)
-                if (other != scroller && other->GetSuperView() == superView)
+                if (other != scroller && other->GetSuperView() == superView && !going->IsOut(other))
                     named.insert(named.end(), {other->GetVertScrollBarID(), other->GetHorzScrollBarID()});
             return;
         }
@@ -250,6 +276,25 @@ std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CScrollBarsB
         if (found) bars.push_back(found);
     }
     return bars;
+}
+
+void ResizeWithoutSubViews(TView& view, const CLongPoint_AC& size, bool invalidate) {
+    const std::vector<TView*> subViews = view.RemoveAllSubViews();
+    // The view still has the room they took: putting them back cannot fail.
+    CScopeExit_AC putBack([&] {
+        for (TView* subView : subViews) view.AddSubView(subView);
+    });
+    view.Resize(size, invalidate);
+}
+
+void MoveSubViews(TView& from, TView& to) {
+    const std::vector<TView*> views = from.RemoveAllSubViews();
+    size_t moved = 0;
+    // Back where they were: `from` still has the room they took, so that this cannot fail.
+    CScopeExit_AC putBack([&] {
+        for (size_t i = moved; i < views.size(); ++i) from.AddSubView(views[i]);
+    });
+    for (; moved < views.size(); ++moved) to.AddSubView(views[moved]);
 }
 
 void ForEachViewBelow(TView* view, const std::function<void(TView*)>& action) {

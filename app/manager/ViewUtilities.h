@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
@@ -52,12 +53,29 @@ void MatchScrollbars(TScroller* scroller);
 // direction there that no scroller ties or names. Empty for any view but a scroller.
 std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView = nullptr);
 
-// The scroll bars and scrollers among a superview's subviews, gathered once for an operation that
-// asks ScrollBarsBeside of many scrollers in one superview while it only takes views out of it
-// (a cut of thousands of siblings): each question then looks through these few, not through every
-// sibling. A view taken out since is passed over; a view put in since is not seen until Clear.
-class CScrollBarsBesideIndex {
+// Views taken out of their superviews in one go (a cut of thousands of siblings): each superview
+// gives up its leaving views together when the go ends (TakeOut, or the end of the go's scope),
+// in one pass, where one at a time each would move up the views behind it. Until then a view of
+// the go counts as out of its superview. The go also serves ScrollBarsBeside for every scroller
+// of it: the scroll bars and scrollers among a superview's subviews are gathered once, so that
+// each question looks through these few, not through every sibling; a view put in since is not
+// seen until Clear.
+class CViewsLeaving {
 public:
+    CViewsLeaving() = default;
+    CViewsLeaving(const CViewsLeaving&) = delete;
+    CViewsLeaving& operator=(const CViewsLeaving&) = delete;
+    ~CViewsLeaving() { TakeOut(); }
+
+    // Notes a view that has a superview to leave it.
+    void Leave(TView* view);
+    // Whether the view has no superview, or is to leave it in this go.
+    bool IsOut(const TView* view) const;
+    // Whether one of the view's superviews is to leave in this go, taking the view along.
+    bool LeavesWithSuperView(const TView* view) const;
+    // The noted views leave their superviews; the caller owns them as it did once noted.
+    void TakeOut();
+
     struct Siblings {
         std::vector<TScrollerScrollBar*> bars;
         std::vector<TScroller*> scrollers;
@@ -68,8 +86,17 @@ public:
 
 private:
     std::map<TView*, Siblings> fSiblings;
+    std::unordered_set<const TView*> fLeaving;
+    std::map<TView*, std::vector<TView*>> fLeavingBySuperView;
 };
-std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CScrollBarsBesideIndex* index);
+std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CViewsLeaving* going);
+
+// Resizes the view while its subviews are out, so that they keep their frames whatever their size
+// determiners say; they are back in every case.
+void ResizeWithoutSubViews(TView& view, const CLongPoint_AC& size, bool invalidate);
+// Every subview of `from`, in order, moves to the end of `to`, in one pass. Should `to` refuse
+// one, it and the views after it stay in `from`.
+void MoveSubViews(TView& from, TView& to);
 
 // Calls the action on every view below the given one (not on itself), depth first, each view
 // before its subviews; without recursion, since an edited tree is as deep as its file makes it.

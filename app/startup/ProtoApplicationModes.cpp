@@ -10,6 +10,7 @@
 #include "app/util/RsrcUtilities.h"
 #include "app/documents/SavedState.h"
 #include "app/manager/VBCManager.h"
+#include "app/manager/ViewUtilities.h"
 #include "app/viewlist/ViewWindow.h"
 #include "app/viewlist/ViewerWindow.h"
 #include "editor/DisplayWindow.h"
@@ -299,12 +300,12 @@ TWindow* TProtoApplication::MakeViewsForClipboard(TProtoDocument* document, TVie
     if (!window) clipView->AddSubView(root.release());
     TProtoViewServer::CompleteEditedRoot(rootView, document);
     if (window) {
-        while (window->CountSubViews() > 0) clipView->AddSubView(window->RemoveSubView(window->GetSubView(0)));
+        MoveSubViews(*window, *clipView);
         return static_cast<TWindow*>(root.release());
     }
     if (TView* copied = clipView->SearchSubView(kCopiedViewsID); copied && copied != clipView) {
         TView* superView = copied->GetSuperView();
-        while (copied->CountSubViews() > 0) superView->AddSubView(copied->RemoveSubView(copied->GetSubView(0)));
+        MoveSubViews(*copied, *superView);
         superView->RemoveSubView(copied);
         if (gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(copied);
         delete copied;

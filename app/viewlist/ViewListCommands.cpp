@@ -324,7 +324,7 @@ void TCopyCmd::ReadClipViews() {
         if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     } catch (const CException_AC&) {
         // A resource the editor cannot read travels as it is, without views to show.
-        while (fClipView->CountSubViews() > 0) delete fClipView->RemoveSubView(fClipView->GetSubView(0));
+        for (TView* view : fClipView->RemoveAllSubViews()) delete view;
         return;
     }
     for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) AddAssocResources(fClipView->GetSubView(i));

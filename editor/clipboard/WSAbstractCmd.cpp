@@ -107,39 +107,51 @@ void TWSAbstractCmd::ClearCutViews() {
     for (TView* view : selected)
         if (view != fManager->GetProtoViewIfRead()) leaving.push_back(view);
     fManager->RemoveViewsFromSelection(leaving);
-    CScrollBarsBesideIndex bars;
-    for (TView* view : selected) RemoveViewGuts(view, &bars);
+    {
+        // Together: thousands of siblings would each move up the ones behind them.
+        CViewsLeaving going;
+        for (TView* view : selected) RemoveViewGuts(view, &going);
+    }
     KLUDGE_TARGET_IMPROVE(fManager);
     fManager->RefreshStructure(kNoWindowSender, true);
 }
 
-void TWSAbstractCmd::RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index) {
+void TWSAbstractCmd::RemoveViewGuts(TView* view, CViewsLeaving* going) {
     // The view may be freed while out; a title typed over it is applied while it is still there.
     EndDETOver(view);
     if (view == fManager->GetProtoViewIfRead()) {
+        // What the go took out before goes before the window, as one view at a time would.
+        if (going) going->TakeOut();
         TWindow* window = fManager->DestructiveRead();
         // The window's views have moved into the proto view.
-        if (index) index->Clear();
+        if (going) going->Clear();
         // A second take on a redo finds no window; the one held stays.
         if (window) fTakenOutWindow = window;
         return;
     }
-    TView* superView = view->GetSuperView();
-    if (!superView) {
+    auto isOut = [going](const TView* v) { return going ? going->IsOut(v) : !v->GetSuperView(); };
+    auto takeOut = [going](TView* v) {
+        if (going)
+            going->Leave(v);
+        else
+            v->GetSuperView()->RemoveSubView(v);
+    };
+    if (isOut(view)) {
         // Already out beside the view it scrolls, or taken out by another window's command: it
         // must not stay selected, and it is not ours.
         fManager->RemoveViewFromSelection(view);
         return;
     }
-    view->ForceRedraw();
+    // One whose superview leaves in this go is no longer drawn: it has left the window with it.
+    if (!going || !going->LeavesWithSuperView(view)) view->ForceRedraw();
     fManager->RemoveViewFromSelection(view);
-    const std::vector<TView*> bars = ScrollBarsBeside(view, nullptr, index);
+    const std::vector<TView*> bars = ScrollBarsBeside(view, nullptr, going);
     fScrollBars[view] = bars;
-    superView->RemoveSubView(view);
+    takeOut(view);
     fTakenOut.insert(view);
     for (TView* bar : bars)
-        if (TView* barSuper = bar->GetSuperView()) {
-            barSuper->RemoveSubView(bar);
+        if (!isOut(bar)) {
+            takeOut(bar);
             fTakenOut.insert(bar);
         }
 }

@@ -11,7 +11,7 @@
 #include "framework/commands/Command.h"
 #include "framework/toolbox/MacTypes.h"
 
-class CScrollBarsBesideIndex;
+class CViewsLeaving;
 
 class CVBCManager;
 class TView;
@@ -49,8 +49,8 @@ protected:
     void ClearCutViews();
     // The proto view gives up its window (the command holds it); any other view leaves its
     // superview, a scroller with its scroll bars.
-    // The index, when given, serves every view taken out in one go.
-    void RemoveViewGuts(TView* view, CScrollBarsBesideIndex* index = nullptr);
+    // With a go, the view leaves with the go's other views when the go ends.
+    void RemoveViewGuts(TView* view, CViewsLeaving* going = nullptr);
     // Puts back a view this command took out (with its scroll bars) and selects it; a view that
     // another command holds out stays out and unselected.
     void RestoreView(TView* view, TView* superView);

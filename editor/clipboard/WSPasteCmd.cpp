@@ -148,7 +148,7 @@ TWSPasteCmd::~TWSPasteCmd() {
 
 void TWSPasteCmd::DeleteUnplaced() {
     if (!fClipView) return;
-    while (fClipView->CountSubViews() > 0) DeletePastedView(fClipView->RemoveSubView(fClipView->GetSubView(0)));
+    for (TView* view : fClipView->RemoveAllSubViews()) DeletePastedView(view);
 }
 
 // ---- Doing -----------------------------------------------------------------------------------
@@ -362,8 +362,10 @@ void TWSPasteCmd::SwapProtoWindow(bool pastedIn) {
 
 void TWSPasteCmd::TakePastedOut() {
     fManager->ClearSelections();
-    CScrollBarsBesideIndex bars;
-    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &bars);
+    {
+        CViewsLeaving going;
+        for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &going);
+    }
     for (TView* view : fViews) fManager->AddViewToSelection(view);
 }
 
@@ -378,8 +380,10 @@ void TWSPasteCmd::UndoIt() {
         return;
     }
     fManager->ClearSelections();
-    CScrollBarsBesideIndex bars;
-    for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &bars);
+    {
+        CViewsLeaving going;
+        for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &going);
+    }
     for (TView* view : fViews) fManager->AddViewToSelection(view);
     SwapProtoWindow(false);
     TWSAbstractCmd::UndoIt();

@@ -7,6 +7,7 @@
 #include "framework/commands/Command.h"
 #include "framework/commands/Tracker.h"
 #include "framework/commands/UndoHandler.h"
+#include "framework/foundation/EitherEnd.h"
 #include "framework/documents/Document.h"
 #include "framework/documents/FileBasedDocument.h"
 #include "framework/dialogs/Alerts.h"
@@ -377,7 +378,7 @@ void TApplication::AddWindow(TWindow* window) {
     if (window && std::find(fWindows.begin(), fWindows.end(), window) == fWindows.end()) fWindows.push_back(window);
 }
 
-void TApplication::DeleteWindow(TWindow* window) { std::erase(fWindows, window); }
+void TApplication::DeleteWindow(TWindow* window) { EraseFromEitherEnd(fWindows, window); }
 
 TWindow* TApplication::GetActiveWindow() const {
     if (!fWindowManager) return nullptr;
@@ -389,21 +390,21 @@ TWindow* TApplication::GetActiveWindow() const {
 void TApplication::ActivateFrontWindow() {
     if (!fWindowManager) return;
     TWindow* front = fWindowManager->FrontDocumentWindow();
-    for (TWindow* w : fWindowManager->GetWindows())
-        if (w != front && w->IsWindowActive() && !w->IsFloating()) w->Activate(false);
+    // The few active windows, not every open one: closing many windows costs each its own share.
+    for (TWindow* w : TWindow::GetActiveWindows())
+        if (w != front && w->IsWindowActive() && !w->IsFloating() && fWindowManager->Contains(w)) w->Activate(false);
     if (front && !front->IsWindowActive()) front->Activate(true);
 }
 
 void TApplication::WindowClosed(TWindow* window) {
     DeleteWindow(window);
-    if (std::find(fClosedWindows.begin(), fClosedWindows.end(), window) == fClosedWindows.end())
-        fClosedWindows.push_back(window);
+    if (fClosedSet.insert(window).second) fClosedWindows.push_back(window);
     ActivateFrontWindow();
 }
 
 void TApplication::ForgetWindow(TWindow* window) {
-    std::erase(fWindows, window);
-    std::erase(fClosedWindows, window);
+    EraseFromEitherEnd(fWindows, window);
+    if (fClosedSet.erase(window)) EraseFromEitherEnd(fClosedWindows, window);
 }
 
 void TApplication::AddDocument(TDocument* document) {
@@ -546,6 +547,7 @@ void TApplication::FreeClosed() {
     while (!fClosedWindows.empty()) {
         TWindow* window = fClosedWindows.back();
         fClosedWindows.pop_back();
+        fClosedSet.erase(window);
         delete window;
     }
     while (!fClosedDocuments.empty()) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/events/ToolboxEvent.h"
@@ -162,12 +163,13 @@ private:
     std::unique_ptr<CWindowManager> fWindowManager;
     std::unique_ptr<TMenuBar> fMenuBar;
     std::unique_ptr<TUndoHandler> fUndoHandler;
-    std::unique_ptr<TClipboardMgr> fClipboardMgr;  // gClipboardMgr while the application lives
-    std::deque<TCommand*> fPostedCommands;         // owned
-    std::vector<TWindow*> fWindows;                // not owned (each window's opener owns it)
-    std::vector<TWindow*> fClosedWindows;          // owned: freed after the event
-    std::vector<TDocument*> fDocuments;            // owned
-    std::vector<TDocument*> fClosedDocuments;      // owned: freed after the event
+    std::unique_ptr<TClipboardMgr> fClipboardMgr;   // gClipboardMgr while the application lives
+    std::deque<TCommand*> fPostedCommands;          // owned
+    std::vector<TWindow*> fWindows;                 // not owned (each window's opener owns it)
+    std::vector<TWindow*> fClosedWindows;           // owned: freed after the event
+    std::unordered_set<const TWindow*> fClosedSet;  // the same, to be told at once whether one is there
+    std::vector<TDocument*> fDocuments;             // owned
+    std::vector<TDocument*> fClosedDocuments;       // owned: freed after the event
     const TToolboxEvent* fCurrentEvent = nullptr;
     UInt32 fUserActionNumber = 0;
     bool fQuitting = false;

@@ -6,6 +6,7 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/windows/Window.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void TUndoHandler::CommandDone(TCommand* command) {
     if (command == fLastCommand) return;
     TCommand* previous = fLastCommand;
     fLastCommand = command;
+    if (fWindow && command)
+        if (TDocument* document = fWindow->GetDocument()) document->CommandDoneIn(fWindow);
     if (!previous) return;
     const auto busy = HoldFlag(fBusy);
     previous->Complete(previous->IsDone());

@@ -8,6 +8,7 @@
 #include "framework/toolbox/MacTypes.h"
 
 class TCommand;
+class TWindow;
 
 // The application's 'STR#' with the Undo item's words: "Undo", "Redo", and the item's text when
 // nothing can be undone. Without it (a tool or test that runs without the application's file)
@@ -19,7 +20,8 @@ inline constexpr SInt16 kCantUndoIndex = 3;
 
 class TUndoHandler {
 public:
-    TUndoHandler() = default;
+    // The window's slot tells the window's document of the commands it takes.
+    explicit TUndoHandler(TWindow* window = nullptr) : fWindow(window) {}
     ~TUndoHandler();  // clears the history
     TUndoHandler(const TUndoHandler&) = delete;
     TUndoHandler& operator=(const TUndoHandler&) = delete;
@@ -47,6 +49,7 @@ public:
     static CStr255_AC MenuText(bool redo, const CStr255_AC& commandName);
 
 private:
+    TWindow* fWindow = nullptr;        // not owned: the window whose slot this is; none for the application's
     TCommand* fLastCommand = nullptr;  // owned unless its free-on-completion is clear
     bool fBusy = false;                // a command of this slot is being undone, redone or completed
 };

@@ -35,6 +35,9 @@ public:
     virtual void DoInitialState() {}
     // Commits the last command of each of the document's windows.
     void CommitLastCommand();
+    // Told by the undo slot of a window when a command takes it: the document's commit has only
+    // these windows to look at, so that it costs what it ends, not what the document has open.
+    void CommandDoneIn(TWindow* window);
     // Told before one of its commands is undone or redone, so that the user can see where the
     // change happens; the base does nothing.
     virtual void RevealUndoRedo(TCommand*) {}
@@ -54,4 +57,7 @@ protected:
 
 private:
     std::vector<TWindow*> fWindows;  // owned (freed through the application once closed)
+    // Those whose undo slot may hold a command: each took one since the document last committed
+    // it, and none has left the document since.
+    std::vector<TWindow*> fWindowsWithCommands;
 };

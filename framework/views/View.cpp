@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
+#include "framework/foundation/EitherEnd.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/views/Adorner.h"
 #include "framework/views/Drag.h"
@@ -50,22 +52,8 @@ void TView::InsertSubView(TView* view, SInt32 index) {
 
 TView* TView::RemoveSubView(TView* view) {
     if (!view || view->fSuperView != this) return nullptr;
-    // From both ends at once: views mostly leave at one of them, the last first (a copy's
-    // container, an undone paste) or the first first (a cut of siblings in their order), and then
-    // the search takes one step whatever the number of siblings.
-    size_t low = 0, high = fSubViews.size(), at = high;
-    while (low < high) {
-        if (fSubViews[high - 1].get() == view) {
-            at = high - 1;
-            break;
-        }
-        if (fSubViews[low].get() == view) {
-            at = low;
-            break;
-        }
-        --high;
-        ++low;
-    }
+    // Views mostly leave at one end, the last first (an undone paste) or the first first.
+    const size_t at = FindFromEitherEnd(fSubViews, [view](const auto& subView) { return subView.get() == view; });
     if (at == fSubViews.size()) return nullptr;
     auto it = fSubViews.begin() + std::ptrdiff_t(at);
     // A window remembers its target by address: the view must not stay it once it has left (a
@@ -75,6 +63,65 @@ TView* TView::RemoveSubView(TView* view) {
     fSubViews.erase(it);
     view->fSuperView = nullptr;
     return view;
+}
+
+std::vector<TView*> TView::RemoveSubViews(const std::vector<TView*>& views) {
+    std::unordered_set<const TView*> leaving;
+    for (TView* view : views)
+        if (view && view->fSuperView == this) leaving.insert(view);
+    std::vector<TView*> removed;
+    removed.reserve(leaving.size());
+    if (leaving.empty()) return removed;
+    TWindow* window = GetWindow();
+    auto kept = fSubViews.begin();
+    for (auto& subView : fSubViews) {
+        if (!leaving.count(subView.get())) {
+            if (&*kept != &subView) *kept = std::move(subView);
+            ++kept;
+            continue;
+        }
+        // As RemoveSubView: the window forgets a target inside the view while it is still there.
+        if (window) window->ForgetSubtree(subView.get());
+        subView->fSuperView = nullptr;
+        removed.push_back(subView.release());
+    }
+    fSubViews.erase(kept, fSubViews.end());
+    return removed;
+}
+
+std::vector<TView*> TView::RemoveAllSubViews() {
+    std::vector<TView*> removed;
+    removed.reserve(fSubViews.size());
+    TWindow* window = GetWindow();
+    for (auto& subView : fSubViews) {
+        if (window) window->ForgetSubtree(subView.get());
+        subView->fSuperView = nullptr;
+        removed.push_back(subView.release());
+    }
+    fSubViews.clear();
+    return removed;
+}
+
+void TView::InsertSubViews(const std::vector<std::pair<SInt32, TView*>>& placed) {
+    std::unordered_set<const TView*> coming;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const auto& [at, view] = placed[i];
+        ThrowIfNULL_AC(view, paramErr);
+        if (view->fSuperView || IsAncestorOrSelf(view) || !coming.insert(view).second)
+            ThrowException_AC(paramErr, "view is already in a hierarchy");
+        if (i > 0 && at <= placed[i - 1].first) ThrowException_AC(paramErr, "the places do not ascend");
+    }
+    std::vector<std::unique_ptr<TView>> merged;
+    merged.reserve(fSubViews.size() + placed.size());
+    auto stayed = fSubViews.begin();
+    for (const auto& [at, view] : placed) {
+        // A place past the end is the end, as for InsertSubView.
+        while (SInt32(merged.size()) < at && stayed != fSubViews.end()) merged.push_back(std::move(*stayed++));
+        merged.emplace_back(view);
+        view->fSuperView = this;
+    }
+    while (stayed != fSubViews.end()) merged.push_back(std::move(*stayed++));
+    fSubViews = std::move(merged);
 }
 
 void TView::SetDrawingEnvironment(TDrawingEnvironment* environment) {

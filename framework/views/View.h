@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
@@ -131,6 +132,15 @@ public:
     void InsertSubView(TView* view, SInt32 index);
     // Takes the subview out and gives it back to the caller; nullptr when it is no subview.
     TView* RemoveSubView(TView* view);
+    // The same for many views in one pass, the other subviews keeping their order: one at a time,
+    // each would move up the subviews behind it. The views taken out (those of the list that are
+    // subviews) are the caller's, in the order they stood.
+    std::vector<TView*> RemoveSubViews(const std::vector<TView*>& views);
+    std::vector<TView*> RemoveAllSubViews();
+    // Each view at its 0-based place, the places ascending (no two the same), as InsertSubView of
+    // one after the other, in one pass. All are refused (paramErr) when one would be, or the
+    // places do not ascend, and stay the caller's.
+    void InsertSubViews(const std::vector<std::pair<SInt32, TView*>>& placed);
     bool IsAncestorOrSelf(const TView* view) const;  // view is this view or one of its superviews
 
     // Counted: views may share one (a stream refers back to it). Setting one releases the one

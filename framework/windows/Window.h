@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
@@ -116,6 +117,9 @@ public:
     // The window's activation: its views' active state and, on activation, its target.
     virtual void Activate(bool entering);
     bool IsWindowActive() const { return fWindowActive; }
+    // The windows that are active, in the order they became so: mostly one, found without going
+    // through every open window. A copy: windows may be deactivated while it is walked.
+    static std::vector<TWindow*> GetActiveWindows();
     void Locate(const CLongPoint_AC& location, bool invalidate) override;
     void Resize(const CLongPoint_AC& size, bool invalidate) override;
     // Moves the window so that its title bar lies on the desktop.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/events/Input.h"
+#include "framework/foundation/EitherEnd.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Rects.h"
@@ -160,8 +161,11 @@ void CWindowManager::AddWindow(TWindow* window) {
 }
 
 void CWindowManager::RemoveWindow(TWindow* window) {
-    auto it = std::find_if(fRecords.begin(), fRecords.end(), [&](const auto& r) { return r->window == window; });
-    if (it == fRecords.end()) return;
+    if (!Find(window)) return;
+    // Windows mostly close in the order they opened, or the other way.
+    const auto it =
+        fRecords.begin() +
+        std::ptrdiff_t(FindFromEitherEnd(fRecords, [window](const auto& r) { return r->window == window; }));
     Rect structure = GetStructureRect(window);
     bool shown = window->IsShown();
     if (GetQDPort() == (*it)->port.get()) SetPort(GetWorkPort());

@@ -7,6 +7,7 @@
 #include "framework/commands/UndoHandler.h"
 #include "framework/documents/Document.h"
 #include "framework/events/ToolboxEvent.h"
+#include "framework/foundation/EitherEnd.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/views/DialogBehavior.h"
@@ -24,7 +25,19 @@ Rect Pinned(const CLongRect_AC& r) {
 }
 }  // namespace
 
+namespace {
+
+std::vector<TWindow*>& ActiveWindows() {
+    static std::vector<TWindow*> windows;
+    return windows;
+}
+
+}  // namespace
+
+std::vector<TWindow*> TWindow::GetActiveWindows() { return ActiveWindows(); }
+
 TWindow::~TWindow() {
+    if (fWindowActive) EraseFromEitherEnd(ActiveWindows(), this);
     // While the views are whole: a control's DeleteControl may be a subclass's.
     DeleteControls(this);
     delete fUndoHandler;
@@ -127,6 +140,10 @@ void TWindow::Show(bool state, bool redraw) {
 void TWindow::Activate(bool entering) {
     if (fWindowActive == entering) return;
     fWindowActive = entering;
+    if (entering)
+        ActiveWindows().push_back(this);
+    else
+        EraseFromEitherEnd(ActiveWindows(), this);
     SetActiveState(entering, true);
     CWindowManager* wm = CWindowManager::Get();
     if (wm && wm->Contains(this) && fShown) wm->InvalidateScreen(wm->GetStructureRect(this));
@@ -230,7 +247,7 @@ TEventHandler* TWindow::GetNextHandler() const {
 }
 
 TUndoHandler* TWindow::GetUndoHandler() {
-    if (!fUndoHandler) fUndoHandler = new TUndoHandler;
+    if (!fUndoHandler) fUndoHandler = new TUndoHandler(this);
     return fUndoHandler;
 }
 

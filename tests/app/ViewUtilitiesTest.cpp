@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/util/TextMeasures.h"
 #include "framework/views/Button.h"
@@ -233,38 +234,92 @@ TEST(ScrollBarNames, BarsTakeTheScrollersIdentifier) {
     EXPECT_EQ(scroller->GetHorzScrollBarID(), IdentifierType('scrh'));
 }
 
-// Asked through an index gathered before some siblings left, each scroller finds what it finds
-// by looking through the siblings there now.
-TEST(ScrollBarsBeside, AnIndexGatheredBeforeViewsLeftAnswersAsTheSiblingsDo) {
-    TView superView;
-    auto bar = [&](IdentifierType id) {
-        auto* made = new TScrollerScrollBar;
-        made->SetIdentifier(id);
-        superView.AddSubView(made);
-        return made;
-    };
-    auto scroller = [&](IdentifierType vertical) {
-        auto* made = new TScroller;
-        made->SetScrollBarIDs(vertical, kNoIdentifier);
-        superView.AddSubView(made);
-        return made;
-    };
-    TScrollerScrollBar* named = bar('scrv');
-    TScrollerScrollBar* loose = bar('bar1');
-    TScroller* naming = scroller('scrv');
-    TScroller* asking = scroller(kNoIdentifier);
-    CScrollBarsBesideIndex index;
-    // Gathered while the scroller naming a bar is still there.
-    EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &index), ScrollBarsBeside(asking));
-    EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{loose});
-    // Gone, it names nothing: both bars could be the other's, so neither is.
-    std::unique_ptr<TView> gone(superView.RemoveSubView(naming));
-    EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &index), ScrollBarsBeside(asking));
-    EXPECT_TRUE(ScrollBarsBeside(asking).empty());
-    // With one of them gone too, the other is the one.
-    std::unique_ptr<TView> goneBar(superView.RemoveSubView(loose));
-    EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &index), ScrollBarsBeside(asking));
-    EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{named});
+// Asked through a go gathered before some siblings left, each scroller finds what it finds by
+// looking through the siblings there now; a sibling noted to leave in the go counts as gone.
+TEST(ScrollBarsBeside, AGoGatheredBeforeViewsLeftAnswersAsTheSiblingsDo) {
+    for (const bool noted : {false, true}) {
+        SCOPED_TRACE(noted ? "noted to leave" : "removed");
+        TView superView;
+        auto bar = [&](IdentifierType id) {
+            auto* made = new TScrollerScrollBar;
+            made->SetIdentifier(id);
+            superView.AddSubView(made);
+            return made;
+        };
+        auto scroller = [&](IdentifierType vertical) {
+            auto* made = new TScroller;
+            made->SetScrollBarIDs(vertical, kNoIdentifier);
+            superView.AddSubView(made);
+            return made;
+        };
+        TScrollerScrollBar* named = bar('scrv');
+        TScrollerScrollBar* loose = bar('bar1');
+        TScroller* naming = scroller('scrv');
+        TScroller* asking = scroller(kNoIdentifier);
+        std::vector<std::unique_ptr<TView>> gone;
+        CViewsLeaving going;
+        auto leave = [&](TView* view) {
+            if (noted)
+                going.Leave(view);
+            else
+                gone.emplace_back(superView.RemoveSubView(view));
+        };
+        // Gathered while the scroller naming a bar is still there.
+        EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &going), std::vector<TView*>{loose});
+        EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{loose});
+        // Gone, it names nothing: both bars could be the other's, so neither is.
+        leave(naming);
+        EXPECT_TRUE(ScrollBarsBeside(asking, nullptr, &going).empty());
+        // With one of them gone too, the other is the one.
+        leave(loose);
+        EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &going), std::vector<TView*>{named});
+        if (!noted) EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{named});
+        EXPECT_EQ(going.IsOut(loose), true);
+        EXPECT_EQ(going.IsOut(named), false);
+        going.TakeOut();
+        for (TView* view : {static_cast<TView*>(naming), static_cast<TView*>(loose)}) {
+            EXPECT_EQ(view->GetSuperView(), nullptr);
+            if (noted) gone.emplace_back(view);
+        }
+        EXPECT_EQ(superView.CountSubViews(), 2);
+    }
+}
+
+// Views noted to leave stay in their superviews until the go ends, then leave together, each
+// superview keeping its other views in order; the views below a leaving one go along with it.
+TEST(ViewsLeaving, TheNotedViewsLeaveTogetherWhenTheGoEnds) {
+    TView root;
+    std::vector<TView*> rows, leaves;
+    for (int r = 0; r < 3; ++r) {
+        rows.push_back(new TView);
+        root.AddSubView(rows.back());
+        for (int l = 0; l < 4; ++l) {
+            leaves.push_back(new TView);
+            rows.back()->AddSubView(leaves.back());
+        }
+    }
+    std::vector<std::unique_ptr<TView>> out;
+    {
+        CViewsLeaving going;
+        for (TView* view : {leaves[1], rows[2], leaves[9], leaves[3], leaves[1]}) going.Leave(view);
+        EXPECT_EQ(root.CountSubViews(), 3);
+        EXPECT_EQ(rows[0]->CountSubViews(), 4);
+        EXPECT_TRUE(going.IsOut(leaves[3]));
+        EXPECT_FALSE(going.IsOut(leaves[2]));
+        EXPECT_TRUE(going.LeavesWithSuperView(leaves[10]));
+        EXPECT_FALSE(going.LeavesWithSuperView(leaves[1])) << "the view itself leaves, not its superview";
+        EXPECT_FALSE(going.LeavesWithSuperView(leaves[0]));
+    }
+    for (TView* view : {leaves[1], leaves[3], leaves[9], rows[2]}) {
+        EXPECT_EQ(view->GetSuperView(), nullptr);
+        out.emplace_back(view);
+    }
+    EXPECT_EQ(root.CountSubViews(), 2);
+    ASSERT_EQ(rows[0]->CountSubViews(), 2);
+    EXPECT_EQ(rows[0]->GetSubView(0), leaves[0]);
+    EXPECT_EQ(rows[0]->GetSubView(1), leaves[2]);
+    EXPECT_EQ(rows[2]->CountSubViews(), 3);
+    EXPECT_EQ(leaves[10]->GetSuperView(), rows[2]);
 }
 
 }  // namespace

@@ -249,3 +249,76 @@ TEST_F(CommandFixture, MenuPicksAndKeyEquivalentsReachTheTarget) {
     EXPECT_EQ(taker->fCount, 3);
     driver.SavePNG(std::string(VANTIX_BINARY_DIR) + "/command_menu.png");
 }
+
+// The document's commit ends the last command of each of its windows, in the order the windows
+// were added, and no other: not one of a window that has left the document, nor one of a window
+// that was only given the document (a short-lived dialog).
+TEST_F(CommandFixture, TheDocumentCommitsTheLastCommandOfEachOfItsWindowsInTheirOrder) {
+    auto* second = new TWindow;
+    auto* third = new TWindow;
+    auto* leaving = new TWindow;
+    for (TWindow* added : {second, third, leaving}) document->AddWindow(added);
+    TWindow dialog;
+    dialog.SetDocument(document);
+    auto doneIn = [&](TWindow* in, const char* name) {
+        auto* command = new TLogCommand(log, name, document);
+        command->SetUndoWindow(in);
+        driver.GetApplication().PerformAsEvent([&] { command->Process(); });
+        ASSERT_TRUE(in->GetUndoHandler()->IsRegistered(command));
+    };
+    // Not in the windows' order, and two in the same window.
+    doneIn(third, "third");
+    doneIn(&dialog, "dialog");
+    doneIn(leaving, "leaving");
+    doneIn(window, "first-before");
+    doneIn(window, "first");
+    document->DeleteWindow(leaving);
+    log.clear();
+    document->CommitLastCommand();
+    EXPECT_EQ(log, (Log{"first:commit", "first:freed", "third:commit", "third:freed"}));
+    for (TWindow* in : {window, second, third}) EXPECT_EQ(in->GetUndoHandler()->GetLastCommand(), nullptr);
+    EXPECT_NE(leaving->GetUndoHandler()->GetLastCommand(), nullptr);
+    EXPECT_NE(dialog.GetUndoHandler()->GetLastCommand(), nullptr);
+    // A command done after the commit is ended by the next one, as is one of a window that joins
+    // the document with a command in its slot.
+    doneIn(second, "later");
+    document->AddWindow(leaving);
+    log.clear();
+    document->CommitLastCommand();
+    EXPECT_EQ(log, (Log{"later:commit", "later:freed", "leaving:commit", "leaving:freed"}));
+    log.clear();
+    document->CommitLastCommand();
+    EXPECT_TRUE(log.empty());
+    dialog.SetDocument(nullptr);
+    dialog.GetUndoHandler()->ClearActionHistory();
+}
+
+// A command whose commit frees another window of the document (a proto window it held): the
+// commit goes on with the windows still there and never reaches the one freed.
+TEST_F(CommandFixture, ACommitThatFreesAnotherWindowOfTheDocumentPassesItOver) {
+    struct TFreeingCommand : TLogCommand {
+        using TLogCommand::TLogCommand;
+        void Commit() override {
+            TLogCommand::Commit();
+            delete fFrees;
+        }
+        TWindow* fFrees = nullptr;
+    };
+    auto* held = new TWindow;
+    auto* last = new TWindow;
+    document->AddWindow(held);
+    document->AddWindow(last);
+    auto doneIn = [&](TWindow* in, TLogCommand* command) {
+        command->SetUndoWindow(in);
+        driver.GetApplication().PerformAsEvent([&] { command->Process(); });
+    };
+    auto* freeing = new TFreeingCommand(log, "freeing", document);
+    freeing->fFrees = held;
+    doneIn(window, freeing);
+    doneIn(held, new TLogCommand(log, "held", document));
+    doneIn(last, new TLogCommand(log, "last", document));
+    log.clear();
+    document->CommitLastCommand();
+    EXPECT_EQ(log, (Log{"freeing:commit", "held:commit", "held:freed", "freeing:freed", "last:commit", "last:freed"}));
+    EXPECT_EQ(document->CountWindows(), 2);
+}

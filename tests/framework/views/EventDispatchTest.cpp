@@ -213,25 +213,53 @@ TEST(TargetChain, AFreedTargetLeavesNoTargetBehind) {
     EXPECT_EQ(TEventHandler::GetTarget(), nullptr);
 }
 
-// A view leaving the window, itself or with the view that holds it, removed or freed, is no
-// longer what the window makes target when it is activated again.
+// A view leaving the window, itself or with the view that holds it, removed or freed, alone or
+// with other views in one pass, is no longer what the window makes target when it is activated
+// again.
 TEST(TargetChain, AWindowForgetsARememberedTargetThatLeavesIt) {
-    for (const bool freed : {false, true}) {
-        SCOPED_TRACE(freed ? "freed" : "removed");
-        Chain chain;
-        auto* holder = new TView;
-        auto* view = new TView;
-        holder->AddSubView(view);
-        chain.super->AddSubView(holder);
-        ASSERT_TRUE(view->BecomeTarget());
-        ASSERT_EQ(chain.window->GetWindowTarget(), view);
-        std::unique_ptr<TView> removed(chain.super->RemoveSubView(holder));
-        EXPECT_EQ(chain.window->GetWindowTarget(), chain.window);
-        if (freed) removed.reset();
-        chain.window->Activate(false);
-        chain.window->Activate(true);
-        EXPECT_EQ(chain.window->GetWindowTarget(), chain.window);
-    }
+    enum class Way { kAlone, kWithOthers, kWithAll };
+    for (const Way way : {Way::kAlone, Way::kWithOthers, Way::kWithAll})
+        for (const bool freed : {false, true}) {
+            SCOPED_TRACE(std::string(freed ? "freed, " : "removed, ") + (way == Way::kAlone        ? "alone"
+                                                                         : way == Way::kWithOthers ? "with others"
+                                                                                                   : "with all"));
+            Chain chain;
+            auto* before = new TView;
+            auto* holder = new TView;
+            auto* view = new TView;
+            auto* after = new TView;
+            holder->AddSubView(view);
+            for (TView* subView : {before, holder, after}) chain.super->AddSubView(subView);
+            ASSERT_TRUE(view->BecomeTarget());
+            ASSERT_EQ(chain.window->GetWindowTarget(), view);
+            std::vector<std::unique_ptr<TView>> removed;
+            switch (way) {
+                case Way::kAlone: removed.emplace_back(chain.super->RemoveSubView(holder)); break;
+                case Way::kWithOthers:
+                    for (TView* out : chain.super->RemoveSubViews({after, holder})) removed.emplace_back(out);
+                    break;
+                case Way::kWithAll:
+                    for (TView* out : chain.super->RemoveAllSubViews()) removed.emplace_back(out);
+                    break;
+            }
+            EXPECT_EQ(chain.window->GetWindowTarget(), chain.window);
+            if (freed) removed.clear();
+            chain.window->Activate(false);
+            chain.window->Activate(true);
+            EXPECT_EQ(chain.window->GetWindowTarget(), chain.window);
+        }
+}
+
+// Views taken out together beside the target leave it the window's target.
+TEST(TargetChain, ViewsLeavingBesideTheTargetLeaveItTheTarget) {
+    Chain chain;
+    auto* view = new TView;
+    auto* other = new TView;
+    chain.super->AddSubView(other);
+    chain.super->AddSubView(view);
+    ASSERT_TRUE(view->BecomeTarget());
+    const std::unique_ptr<TView> out(chain.super->RemoveSubViews({other}).at(0));
+    EXPECT_EQ(chain.window->GetWindowTarget(), view);
 }
 
 // A field that leaves its window when it gives the target up (an editor ending its edit): the

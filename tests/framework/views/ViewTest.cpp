@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,8 +62,9 @@ TEST(View, ASubviewHasOneSuperviewAndNoCycle) {
     EXPECT_EQ(root.GetSubView(1), grandchild);
 }
 
-// Each row takes subviews out of a superview of five (0 to 4) in its order; the others keep
-// theirs, and a view taken out twice, or another view's subview, is not found the second time.
+// Each row takes subviews out of a superview of five (0 to 4) in its order, one at a time and then
+// all in one pass; the others keep theirs, and a view taken out twice, or another view's subview,
+// is not found the second time. In one pass the views come back in the order they stood.
 TEST(View, RemovingSubviewsKeepsTheOthersInOrder) {
     struct Row {
         const char* what;
@@ -75,30 +78,129 @@ TEST(View, RemovingSubviewsKeepsTheOthersInOrder) {
         {"front to back", {0, 1, 2, 3, 4}, {}},
         {"back to front", {4, 3, 2, 1, 0}, {}},
         {"every other, then again", {1, 3, 1}, {0, 2, 4}},
+        {"none", {}, {0, 1, 2, 3, 4}},
+    };
+    for (const bool onePass : {false, true})
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (onePass ? ", in one pass" : ", one at a time"));
+            TView super, other;
+            std::vector<TView*> views;
+            for (int i = 0; i < 5; ++i) {
+                views.push_back(new TView);
+                super.AddSubView(views.back());
+            }
+            auto* stranger = new TView;
+            other.AddSubView(stranger);
+            std::vector<TView*> given;
+            for (int index : row.removed) given.push_back(views[size_t(index)]);
+            std::vector<TView*> expected;
+            for (size_t i = 0; i < views.size(); ++i)
+                if (std::find(row.removed.begin(), row.removed.end(), int(i)) != row.removed.end())
+                    expected.push_back(views[i]);
+            std::vector<std::unique_ptr<TView>> removed;
+            if (onePass) {
+                given.push_back(stranger);
+                given.push_back(nullptr);
+                const std::vector<TView*> out = super.RemoveSubViews(given);
+                EXPECT_EQ(out, expected);
+                for (TView* view : out) removed.emplace_back(view);
+            } else {
+                EXPECT_EQ(super.RemoveSubView(stranger), nullptr);
+                for (size_t i = 0; i < given.size(); ++i) {
+                    const bool again = std::find(given.begin(), given.begin() + std::ptrdiff_t(i), given[i]) !=
+                                       given.begin() + std::ptrdiff_t(i);
+                    EXPECT_EQ(super.RemoveSubView(given[i]), again ? nullptr : given[i]);
+                    if (!again) removed.emplace_back(given[i]);
+                }
+            }
+            EXPECT_EQ(stranger->GetSuperView(), &other);
+            ASSERT_EQ(super.CountSubViews(), SInt32(row.left.size()));
+            for (size_t i = 0; i < row.left.size(); ++i)
+                EXPECT_EQ(super.GetSubView(SInt32(i)), views[size_t(row.left[i])]);
+            for (const auto& view : removed) EXPECT_EQ(view->GetSuperView(), nullptr);
+        }
+}
+
+TEST(View, AllSubviewsLeaveInOnePassInTheirOrder) {
+    TView super, empty;
+    std::vector<TView*> views;
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(new TView);
+        super.AddSubView(views.back());
+    }
+    views[1]->AddSubView(new TView);  // goes along with its superview
+    const std::vector<TView*> out = super.RemoveAllSubViews();
+    std::vector<std::unique_ptr<TView>> owned(out.begin(), out.end());
+    EXPECT_EQ(out, views);
+    EXPECT_EQ(super.CountSubViews(), 0);
+    for (TView* view : out) EXPECT_EQ(view->GetSuperView(), nullptr);
+    EXPECT_EQ(views[1]->CountSubViews(), 1);
+    EXPECT_TRUE(empty.RemoveAllSubViews().empty());
+}
+
+// Each row puts new views (named by letter) among kept ones (0 to 3) at ascending places in one
+// pass; the subviews must stand as InsertSubView of each in turn leaves them.
+TEST(View, InsertingSubviewsInOnePassPlacesThemAsOneAtATime) {
+    struct Row {
+        const char* what;
+        int kept;
+        std::vector<SInt32> places;
+    };
+    const Row rows[] = {
+        {"into an empty view", 0, {0, 1, 2}}, {"before everything", 4, {0, 1}}, {"between each", 4, {1, 3, 5, 7}},
+        {"after everything", 4, {4, 5}},      {"past the end", 2, {1, 9, 12}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        TView super, other;
-        std::vector<TView*> views;
-        for (int i = 0; i < 5; ++i) {
-            views.push_back(new TView);
-            super.AddSubView(views.back());
+        TView oneAtATime, onePass;
+        std::vector<std::pair<SInt32, TView*>> placed;
+        for (int i = 0; i < row.kept; ++i) {
+            oneAtATime.AddSubView(new TView);
+            onePass.AddSubView(new TView);
+            oneAtATime.GetSubView(i)->SetIdentifier(IdentifierType('0' + i));
+            onePass.GetSubView(i)->SetIdentifier(IdentifierType('0' + i));
         }
-        auto* stranger = new TView;
-        other.AddSubView(stranger);
-        EXPECT_EQ(super.RemoveSubView(stranger), nullptr);
-        EXPECT_EQ(stranger->GetSuperView(), &other);
-        std::vector<std::unique_ptr<TView>> removed;
-        for (size_t i = 0; i < row.removed.size(); ++i) {
-            TView* view = views[size_t(row.removed[i])];
-            const bool again = std::find(row.removed.begin(), row.removed.begin() + std::ptrdiff_t(i),
-                                         row.removed[i]) != row.removed.begin() + std::ptrdiff_t(i);
-            EXPECT_EQ(super.RemoveSubView(view), again ? nullptr : view);
-            if (!again) removed.emplace_back(view);
+        for (size_t i = 0; i < row.places.size(); ++i) {
+            auto* view = new TView;
+            view->SetIdentifier(IdentifierType('a' + i));
+            oneAtATime.InsertSubView(view, row.places[i]);
+            view = new TView;
+            view->SetIdentifier(IdentifierType('a' + i));
+            placed.emplace_back(row.places[i], view);
         }
-        ASSERT_EQ(super.CountSubViews(), SInt32(row.left.size()));
-        for (size_t i = 0; i < row.left.size(); ++i) EXPECT_EQ(super.GetSubView(SInt32(i)), views[size_t(row.left[i])]);
-        for (const auto& view : removed) EXPECT_EQ(view->GetSuperView(), nullptr);
+        onePass.InsertSubViews(placed);
+        ASSERT_EQ(onePass.CountSubViews(), oneAtATime.CountSubViews());
+        for (SInt32 i = 0; i < onePass.CountSubViews(); ++i) {
+            EXPECT_EQ(onePass.GetSubView(i)->GetIdentifier(), oneAtATime.GetSubView(i)->GetIdentifier()) << i;
+            EXPECT_EQ(onePass.GetSubView(i)->GetSuperView(), &onePass);
+        }
+    }
+}
+
+TEST(View, InsertingSubviewsRefusesThemAllWhenOneCannotGoIn) {
+    TView super, other;
+    super.AddSubView(new TView);
+    auto* placed = new TView;
+    auto* inOther = new TView;
+    other.AddSubView(inOther);
+    auto* second = new TView;
+    const std::unique_ptr<TView> owned(placed), ownedSecond(second);
+    struct Row {
+        const char* what;
+        std::vector<std::pair<SInt32, TView*>> placed;
+    };
+    const Row rows[] = {
+        {"one has a superview", {{0, placed}, {1, inOther}}},   {"one is given twice", {{0, placed}, {1, placed}}},
+        {"one is the view itself", {{0, placed}, {1, &super}}}, {"one is missing", {{0, placed}, {1, nullptr}}},
+        {"two at the same place", {{1, placed}, {1, second}}},  {"places that go back", {{1, placed}, {0, second}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(ErrorOf([&] { super.InsertSubViews(row.placed); }), paramErr);
+        EXPECT_EQ(super.CountSubViews(), 1);
+        EXPECT_EQ(placed->GetSuperView(), nullptr);
+        EXPECT_EQ(second->GetSuperView(), nullptr);
+        EXPECT_EQ(inOther->GetSuperView(), &other);
     }
 }
 
