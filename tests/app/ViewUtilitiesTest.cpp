@@ -273,7 +273,7 @@ TEST(ScrollBarsBeside, AGoGatheredBeforeViewsLeftAnswersAsTheSiblingsDo) {
         // With one of them gone too, the other is the one.
         leave(loose);
         EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &going), std::vector<TView*>{named});
-        if (!noted) EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{named});
+        if (!noted) { EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{named}); }
         EXPECT_EQ(going.IsOut(loose), true);
         EXPECT_EQ(going.IsOut(named), false);
         going.TakeOut();
