@@ -91,6 +91,10 @@ inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0) {
         std::unique_ptr<TView> looseRow = maker.Make(1, loose);
         TView* row = looseRow->GetSubView(0);
         const SInt32 top = tree->GetSize().v;
+        // The root takes its height before the leaves come: resized with them in it, it would give
+        // those that follow its width by their determiner its whole width.
+        tree->Resize(CLongPoint_AC(tree->GetSize().h, top + (loose + kPerRow - 1) / kPerRow * (kHeight + 2) + 4),
+                     false);
         for (SInt32 l = 0; row->CountSubViews() > 0; ++l) {
             // From the end: each leaf then leaves the row in one step.
             TView* leaf = row->GetSubView(row->CountSubViews() - 1);
@@ -100,8 +104,6 @@ inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0) {
             leaf->Locate(CLongPoint_AC(4 + (l % kPerRow) * (kWidth + 2), top + (l / kPerRow) * (kHeight + 2)), false);
             leaf->Resize(CLongPoint_AC(kWidth, kHeight), false);
         }
-        tree->Resize(CLongPoint_AC(tree->GetSize().h, top + (loose + kPerRow - 1) / kPerRow * (kHeight + 2) + 4),
-                     false);
     }
     return tree;
 }

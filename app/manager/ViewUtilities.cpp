@@ -192,7 +192,20 @@ bool CViewsLeaving::LeavesWithSuperView(const TView* view) const {
     return false;
 }
 
+SInt32 CViewsLeaving::PlaceOf(const TView* view) {
+    const TView* superView = view->GetSuperView();
+    if (!superView) return -1;
+    // Gathered once a superview: thousands of siblings each looked up through all the others
+    // would cost their square.
+    auto [found, added] = fPlaces.try_emplace(superView);
+    if (added)
+        for (SInt32 i = 0; i < superView->CountSubViews(); ++i) found->second.emplace(superView->GetSubView(i), i);
+    const auto at = found->second.find(view);
+    return at == found->second.end() ? -1 : at->second;
+}
+
 void CViewsLeaving::TakeOut() {
+    fPlaces.clear();
     for (auto& [superView, views] : fLeavingBySuperView) {
         try {
             superView->RemoveSubViews(views);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -73,6 +74,9 @@ public:
     bool IsOut(const TView* view) const;
     // Whether one of the view's superviews is to leave in this go, taking the view along.
     bool LeavesWithSuperView(const TView* view) const;
+    // The view's index among its superview's subviews as they stand before this go takes any
+    // out (or since the last TakeOut); -1 for a view without a superview.
+    SInt32 PlaceOf(const TView* view);
     // The noted views leave their superviews; the caller owns them as it did once noted.
     void TakeOut();
 
@@ -82,12 +86,16 @@ public:
     };
     const Siblings& Of(TView* superView);
     // For when views have been put in.
-    void Clear() { fSiblings.clear(); }
+    void Clear() {
+        fSiblings.clear();
+        fPlaces.clear();
+    }
 
 private:
     std::map<TView*, Siblings> fSiblings;
     std::unordered_set<const TView*> fLeaving;
     std::map<TView*, std::vector<TView*>> fLeavingBySuperView;
+    std::unordered_map<const TView*, std::unordered_map<const TView*, SInt32>> fPlaces;  // by superview
 };
 std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CViewsLeaving* going);
 

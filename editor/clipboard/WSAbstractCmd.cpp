@@ -1,5 +1,8 @@
 #include "editor/clipboard/WSAbstractCmd.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <unordered_set>
 
 #include "app/documents/ProtoDocument.h"
@@ -109,6 +112,7 @@ void TWSAbstractCmd::ClearCutViews() {
     fManager->RemoveViewsFromSelection(leaving);
     {
         // Together: thousands of siblings would each move up the ones behind them.
+        ++fGoes;
         CViewsLeaving going;
         for (TView* view : selected) RemoveViewGuts(view, &going);
     }
@@ -121,7 +125,10 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view, CViewsLeaving* going) {
     EndDETOver(view);
     if (view == fManager->GetProtoViewIfRead()) {
         // What the go took out before goes before the window, as one view at a time would.
-        if (going) going->TakeOut();
+        if (going) {
+            going->TakeOut();
+            ++fGoes;
+        }
         TWindow* window = fManager->DestructiveRead();
         // The window's views have moved into the proto view.
         if (going) going->Clear();
@@ -130,11 +137,18 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view, CViewsLeaving* going) {
         return;
     }
     auto isOut = [going](const TView* v) { return going ? going->IsOut(v) : !v->GetSuperView(); };
-    auto takeOut = [going](TView* v) {
-        if (going)
+    auto takeOut = [this, going](TView* v) {
+        TView* superView = v->GetSuperView();
+        if (going) {
+            fPlaces[v] = Place{fGoes, going->PlaceOf(v)};
             going->Leave(v);
-        else
-            v->GetSuperView()->RemoveSubView(v);
+        } else {
+            // Alone, each is a go of its own.
+            SInt32 index = 0;
+            while (index < superView->CountSubViews() && superView->GetSubView(index) != v) ++index;
+            fPlaces[v] = Place{++fGoes, index};
+            superView->RemoveSubView(v);
+        }
     };
     if (isOut(view)) {
         // Already out beside the view it scrolls, or taken out by another window's command: it
@@ -153,6 +167,33 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view, CViewsLeaving* going) {
         if (!isOut(bar)) {
             takeOut(bar);
             fTakenOut.insert(bar);
+        }
+}
+
+void TWSAbstractCmd::PutBackInPlaces(const std::vector<TView*>& views, const std::vector<TView*>& superViews) {
+    // The last go first, each superview's views in one pass in the order they stood: each then
+    // finds the others before it back where they were.
+    std::map<SInt32, std::map<TView*, std::vector<std::pair<SInt32, TView*>>>, std::greater<>> byGo;
+    std::unordered_set<TView*> coming;
+    auto note = [&](TView* view, TView* superView) {
+        const auto place = fPlaces.find(view);
+        if (place == fPlaces.end() || place->second.index < 0 || !fTakenOut.count(view) || view->GetSuperView() ||
+            !coming.insert(view).second)
+            return;
+        byGo[place->second.go][superView].emplace_back(place->second.index, view);
+    };
+    for (size_t i = 0; i < views.size() && i < superViews.size(); ++i) {
+        TView* view = views[i];
+        if (!superViews[i] || view == fManager->GetProtoViewIfRead()) continue;
+        note(view, superViews[i]);
+        if (!coming.count(view)) continue;
+        for (TView* bar : fScrollBars[view]) note(bar, superViews[i]);
+    }
+    for (auto& [go, bySuperView] : byGo)
+        for (auto& [superView, placed] : bySuperView) {
+            std::sort(placed.begin(), placed.end());
+            superView->InsertSubViews(placed);
+            for (const auto& [index, view] : placed) fTakenOut.erase(view);
         }
 }
 
@@ -179,6 +220,7 @@ void TWSAbstractCmd::RestoreViewToSelection(TView* view) {
 }
 
 void TWSAbstractCmd::PutBackRecorded(bool target) {
+    PutBackInPlaces(fViews, fSuperViews);
     for (size_t i = 0; i < fViews.size(); ++i) RestoreView(fViews[i], fSuperViews[i]);
     if (fTakenOutWindow) {
         fManager->ReconstructProtoWindow(fTakenOutWindow);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,6 +52,9 @@ protected:
     // superview, a scroller with its scroll bars.
     // With a go, the view leaves with the go's other views when the go ends.
     void RemoveViewGuts(TView* view, CViewsLeaving* going = nullptr);
+    // Puts the views of the list this command holds out (with their scroll bars) back among their
+    // recorded superviews' subviews where each stood, so that the order written is the one read.
+    void PutBackInPlaces(const std::vector<TView*>& views, const std::vector<TView*>& superViews);
     // Puts back a view this command took out (with its scroll bars) and selects it; a view that
     // another command holds out stays out and unselected.
     void RestoreView(TView* view, TView* superView);
@@ -71,6 +75,14 @@ protected:
     // The scroll bars a scroller took out with it, by scroller: ours while out, as the views.
     std::map<TView*, std::vector<TView*>> fScrollBars;
     std::unordered_set<TView*> fTakenOut;  // ours: see HoldsOut
+    // Where each view taken out stood: its index among its superview's subviews when its go took
+    // it out, and which go of the command that was (a later go saw the tree without the earlier).
+    struct Place {
+        SInt32 go = 0;
+        SInt32 index = -1;
+    };
+    std::unordered_map<TView*, Place> fPlaces;
+    SInt32 fGoes = 0;
     IdentifierType fSpecialID = '    ';
     // Whether the recorded views stand out of the tree while the command is done (clear, cut).
     bool fTakesViewsOut = false;

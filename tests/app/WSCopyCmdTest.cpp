@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/startup/ProtoApplication.h"
 #include "app/manager/ProtoView.h"
+#include "app/manager/ViewUtilities.h"
 #include "app/viewlist/PasteVVV.h"
 #include "editor/clipboard/WSCopyCmd.h"
 #include "app/util/CLSSMgr.h"
@@ -23,6 +26,7 @@
 #include "framework/toolbox/Pictures.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/Button.h"
+#include "framework/views/DateTimeControls.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Picture.h"
 #include "framework/views/StaticText.h"
@@ -90,6 +94,15 @@ protected:
     }
     void Menu(CommandNumber command) { EXPECT_TRUE(fDriver->ChooseMenuCommand(command)) << command; }
     TPasteVVV* Clip() const { return dynamic_cast<TPasteVVV*>(gClipboardMgr->GetClipView()); }
+    // The worksheet of 'View' 1001 of a copy of the real views file.
+    void OpenRealViews() {
+        const std::string copy = fFiles.Path() + "/xpostfacto.rsrc";
+        std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", copy);
+        std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        FSSpec file;
+        ASSERT_EQ(FSMakeFSSpecFromPath(copy, &file), noErr);
+        ASSERT_NE(OpenWorksheet(file, 1001), nullptr);
+    }
 };
 
 TEST_F(WSCopyCmdTest, BackspaceClearsAndTheMenuUndoesAndRedoes) {
@@ -418,12 +431,7 @@ TEST_F(WSCopyCmdTest, ClearingAListOfTheRealViewsFileTakesItsOwnBarAlong) {
         {"a list naming the other list's bar", 'bol0', 'vol0', 'voli'},
         {"a list naming its own bar", 'boli', 'voli', 'vol0'},
     };
-    const std::string copy = fFiles.Path() + "/xpostfacto.rsrc";
-    std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", copy);
-    std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    FSSpec file;
-    ASSERT_EQ(FSMakeFSSpecFromPath(copy, &file), noErr);
-    ASSERT_NE(OpenWorksheet(file, 1001), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenRealViews());
     for (const ListCase& c : kCases) {
         SCOPED_TRACE(c.what);
         TView* list = ViewOf(c.list);
@@ -442,5 +450,115 @@ TEST_F(WSCopyCmdTest, ClearingAListOfTheRealViewsFileTakesItsOwnBarAlong) {
         EXPECT_EQ(list->GetSuperView(), superView);
         EXPECT_EQ(bar->GetSuperView(), superView);
         EXPECT_EQ(fWorksheet->SearchSubView(c.otherBar), otherBar);
+    }
+}
+
+// A 'View' whose root is no window: leaves of several classes side by side, some of which follow
+// their superview's width by their determiner although the file gives them another width.
+std::unique_ptr<TView> LeavesRoot() {
+    auto root = std::make_unique<TView>(CLongPoint_AC(0, 0), CLongPoint_AC(400, 120), sizeSuperView, sizeFixed);
+    root->SetIdentifier('root');
+    root->SetViewVersion(kViewVersion3);
+    auto add = [&](std::unique_ptr<TView> view, IdentifierType id, SInt32 h, SizeDeterminer determiner) {
+        view->SetViewVersion(kViewVersion3);
+        view->SetSizeDeterminers(determiner, sizeFixed);
+        root->AddSubView(PlacedView(std::move(view), id, h, 10, 40, 18).release());
+    };
+    add(std::make_unique<TDateControl>(), 'date', 10, sizeSuperView);
+    add(std::make_unique<TView>(), 'plan', 60, sizeSuperView);
+    add(std::make_unique<TView>(), 'rel ', 110, sizeRelSuperView);
+    add(std::make_unique<TButton>(), 'butn', 160, sizeFixed);
+    add(std::make_unique<TStaticText>(), 'stat', 210, sizeSuperView);
+    return root;
+}
+
+// Every view below the proto view in the order written, with its superview and frame.
+struct PlacedViewRecord {
+    TView* view;
+    TView* superView;
+    CLongRect_AC frame;
+    bool operator==(const PlacedViewRecord& other) const {
+        return view == other.view && superView == other.superView && frame == other.frame;
+    }
+};
+
+std::string FourChars(const TView* view) {
+    if (!view) return "none";
+    const UInt32 id = UInt32(view->GetIdentifier());
+    return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)};
+}
+
+std::ostream& operator<<(std::ostream& out, const PlacedViewRecord& r) {
+    return out << FourChars(r.view) << " in " << FourChars(r.superView) << " at " << r.frame.left << "," << r.frame.top
+               << "," << r.frame.right << "," << r.frame.bottom;
+}
+
+struct UndoneEditCase {
+    const char* what;
+    ResID view;                           // 128: the window; 130: the root of leaves
+    bool all;                             // Select All first
+    IdentifierType click;                 // then a click on that view, with Shift after Select All
+    std::vector<CommandNumber> commands;  // the last of them undone
+};
+
+const UndoneEditCase kUndoneEdits[] = {
+    {"a view cleared from the front of its siblings", 128, false, 'butA', {cClear}},
+    {"a view cut from the middle of its siblings", 130, false, 'plan', {cCut}},
+    {"all cut", 130, true, 0, {cCut}},
+    {"all of the window cut", 128, true, 0, {cCut}},
+    {"all but one view cleared", 130, true, 'rel ', {cClear}},
+    {"all but one view of the window cleared", 128, true, 'butB', {cClear}},
+    {"all copied and pasted", 130, true, 0, {cCopy, cPaste}},
+    {"all of the window but one view copied and pasted", 128, true, 'stat', {cCopy, cPaste}},
+};
+
+TEST_F(WSCopyCmdTest, UndoPutsEveryViewBackInItsPlaceAndFrame) {
+    OpenWith({{'View', 128, "Window", ImageOf(*CopyCmdWindow())},
+              {'View', 130, "Leaves", ImageOf(*LeavesRoot())},
+              {'ICON', 4444, "Mono", RunOfBytes(128, 1)},
+              {'PICT', 200, "Picture", RunOfBytes(40, 7)}});
+    for (const UndoneEditCase& c : kUndoneEdits) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(OpenWorksheetOfDocument(c.view), nullptr);
+        App().PerformAsEvent([&] { fWorksheet->Locate(CLongPoint_AC(240, 80), true); });
+        fDriver->RunUntilIdle();
+        auto placed = [&] {
+            std::vector<PlacedViewRecord> views;
+            ForEachViewBelow(Proto(), [&](TView* v) { views.push_back({v, v->GetSuperView(), v->GetFrame()}); });
+            return views;
+        };
+        const std::vector<PlacedViewRecord> before = placed();
+        if (c.all) Menu(cSelectAll);
+        if (c.click) ClickView(c.click, c.all ? kModifierShift : 0);
+        const SInt32 selected = fManager->CountSelectedViews(true);
+        for (CommandNumber command : c.commands) Menu(command);
+        EXPECT_NE(placed().size(), before.size());
+        Menu(cUndo);
+        EXPECT_EQ(placed(), before);
+        EXPECT_EQ(fManager->CountSelectedViews(true), selected);
+        App().PerformAsEvent([&] { fWorksheet->CloseByUser(); });
+        fDriver->RunUntilIdle();
+    }
+}
+
+TEST_F(WSCopyCmdTest, UndoPutsTheRealViewsBackInTheirOrder) {
+    ASSERT_NO_FATAL_FAILURE(OpenRealViews());
+    auto order = [&] {
+        std::vector<std::pair<TView*, TView*>> views;
+        ForEachViewBelow(Proto(), [&](TView* v) { views.emplace_back(v, v->GetSuperView()); });
+        return views;
+    };
+    const auto before = order();
+    // A list cleared takes its scroll bar along from among the siblings; all cut takes the bars
+    // Select All passes over beside their scrollers.
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all cut" : "a list cleared");
+        if (all)
+            Menu(cSelectAll);
+        else
+            ClickView('bol0');
+        Menu(all ? cCut : cClear);
+        Menu(cUndo);
+        EXPECT_TRUE(order() == before);
     }
 }
