@@ -53,9 +53,8 @@ void SelectAllBut(WorksheetScene& scene, const CLongPoint_AC& where, bool root) 
         bench::AbortWorksheet("the shift-click did not take its one view out of the selection");
 }
 
-// Where the views a selection is made with lie, found once a scene: an Undo puts the views back
-// at the end of the root's subviews (in front of the others) and some of them take another width,
-// so that the view found at a place may change from round to round; it is always a leaf.
+// Where the views a selection is made with lie, found once a scene: each round's Undo puts the
+// views back in their places, so the same points find the same views round after round.
 struct Targets {
     CLongPoint_AC besideFirstLeaf;  // left of the first leaf below the row, where only the root lies
     CLongPoint_AC onALeaf;          // on one of the first leaves that Select All selects
