@@ -414,8 +414,8 @@ void TProtoDocument::DoWrite(MacFileImage& file, bool makingCopy) {
         if (IsOpen(fDocumentRefNum)) {
             SetResFileHeaderArea(destination, GetResFileHeaderArea(fDocumentRefNum));
             ThrowIfResError_AC();
+            CopyResourcesToDestination(fDocumentRefNum, true, destination);
         }
-        if (IsOpen(fDocumentRefNum)) CopyResourcesToDestination(fDocumentRefNum, true, destination);
         if (HasFile()) CopyDataForkToDestination(GetFile(), file);
         {
             CSaveResFile_AC saved(GetScratchRefNum());

@@ -605,11 +605,7 @@ void CVBCManager::ReleaseTree(bool commitCommands) {
     // Nothing is applied to a tree that goes with its manager.
     EndOpenDETOver(view, !fDestroying);
     // A view of the tree that has the keys must not keep them once freed.
-    auto* target = dynamic_cast<TView*>(TEventHandler::GetTarget());
-    if (target && target->IsAncestorOrSelf(view)) {
-        TWindow* window = view->GetWindow();
-        TEventHandler::SetTargetDirectly(window ? static_cast<TEventHandler*>(window) : gApplication);
-    }
+    TWindow::TakeKeysFromSubtree(view, view->GetWindow());
     // Every way views leave together comes through here: closing the last window, a conversion
     // or a re-read rebuilding the tree, a switch to run mode. Only a tree with a window open can
     // have been edited by a command; one read for a search or a paste has not.

@@ -360,9 +360,7 @@ void EndDETOver(const TView* leaving, bool apply) {
     else
         DropEditor(gCurrentDET);
     // The keys went back to the view, which is leaving: they go to its window instead.
-    auto* target = dynamic_cast<TView*>(TEventHandler::GetTarget());
-    if (target && target->IsAncestorOrSelf(leaving))
-        TEventHandler::SetTargetDirectly(window ? static_cast<TEventHandler*>(window) : gApplication);
+    TWindow::TakeKeysFromSubtree(leaving, window);
 }
 
 CTextStyle_AC GetTheTextStyle(const TView* view) {

@@ -228,8 +228,7 @@ void TWorksheetWindow::Close() {
     // The tree leaves the window below, before the window could take the keys from a view of it
     // (one given them back by a refused title): a view out of every window would keep them, and
     // no menu command, Quit included, would reach the application.
-    if (auto* view = dynamic_cast<TView*>(GetTarget()); view && view->GetWindow() == this)
-        SetTargetDirectly(gApplication);
+    TakeKeysFromViews();
     // The tree is the manager's: the proto view leaves the scroller before the window goes, and
     // takes no print handler of this window along.
     if (TView* scroller = SearchSubView(kWorksheetScrollerID)) {

@@ -148,6 +148,12 @@ public:
     // The view and its subviews are leaving the window (removed or destroyed): none of them stays
     // its remembered target.
     void ForgetSubtree(const TView* view);
+    // When the keys are with one of the window's views, they go to the application: a view gone
+    // with its window must not keep them.
+    void TakeKeysFromViews();
+    // When the keys are with the view or one it holds, they go to `heir`, or to the application
+    // without one: a view leaving its tree must not keep them.
+    static void TakeKeysFromSubtree(const TView* leaving, TWindow* heir);
     TDocument* GetDocument() const override { return fDocument; }
     void SetDocument(TDocument* document) { fDocument = document; }
     TEventHandler* GetNextHandler() const override;

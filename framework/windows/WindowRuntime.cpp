@@ -23,9 +23,6 @@ Rect Pinned(const CLongRect_AC& r) {
     auto pin = [](SInt32 v) { return SInt16(std::clamp<SInt32>(v, -32767, 32767)); };
     return Rect{pin(r.top), pin(r.left), pin(r.bottom), pin(r.right)};
 }
-}  // namespace
-
-namespace {
 
 std::vector<TWindow*>& ActiveWindows() {
     static std::vector<TWindow*> windows;
@@ -44,8 +41,18 @@ TWindow::~TWindow() {
     if (CWindowManager* wm = CWindowManager::Get()) wm->RemoveWindow(this);
     if (fDocument) fDocument->DeleteWindow(this);
     if (gApplication) gApplication->ForgetWindow(this);
-    TEventHandler* target = GetTarget();
-    if (auto* view = dynamic_cast<TView*>(target); view && view->GetWindow() == this) SetTargetDirectly(gApplication);
+    TakeKeysFromViews();
+}
+
+void TWindow::TakeKeysFromViews() {
+    if (auto* view = dynamic_cast<TView*>(GetTarget()); view && view->GetWindow() == this)
+        SetTargetDirectly(gApplication);
+}
+
+void TWindow::TakeKeysFromSubtree(const TView* leaving, TWindow* heir) {
+    auto* target = dynamic_cast<TView*>(GetTarget());
+    if (target && target->IsAncestorOrSelf(leaving))
+        SetTargetDirectly(heir ? static_cast<TEventHandler*>(heir) : gApplication);
 }
 
 bool TWindow::IsFloating() const {
@@ -86,8 +93,7 @@ void TWindow::Close() {
     if (fUndoHandler) fUndoHandler->ClearActionHistory();
     // A field of a closing window is not asked to resign: what it holds goes with it, and a
     // cancelled dialog must not complain of a value nobody will use.
-    TEventHandler* target = GetTarget();
-    if (auto* view = dynamic_cast<TView*>(target); view && view->GetWindow() == this) SetTargetDirectly(gApplication);
+    TakeKeysFromViews();
     if (fWindowActive) Activate(false);
     if (CWindowManager* wm = CWindowManager::Get()) wm->RemoveWindow(this);
     if (fDocument) fDocument->DeleteWindow(this);
