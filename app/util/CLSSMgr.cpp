@@ -24,6 +24,26 @@ namespace {
 constexpr SInt32 kFirstTemplateID = 128;
 constexpr int kRandomIDDraws = 1000;
 
+// Why a template read from a 'CLSS' image does not stand for all of it, so that writing it back
+// would lose what the image holds: a negative item count (which reads as no items), or bytes
+// after its items (an item count or an item type that does not match them). Empty when it does.
+std::string WhyNotWhole(const CLSSData& tmpl, CHandleStream_AC& stream) {
+    const SInt32 end = stream.GetPosition();
+    if (tmpl.CountItems() == 0) {
+        // With no item read, the count is the last thing read.
+        stream.SetPosition(end - SInt32(sizeof(SInt16)));
+        if (const SInt16 count = ReadStreamValue_AC<SInt16>(stream); count != 0)
+            return "its item count is " + std::to_string(count);
+    }
+    const SInt32 left = stream.GetSize() - end;
+    if (left <= 0) return {};
+    for (SInt32 i = 1; i <= tmpl.CountItems(); ++i)
+        if (const SInt16 type = tmpl.GetItem(i)->GetType(); type < 0 || type >= kCLSSTypeCount)
+            return "its item " + std::to_string(i) + " has the unknown type " + std::to_string(type) + " and " +
+                   std::to_string(left) + " bytes follow its items";
+    return std::to_string(left) + " bytes follow its items";
+}
+
 // The template a 'CLSS' image holds, under the name and ID given. The image is left whole.
 std::unique_ptr<CLSSData> ReadTemplate(Handle data, SInt32 id, const CStr255_AC& name) {
     ThrowIfNULL_AC(data, paramErr);
@@ -32,6 +52,8 @@ std::unique_ptr<CLSSData> ReadTemplate(Handle data, SInt32 id, const CStr255_AC&
         CHandleStream_AC stream(data, 0, true);
         stream.AddFilter(new CBigEndianFilter_AC);
         tmpl->ReadFrom(&stream);
+        if (const std::string why = WhyNotWhole(*tmpl, stream); !why.empty())
+            ThrowException_AC(kMalformedStreamErr_AC, why);
     } catch (const CException_AC& e) {
         ThrowException_AC(e.GetError(), "the class template \"" + name.ToString() + "\" ('CLSS' " + std::to_string(id) +
                                             ") is damaged: " + e.GetMessage());

@@ -22,6 +22,8 @@ namespace {
 
 HostFileStep pFaultStep = HostFileStep::CreateTemporary;
 int pFaultCountdown = 0;
+struct stat pKillFolder {};
+int pKillCountdown = 0;
 std::string pDeniedPath;
 std::set<std::string> pThrowawayPaths;
 
@@ -36,6 +38,16 @@ bool WriteDenied(const std::string& path) {
 bool FaultHits(HostFileStep step) {
     if (pFaultCountdown <= 0 || step != pFaultStep) return false;
     return --pFaultCountdown == 0;
+}
+
+// Ends the process here when the injected kill is due at this rename onto `to`.
+void KillIfDue(const std::string& to) {
+    if (pKillCountdown <= 0) return;
+    struct stat folder;
+    if (stat(FolderOfPath(to).c_str(), &folder) != 0 || folder.st_dev != pKillFolder.st_dev ||
+        folder.st_ino != pKillFolder.st_ino)
+        return;
+    if (--pKillCountdown == 0) kill(getpid(), SIGKILL);
 }
 
 void SetWhy(std::string* why, const std::string& text) {
@@ -330,6 +342,7 @@ void HostFileBatch::StageRemoval(const std::string& path) {
 OSErr HostFileBatch::Commit(std::string* why) {
     // Renames with the injected fault; answers errno, 0 on success.
     auto renameFile = [](const std::string& from, const std::string& to) {
+        KillIfDue(to);
         if (FaultHits(HostFileStep::Rename)) return EIO;
         return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
     };
@@ -408,6 +421,10 @@ void InjectHostFileFaultForTesting(HostFileStep step, int occurrence) {
 }
 
 bool HostFileFaultPendingForTesting() { return pFaultCountdown > 0; }
+
+void KillBeforeHostFileRenameForTesting(const std::string& folder, int occurrence) {
+    pKillCountdown = stat(folder.c_str(), &pKillFolder) == 0 ? occurrence : 0;
+}
 
 bool HostPathWritable(const std::string& path) { return !WriteDenied(path) && access(path.c_str(), W_OK) == 0; }
 

@@ -94,6 +94,10 @@ enum class HostFileStep { CreateTemporary, Write, Flush, Rename, Read };
 void InjectHostFileFaultForTesting(HostFileStep step, int occurrence);
 // Whether the injected fault has not hit yet (the steps ran fewer times than its occurrence).
 bool HostFileFaultPendingForTesting();
+// Kills the process (SIGKILL) just before the n-th rename (1-based) onto a name in folder, as a
+// kill at that moment would stop a writer: nothing after it runs, no temporary is removed. For
+// a writer run in a child process of a test. n == 0 turns it off.
+void KillBeforeHostFileRenameForTesting(const std::string& folder, int occurrence);
 
 // Whether this user may write the file or folder (access with W_OK).
 bool HostPathWritable(const std::string& path);

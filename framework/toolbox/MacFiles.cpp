@@ -216,20 +216,25 @@ OSErr CommitImage(const std::string& path, const MacFileImage& image, ForkContai
     }
     HostFileBatch batch;
     std::string sidecarPath = SidecarPath(path);
-    if (writeSidecar) {
-        if (hasSidecar) {
-            if (OSErr e = batch.StageFile(sidecarPath, sidecar, why, links); e != noErr) return e;
-        } else if (GetHostItemKind(sidecarPath) != HostItemKind::Missing) {
-            batch.StageRemoval(sidecarPath);
-        }
-    }
-    if (writeMain) {
-        const bool pieces = form == ForkContainer::DataFork && image.rsrcForkPieces;
-        if (OSErr e = pieces ? batch.StageFile(path, image.rsrcForkPieces->pieces, why, links)
-                             : batch.StageFile(path, *mainBytes, why, links);
-            e != noErr)
-            return e;
-    }
+    auto stageSidecar = [&]() -> OSErr {
+        if (!writeSidecar) return noErr;
+        if (hasSidecar) return batch.StageFile(sidecarPath, sidecar, why, links);
+        if (GetHostItemKind(sidecarPath) != HostItemKind::Missing) batch.StageRemoval(sidecarPath);
+        return noErr;
+    };
+    auto stageMain = [&]() -> OSErr {
+        if (!writeMain) return noErr;
+        if (form == ForkContainer::DataFork && image.rsrcForkPieces)
+            return batch.StageFile(path, image.rsrcForkPieces->pieces, why, links);
+        return batch.StageFile(path, *mainBytes, why, links);
+    };
+    // The batch renames in the order staged. A new file's data file goes in before its sidecar:
+    // a write killed between the two leaves the data file on its own (at worst without its type),
+    // never a sidecar alone, whose forks and type a file later given the name would take for its own.
+    const bool mainFirst = writeMain && hasSidecar && GetHostItemKind(path) == HostItemKind::Missing;
+    if (OSErr e = mainFirst ? stageMain() : noErr; e != noErr) return e;
+    if (OSErr e = stageSidecar(); e != noErr) return e;
+    if (OSErr e = mainFirst ? noErr : stageMain(); e != noErr) return e;
     return batch.Commit(why);
 }
 

@@ -35,7 +35,8 @@
 // and a sentence naming the form found and what is wrong with it. Writing is atomic: a temporary
 // file in the same folder, flushed, then renamed over the target (and the same for a sidecar:
 // both temporaries are complete before the first rename, and a failed second rename puts the
-// first file back).
+// first file back). A new file's data file is renamed before its sidecar, so that a write killed
+// between the two never leaves a sidecar alone.
 #pragma once
 
 #include <array>

@@ -16,6 +16,7 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/KeyCodes.h"
+#include "framework/toolbox/MacFiles.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/EditText.h"
 #include "framework/views/Radio.h"
@@ -291,6 +292,28 @@ TEST_F(PrefsDialogsTest, AFailedWriteLeavesThePreferencesMarkedChanged) {
     Prefs().WritePrefsIfChanged();
     EXPECT_FALSE(Prefs().fPrefsChanged);
     EXPECT_TRUE(std::filesystem::exists(PrefsPath()));
+}
+
+// The first preferences file, written when a dialog is confirmed, killed between the two renames
+// that put it and its sidecar in place: never a sidecar alone, whose type a file later given the
+// name would take.
+TEST_F(PrefsDialogsTest, TheFirstWriteKilledHalfWayLeavesNoSidecarAlone) {
+    ASSERT_FALSE(std::filesystem::exists(PrefsPath()));
+    std::filesystem::create_directories(FolderOfPath(PrefsPath()));
+    for (int occurrence : {1, 2}) {
+        SCOPED_TRACE("killed before rename " + std::to_string(occurrence));
+        ASSERT_TRUE(files_test::KilledInChild([&] {
+            KillBeforeHostFileRenameForTesting(FolderOfPath(PrefsPath()), occurrence);
+            RunDialog(cRez3Prefs, [&](TWindow*) {
+                Click('CMTS');
+                return IdentifierType('okay');
+            });
+        }));
+        EXPECT_FALSE(std::filesystem::exists(SidecarPath(PrefsPath())) && !std::filesystem::exists(PrefsPath()))
+            << "a sidecar alone";
+        std::filesystem::remove(PrefsPath());
+        std::filesystem::remove(SidecarPath(PrefsPath()));
+    }
 }
 
 // The preview as the user sees it after a change; the picture is kept for a look.

@@ -397,6 +397,40 @@ TEST_F(ProtoDocumentSaveTest, SaveAsOntoALinkReplacesTheLink) {
     CloseDocument(document);
 }
 
+// Save As to a new name of a document kept as a data file and its sidecar, killed between the
+// two renames that put the pair in place: never a sidecar alone, which a file later given the
+// name would read as, holding the whole document.
+TEST_F(ProtoDocumentSaveTest, ASaveAsKilledHalfWayLeavesNoSidecarAlone) {
+    const std::string source = fFiles / "views";
+    MacFileImage image;
+    image.form = ForkContainer::AppleDouble;
+    image.rsrcFork = files_test::ReadBytes(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc");
+    image.dataFork = DataFork(10);
+    image.finderInfo = DefaultFinderInfo();
+    ASSERT_EQ(WriteMacFile(source, image), noErr);
+    fs::create_directory(fFiles / "saved");
+    const std::string destination = fFiles / "saved/views";
+    for (int occurrence : {1, 2}) {
+        SCOPED_TRACE("killed before rename " + std::to_string(occurrence));
+        const bool killed = files_test::KilledInChild([&] {
+            TProtoDocument* document = Open(source);
+            if (!document) return;
+            CTestScript script;
+            std::string error;
+            if (!script.Parse("menu 32\nput-file " + destination + "\nwait-idle\n", &error)) return;
+            KillBeforeHostFileRenameForTesting(fFiles / "saved", occurrence);
+            script.Run(*fDriver, [](const std::string&) {});
+        });
+        ASSERT_TRUE(killed) << "the save ran to its end or never began";
+        EXPECT_FALSE(fs::exists(SidecarPath(destination)) && !fs::exists(destination)) << "a sidecar alone";
+        fs::remove(destination);
+        files_test::WriteBytes(destination, {'n', 'o', 't', 'e', 's'});
+        EXPECT_TRUE(ReadResources(destination).empty()) << "an unrelated file reads as the document";
+        fs::remove(destination);
+        fs::remove(SidecarPath(destination));
+    }
+}
+
 // A folder that refuses the new file: an alert says so and nothing changes.
 TEST_F(ProtoDocumentSaveTest, ASaveIntoAReadOnlyFolderSaysSoAndChangesNothing) {
     const std::string path = fFiles / "Document";

@@ -4,6 +4,7 @@
 // damaged records refused.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,6 +154,72 @@ TEST_F(CLSSFile, ADamagedTemplateFailsTheReadAndAddsNothing) {
         EXPECT_NE(e.GetMessage().find("129"), std::string::npos);
     }
     EXPECT_EQ(mgr.CountTemplates(), 0);
+}
+
+// A template that does not stand for every byte of its resource is as damaged as one cut short:
+// read, it would be written back without what it leaves out. Each row patches one field of a
+// template based on "TView" (count at 26, item name "flag" at 28, type at 34, value at 36).
+TEST_F(CLSSFile, ATemplateThatDoesNotReadWholeIsRefusedWithWhatIsWrong) {
+    auto good = MakeTemplate("", "TView");
+    good->AddItem(MakeItem("flag", kCLSSBool, 1));
+    const Bytes image = ImageOf(*good);
+    ASSERT_EQ(image.size(), 38u);
+    struct DamageCase {
+        const char* what;
+        std::function<void(Bytes&)> patch;
+        const char* words;
+    };
+    const DamageCase kCases[] = {
+        {"count 0xFFFF", [](Bytes& b) { b[26] = b[27] = 0xFF; }, "item count is -1"},
+        {"count 0xFFFF and no items",
+         [](Bytes& b) {
+             b.resize(28);
+             b[26] = b[27] = 0xFF;
+         },
+         "item count is -1"},
+        {"unknown item type", [](Bytes& b) { b[35] = 10; }, "item 1 has the unknown type 10"},
+        {"bytes after the items",
+         [](Bytes& b) {
+             b.insert(b.end(), {0, 0});
+         },
+         "2 bytes follow its items"},
+        {"count 0x7FFF", [](Bytes& b) { b[26] = 0x7F; }, "is damaged"},
+        {"name length 255", [](Bytes& b) { b[28] = 0xFF; }, "is damaged"},
+        {"cut", [](Bytes& b) { b.resize(b.size() - 2); }, "is damaged"},
+    };
+    for (const DamageCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Bytes damaged = image;
+        c.patch(damaged);
+        Bytes fork = BuildResourceFork(
+            {{kCLSSResourceType, 128, "TGood", image}, {kCLSSResourceType, 129, "TDamaged", damaged}});
+        const SInt16 refNum = OpenResFileFromMemory(fork, false, "templates.rsrc");
+        ASSERT_NE(refNum, kResFileNotOpened);
+        UseResFile(refNum);
+        CLSSMgr mgr;
+        try {
+            mgr.ReadCLSSInfo();
+            ADD_FAILURE() << "a damaged template was read";
+        } catch (const CException_AC& e) {
+            EXPECT_NE(e.GetMessage().find("\"TDamaged\" ('CLSS' 129) is damaged"), std::string::npos) << e.GetMessage();
+            EXPECT_NE(e.GetMessage().find(c.words), std::string::npos) << e.GetMessage();
+        }
+        EXPECT_EQ(mgr.CountTemplates(), 0);
+        CloseResFile(refNum);
+    }
+    // An item of a type the editor does not know reads whole when no value follows it, as one is
+    // written: it is kept.
+    auto unknown = MakeTemplate("", "TView");
+    unknown->AddItem(MakeItem("later", 10));
+    unknown->AddItem(MakeItem("flag", kCLSSBool, 1));
+    Open({{kCLSSResourceType, 130, "TLater", ImageOf(*unknown)}});
+    CLSSMgr mgr;
+    mgr.ReadCLSSInfo();
+    ASSERT_EQ(mgr.CountTemplates(), 1);
+    const CLSSData& read = *mgr.GetCLSSTemplate(1);
+    ASSERT_EQ(read.CountItems(), 2);
+    EXPECT_EQ(read.GetItem(1)->GetType(), 10);
+    EXPECT_EQ(read.GetItem(2)->GetName().View(), "flag");
 }
 
 TEST_F(CLSSFile, WrittenTemplatesReadBackAndReplaceThoseOfTheirID) {

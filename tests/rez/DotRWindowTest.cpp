@@ -349,6 +349,25 @@ TEST_F(DotRWindow, AFailedSaveIsToldAndALinkIsReplacedNotFollowed) {
     EXPECT_EQ(ReadFile(fFiles.Path() + "/target"), "someone else's");
 }
 
+// The save pressed on the palette, killed between the two renames that put the new text file
+// and its sidecar in place: never a sidecar alone, whose type a file later given the name would
+// take.
+TEST_F(DotRWindow, ASaveKilledHalfWayLeavesNoSidecarAlone) {
+    TDotRWindow& window = OpenRezWindow(128);
+    const std::string path = fFiles.Path() + "/Views.r";
+    for (int occurrence : {1, 2}) {
+        SCOPED_TRACE("killed before rename " + std::to_string(occurrence));
+        ASSERT_TRUE(files_test::KilledInChild([&] {
+            AnswerFileDialog("Views.r");
+            KillBeforeHostFileRenameForTesting(fFiles.Path(), occurrence);
+            PressAsEvent(window, kDotRSaveID);
+        }));
+        EXPECT_FALSE(std::filesystem::exists(SidecarPath(path)) && !std::filesystem::exists(path)) << "a sidecar alone";
+        std::filesystem::remove(path);
+        std::filesystem::remove(SidecarPath(path));
+    }
+}
+
 // An append that fails at any write leaves the file as it was and says why; a name that is a
 // symbolic link is replaced by the longer text, the file it named left alone.
 TEST_F(DotRWindow, AFailedAppendLeavesTheFileAndALinkIsReplacedNotFollowed) {

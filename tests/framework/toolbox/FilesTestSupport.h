@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -30,6 +32,20 @@ inline pid_t DeadProcessID() {
     if (child < 0) return -1;
     int status = 0;
     return waitpid(child, &status, 0) == child ? child : -1;
+}
+
+// Runs work in a child process and answers whether the child was killed (SIGKILL), as an
+// injected kill ends it; the parent then finds the files as the kill left them. The child never
+// returns to the test.
+inline bool KilledInChild(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    if (child < 0) return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 inline std::string ContainersDir() { return std::string(VANTIX_TESTS_DIR) + "/framework/toolbox/containers"; }

@@ -642,6 +642,57 @@ TEST(MacFiles, AFailedWriteLeavesTheOriginalUntouched) {
     }
 }
 
+// A write of a new file killed between its two renames never leaves a sidecar alone: a file
+// later given the name would read as the sidecar's forks and type. Each row is a writer of a new
+// pair as the program makes one.
+TEST(MacFiles, ANewFileKilledBetweenItsRenamesLeavesNoSidecarAlone) {
+    const std::vector<UInt8> fork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    struct NewFileCase {
+        const char* what;
+        ForkContainer form;
+        std::vector<UInt8> dataFork, rsrcFork;
+        UInt32 parts;  // 0: the whole image
+    };
+    const NewFileCase kCases[] = {
+        {"a document saved as a new appledouble file", ForkContainer::AppleDouble, Bytes("data"), fork, 0},
+        {"a new document saved", ForkContainer::DataFork, {}, fork, 0},
+        {"a Rez text saved as a new file", ForkContainer::Empty, Bytes("resource 'View' {};\n"), {}, 0},
+        {"the preferences written first",
+         ForkContainer::AppleDouble,
+         Bytes("prefs"),
+         {},
+         kMacFileDataFork | kMacFileFinderInfo},
+    };
+    for (const NewFileCase& c : kCases) {
+        for (int occurrence : {1, 2}) {
+            SCOPED_TRACE(std::string(c.what) + ", killed before rename " + std::to_string(occurrence));
+            TempFolder folder;
+            const std::string path = folder / "New File";
+            MacFileImage image;
+            image.form = c.form;
+            image.dataFork = c.dataFork;
+            image.rsrcFork = c.rsrcFork;
+            image.finderInfo = DefaultFinderInfo();
+            image.SetFileType('TEXT');
+            ASSERT_TRUE(KilledInChild([&] {
+                KillBeforeHostFileRenameForTesting(folder.Path(), occurrence);
+                std::string why;
+                (void)(c.parts == 0 ? WriteMacFile(path, image, &why, LinkTarget::Replace)
+                                    : UpdateMacFile(path, image, c.parts, &why));
+            }));
+            EXPECT_FALSE(fs::exists(SidecarPath(path)) && !fs::exists(path)) << "a sidecar alone";
+            // What stands under the name is the new file or none of it: an unrelated file given
+            // the name reads as itself.
+            fs::remove(path);
+            WriteBytes(path, Bytes("unrelated"));
+            MacFileImage read;
+            ASSERT_EQ(ReadMacFile(path, &read), noErr);
+            EXPECT_TRUE(read.rsrcFork.empty());
+            EXPECT_EQ(read.FileType(), kUnknownType);
+        }
+    }
+}
+
 // A real failure from the host, not an injected one: the file-size limit makes the write fail.
 TEST(MacFiles, AWriteRefusedByTheSystemLeavesTheOriginalUntouched) {
     TempFolder folder;
