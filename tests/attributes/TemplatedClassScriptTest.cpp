@@ -1,7 +1,8 @@
 // A view given a class of the document's class templates, through the program itself, headless,
 // on copies of the real views files: the template made in the template windows, a button made
 // with its palette tool and its class typed into the attributes window. The view carries the
-// template's values at once, so that the saved View reads back, in the program and in viewdump.
+// template's values at once, so that the saved View reads back, in the program and in viewdump,
+// also after the button was pasted into another document.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,6 +116,42 @@ TEST(TemplatedClassScript, AViewTakingATemplatedClassCarriesItsDefaultsAndReopen
         const std::string line = ButtonLine(file, "1005");
         EXPECT_EQ(line.substr(line.find_first_not_of(' ')), c.shown) << line;
     }
+}
+
+// With a preferences file, as any user has who once confirmed a preferences dialog, bytes after a
+// view's fields are taken only as its template gives them: the document the button is pasted
+// into must know its template while the pasted views are read.
+TEST(TemplatedClassScript, AViewOfATemplatedClassPastedIntoAnotherDocumentReadsBack) {
+    files_test::TempFolder folder;
+    const std::string prefs = folder.Path() + "/prefs";
+    const std::string prefsScript = folder.Path() + "/prefs.txt";
+    std::ofstream(prefsScript) << "wait-idle\nmenu 4106\nkey return\nwait-idle\nquit\n";
+    const auto [prefsStatus, prefsOutput] =
+        RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/vantix' --headless --script '" + prefsScript +
+                   "' --prefs '" + prefs + "'");
+    ASSERT_EQ(prefsStatus, 0) << prefsOutput;
+    ASSERT_FALSE(fs::is_empty(prefs));
+
+    const std::string file = CopyOfRealViewsFile(folder);
+    const std::string other = folder.Path() + "/progress.rsrc";
+    fs::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-progress-b566339.rsrc", other);
+    fs::permissions(other, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string script = folder.Path() + "/script.txt";
+    std::ofstream(script) << kMakeTemplate << MakeButton() << TypeClass("TMyButton")
+                          << "menu 6004\nwait-idle\nmenu 104\nmenu 30\nwait-idle\n"
+                             "get-file "
+                          << other
+                          << "\nmenu 20\nwait-idle\nkey left\nmenu 6004\nwait-idle\nclick @canc\nmenu 105\nwait-idle\n"
+                             "menu 30\nwait-idle\nquit\n";
+    const auto [status, output] =
+        RunCommand("TMPDIR='" + folder.Path() + "' '" + VANTIX_BINARY_DIR + "/vantix' --headless --script '" + script +
+                   "' --prefs '" + prefs + "' '" + file + "'");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("alert"), std::string::npos) << output;
+    const std::string line = ButtonLine(other, "1020");
+    EXPECT_EQ(line.substr(line.find_first_not_of(' ')), kWithTemplate) << line;
+    const auto [listed, listing] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/rsrcdump' '" + other + "'");
+    EXPECT_NE(listing.find("'CLSS' 2001 \"TMyButton\""), std::string::npos) << listing;
 }
 
 }  // namespace templated_class_script
