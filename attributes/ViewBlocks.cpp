@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/documents/ProtoDocument.h"
 #include "app/manager/ProtoView.h"
 #include "app/util/IDTexts.h"
 #include "app/widgets/UserWarnings.h"
@@ -10,6 +11,8 @@
 #include "editor/DisplayWindow.h"
 #include "editor/MeasureWindow.h"
 #include "framework/foundation/ClassRegistration_AC.h"
+#include "framework/foundation/HandleStream_AC.h"
+#include "framework/toolbox/Handles.h"
 #include "framework/views/Button.h"
 #include "framework/views/DrawingEnvironment.h"
 #include "framework/views/EditText.h"
@@ -21,6 +24,7 @@
 #include "framework/views/AdornerList.h"
 #include "framework/windows/Window.h"
 #include "resources/WindowKinds.h"
+#include "streams/CLSSData.h"
 #include "streams/ObjectDictionary.h"
 
 namespace {
@@ -43,6 +47,42 @@ void SetDeterminerV(TView& v, SInt32 item) {
 CStr255_AC WithoutVX(CStr255_AC name) {
     GetRealClassNameHack(name);
     return name;
+}
+
+// The values a view of the class carries after its fields, as its class template gives them
+// (its base templates' items first); null when no template names the class or it has no items.
+OwnedHandle TemplateDefaults(const TProtoDocument& document, const CStr255_AC& className) {
+    bool fromApplication = false;
+    const SInt32 position = document.FindCLSSTemplate(className, fromApplication);
+    const CLSSData* found = position ? document.GetCLSSTemplate(position, fromApplication) : nullptr;
+    if (!found) return nullptr;
+    CLSSData values(*found);
+    document.ReadBaseData(*found, values);
+    OwnedHandle data(NewHandle(0));
+    ThrowIfMemError_AC();
+    {
+        CHandleStream_AC stream(data.get(), 0, false);
+        stream.AddFilter(new CBigEndianFilter_AC);
+        values.WriteFields(&stream);
+    }  // the stream cuts the handle to what was written
+    if (GetHandleSize(data.get()) == 0) data.reset();
+    return data;
+}
+
+// A view that changes class carries the data of the class it takes: a reader finds that class's
+// template and reads exactly its values, so the view gets the template's defaults, or nothing
+// when only the class it leaves had a template. Data that no template describes stays as read.
+void TakeClassData(TView& view, const TProtoDocument* document, const CStr255_AC& left, const CStr255_AC& taken) {
+    if (!document) return;
+    OwnedHandle data = TemplateDefaults(*document, taken);
+    bool fromApplication = false;
+    if (!data && !document->FindCLSSTemplate(taken, fromApplication) &&
+        !document->FindCLSSTemplate(left, fromApplication))
+        return;
+    if (view.GetViewVersion() == kViewVersionR13)
+        view.SetTemplateUnknownData(data.release());
+    else if (view.GetViewVersion() == kViewVersion3)
+        ObjectDictionary().SetOwnerExtraData(&view, data.release());
 }
 
 void MeasureAgain(TView& target) {
@@ -222,6 +262,9 @@ void TViewBlock::HandleDataChange(TView* view) {
         name = CStr255_AC();
     if (name != stored && ObjectDictionary().GetInfoForOwner(&target)) {
         ObjectDictionary().SetOwnerClassName(&target, name);
+        CStr255_AC taken;
+        ObjectDictionary().GetOwnerClassName(&target, taken, true);
+        TakeClassData(target, manager ? manager->GetDocument() : nullptr, stored, taken);
         if (manager) manager->RefreshStructure(kAttributesWindowKind, true);
     }
 

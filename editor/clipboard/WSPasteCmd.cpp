@@ -178,6 +178,9 @@ void TWSPasteCmd::LoadViewForPaste() {
     Handle image = fClipView->GetViewRsrcHdl();
     ThrowIfNULL_AC(image, kNothingToPasteErr);
     try {
+        // The views are read with the document's templates: the ones they came with must be
+        // among them, or their template data would be taken for the fields that follow it.
+        LoadCLSSTemplates();
         fPastedWindow = gEditorApplication->MakeViewsForClipboard(document, fClipView.get(), image);
         // An image that reads as nothing is no paste: nothing changes, and the user learns why.
         if (!fPastedWindow && fClipView->CountSubViews() == 0)
@@ -193,7 +196,6 @@ void TWSPasteCmd::LoadViewForPaste() {
         for (TView* view : tops) DrivePasteTheView(view);
         CLongPoint_AC corner;
         if (!fPastedViews.empty() && AllViewsOutOfView(corner)) MoveViewsIntoView(corner);
-        LoadCLSSTemplates();
         TProtoView* proto = fManager->GetProtoView();
         auto* creation = dynamic_cast<TCreationResponder*>(proto->GetBehaviorWithIdentifier(kCreationResponderID));
         ThrowIfBadAlloc_AC(creation);
