@@ -35,9 +35,7 @@ IdentifierType ReadIdentifierField(TView* panelArea, IdentifierType field) {
 }
 
 void ShowIdentifierField(TView* panelArea, IdentifierType field, IdentifierType code) {
-    CStr255_AC text;
-    IDTypeToString(code, text);
-    NeedSubViewAs<TEditText>(panelArea, field).SetText(text, true);
+    NeedSubViewAs<TEditText>(panelArea, field).SetText(IdentifierFieldText(code), true);
 }
 
 void ShowCheckBox(TView* panelArea, IdentifierType field, bool on) {

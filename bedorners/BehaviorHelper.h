@@ -109,7 +109,7 @@ private:
 
 // The identifier of an edit text, padded with blanks to four characters.
 IdentifierType ReadIdentifierField(TView* panelArea, IdentifierType field);
-// Shows a code as its four characters.
+// Shows a code as its four characters, without trailing blanks.
 void ShowIdentifierField(TView* panelArea, IdentifierType field, IdentifierType code);
 void ShowCheckBox(TView* panelArea, IdentifierType field, bool on);
 bool ReadCheckBox(TView* panelArea, IdentifierType field);

@@ -77,9 +77,7 @@ void ShowNumber(TView* panelArea, IdentifierType field, SInt32 value) {
 }
 
 void ShowIdentifier(TView* panelArea, IdentifierType field, IdentifierType id) {
-    CStr255_AC text;
-    IDTypeToString(id, text);
-    ShowText(panelArea, field, text);
+    ShowText(panelArea, field, IdentifierFieldText(id));
 }
 
 // A target identifier as typed, padded with blanks as every identifier field is.

@@ -1,7 +1,5 @@
 #include "viewclasses/ViewHelperBlocks.h"
 
-#include <string>
-
 #include "app/util/IDTexts.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/EditText.h"
@@ -11,13 +9,7 @@
 // --- Identifiers in edit texts ---
 
 void ShowIdentifier(TView* panel, IdentifierType field, IdentifierType identifier) {
-    CStr255_AC text;
-    IDTypeToString(identifier, text);
-    // The field holds four characters at most: trailing blanks shown there would leave no room
-    // for what the user types. They come back when the text is read (TypedIdentifier pads it).
-    std::string shown = text.ToString();
-    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    NeedSubViewAs<TEditText>(panel, field).SetText(CStr255_AC(shown), true);
+    NeedSubViewAs<TEditText>(panel, field).SetText(IdentifierFieldText(identifier), true);
 }
 
 IdentifierType TypedIdentifier(const TView* panel, IdentifierType field) {

@@ -511,6 +511,8 @@ void CVBCManager::CreateNewProtoView() {
     auto* proto = dynamic_cast<TProtoView*>(root.get());
     ThrowIfBadAlloc_AC(proto);
     proto->IProtoView(this);
+    // Until a window is installed the whole worksheet takes views, a new resource's too.
+    proto->Resize(CLongPoint_AC(kProtoViewExtent, kProtoViewExtent), false);
     root.release();
     ReleaseTree();
     fProtoView = proto;

@@ -1,6 +1,7 @@
 #include "app/util/IDTexts.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "framework/foundation/TextUtils_AC.h"
@@ -13,6 +14,12 @@ constexpr UInt8 kNonBreakingSpace = 0xCA;
 }  // namespace
 
 void IDTypeToString(OSType code, CStr255_AC& text) { text = CStr255_AC::FromOSType(code); }
+
+CStr255_AC IdentifierFieldText(OSType code) {
+    std::string shown = CStr255_AC::FromOSType(code).ToString();
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return CStr255_AC(shown);
+}
 
 IdentifierType BlankPadViewID(CStr255_AC& text) {
     while (text.Length() < 4) text += ' ';

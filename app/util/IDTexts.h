@@ -6,6 +6,9 @@
 #include "framework/toolbox/MacTypes.h"
 
 void IDTypeToString(OSType code, CStr255_AC& text);
+// What a field of four characters shows of a code: the code without its trailing blanks, which
+// would fill the field and leave no room for what the user types (BlankPadViewID puts them back).
+CStr255_AC IdentifierFieldText(OSType code);
 // Pads the text with blanks to four characters and answers its first four as a code.
 IdentifierType BlankPadViewID(CStr255_AC& text);
 // Pads with non-breaking spaces, or cuts and ends with an ellipsis, to exactly n characters.

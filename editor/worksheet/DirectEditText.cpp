@@ -302,6 +302,8 @@ void TCreateDETCommand::DoIt() {
     TDirectEditText* added = editor.release();  // the container's now
     added->HandlePostCreate(fContainer->GetDocument());
     added->AdjustFrame();
+    // Its frame was set before it had a place to be drawn in.
+    added->ForceRedraw();
     added->SetTargetSelection(false);
     added->BecomeTarget();
     gCurrentDET = added;

@@ -115,10 +115,13 @@ void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) {
     if (size.h == 0) {
         CLongPoint_AC wanted = GetSize();
         if (manager && manager->HasProtoView()) {
-            // The proto view at its size, with the strip and the scroll bars around it.
+            // The resource's window, or else its views, with the strip and the scroll bars around:
+            // without a window the proto view reaches far beyond its views.
             if (TView* scroller = SearchSubView(kWorksheetScrollerID)) {
                 const CLongPoint_AC chrome = GetSize() - scroller->GetSize();
-                const CLongPoint_AC view = manager->GetProtoView()->GetSize();
+                const TProtoView* protoView = manager->GetProtoView();
+                const CLongPoint_AC view =
+                    manager->GetProtoWindow() ? protoView->GetSize() : protoView->GetPrintExtent().BotRight();
                 wanted = CLongPoint_AC(std::max(wanted.h, view.h + chrome.h + kProtoWindowMargin),
                                        std::max(wanted.v, view.v + chrome.v + kProtoWindowMargin));
             }

@@ -80,7 +80,10 @@ void FitTextEditRects(const TView& view, CTextEdit& te, const CLongRect_AC& inse
     const Rect& oldDest = te.GetDestRect();
     Rect dest = area;
     OffsetRect(&dest, SInt16(oldDest.left - oldView.left), SInt16(oldDest.top - oldView.top));
-    if (wideLines) dest.right = SInt16(std::min<SInt32>(SInt32(dest.left) + 16000, 32767));
+    // A centred or right-justified line is placed across the layout width, which must then be
+    // the view's own: laid out wider, it would stand far off to the right.
+    const bool placedAcross = te.GetJust() == teCenter || te.GetJust() == teFlushRight;
+    if (wideLines && !placedAcross) dest.right = SInt16(std::min<SInt32>(SInt32(dest.left) + 16000, 32767));
     if (tallDest) dest.bottom = SInt16(std::max<SInt32>(dest.bottom, 32767));
     if (!EqualRect(&dest, &oldDest) || !EqualRect(&area, &oldView)) te.SetRects(dest, area);
 }

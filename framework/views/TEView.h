@@ -172,7 +172,7 @@ TEStyle TEStyleOf(const CTextStyle_AC& style);
 bool IsCaretMovingKey(UInt8 c);
 // Fits the record to the view's area inside `inset`, keeping how far the text is scrolled.
 // `wideLines`: lines that do not wrap are laid out as wide as they need (the text scrolls
-// sideways); `tallDest`: the layout area reaches the bottom of the coordinate space.
+// sideways), left-justified ones only; `tallDest`: the layout area reaches the bottom of the coordinate space.
 void FitTextEditRects(const TView& view, CTextEdit& te, const CLongRect_AC& inset, bool wideLines, bool tallDest);
 // The caret and selection show only while the view is the target in an active window.
 void DrawTextEdit(TView& view, CTextEdit& te, const CLongRect_AC& area);

@@ -996,3 +996,37 @@ TEST_F(HeadlessFront, ASaveACopyThatCannotBeWrittenSaysWhyAndLeavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new view resource takes views over its whole worksheet, not only at its top left: a scroller
+// dragged out wide and tall has both its bars where the user can click them, and a static text
+// made far from the corner is made. Saved, the file holds the new view with its texts, and every
+// other resource as it was.
+TEST_F(HeadlessFront, ANewViewTakesViewsOverItsWholeWorksheet) {
+    const std::string file = CopyOfFixture();
+    const RunResult run = RunProgram(fFolder.Path(),
+                                     WriteScript("wait-idle\nmenu 8003\nkey return\nwait-idle\ntool 4002\n"
+                                                 "drag 150 130 550 400\nwait-idle\ntool 4009\ndrag 450 420 520 435\n"
+                                                 "wait-idle\nwhere @scrv\nwhere @scrh\nmenu 30\nwait-idle\nquit\n"),
+                                     "'" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* bar : {"@scrv is at", "@scrh is at"})
+        EXPECT_NE(run.output.find(bar), std::string::npos) << run.output;
+
+    StoredResources before = ResourcesOf(kFixture), after = ResourcesOf(file);
+    ResID id = 0;
+    for (const auto& [key, resource] : after)
+        if (key.first == 'View' && !before.count(key)) id = key.second;
+    ASSERT_NE(id, 0) << "the new view is saved";
+    EXPECT_EQ(after.erase({'View', id}), 1u);
+    EXPECT_EQ(after.erase({'STR#', id}), 1u) << "the new view's texts";
+    EXPECT_TRUE(after == before) << "a resource the user did not touch changed";
+
+    const std::string tree =
+        OutputOf("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' " + std::to_string(id));
+    EXPECT_NE(tree.find("'scrl' at (28, 55) size (270, 400)"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("TStaticText 'stat' 'stat' at (318, 355)"), std::string::npos) << tree;
+}
+
+}  // namespace

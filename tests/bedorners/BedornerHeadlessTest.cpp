@@ -258,4 +258,42 @@ TEST(BedornerHeadless, RowsTheChosenViewDoesNotTakeAreDimmedAndToldWhy) {
     EXPECT_GT(tabber.coloured, 100) << "\"Tabber\" is not selected";
 }
 
+// An identifier field of four characters shows a blank identifier empty, so that the user can
+// type one, and an identifier left empty is written as four blanks. On 'View' 1040 of the real
+// views file (row 12 of the view list): a plain behavior row added to the button 'upda', and the
+// view panel of the view 'view' (clicked in its margin, left of its list), whose identifier is
+// emptied first. Each typed identifier goes in with no beep and reaches the saved file.
+struct IdentifierFieldCase {
+    const char* what;
+    const char* steps;
+    const char* saved;  // in the saved view's tree
+};
+
+const IdentifierFieldCase kIdentifierFields[] = {
+    {"a behavior's identifier typed",
+     "click @upda\nmenu 6005\nwait-idle\nclick @AVSC+0-56 double\nclick @CLID\ntype club\n", "TBehavior '    ' 'club'"},
+    {"a behavior's identifier left empty", "click @upda\nmenu 6005\nwait-idle\nclick @AVSC+0-56 double\n",
+     "TBehavior '    ' '    '"},
+    {"a view's identifier emptied, then typed",
+     "click @view-207+0\nmenu 6001\nwait-idle\nclick @CLID double\nkey backspace\nkey enter\nwait-idle\n"
+     "click @CLID\ntype vie2\n",
+     "TView 'view' 'vie2'"},
+};
+
+TEST(BedornerHeadless, AnIdentifierFieldTakesTypingOverABlankIdentifier) {
+    for (const auto& c : kIdentifierFields) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string file = attributes_test::CopyOfRealViewsFile(folder);
+        const std::string run = RunScript(folder,
+                                          attributes_test::KeysDownToRow(11) + "menu 6004\nwait-idle\n" + c.steps +
+                                              "key enter\nwait-idle\nmenu 30\nwait-idle\nquit\n",
+                                          file);
+        EXPECT_EQ(run.find("beep"), std::string::npos) << run;
+        EXPECT_EQ(run.find("line "), std::string::npos) << run;
+        const std::string dump = Output("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' 1040");
+        EXPECT_NE(dump.find(c.saved), std::string::npos) << dump;
+    }
+}
+
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
 
+#include "framework/toolbox/PixelImage.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "tests/attributes/ScriptRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
@@ -87,6 +90,84 @@ TEST(DirectEditTextHeadless, ARefusedNumberIsToldInTheNumberTextsWords) {
         EXPECT_EQ(status, 0) << output;
         EXPECT_NE(output.find(std::string("alert -3995: ") + c.message), std::string::npos) << output;
         EXPECT_EQ(output.find("is not valid"), std::string::npos) << output;
+    }
+}
+
+// 'View' 1040 of the real views file, "Update Window": an editor opened on one of its views, or on
+// a view just made with a palette tool, is drawn at once: the screen changes where it stands,
+// its grey frame shows above its text, and a button's title stands centred in it. The screen is
+// pictured before the gesture that opens the editor ("before") and after it ("after").
+struct DrawnEditorCase {
+    const char* what;
+    const char* prepare;  // up to the picture before
+    const char* open;     // the gesture that opens the editor
+    const char* typed;    // typed once it is open, or nothing
+    bool centred;         // the title in it stands centred (a button's)
+};
+
+const DrawnEditorCase kDrawnEditors[] = {
+    {"static text 'sta2', Return", "click @sta2\n", "key return\n", nullptr, false},
+    {"button 'canc', Return", "click @canc\n", "key return\n", nullptr, true},
+    {"button 'upda', Return, \"Hi\" typed", "click @upda\n", "key return\n", "Hi", true},
+    {"a new button", "tool 4004\n", "drag @canc-330-6 @canc-250+14\n", nullptr, true},
+    {"a new static text", "tool 4009\n", "drag @canc-330+20 @canc-150+35\n", nullptr, false},
+};
+
+bool IsBlack(const PixelImage& shot, SInt32 x, SInt32 y) { return (shot.At(x, y) & 0xFFFFFF) == 0; }
+bool IsWhite(const PixelImage& shot, SInt32 x, SInt32 y) { return (shot.At(x, y) & 0xFFFFFF) == 0xFFFFFF; }
+
+// A row of the grey pattern: black and white by turns from `from` to `to`.
+bool IsGreyRow(const PixelImage& shot, SInt32 y, SInt32 from, SInt32 to) {
+    for (SInt32 x = from; x < to; ++x)
+        if (IsBlack(shot, x, y) ? !IsWhite(shot, x + 1, y) : !IsWhite(shot, x, y) || !IsBlack(shot, x + 1, y))
+            return false;
+    return true;
+}
+
+void CheckEditorDrawn(const DrawnEditorCase& c) {
+    files_test::TempFolder folder;
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder);
+    const std::string before = folder.Path() + "/before.png", after = folder.Path() + "/after.png";
+    std::string script = attributes_test::KeysDownToRow(11) + "menu 6004\nwait-idle\n" + c.prepare +
+                         "wait-idle\nshot " + before + "\n" + c.open + "wait-idle\n";
+    if (c.typed) script += std::string("type ") + c.typed + "\nwait-idle\n";
+    script += "where @TDET\nshot " + after + "\nanswer 3\nmenu 36\n";
+    std::ofstream(folder.Path() + "/script.txt") << script;
+    const auto [status, output] = attributes_test::RunProgram(folder, folder.Path() + "/script.txt", file);
+    EXPECT_EQ(status, 0) << output;
+    std::smatch where;
+    ASSERT_TRUE(std::regex_search(output, where, std::regex(R"(@TDET is at (\d+) (\d+))"))) << output;
+    const SInt32 h = std::stoi(where[1]), v = std::stoi(where[2]);
+    const PixelImage shotBefore = LoadPixelImagePNG(before), shotAfter = LoadPixelImagePNG(after);
+    ASSERT_FALSE(shotBefore.IsEmpty()) << output;
+    ASSERT_FALSE(shotAfter.IsEmpty()) << output;
+
+    bool changed = false;
+    for (SInt32 y = v - 10; y <= v + 10; ++y)
+        for (SInt32 x = h - 30; x <= h + 30; ++x) changed = changed || shotBefore.At(x, y) != shotAfter.At(x, y);
+    EXPECT_TRUE(changed) << "the screen where the editor stands";
+
+    bool framed = false;
+    for (SInt32 y = v - 16; y < v && !framed; ++y) framed = IsGreyRow(shotAfter, y, h - 10, h + 10);
+    EXPECT_TRUE(framed) << "the editor's grey frame above its centre";
+
+    if (!c.centred) return;
+    // The title's dark pixels on the editor's middle rows, within the narrowest button's title.
+    SInt32 left = h + 31, right = h - 31;
+    for (SInt32 y = v - 4; y <= v + 4; ++y)
+        for (SInt32 x = h - 30; x <= h + 30; ++x)
+            if (IsBlack(shotAfter, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LE(left, right) << "no title in the editor";
+    EXPECT_LE(std::abs((left + right) / 2 - h), 3) << "the title from " << left - h << " to " << right - h;
+}
+
+TEST(DirectEditTextHeadless, AnEditorIsDrawnAsSoonAsItOpens) {
+    for (const auto& c : kDrawnEditors) {
+        SCOPED_TRACE(c.what);
+        CheckEditorDrawn(c);
     }
 }
 
