@@ -232,6 +232,9 @@ public:
     // the user why with the warning of kReadOnlyViewWarning. Nor does it write one whose tree
     // was not read whole: written from what was read, it would lose the rest; the read told why.
     bool CanWriteEdits() const;
+    // Where an edit would go into the tree: true, after the alert that says why, when the
+    // resource takes none, so that no edit is taken in that a save would then drop.
+    bool RefusesEdit() const;
     // Why the tree read is not all its resource holds; empty when it is (or is not read).
     const std::string& GetReadFault() const { return fReadFault; }
     // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
