@@ -1,7 +1,7 @@
 // The program itself, driven headless on copies of the real views file with one field changed:
 // a view resource the editor cannot write back (one that does not read whole, one the framework
-// keeps for itself) is told of as it opens and takes no edit in any window, so that nothing is
-// marked changed and the file stays as it was.
+// keeps for itself, one whose texts come from a damaged string list) is told of as it opens and
+// takes no edit in any window, so that nothing is marked changed and the file stays as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -118,6 +118,48 @@ TEST_F(ReadOnlyViewScript, AViewTheEditorCannotWriteTakesNoEditInAnyWindow) {
         ASSERT_EQ(alerts.size(), size_t(1 + kRefusals)) << output;
         EXPECT_NE(alerts[0].find(c.opened), std::string::npos) << alerts[0];
         for (int i = 1; i <= kRefusals; ++i) EXPECT_NE(alerts[i].find(c.refused), std::string::npos) << alerts[i];
+    }
+}
+
+// 'STR#' 1010, the texts of 'View' 1010 ("Additional Settings", row 4), changed in one field
+// each. Opened, the view names the list and why it does not read whole; a nudge of 'sta0' is
+// refused, and the list is never written from what was read of it.
+TEST_F(ReadOnlyViewScript, AViewWhoseTextListDoesNotReadWholeNamesItAndTakesNoEdit) {
+    const struct {
+        const char* what;
+        std::function<void(std::vector<UInt8>&)> damage;  // of the list's bytes
+        const char* why;
+    } kCases[] = {
+        {"first length 255", [](std::vector<UInt8>& bytes) { bytes.at(2) = 255; }, "string 3 of 30 runs past its end"},
+        {"count 0", [](std::vector<UInt8>& bytes) { bytes.at(0) = bytes.at(1) = 0; },
+         "it has 375 bytes after its 0 strings"},
+        {"count 31", [](std::vector<UInt8>& bytes) { bytes.at(1) = 31; }, "string 31 of 31 runs past its end"},
+        {"a byte after the last string", [](std::vector<UInt8>& bytes) { bytes.push_back(0); },
+         "it has 1 byte after its 30 strings"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, std::string(c.what) + ".rsrc");
+        ChangeResource(file, 'STR#', 1010, [&](Handle h) {
+            std::vector<UInt8> bytes = BytesOf(h);
+            ASSERT_EQ(bytes.size(), 377u);
+            ASSERT_EQ(bytes[1], 30) << "the list holds 30 strings";
+            c.damage(bytes);
+            SetBytes(h, bytes);
+        });
+        const std::string output =
+            RunOnUnchangedFile(file, attributes_test::KeysDownToRow(4) +
+                                         "menu 6004\nwait-idle\nclick @sta0\nkey right\nwait-idle\nmenu 30\nwait-idle\n"
+                                         "quit\n");
+        EXPECT_NE(output.find("command 30 is not enabled"), std::string::npos) << output;
+        const std::vector<std::string> alerts = Alerts(output);
+        ASSERT_EQ(alerts.size(), 2u) << output;
+        const std::string damaged = "the 'STR#' 1010 of its texts is damaged: " + std::string(c.why);
+        EXPECT_NE(alerts[0].find("The view \"Additional Settings\" (1010) could not be read whole: " + damaged),
+                  std::string::npos)
+            << alerts[0];
+        EXPECT_NE(alerts[1].find("Edits to the view \"Additional Settings\" (1010) can't be saved"), std::string::npos)
+            << alerts[1];
     }
 }
 
