@@ -5,10 +5,10 @@
 
 #include "app/documents/ProtoDocument.h"
 #include "app/manager/ProtoView.h"
-#include "app/widgets/UserWarnings.h"
 #include "app/manager/VBCManager.h"
 #include "app/manager/ViewUtilities.h"
 #include "app/manager/WindowKinds.h"
+#include "app/widgets/UserWarnings.h"
 #include "attributes/ControlBlocks.h"
 #include "attributes/GetRsrcButton.h"
 #include "attributes/TextStyleCluster.h"
@@ -20,7 +20,6 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/QuickDraw.h"
-#include "framework/toolbox/SysBeep.h"
 #include "framework/views/Button.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
@@ -381,10 +380,7 @@ void TAttributesView::DoEvent(EventNumber eventNumber, TEventHandler* source, TE
 void TAttributesView::HandleGetResource(TGetRsrcButton& button) {
     if (!fCurrentView) return;
     // It writes into the document, as applying does, and is refused where applying is.
-    if (!fWindow || !fWindow->CanApply()) {
-        WarnUser(kReadOnlyViewWarning);
-        return;
-    }
+    if (!fWindow || !fManager || fManager->RefusesEdit()) return;
     TDocument* document = GetDocument();
     ThrowIfBadAlloc_AC(document);
     button.BeInDocument(document);
@@ -485,11 +481,8 @@ bool TAttributesWindow::ChangeData() {
 }
 
 void TAttributesWindow::ApplyChanges() {
-    if (!CanApply()) {
-        SysBeep(1);
-    } else if (ChangeData() && IsShown() && fAttributesView) {
+    if (GetManager() && !GetManager()->RefusesEdit() && ChangeData() && IsShown() && fAttributesView)
         fAttributesView->SetCurrentView(fAttributesView->GetCurrentView(), false);
-    }
     TDisplayWindow::ApplyChanges();
 }
 

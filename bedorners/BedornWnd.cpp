@@ -286,6 +286,10 @@ void TBedornWnd::DropReorders() {
 }
 
 void TBedornWnd::ApplyChanges() {
+    if (CVBCManager* manager = GetManager(); manager && manager->RefusesEdit()) {
+        TDisplayWindow::ApplyChanges();
+        return;
+    }
     if (auto* text = dynamic_cast<TEditText*>(TEventHandler::GetTarget())) {
         // The text resigns, and so checks and commits what was typed, when the window takes
         // the target; then it is the target again.

@@ -36,6 +36,21 @@ namespace {
 
 constexpr UInt8 kBackspaceChar = 8;
 
+// The menu commands that change the views of the tree (the aligners' own rule says the same of
+// theirs): a resource the editor does not write takes none of them, since a save would drop the
+// change without a word.
+bool ChangesViews(CommandNumber command) {
+    switch (command) {
+        case cCut:
+        case cClear:
+        case cPaste:
+        case cDuplicate:
+        case cTextStyle:
+        case cAdornment: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void TDisplayWindow::IDisplayWindow(CVBCManager* manager, SInt32 kind) {
@@ -100,6 +115,8 @@ void TDisplayWindow::DoMenuCommand(CommandNumber command) {
         fPrintTarget->HandleMenuCommand(command);
         return;
     }
+    // Backspace asks for a clear without the menus' say.
+    if (gEditMode && GetManager() && ChangesViews(command) && GetManager()->RefusesEdit()) return;
     if (GetManager()) {
         switch (command) {
             case cMeasureWindow:
@@ -156,24 +173,20 @@ std::optional<TDisplayWindow::CommandState> TDisplayWindow::StateOf(CommandNumbe
         }
     }
     if (command == cMeasureWindow) return CommandState{edit, gMeasureWindow != nullptr};
+    if (ChangesViews(command) && !GetManager()->CanWriteEdits()) return CommandState{false};
     if (command == cCut || command == cCopy || command == cClear)
         return CommandState{edit && GetManager()->HasProtoView() && GetManager()->AnyViewsSelected(true)};
     if (command == cPaste) return CommandState{PasteEnabled()};
     if (std::optional<bool> aligner = AlignerCommandEnabled(*this, command)) return CommandState{*aligner};
-    // Paste and duplicate put edit-mode views into the tree: never into a live run-mode one,
-    // nor into a resource the editor does not write.
+    // Paste and duplicate put edit-mode views into the tree: never into a live run-mode one.
     if (command == cDuplicate)
-        return CommandState{edit && GetManager()->HasProtoView() && GetManager()->CanWriteEdits() &&
-                            GetManager()->CountSelectedViews(false) > 0};
+        return CommandState{edit && GetManager()->HasProtoView() && GetManager()->CountSelectedViews(false) > 0};
     // Without reading the tree: an unread resource has nothing to select or print.
     const bool subviews = GetManager()->HasProtoView() && GetManager()->GetProtoView()->CountSubViews() > 0;
     if (command == cSelectAll || command == cSelectNextView || command == cSelectPreviousView)
         return CommandState{subviews && edit};
-    // They change views of the tree without an undo step: never a resource the editor does not write.
-    if (command == cTextStyle)
-        return CommandState{edit && GetManager()->CanWriteEdits() && SomeViewHasTextStyle(*GetManager())};
-    if (command == cAdornment)
-        return CommandState{edit && GetManager()->CanWriteEdits() && SomeViewIsControl(*GetManager())};
+    if (command == cTextStyle) return CommandState{edit && SomeViewHasTextStyle(*GetManager())};
+    if (command == cAdornment) return CommandState{edit && SomeViewIsControl(*GetManager())};
     if (command == cPageSetup && fPrintTarget) return CommandState{true};
     if (command == cPrintOne || command == cPrint) {
         // The Rez text prints whatever the views hold and the hierarchy's listing its rows; the other

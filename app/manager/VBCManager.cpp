@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/prefs/Prefs.h"
 #include "app/documents/ProtoDocument.h"
@@ -10,6 +11,7 @@
 #include "app/manager/ProtoView.h"
 #include "app/documents/ResourceWriting.h"
 #include "app/util/RsrcUtilities.h"
+#include "app/util/StrListRsrc_VX.h"
 #include "app/widgets/UserWarnings.h"
 #include "app/documents/ViewRsrcSortedList.h"
 #include "app/manager/ViewUtilities.h"
@@ -22,7 +24,9 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/toolbox/StringListImage.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/DialogView.h"
 #include "framework/views/SubViewLookup.h"
@@ -486,6 +490,9 @@ void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
     {
         CSaveResFile_AC saved(from);
         DoCreateViews(reportFailure);
+        // Texts read from a list that does not read whole are not what it holds: written back,
+        // they would replace it.
+        if (fReadFault.empty()) fReadFault = TextListFault();
     }
     if (!fReadFault.empty() && reportFailure)
         ShowManagerMessage(CStr255_AC("The view \"" + fRsrcName.ToString() + "\" (" + std::to_string(fRsrcID) +
@@ -499,6 +506,21 @@ void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
     ClearSelections();
     // Read from elsewhere (a paste's staging file), the tree is the document's only once written.
     if (from == ViewResourceFile()) NoteTreeStored();
+}
+
+std::string CVBCManager::TextListFault() const {
+    std::vector<ResID> lists{fRsrcID};
+    AddTextListsOfTree(fProtoView, lists);
+    AddTextListsOfTree(fProtoWindow, lists);
+    for (ResID id : lists) {
+        Handle h = GetResource(kStrListType, id);
+        if (!h) continue;
+        if (IsEmptyHandle(h)) LoadResource(h);
+        if (IsEmptyHandle(h)) continue;
+        if (const std::string why = StringListImageFault(HandleBytes(h)); !why.empty())
+            return "the 'STR#' " + std::to_string(id) + " of its texts is damaged: " + why;
+    }
+    return {};
 }
 
 void CVBCManager::CreateNewProtoView() {

@@ -230,9 +230,14 @@ public:
     // Whether edits reach the file: the editor writes only 3.0 'View' resources, and never the
     // framework's 200 and 202. The others open without editing tools, and the worksheet tells
     // the user why with the warning of kReadOnlyViewWarning. Nor does it write one whose tree
-    // was not read whole: written from what was read, it would lose the rest; the read told why.
+    // was not read whole, or whose texts came from a string list that does not read whole:
+    // written from what was read, it would lose the rest; the read told why.
     bool CanWriteEdits() const;
-    // Why the tree read is not all its resource holds; empty when it is (or is not read).
+    // Where an edit would go into the tree: true, after the alert that says why, when the
+    // resource takes none, so that no edit is taken in that a save would then drop.
+    bool RefusesEdit() const;
+    // Why the tree read is not all its resource (and its texts' lists) holds; empty when it is
+    // (or is not read).
     const std::string& GetReadFault() const { return fReadFault; }
     // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
     // that the list may not be emptied when our texts are written.
@@ -302,6 +307,10 @@ private:
     // kResFileNotOpened for none.
     SInt16 ViewResourceFile() const;
     bool RootIsAWindow() const;
+    // Why a list the tree takes its texts from, or the list of the resource's own ID that they
+    // are written into, does not read whole, as the current resource file's chain holds it: the
+    // first such; empty when each does.
+    std::string TextListFault() const;
     // Deletes the tree; the special view goes with it. Unless told otherwise, the document's last
     // commands are committed first: a command that remembers views of the tree cannot be undone
     // or redone once they are gone.

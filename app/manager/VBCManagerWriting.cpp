@@ -12,6 +12,7 @@
 #include "app/manager/ProtoView.h"
 #include "app/documents/ResourceWriting.h"
 #include "app/util/StrListRsrc_VX.h"
+#include "app/widgets/UserWarnings.h"
 #include "app/manager/VBCManager.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -57,6 +58,17 @@ void WriteAsPurgeableResource(ResID id, const CStr255_AC& name, ResType type, Ha
 bool CVBCManager::CanWriteEdits() const {
     return fRsrcType == kViewResourceType && !fIsISO && fRsrcID != kFrameworkViewID1 && fRsrcID != kFrameworkViewID2 &&
            fReadFault.empty();
+}
+
+bool CVBCManager::RefusesEdit() const {
+    if (CanWriteEdits()) return false;
+    if (fReadFault.empty())
+        WarnUser(kReadOnlyViewWarning);
+    else
+        ShowManagerMessage(CStr255_AC("Edits to the view \"" + fRsrcName.ToString() + "\" (" + std::to_string(fRsrcID) +
+                                      ") can't be saved, since it could not be read whole: " +
+                                      fReadFault.substr(0, 100) + ". It is saved as the file holds it."));
+    return true;
 }
 
 void CVBCManager::NoteTreeStored() {

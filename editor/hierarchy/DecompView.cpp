@@ -390,7 +390,7 @@ void TDecompView::ShowRows(SInt16 row, bool show) {
 }
 
 void TDecompView::ToggleSE(const CLongPoint_AC& point, const CLongRect_AC& iconRect, TView* view) {
-    if (!view) return;
+    if (!view || (fManager && fManager->RefusesEdit())) return;
     InvalidateRect(iconRect);
     const bool shownHalf = point.v < iconRect.top + 8;
     if (view->GetIdentifier() == kProtoViewID && fManager && view == fManager->GetProtoViewIfRead()) {
@@ -450,7 +450,7 @@ bool TDecompView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, 
             if (result == kMouseTrackingMouseDragged) dragged = true;
             if (result == kMouseTrackingMouseDragged || result == kMouseTrackingMouseUp) break;
         }
-        if (dragged && fManager) {
+        if (dragged && fManager && !fManager->RefusesEdit()) {
             const bool reorder = event && event->IsOptionKeyPressed();
             PostTracker(new THWDragger(fManager->GetDocument(), this, fManager, reorder, theMouse));
         }

@@ -322,7 +322,7 @@ void TCloseDETCommand::DoIt() {
 // ---- The services -------------------------------------------------------------------------------
 
 void DoMakeDirectEditText(CVBCManager* manager, TView* container, TView* view) {
-    if (!CanEditInPlace(view) || !gApplication) return;
+    if (!CanEditInPlace(view) || !gApplication || (manager && manager->RefusesEdit())) return;
     gApplication->PostCommand(new TCreateDETCommand(manager, container, view));
 }
 

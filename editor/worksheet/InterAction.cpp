@@ -143,7 +143,7 @@ bool TCreationResponder::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* 
     if (!fManager || !gEditMode) return TBehavior::DoMouseCommand(theMouse, event, hysteresis);
     if (CreationToolSelected()) {
         // Tool 4021 makes nothing, nor does a click on a view that holds no others.
-        if (gActiveTool != kNoCreationTool && CanHaveSubView(fView) && fManager->CanWriteEdits() && gApplication)
+        if (gActiveTool != kNoCreationTool && CanHaveSubView(fView) && !fManager->RefusesEdit() && gApplication)
             gApplication->PostCommand(new TStdObjectCreationCmd(gActiveTool, GetDocument(), fView, fManager, theMouse));
         return true;
     }
@@ -311,8 +311,7 @@ void TInterAction::DoKeyEvent(TToolboxEvent* event) {
     if (!fManager || !event) return TCreationResponder::DoKeyEvent(event);
     const UInt8 c = event->GetCharCode();
     if (gEditMode && IsArrow(c) && fManager->AnyViewsSelected(false)) {
-        // A resource the editor cannot write back keeps its views where they are.
-        if (!fManager->CanWriteEdits()) return;
+        if (fManager->RefusesEdit()) return;
         TView* protoView = fManager->GetProtoViewIfRead();
         std::vector<TView*> selected;
         if (CViewList* list = fManager->GetSelectionList())

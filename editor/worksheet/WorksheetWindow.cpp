@@ -368,7 +368,7 @@ void TWSDialogView::DoEvent(EventNumber eventNumber, TEventHandler* source, TEve
     auto* box = dynamic_cast<TCheckBox*>(source);
     if (gEditMode && eventNumber == mCheckBoxHit && box && box->GetIdentifier() == kWindowSwitchID) {
         CVBCManager& manager = Manager();
-        if (!manager.CanWriteEdits()) {
+        if (manager.RefusesEdit()) {
             // A resource the editor cannot write back keeps its root as it is.
             box->SetState(manager.GetProtoWindow() != nullptr, true);
         } else {

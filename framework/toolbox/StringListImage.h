@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "framework/toolbox/ImageBytes.h"
@@ -35,4 +36,21 @@ inline std::optional<CStringListImage> ReadStringListImage(std::span<const UInt8
         image.fItems.push_back(characters);
     }
     return image;
+}
+
+// Why the image does not read whole, empty when it does: a count word, every string it announces
+// within the image, and nothing after the last one.
+inline std::string StringListImageFault(std::span<const UInt8> bytes) {
+    const auto list = ReadStringListImage(bytes);
+    if (!list) return "it has no count";
+    const std::string count = std::to_string(list->fCount);
+    if (SInt16(list->fCount) < 0) return "its count " + count + " is negative";
+    if (list->fItems.size() < list->fCount)
+        return "string " + std::to_string(list->fItems.size() + 1) + " of " + count + " runs past its end";
+    const size_t end =
+        list->fItems.empty() ? 2 : size_t(list->fItems.back().data() + list->fItems.back().size() - bytes.data());
+    auto counted = [](size_t n, const char* noun) { return std::to_string(n) + " " + noun + (n == 1 ? "" : "s"); };
+    if (end < bytes.size())
+        return "it has " + counted(bytes.size() - end, "byte") + " after its " + counted(list->fCount, "string");
+    return {};
 }

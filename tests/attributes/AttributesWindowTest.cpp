@@ -347,11 +347,12 @@ TEST_F(AttributesWindowTest, AResourceWithoutEditingToolsShowsItsPanelsAndApplie
     ASSERT_NE(OpenAttributesOn('butA'), nullptr);
     EXPECT_EQ(Field<TNumberText>('HLOC').GetValue(), 10);
     EXPECT_TRUE(Field<TButton>(kApplyButtonID).IsDimmed());
-    const UInt32 beeps = fAlerts.Beeps();
+    const size_t alerts = fAlerts.size();
     TypeInto('HLOC', "33");
     PressEnter();
     EXPECT_EQ(ViewOf('butA')->GetLocation().h, 10);
-    EXPECT_GT(fAlerts.Beeps(), beeps);
+    ASSERT_EQ(fAlerts.size(), alerts + 1);
+    EXPECT_NE(fAlerts.back().find("without editing tools"), std::string::npos) << fAlerts.back();
 }
 
 TEST_F(AttributesWindowTest, NoSelectionShowsOnlyTheNoSelectionPanel) {
@@ -446,10 +447,11 @@ TEST_F(AttributesWindowTest, TheProtoViewOfATwoOhResourceShowsTheTwoOhWindowPane
         scroller->RevealViewRect(target, CLongRect_AC(CLongPoint_AC(), target->GetSize()), true);
         fDriver->RunUntilIdle();
     }
-    const UInt32 beeps = fAlerts.Beeps();
+    const size_t alerts = fAlerts.size();
     TypeInto('Trgt', "pwin");
     PressEnter();
-    EXPECT_GT(fAlerts.Beeps(), beeps);
+    ASSERT_EQ(fAlerts.size(), alerts + 1);
+    EXPECT_NE(fAlerts.back().find("without editing tools"), std::string::npos) << fAlerts.back();
     EXPECT_EQ(fManager->GetProtoWindow()->GetTargetID(), IdentifierType('targ'));
     EXPECT_EQ(fManager->GetProtoWindow()->GetProcID(), procID);
 }

@@ -122,9 +122,10 @@ TEST_F(TwoOhResource, TheStyleButtonOfATwoOhPanelStylesItsSampleAndEnterAppliesN
     auto* button = dynamic_cast<TButton*>(ViewOf('butA'));
     ASSERT_NE(button, nullptr);
     const CTextStyle_AC before = button->GetTextStyle();
-    const UInt32 beeps = fAlerts.Beeps();
+    const size_t alerts = fAlerts.size();
     PressEnter();
-    EXPECT_GT(fAlerts.Beeps(), beeps);
+    ASSERT_EQ(fAlerts.size(), alerts + 1);
+    EXPECT_NE(fAlerts.back().find("without editing tools"), std::string::npos) << fAlerts.back();
     EXPECT_EQ(button->GetTextStyle(), before);
 }
 

@@ -1,0 +1,166 @@
+// The program itself, driven headless on copies of the real views file with one field changed:
+// a view resource the editor cannot write back (one that does not read whole, one the framework
+// keeps for itself, one whose texts come from a damaged string list) is told of as it opens and
+// takes no edit in any window, so that nothing is marked changed and the file stays as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
+#include "tests/attributes/ScriptRunSupport.h"
+
+namespace {
+
+// Gives one resource of the file the change `damage` makes to its bytes (or to the handle, for a
+// new ID), through the resource manager the program reads the file with.
+void ChangeResource(const std::string& file, ResType type, ResID id, const std::function<void(Handle)>& damage) {
+    const SInt16 refNum = OpenResFile(file, fsRdWrPerm);
+    ASSERT_NE(refNum, kResFileNotOpened) << ResErrorMessage();
+    const SInt16 before = CurResFile();
+    UseResFile(refNum);
+    Handle h = Get1Resource(type, id);
+    ASSERT_NE(h, nullptr) << ResErrorMessage();
+    damage(h);
+    ChangedResource(h);
+    EXPECT_EQ(ResError(), noErr) << ResErrorMessage();
+    UseResFile(before);
+    CloseResFile(refNum);
+    EXPECT_EQ(ResError(), noErr) << ResErrorMessage();
+}
+
+void SetBytes(Handle h, const std::vector<UInt8>& bytes) {
+    SetHandleSize(h, Size(bytes.size()));
+    std::memcpy(*h, bytes.data(), bytes.size());
+}
+
+std::vector<UInt8> BytesOf(Handle h) {
+    const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+    return {bytes, bytes + GetHandleSize(h)};
+}
+
+// The texts of the alerts the program told, in order.
+std::vector<std::string> Alerts(const std::string& output) {
+    std::vector<std::string> alerts;
+    const std::string head = "alert 2001: ";
+    for (size_t at = output.find(head); at != std::string::npos; at = output.find(head, at + 1))
+        alerts.push_back(output.substr(at + head.size(), output.find('\n', at) - at - head.size()));
+    return alerts;
+}
+
+class ReadOnlyViewScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
+            GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
+    }
+    // Runs the script on the file; the file must be as it was afterwards.
+    std::string RunOnUnchangedFile(const std::string& file, const std::string& script) {
+        const std::vector<UInt8> before = files_test::ReadBytes(file);
+        const std::string scriptFile = fFolder.Path() + "/script.txt";
+        files_test::WriteBytes(scriptFile, files_test::Bytes(script));
+        const auto [status, output] = attributes_test::RunProgram(fFolder, scriptFile, file);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_TRUE(files_test::ReadBytes(file) == before) << "the file changed\n" << output;
+        return output;
+    }
+    files_test::TempFolder fFolder;
+};
+
+// 'View' 1005 ("About Box", row 1 of the view list) with two bytes after its views, and the
+// same resource numbered 200. On its worksheet 'sta0' is chosen; Clear and Cut are disabled,
+// Copy is not; the attributes' Enter, Backspace, a nudge, a title typed in place, the behaviors
+// window's Apply of a new behavior, a drag of the picture's row into the view 'view' and a
+// click on the state icon of 'sta0' in the hierarchy are each refused with the alert that says
+// why. Nothing is left to save.
+TEST_F(ReadOnlyViewScript, AViewTheEditorCannotWriteTakesNoEditInAnyWindow) {
+    const struct {
+        const char* what;
+        std::function<void(Handle)> change;  // of 'View' 1005
+        int row;
+        const char* opened;   // words of the alert as it opens
+        const char* refused;  // words of each refusal
+    } kCases[] = {
+        {"two bytes after its views",
+         [](Handle h) {
+             std::vector<UInt8> bytes = BytesOf(h);
+             bytes.insert(bytes.end(), {0, 0});
+             SetBytes(h, bytes);
+         },
+         1, "The view \"About Box\" (1005) could not be read whole: 2 bytes after its views were left unread.",
+         "Edits to the view \"About Box\" (1005) can't be saved, since it could not be read whole: 2 bytes after"},
+        {"numbered 200", [](Handle h) { SetResInfo(h, 200, nullptr); }, 0,
+         "Edits to this view resource can\u2019t be saved: the framework keeps view resources 200 and 202",
+         "Edits to this view resource can\u2019t be saved: the framework keeps view resources 200 and 202"},
+    };
+    const std::string edits = "click @sta0\nwait-idle\nmenu 106\nmenu 103\nmenu 104\n"
+                              "menu 6001\nwait-idle\nkey enter\nmenu 6004\nwait-idle\n"
+                              "key delete\nkey right\nkey return\nwait-idle\n"
+                              "menu 6005\nwait-idle\nclick @AVSC+0-25 double\nclick @APLY\n"
+                              "menu 6002\nwait-idle\ndrag 158 174 160 198\nwait-idle\nclick 179 146\nwait-idle\n"
+                              "menu 30\nwait-idle\nquit\n";
+    const int kRefusals = 7;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, std::string(c.what) + ".rsrc");
+        ChangeResource(file, 'View', 1005, c.change);
+        const std::string output =
+            RunOnUnchangedFile(file, attributes_test::KeysDownToRow(c.row) + "menu 6004\nwait-idle\n" + edits);
+        for (const char* disabled :
+             {"command 106 is not enabled", "command 103 is not enabled", "command 30 is not enabled"})
+            EXPECT_NE(output.find(disabled), std::string::npos) << disabled << "\n" << output;
+        EXPECT_EQ(output.find("command 104 is not enabled"), std::string::npos) << output;
+        const std::vector<std::string> alerts = Alerts(output);
+        ASSERT_EQ(alerts.size(), size_t(1 + kRefusals)) << output;
+        EXPECT_NE(alerts[0].find(c.opened), std::string::npos) << alerts[0];
+        for (int i = 1; i <= kRefusals; ++i) EXPECT_NE(alerts[i].find(c.refused), std::string::npos) << alerts[i];
+    }
+}
+
+// 'STR#' 1010, the texts of 'View' 1010 ("Additional Settings", row 4), changed in one field
+// each. Opened, the view names the list and why it does not read whole; a nudge of 'sta0' is
+// refused, and the list is never written from what was read of it.
+TEST_F(ReadOnlyViewScript, AViewWhoseTextListDoesNotReadWholeNamesItAndTakesNoEdit) {
+    const struct {
+        const char* what;
+        std::function<void(std::vector<UInt8>&)> damage;  // of the list's bytes
+        const char* why;
+    } kCases[] = {
+        {"first length 255", [](std::vector<UInt8>& bytes) { bytes.at(2) = 255; }, "string 3 of 30 runs past its end"},
+        {"count 0", [](std::vector<UInt8>& bytes) { bytes.at(0) = bytes.at(1) = 0; },
+         "it has 375 bytes after its 0 strings"},
+        {"count 31", [](std::vector<UInt8>& bytes) { bytes.at(1) = 31; }, "string 31 of 31 runs past its end"},
+        {"a byte after the last string", [](std::vector<UInt8>& bytes) { bytes.push_back(0); },
+         "it has 1 byte after its 30 strings"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, std::string(c.what) + ".rsrc");
+        ChangeResource(file, 'STR#', 1010, [&](Handle h) {
+            std::vector<UInt8> bytes = BytesOf(h);
+            ASSERT_EQ(bytes.size(), 377u);
+            ASSERT_EQ(bytes[1], 30) << "the list holds 30 strings";
+            c.damage(bytes);
+            SetBytes(h, bytes);
+        });
+        const std::string output =
+            RunOnUnchangedFile(file, attributes_test::KeysDownToRow(4) +
+                                         "menu 6004\nwait-idle\nclick @sta0\nkey right\nwait-idle\nmenu 30\nwait-idle\n"
+                                         "quit\n");
+        EXPECT_NE(output.find("command 30 is not enabled"), std::string::npos) << output;
+        const std::vector<std::string> alerts = Alerts(output);
+        ASSERT_EQ(alerts.size(), 2u) << output;
+        const std::string damaged = "the 'STR#' 1010 of its texts is damaged: " + std::string(c.why);
+        EXPECT_NE(alerts[0].find("The view \"Additional Settings\" (1010) could not be read whole: " + damaged),
+                  std::string::npos)
+            << alerts[0];
+        EXPECT_NE(alerts[1].find("Edits to the view \"Additional Settings\" (1010) can't be saved"), std::string::npos)
+            << alerts[1];
+    }
+}
+
+}  // namespace
