@@ -1,0 +1,95 @@
+// The program itself, driven headless on copies of the real views files: copy, cut and paste,
+// on a worksheet and in a view list, change nothing the user did not change.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "tests/attributes/ScriptRunSupport.h"
+
+namespace {
+
+const std::string kViewsFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+std::string Tool(const char* name) { return "'" + std::string(VANTIX_BINARY_DIR) + "/" + name + "' "; }
+
+std::string Output(const std::string& command) { return attributes_test::RunCommand(command).second; }
+
+// A writable copy of the fixture in the folder, under the name.
+std::string CopyOf(const std::string& fixture, const files_test::TempFolder& folder, const std::string& name) {
+    const std::string file = folder.Path() + "/" + name;
+    std::filesystem::copy_file(fixture, file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return file;
+}
+
+// Runs the script on the file; the status and what the program wrote.
+std::pair<int, std::string> RunScript(const files_test::TempFolder& folder, const std::string& script,
+                                      const std::string& file) {
+    const std::string scriptFile = folder.Path() + "/script.txt";
+    files_test::WriteBytes(scriptFile, files_test::Bytes(script + "quit\n"));
+    return attributes_test::RunProgram(folder, scriptFile, file);
+}
+
+// rsrcdump's listing of the file (type, ID, name, attributes, size of every resource) without
+// its header lines.
+std::string Listing(const std::string& file) {
+    const std::string all = Output(Tool("rsrcdump") + "'" + file + "'");
+    const size_t first = all.find("\n'");
+    return first == std::string::npos ? all : all.substr(first + 1);
+}
+
+std::string Dumped(const std::string& file, const char* type, int id) {
+    return Output(Tool("rsrcdump") + "--dump '" + file + "' '" + type + "' " + std::to_string(id) +
+                  " | od -An -v -tx1");
+}
+
+class ClipboardKeepsDataScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
+            GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
+    }
+    files_test::TempFolder fFolder;
+};
+
+// Each row takes a static text made beside the root of 'View' 1041 onto the clipboard and away
+// again, and saves: nothing of the file changed. The clip, pasted into a new document's view
+// list, brings the text typed, which no save has put in a list yet.
+struct CopyCase {
+    const char* what;
+    const char* take;      // the command that fills the clipboard
+    const char* takeAway;  // what takes the static text away afterwards
+};
+const CopyCase kCopyCases[] = {
+    {"copy, then clear", "menu 104\n", "menu 106\nwait-idle\n"},
+    {"cut", "menu 103\n", ""},
+};
+
+TEST_F(ClipboardKeepsDataScript, ACopyOrCutLeavesTheTreeAndTheResourceButCarriesTheirTexts) {
+    for (const CopyCase& c : kCopyCases) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string views = CopyOf(kViewsFixture, folder, "views.rsrc");
+        const std::string pasted = folder.Path() + "/pasted.rsrc";
+        const std::string made = attributes_test::KeysDownToRow(12) +
+                                 "menu 6004\nwait-idle\ntool 4009\ndrag 300 300 400 316\ntype Fresh words\n"
+                                 "key return\nwait-idle\n";
+        const auto [status, output] =
+            RunScript(folder,
+                      made + c.take + "wait-idle\nmenu 10\nwait-idle\nmenu 105\nwait-idle\n" + "put-file " + pasted +
+                          "\nmenu 32\nwait-idle\nmenu 31\nwait-idle\n" + c.takeAway + "menu 30\nwait-idle\n",
+                      views);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find("more than one top-level view"), std::string::npos) << output;
+        EXPECT_EQ(Listing(views), Listing(kViewsFixture));
+        for (const char* type : {"View", "STR#"}) {
+            SCOPED_TRACE(type);
+            EXPECT_EQ(Dumped(views, type, 1041), Dumped(kViewsFixture, type, 1041));
+        }
+        const std::string texts = Output(Tool("rsrcdump") + "--show '" + pasted + "' 'STR#' 1041");
+        EXPECT_NE(texts.find("\"Fresh words\""), std::string::npos) << texts;
+    }
+}
+
+}  // namespace
