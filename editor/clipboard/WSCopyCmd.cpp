@@ -106,6 +106,7 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     clip->SetViewRsrcHdl(data);
     clip->SetPrefsAndRsrcInfo(manager);
     std::unique_ptr<TWindow> window(ReadClipViews(*clip, data, texts.get()));
+    if (window && manager->GetProtoWindow()) clip->SetWindowTitle(manager->GetProtoWindow()->GetTitle());
     if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i) RemoveResponders(clip->GetSubView(i));
     // What the views use goes along, as it does with a whole resource copied from a view list.

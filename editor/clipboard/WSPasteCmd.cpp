@@ -179,6 +179,9 @@ void TWSPasteCmd::LoadViewForPaste() {
     ThrowIfNULL_AC(image, kNothingToPasteErr);
     try {
         fPastedWindow = gEditorApplication->MakeViewsForClipboard(document, fClipView.get(), image);
+        // The window keeps its title, as each pasted view keeps its text.
+        if (fPastedWindow && fKind == kViewPaste && fDeskClip->GetWindowTitle())
+            fPastedWindow->SetTitle(*fDeskClip->GetWindowTitle());
         // An image that reads as nothing is no paste: nothing changes, and the user learns why.
         if (!fPastedWindow && fClipView->CountSubViews() == 0)
             ThrowException_AC(kNothingToPasteErr, "the clipboard's views cannot be read");

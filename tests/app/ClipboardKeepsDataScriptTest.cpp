@@ -11,6 +11,9 @@
 namespace {
 
 const std::string kViewsFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
+const std::string kProgressFixture =
+    std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-progress-b566339.rsrc";
+
 std::string Tool(const char* name) { return "'" + std::string(VANTIX_BINARY_DIR) + "/" + name + "' "; }
 
 std::string Output(const std::string& command) { return attributes_test::RunCommand(command).second; }
@@ -31,6 +34,27 @@ std::pair<int, std::string> RunScript(const files_test::TempFolder& folder, cons
     return attributes_test::RunProgram(folder, scriptFile, file);
 }
 
+// The text the window root of 'View' `id` names as its title, as the file holds it: the item of
+// the 'STR#' its title reference gives; "(no title)" when the reference names none.
+std::string WindowTitleOf(const std::string& file, int id) {
+    const std::string rez = Output(Tool("viewdump") + "--rez '" + file + "' " + std::to_string(id));
+    const size_t window = rez.find("Window {");
+    const size_t filler = window == std::string::npos ? window : rez.find("filler,", window);
+    if (filler == std::string::npos) return "(no window)\n" + rez;
+    std::string reference = rez.substr(filler + 7, 40);
+    for (char& c : reference)
+        if (c == ',') c = ' ';
+    int listID = -1, index = 0;
+    std::istringstream(reference) >> listID >> index;
+    if (listID == -1) return "(no title)";
+    const std::string list = Output(Tool("rsrcdump") + "--show '" + file + "' 'STR#' " + std::to_string(listID));
+    const std::string head = "  " + std::to_string(index) + ". \"";
+    const size_t at = list.find(head);
+    if (at == std::string::npos) return "(item " + std::to_string(index) + " missing)\n" + list;
+    const size_t from = at + head.size();
+    return list.substr(from, list.find("\"\n", from) - from);
+}
+
 // rsrcdump's listing of the file (type, ID, name, attributes, size of every resource) without
 // its header lines.
 std::string Listing(const std::string& file) {
@@ -42,6 +66,12 @@ std::string Listing(const std::string& file) {
 std::string Dumped(const std::string& file, const char* type, int id) {
     return Output(Tool("rsrcdump") + "--dump '" + file + "' '" + type + "' " + std::to_string(id) +
                   " | od -An -v -tx1");
+}
+
+// The script lines that select 'View' 1040 of the views file in its view list, open its
+// worksheet and copy all of it, the window with its views.
+std::string CopyAllOf1040() {
+    return attributes_test::KeysDownToRow(11) + "menu 6004\nwait-idle\nmenu 110\nmenu 104\nwait-idle\n";
 }
 
 class ClipboardKeepsDataScript : public ::testing::Test {
@@ -89,6 +119,39 @@ TEST_F(ClipboardKeepsDataScript, ACopyOrCutLeavesTheTreeAndTheResourceButCarries
         }
         const std::string texts = Output(Tool("rsrcdump") + "--show '" + pasted + "' 'STR#' 1041");
         EXPECT_NE(texts.find("\"Fresh words\""), std::string::npos) << texts;
+    }
+}
+
+// Each row pastes the whole of 'View' 1040 ("Update Window") somewhere and saves; the window
+// pasted there names its title "XPostFacto Update" as the original does.
+struct PastedWindowCase {
+    const char* what;
+    bool intoProgressFile;  // else into the views file itself
+    int pastedInto;         // the 'View' that takes the window
+    const char* pasteAndSave;
+};
+const PastedWindowCase kPastedWindowCases[] = {
+    {"onto itself", false, 1040, "menu 105\nwait-idle\nmenu 30\nwait-idle\n"},
+    {"into another View resource", false, 1041,
+     "menu 31\nwait-idle\nkey down\nmenu 6004\nwait-idle\nmenu 105\nwait-idle\nmenu 30\nwait-idle\n"},
+    {"into another document", true, 1020,
+     "get-file PROGRESS\nmenu 20\nwait-idle\nkey left\nmenu 6004\nwait-idle\nmenu 105\nwait-idle\nmenu 30\n"
+     "wait-idle\n"},
+};
+
+TEST_F(ClipboardKeepsDataScript, APastedWindowKeepsItsTitle) {
+    ASSERT_EQ(WindowTitleOf(kViewsFixture, 1040), "XPostFacto Update");
+    for (const PastedWindowCase& c : kPastedWindowCases) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string views = CopyOf(kViewsFixture, folder, "views.rsrc");
+        const std::string progress = CopyOf(kProgressFixture, folder, "progress.rsrc");
+        std::string pasteAndSave = c.pasteAndSave;
+        if (const size_t at = pasteAndSave.find("PROGRESS"); at != std::string::npos)
+            pasteAndSave.replace(at, 8, progress);
+        const auto [status, output] = RunScript(folder, CopyAllOf1040() + pasteAndSave, views);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(WindowTitleOf(c.intoProgressFile ? progress : views, c.pastedInto), "XPostFacto Update");
     }
 }
 
