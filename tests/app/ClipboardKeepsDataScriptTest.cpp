@@ -155,4 +155,18 @@ TEST_F(ClipboardKeepsDataScript, APastedWindowKeepsItsTitle) {
     }
 }
 
+// 'View' 1001 cut in the view list and pasted back: it keeps its ID and the file saved holds
+// what it held, byte for byte.
+TEST_F(ClipboardKeepsDataScript, AViewResourceCutAndPastedBackKeepsItsID) {
+    const std::string views = CopyOf(kViewsFixture, fFolder, "views.rsrc");
+    const auto [status, output] = RunScript(
+        fFolder, "wait-idle\nkey left\nmenu 103\nwait-idle\nmenu 105\nwait-idle\nmenu 30\nwait-idle\n", views);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(Listing(views), Listing(kViewsFixture));
+    for (const char* type : {"View", "STR#"}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(Dumped(views, type, 1001), Dumped(kViewsFixture, type, 1001));
+    }
+}
+
 }  // namespace
