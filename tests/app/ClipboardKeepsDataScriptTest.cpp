@@ -169,4 +169,40 @@ TEST_F(ClipboardKeepsDataScript, AViewResourceCutAndPastedBackKeepsItsID) {
     }
 }
 
+// 'View' 1040 copied in the views file's view list and pasted twice into the progress file,
+// whose 'TxSt' 17832 is another style than the views file's: the pasted views name the
+// progress file's equal style 27392 (it differs in the filler byte only), and no style is added.
+TEST_F(ClipboardKeepsDataScript, APastedViewResourceNamesAnEqualStyleWhereItsIDIsTaken) {
+    const std::string views = CopyOf(kViewsFixture, fFolder, "views.rsrc");
+    const std::string progress = CopyOf(kProgressFixture, fFolder, "progress.rsrc");
+    const auto [status, output] =
+        RunScript(fFolder,
+                  attributes_test::KeysDownToRow(11) + "menu 104\nwait-idle\nget-file " + progress +
+                      "\nmenu 20\nwait-idle\nmenu 105\nwait-idle\nmenu 105\nwait-idle\nmenu 30\n"
+                      "wait-idle\n",
+                  views);
+    EXPECT_EQ(status, 0) << output;
+    auto styles = [](const std::string& file) {
+        std::string kept;
+        std::istringstream lines(Listing(file));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("'TxSt' ", 0) == 0) kept += line + "\n";
+        return kept;
+    };
+    EXPECT_EQ(styles(progress), styles(kProgressFixture));
+    const std::string listing = Listing(progress);
+    int pastedViews = 0;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("'View' ", 0) != 0 || line.rfind("'View' 1020 ", 0) == 0) continue;
+        ++pastedViews;
+        const std::string id = line.substr(7, line.find(' ', 7) - 7);
+        SCOPED_TRACE("View " + id);
+        const std::string rez = Output(Tool("viewdump") + "--rez '" + progress + "' " + id);
+        EXPECT_EQ(rez.find("17832"), std::string::npos);
+        EXPECT_NE(rez.find("27392"), std::string::npos);
+    }
+    EXPECT_EQ(pastedViews, 2) << listing;
+}
+
 }  // namespace
