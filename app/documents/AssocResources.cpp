@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <set>
 
 #include "app/documents/ProtoDocument.h"
 #include "app/util/ReservedRsrcIDs.h"
 #include "app/documents/ResourceWriting.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/foundation/TextStyle_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
@@ -104,6 +107,43 @@ bool SameBytes(Handle a, Handle b) {
     const Size size = a && *a ? GetHandleSize(a) : 0;
     if (size != (b && *b ? GetHandleSize(b) : 0)) return false;
     return size == 0 || std::memcmp(*a, *b, size_t(size)) == 0;
+}
+
+// The text style the data hold; none when they hold none.
+std::optional<CTextStyle_AC> StyleOf(Handle data) {
+    if (data && !*data) LoadResource(data);
+    CTextStyle_AC style;
+    if (!data || !*data || !DecodeTextStyleResource(reinterpret_cast<const UInt8*>(*data), GetHandleSize(data), &style))
+        return std::nullopt;
+    return style;
+}
+
+// A text style of the document equal to the one carried, but maybe for the filler byte that no
+// reader reads: the one of the carried ID first, then the others by ID; none when there is none.
+std::optional<ResID> EqualStyleOf(const TProtoDocument& document, const CRsrcInfo& carried) {
+    const std::optional<CTextStyle_AC> wanted = StyleOf(carried.GetData());
+    if (!wanted) return std::nullopt;
+    std::set<ResID> others;
+    for (SInt16 refNum : {document.GetScratchRefNum(), document.GetDocumentRefNum()}) {
+        if (refNum == kResFileNotOpened) continue;
+        CSaveResFile_AC saved(refNum);
+        if (ResError() != noErr) continue;
+        const bool load = GetResLoad();
+        SetResLoad(false);
+        CScopeExit_AC restore([load] { SetResLoad(load); });
+        for (SInt16 i = 1; i <= Count1Resources(kTextStyleTypes[0]); ++i) {
+            ResID id = 0;
+            ResType type = 0;
+            Str255 name;
+            if (Handle h = Get1IndResource(kTextStyleTypes[0], i)) GetResInfo(h, &id, &type, name);
+            if (id != carried.GetRsrcID() && IsFreeToGive(kTextStyleTypes[0], id)) others.insert(id);
+        }
+    }
+    std::vector<ResID> order{carried.GetRsrcID()};
+    order.insert(order.end(), others.begin(), others.end());
+    for (ResID id : order)
+        if (StyleOf(document.GetSDResource(kTextStyleTypes[0], id)) == wanted) return id;
+    return std::nullopt;
 }
 
 // A copy of the record's data as (type, id) of the scratch file with its name and attributes.
@@ -228,6 +268,14 @@ CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carri
         }
         if (holdsSame) continue;  // the very same resources are there
         ResID target = id;
+        if (!lacksAll && kind == EAssocKind::kTextStyle && records.size() == 1) {
+            // Where the ID is taken, an equal style of the document serves, as it does for
+            // views pasted on a worksheet, rather than a new copy at every paste.
+            if (const std::optional<ResID> equal = EqualStyleOf(document, *records.front())) {
+                if (*equal != id) remap[key] = *equal;
+                continue;
+            }
+        }
         if (!lacksAll) {
             // The document's resource of that ID is another one: ours goes under a free ID.
             target = GetFreeRsrcID(document, AssocTypes(kind), id);

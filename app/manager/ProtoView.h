@@ -127,6 +127,8 @@ public:
     // took that place first and the item holds that text or the texts are not kept; otherwise
     // appended.
     SInt16 Place(const CStr255_AC& text, SInt16 index);
+    // The list's bytes as the 'STR#' holds them: the texts in place, then those appended.
+    std::vector<UInt8> Image() const;
     // Writes the list into its file: the texts in place, then those appended.
     void Commit();
 

@@ -73,21 +73,25 @@ SInt16 CViewTextList::Append(const CStr255_AC& text) {
     return fNextIndex++;
 }
 
-void CViewTextList::Commit() {
-    CSaveResFile_AC saved(fRefNum);
-    ThrowIfResError_AC();
-    Handle existing = Get1Resource(kStrListType, fID);
+std::vector<UInt8> CViewTextList::Image() const {
     std::vector<CStr255_AC> items = fInPlace;
     items.insert(items.end(), fTexts.begin(), fTexts.end());
-    if (!existing && items.empty()) return;
     if (items.size() > size_t(kMaxStrListItems))
         ThrowException_AC(kMalformedStrListErr, "the view resource has more texts than a string list can hold");
-
     std::vector<UInt8> image{UInt8(items.size() >> 8), UInt8(items.size())};
     for (const CStr255_AC& text : items) {
         image.push_back(text.Length());
         image.insert(image.end(), text.Chars(), text.Chars() + text.Length());
     }
+    return image;
+}
+
+void CViewTextList::Commit() {
+    CSaveResFile_AC saved(fRefNum);
+    ThrowIfResError_AC();
+    Handle existing = Get1Resource(kStrListType, fID);
+    if (!existing && fInPlace.empty() && fTexts.empty()) return;
+    const std::vector<UInt8> image = Image();
     if (existing) {
         // The list keeps its name and attributes; only its bytes change.
         SetHandleSize(existing, Size(image.size()));

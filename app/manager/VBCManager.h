@@ -24,6 +24,7 @@
 #include "resources/ApplicationCommands.h"
 
 class CHandleStream_AC;
+class CRsrcInfo;
 class MCLSSTemplateSource;
 class CStream_AC;
 class TManagedWindow;
@@ -221,6 +222,11 @@ public:
     void WriteViews();
     void CopyViewToOutput();
     void CopyOneResourceToOutput(ResType type, ResID id);
+    // While `use` runs, the tree's texts (and the proto window's title) are named as a write
+    // would name them in the 'STR#' of the resource's ID; afterwards the views have the names
+    // they had, and nothing was written. Answers that list, or none when the files hold the
+    // texts as the tree names them (or the resource is not written from its tree).
+    std::unique_ptr<CRsrcInfo> WithTextsAsWritten(const std::function<void()>& use);
     // 1: the 3.0 form, 2: the R13 form.
     void ConvertViewType(UInt16 mode);
     void ConvertThree2Two();  // to the 3.0 form

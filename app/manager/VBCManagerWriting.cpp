@@ -2,6 +2,7 @@
 // make it): a read 3.0 'View' from its tree, everything else copied unchanged; and the
 // conversion of a resource between the 3.0 and R13 forms.
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/documents/ProtoDocument.h"
 #include "app/manager/ProtoView.h"
 #include "app/documents/ResourceWriting.h"
+#include "app/util/RsrcInfo.h"
 #include "app/util/StrListRsrc_VX.h"
 #include "app/widgets/UserWarnings.h"
 #include "app/manager/VBCManager.h"
@@ -104,6 +106,45 @@ void CVBCManager::WriteViews() {
     }
     CopyViewToOutput();
     CopyOneResourceToOutput(kStrListType, fRsrcID);
+}
+
+std::unique_ptr<CRsrcInfo> CVBCManager::WithTextsAsWritten(const std::function<void()>& use) {
+    if (!fProtoView || !CanWriteEdits() || (TreeUnchanged() && fDocument->GetSDRsrcRefNum(fRsrcType, fRsrcID) != 0)) {
+        use();
+        return nullptr;
+    }
+    auto eachText = [this](const ViewTextVisitor& visit) {
+        for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) ForEachViewText(fProtoView->GetSubView(i), visit);
+    };
+    std::vector<CStrListRef> named;
+    eachText([&](const CStr255_AC&, const CStrListRef& current, const ViewTextSetter&) { named.push_back(current); });
+    TWindow* window = fProtoWindow;
+    const CStrListRef title = window ? CStrListRef{window->GetTitleRsrcID(), window->GetTitleIndex()} : CStrListRef{};
+    CScopeExit_AC putBack([&] {
+        size_t next = 0;
+        eachText([&](const CStr255_AC&, const CStrListRef&, const ViewTextSetter& set) {
+            if (next < named.size()) set(named[next++]);
+        });
+        if (window) window->SetTitleStrItems(title.fID, title.fIndex);
+    });
+    const CViewTextList texts = fProtoView->SaveStrings(fRsrcID);
+    use();
+    const std::vector<UInt8> image = texts.Image();
+    OwnedHandle data(NewHandle(Size(image.size())));
+    ThrowIfMemError_AC();
+    std::memcpy(*data, image.data(), image.size());
+    // Named and kept as the list the write would replace, or as a new one.
+    auto list = std::make_unique<CRsrcInfo>(data.release(), fRsrcID, CStr255_AC(fRsrcName.View()), kStrListType);
+    list->SetAttributes(resPurgeable);
+    if (Handle there = fDocument->GetSDResource(kStrListType, fRsrcID)) {
+        ResID id = 0;
+        ResType type = 0;
+        Str255 name = {0};
+        GetResInfo(there, &id, &type, name);
+        list->SetName(CStr255_AC::FromPascal(name));
+        list->SetAttributes(SInt16(GetResAttrs(there) & ~resChanged));
+    }
+    return list;
 }
 
 void CVBCManager::CopyViewToOutput() {

@@ -94,6 +94,11 @@ public:
     // The other resources their views use (pictures, icons, patterns, menus, text styles), owned.
     CAssocList& GetAssocResources() { return fAssocResources; }
 
+    // The title of the window that came with the copied views, which the image names only by
+    // its place in a text list; none when no window came.
+    const std::optional<CStr255_AC>& GetWindowTitle() const { return fWindowTitle; }
+    void SetWindowTitle(const CStr255_AC& title) { fWindowTitle = title; }
+
     // The source manager with its document's preferences, ID and name; zeros and an empty name
     // without one.
     void SetPrefsAndRsrcInfo(CVBCManager* manager);
@@ -115,6 +120,7 @@ private:
     CRsrcSortedList fCLSSRefs{true};
     CRsrcSortedList fStrLists;
     CAssocList fAssocResources;
+    std::optional<CStr255_AC> fWindowTitle;
     CVBCManager* fSourceManager = nullptr;  // not owned
     CPrefs* fPrefs = nullptr;               // not owned: the source document's or the application's
     SInt16 fRsrcID = 6969;

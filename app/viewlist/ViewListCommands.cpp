@@ -416,7 +416,9 @@ void TCopyCmd::FreeRsrcList() {
         // Only the view resource goes: its 'STR#' is one of the document's other resources,
         // which the application may read by index, and it travelled with the clip already.
         std::unique_ptr<CVBCManager> manager(fDeleteList.DeleteAt(1));
-        fDocument->RemoveFromScratch(kViewResourceType, manager->GetRsrcID());
+        // A resource pasted since under the ID is not ours to take.
+        if (!ListHolds(*fViewRsrcList, manager->GetRsrcID()))
+            fDocument->RemoveFromScratch(kViewResourceType, manager->GetRsrcID());
     }
     fManagersOut = false;
 }
@@ -451,6 +453,21 @@ void TPasteCmd::AddPasteable(const CRsrcInfo& resource, const MCLSSTemplateSourc
     for (ResID id : OtherTextListsOf(resource, templates))
         if (const CRsrcInfo* list = findTexts(id)) item.otherTexts.push_back(std::make_unique<CRsrcInfo>(*list));
     fPasteable.push_back(std::move(item));
+}
+
+bool TPasteCmd::MayKeepID(const Pasteable& item, ResID id) const {
+    if (IsViewIDFree(*fDocument, id)) return true;
+    // A 'View' of the ID that no resource of the list is (a cut one's, not yet committed or
+    // committed) is no resource of the document any more: the ID is free but for a text list of
+    // it, which must be the one the pasted resource brings.
+    if (!IsSafeViewID(id) || ListHolds(*fViewRsrcList, id)) return false;
+    return !fDocument->GetSDResource(kStrListResType, id) || HoldsTextsOf(item, id);
+}
+
+bool TPasteCmd::HoldsTextsOf(const Pasteable& item, ResID id) const {
+    Handle there = fDocument->GetSDResource(kStrListResType, id);
+    if (there && !*there) LoadResource(there);
+    return there && item.texts && SameBytes(there, item.texts->GetData());
 }
 
 bool TPasteCmd::DocumentHasOtherTexts(const CRsrcInfo& list) const {
@@ -508,7 +525,7 @@ CVBCManager* TPasteCmd::AddToViewViewer(Pasteable& item) {
     const ResType type = resource.GetRsrcType();
     // A redo keeps the ID it had; a resource whose ID the document uses gets a fresh one.
     ResID id = item.givenID ? item.givenID : item.sourceID;
-    if (!IsViewIDFree(*fDocument, id)) id = GetFreeViewID(*fDocument, type);
+    if (!MayKeepID(item, id)) id = GetFreeViewID(*fDocument, type);
     item.givenID = id;
     resource.SetRsrcID(id);
 
@@ -528,7 +545,10 @@ CVBCManager* TPasteCmd::AddToViewViewer(Pasteable& item) {
     if (!rewrite || type != kViewResourceType || isISO) {
         item.added = true;
         AddCopyTo(scratch, resource, type, id);
-        if (item.texts) AddCopyTo(scratch, *item.texts, kStrListResType, id);
+        // The document's list of the ID may be these very texts (those of a cut resource): it
+        // stays the document's, also when the paste is undone.
+        item.textsThere = HoldsTextsOf(item, id);
+        if (item.texts && !item.textsThere) AddCopyTo(scratch, *item.texts, kStrListResType, id);
         AddMissingTexts(item);
         return fDocument->AddNewView(name, id, type, isISO);
     }
@@ -586,7 +606,8 @@ void TPasteCmd::RemoveAdded() {
         if (!item.added) continue;
         item.added = false;
         fDocument->RemoveFromScratch(item.resource->GetRsrcType(), item.givenID);
-        fDocument->RemoveFromScratch(kStrListResType, item.givenID);
+        if (!item.textsThere) fDocument->RemoveFromScratch(kStrListResType, item.givenID);
+        item.textsThere = false;
         for (ResID id : item.addedTexts) fDocument->RemoveFromScratch(kStrListResType, id);
         item.addedTexts.clear();
     }

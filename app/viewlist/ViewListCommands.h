@@ -139,7 +139,13 @@ private:
         ResID sourceID = 0;             // the ID its views refer to their texts by
         ResID givenID = 0;              // the ID it took when last done; 0 before
         bool added = false;             // in the document now
+        bool textsThere = false;        // its 'STR#' was the document's already, as it is
     };
+    // The resource may take the ID: no resource of the document's list has it, and a text list
+    // of it that the document holds is the one the resource brings.
+    bool MayKeepID(const Pasteable& item, ResID id) const;
+    // The document's text list of the ID is byte for byte the one the resource brings.
+    bool HoldsTextsOf(const Pasteable& item, ResID id) const;
     CVBCManager* AddToViewViewer(Pasteable& item);
     // The document has a list of that ID whose bytes differ.
     bool DocumentHasOtherTexts(const CRsrcInfo& list) const;

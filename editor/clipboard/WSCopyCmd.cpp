@@ -7,6 +7,7 @@
 #include "app/viewlist/PasteVVV.h"
 #include "app/util/EditorApplication.h"
 #include "app/documents/ProtoDocument.h"
+#include "app/documents/ResourceWriting.h"
 #include "app/manager/VBCManager.h"
 #include "app/manager/ViewUtilities.h"
 #include "editor/worksheet/InterAction.h"
@@ -45,6 +46,22 @@ void AddTextLists(TPasteVVV& clip, const TWindow* window, const TProtoDocument& 
 
 }  // namespace
 
+TWindow* TWSCopyCmd::ReadClipViews(TPasteVVV& clip, Handle image, const CRsrcInfo* texts) {
+    if (!texts) return gEditorApplication->MakeViewsForClipboard(fSourceDocument, &clip, image);
+    // The copies show the texts they name, found before the document's own.
+    SInt16 staging = kResFileNotOpened;
+    {
+        CSaveResFile_AC saved;
+        staging = OpenResFileFromMemory({}, false, "copied views' texts");
+        ThrowIfResError_AC();
+    }
+    SetResFileOwner(staging, fSourceDocument);
+    CScopeExit_AC close([staging] { CloseResFileDiscarding(staging); });
+    WriteRsrcCopyToFile(staging, texts->GetData(), texts->GetRsrcType(), texts->GetRsrcID(), texts->GetName(), 0);
+    CSaveResFile_AC current(staging);
+    return gEditorApplication->MakeViewsForClipboard(fSourceDocument, &clip, image);
+}
+
 // ---- Clear -----------------------------------------------------------------------------------
 
 void TWSClearCmd::DoIt() {
@@ -70,27 +87,30 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     fClipView.reset(clip);
 
     ThrowIfBadAlloc_AC(manager->GetProtoView());
-    if (manager->GetRsrcType() == kViewResourceType) {
-        // The views' texts take their places in the resource's list, which the clip carries: a
-        // text not yet saved would otherwise be named by no list at all.
-        CSaveResFile_AC scratch(fSourceDocument->GetScratchRefNum());
-        ThrowIfResError_AC();
-        manager->WriteViews();
-    }
     std::unique_ptr<CHandleStream_AC> stream;
     OwnedHandle image(NewViewRsrc(kCopiedViewsRsrcID, stream, *manager));
     TemplateList_AC<TView> copied;
-    manager->SaveSelectedViews(image.get(), *stream, copied);
+    // The copies name their texts as a write of the resource would, in the list the clip
+    // carries: a text not yet saved would otherwise be named by no list at all. The resource
+    // and the tree stay as they are.
+    std::unique_ptr<CRsrcInfo> texts;
+    auto copy = [&] { manager->SaveSelectedViews(image.get(), *stream, copied); };
+    if (manager->GetRsrcType() == kViewResourceType)
+        texts = manager->WithTextsAsWritten(copy);
+    else
+        copy();
     stream.reset();
     for (TView* view : CopiedViewsInPasteOrder(copied)) CheckRsrcRef(view, clip);
 
     Handle data = image.release();
     clip->SetViewRsrcHdl(data);
     clip->SetPrefsAndRsrcInfo(manager);
-    std::unique_ptr<TWindow> window(gEditorApplication->MakeViewsForClipboard(fSourceDocument, clip, data));
+    std::unique_ptr<TWindow> window(ReadClipViews(*clip, data, texts.get()));
+    if (window && manager->GetProtoWindow()) clip->SetWindowTitle(manager->GetProtoWindow()->GetTitle());
     if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i) RemoveResponders(clip->GetSubView(i));
     // What the views use goes along, as it does with a whole resource copied from a view list.
+    if (texts) clip->GetStrLists().InsertElementInOrder(texts.release());
     AddTextLists(*clip, window.get(), *fSourceDocument);
     window.reset();
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i)

@@ -8,7 +8,9 @@
 #include "app/viewlist/Copyable.h"
 #include "editor/clipboard/WSAbstractCmd.h"
 
+class CRsrcInfo;
 class TPasteVVV;
+class TWindow;
 
 class TWSClearCmd : public TWSAbstractCmd {
 public:
@@ -35,6 +37,10 @@ public:
     TPasteVVV* GetClipView() const { return fClipView.get(); }
 
 private:
+    // The clip's views read from the image, with the texts they name when given; the window that
+    // came with them, the caller's.
+    TWindow* ReadClipViews(TPasteVVV& clip, Handle image, const CRsrcInfo* texts);
+
     bool fIsCut;
     std::unique_ptr<TPasteVVV> fClipView;  // the clipboard's once done
 };

@@ -182,6 +182,9 @@ void TWSPasteCmd::LoadViewForPaste() {
         // among them, or their template data would be taken for the fields that follow it.
         LoadCLSSTemplates();
         fPastedWindow = gEditorApplication->MakeViewsForClipboard(document, fClipView.get(), image);
+        // The window keeps its title, as each pasted view keeps its text.
+        if (fPastedWindow && fKind == kViewPaste && fDeskClip->GetWindowTitle())
+            fPastedWindow->SetTitle(*fDeskClip->GetWindowTitle());
         // An image that reads as nothing is no paste: nothing changes, and the user learns why.
         if (!fPastedWindow && fClipView->CountSubViews() == 0)
             ThrowException_AC(kNothingToPasteErr, "the clipboard's views cannot be read");

@@ -447,23 +447,29 @@ TEST_F(ViewListCommandsTest, LeavingTheListCommitsAPaste) {
     EXPECT_TRUE(ResourceIn(target->GetScratchRefNum(), kViewResourceType, 300));
 }
 
-// A cut not yet committed holds its ID: a paste of the cut resource takes another, and the cut's
-// commit (which the paste brings about) leaves the pasted resource in the scratch file.
-TEST_F(ViewListCommandsTest, APendingCutKeepsItsIDFromAPaste) {
+// A cut resource, its cut not yet committed, is the only one of its ID: pasted back, it takes
+// that ID again, and the cut's commit (which the paste brings about) leaves the pasted resource
+// in the scratch file. Undone, the paste takes its resource away but leaves the texts, which the
+// document held before.
+TEST_F(ViewListCommandsTest, ACutResourcePastedBackTakesItsIDAgain) {
     TProtoDocument* document =
         Open(MakeFile("Pending", Join({TextView(128, "Alpha", "Hello"), TextView(129, "Beta", "There")})));
     ASSERT_NE(document, nullptr);
     SelectRows(*document, {1});
     Run(*document, cCut);
     Run(*document, cPaste);
-    ASSERT_EQ(document->GetViewRsrcList()->GetSize(), 2);
-    const std::vector<ResID> ids = ListedIDs(*document);
-    const ResID pastedID = ids[0] == 129 ? ids[1] : ids[0];
-    EXPECT_NE(pastedID, 128);
+    EXPECT_EQ(ListedIDs(*document), (std::vector<ResID>{128, 129}));
     document->CommitLastCommand();
+    EXPECT_TRUE(ResourceIn(document->GetScratchRefNum(), kViewResourceType, 128));
+    EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128), std::vector<std::string>{"Hello"});
+
+    SelectRows(*document, {1});
+    Run(*document, cCut);
+    Run(*document, cPaste);
+    Undo(*document);
+    EXPECT_EQ(ListedIDs(*document), std::vector<ResID>{129});
     EXPECT_FALSE(ResourceIn(document->GetScratchRefNum(), kViewResourceType, 128));
-    EXPECT_TRUE(ResourceIn(document->GetScratchRefNum(), kViewResourceType, pastedID));
-    EXPECT_EQ(TextsIn(document->GetScratchRefNum(), pastedID), std::vector<std::string>{"Hello"});
+    EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128), std::vector<std::string>{"Hello"});
 }
 
 TEST_F(ViewListCommandsTest, DuplicateAddsARowWithANewIDAndTheSameName) {
