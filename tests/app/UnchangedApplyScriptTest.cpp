@@ -1,7 +1,7 @@
-// The program itself, headless, on copies of every real views fixture: Apply in the adorners
-// window, with nothing changed, on every view with a white background, leaves the saved View as
-// the file held it, byte for byte. The views are found in the fixtures themselves, so that none
-// is left out.
+// The program itself, headless, on copies of every real views fixture: Enter in the attributes
+// window and Apply in the adorners window, with nothing changed, on every scroller and on every
+// view with a white background, leave the saved View as the file held it, byte for byte. The
+// views are found in the fixtures themselves, so that none is left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,6 +101,7 @@ const std::map<std::pair<int, std::string>, std::string> kSelect = {
     {{1100, "scrl"}, "click @LogV\nmenu 1012\n"},
 };
 
+const char kAttributesEnter[] = "menu 6001\nwait-idle\nkey enter\nwait-idle\n";
 const char kAdornersApply[] = "menu 6008\nwait-idle\nclick @APLY\nwait-idle\n";
 
 // Runs the apply on a copy of the fixture for each view and compares the saved View with the
@@ -163,6 +164,13 @@ int ApplyToEveryFixturesViews(Pick pick, const std::vector<const char*>& applies
 }
 
 bool HasProgram() { return fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"); }
+
+TEST(UnchangedApplyScript, EveryScrollerKeepsItsBarsAndItsWindow) {
+    if (!HasProgram()) GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
+    const int scrollers = ApplyToEveryFixturesViews([](const Found& found) { return found.scrollers; },
+                                                    {kAttributesEnter, kAdornersApply});
+    EXPECT_GT(scrollers, 0) << "the fixtures hold no scroller";
+}
 
 TEST(UnchangedApplyScript, EveryWhiteBackgroundViewKeepsItsDrawingEnvironment) {
     if (!HasProgram()) GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
