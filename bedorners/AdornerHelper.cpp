@@ -1,6 +1,7 @@
 #include "bedorners/AdornerHelper.h"
 
 #include <memory>
+#include <string>
 
 #include "bedorners/BehaviorHelper.h"
 #include "framework/foundation/ClassRegistration_AC.h"
@@ -63,6 +64,17 @@ bool IsSharedAdorner(const TAdorner* adorner) {
     for (const SharedAdorner& shared : kSharedAdorners)
         if (shared.adorner == adorner) return true;
     return false;
+}
+
+// An adorner of a class the editor has an edit-mode variant of is made as that variant, as it is
+// when read from an edited resource: attaching the framework's class in the editor would do at
+// once what the adorner does in a running application (a white background replaces the view's
+// drawing environment).
+MStreamable_AC* NewAdornerOfClass(const CStr63_AC& className) {
+    const std::string editMode = std::string(className.View()) + "_VX";
+    if (CClassRegistration_AC::GetClassDescFromClassName(editMode))
+        return CClassRegistration_AC::NewByClassName(editMode);
+    return CClassRegistration_AC::NewByClassName(className.View());
 }
 
 }  // namespace
@@ -162,7 +174,7 @@ TAdorner* TStandardAdornerHelper::GetNewAdorner() {
     }
     std::unique_ptr<MStreamable_AC> made;
     if (KeptBedornerIsOfOtherClass()) made.reset(NewCopyOfKeptBedorner());
-    if (!made) made.reset(CClassRegistration_AC::NewByClassName(fBedornerClassName.View()));
+    if (!made) made.reset(NewAdornerOfClass(fBedornerClassName));
     auto* adorner = dynamic_cast<TAdorner*>(made.get());
     ThrowIfBadAlloc_AC(adorner);
     made.release();

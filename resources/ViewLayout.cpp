@@ -258,25 +258,29 @@ TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, Identifie
 
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
                        IdentifierType horizontalBar, std::string_view scrollerClass) {
-    // The bars begin where the scroller ends, just where the scroller puts them again whenever
-    // it is sized (its inset only moves their ends): a layout that differs from that would jump
-    // at the first resize of the window.
-    const SInt32 barsRight = horizontalBar != kNoIdentifier ? kScrollBarWidth : 0;
+    // The bars begin where the scroller ends and reach a pixel past it at both ends, just where
+    // the scroller puts them again whenever it is sized (its inset only moves their ends): a
+    // layout that differs from that would jump at the first resize of the window. So the
+    // scroller stands a pixel in from the frame where a bar's end meets it, and the two bars
+    // share the pixel of their frames.
+    const bool hasHorizontal = horizontalBar != kNoIdentifier;
+    const SInt32 horizontalEnd = hasHorizontal ? 1 : 0;
     std::unique_ptr<TScroller> scroller = NewSystemView<TScroller>(scrollerClass.empty() ? "TScroller" : scrollerClass);
     scroller->SetScrollBarIDs(verticalBar, horizontalBar);
     scroller->SetSizeDeterminers(sizeRelSuperView, sizeRelSuperView);
-    ViewFrame inner{frame.left, frame.top, frame.width - kScrollBarWidth, frame.height - barsRight};
+    const ViewFrame inner{frame.left + horizontalEnd, frame.top + 1, frame.width - kScrollBarWidth - horizontalEnd,
+                          frame.height - 1 - (hasHorizontal ? kScrollBarWidth : 1)};
     TScroller& placed = Place(superView, std::move(scroller), inner, identifier);
 
     auto vertical = std::make_unique<TScrollerScrollBar>();
     vertical->SetDirection(kVerticalScrollBar);
     vertical->SetSizeDeterminers(sizeFixed, sizeRelSuperView);
-    Place(superView, std::move(vertical), {inner.Right(), frame.top, kScrollBarWidth, inner.height}, verticalBar);
-    if (horizontalBar != kNoIdentifier) {
+    Place(superView, std::move(vertical), {inner.Right(), frame.top, kScrollBarWidth, inner.height + 2}, verticalBar);
+    if (hasHorizontal) {
         auto horizontal = std::make_unique<TScrollerScrollBar>();
         horizontal->SetDirection(kHorizontalScrollBar);
         horizontal->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
-        Place(superView, std::move(horizontal), {frame.left, inner.Bottom(), inner.width, kScrollBarWidth},
+        Place(superView, std::move(horizontal), {frame.left, inner.Bottom(), inner.width + 2, kScrollBarWidth},
               horizontalBar);
     }
     return placed;

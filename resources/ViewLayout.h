@@ -123,13 +123,18 @@ TRadio& AddRadio(TView& cluster, CViewTexts& texts, ViewFrame frame, IdentifierT
 TPopup& AddPopup(TView& superView, CViewTexts& texts, ViewFrame frame, IdentifierType identifier,
                  std::string_view label, SInt16 menuID, SInt16 labelWidth, std::string_view systemClass = "TPopup");
 // A scroller with a vertical and, when asked, a horizontal scroll bar, together filling the
-// frame; the bars are the scroller's siblings, named by the identifiers given. The scroller is
-// of the system's class given when that is registered (see NewSystemView).
+// frame; the bars are the scroller's siblings, named by the identifiers given. Each bar reaches a
+// pixel past both ends of the scroller, so the scroller stands a pixel in from the frame where a
+// bar ends. The scroller is of the system's class given when that is registered (see
+// NewSystemView).
 TScroller& AddScroller(TView& superView, ViewFrame frame, IdentifierType identifier, IdentifierType verticalBar,
                        IdentifierType horizontalBar = kNoIdentifier, std::string_view scrollerClass = {});
 // The vertical bar of the scroller, which reaches the foot of a window with a grow box and has no
 // horizontal bar beside it, stops above the grow box, so that its down arrow is not under it.
 void ClearGrowBox(TView& superView, IdentifierType scrollerID);
+// The frame for AddScroller of a scroller with a vertical bar alone whose content is to fill
+// `area` (and its bar to the right of it): the bar's ends reach a pixel past the area.
+inline ViewFrame BarEndsPast(ViewFrame area) { return {area.left, area.top - 1, area.width, area.height + 2}; }
 // The frame of a scroller and its bars across the whole width of a window, between the strips
 // of `above` and `below` pixels along its top and bottom (none when 0). Where it meets an edge of
 // the window it reaches a pixel past it, so that its frame lies under the window's.

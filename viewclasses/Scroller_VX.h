@@ -1,6 +1,7 @@
 // Scrollers of edited resources and of the system's own windows. The edit-mode variant takes
 // over the framework's signature and is made only through the class registry; in edit mode it
-// keeps the scroll limits it was given, so that laying out its subviews never scrolls it.
+// keeps the scroll limits it was given, so that laying out its subviews never scrolls it, and
+// its bars keep the values they were stored with, which only a running scroller drives.
 #pragma once
 
 #include "framework/views/Scroller.h"
@@ -13,6 +14,9 @@ public:
 
     void AdjustScrollLimits(bool redraw) override {
         if (!gEditMode) TScroller::AdjustScrollLimits(redraw);
+    }
+    void AdjustScrollBarValues(bool redraw) override {
+        if (!gEditMode) TScroller::AdjustScrollBarValues(redraw);
     }
 };
 

@@ -113,23 +113,29 @@ void TScroller::SetScrollParameters(const CLongPoint_AC& scrollUnits, bool hCons
 }
 
 void TScroller::AdjustScrollBars(bool redraw) {
+    // Each bar reaches a pixel past both ends of the scroller, so that its frame lines meet the
+    // scroller's frame (and a window's edge) as one line; the inset moves the ends from there.
     CLongRect_AC frame = GetFrame();
-    if (TScrollerScrollBar* bar = fScrollBars[kVSB]) {
-        bar->SetFrame(CLongRect_AC(frame.right + fScrollBarInset.right, frame.top + fScrollBarInset.top,
+    if (TScrollerScrollBar* bar = fScrollBars[kVSB])
+        bar->SetFrame(CLongRect_AC(frame.right + fScrollBarInset.right, frame.top - 1 + fScrollBarInset.top,
                                    frame.right + fScrollBarInset.right + kScrollBarWidth,
-                                   frame.bottom - fScrollBarInset.bottom),
+                                   frame.bottom + 1 - fScrollBarInset.bottom),
                       redraw);
-        bar->SetValues(GetTranslation().v / Unit(fScrollUnits.v), 0, UnitsIn(fMaxTranslation.v, fScrollUnits.v),
-                       redraw);
-    }
-    if (TScrollerScrollBar* bar = fScrollBars[kHSB]) {
-        bar->SetFrame(CLongRect_AC(frame.left + fScrollBarInset.left, frame.bottom + fScrollBarInset.bottom,
-                                   frame.right - fScrollBarInset.right,
+    if (TScrollerScrollBar* bar = fScrollBars[kHSB])
+        bar->SetFrame(CLongRect_AC(frame.left - 1 + fScrollBarInset.left, frame.bottom + fScrollBarInset.bottom,
+                                   frame.right + 1 - fScrollBarInset.right,
                                    frame.bottom + fScrollBarInset.bottom + kScrollBarWidth),
                       redraw);
+    AdjustScrollBarValues(redraw);
+}
+
+void TScroller::AdjustScrollBarValues(bool redraw) {
+    if (TScrollerScrollBar* bar = fScrollBars[kVSB])
+        bar->SetValues(GetTranslation().v / Unit(fScrollUnits.v), 0, UnitsIn(fMaxTranslation.v, fScrollUnits.v),
+                       redraw);
+    if (TScrollerScrollBar* bar = fScrollBars[kHSB])
         bar->SetValues(GetTranslation().h / Unit(fScrollUnits.h), 0, UnitsIn(fMaxTranslation.h, fScrollUnits.h),
                        redraw);
-    }
 }
 
 void TScroller::ScrollTo(const CLongPoint_AC& translation, bool redraw) {

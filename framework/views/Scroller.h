@@ -76,10 +76,12 @@ public:
     // Limits from the scrolled extent: how far the subviews reach past the scroller's size.
     virtual void AdjustScrollLimits(bool redraw);
     void SetScrollParameters(const CLongPoint_AC& scrollUnits, bool hConstrain, bool vConstrain);
-    // Places the bars beside the scroller, moved and shortened by the inset rectangle (the
-    // vertical one along the right edge, the horizontal one along the bottom), and sets their
-    // value and limits in scroll units.
+    // Places the bars beside the scroller (the vertical one along the right edge, the
+    // horizontal one along the bottom), each a pixel longer than the scroller at both ends and
+    // then moved and shortened by the inset rectangle, and sets their values.
     void AdjustScrollBars(bool redraw);
+    // The bars' value and limits from the translation and its maximum, in scroll units.
+    virtual void AdjustScrollBarValues(bool redraw);
 
     // Scrolling: the translation is held to 0 .. maximum and, where constrained, to whole
     // scroll units (the maximum itself excepted). With redraw the picture moves at once and

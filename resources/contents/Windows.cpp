@@ -289,13 +289,6 @@ std::unique_ptr<TView> ViewerWindow(CViewTexts& texts, std::string_view windowCl
     AddList(*window, ScrollerFillingWindow(kListWindowWidth, height, paletteHeight), 'scrl', 'LstV', listClass,
             listBase, 'vbar');
     ClearGrowBox(*window, 'scrl');
-    // The list ends at the window's edge rather than a pixel under it, so that the last row keeps
-    // the bottoms of its letters; its bar stays where it was.
-    auto& listScroller = dynamic_cast<TScroller&>(*window->SearchSubView('scrl'));
-    CLongRect_AC barInset = listScroller.GetScrollBarInset();
-    barInset.bottom -= 1;
-    listScroller.SetScrollBarInset(barInset);
-    listScroller.Resize(CLongPoint_AC(listScroller.GetSize().h, listScroller.GetSize().v - 1), false);
     std::unique_ptr<TView> paletteView = NewSystemViewBase("TViewerPalette", "TView");
     PlaceView(*paletteView, 0, 0, kListWindowWidth, paletteHeight, 'ProP');
     paletteView->SetSizeDeterminers(sizeRelSuperView, sizeFixed);
@@ -369,8 +362,8 @@ void AddBedornerLists(TWindow& window, CViewTexts& texts, const BedornerWindowTe
     SInt32 top = kWindowMargin;
     AddStaticText(window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.available);
     top += kTextHeight + 4;
-    AddList(window, {kWindowMargin, top, kListWidth, listHeight}, 'AVSC', 'AVRP', text.availableClass, "TTextListView",
-            'AVSB');
+    AddList(window, BarEndsPast({kWindowMargin, top, kListWidth, listHeight}), 'AVSC', 'AVRP', text.availableClass,
+            "TTextListView", 'AVSB');
     top += listHeight + kRowSpacing;
     const SInt32 halfButton = (kListWidth - kButtonSpacing) / 2;
     AddButton(window, texts, {kWindowMargin, top, halfButton, kButtonHeight}, 'ADD1', "Add");
@@ -379,8 +372,8 @@ void AddBedornerLists(TWindow& window, CViewTexts& texts, const BedornerWindowTe
     top += kButtonHeight + kRowSpacing;
     AddStaticText(window, texts, {kWindowMargin, top, kListWidth, kTextHeight}, kNoIdentifier, text.attached);
     top += kTextHeight + 4;
-    AddList(window, {kWindowMargin, top, kListWidth, kBedornerHeight - top - kWindowMargin}, 'ATSC', 'ATRP',
-            text.attachedClass, "TTextListView", 'ATSB');
+    AddList(window, BarEndsPast({kWindowMargin, top, kListWidth, kBedornerHeight - top - kWindowMargin}), 'ATSC',
+            'ATRP', text.attachedClass, "TTextListView", 'ATSB');
 }
 
 // The panel area scrolls in 'MSCR'; the header names the chosen view (and, for template data,
@@ -389,7 +382,8 @@ void AddBedornerPanel(TWindow& window, CViewTexts& texts, const BedornerWindowTe
     const SInt32 panelLeft = kWindowMargin + kListWidth + 16;
     const SInt32 panelWidth = kBedornerWidth - panelLeft - kWindowMargin;
     const SInt32 panelHeight = kBedornerHeight - 2 * kWindowMargin - kButtonHeight - kRowSpacing;
-    TScroller& scroller = AddScroller(window, {panelLeft, kWindowMargin, panelWidth, panelHeight}, 'MSCR', 'MSSB');
+    TScroller& scroller =
+        AddScroller(window, BarEndsPast({panelLeft, kWindowMargin, panelWidth, panelHeight}), 'MSCR', 'MSSB');
     // The area fills the scroller; the header and the note span it.
     const CLongPoint_AC inside = scroller.GetSize();
     TView& area = AddAreaView(scroller, {0, 0, inside.h, inside.v}, 'MNVW');
@@ -566,8 +560,8 @@ std::unique_ptr<TView> ResourcePicker(CViewTexts& texts) {
     const SInt32 listWidth = 200;
     const SInt32 listHeight = height - 2 * kWindowMargin - kButtonHeight - kRowSpacing - kTextHeight - 4;
     AddStaticText(dialog, texts, {kWindowMargin, kWindowMargin, listWidth, kTextHeight}, 'stat', "");
-    AddList(dialog, {kWindowMargin, kWindowMargin + kTextHeight + 4, listWidth, listHeight}, 'scrl', 'ptlv',
-            "TPckTextListView", "TTextListView", 'vbar');
+    AddList(dialog, BarEndsPast({kWindowMargin, kWindowMargin + kTextHeight + 4, listWidth, listHeight}), 'scrl',
+            'ptlv', "TPckTextListView", "TTextListView", 'vbar');
     // The preview shows the chosen resource in the view of its kind; the others stay hidden.
     const SInt32 previewLeft = kWindowMargin + listWidth + 16;
     TView& preview = AddAreaView(
@@ -861,8 +855,8 @@ std::unique_ptr<TView> GeneralPrefs(CViewTexts& texts) {
     const SInt32 innerWidth = listWidth - kScrollBarWidth;
     AddAreaView(dialog, {kWindowMargin - 1, top - 1, innerWidth + 2, kListHeight + 2}, kNoIdentifier)
         .AddAdorner(new TFrameAdorner, kAdornAfter);
-    AddList(dialog, {kWindowMargin, top, listWidth, kListHeight}, 'LFSC', 'lstf', "TFileListView", "TTextListView",
-            'LFSB');
+    AddList(dialog, BarEndsPast({kWindowMargin, top, listWidth, kListHeight}), 'LFSC', 'lstf', "TFileListView",
+            "TTextListView", 'LFSB');
     const SInt32 buttonsLeft = kWindowMargin + listWidth + kButtonSpacing;
     // The two buttons tell the dialog view they were pressed.
     AddButton(dialog, texts, {buttonsLeft, top, ButtonWidth("Remove"), kButtonHeight}, 'addf', "Add…");

@@ -73,6 +73,27 @@ void Unchanged(const std::string& before, const std::string& after, const std::s
 
 const std::string kSave = "menu 30\nwait-idle\nquit\n";
 
+const std::string kWhiteBackgroundAdded =
+    "drag @AVSB+0-40 @AVSB+0+90\nclick @AVSC+0-14\nclick @ADD1\nclick @APLY\nwait-idle\n";
+
+// The default button keeps the drawing environment it was stored with, with a white background
+// adorner or without.
+auto KeepsItsDrawingEnvironment(bool adorned) {
+    return [adorned](const std::string& before, const std::string& after, const std::string&) {
+        auto environment = [](const std::string& record) {
+            const size_t at = record.find("DrawingEnvironment");
+            return at == std::string::npos ? std::string() : record.substr(at, record.find("Adorner", at) - at);
+        };
+        const std::string record = RecordOf(after, "upda");
+        EXPECT_NE(environment(RecordOf(before, "upda")).find("{ 3, 3 }, 8, $\"FFFF FFFF FFFF FFFF\""),
+                  std::string::npos)
+            << before;
+        EXPECT_EQ(environment(record).find("Theme"), std::string::npos) << record;
+        EXPECT_NE(environment(record).find("{ 3, 3 }, 8, $\"FFFF FFFF FFFF FFFF\""), std::string::npos) << record;
+        EXPECT_EQ(record.find("'wgad'") != std::string::npos, adorned) << record;
+    };
+}
+
 std::vector<KeptCase> Cases() {
     return {
         // Every static text of the file is stored not enabled and not dimmed.
@@ -114,6 +135,16 @@ std::vector<KeptCase> Cases() {
              EXPECT_EQ(record.find("'rrct'"), std::string::npos) << record;
              EXPECT_NE(record.find("HiliteAdorner"), std::string::npos) << record;
          }},
+        // White Background is the fourth row of the available list scrolled to its end; the
+        // default button has a drawing environment of its own.
+        {"a white background given to the default button in the adorners window",
+         KeysDownToRow(11) + "menu 6004\nwait-idle\nclick @upda\nmenu 6008\nwait-idle\n" + kWhiteBackgroundAdded +
+             kSave,
+         1040, KeepsItsDrawingEnvironment(true)},
+        {"a white background given to the default button and taken off again",
+         KeysDownToRow(11) + "menu 6004\nwait-idle\nclick @upda\nmenu 6008\nwait-idle\n" + kWhiteBackgroundAdded +
+             "click @DEL1\nclick @APLY\nwait-idle\n" + kSave,
+         1040, KeepsItsDrawingEnvironment(false)},
         {"a title typed, then Tab and Enter",
          KeysDownToRow(11) +
              "menu 6004\nwait-idle\nclick @upda\nmenu 6001\nwait-idle\nclick @LABL double\n"

@@ -442,7 +442,7 @@ TEST_F(ViewListScrolling, TheBarFollowsTheWindowWhenItIsSized) {
         const CLongRect_AC scroller = fScroller->GetFrame(), bar = fBar->GetFrame();
         EXPECT_EQ(bar.left, scroller.right);
         EXPECT_EQ(bar.right, size.h + 1);
-        EXPECT_EQ(bar.top, scroller.top);
+        EXPECT_EQ(bar.top, scroller.top - 1);
         EXPECT_EQ(bar.bottom, size.v + 1 - (kScrollBarWidth - 1))
             << "the bar runs into the grow box or past the window";
         // The list ends at the window's edge: the last row keeps the bottoms of its letters.

@@ -1,7 +1,8 @@
 // The edit-mode scroller keeps the scroll limits it has while the worksheet lays out its
-// subviews; in run mode it is the framework's.
+// subviews, and its bars the values they were stored with; in run mode it is the framework's.
 #include <gtest/gtest.h>
 
+#include "framework/views/ScrollBar.h"
 #include "tests/viewclasses/ViewClassesTestSupport.h"
 #include "viewclasses/Scroller_VX.h"
 
@@ -21,6 +22,26 @@ TEST(Scroller_VX, InEditModeTheLimitsStayAsTheyAre) {
     CModeScope run(false);
     scroller->AdjustScrollLimits(false);
     EXPECT_EQ(scroller->GetMaxTranslation(), CLongPoint_AC(200, 900));
+}
+
+// As a view resource holds them: limits of 373 by 469 pixels, bars at 0 of 0.
+TEST(Scroller_VX, InEditModeTheBarsKeepTheirValues) {
+    TView root(CLongPoint_AC(), CLongPoint_AC(500, 400));
+    auto* scroller = new TScroller_VX({0, 0}, {469, 373}, sizeFixed, sizeFixed, {16, 13}, false, false);
+    root.AddSubView(scroller);
+    TScrollerScrollBar* bar = nullptr;
+    {
+        CModeScope edit(true);
+        bar = scroller->CreateScrollBar(kVSB);
+        bar->SetValues(0, 0, 0, false);
+        scroller->SetScrollLimits(CLongPoint_AC(469, 373), false);
+        scroller->AdjustScrollBars(false);
+        EXPECT_EQ(bar->GetMaximum(), 0);
+        EXPECT_EQ(bar->GetFrame(), CLongRect_AC(469, -1, 485, 374));
+    }
+    CModeScope run(false);
+    scroller->AdjustScrollBars(false);
+    EXPECT_EQ(bar->GetMaximum(), 29);  // 373 pixels in rows of 13
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST_F(ScrollerFixture, BarsFollowAScrollerSizedWithItsWindow) {
         window->Resize(size, true);
         const CLongRect_AC frame = scroller->GetFrame();
         EXPECT_EQ(frame, CLongRect_AC(10, 10, size.h - 90, size.v - 130));
-        EXPECT_EQ(Bar(kVSB)->GetFrame(), CLongRect_AC(frame.right, 10, frame.right + 16, frame.bottom));
-        EXPECT_EQ(Bar(kHSB)->GetFrame(), CLongRect_AC(10, frame.bottom, frame.right, frame.bottom + 16));
+        EXPECT_EQ(Bar(kVSB)->GetFrame(), CLongRect_AC(frame.right, 9, frame.right + 16, frame.bottom + 1));
+        EXPECT_EQ(Bar(kHSB)->GetFrame(), CLongRect_AC(9, frame.bottom, frame.right + 1, frame.bottom + 16));
     }
 }
 
@@ -168,20 +168,23 @@ TEST_F(ScrollerFixture, SubviewsAreSeenAndHitThroughTheTranslation) {
     driver.Click(CTestDriver::GlobalPoint(scroller, {4, 6}));
     EXPECT_EQ(content->fMouse, CLongPoint_AC(34, 206));
     EXPECT_EQ(scroller->FindViewAt({4, 6}), content);
-    // The content is painted through the whole scroller, and nothing is drawn outside it.
+    // The content is painted through the whole scroller, and nothing is drawn outside it (beside
+    // it and above it, where no bar lies).
     EXPECT_EQ(driver.PixelAt(CTestDriver::GlobalPoint(scroller, {199, 99})), 0x000000u);
-    EXPECT_EQ(driver.PixelAt(CTestDriver::GlobalPoint(scroller, {100, 101})), 0xFFFFFFu);
+    EXPECT_EQ(driver.PixelAt(CTestDriver::GlobalPoint(scroller, {-5, 50})), 0xFFFFFFu);
+    EXPECT_EQ(driver.PixelAt(CTestDriver::GlobalPoint(scroller, {100, -5})), 0xFFFFFFu);
 }
 
+// Each bar reaches a pixel past both ends of the scroller, as the bars of real view resources do.
 TEST_F(ScrollerFixture, BarsStandBesideTheScrollerMovedByTheInset) {
-    EXPECT_EQ(Bar(kVSB)->GetFrame(), CLongRect_AC(210, 10, 226, 110));
-    EXPECT_EQ(Bar(kHSB)->GetFrame(), CLongRect_AC(10, 110, 210, 126));
+    EXPECT_EQ(Bar(kVSB)->GetFrame(), CLongRect_AC(210, 9, 226, 111));
+    EXPECT_EQ(Bar(kHSB)->GetFrame(), CLongRect_AC(9, 110, 211, 126));
     EXPECT_EQ(Bar(kVSB)->GetDirection(), kVerticalScrollBar);
     EXPECT_EQ(Bar(kHSB)->GetDirection(), kHorizontalScrollBar);
     scroller->SetScrollBarInset(CLongRect_AC(2, 3, -1, 4));  // left, top, right, bottom
     scroller->AdjustScrollBars(true);
-    EXPECT_EQ(Bar(kVSB)->GetFrame(), CLongRect_AC(209, 13, 225, 106));
-    EXPECT_EQ(Bar(kHSB)->GetFrame(), CLongRect_AC(12, 114, 211, 130));
+    EXPECT_EQ(Bar(kVSB)->GetFrame(), CLongRect_AC(209, 12, 225, 107));
+    EXPECT_EQ(Bar(kHSB)->GetFrame(), CLongRect_AC(11, 114, 212, 130));
 }
 
 TEST_F(ScrollerFixture, ClickingTheBarsPartsScrolls) {

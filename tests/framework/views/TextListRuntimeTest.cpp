@@ -114,7 +114,7 @@ TEST_F(ListFixture, ScrollerFitsItsLimitsAndBarToTheList) {
     TScrollerScrollBar* bar = scroller->GetScrollBar(kVSB);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetSuperView(), window);
-    EXPECT_EQ(bar->GetFrame(), CLongRect_AC(210, 10, 226, 170));
+    EXPECT_EQ(bar->GetFrame(), CLongRect_AC(210, 9, 226, 171));
     EXPECT_EQ(bar->GetMaximum(), kItems - kVisibleRows);  // in scroll units: rows
     EXPECT_EQ(scroller->GetScrollBar(kHSB), nullptr);
 }
