@@ -134,9 +134,7 @@ TEST(KeptValuesScript, AnEditChangesOnlyWhatTheUserChanged) {
     for (const KeptCase& c : Cases()) {
         SCOPED_TRACE(c.what);
         files_test::TempFolder folder;
-        const std::string file = folder.Path() + "/views.rsrc";
-        fs::copy_file(kFixture, file);
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        const std::string file = attributes_test::CopyOfRealViewsFile(folder, "views.rsrc");
         const std::string script = folder.Path() + "/script.txt";
         std::ofstream(script) << c.script;
         const auto [status, output] = attributes_test::RunProgram(folder, script, file);
@@ -152,9 +150,7 @@ TEST(KeptValuesScript, ADuplicatedViewSavedTwiceIsSavedTheSame) {
     if (!fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
         GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/views.rsrc";
-    fs::copy_file(kFixture, file);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder, "views.rsrc");
     const std::string first = folder.Path() + "/n1.rsrc";
     const std::string second = folder.Path() + "/n2.rsrc";
     const std::string script = folder.Path() + "/script.txt";
@@ -187,9 +183,7 @@ TEST(KeptValuesScript, ALongViewNameIsKeptWhole) {
     if (!fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
         GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/views.rsrc";
-    fs::copy_file(kFixture, file);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder, "views.rsrc");
     const std::string name =
         "Grid Window, the one XPostFacto shows when it starts, with the volumes and what each can install";
     ASSERT_GT(name.size(), 63u);
