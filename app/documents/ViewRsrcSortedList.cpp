@@ -16,8 +16,8 @@ CompareResult_AC CViewRsrcSortedList::CompareByNum(const CVBCManager& a, const C
 }
 
 CompareResult_AC CViewRsrcSortedList::CompareByName(const CVBCManager& a, const CVBCManager& b) {
-    CStr63_AC nameA = a.GetRsrcName();
-    CStr63_AC nameB = b.GetRsrcName();
+    CStr255_AC nameA = a.GetRsrcName();
+    CStr255_AC nameB = b.GetRsrcName();
     UprMAName(nameA);
     UprMAName(nameB);
     const SInt16 order = CPascalStrCompare(nameA, nameB);

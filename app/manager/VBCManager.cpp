@@ -78,8 +78,7 @@ void ShowManagerMessage(const CStr255_AC& text) {
 }
 
 CVBCManager::CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_AC& name, ResType type, bool isISO)
-    : fDocument(dynamic_cast<TProtoDocument*>(document)), fRsrcID(id),
-      fRsrcName(name.View().substr(0, CStr63_AC::kMaxLength)), fRsrcType(type), fIsISO(isISO) {
+    : fDocument(dynamic_cast<TProtoDocument*>(document)), fRsrcID(id), fRsrcName(name), fRsrcType(type), fIsISO(isISO) {
     ThrowIfBadCast_AC(fDocument);
     if (gMakePanelCache) fPanelCache = gMakePanelCache(fRsrcType == kViewResourceType);
 }
@@ -97,7 +96,7 @@ CVBCManager::~CVBCManager() {
 
 void CVBCManager::GetProtoRsrcInfo(ResID& id, CStr255_AC& name, ResType& type) const {
     id = fRsrcID;
-    name = CStr255_AC(fRsrcName.View());
+    name = fRsrcName;
     type = fRsrcType;
 }
 
@@ -131,7 +130,7 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
                         ThrowIfResError_AC();
                         DisposeHandle(left);
                     }
-                SetResInfo(h, id, CStr255_AC(fRsrcName.View()).Pascal());
+                SetResInfo(h, id, fRsrcName.Pascal());
                 ThrowIfResError_AC();
                 WriteAndReleaseResource(h);
             }
@@ -448,7 +447,7 @@ void CVBCManager::RefreshBedorners(SInt32 sender, bool redraw) {
 
 void CVBCManager::SetRsrcInfo(ResID id, const CStr255_AC& name) {
     fRsrcID = id;
-    fRsrcName = CStr63_AC(name.View().substr(0, CStr63_AC::kMaxLength));
+    fRsrcName = name;
 }
 
 void CVBCManager::RefreshWindowTitles(ResID oldID) {

@@ -81,8 +81,8 @@ void ShowManagerMessage(const CStr255_AC& text);
 
 class CVBCManager {
 public:
-    // The document must be a TProtoDocument (the bad-cast error otherwise); the name keeps at
-    // most 63 characters.
+    // The document must be a TProtoDocument (the bad-cast error otherwise). The name is kept
+    // whole: a resource name holds up to 255 characters.
     CVBCManager(TFileBasedDocument* document, ResID id, const CStr255_AC& name, ResType type, bool isISO);
     // Lets go of the tree (with the proto window, the removed window and the selection).
     virtual ~CVBCManager();
@@ -91,7 +91,7 @@ public:
 
     void GetProtoRsrcInfo(ResID& id, CStr255_AC& name, ResType& type) const;
     ResID GetRsrcID() const { return fRsrcID; }
-    const CStr63_AC& GetRsrcName() const { return fRsrcName; }
+    const CStr255_AC& GetRsrcName() const { return fRsrcName; }
     ResType GetRsrcType() const { return fRsrcType; }
     // An ISO resource is listed, but never read nor opened.
     bool IsISO() const { return fIsISO; }
@@ -334,7 +334,7 @@ private:
 
     TProtoDocument* fDocument;  // not owned: the document owns us through its list
     ResID fRsrcID;
-    CStr63_AC fRsrcName;
+    CStr255_AC fRsrcName;
     ResType fRsrcType;
     bool fIsISO;
     std::map<SInt32, TManagedWindow*> fWindows;  // not owned: the application frees closed windows

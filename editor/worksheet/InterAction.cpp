@@ -516,16 +516,9 @@ void AddResponder(TView* view, CVBCManager* manager, bool named) {
         ObjectDictionary().MakeNewExtraInfo(view, name, true);
         return;
     }
-    // The chain has no insertion at its head: the behaviors the view has go behind the new one.
-    std::vector<TBehavior*> others;
-    while (TBehavior* b = view->GetFirstBehavior()) {
-        view->RemoveBehavior(b);
-        others.push_back(b);
-    }
     auto interaction = std::make_unique<TInterAction>(view, manager, name);
-    view->AddBehavior(interaction.get());
+    view->InsertBehavior(interaction.get(), nullptr);
     interaction.release();  // the view's chain owns it
-    for (TBehavior* b : others) view->AddBehavior(b);
     if (auto* scroller = dynamic_cast<TScroller*>(view); scroller && !named)
         for (SInt16 index : {kVSB, kHSB})
             if (TScrollerScrollBar* bar = scroller->GetScrollBar(index))

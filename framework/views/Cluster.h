@@ -17,7 +17,7 @@ public:
     OSType GetStandardSignature() const override { return kSignature; }
 
     // A 3.0 cluster leaves its cluster behavior out of the stream: it is taken out of the
-    // behavior chain for the time of the write and appended again afterwards.
+    // behavior chain for the time of the write and put back in its place afterwards.
     void WriteTo(CStream_AC& stream) const override;
     void ReadFields(CStream_AC* stream) override;
     void WriteFields(CStream_AC* stream) const override;
@@ -31,9 +31,10 @@ public:
     // The first cluster behavior of the chain; the chain owns it.
     TClusterBehavior* GetClusterBehavior() const;
     // A cluster keeps its cluster behavior whatever form it came from: one is appended to a
-    // chain that holds none. A cluster read from the 3.0 form, which never holds it, gets it
-    // as it is read; the tools give it to the clusters they make. An R13 cluster whose stream
-    // holds none is left without, so that writing it back gives what the file held.
+    // chain that holds none; the tools give it to the clusters they make. A cluster read from
+    // the 3.0 form, which never holds it, gets it as it is read, first in its chain. An R13
+    // cluster whose stream holds none is left without, so that writing it back gives what the
+    // file held.
     void EnsureClusterBehavior();
 
     // The identifier of the first radio (in subview order, at any depth) that is on;

@@ -24,21 +24,27 @@ TBehavior* TEventHandler::GetBehaviorWithIdentifier(IdentifierType identifier) c
     return nullptr;
 }
 
-void TEventHandler::AddBehavior(TBehavior* behavior) {
+void TEventHandler::AddBehavior(TBehavior* behavior) { InsertBehavior(behavior, fLastBehavior); }
+
+void TEventHandler::InsertBehavior(TBehavior* behavior, TBehavior* previous) {
     ThrowIfNULL_AC(behavior, paramErr);
     // Every behavior in a chain has its owner set (here, not only through the overridable
     // SetOwner), so this also refuses one that is in this chain already.
     if (behavior->fOwner || behavior->fNextBehavior) ThrowException_AC(paramErr, "behavior already has an owner");
-    TBehavior* previousLast = fLastBehavior;
-    (previousLast ? previousLast->fNextBehavior : fFirstBehavior) = behavior;
-    fLastBehavior = behavior;
+    if (previous && previous->fOwner != this)
+        ThrowException_AC(paramErr, "behavior to insert after is not in the chain");
+    TBehavior*& link = previous ? previous->fNextBehavior : fFirstBehavior;
+    behavior->fNextBehavior = link;
+    link = behavior;
+    if (fLastBehavior == previous) fLastBehavior = behavior;
     behavior->fOwner = this;
     try {
         behavior->SetOwner(this);
     } catch (...) {
         // A behavior that refuses this handler is not attached, and stays the caller's.
-        (previousLast ? previousLast->fNextBehavior : fFirstBehavior) = nullptr;
-        fLastBehavior = previousLast;
+        link = behavior->fNextBehavior;
+        if (fLastBehavior == behavior) fLastBehavior = previous;
+        behavior->fNextBehavior = nullptr;
         behavior->fOwner = nullptr;
         throw;
     }

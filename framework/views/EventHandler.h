@@ -45,6 +45,8 @@ public:
     // that already belongs to a handler is refused (paramErr), so no behavior has two owners; one
     // whose SetOwner fails is not attached and stays the caller's.
     void AddBehavior(TBehavior* behavior);
+    // The same, put right after `previous` of this chain, or at its head when `previous` is null.
+    void InsertBehavior(TBehavior* behavior, TBehavior* previous);
     // Takes the behavior out of the chain and gives it back to the caller; false when absent.
     bool RemoveBehavior(TBehavior* behavior);
 

@@ -264,7 +264,9 @@ public:
     TView* FindViewAt(const CLongPoint_AC& localPoint);
     // A mouse-down at a point of this view: the front-most shown subview under it gets it first;
     // a view that does not take it lets its superview try. A view takes it when it is enabled
-    // and one of its behaviors or its own DoMouseCommand answers true.
+    // and one of its behaviors or its own DoMouseCommand answers true. A disabled view, and the
+    // views inside it, get the click only when one of its enabled behaviors, anywhere in the
+    // chain, takes a disabled view's clicks; that behavior alone then sees it.
     bool HandleMouseDown(const CLongPoint_AC& localPoint, TToolboxEvent* event, CPoint_AC hysteresis);
     virtual bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis);
     // The cursor over a point of this view: subviews first, where they may handle it.
@@ -308,6 +310,8 @@ protected:
     CLongPoint_AC fTranslation;  // run time
 
 private:
+    // The first enabled behavior that takes the clicks of a disabled view; nullptr when none.
+    TBehavior* DisabledClickTaker() const;
     // Tells the subviews and the superview that the frame was oldFrame before.
     void FrameChanged(const CLongRect_AC& oldFrame, bool invalidate);
     CLongPoint_AC SuperTranslation() const { return fSuperView ? fSuperView->fTranslation : CLongPoint_AC(); }

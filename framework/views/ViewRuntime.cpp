@@ -464,12 +464,16 @@ TView* TView::FindViewAt(const CLongPoint_AC& localPoint) {
     return this;
 }
 
+TBehavior* TView::DisabledClickTaker() const {
+    TBehavior* behavior = TBehavior::FirstEnabled(GetFirstBehavior());
+    while (behavior && !behavior->TakesClicksOfADisabledOwner())
+        behavior = TBehavior::FirstEnabled(behavior->GetNextBehavior());
+    return behavior;
+}
+
 bool TView::HandleMouseDown(const CLongPoint_AC& localPoint, TToolboxEvent* event, CPoint_AC hysteresis) {
     if (!fShown || !GetExtent().Contains(localPoint)) return false;
-    if (!IsViewEnabled()) {
-        const TBehavior* behavior = TBehavior::FirstEnabled(GetFirstBehavior());
-        if (!behavior || !behavior->TakesClicksOfADisabledOwner()) return false;
-    }
+    if (!IsViewEnabled() && !DisabledClickTaker()) return false;
     for (auto it = fSubViews.rbegin(); it != fSubViews.rend(); ++it) {
         TView* sub = it->get();
         if (sub->fShown && ShownFrame(sub).Contains(localPoint)) {
@@ -478,6 +482,12 @@ bool TView::HandleMouseDown(const CLongPoint_AC& localPoint, TToolboxEvent* even
         }
     }
     CLongPoint_AC mouse = localPoint;
+    // A disabled view's click goes straight to the behavior that takes it, wherever it stands in
+    // the chain: the behaviors before it would not see the click of a disabled view.
+    if (!IsViewEnabled()) {
+        TBehavior* taker = DisabledClickTaker();
+        return taker && taker->DoMouseCommand(mouse, event, hysteresis);
+    }
     if (TBehavior* behavior = TBehavior::FirstEnabled(GetFirstBehavior()))
         return behavior->DoMouseCommand(mouse, event, hysteresis);
     return DoMouseCommand(mouse, event, hysteresis);

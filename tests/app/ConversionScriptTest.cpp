@@ -1,7 +1,8 @@
 // The program itself, headless, on copies of the real views fixture: View 1010, which holds a
 // slider, converted to the 3.0 form with the view list's "To 3.0" button, saved, reopened and
 // converted back with "To R13", saved again, reads as the same resource converted to the R13
-// form alone. The saved resources are read back as Rez text by the viewdump tool.
+// form alone; a cluster keeps its behaviors, in their order, through the same trip. The saved
+// resources are read back by the viewdump tool.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,6 +64,37 @@ TEST(ConversionScript, ASliderViewGoesTo30AndBackByTheViewListsButtons) {
     const std::string back = RezOf1010(trip);
     EXPECT_EQ(back.find("}, MAThreeOh"), std::string::npos) << back;
     EXPECT_EQ(app_test::ComparableRez(back), app_test::ComparableRez(RezOf1010(alone)));
+}
+
+std::string DumpOf1041(const std::string& file) {
+    const auto [status, dump] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' 1041");
+    EXPECT_EQ(status, 0) << dump;
+    return dump;
+}
+
+// View 1041 (the 13th row of the view list) gets a primary cluster, made by a drag inside its
+// root between two texts; in the behaviors window its cluster behavior takes the identifier
+// 'club' and the cluster takes Flat Background (the 7th row of the available list, 27 pixels
+// below the list's middle) after it. The 3.0 form has no place for the cluster behavior, so a
+// trip through it, To 3.0 and back To R13 with the view list's buttons, must give the chain back
+// as the user left it: the cluster behavior first, still 'club', then Flat Background.
+TEST(ConversionScript, AClusterWithASecondBehaviorKeepsItsChainThroughThe30Form) {
+    files_test::TempFolder folder;
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder);
+    const std::string toRow = attributes_test::KeysDownToRow(12);
+    RunConversionScript(folder, file,
+                        toRow + "menu 6004\nwait-idle\ntool 4027\ndrag @item+96+0 @item+261+88\nwait-idle\n"
+                                "menu 6005\nwait-idle\nclick @CLID\nmenu 110\ntype club\nclick @APLY\n"
+                                "click @AVSC+0+27 double\nclick @APLY\nmenu 30\nwait-idle\nquit\n");
+    const std::string made = DumpOf1041(file);
+    const size_t cluster = made.find("TPrimaryCluster");
+    ASSERT_NE(cluster, std::string::npos) << made;
+    EXPECT_NE(made.find("TClusterBehavior 'club' 'club'\n    TFlatBackgroundBehavior", cluster), std::string::npos)
+        << made;
+
+    RunConversionScript(folder, file,
+                        toRow + "click @3to2\nwait-idle\nclick @2to3\nwait-idle\nmenu 30\nwait-idle\nquit\n");
+    EXPECT_EQ(DumpOf1041(file), made);
 }
 
 }  // namespace

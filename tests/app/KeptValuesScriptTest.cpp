@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/toolbox/Resources.h"
 #include "tests/attributes/ScriptRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
@@ -163,9 +165,7 @@ TEST(KeptValuesScript, AnEditChangesOnlyWhatTheUserChanged) {
     for (const KeptCase& c : Cases()) {
         SCOPED_TRACE(c.what);
         files_test::TempFolder folder;
-        const std::string file = folder.Path() + "/views.rsrc";
-        fs::copy_file(kFixture, file);
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        const std::string file = attributes_test::CopyOfRealViewsFile(folder, "views.rsrc");
         const std::string script = folder.Path() + "/script.txt";
         std::ofstream(script) << c.script;
         const auto [status, output] = attributes_test::RunProgram(folder, script, file);
@@ -181,9 +181,7 @@ TEST(KeptValuesScript, ADuplicatedViewSavedTwiceIsSavedTheSame) {
     if (!fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
         GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
     files_test::TempFolder folder;
-    const std::string file = folder.Path() + "/views.rsrc";
-    fs::copy_file(kFixture, file);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder, "views.rsrc");
     const std::string first = folder.Path() + "/n1.rsrc";
     const std::string second = folder.Path() + "/n2.rsrc";
     const std::string script = folder.Path() + "/script.txt";
@@ -207,6 +205,37 @@ TEST(KeptValuesScript, ADuplicatedViewSavedTwiceIsSavedTheSame) {
     };
     EXPECT_FALSE(popup(once).empty()) << once;
     EXPECT_EQ(popup(once), popup(Rez(kFixture, 1001)));
+}
+
+// A resource name holds 255 characters, whatever a class name may hold: the copy's View 1001
+// renamed so, its view nudged and the file saved, the View and the string list written for its
+// texts both bear the whole name.
+TEST(KeptValuesScript, ALongViewNameIsKeptWhole) {
+    if (!fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
+        GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
+    files_test::TempFolder folder;
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder, "views.rsrc");
+    const std::string name =
+        "Grid Window, the one XPostFacto shows when it starts, with the volumes and what each can install";
+    ASSERT_GT(name.size(), 63u);
+    const SInt16 refNum = OpenResFile(file);
+    ASSERT_NE(refNum, kResFileNotOpened) << ResErrorMessage();
+    Handle view = Get1Resource('View', 1001);
+    ASSERT_NE(view, nullptr);
+    SetResInfo(view, 1001, CStr255_AC(name).Pascal());
+    CloseResFile(refNum);
+    const std::string listed = "'View' 1001 \"" + name + "\"";
+    ASSERT_NE(Tool("rsrcdump' '" + file + "'").find(listed), std::string::npos);
+
+    const std::string script = folder.Path() + "/script.txt";
+    std::ofstream(script) << "wait-idle\nmenu 6004\nwait-idle\nclick @boli\nkey right\nwait-idle\n" << kSave;
+    const auto [status, output] = attributes_test::RunProgram(folder, script, file);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("line "), std::string::npos) << output;
+    const std::string saved = Tool("rsrcdump' '" + file + "'");
+    EXPECT_NE(saved.find(listed), std::string::npos) << saved;
+    EXPECT_NE(saved.find("'STR#' 1001 \"" + name + "\""), std::string::npos) << saved;
+    EXPECT_NE(RecordOf(Rez(file, 1001), "boli").find("{ 2, 3 }, { 160, 256 }"), std::string::npos) << "no nudge saved";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 
+#include "framework/views/BackgroundAdorners.h"
 #include "framework/views/Button.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/views/CheckBox.h"
@@ -488,7 +489,8 @@ TEST_F(VBCManagerConversionTest, EveryRealViewConvertedTo30AndBackIsWhatR13Alone
     EXPECT_EQ(compared, 18 + 1);
 }
 
-// An R13 view whose two clusters each hold their cluster behavior, as older files hold them.
+// An R13 view whose two clusters each hold their cluster behavior, first and identified as the
+// framework writes it; the first cluster has a second behavior after it.
 Bytes ClustersImage() {
     auto root = std::make_unique<TView>(CLongPoint_AC(0, 0), CLongPoint_AC(300, 200));
     root->SetIdentifier('root');
@@ -498,7 +500,10 @@ Bytes ClustersImage() {
                                             sizeFixed, sizeFixed, kNoResource, 0, 'root');
         cluster->SetIdentifier(id);
         cluster->SetViewVersion(kViewVersionR13);
-        cluster->AddBehavior(new TClusterBehavior);
+        auto* clusterBehavior = new TClusterBehavior;
+        clusterBehavior->SetIdentifier(TClusterBehavior::kSignature);
+        cluster->AddBehavior(clusterBehavior);
+        if (id == 'clu1') cluster->AddBehavior(new TFlatBackgroundBehavior);
         for (SInt32 r = 0; r < 2; ++r) {
             auto* radio = new TRadio;
             radio->Locate(CLongPoint_AC(10, 10 + 30 * r), false);
@@ -521,11 +526,12 @@ int CountOf(const Bytes& image, const std::string& what) {
     return count;
 }
 
-// Converted to the 3.0 form, the clusters leave their behaviors out of the stream; converted
-// back to R13 each writes its one behavior again, as converting the file to R13 alone does.
+// Converted to the 3.0 form, the clusters leave their cluster behaviors out of the stream;
+// converted back to R13 each writes its one cluster behavior again, in its place before the
+// other behavior, as converting the file to R13 alone does.
 TEST_F(VBCManagerConversionTest, ClustersKeepTheirClusterBehaviorsThroughThe30Form) {
     const Bytes image = ClustersImage();
-    ASSERT_EQ(CountOf(image, "club"), 2);
+    ASSERT_EQ(CountOf(image, "club"), 4);  // each behavior's signature and identifier
     const std::string trip = fFiles.Path() + "/trip.rsrc";
     const std::string alone = fFiles.Path() + "/alone.rsrc";
     for (const std::string& path : {trip, alone})
@@ -543,7 +549,8 @@ TEST_F(VBCManagerConversionTest, ClustersKeepTheirClusterBehaviorsThroughThe30Fo
         EXPECT_TRUE(Convert(manager, {toR13}, fAlerts).empty());
         const std::optional<HeldResource> converted = Scratch(manager, kViewResourceType);
         ASSERT_TRUE(converted);
-        EXPECT_EQ(CountOf(converted->bytes, "club"), toR13 ? 2 : 0);
+        EXPECT_EQ(CountOf(converted->bytes, "club"), toR13 ? 4 : 0);
+        EXPECT_EQ(CountOf(converted->bytes, "TFlatBackgroundBehavior"), 1);
         EXPECT_EQ(CountOf(converted->bytes, "TPrimaryCluster"), toR13 ? 0 : 2);
     }
 }

@@ -941,6 +941,8 @@ TEST_F(ControlFields, A30ClusterLeavesItsClusterBehaviorOutOfTheStream) {
             SCOPED_TRACE(std::to_string(version) + " fail " + std::to_string(failAt));
             TCluster cluster;
             cluster.SetViewVersion(version);
+            auto* before = new TTabber;
+            cluster.AddBehavior(before);
             auto* clusterBehavior = new TClusterBehavior;
             cluster.AddBehavior(clusterBehavior);
             cluster.AddBehavior(new TTabber);
@@ -954,22 +956,24 @@ TEST_F(ControlFields, A30ClusterLeavesItsClusterBehaviorOutOfTheStream) {
                 if (position < header) return;
                 ++writes;
                 EXPECT_EQ(cluster.GetClusterBehavior() != nullptr, version == kViewVersionR13);
-                EXPECT_EQ(cluster.CountBehaviors(), version == kViewVersionR13 ? 2 : 1);
+                EXPECT_EQ(cluster.CountBehaviors(), version == kViewVersionR13 ? 3 : 2);
             };
             OSErr error = ErrorOf([&] { image.stream->WriteStreamObject(&cluster, true); });
             EXPECT_EQ(error, failAt < 0 ? noErr : dskFulErr);
             EXPECT_GT(writes, 0);
-            // Back in the chain (appended after the others), owned by the cluster.
+            // Back in the chain where it was, owned by the cluster.
             EXPECT_EQ(cluster.GetClusterBehavior(), clusterBehavior);
-            EXPECT_EQ(cluster.CountBehaviors(), 2);
+            EXPECT_EQ(cluster.CountBehaviors(), 3);
+            EXPECT_EQ(before->GetNextBehavior(), clusterBehavior);
             EXPECT_EQ(clusterBehavior->GetOwner(), &cluster);
         }
     }
 }
 
 // A cluster keeps one cluster behavior whichever form it is read from: the 3.0 form, which
-// leaves it out of the stream, gives a new one; the R13 form gives the one it holds, and no
-// second. An R13 stream that holds none gives none, so that it is written back as it was.
+// leaves it out of the stream, gives a new one, first in the chain; the R13 form gives the one
+// it holds, and no second. An R13 stream that holds none gives none, so that it is written back
+// as it was.
 TEST_F(ControlFields, AClusterReadBackHasOneClusterBehaviorInEitherForm) {
     ASSERT_TRUE(FramingStreamsAttachments()) << "the view framing lost adorner lists, behaviors or subviews";
     const Bytes club = {'c', 'l', 'u', 'b'};
@@ -994,6 +998,12 @@ TEST_F(ControlFields, AClusterReadBackHasOneClusterBehaviorInEitherForm) {
         for (TBehavior* b = read->GetFirstBehavior(); b; b = b->GetNextBehavior())
             clusterBehaviors += dynamic_cast<TClusterBehavior*>(b) != nullptr;
         EXPECT_EQ(clusterBehaviors, c.expected);
+        // The one the 3.0 form stands for comes first, under its own identifier, as the R13
+        // files the framework writes hold it.
+        if (c.version == kViewVersion3) {
+            EXPECT_NE(dynamic_cast<TClusterBehavior*>(read->GetFirstBehavior()), nullptr);
+            EXPECT_EQ(read->GetFirstBehavior()->GetIdentifier(), IdentifierType('club'));
+        }
         // Written again in the form it was read from, it gives the same bytes.
         EXPECT_EQ(WriteObjectImage(*read), image);
     }

@@ -89,6 +89,12 @@ struct TLogBehavior : TBehavior {
     bool fTakesClicks;
 };
 
+// An editor's behavior: it takes the clicks of its owner also while the owner is disabled.
+struct TSelectingBehavior : TLogBehavior {
+    using TLogBehavior::TLogBehavior;
+    bool TakesClicksOfADisabledOwner() const override { return true; }
+};
+
 // A document window at (40, 60) with a 300 x 200 content.
 struct WindowFixture : ::testing::Test {
     CTestDriver driver;
@@ -256,6 +262,37 @@ TEST_F(WindowFixture, ClicksGoToBehaviorsFirstAndPassUpWhenNotTaken) {
     view->ViewEnable(false, false);
     driver.Click(CTestDriver::GlobalPoint(view, {5, 6}));
     EXPECT_EQ(log, (Log{"super:mouse"}));
+}
+
+// A disabled container and the views inside it take clicks through the behavior that takes a
+// disabled view's clicks, wherever it stands in the container's chain; the behaviors before it,
+// which a disabled view's clicks pass by, never see them.
+TEST_F(WindowFixture, ADisabledViewsClicksReachTheBehaviorThatTakesThemWhereverItStands) {
+    Log log;
+    auto* container = new TPaintView({0, 0}, {200, 150}, &log, "container");
+    auto* inside = new TPaintView({20, 20}, {50, 50}, &log, "inside");
+    inside->fTakesClicks = false;
+    inside->AddBehavior(new TSelectingBehavior(log, "inside-selects", true));
+    container->AddBehavior(new TLogBehavior(log, "first"));
+    container->AddBehavior(new TSelectingBehavior(log, "container-selects", true));
+    container->AddSubView(inside);
+    window->AddSubView(container);
+    container->ViewEnable(false, false);
+    Open();
+    log.clear();
+    driver.Click(CTestDriver::GlobalPoint(inside, {5, 6}));
+    EXPECT_EQ(log, (Log{"inside-selects:mouse"}));
+    log.clear();
+    driver.Click(CTestDriver::GlobalPoint(container, {150, 100}));
+    EXPECT_EQ(log, (Log{"container-selects:mouse"}));
+
+    // Without such a behavior the disabled container keeps its clicks and its views' to itself.
+    log.clear();
+    TBehavior* selects = container->GetFirstBehavior()->GetNextBehavior();
+    ASSERT_TRUE(container->RemoveBehavior(selects));
+    delete selects;
+    driver.Click(CTestDriver::GlobalPoint(inside, {5, 6}));
+    EXPECT_EQ(log, Log{});
 }
 
 TEST_F(WindowFixture, TrackMouseLocationReportsReleaseOrDrag) {

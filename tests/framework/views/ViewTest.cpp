@@ -238,6 +238,58 @@ TEST(EventHandler, BehaviorsAppendAndHaveOneOwner) {
     EXPECT_EQ(second.CountBehaviors(), 1);
 }
 
+namespace {
+
+// A behavior that will not belong to any handler.
+struct TRefusingBehavior : TBehavior {
+    void SetOwner(TEventHandler* owner) override {
+        if (owner) ThrowException_AC(paramErr, "refused");
+        TBehavior::SetOwner(owner);
+    }
+};
+
+}  // namespace
+
+// A behavior put in after another, or at the head, takes that place; the last one added after
+// stays last; one that has an owner, or a place not in the chain, is refused, and one that
+// refuses its owner leaves the chain as it was.
+TEST(EventHandler, BehaviorsGoInWhereTheyAreInserted) {
+    TView view, other;
+    auto* a = new TBehavior('aaaa');
+    auto* c = new TBehavior('cccc');
+    view.InsertBehavior(c, nullptr);
+    view.InsertBehavior(a, nullptr);
+    auto* b = new TBehavior('bbbb');
+    view.InsertBehavior(b, a);
+    auto* d = new TBehavior('dddd');
+    view.InsertBehavior(d, c);
+    auto* e = new TBehavior('eeee');
+    view.AddBehavior(e);
+    std::string order;
+    for (TBehavior* x = view.GetFirstBehavior(); x; x = x->GetNextBehavior()) order += char(x->GetIdentifier() >> 24);
+    EXPECT_EQ(order, "abcde");
+    EXPECT_EQ(d->GetOwner(), &view);
+    EXPECT_EQ(ErrorOf([&] { view.InsertBehavior(b, nullptr); }), paramErr);
+    auto* stranger = new TBehavior;
+    other.AddBehavior(stranger);
+    auto* f = new TBehavior('ffff');
+    EXPECT_EQ(ErrorOf([&] { view.InsertBehavior(f, stranger); }), paramErr);
+    EXPECT_EQ(f->GetOwner(), nullptr);
+    delete f;
+    for (TBehavior* place : {static_cast<TBehavior*>(nullptr), b, e}) {
+        TRefusingBehavior refusing;
+        EXPECT_EQ(ErrorOf([&] { view.InsertBehavior(&refusing, place); }), paramErr);
+        EXPECT_EQ(refusing.GetOwner(), nullptr);
+        EXPECT_EQ(refusing.GetNextBehavior(), nullptr);
+    }
+    order.clear();
+    for (TBehavior* x = view.GetFirstBehavior(); x; x = x->GetNextBehavior()) order += char(x->GetIdentifier() >> 24);
+    EXPECT_EQ(order, "abcde");
+    auto* g = new TBehavior('gggg');
+    view.AddBehavior(g);
+    EXPECT_EQ(e->GetNextBehavior(), g);
+}
+
 TEST(EventHandler, ALongBehaviorChainIsFreedWithoutRecursion) {
     auto handler = std::make_unique<TView>();
     for (int i = 0; i < 200000; ++i) handler->AddBehavior(new TBehavior);

@@ -40,10 +40,14 @@ protected:
     TViewServer* fServer = nullptr;
 };
 
-// Every cluster of the tree holds its cluster behavior, which a cluster read from the 3.0 form
-// gets again though that form leaves it out.
+// Every cluster of the tree holds its cluster behavior first, identified as the framework
+// writes it, as a cluster read from the 3.0 form gets it again though that form leaves it out.
 void GiveClustersTheirBehavior(TView& view) {
-    if (auto* cluster = dynamic_cast<TCluster*>(&view)) cluster->EnsureClusterBehavior();
+    if (auto* cluster = dynamic_cast<TCluster*>(&view); cluster && !cluster->GetClusterBehavior()) {
+        auto* behavior = new TClusterBehavior;
+        behavior->SetIdentifier(TClusterBehavior::kSignature);
+        cluster->InsertBehavior(behavior, nullptr);
+    }
     for (SInt32 i = 0; i < view.CountSubViews(); ++i) GiveClustersTheirBehavior(*view.GetSubView(i));
 }
 
