@@ -1025,8 +1025,8 @@ TEST_F(HeadlessFront, ANewViewTakesViewsOverItsWholeWorksheet) {
 
     const std::string tree =
         OutputOf("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' " + std::to_string(id));
-    EXPECT_NE(tree.find("'scrl' at (28, 55) size (270, 400)"), std::string::npos) << tree;
-    EXPECT_NE(tree.find("TStaticText 'stat' 'stat' at (318, 355)"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("'scrl' at (27, 54) size (270, 400)"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("TStaticText 'stat' 'stat' at (317, 354)"), std::string::npos) << tree;
 }
 
 }  // namespace

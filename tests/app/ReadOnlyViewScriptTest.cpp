@@ -12,6 +12,7 @@
 
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+#include "tests/app/ViewWritingTestSupport.h"
 #include "tests/attributes/ScriptRunSupport.h"
 
 namespace {
@@ -36,11 +37,6 @@ void ChangeResource(const std::string& file, ResType type, ResID id, const std::
 void SetBytes(Handle h, const std::vector<UInt8>& bytes) {
     SetHandleSize(h, Size(bytes.size()));
     std::memcpy(*h, bytes.data(), bytes.size());
-}
-
-std::vector<UInt8> BytesOf(Handle h) {
-    const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-    return {bytes, bytes + GetHandleSize(h)};
 }
 
 // The texts of the alerts the program told, in order.
@@ -87,7 +83,7 @@ TEST_F(ReadOnlyViewScript, AViewTheEditorCannotWriteTakesNoEditInAnyWindow) {
     } kCases[] = {
         {"two bytes after its views",
          [](Handle h) {
-             std::vector<UInt8> bytes = BytesOf(h);
+             std::vector<UInt8> bytes = app_test::BytesOf(h);
              bytes.insert(bytes.end(), {0, 0});
              SetBytes(h, bytes);
          },
@@ -141,7 +137,7 @@ TEST_F(ReadOnlyViewScript, AViewWhoseTextListDoesNotReadWholeNamesItAndTakesNoEd
         SCOPED_TRACE(c.what);
         const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, std::string(c.what) + ".rsrc");
         ChangeResource(file, 'STR#', 1010, [&](Handle h) {
-            std::vector<UInt8> bytes = BytesOf(h);
+            std::vector<UInt8> bytes = app_test::BytesOf(h);
             ASSERT_EQ(bytes.size(), 377u);
             ASSERT_EQ(bytes[1], 30) << "the list holds 30 strings";
             c.damage(bytes);
