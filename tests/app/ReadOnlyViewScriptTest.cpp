@@ -38,7 +38,7 @@ void SetBytes(Handle h, const std::vector<UInt8>& bytes) {
     std::memcpy(*h, bytes.data(), bytes.size());
 }
 
-std::vector<UInt8> BytesOf(Handle h) {
+std::vector<UInt8> ResourceBytes(Handle h) {
     const auto* bytes = reinterpret_cast<const UInt8*>(*h);
     return {bytes, bytes + GetHandleSize(h)};
 }
@@ -87,7 +87,7 @@ TEST_F(ReadOnlyViewScript, AViewTheEditorCannotWriteTakesNoEditInAnyWindow) {
     } kCases[] = {
         {"two bytes after its views",
          [](Handle h) {
-             std::vector<UInt8> bytes = BytesOf(h);
+             std::vector<UInt8> bytes = ResourceBytes(h);
              bytes.insert(bytes.end(), {0, 0});
              SetBytes(h, bytes);
          },
@@ -141,7 +141,7 @@ TEST_F(ReadOnlyViewScript, AViewWhoseTextListDoesNotReadWholeNamesItAndTakesNoEd
         SCOPED_TRACE(c.what);
         const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, std::string(c.what) + ".rsrc");
         ChangeResource(file, 'STR#', 1010, [&](Handle h) {
-            std::vector<UInt8> bytes = BytesOf(h);
+            std::vector<UInt8> bytes = ResourceBytes(h);
             ASSERT_EQ(bytes.size(), 377u);
             ASSERT_EQ(bytes[1], 30) << "the list holds 30 strings";
             c.damage(bytes);
