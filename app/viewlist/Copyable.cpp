@@ -4,9 +4,12 @@
 #include <unordered_set>
 
 #include "app/documents/ProtoDocument.h"
+#include "app/documents/ResourceWriting.h"
+#include "app/util/EditorApplication.h"
 #include "app/widgets/UserWarnings.h"
 #include "app/manager/ViewUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
 #include "framework/views/GridView.h"
@@ -30,12 +33,12 @@ struct TypePair {
 };
 constexpr TypePair kTypePairs[] = {{'ICON', 'cicn'}, {'PAT ', 'ppat'}, {'MENU', 'CMNU'}};
 
-bool IsCopiedScrollerBar(const TView* view) {
+}  // namespace
+
+bool IsScrollerBar(const TView* view) {
     const auto* bar = dynamic_cast<const TScrollerScrollBar*>(view);
     return bar && bar->GetBarScroller();
 }
-
-}  // namespace
 
 std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied) {
     std::vector<TView*> listed;
@@ -49,7 +52,7 @@ std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied
         for (TView* up = view->GetSuperView(); up && !below; up = up->GetSuperView()) below = isListed(up);
         if (below) continue;
         auto take = [&](TView* each) {
-            if (!IsCopiedScrollerBar(each)) order.push_back(each);
+            if (!IsScrollerBar(each)) order.push_back(each);
         };
         take(view);
         ForEachViewBelow(view, take);
@@ -91,6 +94,25 @@ Handle MCopyable::ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name) {
     Handle copy = resource;
     ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
     return copy;
+}
+
+TWindow* MCopyable::ReadViewsWithTexts(TPasteVVV& clip, Handle image, const std::vector<const CRsrcInfo*>& texts) {
+    ThrowIfNULL_AC(gEditorApplication, paramErr);
+    // Searched from a file of the document's, the chain is the document's own: the lists staged
+    // there come before the lists its files hold under the same IDs.
+    SInt16 staging = kResFileNotOpened;
+    {
+        CSaveResFile_AC saved;
+        staging = OpenResFileFromMemory({}, false, "copied views' texts");
+        ThrowIfResError_AC();
+    }
+    SetResFileOwner(staging, fSourceDocument);
+    CScopeExit_AC close([staging] { CloseResFileDiscarding(staging); });
+    for (const CRsrcInfo* list : texts)
+        if (list && list->GetData())
+            WriteRsrcCopyToFile(staging, list->GetData(), list->GetRsrcType(), list->GetRsrcID(), list->GetName(), 0);
+    CSaveResFile_AC current(staging);
+    return gEditorApplication->MakeViewsForClipboard(fSourceDocument, &clip, image);
 }
 
 void MCopyable::LocalGetResourceInfo(ResID id, ResType type, CStr255_AC& name, Handle& first, Handle& second) {

@@ -11,9 +11,11 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/MacTypes.h"
 
+class CRsrcInfo;
 class MStreamable_AC;
 class TProtoDocument;
 class TView;
+class TWindow;
 
 inline constexpr ResType kNoResType = '    ';
 
@@ -26,6 +28,8 @@ bool WhichTypes(ResType type, ResType* first, ResType* second);
 // written) in the order a paste takes them: depth first over each copied top view and everything
 // below it, scroller scroll bars left out. A copy records one item per view in this order.
 std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied);
+// A scroll bar that belongs to a scroller: a copy records no item for it, and a paste takes none.
+bool IsScrollerBar(const TView* view);
 // The text style of a control, a text view or a text grid; none for another view.
 const CTextStyle_AC* TextStyleOfView(const TView* view);
 
@@ -48,6 +52,9 @@ public:
     // file, its file or the application; null when none has it. The resource itself stays as it
     // was, for the views that draw from it.
     Handle ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name);
+    // The image's views read into the clip, showing the texts they name: from the lists given
+    // first, then from the document's own files. The window that came with them is the caller's.
+    TWindow* ReadViewsWithTexts(TPasteVVV& clip, Handle image, const std::vector<const CRsrcInfo*>& texts);
 
     TProtoDocument* GetSourceDocument() const { return fSourceDocument; }
 

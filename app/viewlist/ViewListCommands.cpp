@@ -320,7 +320,12 @@ void TCopyCmd::ReadClipViews() {
     const CRsrcInfo* first = fClipView->GetViewRsrcList().First();
     if (!image || !gEditorApplication || !first || first->GetRsrcType() != kViewResourceType) return;
     try {
-        std::unique_ptr<TWindow> window(gEditorApplication->MakeViewsForClipboard(fDocument, fClipView.get(), image));
+        // The views show the texts the clip carries for them, and a window its title.
+        std::vector<const CRsrcInfo*> texts;
+        const CRsrcSortedList& lists = fClipView->GetStrLists();
+        for (ArrayIndex_AC i = 1; i <= lists.GetSize(); ++i) texts.push_back(lists.At(i));
+        std::unique_ptr<TWindow> window(ReadViewsWithTexts(*fClipView, image, texts));
+        if (window) fClipView->SetWindowTitle(window->GetTitle());
         if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     } catch (const CException_AC&) {
         // A resource the editor cannot read travels as it is, without views to show.
@@ -340,7 +345,11 @@ void TCopyCmd::AddAssocResources(TView* view) {
         if (const SInt32 index = CheckCLSSRef(object, clip); index > 0) AddCLSSRef(index, clip);
     };
     auto record = [&](TView* each) {
-        CheckRsrcRef(each, clip);
+        // One item per view as a paste takes them, which passes over a scroller's bars.
+        if (IsScrollerBar(each))
+            addTemplate(each);
+        else
+            CheckRsrcRef(each, clip);
         if (HasStrListID(each)) AddStrListRef(each);
         if (const TAdornerList* adorners = each->GetAdornerList())
             for (SInt32 i = 0; i < adorners->GetSize(); ++i) addTemplate(adorners->At(i).fAdorner);

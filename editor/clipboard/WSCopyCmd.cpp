@@ -7,14 +7,12 @@
 #include "app/viewlist/PasteVVV.h"
 #include "app/util/EditorApplication.h"
 #include "app/documents/ProtoDocument.h"
-#include "app/documents/ResourceWriting.h"
 #include "app/manager/VBCManager.h"
 #include "app/manager/ViewUtilities.h"
 #include "editor/worksheet/InterAction.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/HandleStream_AC.h"
-#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/windows/Window.h"
@@ -49,17 +47,7 @@ void AddTextLists(TPasteVVV& clip, const TWindow* window, const TProtoDocument& 
 TWindow* TWSCopyCmd::ReadClipViews(TPasteVVV& clip, Handle image, const CRsrcInfo* texts) {
     if (!texts) return gEditorApplication->MakeViewsForClipboard(fSourceDocument, &clip, image);
     // The copies show the texts they name, found before the document's own.
-    SInt16 staging = kResFileNotOpened;
-    {
-        CSaveResFile_AC saved;
-        staging = OpenResFileFromMemory({}, false, "copied views' texts");
-        ThrowIfResError_AC();
-    }
-    SetResFileOwner(staging, fSourceDocument);
-    CScopeExit_AC close([staging] { CloseResFileDiscarding(staging); });
-    WriteRsrcCopyToFile(staging, texts->GetData(), texts->GetRsrcType(), texts->GetRsrcID(), texts->GetName(), 0);
-    CSaveResFile_AC current(staging);
-    return gEditorApplication->MakeViewsForClipboard(fSourceDocument, &clip, image);
+    return ReadViewsWithTexts(clip, image, {texts});
 }
 
 // ---- Clear -----------------------------------------------------------------------------------

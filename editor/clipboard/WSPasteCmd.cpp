@@ -55,13 +55,6 @@ constexpr SInt32 kInSightCorner = 10;
 // The seeds a pass of the identifier search tries before it changes the third character.
 constexpr int kPassesPerThirdCharacter = 60;
 
-// A scroll bar that belongs to a scroller: it takes no item and is not selected, as the copy
-// recorded none for it.
-bool IsScrollerBar(const TView* view) {
-    const auto* bar = dynamic_cast<const TScrollerScrollBar*>(view);
-    return bar && bar->GetBarScroller();
-}
-
 IdentifierType WithChar(IdentifierType id, int index, char c) {
     const int shift = 8 * (3 - index);
     return IdentifierType((UInt32(id) & ~(0xFFu << shift)) | (UInt32(UInt8(c)) << shift));

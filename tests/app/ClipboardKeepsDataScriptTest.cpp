@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/attributes/ScriptRunSupport.h"
 
@@ -34,8 +36,19 @@ std::pair<int, std::string> RunScript(const files_test::TempFolder& folder, cons
     return attributes_test::RunProgram(folder, scriptFile, file);
 }
 
+// Item `index` of the file's 'STR#' `listID`; "(no text)" when the list ID names none.
+std::string ListItem(const std::string& file, int listID, int index) {
+    if (listID == -1) return "(no text)";
+    const std::string list = Output(Tool("rsrcdump") + "--show '" + file + "' 'STR#' " + std::to_string(listID));
+    const std::string head = "  " + std::to_string(index) + ". \"";
+    const size_t at = list.find(head);
+    if (at == std::string::npos) return "(item " + std::to_string(index) + " missing)\n" + list;
+    const size_t from = at + head.size();
+    return list.substr(from, list.find("\"\n", from) - from);
+}
+
 // The text the window root of 'View' `id` names as its title, as the file holds it: the item of
-// the 'STR#' its title reference gives; "(no title)" when the reference names none.
+// the 'STR#' its title reference gives; "(no text)" when the reference names none.
 std::string WindowTitleOf(const std::string& file, int id) {
     const std::string rez = Output(Tool("viewdump") + "--rez '" + file + "' " + std::to_string(id));
     const size_t window = rez.find("Window {");
@@ -46,13 +59,25 @@ std::string WindowTitleOf(const std::string& file, int id) {
         if (c == ',') c = ' ';
     int listID = -1, index = 0;
     std::istringstream(reference) >> listID >> index;
-    if (listID == -1) return "(no title)";
-    const std::string list = Output(Tool("rsrcdump") + "--show '" + file + "' 'STR#' " + std::to_string(listID));
-    const std::string head = "  " + std::to_string(index) + ". \"";
-    const size_t at = list.find(head);
-    if (at == std::string::npos) return "(item " + std::to_string(index) + " missing)\n" + list;
-    const size_t from = at + head.size();
-    return list.substr(from, list.find("\"\n", from) - from);
+    return ListItem(file, listID, index);
+}
+
+// The texts of 'View' `id` as the file holds them, view by view in the order written: the
+// window's title and the text or title of each static text, button, check box and radio button,
+// each found through the list reference that ends its record.
+std::vector<std::string> ViewTextsOf(const std::string& file, int id) {
+    const std::string rez = Output(Tool("viewdump") + "--rez '" + file + "' " + std::to_string(id));
+    // A record's closing brace stands on a line of its own; braces inside it do not.
+    const std::regex record(R"(\n\s*(Window|StaticText|Button|CheckBox|RadioButton) \{([\s\S]*?)\n\s*\})");
+    const std::regex reference(R"((-?\d+),\s*(-?\d+)\s*$)");
+    std::vector<std::string> texts;
+    for (auto it = std::sregex_iterator(rez.begin(), rez.end(), record); it != std::sregex_iterator(); ++it) {
+        const std::string fields = (*it)[2].str();
+        std::smatch ref;
+        if (!std::regex_search(fields, ref, reference)) continue;
+        texts.push_back((*it)[1].str() + " " + ListItem(file, std::stoi(ref[1].str()), std::stoi(ref[2].str())));
+    }
+    return texts;
 }
 
 // rsrcdump's listing of the file (type, ID, name, attributes, size of every resource) without
@@ -203,6 +228,54 @@ TEST_F(ClipboardKeepsDataScript, APastedViewResourceNamesAnEqualStyleWhereItsIDI
         EXPECT_NE(rez.find("27392"), std::string::npos);
     }
     EXPECT_EQ(pastedViews, 2) << listing;
+}
+
+// Each row copies a whole View resource in the views file's view list and pastes it into a
+// worksheet, and saves: the pasted window names its title and each pasted view its text, as the
+// copied resource does; the worksheet's own views keep theirs.
+struct ListCopyCase {
+    const char* what;
+    int copiedRow;  // the copied resource's row in the views file's view list
+    int copiedID;
+    bool intoProgressFile;  // else into 'View' 1041 of the views file itself
+    int pastedInto;
+};
+// 'View' 1041 ("Update List"), the worksheet the views file's rows are pasted into.
+constexpr int kUpdateListRow = 12;
+const ListCopyCase kListCopyCases[] = {
+    {"a window with its views, into another View resource", 11, 1040, false, 1041},
+    {"a window with scrollers before its texts, into another View resource", 0, 1001, false, 1041},
+    {"a window with its views, into another document", 11, 1040, true, 1020},
+};
+
+TEST_F(ClipboardKeepsDataScript, AViewResourceCopiedInTheViewListPastesIntoAWorksheetWithItsTexts) {
+    for (const ListCopyCase& c : kListCopyCases) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string views = CopyOf(kViewsFixture, folder, "views.rsrc");
+        const std::string progress = CopyOf(kProgressFixture, folder, "progress.rsrc");
+        std::string openTarget = "get-file " + progress + "\nmenu 20\nwait-idle\nkey left\n";
+        if (!c.intoProgressFile) {
+            openTarget.clear();
+            for (int row = c.copiedRow; row < kUpdateListRow; ++row) openTarget += "key down\n";
+        }
+        const auto [status, output] =
+            RunScript(folder,
+                      attributes_test::KeysDownToRow(c.copiedRow) + "menu 104\nwait-idle\n" + openTarget +
+                          "menu 6004\nwait-idle\nmenu 105\nwait-idle\nmenu 30\nwait-idle\n",
+                      views);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find("alert"), std::string::npos) << output;
+        const std::string target = c.intoProgressFile ? kProgressFixture : kViewsFixture;
+        // The pasted window stands in for the worksheet's own; the views pasted follow its views.
+        std::vector<std::string> expected = ViewTextsOf(kViewsFixture, c.copiedID);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_EQ(expected.front().rfind("Window ", 0), 0u);
+        std::vector<std::string> before = ViewTextsOf(target, c.pastedInto);
+        if (!before.empty() && before.front().rfind("Window ", 0) == 0) before.erase(before.begin());
+        expected.insert(expected.begin() + 1, before.begin(), before.end());
+        EXPECT_EQ(ViewTextsOf(c.intoProgressFile ? progress : views, c.pastedInto), expected);
+    }
 }
 
 }  // namespace
