@@ -91,6 +91,15 @@ bool WaitForDragOrRelease() {
     }
 }
 
+// Whether a press on a view of a resource the editor does not write is kept from moving, sizing
+// or duplicating views: a press that becomes a drag is told why, as every refused edit is; a
+// click that only selects is not.
+bool DragRefused(const CVBCManager& manager, bool dragging) {
+    if (manager.CanWriteEdits()) return false;
+    if (dragging || WaitForDragOrRelease()) manager.RefusesEdit();
+    return true;
+}
+
 // The view's top-left corner in the coordinates of the proto view it lies in.
 CLongPoint_AC PositionInProto(const TView* view) {
     CLongPoint_AC at;
@@ -385,7 +394,7 @@ bool TInterAction::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event,
         if (SuperGrowFound(theMouse, shifted)) return true;
         if (!ShiftOrCommand(event)) ClearSelectionsQuietly(*fManager);
         fManager->AddViewToSelection(fView);
-        if (WaitForDragOrRelease()) DoDrag(theMouse, shifted);
+        if (WaitForDragOrRelease()) DoDrag(theMouse, shifted, true);
         fManager->RefreshSelection(kWorksheetWindowKind, true);
         return true;
     }
@@ -397,7 +406,7 @@ bool TInterAction::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event,
     }
     if (ShiftOrCommand(event)) {
         if (WaitForDragOrRelease()) {
-            DoDrag(theMouse, shifted);
+            DoDrag(theMouse, shifted, true);
         } else {
             fManager->RemoveViewFromSelection(fView);
             DoSetCursor(theMouse, nullptr);
@@ -411,7 +420,7 @@ bool TInterAction::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event,
         fManager->OpenAttributesWindow();
         return true;
     }
-    DoDrag(theMouse, shifted);
+    DoDrag(theMouse, shifted, false);
     return true;
 }
 
@@ -431,8 +440,8 @@ bool TInterAction::SuperGrowFound(const CLongPoint_AC& mouse, bool shifted) {
     return false;
 }
 
-void TInterAction::DoDrag(const CLongPoint_AC& mouse, bool shifted) {
-    if (!fManager->CanWriteEdits() || !gApplication) return;
+void TInterAction::DoDrag(const CLongPoint_AC& mouse, bool shifted, bool dragging) {
+    if (DragRefused(*fManager, dragging) || !gApplication) return;
     TView* outermost = fManager->SuperestSelectedView(fView);
     TView* container = outermost ? outermost->GetSuperView() : fView->GetSuperView();
     if (!container) return;
@@ -443,7 +452,7 @@ void TInterAction::DoDrag(const CLongPoint_AC& mouse, bool shifted) {
 }
 
 void TInterAction::PostDuplicateDrag(const CLongPoint_AC& mouse, bool shifted) {
-    if (!fManager->CanWriteEdits() || !gApplication || fManager->CountSelectedViews(false) == 0) return;
+    if (DragRefused(*fManager, true) || !gApplication || fManager->CountSelectedViews(false) == 0) return;
     TView* outermost = fManager->SuperestSelectedView(fView);
     TView* container = outermost ? outermost->GetSuperView() : fView->GetSuperView();
     if (!container) return;
@@ -462,7 +471,7 @@ void TInterAction::PostDuplicateDrag(const CLongPoint_AC& mouse, bool shifted) {
 
 void TInterAction::PostResizer(TView* view, const CLongPoint_AC& offset, bool shifted) {
     TView* superview = view ? view->GetSuperView() : nullptr;
-    if (!superview || !fManager->CanWriteEdits() || !gApplication) return;
+    if (!superview || DragRefused(*fManager, false) || !gApplication) return;
     // The press, at the handle's corner less the offset, in the superview's shown coordinates.
     CLongPoint_AC mouse = view->GetExtent().BotRight() + offset;
     view->LocalToSuperView(mouse);

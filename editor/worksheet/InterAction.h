@@ -98,8 +98,9 @@ private:
     void CalcHandle();
     void DrawHandle();
     void EraseDrawString(const RGBColor& color, SInt16 h, SInt16 v, const CStr255_AC& text, const Rect& bounds);
-    // Moves the selected views with the mouse (in the owner's coordinates) as it is dragged.
-    void DoDrag(const CLongPoint_AC& mouse, bool shifted);
+    // Moves the selected views with the mouse (in the owner's coordinates) as it is dragged;
+    // `dragging` when the press has already become a drag.
+    void DoDrag(const CLongPoint_AC& mouse, bool shifted, bool dragging);
     // Resizes the view by its grow handle; `offset` is the press's distance from the handle's
     // bottom-right corner.
     // Posts a duplicate of the selection and the dragger that moves the copies.

@@ -69,7 +69,8 @@ protected:
 
 // 'View' 1005 ("About Box", row 1 of the view list) with two bytes after its views, and the
 // same resource numbered 200. On its worksheet 'sta0' is chosen; Clear and Cut are disabled,
-// Copy is not; the attributes' Enter, Backspace, a nudge, a title typed in place, the behaviors
+// Copy is not; the attributes' Enter, Backspace, a nudge, a title typed in place, a drag of the
+// chosen view (a click on it alone only selects, and says nothing), the behaviors
 // window's Apply of a new behavior, a drag of the picture's row into the view 'view' and a
 // click on the state icon of 'sta0' in the hierarchy are each refused with the alert that says
 // why. Nothing is left to save.
@@ -96,10 +97,11 @@ TEST_F(ReadOnlyViewScript, AViewTheEditorCannotWriteTakesNoEditInAnyWindow) {
     const std::string edits = "click @sta0\nwait-idle\nmenu 106\nmenu 103\nmenu 104\n"
                               "menu 6001\nwait-idle\nkey enter\nmenu 6004\nwait-idle\n"
                               "key delete\nkey right\nkey return\nwait-idle\n"
+                              "click @sta0\nwait-idle\ndrag @sta0 @sta0+20+20\nwait-idle\n"
                               "menu 6005\nwait-idle\nclick @AVSC+0-25 double\nclick @APLY\n"
                               "menu 6002\nwait-idle\ndrag 158 174 160 198\nwait-idle\nclick 179 146\nwait-idle\n"
                               "menu 30\nwait-idle\nquit\n";
-    const int kRefusals = 7;
+    const int kRefusals = 8;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, std::string(c.what) + ".rsrc");
