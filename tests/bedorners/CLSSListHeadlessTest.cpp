@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "tests/bedorners/HeadlessRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
