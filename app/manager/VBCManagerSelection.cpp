@@ -466,14 +466,24 @@ void CVBCManager::SaveThreeOhViews(TView* view, TView* container, TemplateList_A
     if (isIn(top) || (holder && isIn(holder))) return;
     // The view itself goes into the container for the time of the write, which streams it
     // exactly as a copy would stream; SaveSelectedViews puts it back where it was.
-    if (gLentSubViews) {
-        gLentSubViews->Add(top);
-    } else {
-        if (TView* super = top->GetSuperView()) super->RemoveSubView(top);
-        container->AddSubView(top);
-    }
+    // A scroller's bars beside it go along, selected or not: a scroller pasted without them
+    // would name bars its View does not hold, or another scroller's.
+    std::vector<TView*> bars;
+    for (TView* bar : ScrollBarsBeside(top))
+        if (holder && bar->GetSuperView() == holder && !isIn(bar)) bars.push_back(bar);
+    auto lend = [&](TView* v) {
+        if (gLentSubViews) {
+            gLentSubViews->Add(v);
+        } else {
+            if (TView* super = v->GetSuperView()) super->RemoveSubView(v);
+            container->AddSubView(v);
+        }
+    };
+    lend(top);
+    for (TView* bar : bars) lend(bar);
     doneList.InsertLast(top);
     for (SInt32 i = 0; i < top->CountSubViews(); ++i) doneList.InsertLast(top->GetSubView(i));
+    for (TView* bar : bars) doneList.InsertLast(bar);
 }
 
 void CVBCManager::SaveSelectedViews(Handle h, CHandleStream_AC& stream, TemplateList_AC<TView>& doneList) {

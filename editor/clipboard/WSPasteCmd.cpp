@@ -32,6 +32,7 @@
 #include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
 #include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
 #include "framework/views/TEView.h"
 #include "framework/views/ViewServer.h"
@@ -163,6 +164,7 @@ TPasteVVV* TWSPasteCmd::ItemSource() const { return fKind == kViewPaste ? fDeskC
 
 void TWSPasteCmd::LoadViewForPaste() {
     fPastedViews.clear();
+    fFollowingBars.clear();
     if (fManager->AnyViewsSelected(true)) fManager->ClearSelections();
     fItemIndex = 1;
     TProtoDocument* document = fManager->GetDocument();
@@ -186,6 +188,7 @@ void TWSPasteCmd::LoadViewForPaste() {
             fIdentifiers = MakeIdentifierSpace();
             CScopeExit_AC forget([this] { fIdentifiers.reset(); });
             for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) UniqifyTheIDType(fClipView->GetSubView(i));
+            for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) NameOwnScrollBars(fClipView->GetSubView(i));
         }
         std::vector<TView*> tops;
         for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) tops.push_back(fClipView->GetSubView(i));
@@ -233,9 +236,49 @@ void TWSPasteCmd::DrivePasteTheView(TView* view) {
     for (TView* sub : subViews) DrivePasteTheView(sub);
 }
 
+void TWSPasteCmd::NameOwnScrollBars(TView* view) {
+    auto name = [this](TView* each) {
+        auto* scroller = dynamic_cast<TScroller*>(each);
+        if (!scroller) return;
+        IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
+        for (SInt16 index : {kVSB, kHSB}) {
+            if (TScrollerScrollBar* bar = scroller->GetScrollBar(index); bar && IsInClip(bar))
+                ids[index] = bar->GetIdentifier();
+            else if (fIdentifiers->tree.count(ids[index]))
+                // A bar that did not come along: the one of that name in the tree is another's.
+                ids[index] = kNoIdentifier;
+        }
+        scroller->SetScrollBarIDs(ids[kVSB], ids[kHSB]);
+    };
+    name(view);
+    ForEachViewBelow(view, name);
+}
+
+bool TWSPasteCmd::IsInClip(const TView* view) const {
+    for (const TView* up = view->GetSuperView(); up; up = up->GetSuperView())
+        if (up == fClipView.get()) return true;
+    return false;
+}
+
+std::vector<std::pair<TView*, CLongPoint_AC>> TWSPasteCmd::BarsBesideInClip(TView* view) const {
+    std::vector<std::pair<TView*, CLongPoint_AC>> bars;
+    auto* scroller = dynamic_cast<TScroller*>(view);
+    if (!scroller || scroller->GetSuperView() != fClipView.get()) return bars;
+    for (SInt16 index : {kVSB, kHSB})
+        if (TScrollerScrollBar* bar = scroller->GetScrollBar(index); bar && bar->GetSuperView() == fClipView.get())
+            bars.emplace_back(bar, bar->GetLocation() - scroller->GetLocation());
+    return bars;
+}
+
 void TWSPasteCmd::PasteTheView(TView* view) {
     if (std::find(fPastedViews.begin(), fPastedViews.end(), view) != fPastedViews.end()) return;
     const bool bar = IsScrollerBar(view);
+    // A bar beside its scroller goes where the scroller goes, with it (below).
+    if (bar && view->GetSuperView() == fClipView.get()) {
+        const TScroller* scroller = static_cast<TScrollerScrollBar*>(view)->GetBarScroller();
+        if (scroller->GetSuperView() == fClipView.get()) return;
+    }
+    const std::vector<std::pair<TView*, CLongPoint_AC>> bars = BarsBesideInClip(view);
     // One item per view but a scroller's scroll bars, in the order the copy recorded them; no
     // item past the last is read.
     CAuxInfoItem* item = nullptr;
@@ -275,6 +318,14 @@ void TWSPasteCmd::PasteTheView(TView* view) {
     if (view->GetSuperView() == fClipView.get()) {
         fClipView->RemoveSubView(view);
         fTarget->AddSubView(view);
+    }
+    // The bars stand beside the scroller as they stood beside the one it copies.
+    for (const auto& [each, offset] : bars) {
+        fClipView->RemoveSubView(each);
+        view->GetSuperView()->AddSubView(each);
+        each->Locate(view->GetLocation() + offset, false);
+        fFollowingBars.insert(each);
+        each->ForceRedraw();
     }
     if (!bar) {
         fManager->AddViewToSelection(view);
@@ -324,6 +375,10 @@ void TWSPasteCmd::MoveViewsIntoView(const CLongPoint_AC& corner) {
         TView* superView = view->GetSuperView();
         if (!superView || isPasted(superView)) continue;
         view->Locate(view->GetLocation() + by, true);
+        if (auto* scroller = dynamic_cast<TScroller*>(view))
+            for (SInt16 index : {kVSB, kHSB})
+                if (TView* bar = scroller->GetScrollBar(index); bar && fFollowingBars.count(bar))
+                    bar->Locate(bar->GetLocation() + by, true);
     }
 }
 

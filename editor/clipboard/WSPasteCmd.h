@@ -8,9 +8,12 @@
 
 #include <map>
 #include <memory>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "editor/clipboard/WSAbstractCmd.h"
+#include "framework/foundation/Geometry_AC.h"
 #include "framework/toolbox/Handles.h"
 
 class CAuxInfoItem;
@@ -74,6 +77,13 @@ protected:
     // The clip view whose items the placed views take.
     TPasteVVV* ItemSource() const;
     void SetResponderz(TView* view);
+    // Each scroller at or below the view names the bars that came with it, under the
+    // identifiers they now have; one of no bar that came names none the tree holds.
+    void NameOwnScrollBars(TView* view);
+    bool IsInClip(const TView* view) const;
+    // The scroll bars of a scroller that stand beside it in the clip view, each with its place
+    // from the scroller's.
+    std::vector<std::pair<TView*, CLongPoint_AC>> BarsBesideInClip(TView* view) const;
     void StaggerView(TView* view);
     bool AllViewsOutOfView(CLongPoint_AC& corner) const;
     void MoveViewsIntoView(const CLongPoint_AC& corner);
@@ -107,6 +117,8 @@ protected:
     bool fPasteInto = false;
     std::vector<TView*> fPastedViews;       // ours while out of the tree
     std::vector<TView*> fPastedSuperViews;  // at the same positions
+    // The scroll bars placed beside their pasted scrollers: they move with them.
+    std::unordered_set<TView*> fFollowingBars;
     SInt32 fKind = kViewPaste;
     bool fStandsDone = false;
     bool fCommitAsked = false;
