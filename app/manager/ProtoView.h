@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
@@ -26,6 +27,10 @@ using ViewTextVisitor =
     std::function<void(const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter& set)>;
 // The view's texts and those of its descendants, depth first.
 void ForEachViewText(TView* view, const ViewTextVisitor& visit);
+// The same, each with the view that shows it.
+using ViewTextOfViewVisitor =
+    std::function<void(TView* owner, const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter& set)>;
+void ForEachViewTextOfView(TView* view, const ViewTextOfViewVisitor& visit);
 
 // The tree's root, told by the identifier every proto view carries.
 inline bool IsProtoView(const TView* view) { return view && view->GetIdentifier() == kProtoViewID; }
@@ -96,6 +101,11 @@ public:
     // What the tree would write, as bytes to compare: the 'View' image of each root and every
     // text with its reference. Nothing in the tree changes.
     std::vector<UInt8> TreeState();
+    // A text typed in place that the view took with the reference `after` (none into our list,
+    // unless the label symbol table knew the text), where it had `before`: the write gives the
+    // text back the item of our list it named before while no other view names that item.
+    void NoteTextEditedInPlace(const TView* view, const CStrListRef& before, const CStrListRef& after,
+                               const CStr255_AC& text);
     // Carries the document's 'STR#' of the ID over into the file when the file has none.
     void CopyStringToFile(SInt16 refNum, ResID id);
     // Two or more top-level views become the subviews of one container, after a warning.
@@ -106,7 +116,22 @@ public:
     Handle MoveToWindowAndGetHandle(TWindow* window, TView* root);
 
 private:
+    // What an in-place edit left on a view: the reference and text it gave, and the reference
+    // the view had before.
+    struct CTextEditedInPlace {
+        CStrListRef fBefore;
+        CStrListRef fAfter;
+        CStr255_AC fText;
+    };
+    // The item of the list of the ID an edit took from the view, when the view still shows that
+    // edit's text and names nothing in the list; else none.
+    const CStrListRef* ItemGivenUpBy(const TView* view, const CStr255_AC& text, const CStrListRef& current,
+                                     ResID id) const;
+
     CVBCManager* fManager = nullptr;  // not owned: the manager owns us
+    // By edited view. A key is only compared with the views of the tree, never followed: its
+    // view may have left the tree since.
+    std::unordered_map<const TView*, CTextEditedInPlace> fEditedInPlace;
     CStr255_AC fSavedWindowTitle;
     bool fSavedWindowShown = false;
     bool fSavedWindowEnabled = true;
@@ -127,6 +152,11 @@ public:
     // took that place first and the item holds that text or the texts are not kept; otherwise
     // appended.
     SInt16 Place(const CStr255_AC& text, SInt16 index);
+    // A view of the tree names the place (1-based), which no other text may take back then.
+    void NoteNamed(SInt16 index);
+    // As Place, for a text whose view named the place before an edit took it: appended when a
+    // view names the place now.
+    SInt16 TakeBack(const CStr255_AC& text, SInt16 index);
     // The list's bytes as the 'STR#' holds them: the texts in place, then those appended.
     std::vector<UInt8> Image() const;
     // Writes the list into its file: the texts in place, then those appended.
@@ -144,6 +174,7 @@ private:
     SInt16 fNextIndex;
     std::vector<CStr255_AC> fInPlace;
     std::vector<bool> fClaimed;  // a text of the tree took the place
+    std::vector<bool> fNamed;    // a view of the tree names the place
     std::vector<CStr255_AC> fTexts;
 };
 

@@ -47,7 +47,7 @@ constexpr IdentifierType kContainerID = '    ';
 CViewTextList::CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts,
                              std::vector<CStr255_AC> inPlace)
     : fID(id), fRefNum(refNum), fName(name), fKeepTexts(keepTexts), fInPlace(std::move(inPlace)),
-      fClaimed(fInPlace.size(), false) {
+      fClaimed(fInPlace.size(), false), fNamed(fInPlace.size(), false) {
     fNextIndex = SInt16(std::min<size_t>(fInPlace.size() + 1, size_t(kMaxStrListItems) + 1));
 }
 
@@ -64,6 +64,15 @@ SInt16 CViewTextList::Place(const CStr255_AC& text, SInt16 index) {
         }
     }
     return Append(text);
+}
+
+void CViewTextList::NoteNamed(SInt16 index) {
+    if (index >= 1 && size_t(index) <= fNamed.size()) fNamed[size_t(index - 1)] = true;
+}
+
+SInt16 CViewTextList::TakeBack(const CStr255_AC& text, SInt16 index) {
+    if (index >= 1 && size_t(index) <= fNamed.size() && fNamed[size_t(index - 1)]) return Append(text);
+    return Place(text, index);
 }
 
 SInt16 CViewTextList::Append(const CStr255_AC& text) {
@@ -165,14 +174,19 @@ const CStr255_AC* HelperNameOf(TView* view) {
 
 // Visits the text a view of class T keeps, read and set by those members.
 template <class T, auto kGetText, auto kGetRef, auto kSetRef>
-void VisitOwnText(TView* view, const ViewTextVisitor& visit) {
+void VisitOwnText(TView* view, const ViewTextOfViewVisitor& visit) {
     auto* owner = static_cast<T*>(view);
-    visit((owner->*kGetText)(), (owner->*kGetRef)(), [owner](const CStrListRef& ref) { (owner->*kSetRef)(ref); });
+    visit(view, (owner->*kGetText)(), (owner->*kGetRef)(), [owner](const CStrListRef& ref) { (owner->*kSetRef)(ref); });
 }
 
 }  // namespace
 
 void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
+    ForEachViewTextOfView(view, [&visit](TView*, const CStr255_AC& text, const CStrListRef& current,
+                                         const ViewTextSetter& set) { visit(text, current, set); });
+}
+
+void ForEachViewTextOfView(TView* view, const ViewTextOfViewVisitor& visit) {
     switch (ViewTextOf(view)) {
         case EViewText::kStaticText:
             VisitOwnText<TStaticText, &TStaticText::GetText, &TStaticText::GetTextRef, &TStaticText::SetTextRef>(view,
@@ -199,20 +213,40 @@ void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
                 CStr255_AC text;
                 SInt16 listID = -1, index = 1;
                 if (gHelperStrItemsHook && gHelperStrItemsHook(view, *helperName, text, listID, index)) {
-                    visit(text, CStrListRef{listID, index}, [helperName, view](const CStrListRef& ref) {
+                    visit(view, text, CStrListRef{listID, index}, [helperName, view](const CStrListRef& ref) {
                         gSetHelperStrItemsHook(view, *helperName, ref.fID, ref.fIndex);
                     });
                 }
             }
             break;
     }
-    for (SInt32 i = 0; i < view->CountSubViews(); ++i) ForEachViewText(view->GetSubView(i), visit);
+    for (SInt32 i = 0; i < view->CountSubViews(); ++i) ForEachViewTextOfView(view->GetSubView(i), visit);
+}
+
+void TProtoView::NoteTextEditedInPlace(const TView* view, const CStrListRef& before, const CStrListRef& after,
+                                       const CStr255_AC& text) {
+    if (view) fEditedInPlace[view] = CTextEditedInPlace{before, after, text};
+}
+
+const CStrListRef* TProtoView::ItemGivenUpBy(const TView* view, const CStr255_AC& text, const CStrListRef& current,
+                                             ResID id) const {
+    const auto edit = fEditedInPlace.find(view);
+    if (edit == fEditedInPlace.end()) return nullptr;
+    const CTextEditedInPlace& what = edit->second;
+    // Undone, edited again since, or the view's reference already names our list: the view
+    // names what it names.
+    if (what.fBefore.fID != id || current.fID == id || current != what.fAfter || text != what.fText) return nullptr;
+    return &what.fBefore;
 }
 
 void TProtoView::SaveForOneView(TView* view, ResID id, CViewTextList& list) {
-    ForEachViewText(view, [&](const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter& set) {
-        set(SaveText(text, current, id, list));
-    });
+    ForEachViewTextOfView(
+        view, [&](TView* owner, const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter& set) {
+            if (const CStrListRef* before = ItemGivenUpBy(owner, text, current, id); before && !text.IsEmpty())
+                set(CStrListRef{id, list.TakeBack(text, before->fIndex)});
+            else
+                set(SaveText(text, current, id, list));
+        });
 }
 
 CStrListRef TProtoView::SaveText(const CStr255_AC& text, const CStrListRef& current, ResID id, CViewTextList& list) {
@@ -283,6 +317,19 @@ CViewTextList TProtoView::SaveStrings(ResID id) {
     std::vector<CStr255_AC> inPlace;
     if (existing) inPlace = std::move(*existing);
     CViewTextList list(id, target, name, keep, std::move(inPlace));
+    // A text typed in place takes back the item its view named before, unless another view of
+    // the tree names that item: it stays theirs. (Another view resource that names it keeps the
+    // list's texts as they are.)
+    if (!fEditedInPlace.empty()) {
+        for (SInt32 i = 0; i < CountSubViews(); ++i)
+            ForEachViewText(GetSubView(i),
+                            [&](const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter&) {
+                                if (current.fID == id && !text.IsEmpty()) list.NoteNamed(current.fIndex);
+                            });
+        if (TWindow* window = fManager->GetProtoWindow();
+            window && window->GetTitleRsrcID() == id && !window->GetTitle().IsEmpty())
+            list.NoteNamed(window->GetTitleIndex());
+    }
     for (SInt32 i = 0; i < CountSubViews(); ++i) SaveForOneView(GetSubView(i), id, list);
     if (TWindow* window = fManager->GetProtoWindow()) {
         const CStrListRef ref =

@@ -373,6 +373,82 @@ TEST_F(VBCManagerWritingTest, AViewsOwnTextKeepsItsItemWhenTheListsTextsAreKept)
     App().GetPrefs()->fKeepTexts = false;
 }
 
+// A text typed in place leaves its view naming no item (unless the label table knew the text);
+// the write gives it back the item the view named before, unless another view of the tree names
+// that item, wherever that view stands: the item stays theirs and the typed text comes after the
+// list. Each row edits one view of the window, whose two texts "Same" both name item 1.
+TEST_F(VBCManagerWritingTest, ATextTypedInPlaceTakesBackItsItemWhileNoOtherViewNamesIt) {
+    struct Row {
+        const char* what;
+        std::function<TControl*(TView& root)> edited;
+        const char* shown;  // the text the view shows at the write; the edit typed "Typed"
+        std::vector<std::string> texts;
+        SInt16 editedIndex;
+    };
+    auto firstText = [](TView& root) { return static_cast<TControl*>(root.GetSubView(0)); };
+    auto secondText = [](TView& root) { return static_cast<TControl*>(root.GetSubView(2)); };
+    auto button = [](TView& root) { return static_cast<TControl*>(root.GetSubView(1)->GetSubView(0)); };
+    // While the first text keeps item 1, the second, a copy of its reference, gets an item of its
+    // own after the list.
+    const Row rows[] = {
+        {"a button whose item no other view names",
+         button,
+         "Typed",
+         {"Same", "Typed", "Check", "Title", "Old", "Same"},
+         2},
+        {"the first of two texts naming one item",
+         firstText,
+         "Typed",
+         {"Same", "OK", "Check", "Title", "Old", "Typed"},
+         6},
+        {"the second of two texts naming one item",
+         secondText,
+         "Typed",
+         {"Same", "OK", "Check", "Title", "Old", "Typed"},
+         6},
+        {"a text changed again since the edit",
+         button,
+         "Other",
+         {"Same", "OK", "Check", "Title", "Old", "Other", "Same"},
+         6},
+    };
+    auto refOf = [](TControl* view) {
+        CStrListRef now;
+        ForEachViewText(view, [&](const CStr255_AC&, const CStrListRef& ref, const ViewTextSetter&) { now = ref; });
+        return now;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TProtoDocument* document = Open(
+            MakeFile(std::string("typed ") + row.what + ".rsrc",
+                     {{'View', kWindowID, "Window", WindowImage(kWindowID)},
+                      {kStrListType, kWindowID, "Window", StrListImage({"Same", "OK", "Check", "Title", "Old"})}}));
+        ASSERT_NE(document, nullptr);
+        CVBCManager* manager = Manager(*document, 'View', kWindowID);
+        ReadTree(*manager);
+        TProtoView* root = manager->GetProtoViewIfRead();
+        ASSERT_EQ(root->CountSubViews(), 3);
+        // As the in-place editor leaves the view.
+        TControl* edited = row.edited(*root);
+        CStrListRef before;
+        ForEachViewText(edited, [&](const CStr255_AC&, const CStrListRef& ref, const ViewTextSetter& set) {
+            before = ref;
+            set(CStrListRef{kNoResource, 0});
+        });
+        root->NoteTextEditedInPlace(edited, before, CStrListRef{kNoResource, 0}, CStr255_AC("Typed"));
+        if (auto* text = dynamic_cast<TStaticText*>(edited))
+            text->SetText(CStr255_AC(row.shown), false);
+        else
+            static_cast<TButton*>(edited)->SetTitle(CStr255_AC(row.shown), false);
+
+        WriteIntoScratch(*manager);
+        EXPECT_EQ(TextsIn(document->GetScratchRefNum(), kWindowID), row.texts);
+        EXPECT_EQ(refOf(edited), (CStrListRef{kWindowID, row.editedIndex}));
+        TControl* keeper = edited == firstText(*root) ? secondText(*root) : firstText(*root);
+        EXPECT_EQ(refOf(keeper), (CStrListRef{kWindowID, 1}));
+    }
+}
+
 // A write that fails while the tree is streamed leaves the scratch file's 'View' and 'STR#' as
 // the last good write made them, and the tree as it was.
 TEST_F(VBCManagerWritingTest, AFailedWriteLeavesThePreviousResourceAndList) {
