@@ -24,6 +24,7 @@
 #include "framework/views/TEView.h"
 #include "framework/windows/Window.h"
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/app/PrefsTestSupport.h"
 #include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
@@ -358,12 +359,7 @@ TEST_F(PrefsDialogsTest, AWriteKilledBeforeTheSidecarIsPutInPlaceBlocksNoLaterSa
             EXPECT_FALSE(std::filesystem::exists(setAside));
         }
         // Saved whole, with its type: a later start reads it.
-        FSSpec spec;
-        ASSERT_EQ(FSMakeFSSpecFromPath(PrefsPath(), &spec), noErr);
-        FInfo info;
-        ASSERT_EQ(FSpGetFInfo(spec, &info), noErr);
-        EXPECT_EQ(info.fdType, OSType('TEXT'));
-        EXPECT_EQ(info.fdCreator, OSType('ZVQa'));
+        EXPECT_EQ(prefs_test::TypeAndCreatorOf(PrefsPath()), "TEXT/ZVQa");
         CPrefs later;
         later.ReadPrefs();
         EXPECT_TRUE(later.Get_CRB4OpenCurly());

@@ -32,12 +32,7 @@ TEST_F(PrefsFile, ConfirmingWithoutAFileWritesTheDefaultImage) {
     prefs.WritePrefs();
     EXPECT_EQ(ReadPrefsFileText(), kDefaultImage);
     EXPECT_EQ(kDefaultImage.size(), 23u + 1 + 2 + 2 + 17 + 4);
-    FSSpec spec;
-    ASSERT_EQ(FSMakeFSSpecFromPath(PrefsPath(), &spec), noErr);
-    FInfo info;
-    ASSERT_EQ(FSpGetFInfo(spec, &info), noErr);
-    EXPECT_EQ(info.fdType, OSType('TEXT'));
-    EXPECT_EQ(info.fdCreator, OSType('ZVQa'));
+    EXPECT_EQ(prefs_test::TypeAndCreatorOf(PrefsPath()), "TEXT/ZVQa");
 }
 
 TEST_F(PrefsFile, WritingAgainReplacesTheFileWholeAndCutsWhatWasLonger) {
@@ -150,12 +145,7 @@ TEST_F(PrefsFile, AFileWithoutItsSidecarIsReadWhenItsDataIsPreferencesAndSetAsid
         ASSERT_NO_THROW(prefs.WritePrefs());
         EXPECT_EQ(ReadPrefsFileText().substr(0, 3), c.preferences ? "100" : "080");
         EXPECT_EQ(ReadPrefsFileText().substr(14, 3), "090");
-        FSSpec spec;
-        ASSERT_EQ(FSMakeFSSpecFromPath(PrefsPath(), &spec), noErr);
-        FInfo info;
-        ASSERT_EQ(FSpGetFInfo(spec, &info), noErr);
-        EXPECT_EQ(info.fdType, OSType('TEXT'));
-        EXPECT_EQ(info.fdCreator, OSType('ZVQa'));
+        EXPECT_EQ(prefs_test::TypeAndCreatorOf(PrefsPath()), "TEXT/ZVQa");
         const std::string setAside = PrefsPath() + " (unreadable)";
         if (c.preferences) {
             EXPECT_TRUE(fAlerts.empty()) << fAlerts[0];
