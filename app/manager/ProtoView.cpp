@@ -99,7 +99,8 @@ void TProtoView::ReleaseResources() {
         fSavedWindowTitle = window->GetTitle();
         window->FreeIfWMgrWindow();
     }
-    fManager->DeleteRemovedWindow();
+    // A window the user took off stays with the manager: a save does not read the tree again, so
+    // the "Has a window" box must still bring back the window the user took off, not a blank one.
 }
 
 void TProtoView::GetResources() {

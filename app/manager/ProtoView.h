@@ -68,7 +68,8 @@ public:
     static void RestoreTheView(TView* view);
 
     // Around a save that replaces the scratch file: the views let go of their resources, and
-    // fetch them again from the new file afterwards. The tree must not be drawn in between.
+    // fetch them again from the new file afterwards. The tree must not be drawn in between. The
+    // manager's removed window is kept: it holds no views, and can still be put back.
     void ReleaseResources();
     void GetResources();
     static void ReleaseIfThere(TView* view);

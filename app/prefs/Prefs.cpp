@@ -214,7 +214,9 @@ bool CPrefs::PrefFileOK(bool reading) const {
     if (!fPrefsFile || !fPrefsFile->Exists()) return !reading && fPrefsFile;
     OSType type = 0, creator = 0;
     if (fPrefsFile->GetTypeAndCreator(&type, &creator) != noErr) return false;
-    return type == kPrefsFileType && creator == kPrefsFileCreator;
+    if (type == kPrefsFileType && creator == kPrefsFileCreator) return true;
+    // A file that lost its sidecar has no type left to tell it by: its data does.
+    return fPrefsFile->IsUntyped() && fPrefsFile->HoldsPreferencesText();
 }
 
 void CPrefs::ReadPrefs() {
@@ -280,6 +282,7 @@ void CPrefs::ReadPrefs() {
 void CPrefs::WritePrefs() {
     // The folder may still be missing (nothing was read from it): it is made now.
     if (!MakePrefsFile(true)) return;
+    if (!PrefFileOK(false) && fPrefsFile->IsUntyped()) SetAsideUnreadableFile();
     if (!PrefFileOK(false)) {
         // Another file under the name, or one whose Finder information cannot be read, is not
         // written over; the user learns why the settings are not kept.
@@ -318,6 +321,21 @@ void CPrefs::WritePrefs() {
     file.DoWriteBoolean(fWarnDuplicateStyles);
     file.DoWriteBoolean(fUpperCaseClassNames);
     file.CloseAndWrite();
+}
+
+void CPrefs::SetAsideUnreadableFile() {
+    // Without a type and without data that reads as preferences, the file is nobody's known
+    // kind: kept under another name, so that it neither blocks every save nor is lost.
+    CStr255_AC newName;
+    std::string why;
+    const std::string path = fPrefsFile->GetPath();
+    if (OSErr err = fPrefsFile->SetAside(&newName, &why); err != noErr)
+        ThrowException_AC(err, "The preferences could not be saved in \"" + path +
+                                   "\": the file there holds no preferences that can be read, and it could not be "
+                                   "renamed: " +
+                                   why + ".");
+    ShowPrefsMessage(Quoted(path) + " held no preferences that could be read: it was renamed " +
+                     Quoted(MacRomanToUTF8(newName.ToString())) + " and the preferences are saved anew.");
 }
 
 void CPrefs::WritePrefsIfChanged() {

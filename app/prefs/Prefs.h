@@ -129,13 +129,15 @@ public:
     void TriggerPrefDlg(long command);
 
     // --- The preferences file ---
-    // Reads the file of the preferences folder; no file (or a file of another type or creator)
-    // leaves the defaults. Numbers out of range are clamped, and the three per-launch options
+    // Reads the file of the preferences folder; no file (or a file of another type or creator,
+    // or one without a type whose data does not read as preferences) leaves the defaults. Numbers out of range are clamped, and the three per-launch options
     // are off after any read of an existing file. Shared files that are gone are reported in one
     // alert. Errors of the folder and of closing are raised.
     void ReadPrefs();
     // Writes every field; never overwrites a file of that name with another type or creator.
-    // The file is replaced whole or not at all. Errors are raised.
+    // A file with no type of its own (its sidecar lost) is the preferences when its data reads
+    // as them, and is written whole with its sidecar; otherwise it is set aside under another
+    // name, with an alert. The file is replaced whole or not at all. Errors are raised.
     void WritePrefs();
     // The explicit write before the preferences go: only when something marked them changed.
     void WritePrefsIfChanged();
@@ -210,6 +212,9 @@ private:
     void RunPrefDialog(long command, bool anyDocument);
     // The preferences folder's file object; false when the folder is not there.
     bool MakePrefsFile(bool createFolder);
+    // Renames the untyped file of the preferences' name that does not read as preferences, and
+    // tells the user; a failure is raised.
+    void SetAsideUnreadableFile();
     void RebuildLabelsMenu();
 };
 

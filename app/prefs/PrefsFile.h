@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,14 @@ public:
     bool Exists() const;
     // Type and creator of an existing file; the files layer's error otherwise.
     OSErr GetTypeAndCreator(OSType* fileType, OSType* creator) const;
+    // An existing file with no Finder information of its own: a data file whose sidecar is gone
+    // (a write killed between its two renames, a copy made by a tool that knows no sidecars).
+    bool IsUntyped() const;
+    // Whether the file's data is laid out as the preferences are written (IsPreferencesText).
+    bool HoldsPreferencesText() const;
+    // Renames the file, with its sidecar if any, to the first free name of "<name> (unreadable)",
+    // "<name> (unreadable 2)", ...; that name, or the files layer's error with *why.
+    OSErr SetAside(CStr255_AC* newName, std::string* why);
 
     // Reading: the data fork is taken whole, the mark at its start.
     OSErr OpenForReading();
@@ -64,6 +73,13 @@ private:
     size_t fMark = 0;
     bool fWriting = false;
 };
+
+// Whether the bytes are laid out as the preferences file is written: the first section whole
+// (numbers of their widths, flags of "0" or "1"), then optionally the second section whole (its
+// strings ended by a carriage return within 256 bytes, the counted file records all there), then
+// optionally the third, and nothing after. A file of that name without a type of its own is
+// taken as the preferences only when this holds.
+bool IsPreferencesText(std::span<const UInt8> text);
 
 // A decimal text as a number: an optional sign, then the leading digits; saturates at the
 // limits of a long instead of overflowing.

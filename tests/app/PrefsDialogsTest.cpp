@@ -24,6 +24,7 @@
 #include "framework/views/TEView.h"
 #include "framework/windows/Window.h"
 #include "tests/app/DocumentTestSupport.h"
+#include "tests/app/PrefsTestSupport.h"
 #include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace {
@@ -313,6 +314,58 @@ TEST_F(PrefsDialogsTest, TheFirstWriteKilledHalfWayLeavesNoSidecarAlone) {
             << "a sidecar alone";
         std::filesystem::remove(PrefsPath());
         std::filesystem::remove(SidecarPath(PrefsPath()));
+    }
+}
+
+// Killed between the renames of the first write, the preferences file is left without its
+// sidecar and so without a type. The next start reads it as the preferences it is, and the next
+// confirmed dialog saves them, the file whole again with its type; a file of that name that does
+// not read as preferences is renamed out of the way with a word, and the save goes on.
+TEST_F(PrefsDialogsTest, AWriteKilledBeforeTheSidecarIsPutInPlaceBlocksNoLaterSave) {
+    std::filesystem::create_directories(FolderOfPath(PrefsPath()));
+    const std::string setAside = PrefsPath() + " (unreadable)";
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "its data damaged since" : "as the kill left it");
+        Prefs().fRezOptions = 0;  // the comments box is not dimmed
+        ASSERT_TRUE(files_test::KilledInChild([&] {
+            KillBeforeHostFileRenameForTesting(FolderOfPath(PrefsPath()), 2);
+            RunDialog(cRez3Prefs, [&](TWindow*) {
+                Click('CMTS');
+                return IdentifierType('okay');
+            });
+        }));
+        ASSERT_TRUE(std::filesystem::exists(PrefsPath()));
+        ASSERT_FALSE(std::filesystem::exists(SidecarPath(PrefsPath()))) << "the kill came after the sidecar's rename";
+        if (damaged) files_test::WriteBytes(PrefsPath(), files_test::Bytes("080000"));
+        const std::vector<UInt8> left = files_test::ReadBytes(PrefsPath());
+
+        // The next run starts with what the killed one confirmed.
+        Prefs().Set_RezFormatToDefaults();
+        Prefs().ReadPrefs();
+        EXPECT_EQ(Prefs().Get_ShowComments(), !damaged);
+        fAlerts.clear();
+        RunDialog(cRez3Prefs, [&](TWindow*) {
+            Click('CRB4');
+            return IdentifierType('okay');
+        });
+        EXPECT_TRUE(Prefs().Get_CRB4OpenCurly());
+        EXPECT_FALSE(Prefs().fPrefsChanged);
+        if (damaged) {
+            ASSERT_EQ(fAlerts.size(), 1u);
+            EXPECT_NE(fAlerts[0].find("(unreadable)"), std::string::npos) << fAlerts[0];
+            EXPECT_TRUE(files_test::ReadBytes(setAside) == left);
+        } else {
+            EXPECT_TRUE(fAlerts.empty()) << fAlerts[0];
+            EXPECT_FALSE(std::filesystem::exists(setAside));
+        }
+        // Saved whole, with its type: a later start reads it.
+        EXPECT_EQ(prefs_test::TypeAndCreatorOf(PrefsPath()), "TEXT/ZVQa");
+        CPrefs later;
+        later.ReadPrefs();
+        EXPECT_TRUE(later.Get_CRB4OpenCurly());
+        EXPECT_EQ(later.Get_ShowComments(), !damaged);
+        std::filesystem::remove_all(FolderOfPath(PrefsPath()));
+        std::filesystem::create_directories(FolderOfPath(PrefsPath()));
     }
 }
 

@@ -32,12 +32,7 @@ TEST_F(PrefsFile, ConfirmingWithoutAFileWritesTheDefaultImage) {
     prefs.WritePrefs();
     EXPECT_EQ(ReadPrefsFileText(), kDefaultImage);
     EXPECT_EQ(kDefaultImage.size(), 23u + 1 + 2 + 2 + 17 + 4);
-    FSSpec spec;
-    ASSERT_EQ(FSMakeFSSpecFromPath(PrefsPath(), &spec), noErr);
-    FInfo info;
-    ASSERT_EQ(FSpGetFInfo(spec, &info), noErr);
-    EXPECT_EQ(info.fdType, OSType('TEXT'));
-    EXPECT_EQ(info.fdCreator, OSType('ZVQa'));
+    EXPECT_EQ(prefs_test::TypeAndCreatorOf(PrefsPath()), "TEXT/ZVQa");
 }
 
 TEST_F(PrefsFile, WritingAgainReplacesTheFileWholeAndCutsWhatWasLonger) {
@@ -77,28 +72,108 @@ TEST_F(PrefsFile, AFileOfAnotherKindIsNeitherReadNorOverwritten) {
     }
 }
 
-// The preferences whose sidecar is gone or unreadable are not written over, and the failure is
-// told with its reason, at the end of the application too.
-TEST_F(PrefsFile, AMissingOrUnreadableSidecarIsToldNotPassedOverInSilence) {
-    for (const char* sidecar : {"missing", "unreadable"}) {
-        SCOPED_TRACE(sidecar);
-        WritePrefsFile(kDefaultImage);
-        if (std::string(sidecar) == "missing")
-            std::filesystem::remove(SidecarPath(PrefsPath()));
-        else
-            std::ofstream(SidecarPath(PrefsPath()), std::ios::trunc) << "not a sidecar";
-        CPrefs prefs;
-        prefs.fMaxLineLengthTwoOh = 100;
-        try {
-            prefs.WritePrefs();
-            ADD_FAILURE() << "no failure";
-        } catch (const CException_AC& e) {
-            EXPECT_NE(e.GetMessage().find("could not be saved"), std::string::npos) << e.GetMessage();
-            EXPECT_NE(e.GetMessage().find(PrefsPath()), std::string::npos) << e.GetMessage();
-        }
-        const std::vector<UInt8> kept = files_test::ReadBytes(PrefsPath());
-        EXPECT_EQ(std::string(kept.begin(), kept.end()), kDefaultImage);
+// The preferences whose sidecar cannot be read are not written over (their type is not known),
+// and the failure is told with its reason, at the end of the application too.
+TEST_F(PrefsFile, AnUnreadableSidecarIsToldNotPassedOverInSilence) {
+    WritePrefsFile(kDefaultImage);
+    std::ofstream(SidecarPath(PrefsPath()), std::ios::trunc) << "not a sidecar";
+    CPrefs prefs;
+    prefs.fMaxLineLengthTwoOh = 100;
+    try {
+        prefs.WritePrefs();
+        ADD_FAILURE() << "no failure";
+    } catch (const CException_AC& e) {
+        EXPECT_NE(e.GetMessage().find("could not be saved"), std::string::npos) << e.GetMessage();
+        EXPECT_NE(e.GetMessage().find(PrefsPath()), std::string::npos) << e.GetMessage();
     }
+    const std::vector<UInt8> kept = files_test::ReadBytes(PrefsPath());
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), kDefaultImage);
+}
+
+// A file of the preferences' name whose sidecar is gone has no type: one whose data reads as
+// preferences is read, and written whole with its sidecar at the next write; any other is renamed
+// out of the way with an alert that names both names, and the write goes on.
+TEST_F(PrefsFile, AFileWithoutItsSidecarIsReadWhenItsDataIsPreferencesAndSetAsideOtherwise) {
+    const std::string kFirstSection = "100"
+                                      "00000511"
+                                      "0"
+                                      "1"
+                                      "1";
+    const struct {
+        const char* what;
+        std::string text;
+        bool preferences;
+    } kCases[] = {
+        {"the whole image, 2.0 lines of 100", "100" + kDefaultImage.substr(3), true},
+        {"the first section alone", kFirstSection, true},
+        {"two sections, a shared style file listed",
+         kFirstSection + "120111110" + kCR + "1" + kCR + "-3" + kCR + "/gone/styles" + kCR + "0" + kCR +
+             "No File Selected" + kCR + "00",
+         true},
+        {"empty", "", false},
+        {"plain text", "These are my notes about Vantix.\n", false},
+        {"the first section cut short", kFirstSection.substr(0, 13), false},
+        {"a flag that is neither 0 nor 1",
+         "100"
+         "00000511"
+         "2"
+         "1"
+         "1",
+         false},
+        {"a shared style file counted but missing",
+         kFirstSection + "120111110" + kCR + "2" + kCR + "0" + kCR + "/a" + kCR + "0" + kCR + "No File Selected" + kCR +
+             "00",
+         false},
+        {"a count that is no number", kFirstSection + "120111110" + kCR + "x" + kCR + "0" + kCR + "/a" + kCR + "00",
+         false},
+        {"a string without its carriage return",
+         kFirstSection + "120111110" + kCR + "0" + kCR + "0" + kCR + std::string(300, 'p'), false},
+        {"a byte after the last section", kDefaultImage + "1", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(PrefsFolder());
+        std::filesystem::create_directories(PrefsFolder());
+        files_test::WriteBytes(PrefsPath(), files_test::Bytes(c.text));
+        CPrefs prefs;
+        prefs.ReadPrefs();
+        EXPECT_EQ(prefs.fMaxLineLengthTwoOh, c.preferences ? 100 : 80);
+        EXPECT_TRUE(std::filesystem::exists(PrefsPath())) << "reading moves nothing";
+        fAlerts.clear();  // a shared style file that is gone is told as the file is read
+
+        prefs.fMaxLineLengthThreeOh = 90;
+        ASSERT_NO_THROW(prefs.WritePrefs());
+        EXPECT_EQ(ReadPrefsFileText().substr(0, 3), c.preferences ? "100" : "080");
+        EXPECT_EQ(ReadPrefsFileText().substr(14, 3), "090");
+        EXPECT_EQ(prefs_test::TypeAndCreatorOf(PrefsPath()), "TEXT/ZVQa");
+        const std::string setAside = PrefsPath() + " (unreadable)";
+        if (c.preferences) {
+            EXPECT_TRUE(fAlerts.empty()) << fAlerts[0];
+            EXPECT_FALSE(std::filesystem::exists(setAside));
+        } else {
+            ASSERT_EQ(fAlerts.size(), 1u);
+            EXPECT_NE(fAlerts[0].find("Vantix Preferences (unreadable)"), std::string::npos) << fAlerts[0];
+            EXPECT_NE(fAlerts[0].find("no preferences"), std::string::npos) << fAlerts[0];
+            ASSERT_TRUE(std::filesystem::exists(setAside));
+            EXPECT_TRUE(files_test::ReadBytes(setAside) == files_test::Bytes(c.text)) << "kept as it was";
+        }
+    }
+}
+
+// A name taken by an earlier file set aside is not written over: the next one is used.
+TEST_F(PrefsFile, AFileSetAsideTwiceKeepsBoth) {
+    std::filesystem::create_directories(PrefsFolder());
+    for (const char* text : {"first", "second"}) {
+        files_test::WriteBytes(PrefsPath(), files_test::Bytes(text));
+        CPrefs prefs;
+        prefs.WritePrefs();
+        std::filesystem::remove(PrefsPath());
+        std::filesystem::remove(SidecarPath(PrefsPath()));
+    }
+    EXPECT_TRUE(files_test::ReadBytes(PrefsPath() + " (unreadable)") == files_test::Bytes("first"));
+    EXPECT_TRUE(files_test::ReadBytes(PrefsPath() + " (unreadable 2)") == files_test::Bytes("second"));
+    ASSERT_EQ(fAlerts.size(), 2u);
+    EXPECT_NE(fAlerts[1].find("(unreadable 2)"), std::string::npos) << fAlerts[1];
 }
 
 // Each row is a preferences file and what must hold after reading it.

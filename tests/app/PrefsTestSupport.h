@@ -16,6 +16,7 @@
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuBar.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/MacFiles.h"
 #include "framework/toolbox/Resources.h"
@@ -24,6 +25,15 @@
 #include "tests/framework/dialogs/AlertTestSupport.h"
 
 namespace prefs_test {
+
+// The Finder type and creator of the file, as "TEXT/ZVQa"; what went wrong when they cannot be read.
+inline std::string TypeAndCreatorOf(const std::string& path) {
+    FSSpec spec;
+    if (FSMakeFSSpecFromPath(path, &spec) != noErr) return "no file spec";
+    FInfo info;
+    if (FSpGetFInfo(spec, &info) != noErr) return "no Finder info";
+    return FourCCBytes(info.fdType) + "/" + FourCCBytes(info.fdCreator);
+}
 
 class PrefsFixture : public testing::Test {
 protected:
