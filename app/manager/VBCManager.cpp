@@ -69,6 +69,17 @@ TProtoViewServer& ProtoViewServer() {
 
 bool IsOpenFile(SInt16 refNum) { return refNum != kResFileNotOpened && refNum != 0; }
 
+// Why a tree read is not all its resource holds: the objects the read left out first, then
+// what the stream found.
+std::string SkippedObjectsFault(SInt16 skipped, const std::string& streamFault) {
+    if (skipped <= 0) return streamFault;
+    std::string fault = skipped == 1 ? "1 object of a class Vantix does not know was skipped with what it holds"
+                                     : std::to_string(skipped) +
+                                           " objects of classes Vantix does not know were skipped with what they hold";
+    if (!streamFault.empty()) fault += "; " + streamFault;
+    return fault;
+}
+
 }  // namespace
 
 void ShowManagerMessage(const CStr255_AC& text) {
@@ -545,8 +556,12 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
     fReadFault.clear();
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
+        // The skipped objects are told with what becomes of the resource, in one alert.
+        const bool serverTells = ProtoViewServer().GetTellsSkipped();
+        ProtoViewServer().SetTellsSkipped(false);
+        CScopeExit_AC tellAgain([serverTells] { ProtoViewServer().SetTellsSkipped(serverTells); });
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
-        fReadFault = ProtoViewServer().GetReadFault();
+        fReadFault = SkippedObjectsFault(ProtoViewServer().GetLastReadSkipped(), ProtoViewServer().GetReadFault());
         // The resource is there (the caller found it): nothing read from it is a failure too,
         // unless it holds nothing but the nil object of a view saved empty.
         if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;
