@@ -7,6 +7,7 @@
 
 #include "app/prefs/Prefs.h"
 #include "app/documents/ProtoDocument.h"
+#include "app/util/CLSSMgr.h"
 #include "app/util/EditorGlobals.h"
 #include "app/manager/ProtoView.h"
 #include "app/documents/ResourceWriting.h"
@@ -68,6 +69,12 @@ TProtoViewServer& ProtoViewServer() {
 }
 
 bool IsOpenFile(SInt16 refNum) { return refNum != kResFileNotOpened && refNum != 0; }
+
+// How far the document's own class templates have changed; a new document has none yet.
+UInt32 TemplatesChangeCount(const TProtoDocument* document) {
+    const CLSSMgr* templates = document ? document->GetTemplates() : nullptr;
+    return templates ? templates->GetChangeCount() : 0;
+}
 
 // Why a tree read is not all its resource holds: the objects the read left out first, then
 // what the stream found.
@@ -518,6 +525,29 @@ void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
     if (from == ViewResourceFile()) NoteTreeStored();
 }
 
+void CVBCManager::RereadWhenClassesKnown() {
+    if (!fProtoView || fSkippedOnRead == 0 || !gEditMode) return;
+    const UInt32 templates = TemplatesChangeCount(fDocument);
+    if (templates == fTemplatesAtRead) return;
+    // Tried once for each change of the templates, not at every idle.
+    fTemplatesAtRead = templates;
+    const SInt16 from = ViewResourceFile();
+    if (!IsOpenFile(from)) return;
+    Handle image = nullptr;
+    {
+        CSaveResFile_AC saved(from);
+        image = Get1Resource(kViewResourceType, fRsrcID);
+    }
+    if (!image) return;
+    try {
+        std::string notWhole;
+        if (!ReadImageTree(image, fDocument->GetTemplateSource(), &notWhole) || !notWhole.empty()) return;
+    } catch (const CException_AC&) {
+        return;  // it stays as it was read, which its alert told
+    }
+    UpdateProtoView();
+}
+
 std::string CVBCManager::TextListFault() const {
     std::vector<ResID> lists{fRsrcID};
     AddTextListsOfTree(fProtoView, lists);
@@ -554,6 +584,8 @@ void CVBCManager::CreateNewProtoView() {
 void CVBCManager::DoCreateViews(bool reportFailure) {
     std::unique_ptr<TView> root;
     fReadFault.clear();
+    fSkippedOnRead = 0;
+    fTemplatesAtRead = TemplatesChangeCount(fDocument);
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
         // The skipped objects are told with what becomes of the resource, in one alert.
@@ -561,7 +593,8 @@ void CVBCManager::DoCreateViews(bool reportFailure) {
         ProtoViewServer().SetTellsSkipped(false);
         CScopeExit_AC tellAgain([serverTells] { ProtoViewServer().SetTellsSkipped(serverTells); });
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
-        fReadFault = SkippedObjectsFault(ProtoViewServer().GetLastReadSkipped(), ProtoViewServer().GetReadFault());
+        fSkippedOnRead = ProtoViewServer().GetLastReadSkipped();
+        fReadFault = SkippedObjectsFault(fSkippedOnRead, ProtoViewServer().GetReadFault());
         // The resource is there (the caller found it): nothing read from it is a failure too,
         // unless it holds nothing but the nil object of a view saved empty.
         if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;

@@ -66,6 +66,20 @@ std::string ViewDump(const std::string& file, ResID id) {
         .second;
 }
 
+// Where the record of the view of that class begins in the image: its tag 3, its signature, its
+// size and its class name.
+size_t RecordOfClass(const app_test::Bytes& image, OSType signature, const std::string& className) {
+    for (size_t at = 0; at + 11 + className.size() <= image.size(); ++at) {
+        const UInt8* p = image.data() + at;
+        const OSType code = OSType(p[2]) << 24 | OSType(p[3]) << 16 | OSType(p[4]) << 8 | p[5];
+        if (p[0] == 0 && p[1] == 3 && code == signature && p[10] == className.size() &&
+            std::memcmp(p + 11, className.data(), className.size()) == 0)
+            return at;
+    }
+    ADD_FAILURE() << "no record of " << className;
+    return 0;
+}
+
 class ReadOnlyViewScript : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -228,6 +242,51 @@ TEST_F(ReadOnlyViewScript, AViewWhoseReadSkippedAnObjectIsSavedAsTheFileHoldsIt)
     EXPECT_FALSE(ResourceOfFile(file, 'View', 1005) == pasteInto) << "the copied views were not pasted";
     const std::string pasted = ViewDump(file, 1005);
     EXPECT_NE(pasted.find("TPicture 'pict' 'pic"), std::string::npos) << pasted;
+}
+
+// 'View' 1010 ("Additional Settings", row 4) with the signature of its "XPFSettingsText" view
+// 'sta6' changed to 'ttat': the read skips it and a nudge of 'sta0' is refused. A class template
+// made in the template windows for "XPFSettingsText" on TStaticText ('stat') makes the class
+// known: back at the worksheet the resource is read again whole, 'sta6' is there and takes a
+// nudge, and the save writes it with its class name and the template's base signature.
+TEST_F(ReadOnlyViewScript, AClassTemplateThatMakesTheSkippedClassKnownMakesTheViewEditable) {
+    const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, "templated.rsrc");
+    ChangeResource(file, 'View', 1010, [](Handle h) {
+        std::vector<UInt8> bytes = app_test::BytesOf(h);
+        const size_t at = RecordOfClass(bytes, 'stat', "XPFSettingsText");
+        ASSERT_GT(at, 0u);
+        bytes.at(at + 2) = 't';
+        SetBytes(h, bytes);
+    });
+    const std::string before = ViewDump(file, 1010);
+    ASSERT_NE(before.find("skipped: 1"), std::string::npos) << before;
+    ASSERT_EQ(before.find("'sta6'"), std::string::npos) << before;
+    const std::string script = fFolder.Path() + "/script.txt";
+    files_test::WriteBytes(script, files_test::Bytes(attributes_test::KeysDownToRow(4) +
+                                                     "menu 6004\nwait-idle\nclick @sta0\nkey right\nwait-idle\n"
+                                                     "menu 6100\nwait-idle\nclick @NewV\ntype XPFSettingsText\n"
+                                                     "key tab\ntype 2001\nclick @' ok '\nwait-idle\n"
+                                                     "click @NewW\nwait-idle\nclick @BCNM\ntype TStaticText\n"
+                                                     "click @BCID\ntype stat\nclick @APLY\nwait-idle\n"
+                                                     "menu 31\nmenu 31\nwait-idle\n"
+                                                     "click @sta6\nkey right\nwait-idle\nmenu 30\nwait-idle\n"
+                                                     "quit\n"));
+    const auto [status, output] = attributes_test::RunProgram(fFolder, script, file);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("line "), std::string::npos) << output;
+    const std::vector<std::string> alerts = Alerts(output);
+    ASSERT_EQ(alerts.size(), 2u) << output;
+    EXPECT_NE(alerts[0].find("The view \"Additional Settings\" (1010) could not be read whole: 1 object"),
+              std::string::npos)
+        << alerts[0];
+    EXPECT_NE(alerts[1].find("Edits to the view \"Additional Settings\" (1010) can't be saved"), std::string::npos)
+        << alerts[1];
+    const std::string after = ViewDump(file, 1010);
+    EXPECT_EQ(after.find("skipped:"), std::string::npos) << after;
+    EXPECT_NE(after.find("XPFSettingsText 'stat' 'sta6' at (302, 329) size (123, 274)"), std::string::npos) << after;
+    EXPECT_NE(after.find("TStaticText 'stat' 'sta0' at (204, 20) size (16, 48)"), std::string::npos)
+        << "the refused nudge moved 'sta0'\n"
+        << after;
 }
 
 }  // namespace
