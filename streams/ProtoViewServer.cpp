@@ -98,6 +98,7 @@ TView* TProtoViewServer::ReadRootFrom(CHandleStream_AC& stream, TView* superView
 TView* TProtoViewServer::ReadViewsFromResource(TDocument* document, TView* superView, ResID id,
                                                const CLongPoint_AC& offset) {
     fSkippedCount = 0;
+    fLastReadSkipped = 0;
     fDocument = document;
     // The document serves this read only: it may be gone by the next one.
     CScopeExit_AC forget([this] { fDocument = nullptr; });
@@ -112,10 +113,11 @@ TView* TProtoViewServer::ReadViewsFromResource(TDocument* document, TView* super
         std::unique_ptr<CHandleStream_AC> stream = DoMakeViewStream(id, nullptr);
         root = ReadRootFrom(*stream, superView, offset);
     }
+    fLastReadSkipped = fSkippedCount;
     if (fSkippedCount > 0) {
         SInt16 count = fSkippedCount;
         fSkippedCount = 0;
-        TellUserWeSkipped(count);
+        if (fTellsSkipped) TellUserWeSkipped(count);
     }
     return root;
 }

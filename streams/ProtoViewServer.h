@@ -59,7 +59,7 @@ public:
 
     // The resource of that ID, or in run mode a placeholder when neither a readable 'View' nor
     // a 'view' of the ID exists. Objects skipped along the way are reported after a read that
-    // succeeded.
+    // succeeded, unless the caller tells of them itself.
     TView* ReadViewsFromResource(TDocument* document, TView* superView, ResID id, const CLongPoint_AC& offset) override;
     // The framework's, then in run mode the run-mode hook on the finished tree; in editor mode
     // the root is finished by CompleteEditedRoot.
@@ -106,6 +106,12 @@ public:
     SInt16 GetSkippedCount() const { return fSkippedCount; }
     void SetSkippedCount(SInt16 count) { fSkippedCount = count; }
     void AddSkipped();
+    // A caller that tells of skipped objects in its own words (the manager of an edited
+    // resource, which also says what becomes of the resource) turns the alert off around its
+    // read and takes the count of the last ReadViewsFromResource instead.
+    bool GetTellsSkipped() const { return fTellsSkipped; }
+    void SetTellsSkipped(bool tells) { fTellsSkipped = tells; }
+    SInt16 GetLastReadSkipped() const { return fLastReadSkipped; }
     UInt16 GetConversionMode() const { return fConversionMode; }
     void SetConversionMode(UInt16 mode) { fConversionMode = mode; }
     TDocument* GetDocument() const { return fDocument; }
@@ -120,6 +126,8 @@ private:
 
     bool fEditorMode = false;
     SInt16 fSkippedCount = 0;
+    bool fTellsSkipped = true;
+    SInt16 fLastReadSkipped = 0;
     TDocument* fDocument = nullptr;  // not owned; the document of the read in progress
     UInt16 fConversionMode = kNoConversion;
     const MCLSSTemplateSource* fTemplates = nullptr;  // not owned

@@ -645,6 +645,15 @@ void TProtoDocument::RevealUndoRedo(TCommand* command) {
     if (TWindow* window = view ? view->GetWindow() : nullptr) window->Select();
 }
 
+bool TProtoDocument::DoIdle(IdlePhase phase) {
+    // Between events no command holds views of a tree, so one may be read again here.
+    if (fTemplates && fTemplates->GetChangeCount() != fTemplatesSeen) {
+        fTemplatesSeen = fTemplates->GetChangeCount();
+        for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i) fViewList->At(i)->RereadWhenClassesKnown();
+    }
+    return TFileBasedDocument::DoIdle(phase);
+}
+
 void TProtoDocument::DoSetupMenus() {
     TFileBasedDocument::DoSetupMenus();
     for (CommandNumber command : kDocumentMenuCommands) SetUpDocumentCommand(command);

@@ -93,6 +93,10 @@ public:
     // The window of the view an undone or redone tracker moved comes to the front, so that the
     // user sees what changed.
     void RevealUndoRedo(TCommand* command) override;
+    // A view resource read without objects of classes not known then is read again once the
+    // document's class templates changed and make it read whole (the windows on it are the
+    // document's, so it idles while the user is back at them).
+    bool DoIdle(IdlePhase phase) override;
     // The class-template list window's closing (change 28) makes the document forget it.
     void DoUpdate(ChangeID_AC changeCode, MDependable_AC* changedObject, void* changeData,
                   CDependencySpace_AC* dependencySpace) override;
@@ -188,6 +192,7 @@ private:
     std::unique_ptr<MCLSSTemplateSource> fTemplateSource;  // asks this document
     std::unique_ptr<CGenProgMeter> fProgressMeter;         // only while a save copies many resources
     bool fResourcesReleased = false;                       // the views gave up their resources for a save
+    UInt32 fTemplatesSeen = 0;                             // the templates' change count the managers saw
     SInt16 fDocumentRefNum = kResFileNotOpened;            // the file's resources, open read-only for us
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/prefs/Prefs.h"
 #include "app/documents/ProtoDocument.h"
+#include "app/util/CLSSMgr.h"
 #include "app/util/EditorGlobals.h"
 #include "app/manager/ProtoView.h"
 #include "app/documents/ResourceWriting.h"
@@ -68,6 +69,23 @@ TProtoViewServer& ProtoViewServer() {
 }
 
 bool IsOpenFile(SInt16 refNum) { return refNum != kResFileNotOpened && refNum != 0; }
+
+// How far the document's own class templates have changed; a new document has none yet.
+UInt32 TemplatesChangeCount(const TProtoDocument* document) {
+    const CLSSMgr* templates = document ? document->GetTemplates() : nullptr;
+    return templates ? templates->GetChangeCount() : 0;
+}
+
+// Why a tree read is not all its resource holds: the objects the read left out first, then
+// what the stream found.
+std::string SkippedObjectsFault(SInt16 skipped, const std::string& streamFault) {
+    if (skipped <= 0) return streamFault;
+    std::string fault = skipped == 1 ? "1 object of a class Vantix does not know was skipped with what it holds"
+                                     : std::to_string(skipped) +
+                                           " objects of classes Vantix does not know were skipped with what they hold";
+    if (!streamFault.empty()) fault += "; " + streamFault;
+    return fault;
+}
 
 }  // namespace
 
@@ -507,6 +525,29 @@ void CVBCManager::ReadProtoViewFrom(SInt16 from, bool reportFailure) {
     if (from == ViewResourceFile()) NoteTreeStored();
 }
 
+void CVBCManager::RereadWhenClassesKnown() {
+    if (!fProtoView || fSkippedOnRead == 0 || !gEditMode) return;
+    const UInt32 templates = TemplatesChangeCount(fDocument);
+    if (templates == fTemplatesAtRead) return;
+    // Tried once for each change of the templates, not at every idle.
+    fTemplatesAtRead = templates;
+    const SInt16 from = ViewResourceFile();
+    if (!IsOpenFile(from)) return;
+    Handle image = nullptr;
+    {
+        CSaveResFile_AC saved(from);
+        image = Get1Resource(kViewResourceType, fRsrcID);
+    }
+    if (!image) return;
+    try {
+        std::string notWhole;
+        if (!ReadImageTree(image, fDocument->GetTemplateSource(), &notWhole) || !notWhole.empty()) return;
+    } catch (const CException_AC&) {
+        return;  // it stays as it was read, which its alert told
+    }
+    UpdateProtoView();
+}
+
 std::string CVBCManager::TextListFault() const {
     std::vector<ResID> lists{fRsrcID};
     AddTextListsOfTree(fProtoView, lists);
@@ -543,10 +584,17 @@ void CVBCManager::CreateNewProtoView() {
 void CVBCManager::DoCreateViews(bool reportFailure) {
     std::unique_ptr<TView> root;
     fReadFault.clear();
+    fSkippedOnRead = 0;
+    fTemplatesAtRead = TemplatesChangeCount(fDocument);
     try {
         CEditorModeScope editor(ProtoViewServer(), true);
+        // The skipped objects are told with what becomes of the resource, in one alert.
+        const bool serverTells = ProtoViewServer().GetTellsSkipped();
+        ProtoViewServer().SetTellsSkipped(false);
+        CScopeExit_AC tellAgain([serverTells] { ProtoViewServer().SetTellsSkipped(serverTells); });
         root.reset(ProtoViewServer().DoCreateViews(fDocument, nullptr, fRsrcID, CLongPoint_AC()));
-        fReadFault = ProtoViewServer().GetReadFault();
+        fSkippedOnRead = ProtoViewServer().GetLastReadSkipped();
+        fReadFault = SkippedObjectsFault(fSkippedOnRead, ProtoViewServer().GetReadFault());
         // The resource is there (the caller found it): nothing read from it is a failure too,
         // unless it holds nothing but the nil object of a view saved empty.
         if (!root && IsEmptyViewImage(Get1Resource(kViewResourceType, fRsrcID))) return;

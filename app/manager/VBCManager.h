@@ -245,6 +245,10 @@ public:
     // Why the tree read is not all its resource (and its texts' lists) holds; empty when it is
     // (or is not read).
     const std::string& GetReadFault() const { return fReadFault; }
+    // A tree read without the objects of classes not known then is read again, and so can be
+    // edited, once its resource reads whole: the document's class templates have changed since
+    // and now make those classes known. Nothing happens while it does not read whole.
+    void RereadWhenClassesKnown();
     // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
     // that the list may not be emptied when our texts are written.
     bool IsStrListSharedWithOthers() const;
@@ -356,6 +360,10 @@ private:
     bool fDestroying = false;  // being freed: an in-place editor over the tree closes unapplied
     // Why the tree read is not all its resource holds; empty when it is.
     std::string fReadFault;
+    // Objects of classes not known when the tree was read, which the read left out.
+    SInt16 fSkippedOnRead = 0;
+    // The document's class templates as they stood at that read (CLSSMgr::GetChangeCount).
+    UInt32 fTemplatesAtRead = 0;
 };
 
 // Replaces (type, id) of the current resource file with the handle, which the file owns from

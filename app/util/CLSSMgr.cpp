@@ -255,6 +255,8 @@ SInt32 CLSSMgr::ReadBaseSize(const CLSSData& tmpl) const {
 }
 
 void CLSSMgr::CalcBaseClassSize() {
+    // Every change of the collection ends here.
+    ++fChangeCount;
     for (ArrayIndex_AC i = 1; i <= fTemplates.GetSize(); ++i) {
         CLSSData* tmpl = fTemplates.At(i);
         SInt64 total = SInt64(tmpl->fDataSize) + ReadBaseSize(*tmpl);

@@ -87,6 +87,10 @@ public:
     // within the 32-bit range).
     SInt32 ReadBaseSize(const CLSSData& tmpl) const;
 
+    // Grows with every change of the collection (a template joins, leaves, is replaced or
+    // renamed), so that a reader of views can tell that a class it did not know may be known now.
+    UInt32 GetChangeCount() const { return fChangeCount; }
+
 private:
     // Inserts in name order, after a renumbering when another template holds its ID.
     CLSSData* Join(std::unique_ptr<CLSSData> tmpl);
@@ -97,4 +101,5 @@ private:
     SInt16 FreeTemplateID() const;
 
     CCLSSRsrcList fTemplates;  // the templates are ours; the list itself does not own them
+    UInt32 fChangeCount = 0;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,37 @@ std::vector<std::string> Alerts(const std::string& output) {
     for (size_t at = output.find(head); at != std::string::npos; at = output.find(head, at + 1))
         alerts.push_back(output.substr(at + head.size(), output.find('\n', at) - at - head.size()));
     return alerts;
+}
+
+// The bytes of one resource of the file; none when it is not there.
+app_test::Bytes ResourceOfFile(const std::string& file, ResType type, ResID id) {
+    const SInt16 refNum = OpenResFile(file, fsRdPerm);
+    EXPECT_NE(refNum, kResFileNotOpened) << ResErrorMessage();
+    if (refNum == kResFileNotOpened) return {};
+    const std::optional<app_test::HeldResource> held = app_test::ResourceIn(refNum, type, id);
+    CloseResFile(refNum);
+    return held ? held->bytes : app_test::Bytes{};
+}
+
+// viewdump's listing of one 'View' of the file.
+std::string ViewDump(const std::string& file, ResID id) {
+    return attributes_test::RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' '" + file + "' " +
+                                       std::to_string(id))
+        .second;
+}
+
+// Where the record of the view of that class begins in the image: its tag 3, its signature, its
+// size and its class name.
+size_t RecordOfClass(const app_test::Bytes& image, OSType signature, const std::string& className) {
+    for (size_t at = 0; at + 11 + className.size() <= image.size(); ++at) {
+        const UInt8* p = image.data() + at;
+        const OSType code = OSType(p[2]) << 24 | OSType(p[3]) << 16 | OSType(p[4]) << 8 | p[5];
+        if (p[0] == 0 && p[1] == 3 && code == signature && p[10] == className.size() &&
+            std::memcmp(p + 11, className.data(), className.size()) == 0)
+            return at;
+    }
+    ADD_FAILURE() << "no record of " << className;
+    return 0;
 }
 
 class ReadOnlyViewScript : public ::testing::Test {
@@ -159,6 +191,102 @@ TEST_F(ReadOnlyViewScript, AViewWhoseTextListDoesNotReadWholeNamesItAndTakesNoEd
         EXPECT_NE(alerts[1].find("Edits to the view \"Additional Settings\" (1010) can't be saved"), std::string::npos)
             << alerts[1];
     }
+}
+
+// 'View' 1009 ("Splash Window", row 3) with the signature of its first static text changed from
+// 'stat' to 'ttat', a class no one registers: the read skips the text. The alert as it opens says
+// so and what becomes of the resource; a nudge and a drag are refused with it, Paste is disabled;
+// Select All and Copy are not, and the views copied go into 'View' 1005, which a save writes while
+// it leaves 1009 and its texts byte for byte as the file holds them.
+TEST_F(ReadOnlyViewScript, AViewWhoseReadSkippedAnObjectIsSavedAsTheFileHoldsIt) {
+    const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, "skipped.rsrc");
+    ChangeResource(file, 'View', 1009, [](Handle h) {
+        std::vector<UInt8> bytes = app_test::BytesOf(h);
+        ASSERT_EQ(bytes.at(138), 's');
+        bytes.at(138) = 't';
+        SetBytes(h, bytes);
+    });
+    const app_test::Bytes view = ResourceOfFile(file, 'View', 1009);
+    const app_test::Bytes texts = ResourceOfFile(file, 'STR#', 1009);
+    const app_test::Bytes pasteInto = ResourceOfFile(file, 'View', 1005);
+    ASSERT_NE(ViewDump(file, 1009).find("skipped: 1"), std::string::npos);
+    const std::string script = fFolder.Path() + "/script.txt";
+    files_test::WriteBytes(script, files_test::Bytes(attributes_test::KeysDownToRow(3) +
+                                                     "menu 6004\nwait-idle\nclick @sta0\nwait-idle\nkey right\n"
+                                                     "wait-idle\ndrag @sta0 @sta0+20+20\nwait-idle\nmenu 110\n"
+                                                     "menu 104\nwait-idle\nmenu 105\nmenu 31\nwait-idle\n" +
+                                                     attributes_test::KeysDownToRow(1) +
+                                                     "menu 6004\nwait-idle\nmenu 105\nwait-idle\nmenu 30\n"
+                                                     "wait-idle\nquit\n"));
+    const auto [status, output] = attributes_test::RunProgram(fFolder, script, file);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("objects were skipped"), std::string::npos) << "told twice\n" << output;
+    const std::vector<std::string> alerts = Alerts(output);
+    ASSERT_EQ(alerts.size(), 3u) << output;
+    const std::string skipped = "1 object of a class Vantix does not know was skipped with what it holds";
+    EXPECT_NE(alerts[0].find("The view \"Splash Window\" (1009) could not be read whole: " + skipped +
+                             ". It opens without editing tools and is saved as the file holds it."),
+              std::string::npos)
+        << alerts[0];
+    for (size_t i = 1; i < alerts.size(); ++i)
+        EXPECT_NE(alerts[i].find("Edits to the view \"Splash Window\" (1009) can't be saved, since it could not be "
+                                 "read whole: " +
+                                 skipped + ". It is saved as the file holds it."),
+                  std::string::npos)
+            << alerts[i];
+    EXPECT_NE(output.find("command 105 is not enabled"), std::string::npos) << output;
+    EXPECT_EQ(output.find("command 104 is not enabled"), std::string::npos) << output;
+    EXPECT_EQ(output.find("command 30 is not enabled"), std::string::npos) << output;
+    EXPECT_TRUE(ResourceOfFile(file, 'View', 1009) == view) << ViewDump(file, 1009);
+    EXPECT_TRUE(ResourceOfFile(file, 'STR#', 1009) == texts);
+    EXPECT_FALSE(ResourceOfFile(file, 'View', 1005) == pasteInto) << "the copied views were not pasted";
+    const std::string pasted = ViewDump(file, 1005);
+    EXPECT_NE(pasted.find("TPicture 'pict' 'pic"), std::string::npos) << pasted;
+}
+
+// 'View' 1010 ("Additional Settings", row 4) with the signature of its "XPFSettingsText" view
+// 'sta6' changed to 'ttat': the read skips it and a nudge of 'sta0' is refused. A class template
+// made in the template windows for "XPFSettingsText" on TStaticText ('stat') makes the class
+// known: back at the worksheet the resource is read again whole, 'sta6' is there and takes a
+// nudge, and the save writes it with its class name and the template's base signature.
+TEST_F(ReadOnlyViewScript, AClassTemplateThatMakesTheSkippedClassKnownMakesTheViewEditable) {
+    const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, "templated.rsrc");
+    ChangeResource(file, 'View', 1010, [](Handle h) {
+        std::vector<UInt8> bytes = app_test::BytesOf(h);
+        const size_t at = RecordOfClass(bytes, 'stat', "XPFSettingsText");
+        ASSERT_GT(at, 0u);
+        bytes.at(at + 2) = 't';
+        SetBytes(h, bytes);
+    });
+    const std::string before = ViewDump(file, 1010);
+    ASSERT_NE(before.find("skipped: 1"), std::string::npos) << before;
+    ASSERT_EQ(before.find("'sta6'"), std::string::npos) << before;
+    const std::string script = fFolder.Path() + "/script.txt";
+    files_test::WriteBytes(script, files_test::Bytes(attributes_test::KeysDownToRow(4) +
+                                                     "menu 6004\nwait-idle\nclick @sta0\nkey right\nwait-idle\n"
+                                                     "menu 6100\nwait-idle\nclick @NewV\ntype XPFSettingsText\n"
+                                                     "key tab\ntype 2001\nclick @' ok '\nwait-idle\n"
+                                                     "click @NewW\nwait-idle\nclick @BCNM\ntype TStaticText\n"
+                                                     "click @BCID\ntype stat\nclick @APLY\nwait-idle\n"
+                                                     "menu 31\nmenu 31\nwait-idle\n"
+                                                     "click @sta6\nkey right\nwait-idle\nmenu 30\nwait-idle\n"
+                                                     "quit\n"));
+    const auto [status, output] = attributes_test::RunProgram(fFolder, script, file);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("line "), std::string::npos) << output;
+    const std::vector<std::string> alerts = Alerts(output);
+    ASSERT_EQ(alerts.size(), 2u) << output;
+    EXPECT_NE(alerts[0].find("The view \"Additional Settings\" (1010) could not be read whole: 1 object"),
+              std::string::npos)
+        << alerts[0];
+    EXPECT_NE(alerts[1].find("Edits to the view \"Additional Settings\" (1010) can't be saved"), std::string::npos)
+        << alerts[1];
+    const std::string after = ViewDump(file, 1010);
+    EXPECT_EQ(after.find("skipped:"), std::string::npos) << after;
+    EXPECT_NE(after.find("XPFSettingsText 'stat' 'sta6' at (302, 329) size (123, 274)"), std::string::npos) << after;
+    EXPECT_NE(after.find("TStaticText 'stat' 'sta0' at (204, 20) size (16, 48)"), std::string::npos)
+        << "the refused nudge moved 'sta0'\n"
+        << after;
 }
 
 }  // namespace

@@ -120,6 +120,25 @@ TEST_F(ProtoViewServerTest, AnUnknownViewIsSkippedWithItsSubtreeAndReported) {
                   "Vantix encountered one or more problems while parsing the Views. 1 objects were skipped."});
 }
 
+// The manager of an edited resource says in its own alert what becomes of a resource that
+// skipped objects; the server then shows none, and the next read that skips nothing tells 0.
+TEST_F(ProtoViewServerTest, ACallerThatTellsOfSkippedObjectsTakesTheCountInPlaceOfTheAlert) {
+    Bytes image = Write(MakeTree().get(), false);
+    ReplaceCode(image, 'skpt', 'unkn');
+    fServer->SetTellsSkipped(false);
+    std::unique_ptr<TView> root = ReadResource(image);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->CountSubViews(), 2);
+    EXPECT_EQ(fServer->GetLastReadSkipped(), 1);
+    EXPECT_EQ(fServer->GetSkippedCount(), 0);
+    EXPECT_TRUE(fAlerts.empty());
+    CloseResFile(fRefNum);
+    fRefNum = kResFileNotOpened;
+    ASSERT_TRUE(ReadResource(Write(MakeTree().get(), false)));
+    EXPECT_EQ(fServer->GetLastReadSkipped(), 0);
+    EXPECT_TRUE(fAlerts.empty());
+}
+
 TEST_F(ProtoViewServerTest, ReadingAHandleNeitherResetsNorReportsTheSkippedCount) {
     Bytes image = Write(MakeTree().get(), false);
     ReplaceCode(image, 'skpt', 'unkn');
