@@ -157,6 +157,9 @@ void AddCopyTo(SInt16 refNum, const CRsrcInfo& resource, ResType type, ResID id)
     AddResource(copy, type, id, CStr255_AC(resource.GetName().View()).Pascal());
     if (ResError() != noErr) DisposeHandle(copy);
     ThrowIfResError_AC();
+    // Written at once, as every resource the document takes: one left changed could not be
+    // copied or cut in the view list before a save.
+    WriteAndReleaseResource(copy);
 }
 
 }  // namespace
@@ -600,8 +603,7 @@ void TPasteCmd::RewriteWithOwnTexts(CVBCManager& manager, const Pasteable& item)
         ThrowIfNULL_AC(written, resNotFound);
         SetResAttrs(written, SInt16(attributes & ~(resChanged | resProtected)));
         ThrowIfResError_AC();
-        ChangedResource(written);
-        ThrowIfResError_AC();
+        WriteAndReleaseResource(written);
     }
 }
 
