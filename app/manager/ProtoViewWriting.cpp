@@ -172,7 +172,7 @@ void VisitOwnText(TView* view, const ViewTextVisitor& visit) {
 
 }  // namespace
 
-void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
+void VisitOwnViewText(TView* view, const ViewTextVisitor& visit) {
     switch (ViewTextOf(view)) {
         case EViewText::kStaticText:
             VisitOwnText<TStaticText, &TStaticText::GetText, &TStaticText::GetTextRef, &TStaticText::SetTextRef>(view,
@@ -206,6 +206,10 @@ void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
             }
             break;
     }
+}
+
+void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
+    VisitOwnViewText(view, visit);
     for (SInt32 i = 0; i < view->CountSubViews(); ++i) ForEachViewText(view->GetSubView(i), visit);
 }
 
