@@ -25,6 +25,8 @@ class TWindow;
 using ViewTextSetter = std::function<void(const CStrListRef&)>;
 using ViewTextVisitor =
     std::function<void(const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter& set)>;
+// The view's own text, when it keeps one.
+void VisitOwnViewText(TView* view, const ViewTextVisitor& visit);
 // The view's texts and those of its descendants, depth first.
 void ForEachViewText(TView* view, const ViewTextVisitor& visit);
 // The same, each with the view that shows it.

@@ -179,14 +179,7 @@ void VisitOwnText(TView* view, const ViewTextOfViewVisitor& visit) {
     visit(view, (owner->*kGetText)(), (owner->*kGetRef)(), [owner](const CStrListRef& ref) { (owner->*kSetRef)(ref); });
 }
 
-}  // namespace
-
-void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
-    ForEachViewTextOfView(view, [&visit](TView*, const CStr255_AC& text, const CStrListRef& current,
-                                         const ViewTextSetter& set) { visit(text, current, set); });
-}
-
-void ForEachViewTextOfView(TView* view, const ViewTextOfViewVisitor& visit) {
+void VisitOwnViewTextOfView(TView* view, const ViewTextOfViewVisitor& visit) {
     switch (ViewTextOf(view)) {
         case EViewText::kStaticText:
             VisitOwnText<TStaticText, &TStaticText::GetText, &TStaticText::GetTextRef, &TStaticText::SetTextRef>(view,
@@ -220,7 +213,23 @@ void ForEachViewTextOfView(TView* view, const ViewTextOfViewVisitor& visit) {
             }
             break;
     }
+}
+
+}  // namespace
+
+void VisitOwnViewText(TView* view, const ViewTextVisitor& visit) {
+    VisitOwnViewTextOfView(view, [&visit](TView*, const CStr255_AC& text, const CStrListRef& current,
+                                          const ViewTextSetter& set) { visit(text, current, set); });
+}
+
+void ForEachViewTextOfView(TView* view, const ViewTextOfViewVisitor& visit) {
+    VisitOwnViewTextOfView(view, visit);
     for (SInt32 i = 0; i < view->CountSubViews(); ++i) ForEachViewTextOfView(view->GetSubView(i), visit);
+}
+
+void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
+    ForEachViewTextOfView(view, [&visit](TView*, const CStr255_AC& text, const CStrListRef& current,
+                                         const ViewTextSetter& set) { visit(text, current, set); });
 }
 
 void TProtoView::NoteTextEditedInPlace(const TView* view, const CStrListRef& before, const CStrListRef& after,

@@ -548,19 +548,27 @@ void CVBCManager::RereadWhenClassesKnown() {
     UpdateProtoView();
 }
 
-std::string CVBCManager::TextListFault() const {
-    std::vector<ResID> lists{fRsrcID};
+std::vector<CVBCManager::CDamagedTextList> CVBCManager::DamagedTextLists(bool withOwnList) const {
+    std::vector<ResID> lists;
+    if (withOwnList) lists.push_back(fRsrcID);
     AddTextListsOfTree(fProtoView, lists);
     AddTextListsOfTree(fProtoWindow, lists);
+    std::vector<CDamagedTextList> damaged;
     for (ResID id : lists) {
         Handle h = GetResource(kStrListType, id);
         if (!h) continue;
         if (IsEmptyHandle(h)) LoadResource(h);
         if (IsEmptyHandle(h)) continue;
-        if (const std::string why = StringListImageFault(HandleBytes(h)); !why.empty())
-            return "the 'STR#' " + std::to_string(id) + " of its texts is damaged: " + why;
+        if (std::string why = StringListImageFault(HandleBytes(h)); !why.empty())
+            damaged.push_back({id, std::move(why)});
     }
-    return {};
+    return damaged;
+}
+
+std::string CVBCManager::TextListFault() const {
+    const std::vector<CDamagedTextList> damaged = DamagedTextLists(true);
+    if (damaged.empty()) return {};
+    return "the 'STR#' " + std::to_string(damaged.front().fID) + " of its texts is damaged: " + damaged.front().fWhy;
 }
 
 void CVBCManager::CreateNewProtoView() {

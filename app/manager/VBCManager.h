@@ -227,6 +227,17 @@ public:
     // they had, and nothing was written. Answers that list, or none when the files hold the
     // texts as the tree names them (or the resource is not written from its tree).
     std::unique_ptr<CRsrcInfo> WithTextsAsWritten(const std::function<void()>& use);
+    // While `use` runs, the tree's texts (and the proto window's title) from the lists given
+    // name no list; afterwards every view names what it named before.
+    void WithoutTextsOf(const std::vector<ResID>& lists, const std::function<void()>& use);
+    // The lists the tree and the proto window take texts from (and, asked for, the list of the
+    // resource's own ID) that do not read whole as the current resource file's chain holds
+    // them, each with why, in the order they are first named.
+    struct CDamagedTextList {
+        ResID fID = 0;
+        std::string fWhy;
+    };
+    std::vector<CDamagedTextList> DamagedTextLists(bool withOwnList) const;
     // 1: the 3.0 form, 2: the R13 form.
     void ConvertViewType(UInt16 mode);
     void ConvertThree2Two();  // to the 3.0 form

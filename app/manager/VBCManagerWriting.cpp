@@ -108,25 +108,61 @@ void CVBCManager::WriteViews() {
     CopyOneResourceToOutput(kStrListType, fRsrcID);
 }
 
+namespace {
+
+// The text references of a tree's views and its window's title as they stand, each view given
+// its own back when this goes.
+class CTextRefsKept {
+public:
+    CTextRefsKept(TProtoView& proto, TWindow* window) : fProto(proto), fWindow(window) {
+        EachText(
+            [&](const CStr255_AC&, const CStrListRef& current, const ViewTextSetter&) { fNamed.push_back(current); });
+        if (window) fTitle = CStrListRef{window->GetTitleRsrcID(), window->GetTitleIndex()};
+    }
+    ~CTextRefsKept() {
+        size_t next = 0;
+        EachText([&](const CStr255_AC&, const CStrListRef&, const ViewTextSetter& set) {
+            if (next < fNamed.size()) set(fNamed[next++]);
+        });
+        if (fWindow) fWindow->SetTitleStrItems(fTitle.fID, fTitle.fIndex);
+    }
+    CTextRefsKept(const CTextRefsKept&) = delete;
+    CTextRefsKept& operator=(const CTextRefsKept&) = delete;
+
+    void EachText(const ViewTextVisitor& visit) {
+        for (SInt32 i = 0; i < fProto.CountSubViews(); ++i) ForEachViewText(fProto.GetSubView(i), visit);
+    }
+
+private:
+    TProtoView& fProto;
+    TWindow* fWindow;  // not owned: the manager's proto window
+    std::vector<CStrListRef> fNamed;
+    CStrListRef fTitle;
+};
+
+}  // namespace
+
+void CVBCManager::WithoutTextsOf(const std::vector<ResID>& lists, const std::function<void()>& use) {
+    if (!fProtoView || lists.empty()) {
+        use();
+        return;
+    }
+    auto left = [&](const CStrListRef& ref) { return std::find(lists.begin(), lists.end(), ref.fID) != lists.end(); };
+    CTextRefsKept kept(*fProtoView, fProtoWindow);
+    kept.EachText([&](const CStr255_AC&, const CStrListRef& current, const ViewTextSetter& set) {
+        if (left(current)) set(CStrListRef{});
+    });
+    if (fProtoWindow && left(CStrListRef{fProtoWindow->GetTitleRsrcID(), fProtoWindow->GetTitleIndex()}))
+        fProtoWindow->SetTitleStrItems(kNoResource, 1);
+    use();
+}
+
 std::unique_ptr<CRsrcInfo> CVBCManager::WithTextsAsWritten(const std::function<void()>& use) {
     if (!fProtoView || !CanWriteEdits() || (TreeUnchanged() && fDocument->GetSDRsrcRefNum(fRsrcType, fRsrcID) != 0)) {
         use();
         return nullptr;
     }
-    auto eachText = [this](const ViewTextVisitor& visit) {
-        for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) ForEachViewText(fProtoView->GetSubView(i), visit);
-    };
-    std::vector<CStrListRef> named;
-    eachText([&](const CStr255_AC&, const CStrListRef& current, const ViewTextSetter&) { named.push_back(current); });
-    TWindow* window = fProtoWindow;
-    const CStrListRef title = window ? CStrListRef{window->GetTitleRsrcID(), window->GetTitleIndex()} : CStrListRef{};
-    CScopeExit_AC putBack([&] {
-        size_t next = 0;
-        eachText([&](const CStr255_AC&, const CStrListRef&, const ViewTextSetter& set) {
-            if (next < named.size()) set(named[next++]);
-        });
-        if (window) window->SetTitleStrItems(title.fID, title.fIndex);
-    });
+    CTextRefsKept kept(*fProtoView, fProtoWindow);
     const CViewTextList texts = fProtoView->SaveStrings(fRsrcID);
     use();
     const std::vector<UInt8> image = texts.Image();

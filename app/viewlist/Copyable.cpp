@@ -7,6 +7,7 @@
 #include "app/documents/ResourceWriting.h"
 #include "app/util/EditorApplication.h"
 #include "app/widgets/UserWarnings.h"
+#include "app/manager/ProtoView.h"
 #include "app/manager/ViewUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
@@ -165,12 +166,37 @@ void MCopyable::AddStringRef(TView* view, CAuxInfoItem& item) {
         item.SetText(CStr255_AC());
 }
 
+bool MCopyable::LeavesText(ResID listID) {
+    for (CListLeft& list : fListsLeft)
+        if (list.fID == listID) {
+            ++list.fTextsLeft;
+            return true;
+        }
+    return false;
+}
+
+std::string MCopyable::TextsLeft() const {
+    std::string told;
+    for (const CListLeft& list : fListsLeft) {
+        if (list.fTextsLeft == 0) continue;
+        told += (told.empty() ? "" : "; ") + std::string("'STR#' ") + std::to_string(list.fID) + " (" +
+                list.fWhy.substr(0, 60) + "): " + std::to_string(list.fTextsLeft) +
+                (list.fTextsLeft == 1 ? " text stays" : " texts stay") + " behind";
+    }
+    return told;
+}
+
 void MCopyable::CheckRsrcRef(TView* view, TPasteVVV* clip) {
     ThrowIfNULL_AC(view, paramErr);
     ThrowIfNULL_AC(clip, paramErr);
     auto item = std::make_unique<CAuxInfoItem>(nullptr, nullptr, CStr255_AC());
     if (HasRefToRsrcID(view)) AddNewRsrcRef(view, *item);
-    if (HasRefToString(view)) AddStringRef(view, *item);
+    bool textLeft = false;
+    if (!fListsLeft.empty())
+        VisitOwnViewText(view, [&](const CStr255_AC&, const CStrListRef& current, const ViewTextSetter&) {
+            textLeft = LeavesText(current.fID);
+        });
+    if (!textLeft && HasRefToString(view)) AddStringRef(view, *item);
     if (const CTextStyle_AC* style = TextStyleOfView(view)) item->SetTextStyle(*style);
     clip->GetItems().InsertLast(item.release());
     if (const SInt32 index = CheckCLSSRef(view, clip); index > 0) AddCLSSRef(index, clip);

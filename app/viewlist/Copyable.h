@@ -3,6 +3,7 @@
 // and that class's bases. The worksheet's copy and cut and the view list's copy share it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/viewlist/PasteVVV.h"
@@ -57,6 +58,19 @@ public:
     TWindow* ReadViewsWithTexts(TPasteVVV& clip, Handle image, const std::vector<const CRsrcInfo*>& texts);
 
     TProtoDocument* GetSourceDocument() const { return fSourceDocument; }
+    // The lists whose texts stay behind, each with why: what is read of a damaged list is not
+    // its texts, and they must not become another list's. A copied view that names one records
+    // no text.
+    struct CListLeft {
+        ResID fID = 0;
+        std::string fWhy;
+        SInt32 fTextsLeft = 0;
+    };
+    void LeaveTextsOf(std::vector<CListLeft> lists) { fListsLeft = std::move(lists); }
+    // Whether a text of the list stays behind; each one is counted.
+    bool LeavesText(ResID listID);
+    // Each list and how many of its texts stay behind, for the user; empty when none do.
+    std::string TextsLeft() const;
 
 protected:
     void AddNewRsrcRef(TView* view, CAuxInfoItem& item);
@@ -64,4 +78,5 @@ protected:
     void LocalGetResourceInfo(ResID id, ResType type, CStr255_AC& name, Handle& first, Handle& second);
 
     TProtoDocument* fSourceDocument;  // not owned
+    std::vector<CListLeft> fListsLeft;
 };

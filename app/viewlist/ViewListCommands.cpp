@@ -23,7 +23,9 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/toolbox/StringListImage.h"
 #include "resources/ApplicationResourceIDs.h"
 #include "streams/EditorSettings.h"
 #include "framework/views/Adorner.h"
@@ -157,6 +159,9 @@ void AddCopyTo(SInt16 refNum, const CRsrcInfo& resource, ResType type, ResID id)
     AddResource(copy, type, id, CStr255_AC(resource.GetName().View()).Pascal());
     if (ResError() != noErr) DisposeHandle(copy);
     ThrowIfResError_AC();
+    // Written at once, as every resource the document takes: one left changed could not be
+    // copied or cut in the view list before a save.
+    WriteAndReleaseResource(copy);
 }
 
 }  // namespace
@@ -324,8 +329,16 @@ void TCopyCmd::ReadClipViews() {
         std::vector<const CRsrcInfo*> texts;
         const CRsrcSortedList& lists = fClipView->GetStrLists();
         for (ArrayIndex_AC i = 1; i <= lists.GetSize(); ++i) texts.push_back(lists.At(i));
+        // The resources travel with their lists as the file holds them; but a worksheet pastes
+        // each view's text from its item, and what is read of a damaged list is not its texts.
+        std::vector<CListLeft> left;
+        for (const CRsrcInfo* list : texts)
+            if (std::string why = list->GetData() ? StringListImageFault(HandleBytes(list->GetData())) : "";
+                !why.empty())
+                left.push_back({list->GetRsrcID(), std::move(why)});
+        LeaveTextsOf(std::move(left));
         std::unique_ptr<TWindow> window(ReadViewsWithTexts(*fClipView, image, texts));
-        if (window) fClipView->SetWindowTitle(window->GetTitle());
+        if (window && !LeavesText(window->GetTitleRsrcID())) fClipView->SetWindowTitle(window->GetTitle());
         if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     } catch (const CException_AC&) {
         // A resource the editor cannot read travels as it is, without views to show.
@@ -337,6 +350,8 @@ void TCopyCmd::ReadClipViews() {
         RemoveEditBehavior(fClipView->GetSubView(i));
         ForEachViewBelow(fClipView->GetSubView(i), RemoveEditBehavior);
     }
+    if (const std::string left = TextsLeft(); !left.empty())
+        fTextsLeftMessage = "Pasted into a worksheet, the copied views take no text from the damaged " + left + ".";
 }
 
 void TCopyCmd::AddAssocResources(TView* view) {
@@ -387,6 +402,7 @@ void TCopyCmd::DoIt() {
         fClipView.release();  // the clipboard's from now on
     }
     if (fDelete) DoTheCut();
+    if (!fTextsLeftMessage.empty()) ShowManagerMessage(CStr255_AC(fTextsLeftMessage));
 }
 
 void TCopyCmd::RedoIt() {
@@ -600,8 +616,7 @@ void TPasteCmd::RewriteWithOwnTexts(CVBCManager& manager, const Pasteable& item)
         ThrowIfNULL_AC(written, resNotFound);
         SetResAttrs(written, SInt16(attributes & ~(resChanged | resProtected)));
         ThrowIfResError_AC();
-        ChangedResource(written);
-        ThrowIfResError_AC();
+        WriteAndReleaseResource(written);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/documents/AssocResources.h"
@@ -104,6 +105,7 @@ private:
     bool fDelete = false;
     bool fManagersOut = false;
     std::unique_ptr<TPasteVVV> fClipView;  // until the clipboard takes it
+    std::string fTextsLeftMessage;         // told as the copy is done
 };
 
 // Paste (105) of the clipboard's view resources, and the base of duplicate.

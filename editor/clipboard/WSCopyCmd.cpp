@@ -13,6 +13,7 @@
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/HandleStream_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/windows/Window.h"
@@ -82,7 +83,21 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     // carries: a text not yet saved would otherwise be named by no list at all. The resource
     // and the tree stay as they are.
     std::unique_ptr<CRsrcInfo> texts;
-    auto copy = [&] { manager->SaveSelectedViews(image.get(), *stream, copied); };
+    // What is read of a damaged list is not its texts: none of them travels, and the copies that
+    // name one arrive without text.
+    std::vector<ResID> damaged;
+    {
+        CSaveResFile_AC scratch(fSourceDocument->GetScratchRefNum());
+        std::vector<CListLeft> left;
+        for (CVBCManager::CDamagedTextList& list : manager->DamagedTextLists(false)) {
+            damaged.push_back(list.fID);
+            left.push_back({list.fID, std::move(list.fWhy)});
+        }
+        LeaveTextsOf(std::move(left));
+    }
+    auto copy = [&] {
+        manager->WithoutTextsOf(damaged, [&] { manager->SaveSelectedViews(image.get(), *stream, copied); });
+    };
     if (manager->GetRsrcType() == kViewResourceType)
         texts = manager->WithTextsAsWritten(copy);
     else
@@ -94,7 +109,9 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     clip->SetViewRsrcHdl(data);
     clip->SetPrefsAndRsrcInfo(manager);
     std::unique_ptr<TWindow> window(ReadClipViews(*clip, data, texts.get()));
-    if (window && manager->GetProtoWindow()) clip->SetWindowTitle(manager->GetProtoWindow()->GetTitle());
+    if (const TWindow* protoWindow = manager->GetProtoWindow();
+        window && protoWindow && !LeavesText(protoWindow->GetTitleRsrcID()))
+        clip->SetWindowTitle(protoWindow->GetTitle());
     if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i) RemoveResponders(clip->GetSubView(i));
     // What the views use goes along, as it does with a whole resource copied from a view list.
@@ -104,6 +121,8 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i)
         CollectAssocResources(clip->GetSubView(i), *fSourceDocument, clip->GetAssocResources());
     clip->SetToPICTSize();
+    if (const std::string left = TextsLeft(); !left.empty())
+        fTextsLeftMessage = "The copied views take no text from the damaged " + left + ".";
 }
 
 TWSCopyCmd::~TWSCopyCmd() = default;
@@ -115,6 +134,7 @@ void TWSCopyCmd::DoIt() {
         fClipView.release();  // the clipboard's from now on
     }
     if (fIsCut) ClearCutViews();
+    if (!fTextsLeftMessage.empty()) ShowManagerMessage(CStr255_AC(fTextsLeftMessage));
 }
 
 void TWSCopyCmd::UndoIt() {

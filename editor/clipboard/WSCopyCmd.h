@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/viewlist/Copyable.h"
 #include "editor/clipboard/WSAbstractCmd.h"
@@ -43,4 +44,5 @@ private:
 
     bool fIsCut;
     std::unique_ptr<TPasteVVV> fClipView;  // the clipboard's once done
+    std::string fTextsLeftMessage;         // told as the copy is done
 };

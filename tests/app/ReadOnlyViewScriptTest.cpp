@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,33 @@ void ChangeResource(const std::string& file, ResType type, ResID id, const std::
 void SetBytes(Handle h, const std::vector<UInt8>& bytes) {
     SetHandleSize(h, Size(bytes.size()));
     std::memcpy(*h, bytes.data(), bytes.size());
+}
+
+// A copy of the real views file in the folder whose 'STR#' 1010 (the 30 texts of 'View' 1010)
+// has the damage done to its bytes.
+std::string CopyWithTextListDamaged(const files_test::TempFolder& folder, const std::string& name,
+                                    const std::function<void(std::vector<UInt8>&)>& damage) {
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder, name);
+    ChangeResource(file, 'STR#', 1010, [&](Handle h) {
+        std::vector<UInt8> bytes = app_test::BytesOf(h);
+        ASSERT_EQ(bytes.size(), 377u);
+        ASSERT_EQ(bytes[1], 30) << "the list holds 30 strings";
+        damage(bytes);
+        SetBytes(h, bytes);
+    });
+    return file;
+}
+
+// The bytes of one resource of the file; none when it is missing.
+std::vector<UInt8> ResourceBytes(const std::string& file, ResType type, ResID id) {
+    const SInt16 refNum = OpenResFile(file, fsRdPerm);
+    if (refNum == kResFileNotOpened) return {};
+    const SInt16 before = CurResFile();
+    UseResFile(refNum);
+    std::vector<UInt8> bytes = app_test::BytesOf(Get1Resource(type, id));
+    UseResFile(before);
+    CloseResFile(refNum);
+    return bytes;
 }
 
 // The texts of the alerts the program told, in order.
@@ -169,14 +197,7 @@ TEST_F(ReadOnlyViewScript, AViewWhoseTextListDoesNotReadWholeNamesItAndTakesNoEd
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
-        const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, std::string(c.what) + ".rsrc");
-        ChangeResource(file, 'STR#', 1010, [&](Handle h) {
-            std::vector<UInt8> bytes = app_test::BytesOf(h);
-            ASSERT_EQ(bytes.size(), 377u);
-            ASSERT_EQ(bytes[1], 30) << "the list holds 30 strings";
-            c.damage(bytes);
-            SetBytes(h, bytes);
-        });
+        const std::string file = CopyWithTextListDamaged(fFolder, std::string(c.what) + ".rsrc", c.damage);
         const std::string output =
             RunOnUnchangedFile(file, attributes_test::KeysDownToRow(4) +
                                          "menu 6004\nwait-idle\nclick @sta0\nkey right\nwait-idle\nmenu 30\nwait-idle\n"
@@ -287,6 +308,57 @@ TEST_F(ReadOnlyViewScript, AClassTemplateThatMakesTheSkippedClassKnownMakesTheVi
     EXPECT_NE(after.find("TStaticText 'stat' 'sta0' at (204, 20) size (16, 48)"), std::string::npos)
         << "the refused nudge moved 'sta0'\n"
         << after;
+}
+
+// Copy out of a view that does not write back stays possible, as the way to rescue its views;
+// but what is read of a damaged list is not its texts. 'STR#' 1010 with its first length 255;
+// all of 'View' 1010 ("Additional Settings", row 4) copied, on its worksheet or as a whole
+// resource in the view list, the copy telling that its 29 texts stay behind, and pasted into
+// the worksheet of 'View' 1001 ("Grid Window", row 0), saved. No pasted view names a text of
+// the damaged list or brings one into the list of 1001, which keeps its bytes, as the damaged
+// list does.
+TEST_F(ReadOnlyViewScript, ACopyOutOfAViewWithADamagedTextListLeavesItsTextsBehind) {
+    const struct {
+        const char* what;
+        const char* copy;  // from row 4 of the view list, back to it afterwards
+        std::vector<std::string> alerts;
+    } kCases[] = {
+        {"all of its worksheet",
+         "menu 6004\nwait-idle\nmenu 110\nmenu 104\nwait-idle\nmenu 31\nwait-idle\n",
+         {"The view \"Additional Settings\" (1010) could not be read whole: the 'STR#' 1010 of its texts is damaged",
+          "The copied views take no text from the damaged 'STR#' 1010 (string 3 of 30 runs past its end): 29 texts "
+          "stay behind."}},
+        {"its row in the view list",
+         "menu 104\nwait-idle\n",
+         {"Pasted into a worksheet, the copied views take no text from the damaged 'STR#' 1010 (string 3 of 30 runs "
+          "past its end): 29 texts stay behind."}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = CopyWithTextListDamaged(fFolder, std::string(c.what) + ".rsrc",
+                                                         [](std::vector<UInt8>& bytes) { bytes.at(2) = 255; });
+        const std::vector<UInt8> damagedList = ResourceBytes(file, 'STR#', 1010);
+        const std::vector<UInt8> gridList = ResourceBytes(file, 'STR#', 1001);
+        ASSERT_FALSE(gridList.empty());
+        const std::string scriptFile = fFolder.Path() + "/script.txt";
+        files_test::WriteBytes(scriptFile, files_test::Bytes(attributes_test::KeysDownToRow(4) + c.copy +
+                                                             "key up\nkey up\nkey up\nkey up\nmenu 6004\nwait-idle\n"
+                                                             "menu 105\nwait-idle\nmenu 30\nwait-idle\nquit\n"));
+        const auto [status, output] = attributes_test::RunProgram(fFolder, scriptFile, file);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find("not enabled"), std::string::npos) << output;
+        const std::vector<std::string> alerts = Alerts(output);
+        EXPECT_EQ(alerts.size(), c.alerts.size()) << output;
+        for (size_t i = 0; i < alerts.size() && i < c.alerts.size(); ++i)
+            EXPECT_EQ(alerts[i].rfind(c.alerts[i], 0), 0u) << alerts[i];
+        EXPECT_TRUE(ResourceBytes(file, 'STR#', 1001) == gridList);
+        EXPECT_TRUE(ResourceBytes(file, 'STR#', 1010) == damagedList);
+        const auto [dumped, rez] =
+            attributes_test::RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/viewdump' --rez '" + file + "' 1001");
+        ASSERT_EQ(dumped, 0) << rez;
+        EXPECT_NE(rez.find("'verm'"), std::string::npos) << "the views were pasted\n" << rez;
+        EXPECT_FALSE(std::regex_search(rez, std::regex(R"(\b1010,\s*\d+\s*\n)"))) << rez;
+    }
 }
 
 }  // namespace
