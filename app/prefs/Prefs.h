@@ -167,6 +167,9 @@ public:
     // listed in the text-styles menu; else a new 'TxSt' (never an ID below 131) in the shared
     // text file when that option is on, or else in the current resource file.
     SInt16 GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* document);
+    // The ID `named` when it gives, among the document's files and the shared style files, a
+    // style equal to this one, so that a view keeps the ID it names; else GetOrMakeStyleID.
+    SInt16 KeepOrMakeStyleID(SInt16 named, CTextStyle_AC& style, TFileBasedDocument* document);
     // A display name from the resource's data: font, size (12 for none), face word.
     CStr255_AC GetTxStName(Handle txst) const;
     // Lists the 'TxSt' resources of one file after item *position, which grows with each.

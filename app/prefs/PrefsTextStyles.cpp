@@ -109,7 +109,7 @@ std::optional<CTextStyle_AC> StyleInFile(SInt16 refNum, SInt16 id) {
     return style;
 }
 
-CTextStyle_AC ListedStyle(const CPrefs& prefs, SInt16 id, TFileBasedDocument* document) {
+std::optional<CTextStyle_AC> StyleOfDocument(const CPrefs& prefs, SInt16 id, TFileBasedDocument* document) {
     std::vector<SInt16> files;
     for (const tVXFileSpec& record : prefs.fSharedStyleFiles)
         if (record.IsOpen()) files.push_back(record.refNum);
@@ -119,7 +119,12 @@ CTextStyle_AC ListedStyle(const CPrefs& prefs, SInt16 id, TFileBasedDocument* do
         files.push_back(proto->GetScratchRefNum());
     }
     for (SInt16 file : files)
-        if (std::optional<CTextStyle_AC> style = StyleInFile(file, id)) return *style;
+        if (std::optional<CTextStyle_AC> style = StyleInFile(file, id)) return style;
+    return std::nullopt;
+}
+
+CTextStyle_AC ListedStyle(const CPrefs& prefs, SInt16 id, TFileBasedDocument* document) {
+    if (std::optional<CTextStyle_AC> style = StyleOfDocument(prefs, id, document)) return *style;
     return MAGetTextStyle(id);
 }
 
@@ -202,6 +207,16 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
     if (gEditorApplication) gEditorApplication->GetApplication().Changed(kTextStyleMadeChange, this);
     UpdateTextStylesMenu(*this, document);
     return id;
+}
+
+SInt16 CPrefs::KeepOrMakeStyleID(SInt16 named, CTextStyle_AC& style, TFileBasedDocument* document) {
+    // Only the document's own files and the shared ones count: another open document may hold a
+    // style of that ID that this one does not.
+    if (!IsReservedStyleID(named))
+        if (std::optional<CTextStyle_AC> held = StyleOfDocument(*this, named, document);
+            held && SameStyle(*held, style))
+            return named;
+    return GetOrMakeStyleID(style, document);
 }
 
 CStr255_AC CPrefs::GetTxStName(Handle txst) const {

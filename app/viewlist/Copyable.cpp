@@ -11,6 +11,7 @@
 #include "app/manager/ViewUtilities.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/foundation/TextStyle_AC.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
 #include "framework/views/GridView.h"
@@ -66,6 +67,13 @@ const CTextStyle_AC* TextStyleOfView(const TView* view) {
     if (auto* text = dynamic_cast<const TTEView*>(view)) return &text->GetTextStyle();
     if (auto* grid = dynamic_cast<const TTextGridView*>(view)) return &grid->GetTextStyle();
     return nullptr;
+}
+
+SInt16 TextStyleIDOfView(const TView* view) {
+    if (auto* control = dynamic_cast<const TControl*>(view)) return control->GetTextStyleID();
+    if (auto* text = dynamic_cast<const TTEView*>(view)) return text->GetTextStyleID();
+    if (auto* grid = dynamic_cast<const TTextGridView*>(view)) return grid->GetTextStyleID();
+    return kSystemStyleID;
 }
 
 bool WhichTypes(ResType type, ResType* first, ResType* second) {

@@ -33,6 +33,8 @@ std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied
 bool IsScrollerBar(const TView* view);
 // The text style of a control, a text view or a text grid; none for another view.
 const CTextStyle_AC* TextStyleOfView(const TView* view);
+// The 'TxSt' ID the same views name; the system style's for another view.
+SInt16 TextStyleIDOfView(const TView* view);
 
 class MCopyable {
 public:

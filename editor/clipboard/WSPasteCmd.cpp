@@ -303,7 +303,9 @@ void TWSPasteCmd::PasteTheView(TView* view) {
             const bool warned = prefs->fWarnDuplicateStyles;
             prefs->fWarnDuplicateStyles = false;
             CScopeExit_AC restore([&] { prefs->fWarnDuplicateStyles = warned; });
-            const SInt16 id = prefs->GetOrMakeStyleID(style, fManager->GetDocument());
+            // A view keeps the ID it names where that ID gives its style here too: a cut and paste
+            // back changes nothing, where the first equal style listed might be another ID.
+            const SInt16 id = prefs->KeepOrMakeStyleID(TextStyleIDOfView(view), style, fManager->GetDocument());
             if (auto* control = dynamic_cast<TControl*>(view)) {
                 control->InstallTextStyle(style, false);
                 control->SetTextStyleID(id);

@@ -722,8 +722,8 @@ TEST_F(HeadlessFront, TheHierarchyWindowTogglesRestructuresAndCollapsesByThePoin
 // On the worksheet of 'View' 1001 the container 'invw' is clicked beside its texts, copied from
 // the menu, and pasted beside the button 'opti'. The saved file's Rez text holds the
 // copies under new identifiers at the paste's place, each with what its original shows; the
-// copied text keeps its style ("Application 10, plain", 27392 in the original) under the ID of the
-// first equal style the file lists, and the file gains no 'TxSt'.
+// copied text keeps its style ("Application 10, plain") under the ID its original names, 27392,
+// though the file lists the equal 5591 first, and the file gains no 'TxSt'.
 TEST_F(HeadlessFront, PastedViewsStandInTheRezTextUnderNewIdentifiersWithTheFilesOwnStyles) {
     const std::string file = CopyOfFixture();
     const RunResult run = RunProgram(fFolder.Path(),
@@ -741,7 +741,7 @@ TEST_F(HeadlessFront, PastedViewsStandInTheRezTextUnderNewIdentifiersWithTheFile
     const PastedCase kPasted[] = {
         {"inv0", "'inv0', enabled, noIdle, {}, MARelease13,\n\t\t\t{ 10, 10 }, { 132, 588 },"},
         {"sta2", "{ 40, 382 }, { 32, 168 },"},
-        {"sta2", "noInset, 5591, dontPreferOutline,"},
+        {"sta2", "noInset, 27392, dontPreferOutline,"},
         {"ins0", "{ 0, 0 }, { 20, 132 },"},
         {"sta6", "noInset, 27392, dontPreferOutline,"},  // the original, as it was
     };

@@ -18,6 +18,7 @@
 #include "editor/worksheet/DirectEditText.h"
 #include "editor/worksheet/DupDragger.h"
 #include "editor/worksheet/InterAction.h"
+#include "app/viewlist/Copyable.h"
 #include "app/viewlist/PasteVVV.h"
 #include "editor/clipboard/UniqueRsrcIDs.h"
 #include "editor/clipboard/WSPasteCmd.h"
@@ -27,11 +28,13 @@
 #include "framework/toolbox/Fonts.h"
 #include "framework/views/Button.h"
 #include "framework/views/DeskScrapView.h"
+#include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Picture.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
+#include "framework/views/TEView.h"
 #include "framework/windows/WindowManager.h"
 #include "streams/CLSSData.h"
 #include "tests/app/DocumentTestSupport.h"
@@ -741,6 +744,68 @@ TEST_F(WSPasteCmdTest, APastedStyleTheTargetAlreadyHasTakesItsIDAndMakesNoNewOne
     EXPECT_EQ(scratchStyles.begin()->first, made);
     CSaveResFile_AC scratch(target->GetScratchRefNum());
     EXPECT_EQ(MAGetTextStyle(made), italic12);
+}
+
+// Pasted views that name a style ID which gives their style in the target document too keep that
+// ID, though an equal style stands first there; one whose ID is another style in the target takes
+// the first equal style. Each row is one view of the copy.
+struct NamedStyleCase {
+    IdentifierType id;
+    SInt16 named;     // in the source document, where it is the view's style
+    SInt16 expected;  // after the paste into the target
+};
+const NamedStyleCase kNamedStyleCases[] = {
+    {'butn', 5001, 5001},  // a control
+    {'tedt', 5001, 5001},  // a text view
+    {'tgrd', 5001, 5001},  // a text grid
+    {'stat', 5002, 5000},  // a control whose ID is another style in the target
+};
+
+TEST_F(WSPasteCmdTest, APastedViewKeepsTheStyleIDItNamesWhereItGivesItsStyle) {
+    const CTextStyle_AC bold14(4, 1, 14, {0, 0, 65535});
+    const CTextStyle_AC other(0, 0, 9, {0, 65535, 0});
+    const std::vector<UInt8> bold14Bytes = EncodeTextStyleResource(bold14, GetFontNameString(bold14.fTextFont));
+    std::vector<FileResource> source = SourceResources();
+    source.push_back({'TxSt', 5001, "Bold 14", bold14Bytes});
+    source.push_back({'TxSt', 5002, "Bold 14 again", bold14Bytes});
+    Open(source);
+    App().PerformAsEvent([&] {
+        auto* text = new TTEView;
+        auto* grid = new TTextGridView;
+        Proto()->AddSubView(PlacedView(std::unique_ptr<TView>(text), 'tedt', 100, 150, 60, 30).release());
+        Proto()->AddSubView(PlacedView(std::unique_ptr<TView>(grid), 'tgrd', 100, 190, 60, 30).release());
+        for (TView* view : {static_cast<TView*>(text), static_cast<TView*>(grid)}) AddResponder(view, fManager, true);
+        for (const NamedStyleCase& c : kNamedStyleCases) {
+            TView* view = Find(c.id);
+            if (auto* control = dynamic_cast<TControl*>(view)) {
+                control->InstallTextStyle(bold14, false);
+                control->SetTextStyleID(c.named);
+            } else if (auto* te = dynamic_cast<TTEView*>(view)) {
+                te->SetTextStyle(c.named, bold14);
+            } else if (auto* textGrid = dynamic_cast<TTextGridView*>(view)) {
+                textGrid->SetTextStyle(c.named, bold14);
+            }
+        }
+    });
+    SelectViews({'butn', 'tedt', 'tgrd', 'stat'});
+    CommandKey('c');
+    TProtoDocument* target = OpenOther({{'TxSt', 5000, "Bold 14", bold14Bytes},
+                                        {'TxSt', 5001, "Bold 14 too", bold14Bytes},
+                                        {'TxSt', 5002, "Other", EncodeTextStyleResource(other, "")}});
+    ASSERT_NE(target, nullptr);
+    const auto fileStyles = TextStylesIn(target->GetDocumentRefNum());
+    ClickView('butB');
+    CommandKey('v');
+    for (const NamedStyleCase& c : kNamedStyleCases) {
+        SCOPED_TRACE(FourCCBytes(c.id));
+        TView* view = Find(c.id);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(TextStyleIDOfView(view), c.expected);
+        ASSERT_NE(TextStyleOfView(view), nullptr);
+        EXPECT_EQ(*TextStyleOfView(view), bold14);
+    }
+    EXPECT_EQ(TextStylesIn(target->GetDocumentRefNum()), fileStyles);
+    EXPECT_TRUE(TextStylesIn(target->GetScratchRefNum()).empty());
 }
 
 // While a title is edited in place, command-V belongs to the text: no views are pasted. Nor are they

@@ -208,14 +208,17 @@ TEST_F(ScrollerClipboardHeadless, AScrollerCutCopiedOrDuplicatedKeepsItsScrollBa
     }
 }
 
-// Cut and Paste give 'View' 1100 back as a Cut and its Undo do, byte for byte: both write the
-// window as an edited one. ('View' 1005's text view would name the first of the file's equal
-// text styles once pasted, as any pasted view does.)
+// Cut and Paste give the View back as a Cut and its Undo do, byte for byte: both write the
+// window as an edited one. 'View' 1005's text view keeps naming its own text style, not the
+// first of the file's equal ones.
 TEST_F(ScrollerClipboardHeadless, ACutAndPastedScrollerGivesItsViewBackByteForByte) {
-    files_test::TempFolder undone, pasted;
-    const std::string asItWas = Run(undone, kLogWindow, "menu 103\nwait-idle\nmenu 101\nwait-idle\n");
-    const std::string file = Run(pasted, kLogWindow, "menu 103\nwait-idle\nmenu 105\nwait-idle\n");
-    EXPECT_EQ(ViewBytes(file, kLogWindow.id), ViewBytes(asItWas, kLogWindow.id));
+    for (const Resource* resource : {&kLogWindow, &kAboutBox}) {
+        SCOPED_TRACE(resource->id);
+        files_test::TempFolder undone, pasted;
+        const std::string asItWas = Run(undone, *resource, "menu 103\nwait-idle\nmenu 101\nwait-idle\n");
+        const std::string file = Run(pasted, *resource, "menu 103\nwait-idle\nmenu 105\nwait-idle\n");
+        EXPECT_EQ(ViewBytes(file, resource->id), ViewBytes(asItWas, resource->id));
+    }
 }
 
 }  // namespace
