@@ -196,7 +196,7 @@ void TExpandResponder::Reshape(SInt32 dv, const CLongPoint_AC& sizeDelta, bool s
     // The target itself always changes; the chain above it stops at the first view that may not.
     do {
         if (TView* superView = target->GetSuperView()) {
-            const SInt32 bottom = target->GetLocation().v + target->GetSize().v;
+            const SInt32 bottom = target->GetFrame().bottom;
             for (SInt32 i = 0; i < superView->CountSubViews(); ++i) {
                 TView* below = superView->GetSubView(i);
                 if (below == owner || below == target || below->GetLocation().v < bottom) continue;

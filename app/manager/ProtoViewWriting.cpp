@@ -353,9 +353,9 @@ CViewTextList TProtoView::SaveStrings(ResID id) {
 void TProtoView::CreateContainerView() {
     CLongPoint_AC extent(0, 0);
     for (SInt32 i = 0; i < CountSubViews(); ++i) {
-        const TView* view = GetSubView(i);
-        extent.v = std::max(extent.v, view->GetLocation().v + view->GetSize().v);
-        extent.h = std::max(extent.h, view->GetLocation().h + view->GetSize().h);
+        const CLongPoint_AC corner = GetSubView(i)->GetFrame().BotRight();
+        extent.v = std::max(extent.v, corner.v);
+        extent.h = std::max(extent.h, corner.h);
     }
     auto container = std::make_unique<TView>(CLongPoint_AC(0, 0), extent, sizeVariable, sizeVariable);
     container->SetIdentifier(kContainerID);

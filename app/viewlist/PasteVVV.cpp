@@ -97,9 +97,9 @@ void TPasteVVV::SetPrefsAndRsrcInfo(CVBCManager* manager) {
 void TPasteVVV::SetToPICTSize() {
     CLongPoint_AC extent(kMinClipWidth, kMinClipHeight);
     for (SInt32 i = 0; i < CountSubViews(); ++i) {
-        const TView* view = GetSubView(i);
-        extent.h = std::max(extent.h, view->GetLocation().h + view->GetSize().h);
-        extent.v = std::max(extent.v, view->GetLocation().v + view->GetSize().v);
+        const CLongPoint_AC corner = GetSubView(i)->GetFrame().BotRight();
+        extent.h = std::max(extent.h, corner.h);
+        extent.v = std::max(extent.v, corner.v);
     }
     // The subviews keep their sizes: only the clip's own extent changes.
     const SizeDeterminer h = GetHorizontalDeterminer(), v = GetVerticalDeterminer();

@@ -122,8 +122,8 @@ void TWorksheetWindow::IWorksheetWindow(CVBCManager* manager) {
                 const TProtoView* protoView = manager->GetProtoView();
                 const CLongPoint_AC view =
                     manager->GetProtoWindow() ? protoView->GetSize() : protoView->GetPrintExtent().BotRight();
-                wanted = CLongPoint_AC(std::max(wanted.h, view.h + chrome.h + kProtoWindowMargin),
-                                       std::max(wanted.v, view.v + chrome.v + kProtoWindowMargin));
+                const CLongPoint_AC around = view + chrome + CLongPoint_AC(kProtoWindowMargin, kProtoWindowMargin);
+                wanted = CLongPoint_AC(std::max(wanted.h, around.h), std::max(wanted.v, around.v));
             }
         }
         const Rect screen = gApplication && gApplication->GetWindowManager()
@@ -256,8 +256,8 @@ CVBCManager* TWSScroller::GetManager() const { return ManagerOfView(this); }
 CLongRect_AC TWSScroller::SizerRect(const CVBCManager* manager) const {
     const TWindow* window = manager ? manager->GetProtoWindow() : nullptr;
     if (!window) return {};
-    const CLongPoint_AC corner = window->GetSize() - GetTranslation();
-    return CLongRect_AC(corner.h + 1, corner.v + 1, corner.h + 1 + kSizerSize, corner.v + 1 + kSizerSize);
+    const CLongPoint_AC topLeft = window->GetSize() - GetTranslation() + CLongPoint_AC(1, 1);
+    return CLongRect_AC(topLeft, topLeft + CLongPoint_AC(kSizerSize, kSizerSize));
 }
 
 bool TWSScroller::ClickInSizer(const CVBCManager* manager, const CLongPoint_AC& mouse, CLongPoint_AC& offset) const {
@@ -343,8 +343,8 @@ void TWSScroller::AdjustScrollLimits(bool redraw) {
     }
     CVBCManager* manager = GetManager();
     if (manager && manager->GetProtoWindow()) {
-        reach.right += kProtoWindowMargin;
-        reach.bottom += kProtoWindowMargin;
+        reach.right = SaturatingAdd_AC(reach.right, kProtoWindowMargin);
+        reach.bottom = SaturatingAdd_AC(reach.bottom, kProtoWindowMargin);
     }
     SetScrollLimits(CLongPoint_AC(reach.right, reach.bottom) - GetSize(), redraw && IsVisible());
 }

@@ -73,7 +73,7 @@ void TControl::SetInset(const CLongRect_AC& inset, bool redraw) {
 CLongRect_AC TControl::GetControlRect() const {
     CLongRect_AC r = GetExtent();
     if (!fSizeable) return r;
-    CLongRect_AC inner(r.left + fInset.left, r.top + fInset.top, r.right - fInset.right, r.bottom - fInset.bottom);
+    CLongRect_AC inner = r.InsetBy(fInset);
     // An inset larger than the control leaves an empty rectangle, never a turned-over one.
     if (inner.right < inner.left) inner.right = inner.left;
     if (inner.bottom < inner.top) inner.bottom = inner.top;

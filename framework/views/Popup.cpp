@@ -233,9 +233,10 @@ CLongRect_AC TPopup::CalcMinFrame() {
     }
     FontInfo info;
     GetFontInfo(&info);
-    SInt32 width = std::max<SInt32>(fTitleWidth, 0) + widest + 6 + 24 + 2;  // text inset, triangle, shadow
-    SInt32 height = std::max<SInt32>(20, info.ascent + info.descent + info.leading + 6);
-    return CLongRect_AC(fLocation.h, fLocation.v, fLocation.h + width, fLocation.v + height);
+    // text inset, triangle, shadow
+    const SInt32 width = ClampToLong_AC(SInt64(std::max<SInt32>(fTitleWidth, 0)) + widest + 6 + 24 + 2);
+    const SInt32 height = std::max<SInt32>(20, info.ascent + info.descent + info.leading + 6);
+    return CLongRect_AC(fLocation, fLocation + CLongPoint_AC(width, height));
 }
 
 std::optional<Point> TPopup::GetItemPoint(SInt16 item) {

@@ -176,10 +176,10 @@ void TScroller::ScrollTo(const CLongPoint_AC& translation, bool redraw) {
         }
     }
     // What the move uncovered.
-    if (delta.v > 0) InvalidateRect(CLongRect_AC(0, fSize.v - delta.v, fSize.h, fSize.v));
-    if (delta.v < 0) InvalidateRect(CLongRect_AC(0, 0, fSize.h, -delta.v));
-    if (delta.h > 0) InvalidateRect(CLongRect_AC(fSize.h - delta.h, 0, fSize.h, fSize.v));
-    if (delta.h < 0) InvalidateRect(CLongRect_AC(0, 0, -delta.h, fSize.v));
+    if (delta.v > 0) InvalidateRect(CLongRect_AC(0, SaturatingSub_AC(fSize.v, delta.v), fSize.h, fSize.v));
+    if (delta.v < 0) InvalidateRect(CLongRect_AC(0, 0, fSize.h, SaturatingSub_AC(0, delta.v)));
+    if (delta.h > 0) InvalidateRect(CLongRect_AC(SaturatingSub_AC(fSize.h, delta.h), 0, fSize.h, fSize.v));
+    if (delta.h < 0) InvalidateRect(CLongRect_AC(0, 0, SaturatingSub_AC(0, delta.h), fSize.v));
 }
 
 void TScroller::RevealRect(const CLongRect_AC& rect, bool redraw) {

@@ -73,7 +73,7 @@ void FitTextEditRects(const TView& view, CTextEdit& te, const CLongRect_AC& inse
     // The record works in the view's QuickDraw coordinates; the scroll offset is kept across
     // frame changes.
     const CLongPoint_AC& size = view.GetSize();
-    Rect area = view.ViewToQDRect(CLongRect_AC(inset.left, inset.top, size.h - inset.right, size.v - inset.bottom));
+    Rect area = view.ViewToQDRect(CLongRect_AC(CLongPoint_AC(), size).InsetBy(inset));
     if (area.bottom < area.top) area.bottom = area.top;
     if (area.right < area.left) area.right = area.left;
     const Rect& oldView = te.GetViewRect();

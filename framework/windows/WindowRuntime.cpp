@@ -196,8 +196,8 @@ void TWindow::ForceOnScreen() {
     Rect desk = screen.GetDesktopBounds();
     CLongPoint_AC location = fLocation;
     // Measured from the structure, so that the title bar ends up on the desktop.
-    Rect content{SInt16(fLocation.v), SInt16(fLocation.h), SInt16(fLocation.v + fSize.v),
-                 SInt16(fLocation.h + fSize.h)};
+    const CLongPoint_AC corner = fLocation + fSize;
+    Rect content{SInt16(fLocation.v), SInt16(fLocation.h), SInt16(corner.v), SInt16(corner.h)};
     bool open = wm->Contains(this);
     Rect structure = open ? wm->GetStructureRect(this) : content;
     SInt32 top = structure.top - content.top, left = structure.left - content.left;

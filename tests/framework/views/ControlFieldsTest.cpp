@@ -1047,3 +1047,38 @@ TEST_F(ControlFields, CutOrDamagedControlImagesFailCleanly) {
         }
     }
 }
+
+// The limits of 16 and 32 bits, and -1 (a negative size or inset), written over each place of a
+// control's image in turn: the read may fail or succeed, and a control it makes works out its
+// rectangles and value without overflowing (the sanitizer build stops at such a sum).
+TEST_F(ControlFields, NumbersAtTheirLimitsReadOrFailCleanly) {
+    struct Limit {
+        UInt32 bits;
+        size_t width;
+    };
+    const Limit limits[] = {{0x7FFF, 2}, {0x8000, 2}, {0xFFFF, 2}, {0x7FFFFFFF, 4}, {0x80000000, 4}, {0xFFFFFFFF, 4}};
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.name);
+        const Bytes written = WriteObjectImage(*c.make());
+        for (const Limit& limit : limits) {
+            for (size_t at = 0; at + limit.width <= written.size(); ++at) {
+                Bytes damaged = written;
+                for (size_t k = 0; k < limit.width; ++k)
+                    damaged[at + k] = UInt8(limit.bits >> (8 * (limit.width - 1 - k)));
+                ViewImage image(damaged);
+                bool found = false;
+                std::unique_ptr<MStreamable_AC> object;
+                ErrorOf([&] {
+                    MStreamable_AC* read = image.stream->ReadStreamObject(found);
+                    if (image.stream->LastReadMadeObject()) object.reset(read);
+                });
+                auto* control = dynamic_cast<TControl*>(object.get());
+                if (!control) continue;
+                const CLongRect_AC inner = control->GetControlRect();
+                EXPECT_LE(inner.left, inner.right) << "at " << at;
+                EXPECT_LE(inner.top, inner.bottom) << "at " << at;
+                (void)control->GetExtent().GetSize();
+            }
+        }
+    }
+}
