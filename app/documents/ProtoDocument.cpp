@@ -646,11 +646,9 @@ void TProtoDocument::RevealUndoRedo(TCommand* command) {
 }
 
 bool TProtoDocument::DoIdle(IdlePhase phase) {
-    // Between events no command holds views of a tree, so one may be read again here.
-    if (fTemplates && fTemplates->GetChangeCount() != fTemplatesSeen) {
-        fTemplatesSeen = fTemplates->GetChangeCount();
-        for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i) fViewList->At(i)->RereadWhenClassesKnown();
-    }
+    // Between events no command holds views of a tree, so one may be read again here; each
+    // manager tries once for each change of the templates.
+    for (ArrayIndex_AC i = 1; i <= fViewList->GetSize(); ++i) fViewList->At(i)->RereadWhenClassesKnown();
     return TFileBasedDocument::DoIdle(phase);
 }
 

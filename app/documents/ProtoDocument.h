@@ -192,7 +192,6 @@ private:
     std::unique_ptr<MCLSSTemplateSource> fTemplateSource;  // asks this document
     std::unique_ptr<CGenProgMeter> fProgressMeter;         // only while a save copies many resources
     bool fResourcesReleased = false;                       // the views gave up their resources for a save
-    UInt32 fTemplatesSeen = 0;                             // the templates' change count the managers saw
     SInt16 fDocumentRefNum = kResFileNotOpened;            // the file's resources, open read-only for us
 };
 
