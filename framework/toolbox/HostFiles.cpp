@@ -233,8 +233,9 @@ bool ParseJournal(std::string_view text, long pid, std::vector<JournalStep>* ste
 
 // Finishes the renames a killed writer's journal names: a temporary still there goes over its
 // target, a file still to be removed goes. A target that has become another file since (the user
-// saved over it, or gave the name to something else) is the user's: then nothing more is done.
-// True when nothing is left to do.
+// saved over it, or gave the name to something else) is the user's: then nothing more is done,
+// except that a file the batch moved aside goes back where its name is still free, so that the
+// clean-up never takes the only copy of a sidecar. True when nothing is left to do.
 bool FinishJournal(const std::vector<JournalStep>& steps) {
     for (const JournalStep& step : steps) {
         const FileID now = IDOf(step.target);
@@ -242,7 +243,11 @@ bool FinishJournal(const std::vector<JournalStep>& steps) {
         // Pending, the target is still what the batch found; done, it is what the batch put there.
         const FileID expected =
             step.removal ? (pending ? step.targetID : FileID{}) : (pending ? step.targetID : step.asideID);
-        if (now != expected) return true;
+        if (now == expected) continue;
+        for (const JournalStep& removal : steps)
+            if (removal.removal && !IDOf(removal.target).Exists() && IDOf(removal.aside) == removal.asideID)
+                (void)rename(removal.aside.c_str(), removal.target.c_str());
+        return true;
     }
     bool finished = true;
     std::vector<std::string> folders;

@@ -768,6 +768,36 @@ TEST(MacFiles, AReplacementKilledAtAnyRenameIsFinishedByTheNextCleanUp) {
     }
 }
 
+// A pair replaced by a data-fork file, killed once its sidecar was moved aside, whose data file
+// another program changed before the next clean-up: the replacement is not finished over the
+// change, and the sidecar comes back rather than going as a leftover, so the file keeps its
+// resources.
+TEST(MacFiles, AFileChangedAfterAKilledReplacementGetsBackWhatWasMovedAside) {
+    TempFolder folder;
+    const std::string path = folder / "File";
+    MacFileImage pair;
+    pair.form = ForkContainer::AppleDouble;
+    pair.rsrcFork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    pair.dataFork = Bytes("old data");
+    pair.finderInfo = DefaultFinderInfo();
+    ASSERT_EQ(WriteMacFile(path, pair), noErr);
+    const std::vector<UInt8> sidecar = ReadBytes(SidecarPath(path));
+    MacFileImage replacement;
+    replacement.form = ForkContainer::DataFork;
+    replacement.rsrcFork = ReadBytes(SharedForksDir() + "/unicode.textClipping.rsrc");
+    replacement.finderInfo = DefaultFinderInfo();
+    ASSERT_TRUE(KilledInChild([&] {
+        KillBeforeHostFileRenameForTesting(folder.Path(), 2);
+        (void)WriteMacFile(path, replacement);
+    }));
+    ASSERT_FALSE(fs::exists(SidecarPath(path))) << "the kill came before the sidecar went aside";
+    WriteBytes(path, Bytes("changed by another program"));
+    RemoveStaleTemporaryFiles(folder.Path());
+    EXPECT_EQ(ReadBytes(path), Bytes("changed by another program"));
+    EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecar);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"._File", "File"}));
+}
+
 // The record a killed replacement leaves is followed only as its writer wrote it: one written in
 // part, naming anything but that writer's own temporaries beside their targets, or whose target
 // has become another file since, moves nothing, and goes with the writer's other leftovers.
