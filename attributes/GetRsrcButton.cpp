@@ -138,11 +138,13 @@ void TGetRsrcButton::LoadRsrc(TView* target, SInt16* id, CStr255_AC& name, ResTy
     });
     if (primaryHandle) {
         wrotePrimary = true;
-        document->AddHandleToScratchAsResource(primaryHandle, primary, newID, pickedName);
+        document->AddHandleToScratchAsResource(primaryHandle, primary, newID, pickedName,
+                                               picker->GetPickedAttributes(false));
     }
     if (secondaryHandle) {
         wroteSecondary = true;
-        document->AddHandleToScratchAsResource(secondaryHandle, secondary, newID, pickedName);
+        document->AddHandleToScratchAsResource(secondaryHandle, secondary, newID, pickedName,
+                                               picker->GetPickedAttributes(true));
     }
     if (auto* icon = dynamic_cast<TIcon*>(target))
         BuildIcon(document, icon, newID);

@@ -210,6 +210,8 @@ bool CResourcePicker::TriggerResPickDlg(SInt16 refNum, SInt16* id, CStr255_AC& n
         ThrowException_AC(kNoColorResourceErr, "the colour resource chosen could not be read from its file");
     OwnedHandle primaryCopy(found ? UnpurgeableCopy(found) : nullptr);
     OwnedHandle secondaryCopy(colorFound ? UnpurgeableCopy(colorFound) : nullptr);
+    fPrimaryAttributes = found ? GetResAttrs(found) : SInt16(-1);
+    fSecondaryAttributes = colorFound ? GetResAttrs(colorFound) : SInt16(-1);
     *id = entry->GetRsrcID();
     name = entry->GetName();
     *type = entry->GetRsrcType();

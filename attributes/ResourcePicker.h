@@ -43,6 +43,9 @@ public:
     // Picked: the handles hold unpurgeable copies the caller owns and the ID, name and type are
     // the chosen resource's. Given up: the handles stay null and nothing else changes.
     void QueryUser(SInt16* id, CStr255_AC& name, ResType* type, Handle& primary, Handle& secondary);
+    // The attributes the picked resources have in their file (-1 for none), which say whether the
+    // bytes copied are compressed.
+    SInt16 GetPickedAttributes(bool secondary) const { return secondary ? fSecondaryAttributes : fPrimaryAttributes; }
     // The file asked for with command 1003's dialog; false when cancelled.
     bool ChooseResourceFile(FSSpec& spec);
     // Lists the open file (current) and poses the dialog; true when it had resources to list.
@@ -58,6 +61,8 @@ private:
     std::array<ResType, 4> fTypes{};
     SInt16 fTypeCount = 1;
     bool fWarnOnce = true;  // the first file without resources is told with an alert, later ones with a beep
+    SInt16 fPrimaryAttributes = -1;
+    SInt16 fSecondaryAttributes = -1;
 };
 
 // The dialog view of the picker's window: the list of the chosen file's resources and the

@@ -780,7 +780,8 @@ SInt16 TProtoDocument::GetSDARsrcRefNum(ResType type, ResID id) const {
     return 0;
 }
 
-void TProtoDocument::AddHandleToScratchAsResource(Handle h, ResType type, ResID id, const CStr255_AC& name) {
+void TProtoDocument::AddHandleToScratchAsResource(Handle h, ResType type, ResID id, const CStr255_AC& name,
+                                                  SInt16 storedAttributes) {
     if (!h) return;
     if (IsEmptyHandle(h)) {
         // Only a purged resource can be loaded again; an empty handle that is no resource has
@@ -789,7 +790,7 @@ void TProtoDocument::AddHandleToScratchAsResource(Handle h, ResType type, ResID 
         if (GetResAttrs(h) < 0) return;
     }
     ThrowIfNULL_AC(fScratchFile.get(), fnfErr);
-    WriteHandleToFile(GetScratchRefNum(), h, type, id, name);
+    WriteHandleToFile(GetScratchRefNum(), h, type, id, name, storedAttributes);
 }
 
 // ---- Scratch file ----------------------------------------------------------------------------

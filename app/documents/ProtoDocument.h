@@ -130,7 +130,9 @@ public:
     SInt16 GetSDARsrcRefNum(ResType type, ResID id) const;
     // A copy of the handle into the scratch file as (type, id, name). An empty (purged) resource
     // handle is loaded first; when it turns out to be no resource, nothing is written.
-    void AddHandleToScratchAsResource(Handle h, ResType type, ResID id, const CStr255_AC& name);
+    // storedAttributes: as WriteHandleToFile takes them, for a handle that copies a resource's bytes.
+    void AddHandleToScratchAsResource(Handle h, ResType type, ResID id, const CStr255_AC& name,
+                                      SInt16 storedAttributes = -1);
     // Takes (type, id) out of the scratch file when it is there; a resource that is not there is
     // no error.
     void RemoveFromScratch(ResType type, ResID id) const;

@@ -43,8 +43,12 @@ Handle CopyOfHandle(Handle h) {
 
 }  // namespace
 
-void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name) {
+void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name,
+                       SInt16 storedAttributes) {
     ThrowIfNULL_AC(h, nilHandleErr);
+    // The bytes are copied as stored: default attributes would call a compressed stream plain.
+    const SInt16 stored = storedAttributes >= 0 ? storedAttributes : GetResAttrs(h);
+    const bool compressed = stored >= 0 && (stored & resCompressed) != 0;
     CSaveResFile_AC saved(refNum);
     ThrowIfResError_AC();
     if (RemoveExisting(h, type, id)) return;
@@ -54,6 +58,10 @@ void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CS
         OSErr error = ResError();
         DisposeHandle(copy);
         ThrowIfError_AC(error, ResErrorMessage());
+    }
+    if (compressed) {
+        SetResAttrs(copy, SInt16(GetResAttrs(copy) | resCompressed));
+        ThrowIfResError_AC();
     }
     WriteResource(copy);
     ThrowIfResError_AC();

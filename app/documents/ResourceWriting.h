@@ -14,7 +14,11 @@ bool RemoveExisting(Handle h, ResType type, ResID id);
 void WriteAndReleaseResource(Handle h);
 // A copy of the handle (default attributes) as (type, id, name) of the file, replacing what the
 // file held there. Nothing happens when the file already holds (type, id) as this very handle.
-void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name);
+// The copy says its bytes are compressed when they are: when the handle is a resource marked so,
+// or `storedAttributes` (the attributes of the resource whose bytes h copies; negative: h's own)
+// are; its other attributes are the defaults.
+void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CStr255_AC& name,
+                       SInt16 storedAttributes = -1);
 // The resource handle itself moves to the file as (type, id, name) with the attributes; it no
 // longer belongs to its source file afterwards. Nothing happens when the file already holds
 // (type, id) as this very handle.

@@ -441,6 +441,8 @@ void TProtoApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>
     std::vector<FSSpec> kept;
     for (FSSpec file : files) {
         DoCheckAppBundle(file);
+        // A save of the file killed half-way is finished before the file is judged.
+        RemoveStaleTemporaryFiles(FolderOfPath(file.Path()));
         if (DoCheckCKID(file)) kept.push_back(file);
     }
     for (const FSSpec& file : kept) {

@@ -88,11 +88,17 @@ bool WhichTypes(ResType type, ResType* first, ResType* second) {
     return false;
 }
 
-Handle MCopyable::ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name) {
+Handle MCopyable::ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name, SInt16* attributes) {
+    if (attributes) *attributes = -1;
     if (!fSourceDocument) return nullptr;
     Handle resource = fSourceDocument->GetSDAResource(type, id);
     if (!resource) return nullptr;
     if (!*resource) LoadResource(resource);
+    // The copy holds the bytes as stored, so whoever writes it needs to know whether they are compressed.
+    if (attributes) {
+        const SInt16 own = GetResAttrs(resource);
+        *attributes = own >= 0 ? SInt16(own & ~resChanged) : SInt16(-1);
+    }
     Str255 resourceName = {0};
     ResID foundID = 0;
     ResType foundType = 0;
@@ -124,17 +130,19 @@ TWindow* MCopyable::ReadViewsWithTexts(TPasteVVV& clip, Handle image, const std:
     return gEditorApplication->MakeViewsForClipboard(fSourceDocument, &clip, image);
 }
 
-void MCopyable::LocalGetResourceInfo(ResID id, ResType type, CStr255_AC& name, Handle& first, Handle& second) {
+void MCopyable::LocalGetResourceInfo(ResID id, ResType type, CStr255_AC& name, Handle& first, Handle& second,
+                                     SInt16& firstAttributes, SInt16& secondAttributes) {
     ResType firstType = 0, secondType = 0;
     WhichTypes(type, &firstType, &secondType);
     name = CStr255_AC();
     first = second = nullptr;
     CStr255_AC found;
-    first = ExtractRsrcHandle(id, firstType, found);
+    firstAttributes = secondAttributes = -1;
+    first = ExtractRsrcHandle(id, firstType, found, &firstAttributes);
     if (first) name = found;
     if (secondType == kNoResType) return;
     OwnedHandle keep(first);
-    second = ExtractRsrcHandle(id, secondType, found);
+    second = ExtractRsrcHandle(id, secondType, found, &secondAttributes);
     if (second) name = found;
     first = keep.release();
 }
@@ -157,11 +165,14 @@ void MCopyable::AddNewRsrcRef(TView* view, CAuxInfoItem& item) {
     }
     CStr255_AC name;
     Handle first = nullptr, second = nullptr;
-    LocalGetResourceInfo(id, type, name, first, second);
+    SInt16 firstAttributes = -1, secondAttributes = -1;
+    LocalGetResourceInfo(id, type, name, first, second, firstAttributes, secondAttributes);
     OwnedHandle firstOwned(first), secondOwned(second);
     // The types stay blank: a paste takes them from the view's class again.
     auto firstRef = std::make_unique<CRsrcInfo>(firstOwned.release(), id, name, kNoResType);
     auto secondRef = std::make_unique<CRsrcInfo>(secondOwned.release(), id, name, kNoResType);
+    firstRef->SetAttributes(firstAttributes);
+    secondRef->SetAttributes(secondAttributes);
     item.SetRefs(std::move(firstRef), std::move(secondRef));
 }
 

@@ -53,8 +53,9 @@ public:
     void AddCLSSRef(SInt32 index, TPasteVVV* clip);
     // A copy of the resource's bytes (the caller's) with its name, from the document's scratch
     // file, its file or the application; null when none has it. The resource itself stays as it
-    // was, for the views that draw from it.
-    Handle ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name);
+    // was, for the views that draw from it. attributes, when given, takes the resource's (without
+    // the changed mark), or -1 when there is none.
+    Handle ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name, SInt16* attributes = nullptr);
     // The image's views read into the clip, showing the texts they name: from the lists given
     // first, then from the document's own files. The window that came with them is the caller's.
     TWindow* ReadViewsWithTexts(TPasteVVV& clip, Handle image, const std::vector<const CRsrcInfo*>& texts);
@@ -77,7 +78,8 @@ public:
 protected:
     void AddNewRsrcRef(TView* view, CAuxInfoItem& item);
     void AddStringRef(TView* view, CAuxInfoItem& item);
-    void LocalGetResourceInfo(ResID id, ResType type, CStr255_AC& name, Handle& first, Handle& second);
+    void LocalGetResourceInfo(ResID id, ResType type, CStr255_AC& name, Handle& first, Handle& second,
+                              SInt16& firstAttributes, SInt16& secondAttributes);
 
     TProtoDocument* fSourceDocument;  // not owned
     std::vector<CListLeft> fListsLeft;

@@ -644,7 +644,8 @@ void TWSPasteCmd::LoadAssociatedRsrc(TView* view, CAuxInfoItem* item) {
                     bytes[1] = UInt8(newID);
                 }
             }
-            document.AddHandleToScratchAsResource(copy, refType, newID, CStr255_AC(ref->GetName().View()));
+            document.AddHandleToScratchAsResource(copy, refType, newID, CStr255_AC(ref->GetName().View()),
+                                                  ref->GetAttributes());
             ResetResourceReference(refType, newID, type, view);
         }
         ref->SetRsrcID(newID);

@@ -464,6 +464,8 @@ void TApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>& fil
                 if (!windows.empty()) windows.front()->Select();
                 continue;
             }
+            // A replacement of the file killed half-way is finished before anything judges it.
+            RemoveStaleTemporaryFiles(FolderOfPath(file.Path()));
             if (!FSpExists(file)) {
                 const std::string path = file.Path();
                 const std::string folder = path.substr(0, path.find_last_of('/') + 1);

@@ -30,15 +30,16 @@ void TFileBasedDocument::TitleWindows(const CStr255_AC& oldTitle) {
 
 void TFileBasedDocument::ReadFile(bool forPrinting) {
     if (!fHasFile) ThrowException_AC(fnfErr, "the document has no file");
+    // A save that was killed left its temporaries beside the file, and perhaps this very file
+    // half replaced: that is finished before the file is read, and the user sees the folder now,
+    // not at the next save into it.
+    RemoveStaleTemporaryFiles(FolderOfPath(fFile.Path()));
     MacFileImage image;
     std::string why;
     OSErr err = ReadMacFile(fFile.Path(), &image, &why);
     if (err != noErr) ThrowException_AC(err, why.empty() ? "cannot read \"" + fFile.name + "\"" : why);
     DoRead(image, forPrinting);
     fFileReadOrSaved = true;
-    // A save that was killed left its temporaries beside the file; the user sees the folder now,
-    // not at the next save into it.
-    RemoveStaleTemporaryFiles(FolderOfPath(fFile.Path()));
 }
 
 void TFileBasedDocument::DoRead(const MacFileImage& file, bool forPrinting) {

@@ -7,14 +7,17 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
 #include <random>
 #include <set>
+#include <string_view>
 
 #include "framework/toolbox/MacErrors.h"
 
@@ -101,6 +104,174 @@ OSErr OpenRegularFile(const std::string& path, int* fdOut, SInt64* size, std::st
     *fdOut = fd;
     *size = st.st_size;
     return noErr;
+}
+
+// A batch of more than one rename that a kill stops half-way leaves its targets mixed, its new
+// contents in temporaries and the old ones in backups, all of which look stale to the next
+// clean-up. So before the first rename such a batch writes a journal beside each folder it
+// changes, naming every rename in order; the clean-up finishes a journal whose writer is gone
+// before it removes anything, and a journal that cannot be finished keeps what it names.
+constexpr const char* kJournalTag = "journal-";
+constexpr const char* kJournalHeader = "vantix-replace 1\n";
+constexpr const char* kJournalEnd = "end\n";
+constexpr size_t kMaxJournalSize = 1 << 20;
+
+// A file as the batch found it, so that a name given to another file since is left alone: an
+// inode freed is soon another file's, so its size and modification time go with it. All 0: none.
+struct FileID {
+    UInt64 device = 0, inode = 0, size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const FileID&) const = default;
+    bool Exists() const { return inode != 0; }
+};
+
+FileID IDOf(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return {};
+    return {UInt64(st.st_dev), UInt64(st.st_ino), UInt64(st.st_size), UInt64(st.st_mtim.tv_sec),
+            UInt64(st.st_mtim.tv_nsec)};
+}
+
+void AppendID(std::string& out, const FileID& id) {
+    for (UInt64 each : {id.device, id.inode, id.size, id.seconds, id.nanoseconds}) out += " " + std::to_string(each);
+}
+
+struct JournalStep {
+    bool removal = false;
+    std::string target;
+    std::string aside;  // the new contents' temporary, or where a removal moves the file
+    FileID targetID;    // the target before the batch
+    FileID asideID;     // the temporary; for a removal, the target it moves aside
+};
+
+// Each item of a line follows a blank: a number, or a length, a colon and that many bytes.
+void AppendField(std::string& out, const std::string& field) {
+    out += " " + std::to_string(field.size()) + ":" + field;
+}
+
+std::string JournalText(const std::vector<JournalStep>& steps) {
+    std::string text = kJournalHeader;
+    for (const JournalStep& step : steps) {
+        text += step.removal ? "R" : "F";
+        AppendField(text, step.target);
+        AppendField(text, step.aside);
+        AppendID(text, step.targetID);
+        AppendID(text, step.asideID);
+        text += "\n";
+    }
+    return text + kJournalEnd;
+}
+
+// A bounded reader of the journal's text: every length is checked against what is left.
+class JournalReader {
+public:
+    explicit JournalReader(std::string_view text) : fText(text) {}
+    bool Literal(std::string_view word) {
+        if (fText.substr(fAt, word.size()) != word) return false;
+        fAt += word.size();
+        return true;
+    }
+    bool Number(UInt64* value) {
+        size_t digits = 0;
+        UInt64 n = 0;
+        while (fAt < fText.size() && fText[fAt] >= '0' && fText[fAt] <= '9') {
+            const UInt64 digit = UInt64(fText[fAt++] - '0');
+            if (n > (UINT64_MAX - digit) / 10) return false;
+            n = n * 10 + digit;
+            ++digits;
+        }
+        *value = n;
+        return digits > 0;
+    }
+    bool Field(std::string* field) {
+        UInt64 length = 0;
+        if (!Literal(" ") || !Number(&length) || !Literal(":") || length > fText.size() - fAt) return false;
+        field->assign(fText.substr(fAt, size_t(length)));
+        fAt += size_t(length);
+        return true;
+    }
+    bool ID(FileID* id) {
+        for (UInt64* each : {&id->device, &id->inode, &id->size, &id->seconds, &id->nanoseconds})
+            if (!Literal(" ") || !Number(each)) return false;
+        return true;
+    }
+    bool AtEnd() const { return fAt == fText.size(); }
+
+private:
+    std::string_view fText;
+    size_t fAt = 0;
+};
+
+// A temporary or backup of the writer with the ID, beside the target.
+bool IsWritersSibling(const std::string& path, const std::string& target, long pid) {
+    const std::string name = NameOfPath(path);
+    const std::string own = std::string(kTemporaryFilePrefix) + std::to_string(pid) + "-";
+    return FolderOfPath(path) == FolderOfPath(target) && name.compare(0, own.size(), own) == 0 &&
+           name.find('/') == std::string::npos;
+}
+
+// The journal's steps; false for a journal written only in part (no rename has run then) or one
+// that names anything but its writer's own temporaries and backups.
+bool ParseJournal(std::string_view text, long pid, std::vector<JournalStep>* steps) {
+    JournalReader reader(text);
+    if (!reader.Literal(kJournalHeader)) return false;
+    while (!reader.Literal(kJournalEnd)) {
+        JournalStep step;
+        if (reader.Literal("R"))
+            step.removal = true;
+        else if (!reader.Literal("F"))
+            return false;
+        if (!reader.Field(&step.target) || !reader.Field(&step.aside) || !reader.ID(&step.targetID) ||
+            !reader.ID(&step.asideID) || !reader.Literal("\n"))
+            return false;
+        if (step.target.empty() || step.target.find('\0') != std::string::npos ||
+            !IsWritersSibling(step.aside, step.target, pid))
+            return false;
+        steps->push_back(std::move(step));
+    }
+    return reader.AtEnd() && !steps->empty();
+}
+
+// Finishes the renames a killed writer's journal names: a temporary still there goes over its
+// target, a file still to be removed goes. A target that has become another file since (the user
+// saved over it, or gave the name to something else) is the user's: then nothing more is done,
+// except that a file the batch moved aside goes back where its name is still free, so that the
+// clean-up never takes the only copy of a sidecar. True when nothing is left to do.
+bool FinishJournal(const std::vector<JournalStep>& steps) {
+    for (const JournalStep& step : steps) {
+        const FileID now = IDOf(step.target);
+        const bool pending = step.removal ? now.Exists() : IDOf(step.aside).Exists();
+        // Pending, the target is still what the batch found; done, it is what the batch put there.
+        const FileID expected =
+            step.removal ? (pending ? step.targetID : FileID{}) : (pending ? step.targetID : step.asideID);
+        if (now == expected) continue;
+        for (const JournalStep& removal : steps)
+            if (removal.removal && !IDOf(removal.target).Exists() && IDOf(removal.aside) == removal.asideID)
+                (void)rename(removal.aside.c_str(), removal.target.c_str());
+        return true;
+    }
+    bool finished = true;
+    std::vector<std::string> folders;
+    for (const JournalStep& step : steps) {
+        if (step.removal) {
+            if (IDOf(step.target).Exists() && unlink(step.target.c_str()) != 0) finished = false;
+        } else if (IDOf(step.aside).Exists() && rename(step.aside.c_str(), step.target.c_str()) != 0) {
+            finished = false;
+        }
+        const std::string folder = FolderOfPath(step.target);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const std::string& folder : folders) SyncFolder(folder);
+    return finished;
+}
+
+// Whether the name is a journal, and its writer's ID.
+bool IsJournalName(const char* name, long* pid) {
+    const size_t prefixLength = std::strlen(kTemporaryFilePrefix);
+    if (std::strncmp(name, kTemporaryFilePrefix, prefixLength) != 0) return false;
+    char* end = nullptr;
+    *pid = std::strtol(name + prefixLength, &end, 10);
+    return end != name + prefixLength && *pid > 0 && *end == '-' &&
+           std::strncmp(end + 1, kJournalTag, std::strlen(kJournalTag)) == 0;
 }
 
 OSErr ReadUpTo(int fd, const std::string& path, UInt8* into, size_t count, size_t* got, std::string* why) {
@@ -218,7 +389,64 @@ HostFileBatch::~HostFileBatch() {
     }
 }
 
+namespace {
+
+// Finishes the journals in folder whose writers are gone; answers the names that a journal it
+// could not finish still needs, which stay.
+std::set<std::string> FinishKilledReplacements(const std::string& folder) {
+    std::set<std::string> kept;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return kept;
+    const pid_t self = getpid();
+    std::vector<std::pair<std::string, long>> journals;
+    while (const dirent* entry = readdir(dir)) {
+        long pid = 0;
+        if (!IsJournalName(entry->d_name, &pid) || pid == self) continue;
+        if (kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        journals.emplace_back(entry->d_name, pid);
+    }
+    closedir(dir);
+    std::sort(journals.begin(), journals.end());
+    for (const auto& [name, pid] : journals) {
+        const std::string path = folder + "/" + name;
+        // Only a journal of this user's own writers is followed: one planted in a shared folder
+        // must not move files about.
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        const bool own = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() &&
+                         UInt64(st.st_size) <= kMaxJournalSize;
+        std::string text;
+        if (own) {
+            text.resize(size_t(st.st_size));
+            size_t got = 0;
+            if (ReadUpTo(fd, path, reinterpret_cast<UInt8*>(text.data()), text.size(), &got, nullptr) != noErr) got = 0;
+            text.resize(got);
+        }
+        close(fd);
+        if (!own) {
+            kept.insert(name);  // not ours to remove either
+            continue;
+        }
+        std::vector<JournalStep> steps;
+        // A journal written only in part was stopped before any rename: it is stale as it stands.
+        if (!ParseJournal(text, pid, &steps)) continue;
+        if (FinishJournal(steps)) {
+            (void)unlink(path.c_str());
+            continue;
+        }
+        kept.insert(name);
+        for (const JournalStep& step : steps) kept.insert(NameOfPath(step.aside));
+    }
+    return kept;
+}
+
+}  // namespace
+
 void RemoveStaleTemporaryFiles(const std::string& folder) {
+    // What killed writers were replacing is finished first: until then their temporaries hold the
+    // new contents and their backups the old.
+    const std::set<std::string> kept = FinishKilledReplacements(folder);
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
     const size_t prefixLength = std::strlen(kTemporaryFilePrefix);
@@ -231,6 +459,7 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
         const long pid = std::strtol(name + prefixLength, &end, 10);
         if (end == name + prefixLength || *end != '-' || pid <= 0 || pid == self) continue;
         if (kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        if (kept.count(name) != 0) continue;
         // Best effort: a leftover that cannot be removed now is tried again by the next write.
         struct stat st;
         if (fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
@@ -339,6 +568,55 @@ void HostFileBatch::StageRemoval(const std::string& path) {
     fSteps.push_back({path, {}, {}, true, false, false, !HostFileIsThrowaway(path)});
 }
 
+namespace {
+
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? path : (current / path).string();
+}
+
+// Writes the journal into each folder the steps change and flushes it; on failure none is left.
+OSErr WriteJournals(const std::vector<JournalStep>& steps, std::vector<std::string>* written, std::string* why) {
+    static unsigned counter = 0;
+    const std::string text = JournalText(steps);
+    std::vector<std::string> folders;
+    for (const JournalStep& step : steps) {
+        const std::string folder = FolderOfPath(step.target);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const std::string& folder : folders) {
+        const std::string path = folder + "/" + kTemporaryFilePrefix + std::to_string(getpid()) + "-" + kJournalTag +
+                                 std::to_string(++counter);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        int error = fd < 0 ? errno : 0;
+        if (fd >= 0) {
+            written->push_back(path);
+            for (size_t done = 0; done < text.size() && error == 0;) {
+                const ssize_t n = write(fd, text.data() + done, text.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0)
+                    error = errno;
+                else
+                    done += size_t(n);
+            }
+            if (error == 0 && fsync(fd) != 0) error = errno;
+            if (close(fd) != 0 && error == 0) error = errno;
+        }
+        if (error != 0) {
+            for (const std::string& each : *written) unlink(each.c_str());
+            written->clear();
+            SetWhy(why, Describe("cannot write the record of a replacement in", folder, error));
+            return OSErrFromErrno(error);
+        }
+        SyncFolder(folder);
+    }
+    return noErr;
+}
+
+}  // namespace
+
 OSErr HostFileBatch::Commit(std::string* why) {
     // Renames with the injected fault; answers errno, 0 on success.
     auto renameFile = [](const std::string& from, const std::string& to) {
@@ -346,16 +624,49 @@ OSErr HostFileBatch::Commit(std::string* why) {
         if (FaultHits(HostFileStep::Rename)) return EIO;
         return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
     };
+    // Every target's previous contents are kept until the whole batch has succeeded: a hard link
+    // beside a file to be replaced, the file itself moved aside for a removal.
+    std::vector<FileID> found;  // each target as the batch found it
     for (Step& step : fSteps) {
-        struct stat st;
-        step.existed = lstat(step.target.c_str(), &st) == 0;
+        found.push_back(IDOf(step.target));
+        step.existed = found.back().Exists();
+        if (!step.existed) continue;
+        step.backup = UniqueSiblingName(step.target);
+        // Without hard links the previous contents cannot be kept; the batch goes on without a way back.
+        if (!step.removal && link(step.target.c_str(), step.backup.c_str()) != 0) step.backup.clear();
+    }
+    // One rename is whole by itself; more than one need a journal that finishes them after a kill.
+    std::vector<std::string> journals;
+    const bool lasting = std::any_of(fSteps.begin(), fSteps.end(), [](const Step& step) { return step.flushed; });
+    if (fSteps.size() > 1 && lasting) {
+        std::vector<JournalStep> record;
+        for (size_t i = 0; i < fSteps.size(); ++i) {
+            const Step& step = fSteps[i];
+            if (step.removal && !step.existed) continue;
+            JournalStep entry;
+            entry.removal = step.removal;
+            entry.target = AbsolutePath(step.target);
+            entry.aside = AbsolutePath(step.removal ? step.backup : step.temporary);
+            entry.targetID = found[i];
+            entry.asideID = step.removal ? entry.targetID : IDOf(step.temporary);
+            record.push_back(std::move(entry));
+        }
+        if (OSErr err = record.size() > 1 ? WriteJournals(record, &journals, why) : noErr; err != noErr) {
+            RollBack();
+            return err;
+        }
+    }
+    auto forgetJournals = [&] {
+        for (const std::string& journal : journals) unlink(journal.c_str());
+    };
+    for (Step& step : fSteps) {
         if (step.removal) {
             if (step.existed) {
                 // A removal moves the file aside until the whole batch has succeeded.
-                step.backup = UniqueSiblingName(step.target);
                 if (int error = renameFile(step.target, step.backup); error != 0) {
                     step.backup.clear();
                     RollBack();
+                    forgetJournals();
                     SetWhy(why, Describe("cannot remove", step.target, error));
                     return OSErrFromErrno(error);
                 }
@@ -363,15 +674,9 @@ OSErr HostFileBatch::Commit(std::string* why) {
             step.done = true;
             continue;
         }
-        if (step.existed) {
-            step.backup = UniqueSiblingName(step.target);
-            // Without hard links the previous contents cannot be kept; the batch goes on without a way back.
-            if (link(step.target.c_str(), step.backup.c_str()) != 0) step.backup.clear();
-        }
         if (int error = renameFile(step.temporary, step.target); error != 0) {
-            if (!step.backup.empty()) unlink(step.backup.c_str());
-            step.backup.clear();
             RollBack();
+            forgetJournals();
             SetWhy(why, Describe("cannot replace", step.target, error));
             return OSErrFromErrno(error);
         }
@@ -380,7 +685,6 @@ OSErr HostFileBatch::Commit(std::string* why) {
     }
     std::vector<std::string> folders;
     for (Step& step : fSteps) {
-        if (!step.backup.empty()) unlink(step.backup.c_str());
         if (!step.flushed) continue;
         std::string folder = FolderOfPath(step.target);
         bool seen = false;
@@ -388,6 +692,10 @@ OSErr HostFileBatch::Commit(std::string* why) {
         if (!seen) folders.push_back(folder);
     }
     for (const auto& folder : folders) SyncFolder(folder);
+    // The renames are on disk: the journal and the previous contents are no longer needed.
+    forgetJournals();
+    for (Step& step : fSteps)
+        if (!step.backup.empty()) unlink(step.backup.c_str());
     fSteps.clear();
     return noErr;
 }
@@ -395,7 +703,12 @@ OSErr HostFileBatch::Commit(std::string* why) {
 void HostFileBatch::RollBack() {
     for (auto it = fSteps.rbegin(); it != fSteps.rend(); ++it) {
         Step& step = *it;
-        if (!step.done) continue;
+        if (!step.done) {
+            // A replacement not reached still has its hard link beside the target.
+            if (!step.removal && !step.backup.empty()) unlink(step.backup.c_str());
+            step.backup.clear();
+            continue;
+        }
         if (!step.backup.empty()) {
             rename(step.backup.c_str(), step.target.c_str());
         } else if (!step.existed && !step.removal) {

@@ -30,8 +30,10 @@ std::string NameOfPath(const std::string& path);
 inline constexpr const char* kTemporaryFilePrefix = ".vantix-tmp-";
 
 // Removes the temporary and backup files, and the staging folders, that writers no longer
-// running left in folder (a write that was killed). Every staged file does this for its folder
-// first.
+// running left in folder (a write that was killed). A replacement of several files that was
+// killed half-way is finished first, so that each of its targets holds the new contents and
+// none is left mixed; what it cannot finish stays, with the journal that names it. Every staged
+// file does this for its folder first, and a document does it before it reads its file.
 void RemoveStaleTemporaryFiles(const std::string& folder);
 
 // A private (0700) folder made in parent for files a writer prepares before they replace their
@@ -42,7 +44,8 @@ OSErr MakeStagingFolder(const std::string& parent, std::string* path, std::strin
 // Files replaced (or removed) together. Stage writes each new file to a temporary beside its
 // target and flushes it; Commit renames them over their targets in order. When a rename fails,
 // the targets already replaced get their previous contents back (kept as hard links meanwhile),
-// so a failure at any step leaves every target as it was. Temporaries never committed are removed
+// so a failure at any step leaves every target as it was. A kill between two renames leaves a
+// journal that the next RemoveStaleTemporaryFiles of the folder finishes. Temporaries never committed are removed
 // with the batch. A symbolic link is written through (the file it names is replaced) when the
 // write goes to the file the user opened by that name; a write to a name the user only gave
 // (a new file, another program's output) replaces the link itself, so that a link planted in a

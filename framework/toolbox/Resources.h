@@ -23,6 +23,9 @@ inline constexpr SInt16 resLocked = 16;
 inline constexpr SInt16 resProtected = 8;
 inline constexpr SInt16 resPreload = 4;
 inline constexpr SInt16 resChanged = 2;
+// The bytes are a compressed-resource header and stream, as the file stores them; nothing here
+// expands them, so a copy of the bytes is compressed too.
+inline constexpr SInt16 resCompressed = 1;
 
 // Map attributes.
 inline constexpr SInt16 mapReadOnly = 128;

@@ -408,17 +408,19 @@ TEST_F(ProtoDocumentSaveTest, ASaveAsKilledHalfWayLeavesNoSidecarAlone) {
     image.dataFork = DataFork(10);
     image.finderInfo = DefaultFinderInfo();
     ASSERT_EQ(WriteMacFile(source, image), noErr);
-    fs::create_directory(fFiles / "saved");
-    const std::string destination = fFiles / "saved/views";
     for (int occurrence : {1, 2}) {
         SCOPED_TRACE("killed before rename " + std::to_string(occurrence));
+        // A folder of its own each time: the next save into a folder finishes what a killed one left.
+        const std::string saved = fFiles / ("saved-" + std::to_string(occurrence));
+        fs::create_directory(saved);
+        const std::string destination = saved + "/views";
         const bool killed = files_test::KilledInChild([&] {
             TProtoDocument* document = Open(source);
             if (!document) return;
             CTestScript script;
             std::string error;
             if (!script.Parse("menu 32\nput-file " + destination + "\nwait-idle\n", &error)) return;
-            KillBeforeHostFileRenameForTesting(fFiles / "saved", occurrence);
+            KillBeforeHostFileRenameForTesting(saved, occurrence);
             script.Run(*fDriver, [](const std::string&) {});
         });
         ASSERT_TRUE(killed) << "the save ran to its end or never began";
@@ -426,6 +428,10 @@ TEST_F(ProtoDocumentSaveTest, ASaveAsKilledHalfWayLeavesNoSidecarAlone) {
         fs::remove(destination);
         files_test::WriteBytes(destination, {'n', 'o', 't', 'e', 's'});
         EXPECT_TRUE(ReadResources(destination).empty()) << "an unrelated file reads as the document";
+        // Nor does the clean-up that finishes a killed save make it so: the name is another file's now.
+        RemoveStaleTemporaryFiles(saved);
+        EXPECT_TRUE(ReadResources(destination).empty()) << "the clean-up gave an unrelated file the document's forks";
+        EXPECT_EQ(files_test::ReadBytes(destination), (std::vector<UInt8>{'n', 'o', 't', 'e', 's'}));
         fs::remove(destination);
         fs::remove(SidecarPath(destination));
     }

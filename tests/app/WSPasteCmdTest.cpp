@@ -26,6 +26,7 @@
 #include "framework/commands/UndoHandler.h"
 #include "framework/clipboard/Scrap.h"
 #include "framework/toolbox/Fonts.h"
+#include "framework/toolbox/Resources.h"
 #include "framework/views/Button.h"
 #include "framework/views/DeskScrapView.h"
 #include "framework/views/GridView.h"
@@ -594,6 +595,32 @@ TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
     EXPECT_NE(other->GetTemplates()->FindCLSSTemplate(CStr255_AC("TIcon")), 0);
     EXPECT_EQ(HandleBytes(other->GetSDResource('PICT', 300)), RunOfBytes(10, 99));
     EXPECT_EQ(HandleBytes(other->GetSDResource('ICON', 400)), RunOfBytes(128, 50));
+}
+
+// A resource that travels with a pasted view holds the bytes its file stored: a compressed one
+// stays marked compressed under its new ID, where default attributes would call its stream plain;
+// a plain one gets the defaults.
+TEST_F(WSPasteCmdTest, ACompressedResourceTravelsMarkedCompressed) {
+    std::vector<FileResource> resources = SourceResources();
+    for (FileResource& r : resources)
+        if (r.type == 'PICT') r.attributes = SInt16(resPurgeable | resCompressed);
+    Open(resources);
+    SelectViews({'pict', 'icon'});
+    CommandKey('c');
+    TProtoDocument* other =
+        OpenOther({{'PICT', 300, "Theirs", RunOfBytes(10, 99)}, {'ICON', 400, "Theirs", RunOfBytes(128, 50)}});
+    ASSERT_NE(other, nullptr);
+    ClickView('butB');
+    CommandKey('v');
+    auto* picture = dynamic_cast<TPicture*>(Find('pict'));
+    auto* icon = dynamic_cast<TIcon*>(Find('icon'));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(picture->GetRsrcID(), 300);
+    Handle pasted = other->GetSDResource('PICT', picture->GetRsrcID());
+    EXPECT_EQ(HandleBytes(pasted), RunOfBytes(40, 7));
+    EXPECT_EQ(GetResAttrs(pasted) & ~resChanged, resCompressed);
+    EXPECT_EQ(GetResAttrs(other->GetSDResource('ICON', icon->GetIconRsrcID())) & ~resChanged, 0);
 }
 
 // Another program's picture on the clipboard, a picture view alone selected: the view takes it

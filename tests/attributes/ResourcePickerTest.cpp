@@ -639,6 +639,29 @@ TEST_F(GetResourceButton, APatternIsGivenItsColourFormWhenOneCame) {
     EXPECT_EQ(InScratch('PAT ', 300), ApplicationBytes('PAT ', 1012));
 }
 
+// A picked resource is copied as its file stores it: one marked compressed stays marked so in the
+// document, where the default attributes would call its compressed bytes plain; the other form
+// of the pair, plain, gets the defaults.
+TEST_F(GetResourceButton, APickedCompressedResourceStaysMarkedCompressed) {
+    TProtoDocument& document = OpenDocumentWithIcons();
+    const std::string file =
+        MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", ApplicationBytes('PAT ', 1012), resCompressed},
+                                           {'ppat', 300, "Colour", ApplicationBytes('ppat', 1002)}});
+    PickerSession session{{file}};
+    session.inPicker = [this](TWindow& window) { return ClickOpen(window); };
+    Answer(session);
+    TPattern_VX pattern;
+    pattern.BeInDocument(&document);
+    SInt16 id = -1;
+    CStr255_AC name;
+    ResType type = 'PAT ';
+    fButton.LoadRsrc(&pattern, &id, name, &type);
+    ASSERT_EQ(id, 300);
+    CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
+    EXPECT_EQ(GetResAttrs(Get1Resource('PAT ', 300)) & ~resChanged, resCompressed);
+    EXPECT_EQ(GetResAttrs(Get1Resource('ppat', 300)) & ~resChanged, 0);
+}
+
 }  // namespace
 
 namespace {

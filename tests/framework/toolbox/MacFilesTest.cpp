@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -690,6 +691,194 @@ TEST(MacFiles, ANewFileKilledBetweenItsRenamesLeavesNoSidecarAlone) {
             EXPECT_TRUE(read.rsrcFork.empty());
             EXPECT_EQ(read.FileType(), kUnknownType);
         }
+    }
+}
+
+// A file replaced by every writer and from every form it can have to every form it can take,
+// killed before each rename of the write: the next clean-up of its folder (which opening any file
+// of the folder runs) leaves it as it was or as written, never mixed and never without the
+// resources it had, and nothing of the killed writer behind.
+TEST(MacFiles, AReplacementKilledAtAnyRenameIsFinishedByTheNextCleanUp) {
+    struct ReplaceCase {
+        const char* what;
+        ForkContainer before, after;
+        UInt32 parts;  // 0: the whole image
+    };
+    const ReplaceCase kCases[] = {
+        {"a pair over a pair", ForkContainer::AppleDouble, ForkContainer::AppleDouble, 0},
+        {"a pair over a data-fork file", ForkContainer::DataFork, ForkContainer::AppleDouble, 0},
+        {"a data-fork file over a pair", ForkContainer::AppleDouble, ForkContainer::DataFork, 0},
+        {"MacBinary over a pair", ForkContainer::AppleDouble, ForkContainer::MacBinary, 0},
+        {"a pair over AppleSingle", ForkContainer::AppleSingle, ForkContainer::AppleDouble, 0},
+        {"a Rez text over a pair", ForkContainer::AppleDouble, ForkContainer::Empty, 0},
+        {"the preferences updated", ForkContainer::AppleDouble, ForkContainer::AppleDouble,
+         kMacFileDataFork | kMacFileFinderInfo},
+    };
+    auto imageOf = [](ForkContainer form, const char* fork, const std::string& data, OSType type) {
+        MacFileImage image;
+        image.form = form;
+        if (form != ForkContainer::Empty) image.rsrcFork = ReadBytes(SharedForksDir() + "/" + fork);
+        if (form != ForkContainer::DataFork) image.dataFork = Bytes(data);
+        image.finderInfo = DefaultFinderInfo();
+        image.SetFileType(type);
+        return image;
+    };
+    struct Seen {
+        std::vector<UInt8> rsrcFork, dataFork;
+        OSType type = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = [](const std::string& path) {
+        MacFileImage read;
+        std::string why;
+        EXPECT_EQ(ReadMacFile(path, &read, &why), noErr) << why;
+        return Seen{read.rsrcFork, read.dataFork, read.FileType()};
+    };
+    for (const ReplaceCase& c : kCases) {
+        const MacFileImage old = imageOf(c.before, "testfile.rsrc", "old data", 'OLDT');
+        const MacFileImage replacement = imageOf(c.after, "unicode.textClipping.rsrc", "new data", 'TEXT');
+        auto write = [&](const std::string& path) {
+            std::string why;
+            (void)(c.parts == 0 ? WriteMacFile(path, replacement, &why)
+                                : UpdateMacFile(path, replacement, c.parts, &why));
+        };
+        TempFolder reference;
+        ASSERT_EQ(WriteMacFile(reference / "File", old), noErr);
+        write(reference / "File");
+        const Seen written = seen(reference / "File");
+        bool ranToItsEnd = false;
+        for (int occurrence = 1; !ranToItsEnd; ++occurrence) {
+            SCOPED_TRACE(std::string(c.what) + ", killed before rename " + std::to_string(occurrence));
+            TempFolder folder;
+            const std::string path = folder / "File";
+            ASSERT_EQ(WriteMacFile(path, old), noErr);
+            const Seen before = seen(path);
+            ASSERT_NE(before, written);
+            ranToItsEnd = !KilledInChild([&] {
+                KillBeforeHostFileRenameForTesting(folder.Path(), occurrence);
+                write(path);
+            });
+            RemoveStaleTemporaryFiles(folder.Path());
+            const Seen after = seen(path);
+            EXPECT_TRUE(after == before || after == written) << "neither as it was nor as written";
+            if (ranToItsEnd) { EXPECT_EQ(after, written); }
+            for (const std::string& name : folder.Names())
+                EXPECT_NE(name.rfind(kTemporaryFilePrefix, 0), 0u) << name << " left behind";
+        }
+    }
+}
+
+// A pair replaced by a data-fork file, killed once its sidecar was moved aside, whose data file
+// another program changed before the next clean-up: the replacement is not finished over the
+// change, and the sidecar comes back rather than going as a leftover, so the file keeps its
+// resources.
+TEST(MacFiles, AFileChangedAfterAKilledReplacementGetsBackWhatWasMovedAside) {
+    TempFolder folder;
+    const std::string path = folder / "File";
+    MacFileImage pair;
+    pair.form = ForkContainer::AppleDouble;
+    pair.rsrcFork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+    pair.dataFork = Bytes("old data");
+    pair.finderInfo = DefaultFinderInfo();
+    ASSERT_EQ(WriteMacFile(path, pair), noErr);
+    const std::vector<UInt8> sidecar = ReadBytes(SidecarPath(path));
+    MacFileImage replacement;
+    replacement.form = ForkContainer::DataFork;
+    replacement.rsrcFork = ReadBytes(SharedForksDir() + "/unicode.textClipping.rsrc");
+    replacement.finderInfo = DefaultFinderInfo();
+    ASSERT_TRUE(KilledInChild([&] {
+        KillBeforeHostFileRenameForTesting(folder.Path(), 2);
+        (void)WriteMacFile(path, replacement);
+    }));
+    ASSERT_FALSE(fs::exists(SidecarPath(path))) << "the kill came before the sidecar went aside";
+    WriteBytes(path, Bytes("changed by another program"));
+    RemoveStaleTemporaryFiles(folder.Path());
+    EXPECT_EQ(ReadBytes(path), Bytes("changed by another program"));
+    EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecar);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"._File", "File"}));
+}
+
+// The record a killed replacement leaves is followed only as its writer wrote it: one written in
+// part, naming anything but that writer's own temporaries beside their targets, or whose target
+// has become another file since, moves nothing, and goes with the writer's other leftovers.
+TEST(MacFiles, AReplacementRecordIsFollowedOnlyAsItsWriterWroteIt) {
+    const pid_t dead = DeadProcessID();
+    ASSERT_GT(dead, 0);
+    const std::string prefix = std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-";
+    auto field = [](const std::string& text) { return " " + std::to_string(text.size()) + ":" + text; };
+    // Device, inode, size and modification time.
+    auto id = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+        return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+               std::to_string(st.st_mtim.tv_sec) + " " + std::to_string(st.st_mtim.tv_nsec);
+    };
+    // The files of a row: the target, the writer's temporary, and a file that is neither.
+    struct Files {
+        std::string target, temporary, other;
+    };
+    struct RecordCase {
+        const char* what;
+        std::function<std::string(const Files&)> text;
+        bool followed;
+    };
+    const std::string head = "vantix-replace 1\n";
+    auto step = [&](const std::string& target, const std::string& temporary, const std::string& targetID,
+                    const std::string& temporaryID) {
+        return "F" + field(target) + field(temporary) + " " + targetID + " " + temporaryID + "\n";
+    };
+    const RecordCase kCases[] = {
+        {"whole",
+         [&](const Files& f) { return head + step(f.target, f.temporary, id(f.target), id(f.temporary)) + "end\n"; },
+         true},
+        {"written in part",
+         [&](const Files& f) { return head + step(f.target, f.temporary, id(f.target), id(f.temporary)); }, false},
+        {"a length past its end",
+         [&](const Files& f) {
+             return head + "F" + field(f.target) + " 999:" + f.temporary + " " + id(f.target) + " " + id(f.temporary) +
+                    "\nend\n";
+         },
+         false},
+        {"a file not the writer's as its temporary",
+         [&](const Files& f) { return head + step(f.target, f.other, id(f.target), id(f.other)) + "end\n"; }, false},
+        {"a target in another folder",
+         [&](const Files& f) {
+             return head +
+                    step(FolderOfPath(FolderOfPath(f.target)) + "/File", f.temporary, "0 0 0 0 0", id(f.temporary)) +
+                    "end\n";
+         },
+         false},
+        {"a target that has become another file",
+         [&](const Files& f) { return head + step(f.target, f.temporary, id(f.other), id(f.temporary)) + "end\n"; },
+         false},
+        {"an unknown step",
+         [&](const Files& f) {
+             return head + "X" + step(f.target, f.temporary, id(f.target), id(f.temporary)).substr(1) + "end\n";
+         },
+         false},
+        {"another version",
+         [&](const Files& f) {
+             return "vantix-replace 9\n" + step(f.target, f.temporary, id(f.target), id(f.temporary)) + "end\n";
+         },
+         false},
+        {"a number too large for 64 bits",
+         [&](const Files& f) {
+             return head + step(f.target, f.temporary, "99999999999999999999999 1 0 0 0", id(f.temporary)) + "end\n";
+         },
+         false},
+    };
+    for (const RecordCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const Files files{folder / "File", folder / (prefix + "1-2-File"), folder / "Other"};
+        WriteBytes(files.target, Bytes("old"));
+        WriteBytes(files.temporary, Bytes("new"));
+        WriteBytes(files.other, Bytes("someone's"));
+        WriteBytes(folder / (prefix + "journal-1"), Bytes(c.text(files)));
+        RemoveStaleTemporaryFiles(folder.Path());
+        EXPECT_EQ(ReadBytes(files.target), Bytes(c.followed ? "new" : "old"));
+        EXPECT_EQ(ReadBytes(files.other), Bytes("someone's"));
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"File", "Other"}));
     }
 }
 
