@@ -77,7 +77,7 @@ void CLSSMgr::ReadCLSSInfo() {
         read.push_back(ReadTemplate(resource.handle, resource.id, resource.name));
     });
     for (auto& tmpl : read) Join(std::move(tmpl));
-    CalcBaseClassSize();
+    CountChangeAndResize();
 }
 
 void CLSSMgr::WriteTemplatesToFile(SInt16 refNum) {
@@ -135,7 +135,7 @@ CLSSData* CLSSMgr::Join(std::unique_ptr<CLSSData> tmpl) {
 
 CLSSData* CLSSMgr::JoinAndSize(std::unique_ptr<CLSSData> tmpl) {
     CLSSData* joined = Join(std::move(tmpl));
-    CalcBaseClassSize();
+    CountChangeAndResize();
     return joined;
 }
 
@@ -176,7 +176,7 @@ std::unique_ptr<CLSSData> CLSSMgr::DeleteCLSSTemplate(const CLSSData* tmpl) {
     const ArrayIndex_AC position = fTemplates.GetIndex(tmpl);
     if (position == kEmptyIndex_AC) return nullptr;
     std::unique_ptr<CLSSData> taken(fTemplates.DeleteAt(position));
-    CalcBaseClassSize();
+    CountChangeAndResize();
     return taken;
 }
 
@@ -191,7 +191,7 @@ CLSSData* CLSSMgr::ReplaceCLSSData(CLSSData* held, const CLSSData& replacement) 
         fTemplates.Delete(held);
         fTemplates.InsertElementInOrder(held);
     }
-    CalcBaseClassSize();
+    CountChangeAndResize();
     return held;
 }
 
@@ -240,7 +240,7 @@ void CLSSMgr::ChangeName(CLSSData& tmpl) const {
 
 void CLSSMgr::ResortRsrcList() {
     fTemplates.Sort();
-    CalcBaseClassSize();
+    CountChangeAndResize();
 }
 
 // ---- Sizes -----------------------------------------------------------------------------------
@@ -254,9 +254,12 @@ SInt32 CLSSMgr::ReadBaseSize(const CLSSData& tmpl) const {
     return SInt32(std::min<SInt64>(total, std::numeric_limits<SInt32>::max()));
 }
 
-void CLSSMgr::CalcBaseClassSize() {
-    // Every change of the collection ends here.
+void CLSSMgr::CountChangeAndResize() {
     ++fChangeCount;
+    CalcBaseClassSize();
+}
+
+void CLSSMgr::CalcBaseClassSize() {
     for (ArrayIndex_AC i = 1; i <= fTemplates.GetSize(); ++i) {
         CLSSData* tmpl = fTemplates.At(i);
         SInt64 total = SInt64(tmpl->fDataSize) + ReadBaseSize(*tmpl);

@@ -92,6 +92,8 @@ public:
     UInt32 GetChangeCount() const { return fChangeCount; }
 
 private:
+    // Each change of the collection ends here: it is counted, and the total sizes follow it.
+    void CountChangeAndResize();
     // Inserts in name order, after a renumbering when another template holds its ID.
     CLSSData* Join(std::unique_ptr<CLSSData> tmpl);
     CLSSData* JoinAndSize(std::unique_ptr<CLSSData> tmpl);  // and recomputes the total sizes
