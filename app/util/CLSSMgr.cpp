@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/util/ReservedRsrcIDs.h"
 #include "app/util/RsrcInfo.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/HandleStream_AC.h"
@@ -153,13 +154,14 @@ SInt16 CLSSMgr::FreeTemplateID() const {
     for (int draw = 0; draw < kRandomIDDraws; ++draw) {
         const ResID id = UniqueID(kCLSSResourceType);
         if (ResError() != noErr) break;
-        if (id >= kFirstTemplateID && !HoldsID(id, nullptr)) return id;
+        if (id >= kFirstTemplateID && IsFreeToGive(kCLSSResourceType, id) && !HoldsID(id, nullptr)) return id;
     }
     const bool load = GetResLoad();
     SetResLoad(false);
     CScopeExit_AC restoreLoad([load] { SetResLoad(load); });
     for (SInt32 id = kFirstTemplateID; id <= std::numeric_limits<SInt16>::max(); ++id)
-        if (!HoldsID(id, nullptr) && !GetResource(kCLSSResourceType, ResID(id))) return SInt16(id);
+        if (IsFreeToGive(kCLSSResourceType, id) && !HoldsID(id, nullptr) && !GetResource(kCLSSResourceType, ResID(id)))
+            return SInt16(id);
     ThrowException_AC(addResFailed, "every resource ID a class template may have is in use");
 }
 
