@@ -46,6 +46,9 @@ const DialogCase kDialogs[] = {
     {"New in the class-template list",
      "wait-idle\nmenu 6100\nwait-idle\nmenu 8003\nkey tab\n",
      {kAboveRange, kNotANumber}},
+    {"Rename in the class-template list (a template just made)",
+     "wait-idle\nmenu 6100\nwait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 8004\nkey tab\n",
+     {kAboveRange, kNotANumber}},
 };
 
 // The texts of the validation alerts the program told, in order.
@@ -74,7 +77,8 @@ TEST(RefusedIDScript, EveryRefusedIDIsToldEachTimeByOKAndByReturn) {
                 expected.push_back(refusal.words);
                 expected.push_back(refusal.secondWords);
             }
-        script += "answer 'cncl'\nwait-idle\nquit\n";
+        // Saved, the copy lets the program quit without asking.
+        script += "answer 'cncl'\nwait-idle\nmenu 30\nwait-idle\nquit\n";
         const std::string scriptFile = folder.Path() + "/script.txt";
         files_test::WriteBytes(scriptFile, files_test::Bytes(script));
         const auto [status, output] = attributes_test::RunProgram(folder, scriptFile, file);
