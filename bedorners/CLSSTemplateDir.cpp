@@ -23,5 +23,5 @@ void CLSSMgr::ReadTemplateDir(const std::string& folderPath) {
         }
         CloseResFile(refNum);
     }
-    CalcBaseClassSize();
+    CountChangeAndResize();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "app/documents/ChainRsrcIDs.h"
 #include "app/documents/ProtoDocument.h"
 #include "app/util/ReservedRsrcIDs.h"
 #include "app/documents/ResourceWriting.h"
@@ -32,14 +33,6 @@ constexpr ResType kMenuTypes[] = {'MENU', 'CMNU', 'mctb'};
 constexpr ResType kTextStyleTypes[] = {'TxSt'};
 constexpr EAssocKind kKinds[] = {EAssocKind::kPicture, EAssocKind::kIcon, EAssocKind::kSmallIcon,
                                  EAssocKind::kPattern, EAssocKind::kMenu, EAssocKind::kTextStyle};
-
-constexpr SInt32 kLowestFreeID = 128;
-constexpr SInt32 kHighestID = 0x7FFF;
-
-// An ID every type of the group may be given.
-bool IsAllowedID(std::span<const ResType> types, SInt32 id) {
-    return std::all_of(types.begin(), types.end(), [id](ResType type) { return IsFreeToGive(type, id); });
-}
 
 // A reference names a resource when it is neither none (-1) nor 0, which views use for "none"
 // as well (a popup's menu, a control's default style).
@@ -191,22 +184,6 @@ bool AssocKindOfType(ResType type, EAssocKind& kind) {
     return false;
 }
 
-ResID GetFreeRsrcID(const TProtoDocument& document, std::span<const ResType> types, ResID preferred) {
-    const bool load = GetResLoad();
-    SetResLoad(false);
-    CScopeExit_AC restore([load] { SetResLoad(load); });
-    auto isFree = [&](SInt32 id) {
-        if (!IsAllowedID(types, id)) return false;
-        for (ResType type : types)
-            if (document.GetSDResource(type, ResID(id))) return false;
-        return true;
-    };
-    if (isFree(preferred)) return preferred;
-    for (SInt32 id = kLowestFreeID; id <= kHighestID; ++id)
-        if (isFree(id)) return ResID(id);
-    ThrowException_AC(addResFailed, "every resource ID of the document is in use");
-}
-
 void ForEachAssocRef(TView* view, const std::function<void(TView*, EAssocKind, ResID)>& found) {
     if (!view) return;
     auto each = [&](TView* v, EAssocKind kind, ResID id) {
@@ -259,7 +236,9 @@ CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carri
         const auto [kind, id] = key;
         bool lacksAll = true, holdsSame = true;
         for (ResType type : AssocTypes(kind)) {
-            Handle there = document.GetSDResource(type, id);
+            // One the application or a shared file holds is found as well: under its ID, the
+            // carried resource would stand in front of it.
+            Handle there = ChainResource(document, type, id);
             const auto mine = std::find_if(records.begin(), records.end(),
                                            [&](const CRsrcInfo* r) { return r->GetRsrcType() == type; });
             if (there) lacksAll = false;
@@ -277,8 +256,9 @@ CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carri
             }
         }
         if (!lacksAll) {
-            // The document's resource of that ID is another one: ours goes under a free ID.
-            target = GetFreeRsrcID(document, AssocTypes(kind), id);
+            // The resource the document finds under that ID is another one: ours goes under an
+            // ID free in every file the document finds resources in.
+            target = ChainFreeRsrcID(document, AssocTypes(kind), id);
             remap[key] = target;
         }
         for (const CRsrcInfo* record : records) {

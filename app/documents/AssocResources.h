@@ -1,7 +1,8 @@
 // The resources a view tree uses besides its texts: pictures, icons, small icons, patterns, menus
 // (with their colour tables) and text styles. A whole view resource copied to another document
 // takes them along; pasted, each goes in under its own ID when the target has that ID free (or
-// holds the very same resource), else under an ID free there, and the views are told the new ID.
+// finds the very same resource there), else under an ID free there, and the views are told the
+// new ID.
 #pragma once
 
 #include <functional>
@@ -27,11 +28,6 @@ std::span<const ResType> AssocTypes(EAssocKind kind);
 // The kind a resource type belongs to; false for a type no view refers to this way.
 bool AssocKindOfType(ResType type, EAssocKind& kind);
 
-// An ID that every type of the list may be given (IsFreeToGive) and that none of them has in the
-// document's scratch file or its own file: `preferred` when it is such an ID. Raises when there
-// is none.
-ResID GetFreeRsrcID(const TProtoDocument& document, std::span<const ResType> types, ResID preferred);
-
 // (kind, ID the views name) → the ID they are to name in the target.
 using CAssocRemap = std::map<std::pair<EAssocKind, ResID>, ResID>;
 
@@ -47,6 +43,7 @@ void CollectAssocResources(TView* view, const TProtoDocument& source, CAssocList
 
 // What AddAssocToDocument put into the scratch file, for taking it out again.
 using CAddedResources = std::vector<std::pair<ResType, ResID>>;
-// Puts the carried resources into the document's scratch file: a group the document lacks, or
-// holds byte for byte, keeps its ID; another gets an ID free in the document. Answers the remap.
+// Puts the carried resources into the document's scratch file: a group that no file the document
+// finds resources in holds (the application's included), or whose resources it finds byte for
+// byte, keeps its ID; another gets an ID free in all of them. Answers the remap.
 CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carried, CAddedResources& added);

@@ -9,6 +9,7 @@
 #include "app/util/IDTexts.h"
 #include "app/util/EditorApplication.h"
 #include "framework/application/Application.h"
+#include "app/documents/ChainRsrcIDs.h"
 #include "app/documents/ProtoDocument.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -25,9 +26,6 @@
 namespace {
 
 constexpr ResType kTxStType = 'TxSt';
-// 128 to 130 stand for the built-in styles and are never written.
-constexpr SInt16 kFirstFreeStyleID = 131;
-constexpr int kMaxIDDraws = 100000;
 
 bool IsReservedStyleID(SInt32 id) { return id >= kSystemStyleID && id <= kApplicationStyleID; }
 
@@ -185,11 +183,11 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
             name +=
                 ", { " + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + " }";
 
-        for (int draws = 0; draws < kMaxIDDraws && id < kFirstFreeStyleID; ++draws) {
-            id = UniqueID(kTxStType);
-            ThrowIfResError_AC();
-        }
-        if (id < kFirstFreeStyleID) ThrowException_AC(addResFailed, "no free text style ID above 130");
+        // Free in the document's files and in every file its styles are found in, the
+        // application's and the shared ones included: under an ID one of them holds, the new
+        // style would stand in front of that one, or behind it.
+        const ResType types[] = {kTxStType};
+        id = NewChainFreeRsrcID(proto, types);
 
         Handle h = NewHandle(Size(data.size()));
         ThrowIfNULLResource_AC(h);

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/util/ReservedRsrcIDs.h"
 #include "app/util/RsrcInfo.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/HandleStream_AC.h"
@@ -77,7 +78,7 @@ void CLSSMgr::ReadCLSSInfo() {
         read.push_back(ReadTemplate(resource.handle, resource.id, resource.name));
     });
     for (auto& tmpl : read) Join(std::move(tmpl));
-    CalcBaseClassSize();
+    CountChangeAndResize();
 }
 
 void CLSSMgr::WriteTemplatesToFile(SInt16 refNum) {
@@ -135,7 +136,7 @@ CLSSData* CLSSMgr::Join(std::unique_ptr<CLSSData> tmpl) {
 
 CLSSData* CLSSMgr::JoinAndSize(std::unique_ptr<CLSSData> tmpl) {
     CLSSData* joined = Join(std::move(tmpl));
-    CalcBaseClassSize();
+    CountChangeAndResize();
     return joined;
 }
 
@@ -153,13 +154,14 @@ SInt16 CLSSMgr::FreeTemplateID() const {
     for (int draw = 0; draw < kRandomIDDraws; ++draw) {
         const ResID id = UniqueID(kCLSSResourceType);
         if (ResError() != noErr) break;
-        if (id >= kFirstTemplateID && !HoldsID(id, nullptr)) return id;
+        if (id >= kFirstTemplateID && IsFreeToGive(kCLSSResourceType, id) && !HoldsID(id, nullptr)) return id;
     }
     const bool load = GetResLoad();
     SetResLoad(false);
     CScopeExit_AC restoreLoad([load] { SetResLoad(load); });
     for (SInt32 id = kFirstTemplateID; id <= std::numeric_limits<SInt16>::max(); ++id)
-        if (!HoldsID(id, nullptr) && !GetResource(kCLSSResourceType, ResID(id))) return SInt16(id);
+        if (IsFreeToGive(kCLSSResourceType, id) && !HoldsID(id, nullptr) && !GetResource(kCLSSResourceType, ResID(id)))
+            return SInt16(id);
     ThrowException_AC(addResFailed, "every resource ID a class template may have is in use");
 }
 
@@ -176,7 +178,7 @@ std::unique_ptr<CLSSData> CLSSMgr::DeleteCLSSTemplate(const CLSSData* tmpl) {
     const ArrayIndex_AC position = fTemplates.GetIndex(tmpl);
     if (position == kEmptyIndex_AC) return nullptr;
     std::unique_ptr<CLSSData> taken(fTemplates.DeleteAt(position));
-    CalcBaseClassSize();
+    CountChangeAndResize();
     return taken;
 }
 
@@ -191,7 +193,7 @@ CLSSData* CLSSMgr::ReplaceCLSSData(CLSSData* held, const CLSSData& replacement) 
         fTemplates.Delete(held);
         fTemplates.InsertElementInOrder(held);
     }
-    CalcBaseClassSize();
+    CountChangeAndResize();
     return held;
 }
 
@@ -240,7 +242,7 @@ void CLSSMgr::ChangeName(CLSSData& tmpl) const {
 
 void CLSSMgr::ResortRsrcList() {
     fTemplates.Sort();
-    CalcBaseClassSize();
+    CountChangeAndResize();
 }
 
 // ---- Sizes -----------------------------------------------------------------------------------
@@ -254,9 +256,12 @@ SInt32 CLSSMgr::ReadBaseSize(const CLSSData& tmpl) const {
     return SInt32(std::min<SInt64>(total, std::numeric_limits<SInt32>::max()));
 }
 
-void CLSSMgr::CalcBaseClassSize() {
-    // Every change of the collection ends here.
+void CLSSMgr::CountChangeAndResize() {
     ++fChangeCount;
+    CalcBaseClassSize();
+}
+
+void CLSSMgr::CalcBaseClassSize() {
     for (ArrayIndex_AC i = 1; i <= fTemplates.GetSize(); ++i) {
         CLSSData* tmpl = fTemplates.At(i);
         SInt64 total = SInt64(tmpl->fDataSize) + ReadBaseSize(*tmpl);

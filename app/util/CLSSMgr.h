@@ -92,12 +92,14 @@ public:
     UInt32 GetChangeCount() const { return fChangeCount; }
 
 private:
+    // Each change of the collection ends here: it is counted, and the total sizes follow it.
+    void CountChangeAndResize();
     // Inserts in name order, after a renumbering when another template holds its ID.
     CLSSData* Join(std::unique_ptr<CLSSData> tmpl);
     CLSSData* JoinAndSize(std::unique_ptr<CLSSData> tmpl);  // and recomputes the total sizes
     bool HoldsID(SInt32 id, const CLSSData* except) const;
-    // An ID at least 128 that no template here holds and no 'CLSS' of the current resource
-    // chain has.
+    // An ID at least 128, neither 200 nor 202, that no template here holds and no 'CLSS' of the
+    // current resource chain has.
     SInt16 FreeTemplateID() const;
 
     CCLSSRsrcList fTemplates;  // the templates are ours; the list itself does not own them

@@ -185,7 +185,7 @@ void MCopyable::AddStringRef(TView* view, CAuxInfoItem& item) {
         item.SetText(CStr255_AC());
 }
 
-bool MCopyable::LeavesText(ResID listID) {
+bool MCopyable::CountTextLeftBehind(ResID listID) {
     for (CListLeft& list : fListsLeft)
         if (list.fID == listID) {
             ++list.fTextsLeft;
@@ -213,7 +213,7 @@ void MCopyable::CheckRsrcRef(TView* view, TPasteVVV* clip) {
     bool textLeft = false;
     if (!fListsLeft.empty())
         VisitOwnViewText(view, [&](const CStr255_AC&, const CStrListRef& current, const ViewTextSetter&) {
-            textLeft = LeavesText(current.fID);
+            textLeft = CountTextLeftBehind(current.fID);
         });
     if (!textLeft && HasRefToString(view)) AddStringRef(view, *item);
     if (const CTextStyle_AC* style = TextStyleOfView(view)) item->SetTextStyle(*style);

@@ -70,8 +70,9 @@ public:
         SInt32 fTextsLeft = 0;
     };
     void LeaveTextsOf(std::vector<CListLeft> lists) { fListsLeft = std::move(lists); }
-    // Whether a text of the list stays behind; each one is counted.
-    bool LeavesText(ResID listID);
+    // Counts a text of the list as one that stays behind when the list is one of those; answers
+    // whether it was.
+    bool CountTextLeftBehind(ResID listID);
     // Each list and how many of its texts stay behind, for the user; empty when none do.
     std::string TextsLeft() const;
 

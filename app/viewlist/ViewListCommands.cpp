@@ -338,7 +338,7 @@ void TCopyCmd::ReadClipViews() {
                 left.push_back({list->GetRsrcID(), std::move(why)});
         LeaveTextsOf(std::move(left));
         std::unique_ptr<TWindow> window(ReadViewsWithTexts(*fClipView, image, texts));
-        if (window && !LeavesText(window->GetTitleRsrcID())) fClipView->SetWindowTitle(window->GetTitle());
+        if (window && !CountTextLeftBehind(window->GetTitleRsrcID())) fClipView->SetWindowTitle(window->GetTitle());
         if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     } catch (const CException_AC&) {
         // A resource the editor cannot read travels as it is, without views to show.

@@ -110,7 +110,7 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
     clip->SetPrefsAndRsrcInfo(manager);
     std::unique_ptr<TWindow> window(ReadClipViews(*clip, data, texts.get()));
     if (const TWindow* protoWindow = manager->GetProtoWindow();
-        window && protoWindow && !LeavesText(protoWindow->GetTitleRsrcID()))
+        window && protoWindow && !CountTextLeftBehind(protoWindow->GetTitleRsrcID()))
         clip->SetWindowTitle(protoWindow->GetTitle());
     if (window && gObjectDictionary) gObjectDictionary->RemoveViewFromDictionary(window.get());
     for (SInt32 i = 0; i < clip->CountSubViews(); ++i) RemoveResponders(clip->GetSubView(i));

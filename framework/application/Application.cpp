@@ -135,7 +135,8 @@ void TApplication::DispatchScreenEvent(const ScreenEvent& screenEvent) {
 void TApplication::PerformAsEvent(const std::function<void()>& action, const TToolboxEvent* event) {
     TToolboxEvent nullEvent;
     const TToolboxEvent* outer = fCurrentEvent;
-    if (!outer) ++fUserActionNumber;
+    const UInt32 outerAction = fUserActionNumber;
+    if (!outer || (event && (event->IsMouseDown() || event->IsKeyDown()))) fUserActionNumber = ++fUserActionsCounted;
     fCurrentEvent = event ? event : &nullEvent;
     try {
         action();
@@ -149,6 +150,7 @@ void TApplication::PerformAsEvent(const std::function<void()>& action, const TTo
         ReportError(error);
     }
     fCurrentEvent = outer;
+    if (outer) fUserActionNumber = outerAction;
     if (!outer) FreeClosed();
     // Whatever is redrawn may have moved, shown or hidden the views under the mouse; an event
     // that moved nothing and drew nothing (most keys typed) leaves the cursor as it was, and

@@ -58,8 +58,10 @@ public:
     void Quit() { fQuitting = true; }
     bool IsQuitting() const { return fQuitting; }
     const TToolboxEvent* GetCurrentEvent() const { return fCurrentEvent; }
-    // Counts the outermost event steps: what one user action (a click, a key, a menu command)
-    // does, the events a modal loop inside it runs included, shares one number.
+    // The number of the user action being handled: an outermost event step (a click, a key, a
+    // menu command), or a click or key a modal loop inside it reads, each of which the user makes
+    // anew (a second try in a dialog is not the first). What one action does shares its number;
+    // when a modal loop's click or key is done, the action around it has its own number again.
     UInt32 GetUserActionNumber() const { return fUserActionNumber; }
     // Handles one toolbox event as if it had just been read (with posted commands and update).
     void DispatchScreenEvent(const ScreenEvent& event);
@@ -172,6 +174,7 @@ private:
     std::vector<TDocument*> fClosedDocuments;       // owned: freed after the event
     const TToolboxEvent* fCurrentEvent = nullptr;
     UInt32 fUserActionNumber = 0;
+    UInt32 fUserActionsCounted = 0;  // the numbers given so far, so that none is given twice
     bool fQuitting = false;
     bool fLaunched = false;
     std::vector<std::string> fLaunchFiles;  // paths on disk

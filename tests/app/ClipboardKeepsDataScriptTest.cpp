@@ -2,12 +2,16 @@
 // on a worksheet and in a view list, change nothing the user did not change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "framework/toolbox/PixelImage.h"
+#include "framework/toolbox/QuickDraw.h"
 #include "tests/attributes/ScriptRunSupport.h"
 
 namespace {
@@ -275,6 +279,104 @@ TEST_F(ClipboardKeepsDataScript, AViewResourceCopiedInTheViewListPastesIntoAWork
         if (!before.empty() && before.front().rfind("Window ", 0) == 0) before.erase(before.begin());
         expected.insert(expected.begin() + 1, before.begin(), before.end());
         EXPECT_EQ(ViewTextsOf(c.intoProgressFile ? progress : views, c.pastedInto), expected);
+    }
+}
+
+// The 'TxSt' lines of rsrcdump's listing of the file.
+std::string TextStylesOf(const std::string& file) {
+    std::string kept;
+    std::istringstream lines(Listing(file));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("'TxSt' ", 0) == 0) kept += line + "\n";
+    return kept;
+}
+
+std::set<int> IDsListed(const std::string& styles) {
+    std::set<int> ids;
+    std::istringstream lines(styles);
+    for (std::string line; std::getline(lines, line);) ids.insert(std::stoi(line.substr(7)));
+    return ids;
+}
+
+// The style ID the static text of the identifier names in the 'View' resource, from its Rez text.
+std::string StyleNamedBy(const std::string& file, int viewID, const std::string& identifier) {
+    const std::string rez = Output(Tool("viewdump") + "--rez '" + file + "' " + std::to_string(viewID));
+    const size_t at = rez.find("'" + identifier + "'");
+    std::smatch style;
+    const std::string after = at == std::string::npos ? "" : rez.substr(at, 1200);
+    if (!std::regex_search(after, style, std::regex(R"((\w+), (?:dont)?[pP]referOutline)"))) return "(none)\n" + rez;
+    return style[1].str();
+}
+
+// The black pixels of a line of the screen shot around the point, one row after another.
+std::vector<bool> BlackAround(const std::string& shot, int h, int v) {
+    const PixelImage image = LoadPixelImagePNG(shot);
+    std::vector<bool> black;
+    for (int y = v - 8; !image.IsEmpty() && y <= v + 8; ++y)
+        for (int x = h - 60; x < h + 120; ++x) black.push_back((image.At(x, y) & 0xFFFFFF) == 0);
+    return black;
+}
+
+// Each row brings 'View' 1005's text style 8715 ("Application 9, bold") into the progress file,
+// whose style 8715 is another, so that it must go in under a new ID; then gives the progress
+// window's status text the application's own style 131 ("Geneva 9, plain") by its ID in the Text
+// Style dialog, and saves. The new ID is none the application's file holds; and the status
+// text, the file opened again, still has the application's style and names its ID.
+struct StyleIntoProgressCase {
+    const char* what;
+    const char* bring;  // from the views file's list, ends with the progress file's worksheet of 1020 in front
+};
+const StyleIntoProgressCase kStyleIntoProgressCases[] = {
+    {"the whole View pasted in the view list",
+     "key left\nkey down\nmenu 104\nwait-idle\nget-file PROGRESS\nmenu 20\nwait-idle\nmenu 105\nwait-idle\n"
+     "key left\nkey down\nmenu 6004\nwait-idle\n"},
+    {"its text pasted on a worksheet",
+     "key left\nkey down\nmenu 6004\nwait-idle\nclick @urlT\nmenu 104\nwait-idle\nget-file PROGRESS\nmenu 20\n"
+     "wait-idle\nkey left\nmenu 6004\nwait-idle\nclick @canc\nmenu 105\nwait-idle\n"},
+};
+
+TEST_F(ClipboardKeepsDataScript, ABroughtInTextStyleTakesNoIDTheApplicationsStylesHave) {
+    const std::set<int> applications = IDsListed(TextStylesOf(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc"));
+    ASSERT_EQ(applications.count(131), 1u);
+    ASSERT_NE(TextStylesOf(kProgressFixture).find("'TxSt' 8715 \"System 12, plain"), std::string::npos);
+    for (const StyleIntoProgressCase& c : kStyleIntoProgressCases) {
+        SCOPED_TRACE(c.what);
+        files_test::TempFolder folder;
+        const std::string views = CopyOf(kViewsFixture, folder, "views.rsrc");
+        const std::string progress = CopyOf(kProgressFixture, folder, "progress.rsrc");
+        std::string bring = c.bring;
+        const size_t at = bring.find("PROGRESS");
+        bring.replace(at, 8, progress);
+        const std::string given = folder.Path() + "/given.png", reopened = folder.Path() + "/reopened.png";
+        const std::string giveStyle = "click @stut\nmenu 5015\nwait-idle\nclick @TSTN double\ntype 131\nkey tab\n"
+                                      "where @TSNM\nshot ";
+        const auto [status, output] = RunScript(
+            folder, "wait-idle\n" + bring + giveStyle + given + "\nkey enter\nwait-idle\nmenu 30\nwait-idle\n", views);
+        EXPECT_EQ(status, 0) << output;
+        const std::string styles = TextStylesOf(progress);
+        const size_t pasted = styles.find("\"Application 9, bold\"");
+        ASSERT_NE(pasted, std::string::npos) << styles;
+        const int pastedID = std::stoi(styles.substr(styles.rfind("'TxSt' ", pasted) + 7));
+        EXPECT_NE(pastedID, 8715);
+        for (int id : IDsListed(styles)) EXPECT_EQ(applications.count(id), 0u) << "the file holds 'TxSt' " << id;
+        EXPECT_EQ(StyleNamedBy(progress, 1020, "stut"), "131");
+
+        // Opened again, the status text shows the application's style as it was given, and a
+        // change beside it saves it under the same ID.
+        const auto [again, againOutput] =
+            RunScript(folder,
+                      "wait-idle\nkey left\nkey down\nmenu 6004\nwait-idle\n" + giveStyle + reopened +
+                          "\nkey enter\nwait-idle\nkey right\nmenu 30\nwait-idle\n",
+                      progress);
+        EXPECT_EQ(again, 0) << againOutput;
+        std::smatch name;
+        ASSERT_TRUE(std::regex_search(output, name, std::regex(R"(@TSNM is at (\d+) (\d+))"))) << output;
+        const std::vector<bool> shown = BlackAround(given, std::stoi(name[1]), std::stoi(name[2]));
+        ASSERT_NE(std::count(shown.begin(), shown.end(), true), 0);
+        EXPECT_EQ(BlackAround(reopened, std::stoi(name[1]), std::stoi(name[2])), shown);
+        EXPECT_EQ(StyleNamedBy(progress, 1020, "stut"), "131");
+        for (int id : IDsListed(TextStylesOf(progress)))
+            EXPECT_EQ(applications.count(id), 0u) << "the file holds 'TxSt' " << id;
     }
 }
 

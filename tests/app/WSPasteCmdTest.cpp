@@ -32,6 +32,11 @@
 #include "framework/views/GridView.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Picture.h"
+#include "framework/foundation/TextStyle_AC.h"
+#include "app/util/ReservedRsrcIDs.h"
+#include "app/viewlist/ViewWindow.h"
+#include "framework/views/Popup.h"
+#include "framework/views/Pattern.h"
 #include "framework/views/ScrollBar.h"
 #include "framework/views/Scroller.h"
 #include "framework/views/StaticText.h"
@@ -881,6 +886,240 @@ TEST_F(WSPasteCmdTest, TextAloneOnTheClipboardPastesNothing) {
             ADD_FAILURE() << "a paste was made";
         } catch (const CException_AC& e) { EXPECT_EQ(e.GetError(), kNothingToPasteErr); }
     });
+}
+
+// ---- Resources brought in under IDs the application's file holds ----------------------------
+
+// One kind of resource a view names, under an ID the application's own file holds as well.
+struct HeldKindCase {
+    const char* what;
+    std::vector<ResType> types;  // all the types of the kind, the one the document holds first
+    ResID appID;                 // held by the application's file too
+    std::function<TView*()> make;
+    std::function<ResID(TView*)> named;
+    std::vector<UInt8> mine;
+};
+
+std::vector<UInt8> TextStyleBytes(UInt8 face, SInt16 size, UInt16 red, const std::string& font) {
+    std::vector<UInt8> bytes{face, 0, UInt8(UInt16(size) >> 8), UInt8(size), UInt8(red >> 8), UInt8(red), 0, 0,
+                             0,    0, UInt8(font.size())};
+    bytes.insert(bytes.end(), font.begin(), font.end());
+    return bytes;
+}
+
+// A 'MENU' of the ID with one item.
+std::vector<UInt8> MenuBytes(ResID id) {
+    return {UInt8(UInt16(id) >> 8),
+            UInt8(id),
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0xFF,
+            0xFF,
+            0xFF,
+            0xFF,
+            1,
+            'M',
+            3,
+            'O',
+            'n',
+            'e',
+            0,
+            0,
+            0,
+            0,
+            0};
+}
+
+template <class View>
+std::function<ResID(TView*)> NamedBy(SInt16 (View::*get)() const) {
+    return [get](TView* v) {
+        auto* view = dynamic_cast<View*>(v);
+        return view ? ResID((view->*get)()) : ResID(-1);
+    };
+}
+
+std::vector<HeldKindCase> HeldKinds() {
+    return {
+        {"a picture",
+         {'PICT'},
+         1002,
+         [] {
+             auto* view = new TPicture;
+             view->SetPictureRsrcID(1002, false);
+             return view;
+         },
+         NamedBy<TPicture>(&TPicture::GetRsrcID),
+         RunOfBytes(40, 7)},
+        {"an icon",
+         {'ICON', 'cicn'},
+         128,
+         [] {
+             auto* view = new TIcon;
+             view->SetIconRsrcID(128, false);
+             return view;
+         },
+         NamedBy<TIcon>(&TIcon::GetIconRsrcID),
+         RunOfBytes(128, 1)},
+        {"a pattern",
+         {'PAT ', 'ppat'},
+         1000,
+         [] {
+             auto* view = new TPattern;
+             view->SetPatternRsrcID(1000, false);
+             return view;
+         },
+         NamedBy<TPattern>(&TPattern::GetPatternRsrcID),
+         RunOfBytes(8, 0x55)},
+        {"a popup's menu",
+         {'MENU', 'CMNU'},
+         243,
+         [] {
+             auto* view = new TPopup;
+             view->SetMenuID(243);
+             return view;
+         },
+         NamedBy<TPopup>(&TPopup::GetMenuID),
+         MenuBytes(243)},
+        {"a text style",
+         {'TxSt'},
+         131,
+         [] {
+             auto* view = new TStaticText;
+             view->SetText(CStr255_AC("Styled"), false);
+             view->SetTextStyleID(131);
+             return view;
+         },
+         NamedBy<TControl>(&TControl::GetTextStyleID),
+         TextStyleBytes(kItalicFace, 14, 0xFFFF, "Times")},
+    };
+}
+
+bool ApplicationHolds(ResType type, ResID id) {
+    if (gApplicationRefNum == kResFileNotOpened) return false;
+    CSaveResFile_AC saved(gApplicationRefNum);
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    const bool held = Get1Resource(type, id) != nullptr;
+    SetResLoad(load);
+    return held;
+}
+
+// How the view and what it names come into the other document: its whole view resource copied
+// and pasted in the view lists, or the view copied and pasted on the worksheets.
+enum class EPastePath { kViewList, kWorksheet };
+
+// A view naming a resource of its document under an ID the application's file holds too, brought
+// into another document that lacks that ID, for each kind of resource a view names and each way
+// of pasting it: the resource goes in under a new ID that no file the document finds resources
+// in holds, the application's included, and the view names that ID, so that the application's
+// resource is still the one every other view of that ID finds.
+TEST_F(WSPasteCmdTest, AResourceBroughtInNeverTakesAnIDTheApplicationHolds) {
+    int n = 0;
+    for (const HeldKindCase& kind : HeldKinds())
+        for (EPastePath path : {EPastePath::kViewList, EPastePath::kWorksheet}) {
+            const std::string what = std::string(kind.what) +
+                                     (path == EPastePath::kViewList ? ", in the view lists" : ", on the worksheets");
+            SCOPED_TRACE(what);
+            ++n;
+            ASSERT_TRUE(ApplicationHolds(kind.types.front(), kind.appID));
+            auto window = std::make_unique<TWindow>();
+            window->Resize(CLongPoint_AC(300, 180), false);
+            window->SetViewVersion(0x0300);
+            window->SetIdentifier('wind');
+            TView* subject = kind.make();
+            subject->SetIdentifier('subj');
+            subject->Locate(CLongPoint_AC(20, 20), false);
+            subject->Resize(CLongPoint_AC(60, 32), false);
+            window->AddSubView(subject);
+            TProtoDocument* source = DocumentFixture::Open(MakeFile(
+                "Source" + std::to_string(n) + ".rsrc",
+                {{'View', 300, "Naming", ImageOf(*window)}, {kind.types.front(), kind.appID, "Mine", kind.mine}}));
+            ASSERT_NE(source, nullptr);
+            TProtoDocument* target = DocumentFixture::Open(
+                MakeFile("Target" + std::to_string(n) + ".rsrc", {{'View', 128, "Other", ImageOf(*WindowTree())}}));
+            ASSERT_NE(target, nullptr);
+            TView* pasted = nullptr;
+            if (path == EPastePath::kViewList) {
+                for (TProtoDocument* document : {source, target}) {
+                    TViewWindow* list = document->GetViewWindow();
+                    ASSERT_NE(list, nullptr);
+                    App().PerformAsEvent([&] { list->Select(); });
+                    if (document == source) list->GetListView()->SelectCell(CLongPoint_AC(1, 1), false, true, true);
+                    EXPECT_TRUE(fDriver->ChooseMenuCommand(document == source ? cCopy : cPaste));
+                    fDriver->RunUntilIdle();
+                }
+                CVBCManager* manager = Manager(*target, 'View', 300);
+                ASSERT_NE(manager, nullptr);
+                manager->UpdateProtoView();
+                pasted = manager->GetProtoView()->SearchSubView('subj');
+            } else {
+                fDocument = source;
+                ASSERT_NE(OpenWorksheetOfDocument(300), nullptr);
+                ClickView('subj');
+                CommandKey('c');
+                fDocument = target;
+                ASSERT_NE(OpenWorksheetOfDocument(128), nullptr);
+                DragWorksheetTo(240, 80);
+                ClickView('butB');  // over butA, at the same place
+                CommandKey('v');
+                pasted = Find('subj');
+            }
+            ASSERT_NE(pasted, nullptr);
+            const ResID named = kind.named(pasted);
+            for (ResType type : kind.types) {
+                EXPECT_FALSE(ApplicationHolds(type, named)) << named;
+                EXPECT_TRUE(IsFreeToGive(type, named)) << named;
+            }
+            CTextStyle_AC wanted, held;
+            const std::vector<UInt8> bytes = HandleBytes(target->GetSDResource(kind.types.front(), named));
+            if (kind.types.front() == 'TxSt') {
+                // A new style is written as the style dialogs write it: the same style, maybe not
+                // the same bytes.
+                ASSERT_TRUE(DecodeTextStyleResource(kind.mine.data(), Size(kind.mine.size()), &wanted));
+                ASSERT_TRUE(DecodeTextStyleResource(bytes.data(), Size(bytes.size()), &held)) << named;
+                EXPECT_TRUE(held == wanted);
+            } else if (kind.types.front() == 'MENU') {
+                ASSERT_GE(bytes.size(), 2u);
+                EXPECT_EQ(std::vector<UInt8>(bytes.begin() + 2, bytes.end()),
+                          std::vector<UInt8>(kind.mine.begin() + 2, kind.mine.end()));
+            } else {
+                EXPECT_EQ(bytes, kind.mine);
+            }
+            EXPECT_EQ(target->GetSDResource(kind.types.front(), kind.appID), nullptr);
+            for (TProtoDocument* document : {target, source}) App().PerformAsEvent([&] { document->Close(); });
+            fDriver->RunUntilIdle();
+            fManager = nullptr;
+            fWorksheet = nullptr;
+            fDocument = nullptr;
+        }
+}
+
+// The IDs the worksheet's paste and the panels' resource picker give: never one the application's
+// file holds for the type or its pair, however free the document's own files leave it.
+TEST_F(WSPasteCmdTest, IDsFreeInTheDocumentAreRefusedWhereTheApplicationHoldsThem) {
+    Open();
+    TProtoDocument& document = *fManager->GetDocument();
+    for (const HeldKindCase& kind : HeldKinds()) {
+        SCOPED_TRACE(kind.what);
+        ASSERT_TRUE(ApplicationHolds(kind.types.front(), kind.appID));
+        ASSERT_EQ(document.GetSDResource(kind.types.front(), kind.appID), nullptr);
+        const ResType second = kind.types.size() > 1 ? kind.types[1] : ResType('    ');
+        for (int draw = 0; draw < 10; ++draw) {
+            const ResID id = kind.types.front() == 'MENU' ? GetMenuUniqueID(document, kind.appID)
+                             : second == '    '           ? UniqueIDForResType(document, kind.types.front(), kind.appID)
+                                                : GetOtherUniqueID(document, kind.types.front(), second, kind.appID);
+            for (ResType type : kind.types) {
+                EXPECT_FALSE(ApplicationHolds(type, id)) << id;
+                EXPECT_TRUE(IsFreeToGive(type, id)) << id;
+            }
+        }
+    }
 }
 
 }  // namespace paste_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/documents/TempResFile.h"
+#include "app/util/ReservedRsrcIDs.h"
 #include "app/util/RsrcUtilities.h"
 #include "attributes/GetRsrcButton.h"
 #include "attributes/ResourcePicker.h"
@@ -660,6 +661,61 @@ TEST_F(GetResourceButton, APickedCompressedResourceStaysMarkedCompressed) {
     CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
     EXPECT_EQ(GetResAttrs(Get1Resource('PAT ', 300)) & ~resChanged, resCompressed);
     EXPECT_EQ(GetResAttrs(Get1Resource('ppat', 300)) & ~resChanged, 0);
+}
+
+// Whether the application's own file holds a resource of the type and ID.
+bool ApplicationHolds(ResType type, ResID id) {
+    CSaveResFile_AC saved(gApplicationRefNum);
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    const bool held = Get1Resource(type, id) != nullptr;
+    SetResLoad(load);
+    return held;
+}
+
+// Each row picks a resource for a view that names an ID the application's file holds and the
+// document does not: the pick goes in under a new ID that neither the document nor the
+// application holds, so the application's resource stays the one that ID finds.
+TEST_F(GetResourceButton, APickNeverTakesAnIDTheApplicationHolds) {
+    struct Case {
+        const char* what;
+        ResType type;
+        ResType second;
+        SInt16 named;  // held by the application
+        bool icon;     // else a pattern
+    };
+    const Case cases[] = {
+        {"an icon naming the application's icon 2001", 'ICON', 'cicn', 2001, true},
+        {"a pattern naming the application's pattern 1000", 'PAT ', 'ppat', 1000, false},
+    };
+    TProtoDocument& document = OpenDocumentWithIcons();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ApplicationHolds(c.type, c.named));
+        PickerSession session{{c.icon ? MakeResourceFile("Icons.rsrc", IconFile(true)) : PatternFile()}};
+        session.inPicker = [this, &c](TWindow& window) {
+            if (c.icon) fDriver->GetInput().Click(ItemPoint(window, 2));  // 'ICON' 128 "Caution"
+            return ClickOpen(window);
+        };
+        Answer(session);
+        TIcon_VX icon;
+        TPattern_VX pattern;
+        TView* target = c.icon ? static_cast<TView*>(&icon) : static_cast<TView*>(&pattern);
+        icon.BeInDocument(&document);
+        pattern.BeInDocument(&document);
+        SInt16 id = c.named;
+        CStr255_AC name;
+        ResType type = c.type;
+        fButton.LoadRsrc(target, &id, name, &type);
+        EXPECT_NE(id, c.named);
+        for (ResType each : {c.type, c.second}) {
+            EXPECT_FALSE(ApplicationHolds(each, id)) << id;
+            EXPECT_TRUE(IsFreeToGive(each, id)) << id;
+        }
+        EXPECT_EQ(InScratch(c.type, id), c.icon ? ApplicationBytes('ICON', 2001) : ApplicationBytes('PAT ', 1012));
+        EXPECT_EQ(c.icon ? icon.GetIconRsrcID() : pattern.GetPatternRsrcID(), id);
+        EXPECT_TRUE(InScratch(c.type, c.named).empty());
+    }
 }
 
 }  // namespace
