@@ -186,8 +186,8 @@ void TScroller::RevealRect(const CLongRect_AC& rect, bool redraw) {
     // Held to whole units, a scroll forward is rounded up, so that the far edge of a row comes
     // into view whole (short of the top edge going out of it).
     auto axis = [](SInt32 low, SInt32 high, SInt32 shown, SInt32 size, SInt32 unit, bool constrain) {
-        if (high - low > size || low < shown) return low;
-        if (high > shown + size) {
+        if (SInt64(high) - low > size || low < shown) return low;
+        if (high > SInt64(shown) + size) {
             SInt64 to = SInt64(high) - size;
             unit = Unit(unit);
             if (constrain && to % unit != 0) to += unit - to % unit;

@@ -118,7 +118,8 @@ CLongPoint_AC SizeOf(const CLongRect_AC& r) {
 SInt32 ApplyDeterminer(SizeDeterminer determiner, SInt32 current, SInt32 oldSuper, SInt32 newSuper) {
     switch (determiner & 0x0F) {
         case sizeSuperView: return newSuper;
-        case sizeRelSuperView: return std::max<SInt32>(0, current + (newSuper - oldSuper));
+        case sizeRelSuperView:
+            return SInt32(std::clamp<SInt64>(SInt64(current) + (SInt64(newSuper) - oldSuper), 0, INT32_MAX));
         default: return current;
     }
 }
