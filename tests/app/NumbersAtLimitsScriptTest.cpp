@@ -187,7 +187,8 @@ const UInt32 kLimitValues[] = {0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
 
 // The row's gestures in one script: the worksheet and the measure window opened, the view
 // selected, its in-place editor opened and closed, the view nudged and resized by a pixel each
-// way; each command undone (undo does not take back a nudge); then saved.
+// way; each command undone (undo does not take back a nudge); the attributes and hierarchy
+// windows; then saved.
 std::string ScriptOf(const LimitRow& row) {
     std::string script = attributes_test::KeysDownToRow(row.listRow) + "menu 6004\nwait-idle\nmenu 7001\nwait-idle\n" +
                          row.select +
@@ -203,7 +204,9 @@ std::string ScriptOf(const LimitRow& row) {
         for (const char* command : {"5001", "5002", "5003", "5004", "5005", "5006", "5008", "5011", "5012"})
             script += undone(command);
     }
-    return script + "key right\nkey left\nmenu 30\nwait-idle\nquit\n";
+    // The attributes of the view applied as they stand, and the views in the hierarchy window.
+    script += "key right\nkey left\nmenu 6001\nwait-idle\nkey enter\nwait-idle\nmenu 6002\nwait-idle\n";
+    return script + "menu 30\nwait-idle\nquit\n";
 }
 
 void PutFields(const std::string& file, ResID id, const std::vector<std::pair<size_t, UInt32>>& fields, UInt32 value) {
