@@ -186,13 +186,14 @@ const LimitRow kLimitRows[] = {
 const UInt32 kLimitValues[] = {0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
 
 // The row's gestures in one script: the worksheet and the measure window opened, the view
-// selected, its in-place editor opened and closed, the view nudged and resized by a pixel each
-// way; each command undone (undo does not take back a nudge); the attributes and hierarchy
-// windows; then saved.
+// selected, its in-place editor opened and closed, the view copied and pasted, duplicated, nudged
+// and resized by a pixel each way, each command undone (undo does not take back a nudge); the
+// attributes and hierarchy windows; then saved.
 std::string ScriptOf(const LimitRow& row) {
     std::string script = attributes_test::KeysDownToRow(row.listRow) + "menu 6004\nwait-idle\nmenu 7001\nwait-idle\n" +
                          row.select +
                          "wait-idle\nkey return\nwait-idle\nkey return\nwait-idle\n"
+                         "menu 104\nmenu 105\nwait-idle\nmenu 101\nmenu 1010\nwait-idle\nmenu 101\n"
                          "key right\nkey left\nkey up\nkey down\n"
                          "key right option\nkey left option\nkey down option\nkey up option\nwait-idle\n";
     auto undone = [](const char* command) { return "menu " + std::string(command) + "\nwait-idle\nmenu 101\n"; };
