@@ -4,7 +4,9 @@
 // and the results saved and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,36 @@ std::unique_ptr<TWindow> EmptyWindow() {
     auto window = std::make_unique<TWindow>();
     window->Resize(CLongPoint_AC(540, 360), false);
     window->SetViewVersion(kViewVersion3);
+    return window;
+}
+
+// The inset, on every side, of the edit texts and number texts of 'View' 130: none, and the limits
+// of 32 bits.
+const SInt32 kInsetsAtLimits[] = {0, INT32_MAX, INT32_MIN, -1};
+
+// The resource 130: for each inset above an edit text ('edt0' on) and a number text ('num0' on).
+std::unique_ptr<TWindow> InsetsWindow() {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(540, 360), false);
+    window->SetViewVersion(kViewVersion3);
+    SInt32 v = 20;
+    for (size_t i = 0; i < std::size(kInsetsAtLimits); ++i, v += 40) {
+        const SInt32 inset = kInsetsAtLimits[i];
+        auto* edit = new TEditText();
+        auto* number = new TNumberText();
+        number->SetValues(5, 0, 10, false);
+        SInt32 h = 20;
+        for (TEditText* text : {edit, static_cast<TEditText*>(number)}) {
+            text->SetIdentifier((text == edit ? 'edt0' : 'num0') + IdentifierType(i));
+            text->SetViewVersion(kViewVersion3);
+            text->Locate(CLongPoint_AC(h, v), false);
+            text->Resize(CLongPoint_AC(120, 24), false);
+            text->SetText(CStr255_AC("5"), false);
+            text->SetInset(CLongRect_AC(inset, inset, inset, inset), false);
+            window->AddSubView(text);
+            h += 200;
+        }
+    }
     return window;
 }
 
@@ -642,6 +674,37 @@ TEST_F(WorksheetCommandsTest, AButtonsEditorLiesOverItsTitleAndReturnAppliesTheT
     fDriver->PressKey(kCharEnter, kKeyEnter);
     EXPECT_EQ(Text('butA'), "Shared Label");
     EXPECT_EQ(static_cast<TButton*>(View('butA'))->GetTitleRef(), (CStrListRef{3000, 4}));
+}
+
+// The editor over an edit or number text lies over its text, inside the inset the file gives: an
+// inset at the limits of 32 bits puts it at the end of the range, never past it.
+TEST_F(WorksheetCommandsTest, AnEditorInsideAnInsetAtTheLimitsStaysWithinTheRange) {
+    OpenWorksheet(130, {{'View', 130, "Insets", ImageOf(*InsetsWindow())}});
+    Play("tool 1102\n");
+    for (IdentifierType first : {IdentifierType('edt0'), IdentifierType('num0')}) {
+        CLongPoint_AC at, size;  // the editor's frame over the text without an inset, less its place
+        for (size_t i = 0; i < std::size(kInsetsAtLimits); ++i) {
+            const SInt64 inset = kInsetsAtLimits[i];
+            SCOPED_TRACE(FourCCBytes(first + IdentifierType(i)));
+            TView* text = View(first + IdentifierType(i));
+            ASSERT_NE(text, nullptr);
+            fDriver->Click(CTestDriver::CenterOf(text));
+            ASSERT_NE(gCurrentDET, nullptr);
+            ASSERT_EQ(gCurrentDET->GetEditedView(), text);
+            if (inset == 0) {
+                at = gCurrentDET->GetLocation() - text->GetLocation();
+                size = gCurrentDET->GetSize();
+            } else {
+                const CLongPoint_AC place = at + text->GetLocation();
+                EXPECT_EQ(gCurrentDET->GetLocation(),
+                          CLongPoint_AC(ClampToLong_AC(place.h + inset), ClampToLong_AC(place.v + inset)));
+                EXPECT_EQ(gCurrentDET->GetSize(), CLongPoint_AC(std::max(ClampToLong_AC(size.h - 2 * inset), 0),
+                                                                std::max(ClampToLong_AC(size.v - 2 * inset), 0)));
+            }
+            fDriver->PressKey(kCharReturn, kKeyReturn);
+            EXPECT_EQ(gCurrentDET, nullptr);
+        }
+    }
 }
 
 TEST_F(WorksheetCommandsTest, ASecondEditorAppliesTheFirstAndViewsWithoutTitlesGetNone) {
