@@ -88,7 +88,8 @@ std::unique_ptr<TWindow> EmptyWindow() {
 // of 32 bits.
 const SInt32 kInsetsAtLimits[] = {0, INT32_MAX, INT32_MIN, -1};
 
-// The resource 130: for each inset above an edit text ('edt0' on) and a number text ('num0' on).
+// The resource 130: for each inset above an edit text ('edt0' on) and a number text ('num0' on);
+// and views at the ends of the range of places, 'far+' and 'far-'.
 std::unique_ptr<TWindow> InsetsWindow() {
     auto window = std::make_unique<TWindow>();
     window->Resize(CLongPoint_AC(540, 360), false);
@@ -110,6 +111,13 @@ std::unique_ptr<TWindow> InsetsWindow() {
             window->AddSubView(text);
             h += 200;
         }
+    }
+    for (const auto& [id, place] : {std::pair('far+', CLongPoint_AC(INT32_MAX - 5, INT32_MAX - 5)),
+                                    std::pair('far-', CLongPoint_AC(INT32_MIN + 5, INT32_MIN + 5))}) {
+        auto* far = new TView(place, CLongPoint_AC(40, 30));
+        far->SetIdentifier(IdentifierType(id));
+        far->SetViewVersion(kViewVersion3);
+        window->AddSubView(far);
     }
     return window;
 }
@@ -513,6 +521,31 @@ TEST_F(WorksheetCommandsTest, ShiftDragsMoveAlongTheFirstDirectionAndUndoMovesBa
         Redo();
         EXPECT_EQ(View('plan')->GetLocation(), before + c.moved);
         Undo();
+    }
+}
+
+// Views at the ends of the range move with the view dragged as far as the range goes, and undo
+// puts each where it was.
+TEST_F(WorksheetCommandsTest, ADragUndoneBringsViewsAtTheEndsOfTheRangeBackWhereTheyWere) {
+    OpenWorksheet(130, {{'View', 130, "Insets", ImageOf(*InsetsWindow())}});
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSelectAll));
+    for (const CLongPoint_AC dragged : {CLongPoint_AC(20, 10), CLongPoint_AC(-20, -10)}) {
+        const CLongPoint_AC high = View('far+')->GetLocation(), low = View('far-')->GetLocation();
+        const CLongPoint_AC near = View('edt0')->GetLocation();
+        const Point from = CTestDriver::CenterOf(View('edt0'));
+        fDriver->Drag(from, Point{SInt16(from.v + dragged.v), SInt16(from.h + dragged.h)});
+        EXPECT_EQ(View('edt0')->GetLocation(), near + dragged);
+        EXPECT_EQ(View('far+')->GetLocation(), high + dragged);
+        EXPECT_EQ(View('far-')->GetLocation(), low + dragged);
+        Undo();
+        EXPECT_EQ(View('edt0')->GetLocation(), near);
+        EXPECT_EQ(View('far+')->GetLocation(), high);
+        EXPECT_EQ(View('far-')->GetLocation(), low);
+        Redo();
+        EXPECT_EQ(View('far+')->GetLocation(), high + dragged);
+        EXPECT_EQ(View('far-')->GetLocation(), low + dragged);
+        Undo();
+        EXPECT_EQ(View('far+')->GetLocation(), high);
     }
 }
 
