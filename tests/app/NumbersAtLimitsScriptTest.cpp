@@ -152,7 +152,8 @@ const LimitRow kLimitRows[] = {
      {{240, 0}, {244, 0}},
      "menu 1011\nmenu 1011\n",
      kDefaultSize | kSnap | kAlignAndSpread,
-     "drag @Erro+278+158 @Erro+300+180\nwait-idle\nmenu 101\n",
+     "drag @Erro+278+158 @Erro+300+180\nwait-idle\nmenu 101\n"
+     "drag @Erro+278+158 @Erro+300+170 shift\nwait-idle\nmenu 101\n",
      nullptr},
     {"Place",
      "the place of 'Erro': nudged, and dragged with the button",
