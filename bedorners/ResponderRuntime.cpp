@@ -212,13 +212,13 @@ void TExpandResponder::DoCompress() {
     ShowPicture(fSmallPictureID, true);
     const TView* target = FindTargetView(fViewID);
     const CLongPoint_AC shrink = target->GetSize() - fSmallSize;
-    Reshape(-(fBigSize.v - fSmallSize.v), CLongPoint_AC() - shrink, true);
+    Reshape(SaturatingSub_AC(fSmallSize.v, fBigSize.v), CLongPoint_AC() - shrink, true);
 }
 
 void TExpandResponder::DoExpand() {
     ShowPicture(fBigPictureID, false);
     const TView* target = FindTargetView(fViewID);
-    Reshape(fBigSize.v - fSmallSize.v, fBigSize - target->GetSize(), false);
+    Reshape(SaturatingSub_AC(fBigSize.v, fSmallSize.v), fBigSize - target->GetSize(), false);
 }
 
 // ---- TGridFillResponder ----------------------------------------------------------------------

@@ -56,14 +56,16 @@ void TMeasureWindow::SetMeasurementDisplay(TView* view) {
 void TMeasureWindow::SetMeasurementDisplayByValue(const CLongPoint_AC& location, const CLongPoint_AC& size,
                                                   const CStr255_AC& label) {
     if (!fMeasurement || fSuppress) return;
+    // A frame dragged past its corner, or a size the file holds, may be negative: shown from its
+    // other corner, the ends of the range standing for what lies beyond them.
     CLongPoint_AC at = location, extent = size;
     if (extent.v < 0) {
-        extent.v = -extent.v;
-        at.v -= extent.v;
+        extent.v = SaturatingSub_AC(0, extent.v);
+        at.v = SaturatingSub_AC(at.v, extent.v);
     }
     if (extent.h < 0) {
-        extent.h = -extent.h;
-        at.h -= extent.h;
+        extent.h = SaturatingSub_AC(0, extent.h);
+        at.h = SaturatingSub_AC(at.h, extent.h);
     }
     fMeasurement->SetLocationDisplay(at);
     fMeasurement->SetSizeDisplay(extent);

@@ -136,7 +136,9 @@ void GetDefaultSize(CLongPoint_AC& size, const TView* view) {
         const CLongRect_AC& inset = popup->GetInset();
         FontInfo info;
         GetTextStyleFontInfo(popup->GetTextStyle(), info);
-        size.v = info.ascent + info.descent + info.leading + inset.top + inset.bottom + 3;
+        // The inset comes from the file: a sum past 32 bits stops at the largest height.
+        size.v = ClampToLong_AC(SInt64(info.ascent) + info.descent + info.leading + SInt64(inset.top) +
+                                SInt64(inset.bottom) + 3);
     } else if (As<TScrollBar>(view)) {
         if (size.v >= size.h)
             size.h = kScrollBarThickness;

@@ -74,6 +74,10 @@ const AlignerCommandRow* FindAlignerRow(CommandNumber command) {
 // The value as the 16-bit coordinate it stands for in a 'View' resource.
 SInt32 Coordinate16(SInt32 value) { return SInt16(value); }
 
+// The difference of two values as that 16-bit coordinate: taken in the low bits alone, where it
+// is the same, so that values from the file at the ends of 32 bits do not overflow first.
+SInt32 Difference16(SInt32 a, SInt32 b) { return SInt16(UInt16(UInt32(a) - UInt32(b))); }
+
 CompareResult_AC Compare16(SInt32 a, SInt32 b) {
     const SInt32 first = Coordinate16(a), second = Coordinate16(b);
     return first < second ? kItemLessThan_AC : first > second ? kItemGreaterThan_AC : kItemEqual_AC;
@@ -157,18 +161,23 @@ void TAligner::DoAlignment() {
         for (TView* view : views) {
             const CLongPoint_AC location = view->GetLocation();
             const CLongPoint_AC size = view->GetSize();
-            const SInt32 dw = Coordinate16(size.h - fReferenceSize.h);
-            const SInt32 dh = Coordinate16(size.v - fReferenceSize.v);
+            const SInt32 dw = Difference16(size.h, fReferenceSize.h);
+            const SInt32 dh = Difference16(size.v, fReferenceSize.v);
+            const CLongPoint_AC reference = fReferenceLocation;
             switch (fCode) {
-                case kAlignLeft: view->Locate(CLongPoint_AC(fReferenceLocation.h, location.v), true); break;
-                case kAlignRight: view->Locate(CLongPoint_AC(fReferenceLocation.h - dw, location.v), true); break;
-                case kAlignTop: view->Locate(CLongPoint_AC(location.h, fReferenceLocation.v), true); break;
-                case kAlignBottom: view->Locate(CLongPoint_AC(location.h, fReferenceLocation.v - dh), true); break;
+                case kAlignLeft: view->Locate(CLongPoint_AC(reference.h, location.v), true); break;
+                case kAlignRight:
+                    view->Locate(CLongPoint_AC(SaturatingSub_AC(reference.h, dw), location.v), true);
+                    break;
+                case kAlignTop: view->Locate(CLongPoint_AC(location.h, reference.v), true); break;
+                case kAlignBottom:
+                    view->Locate(CLongPoint_AC(location.h, SaturatingSub_AC(reference.v, dh)), true);
+                    break;
                 case kAlignHorizontalCentres:
-                    view->Locate(CLongPoint_AC(fReferenceLocation.h - dw / 2, location.v), true);
+                    view->Locate(CLongPoint_AC(SaturatingSub_AC(reference.h, dw / 2), location.v), true);
                     break;
                 case kAlignVerticalCentres:
-                    view->Locate(CLongPoint_AC(location.h, fReferenceLocation.v - dh / 2), true);
+                    view->Locate(CLongPoint_AC(location.h, SaturatingSub_AC(reference.v, dh / 2)), true);
                     break;
                 case kAlignSameSize: view->Resize(fReferenceSize, true); break;
                 case kAlignDefaultSize: {
@@ -292,18 +301,20 @@ void TSpreadEvener::SpreadAlong(bool vertical, const std::vector<TView*>& views)
     const SInt32 count = SInt32(sorted->GetSize());
     const SInt32 first = along(sorted->First()->GetLocation());
     const SInt32 last = along(sorted->Last()->GetLocation());
-    SInt32 gap = fGap;
+    // Sums of many views' sizes and a typed gap: taken wide, each place held to the range.
+    SInt64 gap = fGap;
     if (fDirectionKnown) {
-        SInt32 total = 0;
+        SInt64 total = 0;
         for (ArrayIndex_AC i = 1; i < count; ++i) total += along(sorted->At(i)->GetSize());
-        gap = (last - first - total) / (count - 1);
+        gap = (SInt64(last) - first - total) / (count - 1);
     }
-    SInt32 position = first;
+    SInt64 position = first;
     for (ArrayIndex_AC i = 1; i <= count; ++i) {
         TView* view = sorted->At(i);
         const CLongPoint_AC location = view->GetLocation();
-        view->Locate(vertical ? CLongPoint_AC(location.h, position) : CLongPoint_AC(position, location.v), true);
-        position += along(view->GetSize()) + gap;
+        const SInt32 at = ClampToLong_AC(position);
+        view->Locate(vertical ? CLongPoint_AC(location.h, at) : CLongPoint_AC(at, location.v), true);
+        position = ClampToLong_AC(position + along(view->GetSize()) + gap);
     }
 }
 
@@ -353,8 +364,8 @@ void TSnapToSuper::DoSnapToSuper() {
         CLongPoint_AC size = superView->GetSize();
         UInt8 low = 0;
         if (dynamic_cast<TScroller*>(view)) {
-            if (HasScrollBarOf(view, kVerticalScrollBar)) size.h -= kScrollBarRoom;
-            if (HasScrollBarOf(view, kHorizontalScrollBar)) size.v -= kScrollBarRoom;
+            if (HasScrollBarOf(view, kVerticalScrollBar)) size.h = SaturatingSub_AC(size.h, kScrollBarRoom);
+            if (HasScrollBarOf(view, kHorizontalScrollBar)) size.v = SaturatingSub_AC(size.v, kScrollBarRoom);
             low = 1;
         }
         view->Resize(size, false);

@@ -372,7 +372,8 @@ void TWSPasteCmd::MoveViewsIntoView(const CLongPoint_AC& corner) {
     auto isPasted = [&](const TView* view) {
         return std::find(fPastedViews.begin(), fPastedViews.end(), view) != fPastedViews.end();
     };
-    const CLongPoint_AC by(kInSightCorner - corner.h, kInSightCorner - corner.v);
+    // The corner may be a place at the end of the range: the move stops there too.
+    const CLongPoint_AC by = CLongPoint_AC(kInSightCorner, kInSightCorner) - corner;
     for (TView* view : fPastedViews) {
         TView* superView = view->GetSuperView();
         if (!superView || isPasted(superView)) continue;

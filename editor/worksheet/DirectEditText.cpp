@@ -141,10 +141,12 @@ void TDirectEditText::SetSizeNLocation(const CTextStyle_AC& style) {
     RelativeToProtoView(fEditedView, at, protoView);
     // The proto view's own place in the view the editor goes into.
     if (protoView) at += protoView->GetLocation();
-    const SInt32 v = at.v, h = at.h;
-    const SInt32 height = fEditedView->GetSize().v, width = fEditedView->GetSize().h;
-    const SInt32 f = GetFontHt(style);
-    SInt32 top = v, left = h, w = width - 2, ht = f;
+    // The view's place, size and inset come from the file and may stand at the ends of 32 bits:
+    // the editor's frame is worked out wide and held to the range only where it is set.
+    const SInt64 v = at.v, h = at.h;
+    const SInt64 height = fEditedView->GetSize().v, width = fEditedView->GetSize().h;
+    const SInt64 f = GetFontHt(style);
+    SInt64 top = v, left = h, w = width - 2, ht = f;
     switch (fKind) {
         case kButtonTitle:
             top = v + (height + 1) / 2 - f / 2;
@@ -176,8 +178,8 @@ void TDirectEditText::SetSizeNLocation(const CTextStyle_AC& style) {
             w = width - 21;
             break;
     }
-    Locate(CLongPoint_AC(left - kFrameOutset, top - kFrameOutset), true);
-    Resize(CLongPoint_AC(w + 2 * kFrameOutset, ht + 2 * kFrameOutset), true);
+    Locate(CLongPoint_AC(ClampToLong_AC(left - kFrameOutset), ClampToLong_AC(top - kFrameOutset)), true);
+    Resize(CLongPoint_AC(ClampToLong_AC(w + 2 * kFrameOutset), ClampToLong_AC(ht + 2 * kFrameOutset)), true);
 }
 
 void TDirectEditText::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {

@@ -307,8 +307,8 @@ void TInterAction::DrawHiliting() {
 
 void TInterAction::CalcHandle() {
     const CLongRect_AC extent = fView->GetExtent();
-    fHandleRect =
-        CLongRect_AC(extent.right - kGrowHandleSize, extent.bottom - kGrowHandleSize, extent.right, extent.bottom);
+    fHandleRect = CLongRect_AC(SaturatingSub_AC(extent.right, kGrowHandleSize),
+                               SaturatingSub_AC(extent.bottom, kGrowHandleSize), extent.right, extent.bottom);
 }
 
 void TInterAction::DrawHandle() {
@@ -360,8 +360,9 @@ void TInterAction::MoveActiveViews(TView* view, const TToolboxEvent* event) {
         return;
     }
     const CLongPoint_AC size = view->GetSize();
-    view->Resize(CLongPoint_AC(std::max<SInt32>(size.h - 6, 1), std::max<SInt32>(size.v - 6, 1)), true);
-    view->Resize(CLongPoint_AC(std::max<SInt32>(size.h + dh, 1), std::max<SInt32>(size.v + dv, 1)), true);
+    const CLongPoint_AC shrunk = size - CLongPoint_AC(6, 6), grown = size + CLongPoint_AC(dh, dv);
+    view->Resize(CLongPoint_AC(std::max<SInt32>(shrunk.h, 1), std::max<SInt32>(shrunk.v, 1)), true);
+    view->Resize(CLongPoint_AC(std::max<SInt32>(grown.h, 1), std::max<SInt32>(grown.v, 1)), true);
 }
 
 bool TInterAction::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) {

@@ -24,12 +24,15 @@ TResizer::TResizer(TDocument* document, TView* superview, TScroller* scroller, T
     SetViewConstrain(true);
     if (auto* control = dynamic_cast<TControl*>(view)) {
         // A control's grow handle sits at the corner of its control rectangle.
-        fOffset.h -= control->GetInset().right;
-        fOffset.v -= control->GetInset().bottom;
+        fOffset.h = SaturatingSub_AC(fOffset.h, control->GetInset().right);
+        fOffset.v = SaturatingSub_AC(fOffset.v, control->GetInset().bottom);
     }
     if (view) {
         fFrame = view->GetFrame();
-        if (superview) fFrame.Offset(-superview->GetTranslation().h, -superview->GetTranslation().v);
+        if (superview) {
+            const CLongPoint_AC back = CLongPoint_AC() - superview->GetTranslation();
+            fFrame.Offset(back.h, back.v);
+        }
         fStartingSize = view->GetSize();
         fBefore = CGeometryRecord(view);
     }
@@ -44,24 +47,23 @@ TCommand* TResizer::TrackMouse(TrackPhase phase, CLongPoint_AC&, CLongPoint_AC& 
     } else if (phase == trackContinue && mouseDidMove && fConstrain && !fAxisChosen) {
         fAxisChosen = true;
         if (std::abs(nextPoint.h - previousPoint.h) <= std::abs(nextPoint.v - previousPoint.v))
-            fMinSize.h = fMaxSize.h = fStartingSize.h + fOffset.h;
+            fMinSize.h = fMaxSize.h = SaturatingAdd_AC(fStartingSize.h, fOffset.h);
         else
-            fMinSize.v = fMaxSize.v = fStartingSize.v + fOffset.v;
+            fMinSize.v = fMaxSize.v = SaturatingAdd_AC(fStartingSize.v, fOffset.v);
     }
     return this;
 }
 
 void TResizer::TrackConstrain(CLongPoint_AC&, CLongPoint_AC&, CLongPoint_AC& nextPoint) {
-    nextPoint.v =
-        std::clamp(nextPoint.v, fFrame.top + fMinSize.v, std::max(fFrame.top + fMinSize.v, fFrame.top + fMaxSize.v));
-    nextPoint.h =
-        std::clamp(nextPoint.h, fFrame.left + fMinSize.h, std::max(fFrame.left + fMinSize.h, fFrame.left + fMaxSize.h));
+    const CLongPoint_AC least = fFrame.TopLeft() + fMinSize, most = fFrame.TopLeft() + fMaxSize;
+    nextPoint.v = std::clamp(nextPoint.v, least.v, std::max(least.v, most.v));
+    nextPoint.h = std::clamp(nextPoint.h, least.h, std::max(least.h, most.h));
 }
 
 void TResizer::TrackFeedback(TrackPhase, const CLongPoint_AC&, const CLongPoint_AC&, const CLongPoint_AC& nextPoint,
                              bool turnItOn, bool mouseDidMove) {
-    fFrame.bottom = nextPoint.v - fOffset.v;
-    fFrame.right = nextPoint.h - fOffset.h;
+    fFrame.bottom = SaturatingSub_AC(nextPoint.v, fOffset.v);
+    fFrame.right = SaturatingSub_AC(nextPoint.h, fOffset.h);
     DrawFrame(fFrame);
     if (!turnItOn || !mouseDidMove || !fSizedView) return;
     if (TMeasureWindow* measure = TMeasureWindow::GetOpen()) {

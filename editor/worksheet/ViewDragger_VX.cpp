@@ -106,11 +106,17 @@ void TViewDragger_VX::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint
                                               CStr255_AC(kSameLabel));
 }
 
-void TViewDragger_VX::DoIt() { MoveBy(fHorizontalOffset, fVerticalOffset); }
+void TViewDragger_VX::DoIt() {
+    // A move that stopped at the end of the range is not undone by the move back: undo puts each
+    // view where it was.
+    fStarts.clear();
+    for (ArrayIndex_AC i = 1; i <= fList->GetSize(); ++i) fStarts.push_back(fList->At(i)->GetLocation());
+    MoveBy(fHorizontalOffset, fVerticalOffset);
+}
 
 void TViewDragger_VX::UndoIt() {
     if (fHorizontalOffset == 0 && fVerticalOffset == 0) return;
-    MoveBy(-fHorizontalOffset, -fVerticalOffset);
+    MoveBy(-fHorizontalOffset, -fVerticalOffset, true);
 }
 
 void TViewDragger_VX::RedoIt() {
@@ -118,7 +124,7 @@ void TViewDragger_VX::RedoIt() {
     MoveBy(fHorizontalOffset, fVerticalOffset);
 }
 
-void TViewDragger_VX::MoveBy(SInt32 dh, SInt32 dv) {
+void TViewDragger_VX::MoveBy(SInt32 dh, SInt32 dv, bool back) {
     if (!fManager) return;
     {
         CMeasureSuppression quiet;
@@ -129,18 +135,21 @@ void TViewDragger_VX::MoveBy(SInt32 dh, SInt32 dv) {
             if (!IsProtoView(view)) view->ForceRedraw();
         }
         if (fSpecialView) fManager->SetSpecialView(fSpecialView);
-        for (ArrayIndex_AC i = 1; i <= fList->GetSize(); ++i) MoveView(fList->At(i), dh, dv);
+        for (ArrayIndex_AC i = 1; i <= fList->GetSize(); ++i) {
+            const bool started = back && size_t(i) <= fStarts.size();
+            MoveView(fList->At(i), dh, dv, started ? &fStarts[size_t(i - 1)] : nullptr);
+        }
     }
     if (TMeasureWindow* measure = TMeasureWindow::GetOpen()) measure->SetMeasurementDisplay(fManager->GetSpecialView());
     fManager->RefreshAttributes(kWorksheetWindowKind, true);
 }
 
-void TViewDragger_VX::MoveView(TView* view, SInt32 dh, SInt32 dv) {
+void TViewDragger_VX::MoveView(TView* view, SInt32 dh, SInt32 dv, const CLongPoint_AC* start) {
     if (!view || IsProtoView(view) || fManager->SuperestSelectedView(view)) return;
     if (dh == 0 && dv == 0) {
         view->ForceRedraw();
         return;
     }
     if (dynamic_cast<TCtlMgr*>(view)) view->ForceRedraw();
-    view->Locate(view->GetLocation() + CLongPoint_AC(dh, dv), true);
+    view->Locate(start ? *start : view->GetLocation() + CLongPoint_AC(dh, dv), true);
 }

@@ -31,9 +31,10 @@ public:
 protected:
     // The selected views other than the proto view, and the special view, as they are now.
     void RecordSelection();
-    // Selects the recorded views again and moves each that no selected view encloses.
-    void MoveBy(SInt32 dh, SInt32 dv);
-    void MoveView(TView* view, SInt32 dh, SInt32 dv);
+    // Selects the recorded views again and moves each that no selected view encloses; moving
+    // back puts each where it stood before the move.
+    void MoveBy(SInt32 dh, SInt32 dv, bool back = false);
+    void MoveView(TView* view, SInt32 dh, SInt32 dv, const CLongPoint_AC* start);
 
     bool fMoved = false;
     SInt32 fHorizontalOffset = 0;
@@ -47,4 +48,5 @@ protected:
     // tracked, so each mouse move only offsets and draws them. Gathered at the first frame.
     std::vector<CLongRect_AC> fOutlines;
     bool fOutlined = false;
+    std::vector<CLongPoint_AC> fStarts;  // the recorded views' places before the move
 };

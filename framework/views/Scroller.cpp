@@ -115,16 +115,19 @@ void TScroller::SetScrollParameters(const CLongPoint_AC& scrollUnits, bool hCons
 void TScroller::AdjustScrollBars(bool redraw) {
     // Each bar reaches a pixel past both ends of the scroller, so that its frame lines meet the
     // scroller's frame (and a window's edge) as one line; the inset moves the ends from there.
-    CLongRect_AC frame = GetFrame();
+    // The frame and the inset come from the file: their sums are held to the range.
+    const CLongRect_AC frame = GetFrame();
+    const CLongRect_AC& inset = fScrollBarInset;
+    auto edge = [](SInt64 sum) { return ClampToLong_AC(sum); };
     if (TScrollerScrollBar* bar = fScrollBars[kVSB])
-        bar->SetFrame(CLongRect_AC(frame.right + fScrollBarInset.right, frame.top - 1 + fScrollBarInset.top,
-                                   frame.right + fScrollBarInset.right + kScrollBarWidth,
-                                   frame.bottom + 1 - fScrollBarInset.bottom),
+        bar->SetFrame(CLongRect_AC(edge(SInt64(frame.right) + inset.right), edge(SInt64(frame.top) - 1 + inset.top),
+                                   edge(SInt64(frame.right) + inset.right + kScrollBarWidth),
+                                   edge(SInt64(frame.bottom) + 1 - inset.bottom)),
                       redraw);
     if (TScrollerScrollBar* bar = fScrollBars[kHSB])
-        bar->SetFrame(CLongRect_AC(frame.left - 1 + fScrollBarInset.left, frame.bottom + fScrollBarInset.bottom,
-                                   frame.right + 1 - fScrollBarInset.right,
-                                   frame.bottom + fScrollBarInset.bottom + kScrollBarWidth),
+        bar->SetFrame(CLongRect_AC(edge(SInt64(frame.left) - 1 + inset.left), edge(SInt64(frame.bottom) + inset.bottom),
+                                   edge(SInt64(frame.right) + 1 - inset.right),
+                                   edge(SInt64(frame.bottom) + inset.bottom + kScrollBarWidth)),
                       redraw);
     AdjustScrollBarValues(redraw);
 }
@@ -186,8 +189,8 @@ void TScroller::RevealRect(const CLongRect_AC& rect, bool redraw) {
     // Held to whole units, a scroll forward is rounded up, so that the far edge of a row comes
     // into view whole (short of the top edge going out of it).
     auto axis = [](SInt32 low, SInt32 high, SInt32 shown, SInt32 size, SInt32 unit, bool constrain) {
-        if (high - low > size || low < shown) return low;
-        if (high > shown + size) {
+        if (SInt64(high) - low > size || low < shown) return low;
+        if (high > SInt64(shown) + size) {
             SInt64 to = SInt64(high) - size;
             unit = Unit(unit);
             if (constrain && to % unit != 0) to += unit - to % unit;

@@ -51,7 +51,11 @@ CLongPoint_AC WindowOffset(const TView* view) {
 // How far QuickDraw coordinates are shifted from view coordinates for a view whose origin lies
 // at `offset` in its window: nothing near the window, else by whole pattern cells so that the
 // window's part of the view comes out near the port's origin.
-SInt32 QDShift(SInt32 offset) { return (offset > 16384 || offset < -16384) ? -(offset & ~7) : 0; }
+// A view at the very end of the range is shifted by the largest whole cells the range holds.
+SInt32 QDShift(SInt32 offset) {
+    if (offset <= 16384 && offset >= -16384) return 0;
+    return SInt32(std::min<SInt64>(-SInt64(offset & ~7), INT32_MAX & ~7));
+}
 CLongPoint_AC QDOrigin(const TView* view) {
     CLongPoint_AC w = WindowOffset(view);
     return {QDShift(w.h), QDShift(w.v)};
@@ -118,7 +122,8 @@ CLongPoint_AC SizeOf(const CLongRect_AC& r) {
 SInt32 ApplyDeterminer(SizeDeterminer determiner, SInt32 current, SInt32 oldSuper, SInt32 newSuper) {
     switch (determiner & 0x0F) {
         case sizeSuperView: return newSuper;
-        case sizeRelSuperView: return std::max<SInt32>(0, current + (newSuper - oldSuper));
+        case sizeRelSuperView:
+            return SInt32(std::clamp<SInt64>(SInt64(current) + (SInt64(newSuper) - oldSuper), 0, INT32_MAX));
         default: return current;
     }
 }

@@ -4,7 +4,9 @@
 // and the results saved and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,44 @@ std::unique_ptr<TWindow> EmptyWindow() {
     auto window = std::make_unique<TWindow>();
     window->Resize(CLongPoint_AC(540, 360), false);
     window->SetViewVersion(kViewVersion3);
+    return window;
+}
+
+// The inset, on every side, of the edit texts and number texts of 'View' 130: none, and the limits
+// of 32 bits.
+const SInt32 kInsetsAtLimits[] = {0, INT32_MAX, INT32_MIN, -1};
+
+// The resource 130: for each inset above an edit text ('edt0' on) and a number text ('num0' on);
+// and views at the ends of the range of places, 'far+' and 'far-'.
+std::unique_ptr<TWindow> InsetsWindow() {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(540, 360), false);
+    window->SetViewVersion(kViewVersion3);
+    SInt32 v = 20;
+    for (size_t i = 0; i < std::size(kInsetsAtLimits); ++i, v += 40) {
+        const SInt32 inset = kInsetsAtLimits[i];
+        auto* edit = new TEditText();
+        auto* number = new TNumberText();
+        number->SetValues(5, 0, 10, false);
+        SInt32 h = 20;
+        for (TEditText* text : {edit, static_cast<TEditText*>(number)}) {
+            text->SetIdentifier((text == edit ? 'edt0' : 'num0') + IdentifierType(i));
+            text->SetViewVersion(kViewVersion3);
+            text->Locate(CLongPoint_AC(h, v), false);
+            text->Resize(CLongPoint_AC(120, 24), false);
+            text->SetText(CStr255_AC("5"), false);
+            text->SetInset(CLongRect_AC(inset, inset, inset, inset), false);
+            window->AddSubView(text);
+            h += 200;
+        }
+    }
+    for (const auto& [id, place] : {std::pair('far+', CLongPoint_AC(INT32_MAX - 5, INT32_MAX - 5)),
+                                    std::pair('far-', CLongPoint_AC(INT32_MIN + 5, INT32_MIN + 5))}) {
+        auto* far = new TView(place, CLongPoint_AC(40, 30));
+        far->SetIdentifier(IdentifierType(id));
+        far->SetViewVersion(kViewVersion3);
+        window->AddSubView(far);
+    }
     return window;
 }
 
@@ -484,6 +524,31 @@ TEST_F(WorksheetCommandsTest, ShiftDragsMoveAlongTheFirstDirectionAndUndoMovesBa
     }
 }
 
+// Views at the ends of the range move with the view dragged as far as the range goes, and undo
+// puts each where it was.
+TEST_F(WorksheetCommandsTest, ADragUndoneBringsViewsAtTheEndsOfTheRangeBackWhereTheyWere) {
+    OpenWorksheet(130, {{'View', 130, "Insets", ImageOf(*InsetsWindow())}});
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSelectAll));
+    for (const CLongPoint_AC dragged : {CLongPoint_AC(20, 10), CLongPoint_AC(-20, -10)}) {
+        const CLongPoint_AC high = View('far+')->GetLocation(), low = View('far-')->GetLocation();
+        const CLongPoint_AC near = View('edt0')->GetLocation();
+        const Point from = CTestDriver::CenterOf(View('edt0'));
+        fDriver->Drag(from, Point{SInt16(from.v + dragged.v), SInt16(from.h + dragged.h)});
+        EXPECT_EQ(View('edt0')->GetLocation(), near + dragged);
+        EXPECT_EQ(View('far+')->GetLocation(), high + dragged);
+        EXPECT_EQ(View('far-')->GetLocation(), low + dragged);
+        Undo();
+        EXPECT_EQ(View('edt0')->GetLocation(), near);
+        EXPECT_EQ(View('far+')->GetLocation(), high);
+        EXPECT_EQ(View('far-')->GetLocation(), low);
+        Redo();
+        EXPECT_EQ(View('far+')->GetLocation(), high + dragged);
+        EXPECT_EQ(View('far-')->GetLocation(), low + dragged);
+        Undo();
+        EXPECT_EQ(View('far+')->GetLocation(), high);
+    }
+}
+
 // While the mouse moves, each selected view that no selected view encloses is outlined where it
 // would go, frame after frame, and taking a frame's outlines away leaves the worksheet as it was.
 TEST_F(WorksheetCommandsTest, ADragOutlinesTheOutermostSelectedViewsAtEachMoveAndLeavesNoTrace) {
@@ -642,6 +707,37 @@ TEST_F(WorksheetCommandsTest, AButtonsEditorLiesOverItsTitleAndReturnAppliesTheT
     fDriver->PressKey(kCharEnter, kKeyEnter);
     EXPECT_EQ(Text('butA'), "Shared Label");
     EXPECT_EQ(static_cast<TButton*>(View('butA'))->GetTitleRef(), (CStrListRef{3000, 4}));
+}
+
+// The editor over an edit or number text lies over its text, inside the inset the file gives: an
+// inset at the limits of 32 bits puts it at the end of the range, never past it.
+TEST_F(WorksheetCommandsTest, AnEditorInsideAnInsetAtTheLimitsStaysWithinTheRange) {
+    OpenWorksheet(130, {{'View', 130, "Insets", ImageOf(*InsetsWindow())}});
+    Play("tool 1102\n");
+    for (IdentifierType first : {IdentifierType('edt0'), IdentifierType('num0')}) {
+        CLongPoint_AC at, size;  // the editor's frame over the text without an inset, less its place
+        for (size_t i = 0; i < std::size(kInsetsAtLimits); ++i) {
+            const SInt64 inset = kInsetsAtLimits[i];
+            SCOPED_TRACE(FourCCBytes(first + IdentifierType(i)));
+            TView* text = View(first + IdentifierType(i));
+            ASSERT_NE(text, nullptr);
+            fDriver->Click(CTestDriver::CenterOf(text));
+            ASSERT_NE(gCurrentDET, nullptr);
+            ASSERT_EQ(gCurrentDET->GetEditedView(), text);
+            if (inset == 0) {
+                at = gCurrentDET->GetLocation() - text->GetLocation();
+                size = gCurrentDET->GetSize();
+            } else {
+                const CLongPoint_AC place = at + text->GetLocation();
+                EXPECT_EQ(gCurrentDET->GetLocation(),
+                          CLongPoint_AC(ClampToLong_AC(place.h + inset), ClampToLong_AC(place.v + inset)));
+                EXPECT_EQ(gCurrentDET->GetSize(), CLongPoint_AC(std::max(ClampToLong_AC(size.h - 2 * inset), 0),
+                                                                std::max(ClampToLong_AC(size.v - 2 * inset), 0)));
+            }
+            fDriver->PressKey(kCharReturn, kKeyReturn);
+            EXPECT_EQ(gCurrentDET, nullptr);
+        }
+    }
 }
 
 TEST_F(WorksheetCommandsTest, ASecondEditorAppliesTheFirstAndViewsWithoutTitlesGetNone) {

@@ -93,6 +93,34 @@ std::vector<UInt8> OpenedWindowImage() {
     return app_test::ImageOf(window);
 }
 
+// Windows of their own, from 132 on, each with a picture that grows and shrinks 'body' in a group
+// above a view, for pairs of the target's size (its big size) and the responder's small size at
+// the limits of 32 bits.
+constexpr ResID kLimitsWindowID = 132;
+struct ExpandAtLimits {
+    CLongPoint_AC big, small;
+};
+const ExpandAtLimits kExpandsAtLimits[] = {
+    {CLongPoint_AC(100, 40), CLongPoint_AC(INT32_MIN, INT32_MIN)},
+    {CLongPoint_AC(INT32_MAX, INT32_MAX), CLongPoint_AC(-1, -1)},
+    {CLongPoint_AC(100, 40), CLongPoint_AC(INT32_MAX, INT32_MAX)},
+    {CLongPoint_AC(INT32_MAX, INT32_MAX), CLongPoint_AC(INT32_MIN, 1)},
+};
+
+std::vector<UInt8> LimitsWindowImage(const ExpandAtLimits& row) {
+    TWindow window;
+    window.Resize(CLongPoint_AC(420, 420), false);
+    window.SetShown(true);
+    auto* picture = Place<TPicture>(window, 'pict', 10, 10, 32, 32);
+    picture->SetMessage(mPictureHit);
+    picture->AddBehavior(
+        new TExpandResponder('xpnd', true, kNoIdle, 'body', row.small, 128, CLongPoint_AC(), 129, false));
+    auto* group = Place<TView>(window, 'grp ', 10, 60, 300, 300);
+    Place<TView>(*group, 'body', 0, 0, row.big.h, row.big.v);
+    Place<TView>(*group, 'belo', 0, 120, 50, 20);
+    return app_test::ImageOf(window);
+}
+
 constexpr ResID kModalWindowID = 131;
 
 // A modal dialog that its dismisser would end, and a button whose responder closes it first.
@@ -120,11 +148,15 @@ protected:
         // registrations come after them, as at start-up.
         RegisterApplicationClasses();
         SetDelayHook([this](UInt32 ticks) { fPauses.push_back(ticks); });
-        OpenWith({{'View', kRunWindowID, "Tried", RunWindowImage()},
-                  {'View', kOpenedWindowID, "Opened", OpenedWindowImage()},
-                  {'View', kModalWindowID, "Modal", ModalWindowImage()},
-                  {'PICT', 128, "", kTinyPicture},
-                  {'PICT', 129, "", kTinyPicture}});
+        std::vector<FileResource> resources{{'View', kRunWindowID, "Tried", RunWindowImage()},
+                                            {'View', kOpenedWindowID, "Opened", OpenedWindowImage()},
+                                            {'View', kModalWindowID, "Modal", ModalWindowImage()},
+                                            {'PICT', 128, "", kTinyPicture},
+                                            {'PICT', 129, "", kTinyPicture}};
+        ResID limits = kLimitsWindowID;
+        for (const ExpandAtLimits& row : kExpandsAtLimits)
+            resources.push_back({'View', limits++, "Limits", LimitsWindowImage(row)});
+        OpenWith(resources);
     }
     void TearDown() override {
         SetDelayHook({});
@@ -271,6 +303,34 @@ TEST_F(RespondersRun, TheCloseWindowResponderClosesTheModalDialogItIsIn) {
     bool stillOpen = false;
     for (TWindow* w : App().GetWindows()) stillOpen = stillOpen || (w == posed && w->IsOpen());
     EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(fAlerts.empty()) << fAlerts.back();
+}
+
+// Sizes at the limits of 32 bits, the target's own and the responder's small one: switching to run
+// mode shrinks each target and a click grows it to its size again, the views below following, and
+// nothing overflows on the way.
+TEST_F(RespondersRun, SizesAtTheLimitsGrowAndShrinkWithinTheRange) {
+    ResID id = kLimitsWindowID;
+    for (const ExpandAtLimits& row : kExpandsAtLimits) {
+        SCOPED_TRACE(id);
+        App().PerformAsEvent([&] { Manager(id).OpenWorksheetWindow(); });
+        fDriver->RunUntilIdle();
+        ++id;
+        EXPECT_TRUE(fDriver->ChooseMenuCommand(cSwitchMode));
+        TWindow* window = nullptr;
+        for (TWindow* w : App().GetWindows())
+            if (w->IsOpen() && w->IsFrontWindow() && w->SearchSubView('body')) window = w;
+        ASSERT_NE(window, nullptr);
+        TView* body = window->SearchSubView('body');
+        const CLongPoint_AC shrunk = body->GetSize();
+        EXPECT_GE(shrunk.h, 0);
+        EXPECT_GE(shrunk.v, 0);
+        Click(window, 'pict');
+        EXPECT_EQ(body->GetSize(), row.big);
+        Click(window, 'pict');
+        EXPECT_EQ(body->GetSize(), shrunk);
+        EXPECT_TRUE(fDriver->ChooseMenuCommand(cSwitchMode));
+    }
     EXPECT_TRUE(fAlerts.empty()) << fAlerts.back();
 }
 
