@@ -163,6 +163,7 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
         for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) ForEachViewText(fProtoView->GetSubView(i), retarget);
         if (fProtoWindow && fProtoWindow->GetTitleRsrcID() == oldID)
             fProtoWindow->SetTitleStrItems(id, fProtoWindow->GetTitleIndex());
+        fProtoView->NoteTextsStored();
     }
     fTreeAsStored.reset();
     if (CViewRsrcSortedList* list = fDocument->GetViewRsrcList()) list->Sort();

@@ -76,6 +76,7 @@ bool CVBCManager::RefusesEdit() const {
 void CVBCManager::NoteTreeStored() {
     fTreeAsStored.reset();
     if (!fProtoView) return;
+    fProtoView->NoteTextsStored();
     try {
         fTreeAsStored = fProtoView->TreeState();
     } catch (const CException_AC&) {
