@@ -88,8 +88,9 @@ public:
 
     // --- Writing the tree back (the current resource file receives it) ---
     // The 'View' resource of the manager's ID and name, with its texts in the 'STR#' of the
-    // same ID. Nothing is replaced unless the whole resource could be made.
-    void WriteViews();
+    // same ID. Nothing is replaced unless the whole resource could be made. Without the texts,
+    // the resource alone: its views name the items they name, and no list is written.
+    void WriteViews(bool withTexts = true);
     // Gives every text-bearing view of the tree, and the proto window's title, a reference into
     // the texts that will make up the 'STR#' of the ID, in depth-first order, the title last.
     // The list is written by its Commit, once the resource itself was made.

@@ -453,7 +453,7 @@ std::vector<UInt8> TProtoView::TreeState() {
     return state;
 }
 
-void TProtoView::WriteViews() {
+void TProtoView::WriteViews(bool withTexts) {
     ThrowIfNULL_AC(fManager, paramErr);
     // A run-mode tree carries what the user did to it (a list's selected cells); the resource
     // keeps the state it had when edited.
@@ -472,7 +472,7 @@ void TProtoView::WriteViews() {
     std::optional<CViewTextList> texts;
     OwnedHandle image;
     if (type == kViewResourceType) {
-        texts.emplace(SaveStrings(id));
+        if (withTexts) texts.emplace(SaveStrings(id));
         if (TWindow* window = fManager->GetProtoWindow()) {
             image.reset(MoveToWindowAndGetHandle(window, window));
         } else {
@@ -481,9 +481,9 @@ void TProtoView::WriteViews() {
         }
         ThrowIfNULL_AC(image.get(), memFullErr);
         // Both are made: now the file's pair is replaced.
-        if (texts->KeepsTexts() && texts->GetRefNum() == document->GetScratchRefNum())
+        if (texts && texts->KeepsTexts() && texts->GetRefNum() == document->GetScratchRefNum())
             CopyStringToFile(texts->GetRefNum(), id);
-        texts->Commit();
+        if (texts) texts->Commit();
     }
     if (image) {
         WriteViews_EnvRec environment{image.get(), 0, this, fManager->GetProtoWindow()};
