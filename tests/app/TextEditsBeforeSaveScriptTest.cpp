@@ -59,9 +59,10 @@ std::string InAttributes(const std::string& text, const std::string& scroll = ""
     return "menu 6001\nwait-idle\n" + scroll + "click @LABL\nkey a command\ntype " + text +
            "\nkey enter\nwait-idle\nmenu 6004\nwait-idle\n";
 }
-// The window's title stands below its kind, frame and flags: to the top, then ten notches down,
-// over the attributes window where it opens.
+// The window's title stands below its kind, frame and flags, a popup's below its menu: to the
+// top, then some notches down, over the attributes window where it opens.
 const std::string kToWindowTitle = "wheel 780 300 -40\nwheel 780 300 10\nwait-idle\n";
+const std::string kToPopupTitle = "wheel 780 300 -40\nwheel 780 300 5\nwait-idle\n";
 const std::string kSave = "menu 30\nwait-idle\n";
 // A label typed in the attributes window, then Revert: nothing is applied.
 std::string RevertedInAttributes(const std::string& text) {
@@ -78,6 +79,7 @@ struct EditsCase {
     std::string gestures;    // then Save and quit
     const char* saved;       // the text its item holds after the save; none: the item as read
 };
+// A view that had no text takes one item after the list, however often its new text changes.
 
 const std::string kUrlT = "menu 1011\nmenu 1011\nwait-idle\n";  // the window, then its first view
 const std::string kWindow = "menu 1011\nwait-idle\n";
@@ -105,6 +107,9 @@ std::vector<EditsCase> Cases() {
          InPlace("Nine") + InAttributes("Mac OS 9"), "Mac OS 9"},
         {"a button's title twice in the attributes window, saved between", 11, 1040, "click @upda\nwait-idle\n", "upda",
          InAttributes("Update All") + kSave + InAttributes("Update Now"), "Update Now"},
+        {"a popup without a title given one in the attributes window, saved, changed there again", 0, 1001,
+         "click @hlpd\nwait-idle\n", "hlpd",
+         InAttributes("Help", kToPopupTitle) + kSave + InAttributes("Help Me", kToPopupTitle), "Help Me"},
     };
 }
 
@@ -116,10 +121,18 @@ TEST(TextEditsBeforeSaveScript, EveryEditOfAViewsTextTakesBackTheItemItsViewName
         files_test::TempFolder folder;
         const std::string file = attributes_test::CopyOfRealViewsFile(folder);
         const std::vector<std::string> original = Items(kFixture, c.viewID);
-        const auto [listID, item] = TextRefOf(kFixture, c.viewID, c.identifier);
-        ASSERT_EQ(listID, c.viewID);
-        ASSERT_GE(item, 1);
-        ASSERT_LE(size_t(item), original.size());
+        auto [listID, item] = TextRefOf(kFixture, c.viewID, c.identifier);
+        std::vector<std::string> expected = original;
+        if (listID == -1) {
+            ASSERT_TRUE(c.saved);
+            expected.push_back(c.saved);
+            item = int(expected.size());
+        } else {
+            ASSERT_EQ(listID, c.viewID);
+            ASSERT_GE(item, 1);
+            ASSERT_LE(size_t(item), original.size());
+            if (c.saved) expected[size_t(item - 1)] = c.saved;
+        }
 
         const std::string script = folder.Path() + "/script.txt";
         files_test::WriteBytes(script, files_test::Bytes(KeysDownToRow(c.row) + "menu 6004\nwait-idle\n" + c.choose +
@@ -128,8 +141,6 @@ TEST(TextEditsBeforeSaveScript, EveryEditOfAViewsTextTakesBackTheItemItsViewName
         ASSERT_EQ(status, 0) << output;
         EXPECT_EQ(output.find("line "), std::string::npos) << output;
 
-        std::vector<std::string> expected = original;
-        if (c.saved) expected[size_t(item - 1)] = c.saved;
         EXPECT_EQ(Items(file, c.viewID), expected);
         EXPECT_EQ(TextRefOf(file, c.viewID, c.identifier), std::make_pair(c.viewID, item));
     }
