@@ -135,10 +135,13 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
     const bool renumbered = id != oldID;
     // The resource names its texts by its ID, in its views: an unread tree is read so that they
     // move with its list, whatever other resource takes the old ID later.
-    bool readToRenumber = false;
-    if (renumbered && !fProtoView && fRsrcType == kViewResourceType && !fIsISO &&
-        fDocument->GetSDRsrcRefNum(fRsrcType, oldID) != 0) {
-        readToRenumber = true;
+    const bool readToRenumber = renumbered && !fProtoView && fRsrcType == kViewResourceType && !fIsISO &&
+                                fDocument->GetSDRsrcRefNum(fRsrcType, oldID) != 0;
+    // Let go again however this ends, as it was found.
+    CScopeExit_AC letGo([this, readToRenumber] {
+        if (readToRenumber) ReleaseProtoView();
+    });
+    if (readToRenumber) {
         try {
             ReadProtoView(false);
         } catch (const CException_AC& failure) {
@@ -154,7 +157,6 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
         // Ours would replace it, or our views would show its items as ours.
         refusal = "since the string list " + std::to_string(id) + " holds texts that views show.";
     if (!refusal.empty()) {
-        if (readToRenumber) ReleaseProtoView();
         ShowManagerMessage(CStr255_AC("The view \"" + fRsrcName.ToString() + "\" (" + std::to_string(oldID) +
                                       ") keeps its ID, " + refusal));
         return;
@@ -200,10 +202,9 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
     }
     if (readToRenumber && fProtoView) {
         // Only its references changed: the resource in the scratch file names the new list from
-        // now on, and the tree is let go as it was found.
+        // now on.
         CSaveResFile_AC saved(IsOpenFile(scratch) ? scratch : CurResFile());
         fProtoView->WriteViews(false);
-        ReleaseProtoView();
     } else {
         // The resource in the scratch file still names the old list: the next write writes it.
         fTreeAsStored.reset();
