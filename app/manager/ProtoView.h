@@ -88,8 +88,9 @@ public:
 
     // --- Writing the tree back (the current resource file receives it) ---
     // The 'View' resource of the manager's ID and name, with its texts in the 'STR#' of the
-    // same ID. Nothing is replaced unless the whole resource could be made.
-    void WriteViews();
+    // same ID. Nothing is replaced unless the whole resource could be made. Without the texts,
+    // the resource alone: its views name the items they name, and no list is written.
+    void WriteViews(bool withTexts = true);
     // Gives every text-bearing view of the tree, and the proto window's title, a reference into
     // the texts that will make up the 'STR#' of the ID, in depth-first order, the title last.
     // The list is written by its Commit, once the resource itself was made.
@@ -104,11 +105,12 @@ public:
     // What the tree would write, as bytes to compare: the 'View' image of each root and every
     // text with its reference. Nothing in the tree changes.
     std::vector<UInt8> TreeState();
-    // A text typed in place that the view took with the reference `after` (none into our list,
-    // unless the label symbol table knew the text), where it had `before`: the write gives the
-    // text back the item of our list it named before while no other view names that item.
-    void NoteTextEditedInPlace(const TView* view, const CStrListRef& before, const CStrListRef& after,
-                               const CStr255_AC& text);
+    // Notes the references the tree's texts and the proto window's title have now as those the
+    // list in the file holds for them: after the tree is read, written or renumbered. A text
+    // that names no item of the list at the next write (typed in place or in the attributes
+    // window, however often) takes back the item its view named then, unless another view of
+    // the tree names that item.
+    void NoteTextsStored();
     // Carries the document's 'STR#' of the ID over into the file when the file has none.
     void CopyStringToFile(SInt16 refNum, ResID id);
     // Two or more top-level views become the subviews of one container, after a warning.
@@ -119,22 +121,16 @@ public:
     Handle MoveToWindowAndGetHandle(TWindow* window, TView* root);
 
 private:
-    // What an in-place edit left on a view: the reference and text it gave, and the reference
-    // the view had before.
-    struct CTextEditedInPlace {
-        CStrListRef fBefore;
-        CStrListRef fAfter;
-        CStr255_AC fText;
-    };
-    // The item of the list of the ID an edit took from the view, when the view still shows that
-    // edit's text and names nothing in the list; else none.
-    const CStrListRef* ItemGivenUpBy(const TView* view, const CStr255_AC& text, const CStrListRef& current,
-                                     ResID id) const;
+    // The item of the list of the ID the view (none: the proto window's title) named at the last
+    // read or write, when it names no item of that list now; else none.
+    const CStrListRef* ItemGivenUpBy(const TView* view, const CStrListRef& current, ResID id) const;
 
     CVBCManager* fManager = nullptr;  // not owned: the manager owns us
-    // By edited view. A key is only compared with the views of the tree, never followed: its
-    // view may have left the tree since.
-    std::unordered_map<const TView*, CTextEditedInPlace> fEditedInPlace;
+    // By text-bearing view, as NoteTextsStored found them. A key is only compared with the
+    // views of the tree, never followed: its view may have left the tree since (a new view at
+    // its address takes back at most an item that no view names any more).
+    std::unordered_map<const TView*, CStrListRef> fTextsStored;
+    CStrListRef fTitleStored;
     CStr255_AC fSavedWindowTitle;
     bool fSavedWindowShown = false;
     bool fSavedWindowEnabled = true;
@@ -157,8 +153,8 @@ public:
     SInt16 Place(const CStr255_AC& text, SInt16 index);
     // A view of the tree names the place (1-based), which no other text may take back then.
     void NoteNamed(SInt16 index);
-    // As Place, for a text whose view named the place before an edit took it: appended when a
-    // view names the place now.
+    // As Place, for a text whose view named the place at the last read or write and names
+    // nothing in the list now: appended when a view names the place now.
     SInt16 TakeBack(const CStr255_AC& text, SInt16 index);
     // The list's bytes as the 'STR#' holds them: the texts in place, then those appended.
     std::vector<UInt8> Image() const;

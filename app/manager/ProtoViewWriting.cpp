@@ -232,26 +232,31 @@ void ForEachViewText(TView* view, const ViewTextVisitor& visit) {
                                          const ViewTextSetter& set) { visit(text, current, set); });
 }
 
-void TProtoView::NoteTextEditedInPlace(const TView* view, const CStrListRef& before, const CStrListRef& after,
-                                       const CStr255_AC& text) {
-    if (view) fEditedInPlace[view] = CTextEditedInPlace{before, after, text};
+void TProtoView::NoteTextsStored() {
+    fTextsStored.clear();
+    for (SInt32 i = 0; i < CountSubViews(); ++i)
+        ForEachViewTextOfView(GetSubView(i), [this](TView* owner, const CStr255_AC&, const CStrListRef& current,
+                                                    const ViewTextSetter&) { fTextsStored[owner] = current; });
+    fTitleStored = CStrListRef{};
+    if (TWindow* window = fManager ? fManager->GetProtoWindow() : nullptr)
+        fTitleStored = CStrListRef{window->GetTitleRsrcID(), window->GetTitleIndex()};
 }
 
-const CStrListRef* TProtoView::ItemGivenUpBy(const TView* view, const CStr255_AC& text, const CStrListRef& current,
-                                             ResID id) const {
-    const auto edit = fEditedInPlace.find(view);
-    if (edit == fEditedInPlace.end()) return nullptr;
-    const CTextEditedInPlace& what = edit->second;
-    // Undone, edited again since, or the view's reference already names our list: the view
-    // names what it names.
-    if (what.fBefore.fID != id || current.fID == id || current != what.fAfter || text != what.fText) return nullptr;
-    return &what.fBefore;
+const CStrListRef* TProtoView::ItemGivenUpBy(const TView* view, const CStrListRef& current, ResID id) const {
+    if (current.fID == id) return nullptr;
+    const CStrListRef* stored = &fTitleStored;
+    if (view) {
+        const auto found = fTextsStored.find(view);
+        if (found == fTextsStored.end()) return nullptr;
+        stored = &found->second;
+    }
+    return stored->fID == id ? stored : nullptr;
 }
 
 void TProtoView::SaveForOneView(TView* view, ResID id, CViewTextList& list) {
     ForEachViewTextOfView(
         view, [&](TView* owner, const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter& set) {
-            if (const CStrListRef* before = ItemGivenUpBy(owner, text, current, id); before && !text.IsEmpty())
+            if (const CStrListRef* before = ItemGivenUpBy(owner, current, id); before && !text.IsEmpty())
                 set(CStrListRef{id, list.TakeBack(text, before->fIndex)});
             else
                 set(SaveText(text, current, id, list));
@@ -326,23 +331,25 @@ CViewTextList TProtoView::SaveStrings(ResID id) {
     std::vector<CStr255_AC> inPlace;
     if (existing) inPlace = std::move(*existing);
     CViewTextList list(id, target, name, keep, std::move(inPlace));
-    // A text typed in place takes back the item its view named before, unless another view of
-    // the tree names that item: it stays theirs. (Another view resource that names it keeps the
-    // list's texts as they are.)
-    if (!fEditedInPlace.empty()) {
-        for (SInt32 i = 0; i < CountSubViews(); ++i)
-            ForEachViewText(GetSubView(i),
-                            [&](const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter&) {
-                                if (current.fID == id && !text.IsEmpty()) list.NoteNamed(current.fIndex);
-                            });
-        if (TWindow* window = fManager->GetProtoWindow();
-            window && window->GetTitleRsrcID() == id && !window->GetTitle().IsEmpty())
-            list.NoteNamed(window->GetTitleIndex());
-    }
+    // A text that names no item of the list takes back the item its view named at the last read
+    // or write, unless another view of the tree names that item now: it stays theirs. (Another
+    // view resource that names it keeps the list's texts as they are.)
+    for (SInt32 i = 0; i < CountSubViews(); ++i)
+        ForEachViewText(GetSubView(i), [&](const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter&) {
+            if (current.fID == id && !text.IsEmpty()) list.NoteNamed(current.fIndex);
+        });
+    TWindow* window = fManager->GetProtoWindow();
+    if (window && window->GetTitleRsrcID() == id && !window->GetTitle().IsEmpty())
+        list.NoteNamed(window->GetTitleIndex());
     for (SInt32 i = 0; i < CountSubViews(); ++i) SaveForOneView(GetSubView(i), id, list);
-    if (TWindow* window = fManager->GetProtoWindow()) {
-        const CStrListRef ref =
-            SaveText(window->GetTitle(), CStrListRef{window->GetTitleRsrcID(), window->GetTitleIndex()}, id, list);
+    if (window) {
+        const CStr255_AC& title = window->GetTitle();
+        const CStrListRef current{window->GetTitleRsrcID(), window->GetTitleIndex()};
+        CStrListRef ref;
+        if (const CStrListRef* before = ItemGivenUpBy(nullptr, current, id); before && !title.IsEmpty())
+            ref = CStrListRef{id, list.TakeBack(title, before->fIndex)};
+        else
+            ref = SaveText(title, current, id, list);
         window->SetTitleStrItems(ref.fID, ref.fIndex);
     }
     return list;
@@ -446,7 +453,7 @@ std::vector<UInt8> TProtoView::TreeState() {
     return state;
 }
 
-void TProtoView::WriteViews() {
+void TProtoView::WriteViews(bool withTexts) {
     ThrowIfNULL_AC(fManager, paramErr);
     // A run-mode tree carries what the user did to it (a list's selected cells); the resource
     // keeps the state it had when edited.
@@ -465,7 +472,7 @@ void TProtoView::WriteViews() {
     std::optional<CViewTextList> texts;
     OwnedHandle image;
     if (type == kViewResourceType) {
-        texts.emplace(SaveStrings(id));
+        if (withTexts) texts.emplace(SaveStrings(id));
         if (TWindow* window = fManager->GetProtoWindow()) {
             image.reset(MoveToWindowAndGetHandle(window, window));
         } else {
@@ -474,9 +481,9 @@ void TProtoView::WriteViews() {
         }
         ThrowIfNULL_AC(image.get(), memFullErr);
         // Both are made: now the file's pair is replaced.
-        if (texts->KeepsTexts() && texts->GetRefNum() == document->GetScratchRefNum())
+        if (texts && texts->KeepsTexts() && texts->GetRefNum() == document->GetScratchRefNum())
             CopyStringToFile(texts->GetRefNum(), id);
-        texts->Commit();
+        if (texts) texts->Commit();
     }
     if (image) {
         WriteViews_EnvRec environment{image.get(), 0, this, fManager->GetProtoWindow()};
@@ -486,4 +493,5 @@ void TProtoView::WriteViews() {
     if (type == kViewResourceType && prefs && !prefs->fKeepTexts && prefs->fUseSharedTextFile &&
         prefs->fSharedTextFile.IsOpen() && texts && texts->GetRefNum() == prefs->fSharedTextFile.refNum)
         WriteAsPurgeableResource(id, name, kStrListType, nullptr, WriteViews_EnvRec{nullptr, 0, this, nullptr});
+    if (type == kViewResourceType) NoteTextsStored();
 }

@@ -132,7 +132,38 @@ CStr255_AC CVBCManager::GetRsrcTypeStr() const {
 void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
     if (id == fRsrcID && name.View() == fRsrcName.View()) return;
     const ResID oldID = fRsrcID;
+    const bool renumbered = id != oldID;
+    // The resource names its texts by its ID, in its views: an unread tree is read so that they
+    // move with its list, whatever other resource takes the old ID later.
+    const bool readToRenumber = renumbered && !fProtoView && fRsrcType == kViewResourceType && !fIsISO &&
+                                fDocument->GetSDRsrcRefNum(fRsrcType, oldID) != 0;
+    // Let go again however this ends, as it was found.
+    CScopeExit_AC letGo([this, readToRenumber] {
+        if (readToRenumber) ReleaseProtoView();
+    });
+    if (readToRenumber) {
+        try {
+            ReadProtoView(false);
+        } catch (const CException_AC& failure) {
+            fReadFault = failure.GetMessage().empty() ? std::string(kUnreadableViewText) : failure.GetMessage();
+        }
+    }
+    std::string refusal;
+    if (renumbered && !fReadFault.empty())
+        // Its views could not be given the new ID: the list stays where they find it.
+        refusal = "since it could not be read whole: " + fReadFault.substr(0, 100) +
+                  ". Its texts stay in the string list of that ID.";
+    else if (renumbered && fDocument->GetSDResource(kStrListType, id) && IsStrListShown(id, true))
+        // Ours would replace it, or our views would show its items as ours.
+        refusal = "since the string list " + std::to_string(id) + " holds texts that views show.";
+    if (!refusal.empty()) {
+        ShowManagerMessage(CStr255_AC("The view \"" + fRsrcName.ToString() + "\" (" + std::to_string(oldID) +
+                                      ") keeps its ID, " + refusal));
+        return;
+    }
     const SInt16 scratch = fDocument->GetScratchRefNum();
+    // Other view resources that show items of the list keep it; ours goes on with a copy.
+    const bool listShared = renumbered && IsStrListSharedWithOthers();
     {
         CSaveResFile_AC saved(IsOpenFile(scratch) ? scratch : CurResFile());
         WriteViews();
@@ -142,12 +173,16 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
                 Handle h = Get1Resource(type, oldID);
                 if (!h) continue;
                 // A resource the new ID left behind (a cut one, say) would refuse the new info.
-                if (id != oldID)
+                if (renumbered)
                     if (Handle left = Get1Resource(type, id)) {
                         RemoveResource(left);
                         ThrowIfResError_AC();
                         DisposeHandle(left);
                     }
+                if (type == kStrListType && listShared) {
+                    WriteRsrcCopyToFile(scratch, h, type, id, fRsrcName, SInt16(GetResAttrs(h) & ~resChanged));
+                    continue;
+                }
                 SetResInfo(h, id, fRsrcName.Pascal());
                 ThrowIfResError_AC();
                 WriteAndReleaseResource(h);
@@ -155,16 +190,25 @@ void CVBCManager::ChangeViewAttributes(const CStr255_AC& name, ResID id) {
         }
     }
     // The tree's texts now live in the list of the new ID, where its next write keeps them in
-    // their places; the resource in the scratch file still names the old one, so it is written.
-    if (fProtoView && id != oldID) {
+    // their places.
+    if (fProtoView && renumbered) {
         auto retarget = [&](const CStr255_AC&, const CStrListRef& ref, const ViewTextSetter& set) {
             if (ref.fID == oldID) set(CStrListRef{id, ref.fIndex});
         };
         for (SInt32 i = 0; i < fProtoView->CountSubViews(); ++i) ForEachViewText(fProtoView->GetSubView(i), retarget);
         if (fProtoWindow && fProtoWindow->GetTitleRsrcID() == oldID)
             fProtoWindow->SetTitleStrItems(id, fProtoWindow->GetTitleIndex());
+        fProtoView->NoteTextsStored();
     }
-    fTreeAsStored.reset();
+    if (readToRenumber && fProtoView) {
+        // Only its references changed: the resource in the scratch file names the new list from
+        // now on.
+        CSaveResFile_AC saved(IsOpenFile(scratch) ? scratch : CurResFile());
+        fProtoView->WriteViews(false);
+    } else {
+        // The resource in the scratch file still names the old list: the next write writes it.
+        fTreeAsStored.reset();
+    }
     if (CViewRsrcSortedList* list = fDocument->GetViewRsrcList()) list->Sort();
     RefreshWindowTitles(oldID);
     fDocument->SetChangeCount(std::max<SInt32>(1, fDocument->GetChangeCount() + 1));

@@ -263,6 +263,9 @@ public:
     // Whether another view resource of the document refers to texts of the 'STR#' of our ID, so
     // that the list may not be emptied when our texts are written.
     bool IsStrListSharedWithOthers() const;
+    // Whether a view resource of the document (this one too, unless left out) refers to texts
+    // of the 'STR#' of the ID.
+    bool IsStrListShown(ResID listID, bool withOurs) const;
     // True the first time only: the user hears once while the document is open that the list
     // is shared.
     bool TellOfSharedStrListOnce() { return !std::exchange(fToldOfSharedStrList, true); }

@@ -76,6 +76,7 @@ bool CVBCManager::RefusesEdit() const {
 void CVBCManager::NoteTreeStored() {
     fTreeAsStored.reset();
     if (!fProtoView) return;
+    fProtoView->NoteTextsStored();
     try {
         fTreeAsStored = fProtoView->TreeState();
     } catch (const CException_AC&) {
@@ -384,19 +385,21 @@ void AddTextListsOfTree(const TView* view, std::vector<ResID>& lists) {
     });
 }
 
-bool CVBCManager::IsStrListSharedWithOthers() const {
+bool CVBCManager::IsStrListSharedWithOthers() const { return IsStrListShown(fRsrcID, false); }
+
+bool CVBCManager::IsStrListShown(ResID listID, bool withOurs) const {
     CViewRsrcSortedList* list = fDocument->GetViewRsrcList();
     for (ArrayIndex_AC i = 1; list && i <= list->GetSize(); ++i) {
         const CVBCManager* other = list->At(i);
-        if (!other || other == this || other->fRsrcType != kViewResourceType || other->fIsISO) continue;
+        if (!other || (other == this && !withOurs) || other->fRsrcType != kViewResourceType || other->fIsISO) continue;
         if (other->fProtoView) {
-            if (TreeRefersTo(other->fProtoView, fRsrcID) || TreeRefersTo(other->fProtoWindow, fRsrcID)) return true;
+            if (TreeRefersTo(other->fProtoView, listID) || TreeRefersTo(other->fProtoWindow, listID)) return true;
             continue;
         }
         Handle image = fDocument->GetSDResource(kViewResourceType, other->fRsrcID);
-        if (!image || !*image || !ImageMayReferTo(image, fRsrcID) || !gProtoViewServer) continue;
+        if (!image || !*image || !ImageMayReferTo(image, listID) || !gProtoViewServer) continue;
         try {
-            if (TreeRefersTo(ReadImageTree(image, fDocument->GetTemplateSource()).get(), fRsrcID)) return true;
+            if (TreeRefersTo(ReadImageTree(image, fDocument->GetTemplateSource()).get(), listID)) return true;
         } catch (const CException_AC&) {
             // A resource that cannot be read (or copied to be read) may well use the list; it is kept.
             return true;

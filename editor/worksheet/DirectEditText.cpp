@@ -277,9 +277,6 @@ void TDETCommand::Apply() {
     if (!fEditedView) return;
     SetViewText(fEditedView, fKind, fTextInEffect);
     SetLabelSource(fEditedView, fKind, CStrListRef{fIDInEffect, fIndexInEffect});
-    if (TProtoView* protoView = fManager ? fManager->GetProtoViewIfRead() : nullptr)
-        protoView->NoteTextEditedInPlace(fEditedView, CStrListRef{fIDToApply, fIndexToApply},
-                                         CStrListRef{fIDInEffect, fIndexInEffect}, fTextInEffect);
     if (fManager) {
         if (fManager->GetWindowOfKind(kWorksheetWindowKind)) fEditedView->ForceRedraw();
         fManager->RefreshAttributes(kNoWindowSender, true);

@@ -374,9 +374,10 @@ TEST_F(VBCManagerWritingTest, AViewsOwnTextKeepsItsItemWhenTheListsTextsAreKept)
 }
 
 // A text typed in place leaves its view naming no item (unless the label table knew the text);
-// the write gives it back the item the view named before, unless another view of the tree names
-// that item, wherever that view stands: the item stays theirs and the typed text comes after the
-// list. Each row edits one view of the window, whose two texts "Same" both name item 1.
+// the write gives it back the item the view named when the tree was read, however often it was
+// changed since, unless another view of the tree names that item, wherever that view stands: the
+// item stays theirs and the typed text comes after the list. Each row edits one view of the
+// window, whose two texts "Same" both name item 1.
 TEST_F(VBCManagerWritingTest, ATextTypedInPlaceTakesBackItsItemWhileNoOtherViewNamesIt) {
     struct Row {
         const char* what;
@@ -406,11 +407,7 @@ TEST_F(VBCManagerWritingTest, ATextTypedInPlaceTakesBackItsItemWhileNoOtherViewN
          "Typed",
          {"Same", "OK", "Check", "Title", "Old", "Typed"},
          6},
-        {"a text changed again since the edit",
-         button,
-         "Other",
-         {"Same", "OK", "Check", "Title", "Old", "Other", "Same"},
-         6},
+        {"a text changed again since the edit", button, "Other", {"Same", "Other", "Check", "Title", "Old", "Same"}, 2},
     };
     auto refOf = [](TControl* view) {
         CStrListRef now;
@@ -430,12 +427,9 @@ TEST_F(VBCManagerWritingTest, ATextTypedInPlaceTakesBackItsItemWhileNoOtherViewN
         ASSERT_EQ(root->CountSubViews(), 3);
         // As the in-place editor leaves the view.
         TControl* edited = row.edited(*root);
-        CStrListRef before;
-        ForEachViewText(edited, [&](const CStr255_AC&, const CStrListRef& ref, const ViewTextSetter& set) {
-            before = ref;
+        ForEachViewText(edited, [&](const CStr255_AC&, const CStrListRef&, const ViewTextSetter& set) {
             set(CStrListRef{kNoResource, 0});
         });
-        root->NoteTextEditedInPlace(edited, before, CStrListRef{kNoResource, 0}, CStr255_AC("Typed"));
         if (auto* text = dynamic_cast<TStaticText*>(edited))
             text->SetText(CStr255_AC(row.shown), false);
         else

@@ -4,6 +4,7 @@
 // new document and saved.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -556,7 +557,8 @@ TEST_F(ViewListCommandsTest, TheIDFieldRefusesTakenAndUnsafeIDsButKeepsItsOwn) {
     EXPECT_EQ(document->VBCManagerAt(1)->GetRsrcID(), 128);
 }
 
-// A resource of the new ID left in the scratch file does not keep a rename from taking it.
+// A resource of the new ID left in the scratch file does not keep a rename from taking it; the
+// resource taken names its texts in the list of its new ID.
 TEST_F(ViewListCommandsTest, RenamingOntoAnIDLeftInTheScratchFileReplacesIt) {
     TProtoDocument* document = Open(MakeFile("Left", TextView(128, "A", "a")));
     ASSERT_NE(document, nullptr);
@@ -566,7 +568,13 @@ TEST_F(ViewListCommandsTest, RenamingOntoAnIDLeftInTheScratchFileReplacesIt) {
     const Bytes original = ResourceIn(document->GetDocumentRefNum(), kViewResourceType, 128)->bytes;
     EXPECT_NO_THROW(manager->ChangeViewAttributes(CStr255_AC("Renamed"), 300));
     EXPECT_EQ(manager->GetRsrcID(), 300);
-    EXPECT_EQ(ResourceIn(document->GetScratchRefNum(), kViewResourceType, 300)->bytes, original);
+    const std::optional<HeldResource> taken = ResourceIn(document->GetScratchRefNum(), kViewResourceType, 300);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->bytes.size(), original.size());
+    OwnedHandle image(NewHandle(Size(taken->bytes.size())));
+    std::memcpy(*image, taken->bytes.data(), taken->bytes.size());
+    EXPECT_EQ(TextListsOfImage(image.get(), document->GetTemplateSource()), std::vector<ResID>{300});
+    EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 300), std::vector<std::string>{"a"});
 }
 
 TEST_F(ViewListCommandsTest, ASaveAfterACutDoesNotBringTheResourceBack) {

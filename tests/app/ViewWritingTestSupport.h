@@ -95,6 +95,8 @@ inline void ReadTree(CVBCManager& manager) {
     } else {
         manager.GetProtoViewIfRead()->AddSubView(root);
     }
+    // The references as read are those the list in the file holds for them.
+    manager.GetProtoViewIfRead()->NoteTextsStored();
 }
 
 // What WriteViews leaves in the scratch file, which the callers make current.
