@@ -377,6 +377,14 @@ void CVBCManager::DoMakeRunModeWindow() {
         window.reset(ProtoViewServer().NewTemplateWindow(fRsrcID, nullptr));
     }
     ThrowIfBadAlloc_AC(window.get());
+    // Its views show the document's pictures, icons and patterns, as they do on the worksheet:
+    // looked for in the scratch file (the file made anew by a save included), the document's
+    // file below it, then the application's.
+    window->SetDrawingResFile([document = fDocument] {
+        const std::vector<TDocument*> open = gApplication ? gApplication->GetDocuments() : std::vector<TDocument*>();
+        const bool isOpen = std::find(open.begin(), open.end(), document) != open.end();
+        return isOpen ? document->GetScratchRefNum() : SInt16(0);
+    });
     // The run-mode window can be printed; the handler attaches itself to the window.
     auto* printer = new TStdPrintHandler(nullptr, window.get(), false, false);
     printer->InstallMargins(true);
