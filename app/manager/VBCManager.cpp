@@ -372,7 +372,10 @@ void CVBCManager::DoMakeRunModeWindow() {
         else if (IsRsrcAvailable(kViewResourceType, fRsrcID, 0, fDocument->GetDocumentRefNum()))
             from = fDocument->GetDocumentRefNum();
         if (!IsOpenFile(from)) ThrowException_AC(resNotFound, "the view resource is in none of the document's files");
-        CSaveResFile_AC saved(from);
+        // Read from the scratch file, which searches the document's file below it: the view
+        // resource found is the same, and the text styles, menus and included views it names
+        // are the document's as it stands, those pasted since the last save among them.
+        CSaveResFile_AC saved(IsOpenFile(scratch) ? scratch : from);
         CEditorModeScope editor(ProtoViewServer(), true);
         window.reset(ProtoViewServer().NewTemplateWindow(fRsrcID, nullptr));
     }

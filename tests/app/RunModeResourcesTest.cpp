@@ -1,5 +1,6 @@
 // The resources a document's views name, in run mode: the run-mode window of a view resource
-// shows the document's own picture, icons, patterns, small icon and popup menu, and prints them,
+// shows the document's own picture, icons, patterns, small icon, popup menu and text style, and
+// prints them,
 // whether the document's file holds them or its scratch file (gotten or pasted, not yet saved),
 // never the application's resources of the same IDs.
 #include <gtest/gtest.h>
@@ -13,12 +14,15 @@
 #include "app/documents/ProtoDocument.h"
 #include "app/manager/VBCManager.h"
 #include "framework/printing/StdPrintHandler.h"
+#include "framework/foundation/TextStyle_AC.h"
+#include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Pictures.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Pattern.h"
 #include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
+#include "framework/views/StaticText.h"
 #include "framework/windows/Window.h"
 #include "resources/ApplicationCommands.h"
 #include "resources/IconResources.h"
@@ -51,7 +55,8 @@ std::vector<UInt8> SolidPicture(SInt32 width, SInt32 height, UInt32 color) {
 
 // IDs the application's own file leaves free, so that only the document can answer them.
 constexpr ResID kPictureID = 3300, kColorIconID = 3301, kIconID = 3302, kColorPatternID = 3303, kPatternID = 3304,
-                kSmallIconID = 3305, kMenuID = 3306;
+                kSmallIconID = 3305, kMenuID = 3306, kTextStyleID = 3307;
+const CTextStyle_AC kDocumentStyle(applFont, bold, 18, CRGBColor_AC{0xFFFF, 0, 0});
 
 // The resources the views name, each a solid colour (black for the one-bit kinds).
 std::vector<FileResource> NamedResources() {
@@ -64,6 +69,7 @@ std::vector<FileResource> NamedResources() {
         {'PAT ', kPatternID, "", EncodePAT(SolidGrid(8, kInkRGB))},
         {'SICN', kSmallIconID, "", EncodeSICN({&small})},
         {'MENU', kMenuID, "", MENUImage(kMenuID, "Kinds", {{"Alpha"}, {"Beta"}})},
+        {'TxSt', kTextStyleID, "", EncodeTextStyleResource(kDocumentStyle, "A")},
     };
 }
 
@@ -99,6 +105,9 @@ std::vector<UInt8> WindowNamingThem() {
     pattern->SetPatternRsrcID(kPatternID, false);
     Placed<TSmallIcon>(*window, 'sicn', 250, 10, 16, 16)->SetSmallIcon(kSmallIconID, false);
     Placed<TPopup>(*window, 'popp', 10, 80, 150, 20)->SetMenuID(kMenuID);
+    auto* text = Placed<TStaticText>(*window, 'text', 170, 80, 140, 24);
+    text->SetText(CStr255_AC("Styled"), false);
+    text->SetTextStyleID(kTextStyleID);
     return ImageOf(*window);
 }
 
@@ -149,6 +158,9 @@ TEST_F(RunModeResourcesTest, TheRunModeWindowShowsAndPrintsTheDocumentsOwnResour
         auto* popup = dynamic_cast<TPopup*>(window->SearchSubView('popp'));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(ItemTexts(*popup->GetMenuHandle()), (std::vector<std::string>{"Alpha", "Beta"}));
+        auto* text = dynamic_cast<TStaticText*>(window->SearchSubView('text'));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->GetTextStyle() == kDocumentStyle);
 
         if (std::filesystem::exists("/usr/bin/pdftoppm")) {
             const std::string pdf = fFiles.Path() + "/run-" + std::to_string(place.inScratch) + ".pdf";
