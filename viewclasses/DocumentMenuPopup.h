@@ -68,9 +68,10 @@ public:
     }
 
     // The menu of the popup's ID from the file of its document that holds it: the scratch file,
-    // else the document's own file; 'MENU' before 'CMNU'. A popup of no document (run mode reads
-    // a document's views without one, with the document's file current) takes it from the
-    // current file or a file below it, as a live popup does, but never from the editor's own.
+    // else the document's own file; 'MENU' before 'CMNU'. None without a document in edit mode.
+    // In run mode a document's views are read without one, with the document's scratch file
+    // current: a popup then takes its menu from that file or a file below it, as a live popup
+    // does, but never from the editor's own file.
     std::unique_ptr<Menu> LocateMenu() {
         TDocument* document = this->GetDocument();
         SInt16 refNum = 0;
@@ -78,7 +79,7 @@ public:
             if (!gDocumentRsrcRefNumHook) ThrowBadCast_AC();  // no document class that keeps resources
             refNum = gDocumentRsrcRefNumHook(document, 'MENU', this->fMenuID);
             if (refNum == 0) refNum = gDocumentRsrcRefNumHook(document, 'CMNU', this->fMenuID);
-        } else {
+        } else if (!gEditMode) {
             refNum = HolderBelowCurrent('MENU', this->fMenuID);
             if (refNum == 0) refNum = HolderBelowCurrent('CMNU', this->fMenuID);
         }

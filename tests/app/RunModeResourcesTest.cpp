@@ -56,6 +56,8 @@ std::vector<UInt8> SolidPicture(SInt32 width, SInt32 height, UInt32 color) {
 // IDs the application's own file leaves free, so that only the document can answer them.
 constexpr ResID kPictureID = 3300, kColorIconID = 3301, kIconID = 3302, kColorPatternID = 3303, kPatternID = 3304,
                 kSmallIconID = 3305, kMenuID = 3306, kTextStyleID = 3307;
+// A menu of the editor's own file that the document lacks: a popup naming it shows the placeholder.
+constexpr ResID kEditorsOwnMenuID = 238;
 const CTextStyle_AC kDocumentStyle(applFont, bold, 18, CRGBColor_AC{0xFFFF, 0, 0});
 
 // The resources the views name, each a solid colour (black for the one-bit kinds).
@@ -105,6 +107,7 @@ std::vector<UInt8> WindowNamingThem() {
     pattern->SetPatternRsrcID(kPatternID, false);
     Placed<TSmallIcon>(*window, 'sicn', 250, 10, 16, 16)->SetSmallIcon(kSmallIconID, false);
     Placed<TPopup>(*window, 'popp', 10, 80, 150, 20)->SetMenuID(kMenuID);
+    Placed<TPopup>(*window, 'appm', 10, 110, 150, 20)->SetMenuID(kEditorsOwnMenuID);
     auto* text = Placed<TStaticText>(*window, 'text', 170, 80, 140, 24);
     text->SetText(CStr255_AC("Styled"), false);
     text->SetTextStyleID(kTextStyleID);
@@ -158,6 +161,10 @@ TEST_F(RunModeResourcesTest, TheRunModeWindowShowsAndPrintsTheDocumentsOwnResour
         auto* popup = dynamic_cast<TPopup*>(window->SearchSubView('popp'));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(ItemTexts(*popup->GetMenuHandle()), (std::vector<std::string>{"Alpha", "Beta"}));
+        auto* editors = dynamic_cast<TPopup*>(window->SearchSubView('appm'));
+        ASSERT_NE(editors, nullptr);
+        EXPECT_EQ(ItemTexts(*editors->GetMenuHandle()),
+                  (std::vector<std::string>{"Could not find", "MENU or CMNU", "resource in this file"}));
         auto* text = dynamic_cast<TStaticText*>(window->SearchSubView('text'));
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->GetTextStyle() == kDocumentStyle);
