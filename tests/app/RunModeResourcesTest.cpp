@@ -1,6 +1,6 @@
-// The resources a document's views name, in run mode: the run-mode window of a view resource
-// shows the document's own picture, icons, patterns, small icon, popup menu and text style, and
-// prints them,
+// The resources a document's views name, outside the worksheet: the run-mode window of a view
+// resource shows the document's own picture, icons, patterns, small icon, popup menu and text
+// style, and prints them, and the picture of copied views on the desk scrap shows them,
 // whether the document's file holds them or its scratch file (gotten or pasted, not yet saved),
 // never the application's resources of the same IDs.
 #include <gtest/gtest.h>
@@ -13,10 +13,13 @@
 
 #include "app/documents/ProtoDocument.h"
 #include "app/manager/VBCManager.h"
+#include "framework/clipboard/ClipboardMgr.h"
+#include "framework/clipboard/Scrap.h"
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/foundation/TextStyle_AC.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/Pictures.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Pattern.h"
@@ -189,6 +192,61 @@ TEST_F(RunModeResourcesTest, TheRunModeWindowShowsAndPrintsTheDocumentsOwnResour
         fDriver->RunUntilIdle();
         App().PerformAsEvent([&] { document.Close(); });
         fDriver->RunUntilIdle();
+    }
+}
+
+class CopiedPictureTest : public WorksheetFixture {};
+
+// The picture that a copy of views puts on the desk scrap, read by another program at any time
+// later, shows the resources they name as the document has them: from its file or from its
+// scratch file, also once the document is closed.
+TEST_F(CopiedPictureTest, TheScrapsPictureOfCopiedViewsShowsTheDocumentsOwnResources) {
+    const struct {
+        const char* what;
+        bool inScratch;
+        bool closed;  // the document closed before the picture is read
+    } kCases[] = {
+        {"in the document's file", false, false},
+        {"in its scratch file, not yet saved", true, false},
+        {"in its file, read once it is closed", false, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<FileResource> resources{{'View', 128, "Kinds", WindowNamingThem()}};
+        if (!c.inScratch)
+            for (const FileResource& r : NamedResources()) resources.push_back(r);
+        OpenWith(resources, std::string(c.what).substr(0, 12) + ".rsrc");
+        if (c.inScratch)
+            for (const FileResource& r : NamedResources()) {
+                OwnedHandle h(NewHandle(Size(r.bytes.size())));
+                std::memcpy(*h, r.bytes.data(), r.bytes.size());
+                fDocument->AddHandleToScratchAsResource(h.get(), r.type, r.id, CStr255_AC());
+            }
+        ASSERT_NE(OpenWorksheetOfDocument(128), nullptr);
+        SelectViews({'pict', 'cicn', 'ppat'});
+        ASSERT_TRUE(fDriver->ChooseMenuCommand(cCopy));
+        fDriver->RunUntilIdle();
+        gClipboardMgr->ExportToDesk();
+        if (c.closed) {
+            App().CommitLastCommand();
+            App().PerformAsEvent([&] { fDocument->Close(); });
+            fDriver->RunUntilIdle();
+        }
+        OwnedHandle picture(GetDeskScrap().Get('PICT'));
+        ASSERT_NE(picture.get(), nullptr);
+        const std::optional<PixelImage> image = RenderPicture(HandleBytes(picture.get()));
+        ASSERT_TRUE(image);
+        for (const auto& [color, pixels] : {std::pair{kPictureRGB, 64 * 48}, std::pair{kColorIconRGB, 32 * 32},
+                                            std::pair{kColorPatternRGB, 30 * 30}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << color);
+            int count = 0;
+            for (UInt32 pixel : image->pixels) count += pixel == color;
+            EXPECT_GE(count, pixels * 2 / 3);
+        }
+        if (!c.closed) {
+            App().PerformAsEvent([&] { fDocument->Close(); });
+            fDriver->RunUntilIdle();
+        }
     }
 }
 
