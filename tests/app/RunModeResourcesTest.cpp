@@ -21,6 +21,7 @@
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/Pictures.h"
+#include "framework/views/Button.h"
 #include "framework/views/Icon.h"
 #include "framework/views/Pattern.h"
 #include "framework/views/Picture.h"
@@ -58,7 +59,9 @@ std::vector<UInt8> SolidPicture(SInt32 width, SInt32 height, UInt32 color) {
 
 // IDs the application's own file leaves free, so that only the document can answer them.
 constexpr ResID kPictureID = 3300, kColorIconID = 3301, kIconID = 3302, kColorPatternID = 3303, kPatternID = 3304,
-                kSmallIconID = 3305, kMenuID = 3306, kTextStyleID = 3307;
+                kSmallIconID = 3305, kMenuID = 3306, kTextStyleID = 3307, kIconFamilyID = 3308;
+// A colour the system's 8-bit table holds, so that the icon family's colour member keeps it.
+constexpr UInt32 kIconFamilyRGB = 0xFF0000;
 // A menu of the editor's own file that the document lacks: a popup naming it shows the placeholder.
 constexpr ResID kEditorsOwnMenuID = 238;
 const CTextStyle_AC kDocumentStyle(applFont, bold, 18, CRGBColor_AC{0xFFFF, 0, 0});
@@ -66,7 +69,7 @@ const CTextStyle_AC kDocumentStyle(applFont, bold, 18, CRGBColor_AC{0xFFFF, 0, 0
 // The resources the views name, each a solid colour (black for the one-bit kinds).
 std::vector<FileResource> NamedResources() {
     const CPixelGrid small = SolidGrid(16, kInkRGB);
-    return {
+    std::vector<FileResource> all{
         {'PICT', kPictureID, "", SolidPicture(64, 48, kPictureRGB)},
         {'cicn', kColorIconID, "", EncodeColorIcon(SolidGrid(32, kColorIconRGB))},
         {'ICON', kIconID, "", EncodeICON(SolidGrid(32, kInkRGB))},
@@ -76,6 +79,10 @@ std::vector<FileResource> NamedResources() {
         {'MENU', kMenuID, "", MENUImage(kMenuID, "Kinds", {{"Alpha"}, {"Beta"}})},
         {'TxSt', kTextStyleID, "", EncodeTextStyleResource(kDocumentStyle, "A")},
     };
+    for (const IconFamilyMember& member :
+         EncodeIconFamily(SolidGrid(32, kIconFamilyRGB), SolidGrid(16, kIconFamilyRGB)))
+        all.push_back({member.type, kIconFamilyID, "", member.data});
+    return all;
 }
 
 template <class T>
@@ -109,6 +116,7 @@ std::vector<UInt8> WindowNamingThem() {
     pattern->SetPreferColor(false);
     pattern->SetPatternRsrcID(kPatternID, false);
     Placed<TSmallIcon>(*window, 'sicn', 250, 10, 16, 16)->SetSmallIcon(kSmallIconID, false);
+    Placed<TIconButton>(*window, 'ibtn', 270, 10, 40, 40)->SetContentRsrcID(kControlContentIconSuiteRes, kIconFamilyID);
     Placed<TPopup>(*window, 'popp', 10, 80, 150, 20)->SetMenuID(kMenuID);
     Placed<TPopup>(*window, 'appm', 10, 110, 150, 20)->SetMenuID(kEditorsOwnMenuID);
     auto* text = Placed<TStaticText>(*window, 'text', 170, 80, 140, 24);
@@ -149,8 +157,8 @@ TEST_F(RunModeResourcesTest, TheRunModeWindowShowsAndPrintsTheDocumentsOwnResour
             IdentifierType view;
             UInt32 color;
         } kShown[] = {
-            {'pict', kPictureRGB},      {'cicn', kColorIconRGB}, {'icon', kInkRGB},
-            {'ppat', kColorPatternRGB}, {'PAT ', kInkRGB},       {'sicn', kInkRGB},
+            {'pict', kPictureRGB}, {'cicn', kColorIconRGB}, {'icon', kInkRGB},        {'ppat', kColorPatternRGB},
+            {'PAT ', kInkRGB},     {'sicn', kInkRGB},       {'ibtn', kIconFamilyRGB},
         };
         for (const auto& shown : kShown) {
             SCOPED_TRACE(FourCCBytes(shown.view));
