@@ -34,6 +34,7 @@
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/framework/menus/MenuTestSupport.h"
 #include "tests/framework/printing/PdfPages.h"
+#include "viewclasses/IncludeView_VX.h"
 
 namespace {
 
@@ -201,6 +202,33 @@ TEST_F(RunModeResourcesTest, TheRunModeWindowShowsAndPrintsTheDocumentsOwnResour
         App().PerformAsEvent([&] { document.Close(); });
         fDriver->RunUntilIdle();
     }
+}
+
+// A view resource that another includes, edited since the last save (its edits in the scratch
+// file), runs as edited inside the one that includes it, whose own resource is still the saved
+// one.
+TEST_F(RunModeResourcesTest, AnIncludedViewResourceRunsAsEdited) {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(300, 180), false);
+    window->Locate(CLongPoint_AC(60, 80), false);
+    window->SetViewVersion(0x0300);
+    window->SetShown(true);
+    window->AddSubView(new TIncludeView_VX(129, CLongPoint_AC(20, 20), CStr255_AC("Included"), kIncludeViewAttributes));
+    TProtoDocument& document =
+        OpenWith({{'View', 128, "Includer", ImageOf(*window)}, {'View', 129, "Included", ImageOf(*PlainTree('svd '))}});
+    const std::vector<UInt8> edited = ImageOf(*PlainTree('edtd'));
+    OwnedHandle h(NewHandle(Size(edited.size())));
+    std::memcpy(*h, edited.data(), edited.size());
+    document.AddHandleToScratchAsResource(h.get(), 'View', 129, CStr255_AC("Included"));
+    App().PerformAsEvent([&] { Manager(128).OpenWorksheetWindow(); });
+    fDriver->RunUntilIdle();
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSwitchMode));
+    fDriver->RunUntilIdle();
+    TWindow* running = CWindowManager::Get()->FrontDocumentWindow();
+    ASSERT_NE(running, nullptr);
+    EXPECT_NE(running->SearchSubView('edtd'), nullptr);
+    EXPECT_EQ(running->SearchSubView('svd '), nullptr);
+    ASSERT_TRUE(fDriver->ChooseMenuCommand(cSwitchMode));
 }
 
 class CopiedPictureTest : public WorksheetFixture {};
