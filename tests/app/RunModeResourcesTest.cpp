@@ -13,6 +13,7 @@
 
 #include "app/documents/ProtoDocument.h"
 #include "app/manager/VBCManager.h"
+#include "app/viewlist/ViewWindow.h"
 #include "framework/clipboard/ClipboardMgr.h"
 #include "framework/clipboard/Scrap.h"
 #include "framework/printing/StdPrintHandler.h"
@@ -240,26 +241,37 @@ TEST_F(CopiedPictureTest, TheScrapsPictureOfCopiedViewsShowsTheDocumentsOwnResou
     const struct {
         const char* what;
         bool inScratch;
-        bool closed;  // the document closed before the picture is read
+        bool closed;     // the document closed before the picture is read
+        bool wholeView;  // the view resource copied in the view list, not its views on the worksheet
     } kCases[] = {
-        {"in the document's file", false, false},
-        {"in its scratch file, not yet saved", true, false},
-        {"in its file, read once it is closed", false, true},
+        {"in the document's file", false, false, false},
+        {"in its scratch file, not yet saved", true, false, false},
+        {"in its file, read once it is closed", false, true, false},
+        {"in its file, the whole resource copied in the view list", false, false, true},
     };
+    int made = 0;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         std::vector<FileResource> resources{{'View', 128, "Kinds", WindowNamingThem()}};
         if (!c.inScratch)
             for (const FileResource& r : NamedResources()) resources.push_back(r);
-        OpenWith(resources, std::string(c.what).substr(0, 12) + ".rsrc");
+        OpenWith(resources, "copied-" + std::to_string(++made) + ".rsrc");
         if (c.inScratch)
             for (const FileResource& r : NamedResources()) {
                 OwnedHandle h(NewHandle(Size(r.bytes.size())));
                 std::memcpy(*h, r.bytes.data(), r.bytes.size());
                 fDocument->AddHandleToScratchAsResource(h.get(), r.type, r.id, CStr255_AC());
             }
-        ASSERT_NE(OpenWorksheetOfDocument(128), nullptr);
-        SelectViews({'pict', 'cicn', 'ppat'});
+        if (c.wholeView) {
+            // The first row, chosen with the arrow keys as in the list window.
+            ASSERT_NE(fDocument->GetViewWindow(), nullptr);
+            fDocument->GetViewWindow()->Select();
+            fDriver->RunUntilIdle();
+            fDriver->PressKey(kCharDownArrow, kKeyDownArrow);
+        } else {
+            ASSERT_NE(OpenWorksheetOfDocument(128), nullptr);
+            SelectViews({'pict', 'cicn', 'ppat'});
+        }
         ASSERT_TRUE(fDriver->ChooseMenuCommand(cCopy));
         fDriver->RunUntilIdle();
         gClipboardMgr->ExportToDesk();
