@@ -16,6 +16,7 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/MacTypes.h"
+#include "framework/toolbox/Resources.h"
 #include "streams/EditorSettings.h"
 #include "viewclasses/MenuMgr_VX.h"
 
@@ -67,13 +68,21 @@ public:
     }
 
     // The menu of the popup's ID from the file of its document that holds it: the scratch file,
-    // else the document's own file; 'MENU' before 'CMNU'. None without a document.
+    // else the document's own file; 'MENU' before 'CMNU'. None without a document in edit mode.
+    // In run mode a document's views are read without one, with the document's scratch file
+    // current: a popup then takes its menu from that file or a file below it, as a live popup
+    // does, but never from the editor's own file.
     std::unique_ptr<Menu> LocateMenu() {
         TDocument* document = this->GetDocument();
-        if (!document) return nullptr;
-        if (!gDocumentRsrcRefNumHook) ThrowBadCast_AC();  // no document class that keeps resources
-        SInt16 refNum = gDocumentRsrcRefNumHook(document, 'MENU', this->fMenuID);
-        if (refNum == 0) refNum = gDocumentRsrcRefNumHook(document, 'CMNU', this->fMenuID);
+        SInt16 refNum = 0;
+        if (document) {
+            if (!gDocumentRsrcRefNumHook) ThrowBadCast_AC();  // no document class that keeps resources
+            refNum = gDocumentRsrcRefNumHook(document, 'MENU', this->fMenuID);
+            if (refNum == 0) refNum = gDocumentRsrcRefNumHook(document, 'CMNU', this->fMenuID);
+        } else if (!gEditMode) {
+            refNum = HolderBelowCurrent('MENU', this->fMenuID);
+            if (refNum == 0) refNum = HolderBelowCurrent('CMNU', this->fMenuID);
+        }
         if (refNum == 0) return nullptr;
         CSaveResFile_AC use(refNum);
         return LoadMenu(this->fMenuID);
@@ -137,6 +146,17 @@ public:
     }
 
 protected:
+    // The file of the chain from the current one that holds the resource; 0 when none does, or
+    // only the editor's own file.
+    static SInt16 HolderBelowCurrent(ResType type, SInt16 id) {
+        const bool load = GetResLoad();
+        SetResLoad(false);
+        Handle h = GetResource(type, id);
+        SetResLoad(load);
+        const SInt16 refNum = h ? HomeResFile(h) : SInt16(0);
+        return refNum > 0 && refNum != gApplicationRefNum ? refNum : SInt16(0);
+    }
+
     // Makes the menu the popup's, its items the control's limits.
     void AdoptMenu(std::unique_ptr<Menu> menu) {
         if (!menu) return;

@@ -416,11 +416,22 @@ void CVBCManager::DoMakeRunModeWindow() {
         else if (IsRsrcAvailable(kViewResourceType, fRsrcID, 0, fDocument->GetDocumentRefNum()))
             from = fDocument->GetDocumentRefNum();
         if (!IsOpenFile(from)) ThrowException_AC(resNotFound, "the view resource is in none of the document's files");
-        CSaveResFile_AC saved(from);
+        // Read from the scratch file, which searches the document's file below it: the view
+        // resource found is the same, and the text styles, menus and included views it names
+        // are the document's as it stands, those pasted since the last save among them.
+        CSaveResFile_AC saved(IsOpenFile(scratch) ? scratch : from);
         CEditorModeScope editor(ProtoViewServer(), true);
         window.reset(ProtoViewServer().NewTemplateWindow(fRsrcID, nullptr));
     }
     ThrowIfBadAlloc_AC(window.get());
+    // Its views show the document's pictures, icons and patterns, as they do on the worksheet:
+    // looked for in the scratch file (the file made anew by a save included), the document's
+    // file below it, then the application's.
+    window->SetDrawingResFile([document = fDocument] {
+        const std::vector<TDocument*> open = gApplication ? gApplication->GetDocuments() : std::vector<TDocument*>();
+        const bool isOpen = std::find(open.begin(), open.end(), document) != open.end();
+        return isOpen ? document->GetScratchRefNum() : SInt16(0);
+    });
     // The run-mode window can be printed; the handler attaches itself to the window.
     auto* printer = new TStdPrintHandler(nullptr, window.get(), false, false);
     printer->InstallMargins(true);

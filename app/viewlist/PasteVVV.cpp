@@ -7,6 +7,7 @@
 
 #include "app/util/EditorApplication.h"
 #include "app/documents/ProtoDocument.h"
+#include "app/documents/ResourceWriting.h"
 #include "app/util/RsrcUtilities.h"
 #include "app/manager/VBCManager.h"
 #include "app/viewlist/ViewerWindow.h"
@@ -46,6 +47,41 @@ public:
 
 private:
     bool fWasEditMode;
+};
+
+// The resources the clip carries in a file of their own, current while the copied views draw:
+// they show the pictures, icons and patterns of the document they came from, also once that
+// document is closed, and never another document's (the file belongs to the clip, so a search
+// from it passes over every document's files to the application's).
+class CCarriedResourcesCurrent {
+public:
+    CCarriedResourcesCurrent(const TPasteVVV& clip, const CAssocList& carried) {
+        {
+            CSaveResFile_AC saved;
+            fRefNum = OpenResFileFromMemory({}, false, "copied views' resources");
+        }
+        // Without it the views still draw, as they would with none of their resources.
+        if (fRefNum == kResFileNotOpened) return;
+        CScopeExit_AC closeOnFailure([this] { CloseResFileDiscarding(fRefNum); });
+        SetResFileOwner(fRefNum, &clip);
+        for (ArrayIndex_AC i = 1; i <= carried.GetSize(); ++i)
+            if (const CRsrcInfo* record = carried.At(i); record && record->GetData())
+                WriteRsrcCopyToFile(fRefNum, record->GetData(), record->GetRsrcType(), record->GetRsrcID(),
+                                    record->GetName(), 0);
+        fSaved = UseResFile_AC(fRefNum);
+        closeOnFailure.Dismiss();
+    }
+    ~CCarriedResourcesCurrent() {
+        if (fRefNum == kResFileNotOpened) return;
+        if (fSaved != kResFileNotOpened) UseResFile(fSaved);
+        CloseResFileDiscarding(fRefNum);
+    }
+    CCarriedResourcesCurrent(const CCarriedResourcesCurrent&) = delete;
+    CCarriedResourcesCurrent& operator=(const CCarriedResourcesCurrent&) = delete;
+
+private:
+    SInt16 fRefNum = kResFileNotOpened;
+    SInt16 fSaved = kResFileNotOpened;
 };
 
 }  // namespace
@@ -128,6 +164,7 @@ void TPasteVVV::WriteToDeskScrap() {
         ThrowIfError_AC(GetDeskScrap().PutDeferred('PICT', static_cast<const TView*>(this),
                                                    [this] {
                                                        CRunModeDrawing runMode;
+                                                       CCarriedResourcesCurrent carried(*this, fAssocResources);
                                                        return RecordDeskScrapPicture();
                                                    }),
                         "cannot put the view's picture on the desk scrap");
@@ -148,6 +185,7 @@ void TPasteVVV::WriteToDeskScrap() {
 
 void TPasteVVV::HandleDraw(const CLongRect_AC& area) {
     CRunModeDrawing runMode;
+    CCarriedResourcesCurrent carried(*this, fAssocResources);
     TView::HandleDraw(area);
 }
 

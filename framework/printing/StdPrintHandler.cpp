@@ -1,6 +1,7 @@
 #include "framework/printing/StdPrintHandler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/documents/FileDialogs.h"
@@ -13,6 +14,7 @@
 #include "framework/toolbox/PrintPort.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/views/View.h"
+#include "framework/windows/Window.h"
 
 namespace {
 PrintFileHook& Hook() {
@@ -131,6 +133,10 @@ void TStdPrintHandler::Print(const std::string& path) {
     if (!port.BeginDocument({}, width, height)) ThrowIfError_AC(ioErr, "cannot start the PDF");
     {
         CSavePort saved;
+        // The views find the resources they show where they find them on the screen.
+        std::optional<CSaveResFile_AC> drawingFile;
+        if (const TWindow* window = fView->GetWindow())
+            if (const SInt16 refNum = window->GetDrawingResFile(); refNum > 0) drawingFile.emplace(refNum);
         for (fPageNumber = 1; fPageNumber <= MaxPageNumber(); ++fPageNumber) {
             CLongRect_AC area = GetPageArea(fPageNumber);
             SetPageOffset(CLongPoint_AC(area.left, area.top));

@@ -126,9 +126,13 @@ public:
     void ForceOnScreen();
     // Between the user's size and the largest the limits and the screen allow.
     virtual void Zoom();
-    // The resource file current while the window's contents draw (the resources its views show
-    // are looked for from there); 0 leaves the current one.
-    virtual SInt16 GetDrawingResFile() const { return 0; }
+    // The resource file current while the window's contents draw or print (the resources its
+    // views show are looked for from there); 0 leaves the current one.
+    virtual SInt16 GetDrawingResFile() const { return fDrawingResFile ? fDrawingResFile() : 0; }
+    // For a window that shows another's resources without being its window (a document's views
+    // tried out in a window of their own): asked each time it draws, so that a file opened anew
+    // in place of another is followed. Empty: 0.
+    void SetDrawingResFile(std::function<SInt16()> file) { fDrawingResFile = std::move(file); }
     // Runs the window as a modal dialog until an item dismisses it; answers that item's
     // identifier. The window is not closed.
     IdentifierType PoseModally();
@@ -177,6 +181,7 @@ private:
     TEventHandler* fRememberedTarget = nullptr;  // fWindowTarget while the window gives the target up
     TDocument* fDocument = nullptr;              // not owned: the document owns its windows
     TUndoHandler* fUndoHandler = nullptr;        // owned
+    std::function<SInt16()> fDrawingResFile;
 };
 
 class TFloatWindow : public TWindow {
