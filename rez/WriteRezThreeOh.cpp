@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "app/prefs/Prefs.h"
 #include "app/documents/ProtoDocument.h"
@@ -489,10 +490,11 @@ void CWriteRezThreeOh::WriteStdObject(SInt32 depth) {
     WriteIdentifier(signature, kNoIDStr);
     WriteNum(size);
 
+    const SInt64 end = SInt64(sizePosition) + size;
     fDepth = depth;
+    fViewEnd = end;
     WriteOutTemplate(signature);
 
-    const SInt64 end = SInt64(sizePosition) + size;
     SkipTo(SInt32(std::min<SInt64>(end, fStream->GetSize())));
 }
 
@@ -522,6 +524,7 @@ void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& classN
     PutOutDetailName(name, viewClass.className);
     WriteViewTemplate();
     const SInt32 blockEnd = fBlockEnd;
+    const SInt64 viewEnd = std::exchange(fViewEnd, -1);
 
     fSameLinePart = fPrefs->Get_DetailSameLine();
     const bool extraTab = fPrefs->Get_DetailXtraTab();
@@ -536,7 +539,7 @@ void CWriteRezThreeOh::PutOutTemplate(OSType signature, const CStr255_AC& classN
         if (position < blockEnd) WriteBlockExtraData(signature, name, blockEnd - position);
         fStream->SetPosition(blockEnd);  // fields read past the block are cut back to it
     } else {
-        WriteViewExtraData(signature, name, fieldsKnown && !standIn);
+        WriteViewExtraData(signature, name, fieldsKnown && !standIn, viewEnd);
     }
     SuppressNextDelimiter();
     if (extraTab) --fIndent;
@@ -560,11 +563,14 @@ bool CWriteRezThreeOh::PutOutThreeOhTemplateGuts(OSType signature) {
     return viewClass.helper->Write3OhTemplate(*fStream, items);
 }
 
-void CWriteRezThreeOh::WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown) {
+void CWriteRezThreeOh::WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown,
+                                          SInt64 viewEnd) {
     if (!fProtoStream) return;
     SInt32 count = 0;
     const char* note = " // CLSS data encountered: ";
     if (!LookUpViewClass(signature).helper) count = fProtoStream->DetectCLSSData(className);
+    // What the view's record holds of them, as the read takes them.
+    if (count > 0 && viewEnd >= 0) count = fProtoStream->FitViewCLSSData(count, viewEnd);
     if (count <= 0) {
         // A class whose fields this writer does not know for certain leaves where they end a
         // guess: the bytes up to the first plausible subview list are shown, whatever the
@@ -595,17 +601,17 @@ void CWriteRezThreeOh::WriteBlockExtraData(OSType signature, const CStr255_AC& c
     WriteHexString(*bytes, count);
 }
 
-void CWriteRezThreeOh::WriteExtraData(const CStr255_AC& className, SInt32 sizePosition, SInt32 size) {
-    SInt32 count = 0;
-    if (fProtoStream && !className.IsEmpty()) count = fProtoStream->DetectCLSSData(className);
-    if (count <= 0) count = ObjectEnd(sizePosition, size) - fStream->GetPosition();
+void CWriteRezThreeOh::WriteExtraData(SInt32 sizePosition, SInt32 size) {
+    // What the object's record holds behind the fields written is its template data and what the
+    // read keeps with them: all of it, as much as its class's template reads or not (a template
+    // named after a class whose objects carry none, or more), so that the text holds the
+    // resource's every byte and never one of the next record's.
+    const SInt32 count = ObjectEnd(sizePosition, size) - fStream->GetPosition();
     if (count < 1) {
         fCurItemKind = kHexRezItem;
         WriteKeyword("$\"\"");
         return;
     }
-    if (count > fStream->GetSize() - fStream->GetPosition())
-        ThrowException_AC(kMalformedStreamErr_AC, "extra data run past the end of the stream");
     std::string bytes(size_t(count), '\0');
     fStream->ReadBytes(bytes.data(), count);
     WriteHexString(bytes.data(), count);

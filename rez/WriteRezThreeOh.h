@@ -66,11 +66,13 @@ private:
     // False when neither the table nor a view helper knows the class's fields.
     bool PutOutThreeOhTemplateGuts(OSType signature);
     void Write_EventHandlerTemplate();
-    void WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown);
+    // The bytes behind a 3.0 view's fields, before its subview list; the view's record ends at
+    // viewEnd (-1 when unknown).
+    void WriteViewExtraData(OSType signature, const CStr255_AC& className, bool fieldsKnown, SInt64 viewEnd);
     // The `count` bytes of an R13 view's block behind the fields written: shown as its class's
     // template data, as extra data when the preference asks for it, else not at all.
     void WriteBlockExtraData(OSType signature, const CStr255_AC& className, SInt32 count);
-    void WriteExtraData(const CStr255_AC& className, SInt32 sizePosition, SInt32 size);
+    void WriteExtraData(SInt32 sizePosition, SInt32 size);
     void DoStartPart(std::string_view name);
     void DoFinishPart();
     void DoStart(std::string_view name);
@@ -146,5 +148,6 @@ private:
     SInt32 fOpenFrames = 0;
     SInt32 fBlockEnd = -1;  // the end of an R13 view's field block
     SInt32 fDepth = 0;      // how deep the view being written lies in the hierarchy
+    SInt64 fViewEnd = -1;   // the end of the record of the view being written; -1 when unknown
     std::unordered_map<OSType, std::unique_ptr<ViewClass>> fViewClasses;  // of the resource being written
 };

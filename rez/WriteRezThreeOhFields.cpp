@@ -353,7 +353,7 @@ void CWriteRezThreeOh::Write_AdornerList() {
             const ObjectRecord record = ReadObjectRecord();
             OpenFrame("AdornerListClassIDAndClassName");
             WriteNum(SInt32(record.key));
-            WriteExtraData(CStr255_AC(), record.sizePosition, record.size);
+            WriteExtraData(record.sizePosition, record.size);
             CloseFrame();
             return;
         }
@@ -433,7 +433,7 @@ void CWriteRezThreeOh::Write_Adorner() {
             const ObjectRecord record = ReadObjectRecord();
             OpenFrame("AdornerClassIDAndClassName");
             WriteNum(SInt32(record.key));
-            WriteExtraData(CStr255_AC(), record.sizePosition, record.size);
+            WriteExtraData(record.sizePosition, record.size);
             CloseFrame();
             return;
         }
@@ -449,7 +449,7 @@ void CWriteRezThreeOh::Write_Adorner() {
                 WriteQuoted(name.View());
             WriteIdentifier(ReadCode(), kNoIdentStr);
             WriteFlag("freeOnDeletion", "dontFreeOnDeletion");
-            WriteExtraData(name, record.sizePosition, record.size);
+            WriteExtraData(record.sizePosition, record.size);
             CloseFrame();
             SkipTo(end);
             return;
@@ -537,7 +537,7 @@ void CWriteRezThreeOh::WriteBehaviorSignatureAndName() {
     if (part && part->baseSizer) Write_BaseSpecSizerData();
     if (part && part->sizer) Write_SizerData();
     if (part && part->multiSizer) Write_MultiSizerData();
-    WriteExtraData(name, record.sizePosition, record.size);
+    WriteExtraData(record.sizePosition, record.size);
     DoFinish();
     if (!part) {
         SuppressNextDelimiter();

@@ -157,11 +157,15 @@ MStreamable_AC* CProtoStream::ReadStreamObject(bool& found) {
 
 bool CProtoStream::StoreUnreadBytes(const MStreamable_AC* object, SInt32 end) {
     // An adorner, behavior or drawing environment of a class that reads fewer bytes than its
-    // record holds keeps the rest, which is written back at the end of its record.
+    // record holds keeps the rest, which is written back at the end of its record; behind the
+    // template data just read for it, when its class's template reads less than the record holds.
     if (!fServer->GetEditorMode() || !KeepsTrailingBytes(object)) return false;
     CExtraInfo& record = RecordOf(object);
-    if (record.GetSize() > 0) return false;
-    record.SetData(ReadExtraData(end - GetPosition()));
+    OwnedHandle rest(ReadExtraData(end - GetPosition()));
+    if (record.GetSize() > 0)
+        record.SetData(JoinHandles(record.GetData(), rest.get()));
+    else
+        record.SetData(rest.release());
     return true;
 }
 
@@ -246,6 +250,9 @@ void CProtoStream::ReadCLSSData(MStreamable_AC* object) {
 
 void CProtoStream::ConfirmViewAlignmentForRead(TView* view) {
     SInt32 count = DetectCLSSData(view);
+    // A template names what its class carries; only the view's record says whether this view
+    // carries it (a template named after a class whose views were written without any).
+    if (count > 0 && !fRecordHeaders.empty()) count = FitViewCLSSData(count, fRecordHeaders.back().recordEnd);
     if (count == 0) {
         // A view made in place of the class its record names did not read that class's own
         // fields: they are kept whatever the preference says, or the record, which still names
@@ -330,9 +337,12 @@ SInt32 CProtoStream::DetectExtraData() {
 }
 
 SInt32 CProtoStream::DetectExtraDataInRecord() {
-    if (fRecordHeaders.empty()) return -1;
+    return fRecordHeaders.empty() ? -1 : DetectExtraDataInRecord(fRecordHeaders.back().recordEnd);
+}
+
+SInt32 CProtoStream::DetectExtraDataInRecord(SInt64 recordEnd) {
     CRestorePosition restore(*this);
-    const SInt64 end = std::min<SInt64>(fRecordHeaders.back().recordEnd, GetSize());
+    const SInt64 end = std::min<SInt64>(recordEnd, GetSize());
     if (end < SInt64(restore.Saved()) + 2) return -1;
     const size_t length = size_t(end - restore.Saved());
     std::vector<UInt8> bytes(length);
@@ -359,6 +369,34 @@ SInt32 CProtoStream::DetectExtraDataInRecord() {
         if (count >= 0 && count <= kMaxPlausibleSubViews && records[list + 2] == count) return SInt32(list);
     }
     return -1;
+}
+
+SInt32 CProtoStream::FitViewCLSSData(SInt32 count, SInt64 recordEnd) {
+    if (count <= 0 || SubViewListEndsAt(GetPosition() + count, recordEnd)) return count;
+    const SInt32 held = DetectExtraDataInRecord(recordEnd);
+    return held < 0 ? count : held;
+}
+
+bool CProtoStream::SubViewListEndsAt(SInt32 listStart, SInt64 recordEnd) {
+    const SInt64 end = std::min<SInt64>(recordEnd, GetSize());
+    if (listStart < 0 || SInt64(listStart) + 2 > end) return false;
+    CRestorePosition restore(*this);
+    SetPosition(listStart);
+    const SInt16 count = ReadStreamValue_AC<SInt16>(*this);
+    if (count < 0) return false;
+    SInt64 at = SInt64(listStart) + 2;
+    for (SInt16 i = 0; i < count; ++i) {
+        // A tag, a class ID or signature, and a size that counts itself and what follows it.
+        if (at + 10 > end) return false;
+        SetPosition(SInt32(at));
+        const UInt16 tag = ReadStreamValue_AC<UInt16>(*this);
+        if (tag != UInt16(kClassIDObjectTag) && tag != UInt16(kSignatureObjectTag)) return false;
+        (void)ReadStreamValue_AC<UInt32>(*this);
+        const SInt32 size = ReadStreamValue_AC<SInt32>(*this);
+        if (size < 4) return false;
+        at += 6 + SInt64(size);
+    }
+    return at == end && end == recordEnd;
 }
 
 bool CProtoStream::SubViewSizesDontCheckOut(SInt16 count) {

@@ -43,8 +43,15 @@ public:
     // subview list.
     virtual SInt32 DetectExtraData();
     // The extra data before the one subview list whose records end exactly where the view's own
-    // record ends; -1 when no such list follows, or no record is being read.
+    // record ends: the record being read, or the one that ends at recordEnd; -1 when no such list
+    // follows, or no record is being read.
     SInt32 DetectExtraDataInRecord();
+    SInt32 DetectExtraDataInRecord(SInt64 recordEnd);
+    // Of the count bytes a 3.0 view's class template reads right after its known fields, those
+    // the view's record, ending at recordEnd, does hold: all of them when a subview list that ends
+    // the record follows them, else the bytes before the one list that does (none when it starts
+    // right after the fields); count when no list ends the record.
+    SInt32 FitViewCLSSData(SInt32 count, SInt64 recordEnd);
     // The template data of the object's recorded class name / of the class name.
     virtual SInt32 DetectCLSSData(const MStreamable_AC* object);
     virtual SInt32 DetectCLSSData(const CStr255_AC& className);
@@ -62,6 +69,9 @@ public:
     // Whether the subview list a DetectExtraData candidate would start is implausible: its
     // records' sizes do not chain up inside the stream. The position is left where it was.
     bool SubViewSizesDontCheckOut(SInt16 count);
+    // Whether a subview list (a count and that many object records) starting at listStart ends
+    // exactly at recordEnd. The position is left where it was.
+    bool SubViewListEndsAt(SInt32 listStart, SInt64 recordEnd);
 
     TProtoViewServer* GetServer() const { return fServer; }
     // Why what was read so far is not all its records held, empty while it is: the first record

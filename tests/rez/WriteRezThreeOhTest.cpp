@@ -3,6 +3,7 @@
 // comment with the resource closed properly and the resource's bytes untouched.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "framework/foundation/Exceptions_AC.h"
@@ -10,6 +11,7 @@
 #include "framework/views/View.h"
 #include "framework/views/ViewServer.h"
 #include "tests/rez/RezTestSupport.h"
+#include "tests/streams/CLSSTestSupport.h"
 #include "tests/framework/views/FrameworkTree.h"
 
 using namespace reztest;
@@ -478,6 +480,82 @@ const DamageCase kDamage[] = {
          return b.Get();
      }},
 };
+
+// A class template reads what its class may carry; each record says what its object carries.
+// Each row: a record of a templated class (a behavior or an adorner, followed by one more entry,
+// or a root view with one subview), whose template reads 4 bytes, holding some, none or more. The
+// text shows what the record holds, never a byte of the next one, and the rest of the resource as
+// it shows without the template.
+TEST(WriteRezThreeOh, AClassTemplateShowsWhatEachRecordHoldsAndNoMore) {
+    enum class Kind { kBehavior, kAdorner, kView };
+    const struct {
+        const char* what;
+        Kind kind;
+        std::vector<UInt8> held;
+        const char* shown;  // with the template; nullptr: as without it
+    } kCases[] = {
+        {"behavior, none", Kind::kBehavior, {}, nullptr},
+        {"behavior, its 4 bytes", Kind::kBehavior, {1, 2, 3, 4}, nullptr},
+        {"behavior, fewer", Kind::kBehavior, {1, 2}, nullptr},
+        {"behavior, more", Kind::kBehavior, {1, 2, 3, 4, 5, 6}, nullptr},
+        {"adorner, none", Kind::kAdorner, {}, nullptr},
+        {"adorner, more", Kind::kAdorner, {1, 2, 3, 4, 5, 6}, nullptr},
+        {"view, none", Kind::kView, {}, nullptr},
+        {"view, its 4 bytes", Kind::kView, {1, 2, 3, 4}, " // CLSS data encountered: $\"0102 0304\""},
+        {"view, fewer", Kind::kView, {1, 2}, " // CLSS data encountered: $\"0102\""},
+        {"view, more", Kind::kView, {1, 2, 3, 4, 5, 6}, " // CLSS data encountered: $\"0102 0304 0506\""},
+    };
+    SetUpOnce();
+    CTestTemplates templates;
+    for (const char* name : {"TMine", "TMyAdorner", "TMyView"})
+        templates.Add(MakeTemplate(name, "TObject", kNoIdentifier)).AddItem(MakeItem("n", kCLSSLong));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Bytes view;
+        view.Code('abcd').Flag(true).I32(0x7FFFFFFF);
+        if (c.kind == Kind::kBehavior) {
+            view.I16(2).BeginObject('abcd', "TMine").Code('mine').Flag(false).I32(0x7FFFFFFF);
+            for (UInt8 b : c.held) view.I8(b);
+            view.End().BeginObject('tabb', "").Code('tabs').Flag(true).I32(1).Flag(true).End();
+        } else {
+            view.I16(0);
+        }
+        view.I16(0x0300).I32(1).I32(2).I32(3).I32(4).I8(0).I8(0);
+        view.Flag(true).Flag(true).Flag(true).Flag(true).I16(-1).Flag(true).Flag(true).I16(300).I16(0).I16(0);
+        if (c.kind == Kind::kAdorner) {
+            view.BeginObject('    ', "TAdornerList").I16(6).I16(3).I32(6).I32(2);
+            view.I8(95).BeginObject('myad', "TMyAdorner").Code('    ').Flag(true);
+            for (UInt8 b : c.held) view.I8(b);
+            view.End().I8(64).I16(1).I32(2).End();
+        } else {
+            view.I16(0);
+        }
+        view.I32(0).Code('view');
+        if (c.kind == Kind::kView)
+            for (UInt8 b : c.held) view.I8(b);
+        Bytes image;
+        image.I16(0x0300).BeginObject('view', c.kind == Kind::kView ? "TMyView" : "").Append(view).I16(1);
+        image.BeginObject('stat', "").Append(ViewFields('one ')).Append(StaticText()).I16(0).End().End();
+
+        const MCLSSTemplateSource* before = gProtoViewServer->GetTemplates();
+        CScopeExit_AC restore([before] { gProtoViewServer->SetTemplates(before); });
+        gProtoViewServer->SetTemplates(&templates);
+        const Written with = WriteImage(image.Get());
+        gProtoViewServer->SetTemplates(nullptr);
+        const Written without = WriteImage(image.Get());
+        EXPECT_EQ(with.walkError, noErr) << with.text;
+        EXPECT_NE(FindInOrder(with.text, {"'one '", "StaticText {", "noSubViews"}, nullptr), std::string::npos)
+            << with.text;
+        if (!c.shown) {
+            EXPECT_EQ(with.text, without.text);
+            continue;
+        }
+        // Without the template the view's bytes are no one's to show, and its subviews are lost.
+        const size_t at = with.text.find(c.shown);
+        EXPECT_NE(at, std::string::npos) << with.text;
+        EXPECT_EQ(with.text.find("CLSS data", at + std::strlen(c.shown)), std::string::npos) << with.text;
+    }
+}
 
 TEST(WriteRezThreeOh, AStreamThatCannotBeWalkedEndsInOneMarkerAndAClosedResource) {
     for (const DamageCase& c : kDamage) {

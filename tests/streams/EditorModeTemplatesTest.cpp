@@ -63,6 +63,43 @@ TEST_F(EditorModeTemplates, A3OhUserViewKeepsItsTemplateDataBaseTemplateFirst) {
     EXPECT_EQ(EditorWrite(read.get()), image);
 }
 
+// A template names what its class may carry; each view's record says what that view does carry.
+// Each row: a 3.0 view of the templated class, the root or the one in the middle, whose record
+// holds some or none of what its template reads; it reads with its subviews whole and keeps what
+// its record held.
+TEST_F(EditorModeTemplates, A3OhUserViewKeepsWhatItsRecordHoldsOfItsTemplateData) {
+    const struct {
+        const char* what;
+        bool root;
+        Bytes held;
+    } kCases[] = {
+        {"the whole template data", false, kUserViewData},
+        {"none", false, {}},
+        {"less than the template reads", false, {0x01, 0x02, 0x03, 0x04}},
+        {"none, the view being the root", true, {}},
+        {"the whole template data, the view being the root", true, kUserViewData},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TView> tree = UserTree(kViewVersion3);
+        TView* user = c.root ? tree.get() : tree->GetSubView(1);
+        gObjectDictionary->SetOwnerExtraData(tree->GetSubView(1), nullptr);
+        Record(user, "TUserView", c.held);
+        const Bytes image = EditorWrite(tree.get());
+
+        std::unique_ptr<TView> read = EditorRead(image);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(fServer->GetReadFault().empty()) << fServer->GetReadFault();
+        ASSERT_EQ(read->CountSubViews(), 3);
+        EXPECT_EQ(read->GetSubView(1)->CountSubViews(), 1);
+        EXPECT_EQ(read->GetSubView(2)->GetLocation(), CLongPoint_AC(9, 10));
+        const TView* readUser = c.root ? read.get() : read->GetSubView(1);
+        EXPECT_EQ(RecordedName(readUser).View(), "TUserView");
+        EXPECT_EQ(KeptBytes(readUser), c.held);
+        EXPECT_EQ(EditorWrite(read.get()), image);
+    }
+}
+
 TEST_F(EditorModeTemplates, AnR13UserViewKeepsTheBytesAfterItsFields) {
     std::unique_ptr<TView> tree = UserTree(kViewVersionR13);
     gObjectDictionary->SetOwnerExtraData(tree->GetSubView(1), nullptr);
@@ -128,6 +165,59 @@ TEST_F(EditorModeTemplates, AnUnknownBehaviorKeepsItsTemplateBytesAtTheEndOfItsR
     EXPECT_EQ(KeptBytes(generic), ratio);
     EXPECT_EQ(generic->GetNextBehavior()->GetIdentifier(), OSType('next'));
     EXPECT_EQ(EditorWrite(read.get()), image);
+}
+
+// Each row: a behavior or an adorner of a templated class (a Double, 8 bytes; a Long, 4) whose
+// record holds some, none or more than what its template reads. The record's end bounds its
+// template data, everything its record holds is kept, and the entry after it reads as it was.
+TEST_F(EditorModeTemplates, ABehaviorOrAdornerKeepsWhatItsRecordHoldsWhateverItsTemplateReads) {
+    const struct {
+        const char* what;
+        bool adorner;
+        Bytes held;
+    } kCases[] = {
+        {"behavior, its template data", false, {0x3F, 0xF8, 0, 0, 0, 0, 0, 0}},
+        {"behavior, none", false, {}},
+        {"behavior, less", false, {0x3F, 0xF8}},
+        {"behavior, more", false, {0x3F, 0xF8, 0, 0, 0, 0, 0, 0, 0xAA, 0xBB}},
+        {"adorner, none", true, {}},
+        {"adorner, less", true, {0x0A, 0x0B}},
+        {"adorner, more", true, {0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TView root;
+        if (c.adorner) {
+            auto* adorner = new TAdorner('uado');
+            adorner->GiveToLists();
+            root.AddAdorner(adorner, kAdornAfter);
+            root.AddAdorner(new TFrameAdorner, kAdornLast);
+            Record(adorner, "TUserAdorner", c.held);
+        } else {
+            auto* behavior = new TBehavior('ubhv');
+            root.AddBehavior(behavior);
+            root.AddBehavior(new TBehavior('next'));
+            Record(behavior, "TUserBehavior", c.held);
+        }
+        const Bytes image = EditorWrite(&root);
+        std::unique_ptr<TView> read = EditorRead(image);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(fServer->GetReadFault().empty()) << fServer->GetReadFault();
+        const MStreamable_AC* kept = nullptr;
+        if (c.adorner) {
+            ASSERT_EQ(read->GetAdornerList()->GetSize(), 2);
+            kept = read->GetAdornerList()->At(0).fAdorner;
+            const TAdorner& next = *read->GetAdornerList()->At(1).fAdorner;
+            EXPECT_EQ(typeid(next), typeid(TFrameAdorner));
+        } else {
+            ASSERT_EQ(read->CountBehaviors(), 3);  // its interaction, then the two read
+            kept = read->GetFirstBehavior()->GetNextBehavior();
+            EXPECT_EQ(read->GetFirstBehavior()->GetNextBehavior()->GetNextBehavior()->GetIdentifier(), OSType('next'));
+        }
+        EXPECT_EQ(RecordedName(kept).View(), c.adorner ? "TUserAdorner" : "TUserBehavior");
+        EXPECT_EQ(KeptBytes(kept), c.held);
+        EXPECT_EQ(EditorWrite(read.get()), image);
+    }
 }
 
 // Template data follow only a record that made an object: after a back-reference to an adorner
