@@ -303,6 +303,19 @@ void TBedornWnd::UpdateAttributes(bool) {}
 
 void TBedornWnd::UpdateType(bool) {}
 
+void TBedornWnd::UpdateBedorners(bool) {
+    CHelperList* helpers = fAttachedList ? fAttachedList->GetHelperList() : nullptr;
+    TView* view = GetSpecialView();
+    for (SInt32 i = 1; helpers && i <= helpers->GetSize(); ++i) {
+        TBedornerHelper* helper = helpers->GetHelperAt(i);
+        const MStreamable_AC* listed = helper->GetListedBedorner();
+        if (const MStreamable_AC* behavior = BehaviorOfView(view, listed))
+            helper->KeepTemplateDataOf(behavior);
+        else if (const MStreamable_AC* adorner = AdornerOfView(view, listed))
+            helper->KeepTemplateDataOf(adorner);
+    }
+}
+
 void TBedornWnd::DropReorders() {
     TUndoHandler* undo = GetUndoHandler();
     auto* reorder = dynamic_cast<TOrderDragger*>(undo->GetLastCommand());

@@ -69,6 +69,9 @@ public:
     void UpdateStructure(bool redraw) override;
     void UpdateAttributes(bool redraw) override;
     void UpdateType(bool redraw) override;
+    // The rows keep their edits; the template data of their bedorners, which the template data
+    // window may have changed, is what their next apply passes on.
+    void UpdateBedorners(bool redraw) override;
     void ApplyChanges() override;
 
     TAvailListView* GetAvailList() const { return fAvailList; }
