@@ -32,7 +32,7 @@ void TActBuildWind::IActBuildWind(CVBCManager* manager) {
     if (manager)
         if (TManagedWindow* templateData = manager->GetWindowOfKind(kTemplateDataWindowKind))
             AddDependent(templateData);
-    Changed(kBehaviorsShownChange, this);
+    TellChosenRow();
 }
 
 void TActBuildWind::InstallHelpersForAttachedBedorners(TView* view) {
@@ -69,8 +69,10 @@ SInt16 TActBuildWind::GetPanelOffset() const { return kBehaviorsPanelOffset; }
 
 void TActBuildWind::InstallPanel(TBedornerHelper* helper) {
     TBedornWnd::InstallPanel(helper);
-    if (IsWindowActive()) Changed(kBehaviorsShownChange, this);
+    if (IsWindowActive()) TellChosenRow();
 }
+
+void TActBuildWind::TellChosenRow() { Changed(kBehaviorsShownChange, this); }
 
 void InitUActBuildWnd() {
     CClassRegistration_AC::RegisterClass_AC<TActBuildWind>("TActBuildWind");

@@ -17,6 +17,8 @@ public:
     void ClearBedornerList(TView* view) override;
     SInt16 GetPanelOffset() const override;
     void InstallPanel(TBedornerHelper* helper) override;
+    // The dependents hear which row is chosen: the template data window takes its bedorner.
+    void TellChosenRow() override;
 };
 
 void InitUActBuildWnd();

@@ -44,7 +44,7 @@ void TAdornWnd::IAdornWnd(CVBCManager* manager) {
     if (manager)
         if (TManagedWindow* templateData = manager->GetWindowOfKind(kTemplateDataWindowKind))
             AddDependent(templateData);
-    Changed(kAdornersShownChange, this);
+    TellChosenRow();
 }
 
 void TAdornWnd::AttachToOwnerView(TAdornerHelper* helper, TView* view, SInt16 count, SInt16* index, bool* drawSeen,
@@ -106,8 +106,10 @@ SInt16 TAdornWnd::GetPanelOffset() const { return kAdornersPanelOffset; }
 
 void TAdornWnd::InstallPanel(TBedornerHelper* helper) {
     TBedornWnd::InstallPanel(helper);
-    if (IsWindowActive()) Changed(kAdornersShownChange, this);
+    if (IsWindowActive()) TellChosenRow();
 }
+
+void TAdornWnd::TellChosenRow() { Changed(kAdornersShownChange, this); }
 
 void TAdornWnd::AttachHelper(TBedornerHelper* helper) {
     ThrowIfNULL_AC(helper, paramErr);

@@ -24,6 +24,8 @@ public:
     void ClearBedornerList(TView* view) override;
     SInt16 GetPanelOffset() const override;
     void InstallPanel(TBedornerHelper* helper) override;
+    // The dependents hear which row is chosen: the template data window takes its bedorner.
+    void TellChosenRow() override;
     // The first adorner other than the draw adorner brings a "Draw" row before it.
     void AttachHelper(TBedornerHelper* helper) override;
     // A "Draw" row left alone goes too.

@@ -150,6 +150,7 @@ void TAdornerHelper::AttachToViewWithPriority(TView* view, SInt16 index, SInt16 
     if (!shared) adorner->GiveToLists();
     view->AddAdorner(adorner, *priority);
     made.release();
+    StandFor(adorner);
 }
 
 // --- TStandardAdornerHelper ---

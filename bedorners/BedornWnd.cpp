@@ -16,6 +16,9 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/printing/StdPrintHandler.h"
 #include "framework/toolbox/SysBeep.h"
+#include "framework/views/Adorner.h"
+#include "framework/views/AdornerList.h"
+#include "framework/views/Behavior.h"
 #include "framework/views/Control.h"
 #include "framework/views/EditText.h"
 #include "framework/views/StaticText.h"
@@ -182,6 +185,27 @@ void TBedornWnd::UpdateOwnerText() {
 
 void TBedornWnd::RemovedHelper() {}
 
+void TBedornWnd::TellChosenRow() {}
+
+const MStreamable_AC* TBedornWnd::GetChosenBedorner() const {
+    return fInstalledHelper ? fInstalledHelper->GetListedBedorner() : nullptr;
+}
+
+TBehavior* BehaviorOfView(const TView* view, const MStreamable_AC* bedorner) {
+    if (!bedorner) return nullptr;
+    for (TBehavior* b = view ? view->GetFirstBehavior() : nullptr; b; b = b->GetNextBehavior())
+        if (static_cast<const MStreamable_AC*>(b) == bedorner) return b;
+    return nullptr;
+}
+
+TAdorner* AdornerOfView(const TView* view, const MStreamable_AC* bedorner) {
+    const TAdornerList* list = view && bedorner ? view->GetAdornerList() : nullptr;
+    if (!list) return nullptr;
+    for (const AdornerElement& entry : list->Entries())
+        if (static_cast<const MStreamable_AC*>(entry.fAdorner) == bedorner) return entry.fAdorner;
+    return nullptr;
+}
+
 void TBedornWnd::AddHelper(SInt32 row, TView* view) {
     if (!view) {
         SysBeep(10);
@@ -278,6 +302,19 @@ void TBedornWnd::UpdateStructure(bool redraw) { UpdateView(redraw); }
 void TBedornWnd::UpdateAttributes(bool) {}
 
 void TBedornWnd::UpdateType(bool) {}
+
+void TBedornWnd::UpdateBedorners(bool) {
+    CHelperList* helpers = fAttachedList ? fAttachedList->GetHelperList() : nullptr;
+    TView* view = GetSpecialView();
+    for (SInt32 i = 1; helpers && i <= helpers->GetSize(); ++i) {
+        TBedornerHelper* helper = helpers->GetHelperAt(i);
+        const MStreamable_AC* listed = helper->GetListedBedorner();
+        if (const MStreamable_AC* behavior = BehaviorOfView(view, listed))
+            helper->KeepTemplateDataOf(behavior);
+        else if (const MStreamable_AC* adorner = AdornerOfView(view, listed))
+            helper->KeepTemplateDataOf(adorner);
+    }
+}
 
 void TBedornWnd::DropReorders() {
     TUndoHandler* undo = GetUndoHandler();

@@ -7,8 +7,10 @@
 #include "bedorners/BedornerHelper.h"
 #include "editor/DisplayWindow.h"
 
+class TAdorner;
 class TAttachedListView;
 class TAvailListView;
+class TBehavior;
 class TStaticText;
 
 // The identifiers of the windows' layouts.
@@ -44,6 +46,9 @@ public:
     virtual void AttachHelper(TBedornerHelper* helper);
     virtual void UpdateOwnerText();
     virtual void RemovedHelper();
+    // Tells the window's dependents which row is chosen now; the behaviors and adorners windows
+    // announce their change, the base nothing.
+    virtual void TellChosenRow();
 
     void AddHelper(SInt32 row, TView* view);
     void DeleteHelper(SInt32 row, TView* view);
@@ -64,6 +69,9 @@ public:
     void UpdateStructure(bool redraw) override;
     void UpdateAttributes(bool redraw) override;
     void UpdateType(bool redraw) override;
+    // The rows keep their edits; the template data of their bedorners, which the template data
+    // window may have changed, is what their next apply passes on.
+    void UpdateBedorners(bool redraw) override;
     void ApplyChanges() override;
 
     TAvailListView* GetAvailList() const { return fAvailList; }
@@ -72,6 +80,9 @@ public:
     TView* GetPanel() const { return fPanel; }
     // The helper whose panel is shown; null when none is.
     TBedornerHelper* GetInstalledHelper() const { return fInstalledHelper; }
+    // The bedorner of the chosen view that the row whose panel is shown stands for; null for
+    // none, or a row not applied yet. Compared, never used, before the view is seen to hold it.
+    const MStreamable_AC* GetChosenBedorner() const;
     bool IsHeaderInstalled() const { return fHeaderInstalled; }
     ResType GetHelperListType() const { return fHelperListType; }
     SInt16 GetWindowOffset() const { return fWindowOffset; }
@@ -102,3 +113,8 @@ private:
     TBedornerHelper* fInstalledHelper = nullptr;  // not owned: the attached list's
     bool fReordering = false;
 };
+
+// The view's own behavior or adorner that is `bedorner`, found by comparing pointers only, so
+// that a pointer to one freed since is never followed; null when the view has none such.
+TBehavior* BehaviorOfView(const TView* view, const MStreamable_AC* bedorner);
+TAdorner* AdornerOfView(const TView* view, const MStreamable_AC* bedorner);

@@ -44,10 +44,8 @@ void TBedornerHelper::InitializeFromBedorner(MStreamable_AC* bedorner) {
     CStr255_AC name;
     ObjectDictionary().GetOwnerClassName(bedorner, name, false);
     fUserClassName = CStr63_AC(name.View());
-    fKeptUserClassName = fUserClassName;
-    fHasKeptBedorner = bedorner != nullptr;
     fKeptBedorner.reset();
-    fKeptTemplateData.clear();
+    KeepTemplateDataOf(bedorner);
     if (!bedorner) return;
     try {
         fKeptBedorner.reset(CopyThroughStream_AC(*bedorner));
@@ -55,11 +53,25 @@ void TBedornerHelper::InitializeFromBedorner(MStreamable_AC* bedorner) {
         // A class whose fields do not read back is made anew from the row, as a new row is.
         fKeptBedorner.reset();
     }
+}
+
+void TBedornerHelper::KeepTemplateDataOf(const MStreamable_AC* bedorner) {
+    CStr255_AC name;
+    ObjectDictionary().GetOwnerClassName(bedorner, name, false);
+    fKeptUserClassName = CStr63_AC(name.View());
+    fHasKeptBedorner = bedorner != nullptr;
+    fKeptTemplateData.clear();
+    if (!bedorner) return;
     Handle data = nullptr;
     SInt32 size = 0;
     ObjectDictionary().GetOwnerExtraData(bedorner, data, size);
     if (data && size > 0 && size <= GetHandleSize(data))
         fKeptTemplateData.assign(reinterpret_cast<const UInt8*>(*data), reinterpret_cast<const UInt8*>(*data) + size);
+}
+
+void TBedornerHelper::StandFor(const MStreamable_AC* made) {
+    fListedBedorner = made;
+    KeepTemplateDataOf(made);
 }
 
 MStreamable_AC* TBedornerHelper::NewCopyOfKeptBedorner() const {

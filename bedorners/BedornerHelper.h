@@ -65,6 +65,15 @@ public:
     const CStr63_AC& UserClassName() const { return fUserClassName; }
     void SetUserClassName(const CStr63_AC& name) { fUserClassName = name; }
 
+    // The bedorner of the chosen view that the row stands for: the one it was listed from, then
+    // the one its last apply made; null for a row not applied yet. Compared, never used, before
+    // the view is seen to still hold it.
+    const MStreamable_AC* GetListedBedorner() const { return fListedBedorner; }
+    void SetListedBedorner(const MStreamable_AC* bedorner) { fListedBedorner = bedorner; }
+    // Takes the template data the bedorner the row stands for has now as the data the next apply
+    // passes on: the data may have been edited since the row was listed.
+    void KeepTemplateDataOf(const MStreamable_AC* bedorner);
+
 protected:
     // A new copy of the bedorner the row was made for (null for a new row, or one whose copy
     // failed); each call makes another, so every apply attaches an object of its own.
@@ -75,6 +84,8 @@ protected:
     // The template data of the bedorner the row was made for goes to the one made from it while
     // the user class name is the one it was written under; `made` must have its record.
     void PassOnTemplateData(const MStreamable_AC* made) const;
+    // After an apply: the row stands for the bedorner it made, with the data that one has.
+    void StandFor(const MStreamable_AC* made);
 
     SInt16 fPanelID = 0;  // 0: no panel
     CStr63_AC fBedornerClassName;
@@ -87,6 +98,7 @@ private:
     std::vector<UInt8> fKeptTemplateData;
     CStr63_AC fKeptUserClassName;
     bool fHasKeptBedorner = false;
+    const MStreamable_AC* fListedBedorner = nullptr;  // not owned: the chosen view's
 };
 
 // An ordered list of helpers, addressed from 1, that owns them.

@@ -92,7 +92,7 @@ void TBehaviorHelper::AttachToView(TView* view) {
     ObjectDictionary().MakeNewExtraInfo(behavior.get(), CStr255_AC(fUserClassName.View()), true);
     PassOnTemplateData(behavior.get());
     view->AddBehavior(behavior.get());
-    behavior.release();  // the view's chain has it
+    StandFor(behavior.release());  // the view's chain has it
 }
 
 TBehavior* TBehaviorHelper::GetNewBehavior() { return nullptr; }

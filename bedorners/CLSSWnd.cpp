@@ -14,13 +14,11 @@
 #include "bedorners/CLSSHelpers.h"
 #include "bedorners/HelperListViews.h"
 #include "bedorners/HexNumText.h"
-#include "editor/worksheet/InterAction.h"
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/HandleStream_AC.h"
 #include "framework/views/Adorner.h"
-#include "framework/views/AdornerList.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/Control.h"
 #include "framework/views/EditText.h"
@@ -58,19 +56,6 @@ CStr255_AC SignatureText(OSType signature, const char* whenBlank) {
     return text;
 }
 
-bool HasBehavior(const TView* view, const TBehavior* wanted) {
-    for (const TBehavior* b = view ? view->GetFirstBehavior() : nullptr; b; b = b->GetNextBehavior())
-        if (b == wanted) return true;
-    return false;
-}
-
-bool HasAdorner(const TView* view, const TAdorner* wanted) {
-    const TAdornerList* list = view ? view->GetAdornerList() : nullptr;
-    if (!list) return false;
-    const auto& entries = list->Entries();
-    return std::any_of(entries.begin(), entries.end(), [&](const AdornerElement& e) { return e.fAdorner == wanted; });
-}
-
 }  // namespace
 
 TCLSSWnd::TCLSSWnd() {
@@ -88,9 +73,17 @@ void TCLSSWnd::ICLSSWnd(CVBCManager* manager) {
         control.SetEnable(false);
     }
     GetAttachedList()->SetCanReorder(false);
+    Follow(nullptr);
     if (!manager) return;
     for (SInt32 kind : {kBehaviorsWindowKind, kAdornersWindowKind, kHierarchyWindowKind})
         if (TManagedWindow* window = manager->GetWindowOfKind(kind)) window->AddDependent(this);
+    // Asked for from the behaviors or adorners window, the window starts on the row chosen there.
+    for (SInt32 kind : {kBehaviorsWindowKind, kAdornersWindowKind}) {
+        auto* window = dynamic_cast<TBedornWnd*>(manager->GetWindowOfKind(kind));
+        if (!window || !window->IsWindowActive()) continue;
+        Follow(window);
+        TBedornWnd::UpdateView(false);
+    }
 }
 
 // ---- The owner --------------------------------------------------------------------------------
@@ -101,23 +94,34 @@ void TCLSSWnd::DoUpdate(ChangeID_AC change, MDependable_AC* changedObject, void*
         TBedornWnd::DoUpdate(change, changedObject, changeData, dependencySpace);
         return;
     }
+    auto* window = change == kHierarchySelectionChange ? nullptr : dynamic_cast<TBedornWnd*>(changedObject);
+    Follow(window && window->GetManager() == GetManager() ? window : nullptr);
+    if (GetSpecialView()) TBedornWnd::UpdateView(true);
+}
+
+void TCLSSWnd::Follow(const TBedornWnd* window) {
     fCurrentBehavior = nullptr;
     fCurrentAdorner = nullptr;
+    fFollowedKind = 0;
     TView* view = GetSpecialView();
-    if (!view) return;
-    auto* window = dynamic_cast<TBedornWnd*>(changedObject);
-    const SInt32 row = window && window->GetAttachedList() ? window->GetAttachedList()->FirstSelectedItem() : 0;
-    if (change == kBehaviorsShownChange && row > 0) fCurrentBehavior = GetBehaviorAt(view, row);
-    if (change == kAdornersShownChange && row > 0)
-        if (const TAdornerList* list = view->GetAdornerList(); list && row <= list->GetSize())
-            fCurrentAdorner = list->At(row - 1).fAdorner;
-    UpdateView(true);
+    fOwnerView = view;
+    if (!window || !view) return;
+    // The row's own bedorner, whatever its place in the list: rows move, come and go before the
+    // view hears of it. A row not applied yet has none, and leaves the view the owner.
+    fFollowedKind = window->GetKind();
+    if (fFollowedKind == kBehaviorsWindowKind) fCurrentBehavior = BehaviorOfView(view, window->GetChosenBedorner());
+    if (fFollowedKind == kAdornersWindowKind) fCurrentAdorner = AdornerOfView(view, window->GetChosenBedorner());
 }
 
 void TCLSSWnd::DropDetachedBedorner() {
     TView* view = GetSpecialView();
-    if (fCurrentBehavior && !HasBehavior(view, fCurrentBehavior)) fCurrentBehavior = nullptr;
-    if (fCurrentAdorner && !HasAdorner(view, fCurrentAdorner)) fCurrentAdorner = nullptr;
+    // Another view chosen is the owner itself.
+    if (view != fOwnerView) {
+        Follow(nullptr);
+        return;
+    }
+    fCurrentBehavior = BehaviorOfView(view, fCurrentBehavior);
+    fCurrentAdorner = AdornerOfView(view, fCurrentAdorner);
 }
 
 void TCLSSWnd::UpdateView(bool redraw) {
@@ -132,26 +136,25 @@ void TCLSSWnd::UpdateStructure(bool redraw) {
 
 void TCLSSWnd::UpdateBedorners(bool redraw) {
     const MStreamable_AC* owner = OwnerFor(GetSpecialView());
-    DropDetachedBedorner();
-    // The rows belong to the template of the owner they were read from; another owner needs
-    // its own.
-    if (OwnerFor(GetSpecialView()) != owner || owner != fTemplateOwner) TBedornWnd::UpdateView(redraw);
+    // An apply in the window followed made its bedorners anew: the row chosen there stands for
+    // the new one.
+    CVBCManager* manager = GetManager();
+    auto* followed =
+        fFollowedKind && manager ? dynamic_cast<TBedornWnd*>(manager->GetWindowOfKind(fFollowedKind)) : nullptr;
+    if (followed && GetSpecialView() == fOwnerView)
+        Follow(followed);
+    else
+        DropDetachedBedorner();
+    // A bedorner made anew may take the place of the one freed, and its class may have changed:
+    // a bedorner's rows are read again. The view's stay, with their edits.
+    if (OwnerFor(GetSpecialView()) != owner || owner != fTemplateOwner || fCurrentBehavior || fCurrentAdorner)
+        TBedornWnd::UpdateView(redraw);
 }
 
 MStreamable_AC* TCLSSWnd::OwnerFor(TView* view) const {
     if (fCurrentBehavior) return fCurrentBehavior;
     if (fCurrentAdorner) return fCurrentAdorner;
     return view;
-}
-
-TBehavior* TCLSSWnd::GetBehaviorAt(TView* view, SInt32 row) {
-    SInt32 seen = 0;
-    for (TBehavior* b = view ? view->GetFirstBehavior() : nullptr; b; b = b->GetNextBehavior()) {
-        const IdentifierType identifier = b->GetIdentifier();
-        if (identifier == kCreationResponderID || identifier == kInterActionID) continue;
-        if (++seen == row) return b;
-    }
-    return nullptr;
 }
 
 // ---- Where the data lives -----------------------------------------------------------------------

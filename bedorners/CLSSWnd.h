@@ -23,8 +23,8 @@ public:
     // reordering, and the notices of the behaviors, adorners and hierarchy windows followed.
     void ICLSSWnd(CVBCManager* manager);
 
-    // 2002 and 2001 make the bedorner selected in the behaviors or adorners window the owner,
-    // 2003 the chosen view.
+    // 2002 and 2001 make the bedorner of the row chosen in the behaviors or adorners window the
+    // owner, 2003 the chosen view.
     void DoUpdate(ChangeID_AC change, MDependable_AC* changedObject, void* changeData,
                   CDependencySpace_AC* dependencySpace) override;
     // The 'shex' box switches its 'NTID' field between decimal and hexadecimal.
@@ -32,6 +32,7 @@ public:
     // The current bedorner stays the owner only while the chosen view still has it.
     void UpdateView(bool redraw) override;
     void UpdateStructure(bool redraw) override;
+    // After an apply in the window followed, the bedorner its chosen row now stands for.
     void UpdateBedorners(bool redraw) override;
 
     // Writes the items' values over the start of the owner's template data, keeping its tail.
@@ -48,9 +49,6 @@ public:
     // Reads the owner's template and its values into fTemplate; none when the owner's class has
     // no template.
     void ReadTemplateData(TView* view);
-    // The row-th behavior of the view as the behaviors window lists them (its edit-mode
-    // behaviors left out); null when there are fewer.
-    static TBehavior* GetBehaviorAt(TView* view, SInt32 row);
     // The owner's template data (still the owner's) and its size; 0 and null when it has none.
     SInt32 GetTemplateData(MStreamable_AC* owner, Handle* data) const;
     void SetTemplateData(MStreamable_AC* owner, Handle data) const;
@@ -68,11 +66,16 @@ public:
 private:
     void ShowTemplateHeader();
     bool HasPlaceForData(MStreamable_AC* owner) const;
-    // Forgets a current bedorner that the chosen view no longer has (applied away meanwhile).
+    // The owner from the row chosen in a behaviors or adorners window; null: the chosen view.
+    void Follow(const TBedornWnd* window);
+    // Forgets a current bedorner that the chosen view no longer has (applied away meanwhile), and
+    // any once another view is chosen.
     void DropDetachedBedorner();
 
     std::unique_ptr<CLSSData> fTemplate;             // a copy with the owner's values; null: no template
     const MStreamable_AC* fTemplateOwner = nullptr;  // whose values fTemplate holds (compared, never used)
     TBehavior* fCurrentBehavior = nullptr;           // not owned: the chosen view's
     TAdorner* fCurrentAdorner = nullptr;             // not owned: the chosen view's
+    SInt32 fFollowedKind = 0;                        // the window whose chosen row gave the owner; 0: none
+    const TView* fOwnerView = nullptr;               // the chosen view when the owner was taken (compared only)
 };

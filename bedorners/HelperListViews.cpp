@@ -284,6 +284,20 @@ void TAttachedListView::IAttachedListView(TBedornWnd* window) {
     if (fWindow && fWindow->GetSpecialView()) UpdateAttachedHelpers(fWindow->GetSpecialView());
 }
 
+bool TAttachedListView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) {
+    CLongPoint_AC cell;
+    const bool plain = !event || (!event->IsShiftKeyPressed() && !event->IsCommandKeyPressed());
+    const bool onChosen = plain && IdentifyPoint(theMouse, cell) != badChoice && !IsSelectionEmpty() &&
+                          cell.v == FirstSelectedItem() && SelectedRows(*this).size() == 1;
+    const bool handled = TAddedListView::DoMouseCommand(theMouse, event, hysteresis);
+    // The row clicked again selects nothing new and so shows no panel anew: it is told again, for
+    // the template data window may follow another window's row since.
+    if (onChosen && fWindow && fWindow->GetInstalledHelper() &&
+        fWindow->GetInstalledHelper() == GetAttachedHelperAt(cell.v))
+        fWindow->TellChosenRow();
+    return handled;
+}
+
 void TAttachedListView::SelectItem(SInt32 item, bool extend, bool highlight, bool select) {
     ExtractSelectedPanelAttributes();
     TAddedListView::SelectItem(item, extend, highlight, select);
@@ -336,6 +350,7 @@ void TAttachedListView::InsertHelperForClass(CStr255_AC className, const char* g
     if (!available) return;
     std::unique_ptr<TBedornerHelper> helper(available->Clone());
     helper->InitializeFromBedorner(bedorner);
+    helper->SetListedBedorner(bedorner);
     InsertHelperLast(helper.release(), false);
 }
 

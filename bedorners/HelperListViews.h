@@ -100,6 +100,8 @@ protected:
 class TAttachedListView : public TAddedListView {
 public:
     void IAttachedListView(TBedornWnd* window);
+    // A plain click on the one chosen row tells the window's dependents of it again.
+    bool DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, CPoint_AC hysteresis) override;
     void SelectItem(SInt32 item, bool extend, bool highlight, bool select) override;
     // An invalid panel restores it from its helper and abandons the caller silently.
     void ExtractSelectedPanelAttributes() override;

@@ -312,9 +312,9 @@ TEST_F(TemplateDataWindowTest, TheAdornersAndHierarchyWindowsChooseTheOwner) {
 }
 
 // The behaviors window applies while the data window shows one of its behaviors: the behavior
-// is made anew and the old one freed, so the data window takes the view as its owner again, and
+// is made anew and the old one freed, so the data window takes the one made in its place, and
 // Enter there changes no object's data (under the sanitizers: touches no freed one).
-TEST_F(TemplateDataWindowTest, ABehaviorReplacedByAnApplyElsewhereIsNoLongerTheOwner) {
+TEST_F(TemplateDataWindowTest, ABehaviorReplacedByAnApplyElsewhereGivesWayToTheNewOne) {
     TCLSSWnd* window = OpenDataWindowOn('host');
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(fDriver->ChooseMenuCommand(kShowBehaviors));
@@ -327,7 +327,7 @@ TEST_F(TemplateDataWindowTest, ABehaviorReplacedByAnApplyElsewhereIsNoLongerTheO
     TBehavior* now = ViewOf('host')->GetFirstBehavior();
     while (now && now->GetIdentifier() != 'mybh') now = now->GetNextBehavior();
     ASSERT_NE(now, nullptr);
-    if (TBehavior* owner = window->GetCurrentBehavior()) { EXPECT_EQ(owner, now) << "a freed behavior"; }
+    EXPECT_EQ(window->GetCurrentBehavior(), now);
     Front(*window);
     fDriver->PressKey(kEnterKey);
     Handle data = nullptr;
