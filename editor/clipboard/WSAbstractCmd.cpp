@@ -42,7 +42,20 @@ void KLUDGE_TARGET_IMPROVE(CVBCManager* manager) {
             hierarchy && hierarchy == active)
             if (TView* list = hierarchy->SearchSubView(kHierarchyViewID); list && list->BecomeTarget()) return;
     }
+    // The window the command was given in keeps the keys and its Undo item: with the application
+    // as the target, the Rez source or attributes window would offer neither Undo nor a second
+    // Cut of the views.
+    if (active && active->GetWindowTarget()->BecomeTarget()) return;
     if (gApplication) gApplication->BecomeTarget();
+}
+
+void TargetInItsWindow(TView* view) {
+    TWindow* window = view ? view->GetWindow() : nullptr;
+    if (!window) return;
+    // A window in the back only remembers it: taking the target there would leave the window in
+    // front, where the command was given, without its keys and its Undo item.
+    window->SetWindowTarget(view);
+    if (window->IsWindowActive()) view->BecomeTarget();
 }
 
 TWSAbstractCmd::TWSAbstractCmd(CommandNumber command, CVBCManager* manager)

@@ -19,8 +19,12 @@ class TView;
 class TWindow;
 
 // Puts the keyboard target back on an editor view of the resource: the worksheet's dialog view,
-// else the active hierarchy window's hierarchy view, else the application.
+// else the active hierarchy window's hierarchy view, else the active window's own target, else
+// the application.
 void KLUDGE_TARGET_IMPROVE(CVBCManager* manager);
+// The view becomes the keyboard target of its window, and the target itself only when its window
+// is the active one.
+void TargetInItsWindow(TView* view);
 
 class TWSAbstractCmd : public TCommand {
 public:

@@ -211,7 +211,7 @@ void TWSPasteCmd::LoadViewForPaste() {
     }
     if (TView* first = fManager->FirstFromSelectionList(false)) {
         fManager->SetSpecialView(first);
-        if (fManager->GetWindowOfKind(kWorksheetWindowKind)) first->BecomeTarget();
+        if (fManager->GetWindowOfKind(kWorksheetWindowKind)) TargetInItsWindow(first);
     }
     // The special view was shown where it was placed, before the views were moved into sight.
     if (TMeasureWindow* measure = TMeasureWindow::GetOpen()) measure->SetMeasurementDisplay(fManager->GetSpecialView());
@@ -445,7 +445,7 @@ void TWSPasteCmd::UndoIt() {
     TWSAbstractCmd::UndoIt();
     KLUDGE_TARGET_IMPROVE(fManager);
     if (TView* special = fManager->GetSpecialView(); special && fManager->GetWindowOfKind(kWorksheetWindowKind))
-        special->BecomeTarget();
+        TargetInItsWindow(special);
     if (fRefresh) fManager->RefreshStructure(kNoWindowSender, true);
     fStandsDone = false;
     if (fRefresh) fManager->RefreshAttributes(kNoWindowSender, true);

@@ -21,6 +21,7 @@
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/ClassRegistration_AC.h"
 #include "framework/foundation/Exceptions_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Rects.h"
 #include "framework/toolbox/Resources.h"
@@ -320,6 +321,9 @@ void TDecompView::UpdateAttributes(bool) {
 }
 
 void TDecompView::UpdateDecompView() {
+    const bool following = fFollowingManager;
+    fFollowingManager = true;
+    CScopeExit_AC done([this, following] { fFollowingManager = following; });
     SetEmptySelection(true);
     CViewList* list = fManager ? fManager->GetSelectionList() : nullptr;
     if (!list) return;
@@ -516,7 +520,7 @@ void TDecompView::HighlightCells(const TGridViewDesignator& cells, HLState fromS
                 }
         }
     }
-    if (fDrawing || !fManager || !WindowIsActive()) return;
+    if (fDrawing || fFollowingManager || !fManager || !WindowIsActive()) return;
     bool anyBehavior = false;
     for (const CLongRect_AC& range : cells.GetCellRects()) {
         if (range.left > 2 || range.right <= 2) continue;

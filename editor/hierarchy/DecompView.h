@@ -175,6 +175,9 @@ private:
     CVBCManager* fManager = nullptr;  // not owned
     CStr255_AC fTitle;
     bool fDrawing = false;  // the grid draws its selection: the manager's is not changed by it
+    // The rows take the manager's selection: the ones turned off are not taken out of it, which
+    // would lose views a command selected again (Select All, an undo) while the window is active.
+    bool fFollowingManager = false;
 };
 
 // The icon of a framework class name (an index of gIconArray), or a view helper's icon

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,42 @@ TEST_F(HierarchyWindowTest, ClickingRowsSelectsTheViewsAndTheWorksheetsSelection
     fDriver->Click(TextPoint('scrv'));
     EXPECT_FALSE(Decomp().IsCellSelected(CLongPoint_AC(2, Row('scrv'))));
     EXPECT_FALSE(fManager->IsViewSelected(View('scrv')));
+}
+
+// Select All given in the hierarchy window selects what it selects on the worksheet, also the
+// views whose rows were selected before: the rows following the new selection must not take
+// those out of it again.
+TEST_F(HierarchyWindowTest, SelectAllInTheHierarchySelectsWhatItSelectsOnTheWorksheet) {
+    OpenHierarchy();
+    TWindow* worksheet = fManager->GetWindowOfKind(kWorksheetWindowKind);
+    ASSERT_NE(worksheet, nullptr);
+    fDriver->Click(CTestDriver::CenterOf(worksheet->SearchSubView('in2 ')));
+    fDriver->PressKey('a', kKeyUnknown, kModifierCommand);
+    const std::string all = Selection();
+    ASSERT_NE(all.find("last"), std::string::npos) << all;
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> selectAll;
+    };
+    const Case cases[] = {
+        {"one row selected, then its key", [&] { fDriver->Click(TextPoint('last')); },
+         [&] { fDriver->PressKey('a', kKeyUnknown, kModifierCommand); }},
+        {"two rows selected, then the menu",
+         [&] {
+             ClickRows({'grp ', 'far '});
+         },
+         [&] { ASSERT_TRUE(fDriver->PickMenuItem(cSelectAll)); }},
+        {"every row selected, then the menu again", [&] { fDriver->PressKey('a', kKeyUnknown, kModifierCommand); },
+         [&] { ASSERT_TRUE(fDriver->PickMenuItem(cSelectAll)); }},
+    };
+    ASSERT_TRUE(fDriver->PickMenuItem(cShowHierarchy));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        c.selectAll();
+        EXPECT_EQ(Selection(), all);
+    }
 }
 
 TEST_F(HierarchyWindowTest, CollapsingKeepsAnInnerCollapsedSubtreeHidden) {
