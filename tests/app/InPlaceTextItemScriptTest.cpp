@@ -16,31 +16,17 @@
 namespace in_place_text_test {
 
 using attributes_test::KeysDownToRow;
-using attributes_test::RunCommand;
+using attributes_test::StringListItems;
+using attributes_test::ToolOutput;
 
 const std::string kFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
 
 bool HasProgram() { return std::filesystem::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"); }
 
-std::string Tool(const std::string& arguments) {
-    const auto [status, output] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/" + arguments);
-    return status == 0 ? output : "failed: " + output;
-}
-
-// The items of the file's 'STR#', in order, as rsrcdump shows them.
-std::vector<std::string> Items(const std::string& file, int id) {
-    const std::string shown = Tool("rsrcdump' --show '" + file + "' 'STR#' " + std::to_string(id));
-    std::vector<std::string> items;
-    const std::regex item(R"(\n\s*(\d+)\. "(.*)\")");
-    for (auto at = std::sregex_iterator(shown.begin(), shown.end(), item); at != std::sregex_iterator(); ++at)
-        items.push_back((*at)[2].str());
-    return items;
-}
-
 // The list and item the static text with the identifier names in the file's 'View'; (0, 0) when
 // there is no such view.
 std::pair<int, int> TextRefOf(const std::string& file, int viewID, const std::string& identifier) {
-    const std::string rez = Tool("viewdump' --rez '" + file + "' " + std::to_string(viewID));
+    const std::string rez = ToolOutput("viewdump' --rez '" + file + "' " + std::to_string(viewID));
     const size_t at = rez.find("'" + identifier + "', ");
     if (at == std::string::npos) return {0, 0};
     std::smatch found;
@@ -70,7 +56,7 @@ TEST(InPlaceTextItemScript, EachEditOfATextTakesTheItemItsViewNamed) {
     if (!HasProgram()) GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
     files_test::TempFolder folder;
     const std::string file = attributes_test::CopyOfRealViewsFile(folder);
-    const std::vector<std::string> original = Items(kFixture, 1005);
+    const std::vector<std::string> original = StringListItems(kFixture, 1005);
     ASSERT_EQ(original.size(), 3u);
     ASSERT_EQ(TextRefOf(kFixture, 1005, "urlT"), std::make_pair(1005, 1));
     const std::string urlT = "menu 1011\nmenu 1011\n";  // the window, then its first view
@@ -78,17 +64,17 @@ TEST(InPlaceTextItemScript, EachEditOfATextTakesTheItemItsViewNamed) {
         SCOPED_TRACE(text);
         const auto [status, output] = RunScript(folder, EditInPlaceScript(1, urlT, text), file);
         ASSERT_EQ(status, 0) << output;
-        EXPECT_EQ(Items(file, 1005), (std::vector<std::string>{text, original[1], original[2]}));
+        EXPECT_EQ(StringListItems(file, 1005), (std::vector<std::string>{text, original[1], original[2]}));
         EXPECT_EQ(TextRefOf(file, 1005, "urlT"), std::make_pair(1005, 1));
         EXPECT_EQ(TextRefOf(file, 1005, "sta0"), std::make_pair(1005, 2));
     }
 
     // The same text typed again leaves the list as the last round wrote it, byte for byte.
     const std::string dump = "rsrcdump' --dump '" + file + "' 'STR#' 1005 | od -An -v -tx1";
-    const std::string before = Tool(dump);
+    const std::string before = ToolOutput(dump);
     const auto [status, output] = RunScript(folder, EditInPlaceScript(1, urlT, "CCC"), file);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_EQ(Tool(dump), before);
+    EXPECT_EQ(ToolOutput(dump), before);
 }
 
 // Each row: an edit in place of a text whose item another view names, in this view resource or
@@ -119,14 +105,14 @@ TEST(InPlaceTextItemScript, AnItemAnotherViewNamesStaysAndTheTypedTextIsAppended
         SCOPED_TRACE(c.what);
         files_test::TempFolder folder;
         const std::string file = attributes_test::CopyOfRealViewsFile(folder);
-        const std::vector<std::string> original = Items(kFixture, c.viewID);
+        const std::vector<std::string> original = StringListItems(kFixture, c.viewID);
         ASSERT_EQ(TextRefOf(kFixture, c.viewID, c.edited), std::make_pair(c.viewID, c.item));
 
         const auto [status, output] = RunScript(folder, EditInPlaceScript(c.row, c.choose, "Typed"), file);
         ASSERT_EQ(status, 0) << output;
         std::vector<std::string> expected = original;
         expected.push_back("Typed");
-        EXPECT_EQ(Items(file, c.viewID), expected);
+        EXPECT_EQ(StringListItems(file, c.viewID), expected);
         EXPECT_EQ(TextRefOf(file, c.viewID, c.edited), std::make_pair(c.viewID, int(expected.size())));
         if (c.keeper) { EXPECT_EQ(TextRefOf(file, c.viewID, c.keeper), std::make_pair(c.viewID, c.item)); }
         if (c.alert) { EXPECT_NE(output.find(c.alert), std::string::npos) << output; }

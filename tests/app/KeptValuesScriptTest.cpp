@@ -20,17 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using attributes_test::KeysDownToRow;
-using attributes_test::RunCommand;
+using attributes_test::ToolOutput;
 
 const std::string kFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
 
-std::string Tool(const std::string& arguments) {
-    const auto [status, output] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/" + arguments);
-    return status == 0 ? output : "failed: " + output;
-}
-
 std::string Rez(const std::string& file, int id) {
-    return Tool("viewdump' --rez '" + file + "' " + std::to_string(id));
+    return ToolOutput("viewdump' --rez '" + file + "' " + std::to_string(id));
 }
 
 // The Rez text of the record of the view with the identifier, up to the start of the next one.
@@ -46,7 +41,7 @@ std::string RecordOf(const std::string& rez, const std::string& identifier) {
 std::string TitleOf(const std::string& file, const std::string& record) {
     std::smatch found;
     if (!std::regex_search(record, found, std::regex(R"(Button \{\s*\n[^\n]*\n\s*(-?\d+), (\d+))"))) return "no button";
-    const std::string list = Tool("rsrcdump' --show '" + file + "' 'STR#' " + found[1].str());
+    const std::string list = ToolOutput("rsrcdump' --show '" + file + "' 'STR#' " + found[1].str());
     std::smatch item;
     if (!std::regex_search(list, item, std::regex("\\n\\s*" + found[2].str() + "\\. \"([^\"]*)\""))) return {};
     return item[1].str();
@@ -189,7 +184,7 @@ TEST(KeptValuesScript, ADuplicatedViewSavedTwiceIsSavedTheSame) {
                           << "\nwait-idle\nmenu 32\nput-file " << second << "\nwait-idle\nquit\n";
     const auto [status, output] = attributes_test::RunProgram(folder, script, file);
     ASSERT_EQ(status, 0) << output;
-    const std::string listing = Tool("rsrcdump' '" + first + "'");
+    const std::string listing = ToolOutput("rsrcdump' '" + first + "'");
     int copyID = 0;
     std::smatch made;
     for (std::string rest = listing; std::regex_search(rest, made, std::regex(R"('View' (\d+) "Grid Window")"));
@@ -225,14 +220,14 @@ TEST(KeptValuesScript, ALongViewNameIsKeptWhole) {
     SetResInfo(view, 1001, CStr255_AC(name).Pascal());
     CloseResFile(refNum);
     const std::string listed = "'View' 1001 \"" + name + "\"";
-    ASSERT_NE(Tool("rsrcdump' '" + file + "'").find(listed), std::string::npos);
+    ASSERT_NE(ToolOutput("rsrcdump' '" + file + "'").find(listed), std::string::npos);
 
     const std::string script = folder.Path() + "/script.txt";
     std::ofstream(script) << "wait-idle\nmenu 6004\nwait-idle\nclick @boli\nkey right\nwait-idle\n" << kSave;
     const auto [status, output] = attributes_test::RunProgram(folder, script, file);
     ASSERT_EQ(status, 0) << output;
     EXPECT_EQ(output.find("line "), std::string::npos) << output;
-    const std::string saved = Tool("rsrcdump' '" + file + "'");
+    const std::string saved = ToolOutput("rsrcdump' '" + file + "'");
     EXPECT_NE(saved.find(listed), std::string::npos) << saved;
     EXPECT_NE(saved.find("'STR#' 1001 \"" + name + "\""), std::string::npos) << saved;
     EXPECT_NE(RecordOf(Rez(file, 1001), "boli").find("{ 2, 3 }, { 160, 256 }"), std::string::npos) << "no nudge saved";

@@ -21,31 +21,17 @@
 namespace renumbered_texts_test {
 
 using attributes_test::KeysDownToRow;
-using attributes_test::RunCommand;
+using attributes_test::StringListItems;
+using attributes_test::ToolOutput;
 
 const std::string kFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
-
-std::string Tool(const std::string& arguments) {
-    const auto [status, output] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/" + arguments);
-    return status == 0 ? output : "failed: " + output;
-}
-
-// The items of the file's 'STR#', in order, as rsrcdump shows them.
-std::vector<std::string> Items(const std::string& file, int id) {
-    const std::string shown = Tool("rsrcdump' --show '" + file + "' 'STR#' " + std::to_string(id));
-    std::vector<std::string> items;
-    const std::regex item(R"(\n\s*(\d+)\. "(.*)\")");
-    for (auto at = std::sregex_iterator(shown.begin(), shown.end(), item); at != std::sregex_iterator(); ++at)
-        items.push_back((*at)[2].str());
-    return items;
-}
 
 // What each text-bearing view of 'View' 1033's layout (the window, two static texts and two
 // buttons; 1030, 1034 and 1035 share it) shows in the file: the item its list and index name
 // there, "list N item M missing" when the file has no such item, "no view" when the resource
 // lacks the view.
 std::vector<std::string> ShownTexts(const std::string& file, int viewID) {
-    const std::string rez = Tool("viewdump' --rez '" + file + "' " + std::to_string(viewID));
+    const std::string rez = ToolOutput("viewdump' --rez '" + file + "' " + std::to_string(viewID));
     std::vector<std::string> shown;
     for (const char* identifier : {"WIND", "stat", "sta0", "chan", "canc"}) {
         std::smatch at;
@@ -61,7 +47,7 @@ std::vector<std::string> ShownTexts(const std::string& file, int viewID) {
         }
         const int list = std::stoi(found[1].str());
         const int index = std::stoi(found[2].str());
-        const std::vector<std::string> items = Items(file, list);
+        const std::vector<std::string> items = StringListItems(file, list);
         shown.push_back(index >= 1 && size_t(index) <= items.size()
                             ? items[size_t(index - 1)]
                             : "list " + std::to_string(list) + " item " + std::to_string(index) + " missing");
@@ -199,14 +185,14 @@ TEST(RenumberedViewTextsScript, EachFileFormKeepsTheTextsOfARenumberedViewResour
         SCOPED_TRACE(form);
         files_test::TempFolder folder;
         const std::string file = folder.Path() + "/views.rsrc";
-        ASSERT_EQ(Tool("rsrcdump' --copy '" + kFixture + "' '" + file + "' --form " + form).find("failed"),
+        ASSERT_EQ(ToolOutput("rsrcdump' --copy '" + kFixture + "' '" + file + "' --form " + form).find("failed"),
                   std::string::npos);
         const std::string script = folder.Path() + "/script.txt";
         files_test::WriteBytes(
             script, files_test::Bytes(Renumber(kRow1033, 1500) + Renumber(kRow1033, 1033) + kSave + "quit\n"));
         const auto [status, output] = attributes_test::RunProgram(folder, script, file);
         ASSERT_EQ(status, 0) << output;
-        EXPECT_NE(Tool("rsrcdump' '" + file + "'").find(std::string("form: ") + form), std::string::npos);
+        EXPECT_NE(ToolOutput("rsrcdump' '" + file + "'").find(std::string("form: ") + form), std::string::npos);
         EXPECT_EQ(ShownTexts(file, 1500), ShownTexts(kFixture, 1033));
         EXPECT_EQ(ShownTexts(file, 1033), ShownTexts(kFixture, 1034));
     }

@@ -16,29 +16,15 @@
 namespace text_edits_test {
 
 using attributes_test::KeysDownToRow;
-using attributes_test::RunCommand;
+using attributes_test::StringListItems;
+using attributes_test::ToolOutput;
 
 const std::string kFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
-
-std::string Tool(const std::string& arguments) {
-    const auto [status, output] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/" + arguments);
-    return status == 0 ? output : "failed: " + output;
-}
-
-// The items of the file's 'STR#', in order, as rsrcdump shows them.
-std::vector<std::string> Items(const std::string& file, int id) {
-    const std::string shown = Tool("rsrcdump' --show '" + file + "' 'STR#' " + std::to_string(id));
-    std::vector<std::string> items;
-    const std::regex item(R"(\n\s*(\d+)\. "(.*)\")");
-    for (auto at = std::sregex_iterator(shown.begin(), shown.end(), item); at != std::sregex_iterator(); ++at)
-        items.push_back((*at)[2].str());
-    return items;
-}
 
 // The list and item the text-bearing view with the identifier names in the file's 'View': the
 // two numbers that end its class's record. (0, 0) when there is none.
 std::pair<int, int> TextRefOf(const std::string& file, int viewID, const std::string& identifier) {
-    const std::string rez = Tool("viewdump' --rez '" + file + "' " + std::to_string(viewID));
+    const std::string rez = ToolOutput("viewdump' --rez '" + file + "' " + std::to_string(viewID));
     const std::regex named("'" + identifier + "', (enabled|notEnabled)");
     std::smatch at;
     if (!std::regex_search(rez, at, named)) return {0, 0};
@@ -120,7 +106,7 @@ TEST(TextEditsBeforeSaveScript, EveryEditOfAViewsTextTakesBackTheItemItsViewName
         SCOPED_TRACE(c.what);
         files_test::TempFolder folder;
         const std::string file = attributes_test::CopyOfRealViewsFile(folder);
-        const std::vector<std::string> original = Items(kFixture, c.viewID);
+        const std::vector<std::string> original = StringListItems(kFixture, c.viewID);
         auto [listID, item] = TextRefOf(kFixture, c.viewID, c.identifier);
         std::vector<std::string> expected = original;
         if (listID == -1) {
@@ -141,7 +127,7 @@ TEST(TextEditsBeforeSaveScript, EveryEditOfAViewsTextTakesBackTheItemItsViewName
         ASSERT_EQ(status, 0) << output;
         EXPECT_EQ(output.find("line "), std::string::npos) << output;
 
-        EXPECT_EQ(Items(file, c.viewID), expected);
+        EXPECT_EQ(StringListItems(file, c.viewID), expected);
         EXPECT_EQ(TextRefOf(file, c.viewID, c.identifier), std::make_pair(c.viewID, item));
     }
 }

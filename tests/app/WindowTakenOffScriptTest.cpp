@@ -16,17 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using attributes_test::KeysDownToRow;
-using attributes_test::RunCommand;
+using attributes_test::ToolOutput;
 
 const std::string kFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
 // 'View' 1006 ("Fatal Error", row 2 of the view list) is an XPFFatalErrorWindow of 396 by 600.
 constexpr int kView = 1006;
 constexpr int kRow = 2;
-
-std::string Tool(const std::string& arguments) {
-    const auto [status, output] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/" + arguments);
-    return status == 0 ? output : "failed: " + output;
-}
 
 // The root's record as Rez text up to its title reference: signature, class name, identifier,
 // location, size, flags, adorners and the window's own settings; without the object's length,
@@ -42,7 +37,7 @@ std::string WindowRecord(const std::string& rez) {
 std::string TitleOf(const std::string& file, const std::string& rez) {
     std::smatch found;
     if (!std::regex_search(rez, found, std::regex(R"(filler, (-?\d+), (\d+))"))) return "no title reference";
-    const std::string list = Tool("rsrcdump' --show '" + file + "' 'STR#' " + found[1].str());
+    const std::string list = ToolOutput("rsrcdump' --show '" + file + "' 'STR#' " + found[1].str());
     std::smatch item;
     if (!std::regex_search(list, item, std::regex("\\n\\s*" + found[2].str() + "\\. \"([^\"]*)\""))) return {};
     return item[1].str();
@@ -60,7 +55,7 @@ std::string SavedAfter(const files_test::TempFolder& folder, const std::string& 
     const auto [status, output] = attributes_test::RunProgram(folder, scriptFile, file);
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(output.find("is not enabled"), std::string::npos) << output;
-    return Tool("viewdump' --rez '" + file + "' " + std::to_string(kView));
+    return ToolOutput("viewdump' --rez '" + file + "' " + std::to_string(kView));
 }
 
 TEST(WindowTakenOffScript, TheWindowTakenOffAndSavedComesBackWhenTheBoxIsTurnedOn) {
@@ -84,7 +79,8 @@ TEST(WindowTakenOffScript, TheWindowTakenOffAndSavedComesBackWhenTheBoxIsTurnedO
     ASSERT_NE(WindowRecord(before).find("\"XPFFatalErrorWindow\""), std::string::npos) << before;
     ASSERT_NE(WindowRecord(before).find("{ 396, 600 }"), std::string::npos) << before;
     ASSERT_NE(WindowRecord(before).find("DrawAdorner"), std::string::npos) << before;
-    const std::string title = TitleOf(kFixture, Tool("viewdump' --rez '" + kFixture + "' " + std::to_string(kView)));
+    const std::string title =
+        TitleOf(kFixture, ToolOutput("viewdump' --rez '" + kFixture + "' " + std::to_string(kView)));
     ASSERT_FALSE(title.empty());
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);

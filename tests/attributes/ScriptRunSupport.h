@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <regex>
 #include <utility>
+#include <vector>
 
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
@@ -29,6 +31,23 @@ inline std::pair<int, std::string> RunProgram(const files_test::TempFolder& fold
                                               const std::string& file) {
     return RunCommand("TMPDIR='" + folder.Path() + "' XDG_CONFIG_HOME='" + folder.Path() + "/config' '" +
                       VANTIX_BINARY_DIR + "/vantix' --headless --script '" + script + "' '" + file + "'");
+}
+
+// What the build's tool printed: the arguments begin with its name and close the quote opened
+// before it ("rsrcdump' --show 'FILE' 'STR#' 128"); "failed: " and the output when it failed.
+inline std::string ToolOutput(const std::string& arguments) {
+    const auto [status, output] = RunCommand("'" + std::string(VANTIX_BINARY_DIR) + "/" + arguments);
+    return status == 0 ? output : "failed: " + output;
+}
+
+// The items of the file's 'STR#', in order, as rsrcdump shows them.
+inline std::vector<std::string> StringListItems(const std::string& file, int id) {
+    const std::string shown = ToolOutput("rsrcdump' --show '" + file + "' 'STR#' " + std::to_string(id));
+    std::vector<std::string> items;
+    const std::regex item(R"(\n\s*(\d+)\. "(.*)\")");
+    for (auto at = std::sregex_iterator(shown.begin(), shown.end(), item); at != std::sregex_iterator(); ++at)
+        items.push_back((*at)[2].str());
+    return items;
 }
 
 // A writable copy of the application's own resource file in the folder, under the name.
