@@ -130,6 +130,17 @@ inline std::unique_ptr<TWindow> WindowTree(UInt16 viewVersion = 0x0300, bool sho
 }
 
 // The manager of the document's view resource with the ID (a test failure when there is none).
+// Whether the application's own file holds a resource of the type and ID.
+inline bool ApplicationHolds(ResType type, ResID id) {
+    if (gApplicationRefNum == kResFileNotOpened) return false;
+    CSaveResFile_AC saved(gApplicationRefNum);
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    const bool held = Get1Resource(type, id) != nullptr;
+    SetResLoad(load);
+    return held;
+}
+
 inline CVBCManager& ManagerOf(TProtoDocument& document, ResID id) {
     for (ArrayIndex_AC i = 1; i <= document.GetViewRsrcList()->GetSize(); ++i)
         if (document.VBCManagerAt(i)->GetRsrcID() == id) return *document.VBCManagerAt(i);

@@ -1000,16 +1000,6 @@ std::vector<HeldKindCase> HeldKinds() {
     };
 }
 
-bool ApplicationHolds(ResType type, ResID id) {
-    if (gApplicationRefNum == kResFileNotOpened) return false;
-    CSaveResFile_AC saved(gApplicationRefNum);
-    const bool load = GetResLoad();
-    SetResLoad(false);
-    const bool held = Get1Resource(type, id) != nullptr;
-    SetResLoad(load);
-    return held;
-}
-
 // How the view and what it names come into the other document: its whole view resource copied
 // and pasted in the view lists, or the view copied and pasted on the worksheets.
 enum class EPastePath { kViewList, kWorksheet };

@@ -663,16 +663,6 @@ TEST_F(GetResourceButton, APickedCompressedResourceStaysMarkedCompressed) {
     EXPECT_EQ(GetResAttrs(Get1Resource('ppat', 300)) & ~resChanged, 0);
 }
 
-// Whether the application's own file holds a resource of the type and ID.
-bool ApplicationHolds(ResType type, ResID id) {
-    CSaveResFile_AC saved(gApplicationRefNum);
-    const bool load = GetResLoad();
-    SetResLoad(false);
-    const bool held = Get1Resource(type, id) != nullptr;
-    SetResLoad(load);
-    return held;
-}
-
 // Each row picks a resource for a view that names an ID the application's file holds and the
 // document does not: the pick goes in under a new ID that neither the document nor the
 // application holds, so the application's resource stays the one that ID finds.
@@ -691,7 +681,7 @@ TEST_F(GetResourceButton, APickNeverTakesAnIDTheApplicationHolds) {
     TProtoDocument& document = OpenDocumentWithIcons();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(ApplicationHolds(c.type, c.named));
+        ASSERT_TRUE(app_test::ApplicationHolds(c.type, c.named));
         PickerSession session{{c.icon ? MakeResourceFile("Icons.rsrc", IconFile(true)) : PatternFile()}};
         session.inPicker = [this, &c](TWindow& window) {
             if (c.icon) fDriver->GetInput().Click(ItemPoint(window, 2));  // 'ICON' 128 "Caution"
@@ -709,7 +699,7 @@ TEST_F(GetResourceButton, APickNeverTakesAnIDTheApplicationHolds) {
         fButton.LoadRsrc(target, &id, name, &type);
         EXPECT_NE(id, c.named);
         for (ResType each : {c.type, c.second}) {
-            EXPECT_FALSE(ApplicationHolds(each, id)) << id;
+            EXPECT_FALSE(app_test::ApplicationHolds(each, id)) << id;
             EXPECT_TRUE(IsFreeToGive(each, id)) << id;
         }
         EXPECT_EQ(InScratch(c.type, id), c.icon ? ApplicationBytes('ICON', 2001) : ApplicationBytes('PAT ', 1012));
