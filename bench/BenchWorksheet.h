@@ -26,6 +26,8 @@
 #include "framework/menus/CommandStates.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
+#include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
 #include "resources/WindowKinds.h"
 #include "streams/ProtoViewServer.h"
 #include "tests/framework/views/FrameworkTree.h"
@@ -54,10 +56,39 @@ inline const std::string& WorksheetRunFolder() {
     return folder;
 }
 
+// Every `every`-th of the root's own leaves becomes a scroller with a vertical bar only, the
+// bar in the place of the leaf after it, as a file's list with a vertical bar has them: each
+// scroller ties no bar in the other direction. The two leaves they displace go to the first row,
+// which keeps the views that share their adorners with them whole.
+inline void GiveLooseLeavesScrollers(TView& root, int loose, int every) {
+    if (every < 2 || root.CountSubViews() <= loose) return;
+    TView* firstRow = root.GetSubView(0);
+    const SInt32 first = root.CountSubViews() - loose;
+    for (SInt32 at = first, n = 0; at + 1 < root.CountSubViews(); at += every, ++n) {
+        auto* scroller = new TScroller;
+        auto* bar = new TScrollerScrollBar;
+        const IdentifierType barID = 'b000' + IdentifierType(n % 1000);
+        scroller->SetIdentifier('s000' + IdentifierType(n % 1000));
+        scroller->SetScrollBarIDs(barID, kNoIdentifier);
+        bar->SetIdentifier(barID);
+        bar->SetDirection(kVerticalScrollBar);
+        for (TView* made : {static_cast<TView*>(scroller), static_cast<TView*>(bar)}) {
+            TView* leaf = root.GetSubView(at);
+            made->SetShown(true);
+            made->Locate(leaf->GetLocation(), false);
+            made->Resize(leaf->GetSize(), false);
+            firstRow->AddSubView(root.RemoveSubView(leaf));
+        }
+        root.InsertSubView(bar, at);
+        root.InsertSubView(scroller, at);
+    }
+}
+
 // A tree of `views` views: a root holding rows of leaves of every framework class in turn, each
 // leaf 40 by 18 in a grid as wide as a worksheet, so that every view is drawn; `loose` of the
-// views are leaves of the root itself, below the rows.
-inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0) {
+// views are leaves of the root itself, below the rows, every `scrollerEvery`-th of them a scroller
+// with a vertical bar only when asked for.
+inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0, int scrollerEvery = 0) {
     constexpr int kPerRow = 24, kWidth = 40, kHeight = 18;
     const int leavesPerRow = kPerRow - 1;
     const int rows = std::max(1, (views - loose - 1 + kPerRow - 1) / kPerRow);
@@ -104,6 +135,7 @@ inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0) {
             leaf->Locate(CLongPoint_AC(4 + (l % kPerRow) * (kWidth + 2), top + (l / kPerRow) * (kHeight + 2)), false);
             leaf->Resize(CLongPoint_AC(kWidth, kHeight), false);
         }
+        GiveLooseLeavesScrollers(*tree, loose, scrollerEvery);
     }
     return tree;
 }
@@ -145,11 +177,11 @@ struct WorksheetScene : ProgramScene {
     SInt32 views = 0;
     SInt32 loose = 0;  // the root's own leaves, its last subviews
 
-    explicit WorksheetScene(int wanted, int looseLeaves = 0) : loose(looseLeaves) {
-        const std::string path =
-            WorksheetRunFolder() + "/worksheet-" + std::to_string(wanted) + "-" + std::to_string(loose) + ".rsrc";
+    explicit WorksheetScene(int wanted, int looseLeaves = 0, int scrollerEvery = 0) : loose(looseLeaves) {
+        const std::string path = WorksheetRunFolder() + "/worksheet-" + std::to_string(wanted) + "-" +
+                                 std::to_string(loose) + "-" + std::to_string(scrollerEvery) + ".rsrc";
         {
-            std::unique_ptr<TView> tree = MakeWorksheetTree(wanted, loose);
+            std::unique_ptr<TView> tree = MakeWorksheetTree(wanted, loose, scrollerEvery);
             views = CountViews(*tree);
             OwnedHandle image(gProtoViewServer->WriteViewsToHandle(tree.get()));
             CSaveResFile_AC saved;

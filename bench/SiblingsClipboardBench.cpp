@@ -1,5 +1,6 @@
 // Cut and copy of many sibling views on the worksheet, as a user gives them: a 'View' whose root
-// holds N leaves side by side (and one empty row above them), Select All, then one view
+// holds N leaves side by side (and one row above them), one leaf in 60 a scroller with a vertical
+// bar only, whose other bar is looked for among its siblings, Select All, then one view
 // shift-clicked away or not, then the command, timed from the menu until the program is idle
 // with the worksheet redrawn. Twice the views must cost no more than twice the work.
 //
@@ -30,6 +31,9 @@
 namespace siblings_clipboard_bench {
 
 using bench::WorksheetScene;
+
+// One leaf in this many is a scroller with a vertical bar only.
+constexpr int kScrollerEvery = 60;
 
 // The root of the resource's tree, which the proto view holds.
 TView* TreeRoot(WorksheetScene& scene) {
@@ -94,7 +98,7 @@ const Command kCommands[] = {{"cut", cCut}, {"copy", cCopy}};
 template <class Rounds>
 double MeasureOn(int siblings, const Command& command, const Selection& selection, const std::string& counted,
                  Rounds&& rounds) {
-    WorksheetScene scene(siblings + 2, siblings);
+    WorksheetScene scene(siblings + 2, siblings, kScrollerEvery);
     scene.Open();
     scene.Redraw();
     const Targets targets = FindTargets(scene);

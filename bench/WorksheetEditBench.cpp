@@ -70,7 +70,16 @@ struct EditCommand {
     std::function<void(WorksheetScene&)> restore;
     bool changesViewCount = false;            // a round that leaves the count as it was did nothing
     bool (*done)(WorksheetScene&) = nullptr;  // else whether the round did its work
+    int scrollerEvery = 0;                    // one of the root's leaves in this many a scroller
 };
+
+// The loose leaves all stand at the root's top left.
+bool LooseLeavesSnapped(WorksheetScene& scene) {
+    TView* root = TreeRoot(scene);
+    for (SInt32 i = root->CountSubViews() - scene.loose; i < root->CountSubViews(); ++i)
+        if (root->GetSubView(i)->GetLocation() != CLongPoint_AC(0, 0)) return false;
+    return true;
+}
 
 // The loose leaves all have the left edge of the first of them.
 bool LooseLeavesAligned(WorksheetScene& scene) {
@@ -96,6 +105,10 @@ const EditCommand kCommands[] = {
      [](WorksheetScene& s) { Choose(s, cUndo); }, true},
     {"align_left", SelectLooseLeaves, [](WorksheetScene& s) { Choose(s, cAlignLeftEdges); },
      [](WorksheetScene& s) { Choose(s, cUndo); }, false, LooseLeavesAligned},
+    // Among the leaves, one in 60 a scroller with a vertical bar only, whose other bar is looked
+    // for among its siblings.
+    {"snap_loose", SelectLooseLeaves, [](WorksheetScene& s) { Choose(s, cSnapToEnclosure); },
+     [](WorksheetScene& s) { Choose(s, cUndo); }, false, LooseLeavesSnapped, 60},
     {"nudge_all", SelectAll, [](WorksheetScene& s) { s.driver->PressKey(kCharRightArrow); },
      [](WorksheetScene& s) { s.driver->PressKey(kCharLeftArrow); }},
     {"paste_all",
@@ -117,7 +130,7 @@ struct Measured {
 // The command on a worksheet of `views` views: its best time over the rounds, and one redraw's.
 template <class Rounds>
 Measured MeasureOn(int views, const EditCommand& command, const std::string& counted, Rounds&& rounds) {
-    WorksheetScene scene(views, views / 2);
+    WorksheetScene scene(views, views / 2, command.scrollerEvery);
     scene.Open();
     scene.Redraw();
     Measured measured;

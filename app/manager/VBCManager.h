@@ -310,7 +310,10 @@ public:
                         const std::function<bool(IdentifierType)>& inUse);
 
     // --- Copying the selection into a view-resource image ---
-    void SaveSelectedViews(Handle h, CHandleStream_AC& stream, TemplateList_AC<TView>& doneList);
+    // Each copied scroller names only bars that go with it; those a paste finds tied to one are
+    // given in `scrollBars` when asked for.
+    void SaveSelectedViews(Handle h, CHandleStream_AC& stream, TemplateList_AC<TView>& doneList,
+                           std::unordered_set<const TView*>* scrollBars = nullptr);
     void SeedRsrcHdlWWindow(Handle h, CHandleStream_AC& stream);
     // The root the copies go into: a copy of the window read back from the stream when the
     // window is selected, else a plain view 'CCCP'. The caller owns it.

@@ -1,7 +1,9 @@
 // The manager's selection, shared by every window of the resource, the stepping through the
 // tree, unique view identifiers, and the streaming of the selected views into a clipboard image.
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/ScrollBar.h"
+#include "framework/views/Scroller.h"
 #include "framework/windows/Window.h"
 #include "streams/ObjectDictionary.h"
 #include "streams/ProtoViewServer.h"
@@ -105,6 +108,16 @@ public:
     }
     // Whether the view was added: it is in the container, or is to be.
     bool IsAdded(const TView* view) const { return fAdded.count(view) != 0; }
+    // Whether the view goes into the container, itself or with a view around it.
+    bool Travels(const TView* view) const {
+        for (; view; view = view->GetSuperView())
+            if (IsAdded(view)) return true;
+        return false;
+    }
+    // The views to move in, in order.
+    const std::vector<TView*>& Coming() const { return fComing; }
+    // The tree stands as it is until MoveIn: its siblings are gathered once for every scroller.
+    CSiblingBars& Bars() { return fBars; }
 
     void MoveIn() {
         std::map<TView*, std::vector<TView*>> bySuperView;
@@ -157,6 +170,7 @@ private:
     }
 
     TView& fContainer;
+    CSiblingBars fBars;
     std::vector<TView*> fComing;  // in order, until they are moved in
     std::vector<std::pair<TView*, std::vector<TView*>>> fOrders;
     std::unordered_set<const TView*> fNoted;  // the superviews of fOrders
@@ -383,6 +397,71 @@ void FitToSubViews(TView& container, UInt16 version) {
     ResizeWithoutSubViews(container, extent, false);
 }
 
+// A scroller's names as they were before the copy's write gave it others.
+struct FormerNames {
+    TScroller* scroller;
+    IdentifierType vertical, horizontal;
+};
+
+// Each scroller going into the copy names only bars that go with it: the bar it names when that
+// goes too, else the one beside it (tied, named, or a file's bar that no scroller names) when
+// that goes, else none; pasted, it would name a bar its View does not hold, or another
+// scroller's, and the copies of its bars would be nobody's. A bar beside goes with the first
+// scroller that finds it. Notes the names to put back after the write, and the bars a paste will
+// find tied to a scroller, which take no item.
+void NameTravellingBars(CLentSubViews& lent, std::vector<FormerNames>& former, std::unordered_set<const TView*>& tied) {
+    std::vector<TScroller*> scrollers;
+    auto note = [&](TView* view) {
+        if (auto* scroller = dynamic_cast<TScroller*>(view)) scrollers.push_back(scroller);
+    };
+    for (TView* view : lent.Coming()) {
+        note(view);
+        ForEachViewBelow(view, note);
+    }
+    // The identifiers of the bars going, gathered only for a scroller that names a bar elsewhere.
+    std::optional<std::unordered_set<IdentifierType>> barNames;
+    auto going = [&](IdentifierType id) {
+        if (!barNames) {
+            barNames.emplace();
+            auto noteBar = [&](TView* view) {
+                if (dynamic_cast<TScrollerScrollBar*>(view)) barNames->insert(view->GetIdentifier());
+            };
+            for (TView* view : lent.Coming()) {
+                noteBar(view);
+                ForEachViewBelow(view, noteBar);
+            }
+        }
+        return barNames->count(id) != 0;
+    };
+    std::unordered_set<const TView*> carried;
+    for (TScroller* scroller : scrollers) {
+        const std::array<TScrollerScrollBar*, 2> beside = ScrollBarsOf(*scroller, nullptr, &lent.Bars());
+        IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
+        for (SInt16 index : {kVSB, kHSB}) {
+            const TScrollerScrollBar* bar = beside[index];
+            const bool namedBeside = bar && bar->GetIdentifier() == ids[index] && lent.Travels(bar);
+            if (ids[index] != kNoIdentifier && (namedBeside || going(ids[index]))) continue;
+            ids[index] = kNoIdentifier;
+            if (TScrollerScrollBar* bar = beside[index]; bar && lent.Travels(bar) && carried.insert(bar).second)
+                ids[index] = bar->GetIdentifier();
+        }
+        if (ids[kVSB] == scroller->GetVertScrollBarID() && ids[kHSB] == scroller->GetHorzScrollBarID()) continue;
+        former.push_back({scroller, scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()});
+        scroller->SetScrollBarIDs(ids[kVSB], ids[kHSB]);
+    }
+    auto noteTied = [&](TScroller&, SInt16, TScrollerScrollBar& bar) { tied.insert(&bar); };
+    // The tops and what they carry stand side by side in the copy, the others as they stand now.
+    bool amongTops = false;
+    std::unordered_set<TView*> superViews;
+    for (TScroller* scroller : scrollers) {
+        if (lent.IsAdded(scroller))
+            amongTops = true;
+        else if (TView* superView = scroller->GetSuperView(); superViews.insert(superView).second)
+            lent.Bars().TieNamed(superView, noteTied);
+    }
+    if (amongTops) TieNamedScrollBars(lent.Coming(), noteTied);
+}
+
 }  // namespace
 
 Handle NewViewRsrc(ResID id, std::unique_ptr<CHandleStream_AC>& stream, const CVBCManager& manager) {
@@ -469,7 +548,7 @@ void CVBCManager::SaveThreeOhViews(TView* view, TView* container, TemplateList_A
     // A scroller's bars beside it go along, selected or not: a scroller pasted without them
     // would name bars its View does not hold, or another scroller's.
     std::vector<TView*> bars;
-    for (TView* bar : ScrollBarsBeside(top))
+    for (TView* bar : ScrollBarsBeside(top, nullptr, gLentSubViews ? &gLentSubViews->Bars() : nullptr))
         if (holder && bar->GetSuperView() == holder && !isIn(bar)) bars.push_back(bar);
     auto lend = [&](TView* v) {
         if (gLentSubViews) {
@@ -486,7 +565,8 @@ void CVBCManager::SaveThreeOhViews(TView* view, TView* container, TemplateList_A
     for (TView* bar : bars) doneList.InsertLast(bar);
 }
 
-void CVBCManager::SaveSelectedViews(Handle h, CHandleStream_AC& stream, TemplateList_AC<TView>& doneList) {
+void CVBCManager::SaveSelectedViews(Handle h, CHandleStream_AC& stream, TemplateList_AC<TView>& doneList,
+                                    std::unordered_set<const TView*>* scrollBars) {
     ThrowIfNULL_AC(gProtoViewServer, memFullErr);
     CEditorModeScope editorMode(*gProtoViewServer, true);
     if (fProtoView && IsViewSelected(fProtoView)) SeedRsrcHdlWWindow(h, stream);
@@ -516,8 +596,15 @@ void CVBCManager::SaveSelectedViews(Handle h, CHandleStream_AC& stream, Template
             tops.push_back(top ? top : view);
         }
         for (TView* top : tops) SaveThreeOhViews(top, container.get(), doneList);
+        std::unordered_set<const TView*> tied;
+        std::vector<FormerNames> former;
+        CScopeExit_AC putBackNames([&former] {
+            for (const FormerNames& each : former) each.scroller->SetScrollBarIDs(each.vertical, each.horizontal);
+        });
+        NameTravellingBars(lent, former, tied);
         lent.MoveIn();
         if (container->GetIdentifier() == kCopyContainerID) FitToSubViews(*container, rootVersion);
         stream.WriteStreamObject(container.get(), true);
+        if (scrollBars) *scrollBars = std::move(tied);
     }
 }

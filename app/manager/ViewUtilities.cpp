@@ -220,77 +220,151 @@ void CViewsLeaving::TakeOut() {
     fLeaving.clear();
 }
 
-const CViewsLeaving::Siblings& CViewsLeaving::Of(TView* superView) {
+const CSiblingBars::Siblings& CSiblingBars::Gathered(TView* superView) {
     auto [found, added] = fSiblings.try_emplace(superView);
     if (added)
         for (SInt32 i = 0; i < superView->CountSubViews(); ++i) {
             TView* sibling = superView->GetSubView(i);
-            if (auto* bar = dynamic_cast<TScrollerScrollBar*>(sibling)) found->second.bars.push_back(bar);
-            if (auto* scroller = dynamic_cast<TScroller*>(sibling)) found->second.scrollers.push_back(scroller);
+            if (auto* bar = dynamic_cast<TScrollerScrollBar*>(sibling)) {
+                if (bar->GetDirection() == kVerticalScrollBar) found->second.byDirection[kVSB].push_back(bar);
+                if (bar->GetDirection() == kHorizontalScrollBar) found->second.byDirection[kHSB].push_back(bar);
+                found->second.byName[bar->GetIdentifier()].push_back(bar);
+            } else if (auto* scroller = dynamic_cast<TScroller*>(sibling)) {
+                found->second.scrollers.push_back(scroller);
+                found->second.namers[scroller->GetVertScrollBarID()].push_back(scroller);
+                if (scroller->GetHorzScrollBarID() != scroller->GetVertScrollBarID())
+                    found->second.namers[scroller->GetHorzScrollBarID()].push_back(scroller);
+            }
         }
     return found->second;
 }
 
-std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView) {
-    return ScrollBarsBeside(view, superView, nullptr);
+bool CSiblingBars::Present(const TView* view, const TView* superView) const {
+    return view->GetSuperView() == superView && !(fGoing && fGoing->IsOut(view));
 }
 
-std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CViewsLeaving* going) {
+bool CSiblingBars::NamedByAnother(const Siblings& siblings, IdentifierType id, const TScroller& asking,
+                                  const TView* superView) const {
+    const auto namers = siblings.namers.find(id);
+    if (namers == siblings.namers.end()) return false;
+    for (const TScroller* other : namers->second)
+        if (other != &asking && Present(other, superView)) return true;
+    return false;
+}
+
+std::array<TScrollerScrollBar*, 2> CSiblingBars::Of(const TScroller& scroller, TView* superView) {
+    std::array<TScrollerScrollBar*, 2> bars{scroller.GetScrollBar(kVSB), scroller.GetScrollBar(kHSB)};
+    if (!superView) superView = scroller.GetSuperView();
+    // The siblings are looked at only for a bar the scroller does not tie.
+    if (!superView || (bars[kVSB] && bars[kHSB])) return bars;
+    const Siblings& siblings = Gathered(superView);
+    const IdentifierType ids[] = {scroller.GetVertScrollBarID(), scroller.GetHorzScrollBarID()};
+    auto loose = [&](const TScrollerScrollBar* bar) { return !bar->GetBarScroller() && Present(bar, superView); };
+    for (SInt16 index : {kVSB, kHSB}) {
+        if (bars[index]) continue;
+        if (ids[index] != kNoIdentifier)
+            if (const auto named = siblings.byName.find(ids[index]); named != siblings.byName.end())
+                for (TScrollerScrollBar* bar : named->second)
+                    if (loose(bar)) {
+                        bars[index] = bar;
+                        break;
+                    }
+        if (bars[index]) continue;
+        // Two bars that could be either scroller's are nobody's for sure: the look ends at the
+        // second.
+        TScrollerScrollBar* candidate = nullptr;
+        SInt32 candidates = 0;
+        for (TScrollerScrollBar* bar : siblings.byDirection[index]) {
+            const IdentifierType id = bar->GetIdentifier();
+            if (!loose(bar) || bar == bars[kVSB] || id == ids[kVSB] || id == ids[kHSB] ||
+                NamedByAnother(siblings, id, scroller, superView))
+                continue;
+            candidate = bar;
+            if (++candidates > 1) break;
+        }
+        if (candidates == 1) bars[index] = candidate;
+    }
+    return bars;
+}
+
+std::array<TScrollerScrollBar*, 2> ScrollBarsOf(const TScroller& scroller, TView* superView, CSiblingBars* siblings) {
+    if (siblings) return siblings->Of(scroller, superView);
+    CSiblingBars once;
+    return once.Of(scroller, superView);
+}
+
+std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CSiblingBars* siblings) {
     std::vector<TView*> bars;
     auto* scroller = dynamic_cast<TScroller*>(view);
     if (!scroller) return bars;
-    if (!superView) superView = scroller->GetSuperView();
-    std::vector<TScrollerScrollBar*> beside;
-    std::vector<IdentifierType> named;
-    // The siblings are looked through only for a bar the scroller does not tie: a superview may
-    // hold thousands of views, and a cut asks for each scroller in it.
-    bool looked = false;
-    auto lookBeside = [&] {
-        if (looked || !superView) return;
-        looked = true;
-        if (going) {
-            const CViewsLeaving::Siblings& siblings = going->Of(superView);
-            for (TScrollerScrollBar* bar : siblings.bars)
-                if (bar->GetSuperView() == superView && !going->IsOut(bar)) beside.push_back(bar);
-            for (TScroller* other : siblings.scrollers)
-                if (other != scroller && other->GetSuperView() == superView && !going->IsOut(other))
-                    named.insert(named.end(), {other->GetVertScrollBarID(), other->GetHorzScrollBarID()});
-            return;
-        }
-        for (SInt32 i = 0; i < superView->CountSubViews(); ++i) {
-            TView* sibling = superView->GetSubView(i);
-            if (auto* bar = dynamic_cast<TScrollerScrollBar*>(sibling)) beside.push_back(bar);
-            if (auto* other = dynamic_cast<TScroller*>(sibling); other && other != scroller)
-                named.insert(named.end(), {other->GetVertScrollBarID(), other->GetHorzScrollBarID()});
-        }
-    };
-    const IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
-    for (SInt16 index : {kVSB, kHSB}) {
-        TScrollerScrollBar* found = scroller->GetScrollBar(index);
-        if (!found) lookBeside();
-        if (!found && ids[index] != kNoIdentifier)
-            for (TScrollerScrollBar* bar : beside)
-                if (bar->GetIdentifier() == ids[index] && !bar->GetBarScroller()) {
-                    found = bar;
+    for (TScrollerScrollBar* bar : ScrollBarsOf(*scroller, superView, siblings))
+        if (bar) bars.push_back(bar);
+    return bars;
+}
+
+namespace {
+
+// The rule of TieNamedScrollBars over siblings gathered: the scrollers in order, the bars by name
+// in order; `counts` passes over views no longer there.
+void TieAmong(const std::vector<TScroller*>& scrollers,
+              const std::unordered_map<IdentifierType, std::vector<TScrollerScrollBar*>>& byName,
+              const std::function<bool(const TView*)>& counts,
+              const std::function<void(TScroller&, SInt16 index, TScrollerScrollBar&)>& tie) {
+    if (byName.empty()) return;
+    std::unordered_set<const TScrollerScrollBar*> taken;
+    for (TScroller* scroller : scrollers) {
+        if (!counts(scroller)) continue;
+        for (SInt16 index : {kVSB, kHSB}) {
+            const IdentifierType id = index == kVSB ? scroller->GetVertScrollBarID() : scroller->GetHorzScrollBarID();
+            const auto named = byName.find(id);
+            if (id == kNoIdentifier || named == byName.end()) continue;
+            for (TScrollerScrollBar* bar : named->second)
+                if (counts(bar) && taken.insert(bar).second) {
+                    tie(*scroller, index, *bar);
                     break;
                 }
-        if (!found) {
-            const UInt8 direction = index == kVSB ? kVerticalScrollBar : kHorizontalScrollBar;
-            SInt32 candidates = 0;
-            for (TScrollerScrollBar* bar : beside)
-                if (bar->GetDirection() == direction && !bar->GetBarScroller() &&
-                    std::find(named.begin(), named.end(), bar->GetIdentifier()) == named.end() &&
-                    bar->GetIdentifier() != ids[kVSB] && bar->GetIdentifier() != ids[kHSB] &&
-                    std::find(bars.begin(), bars.end(), bar) == bars.end()) {
-                    found = bar;
-                    ++candidates;
-                }
-            // Two bars that could be either scroller's are nobody's for sure.
-            if (candidates != 1) found = nullptr;
         }
-        if (found) bars.push_back(found);
     }
-    return bars;
+}
+
+}  // namespace
+
+void TieNamedScrollBars(const std::vector<TView*>& siblings,
+                        const std::function<void(TScroller&, SInt16 index, TScrollerScrollBar&)>& tie) {
+    std::unordered_map<IdentifierType, std::vector<TScrollerScrollBar*>> byName;
+    std::vector<TScroller*> scrollers;
+    for (TView* view : siblings) {
+        if (auto* bar = dynamic_cast<TScrollerScrollBar*>(view))
+            byName[bar->GetIdentifier()].push_back(bar);
+        else if (auto* scroller = dynamic_cast<TScroller*>(view))
+            scrollers.push_back(scroller);
+    }
+    TieAmong(
+        scrollers, byName, [](const TView*) { return true; }, tie);
+}
+
+void TieNamedScrollBarsBelow(TView& root,
+                             const std::function<void(TScroller&, SInt16 index, TScrollerScrollBar&)>& tie) {
+    std::vector<TView*> superViews;
+    std::unordered_set<const TView*> noted;
+    ForEachViewBelow(&root, [&](TView* view) {
+        if (dynamic_cast<TScroller*>(view) && noted.insert(view->GetSuperView()).second)
+            superViews.push_back(view->GetSuperView());
+    });
+    std::vector<TView*> siblings;
+    for (TView* superView : superViews) {
+        siblings.clear();
+        for (SInt32 i = 0; i < superView->CountSubViews(); ++i) siblings.push_back(superView->GetSubView(i));
+        TieNamedScrollBars(siblings, tie);
+    }
+}
+
+void CSiblingBars::TieNamed(TView* superView,
+                            const std::function<void(TScroller&, SInt16 index, TScrollerScrollBar&)>& tie) {
+    if (!superView) return;
+    const Siblings& siblings = Gathered(superView);
+    TieAmong(
+        siblings.scrollers, siblings.byName, [&](const TView* view) { return Present(view, superView); }, tie);
 }
 
 void ResizeWithoutSubViews(TView& view, const CLongPoint_AC& size, bool invalidate) {

@@ -3,6 +3,7 @@
 // identifiers of a scroller's bars. Each takes a view that may be none.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "framework/foundation/PascalString_AC.h"
 #include "framework/toolbox/MacTypes.h"
 
+class CViewsLeaving;
 class TPopup;
 class TScroller;
 class TScrollerScrollBar;
@@ -47,20 +49,68 @@ void MatchPopupToRsrcID(SInt16 id, TPopup* popup);
 void PlotCIcon_VX(const Rect& rect, Handle icon);
 // Names the scroller's bars after it, with 'v' and 'h' for the fourth character.
 void MatchScrollbars(TScroller* scroller);
+
+// The scroll bars and scrollers among a superview's subviews, gathered once a superview, with
+// which scroller names which bar: many scrollers among thousands of siblings each find their bars
+// through these few, where each would look through every sibling and every other scroller's
+// names. A view put in since is not seen until Clear; one that left (or is to leave with the go
+// that keeps the cache) is passed over.
+class CSiblingBars {
+public:
+    explicit CSiblingBars(const CViewsLeaving* going = nullptr) : fGoing(going) {}
+    CSiblingBars(const CSiblingBars&) = delete;
+    CSiblingBars& operator=(const CSiblingBars&) = delete;
+
+    // The scroller's bars in the superview (its own when none is given), by index (kVSB, kHSB),
+    // each null where it has none: see ScrollBarsBeside.
+    std::array<TScrollerScrollBar*, 2> Of(const TScroller& scroller, TView* superView = nullptr);
+    // TieNamedScrollBars over the superview's subviews.
+    void TieNamed(TView* superView, const std::function<void(TScroller&, SInt16 index, TScrollerScrollBar&)>& tie);
+    void Clear() { fSiblings.clear(); }
+
+private:
+    struct Siblings {
+        std::array<std::vector<TScrollerScrollBar*>, 2> byDirection;  // in subview order
+        std::unordered_map<IdentifierType, std::vector<TScrollerScrollBar*>> byName;
+        std::vector<TScroller*> scrollers;  // in subview order
+        std::unordered_map<IdentifierType, std::vector<const TScroller*>> namers;
+    };
+    const Siblings& Gathered(TView* superView);
+    bool Present(const TView* view, const TView* superView) const;
+    // Whether a scroller there other than `asking` names the identifier.
+    bool NamedByAnother(const Siblings& siblings, IdentifierType id, const TScroller& asking,
+                        const TView* superView) const;
+
+    const CViewsLeaving* fGoing;  // not owned; may be null
+    std::unordered_map<const TView*, Siblings> fSiblings;
+};
+
 // The scroll bars of a scroller that sit in the given superview (the scroller's own when none is
 // given), vertical first: an edited tree is not tied together as a running one is, so a bar is
 // the one tied to the scroller, else the scroller scroll bar there with the identifier the
 // scroller names, else (files name a bar elsewhere or none) the one scroller scroll bar of that
-// direction there that no scroller ties or names. Empty for any view but a scroller.
-std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView = nullptr);
+// direction there that no scroller ties or names. Empty for any view but a scroller. With a
+// cache, the siblings are gathered once for every scroller asked about.
+std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView = nullptr, CSiblingBars* siblings = nullptr);
+// The same by index (kVSB, kHSB), each null where the scroller has none.
+std::array<TScrollerScrollBar*, 2> ScrollBarsOf(const TScroller& scroller, TView* superView = nullptr,
+                                                CSiblingBars* siblings = nullptr);
+
+// How the scrollers and scroller scroll bars among the siblings tie together, as a copy written
+// and a paste that reads it both take it: each scroller, in order, vertical then horizontal,
+// takes the first bar among them with the identifier it names that no scroller before it took.
+// Only siblings: a bar elsewhere that a scroller names stays named, untied.
+void TieNamedScrollBars(const std::vector<TView*>& siblings,
+                        const std::function<void(TScroller&, SInt16 index, TScrollerScrollBar&)>& tie);
+// The same among the subviews of the root and of every view below it that holds a scroller.
+void TieNamedScrollBarsBelow(TView& root,
+                             const std::function<void(TScroller&, SInt16 index, TScrollerScrollBar&)>& tie);
 
 // Views taken out of their superviews in one go (a cut of thousands of siblings): each superview
 // gives up its leaving views together when the go ends (TakeOut, or the end of the go's scope),
 // in one pass, where one at a time each would move up the views behind it. Until then a view of
-// the go counts as out of its superview. The go also serves ScrollBarsBeside for every scroller
-// of it: the scroll bars and scrollers among a superview's subviews are gathered once, so that
-// each question looks through these few, not through every sibling; a view put in since is not
-// seen until Clear.
+// the go counts as out of its superview. The go's siblings cache serves ScrollBarsBeside for
+// every scroller of it, passing over the views of the go.
 class CViewsLeaving {
 public:
     CViewsLeaving() = default;
@@ -80,24 +130,19 @@ public:
     // The noted views leave their superviews; the caller owns them as it did once noted.
     void TakeOut();
 
-    struct Siblings {
-        std::vector<TScrollerScrollBar*> bars;
-        std::vector<TScroller*> scrollers;
-    };
-    const Siblings& Of(TView* superView);
+    CSiblingBars& Bars() { return fBars; }
     // For when views have been put in.
     void Clear() {
-        fSiblings.clear();
+        fBars.Clear();
         fPlaces.clear();
     }
 
 private:
-    std::map<TView*, Siblings> fSiblings;
+    CSiblingBars fBars{this};
     std::unordered_set<const TView*> fLeaving;
     std::map<TView*, std::vector<TView*>> fLeavingBySuperView;
     std::unordered_map<const TView*, std::unordered_map<const TView*, SInt32>> fPlaces;  // by superview
 };
-std::vector<TView*> ScrollBarsBeside(TView* view, TView* superView, CViewsLeaving* going);
 
 // Resizes the view while its subviews are out, so that they keep their frames whatever their size
 // determiners say; they are back in every case.

@@ -42,7 +42,8 @@ bool IsScrollerBar(const TView* view) {
     return bar && bar->GetBarScroller();
 }
 
-std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied) {
+std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied,
+                                            const std::unordered_set<const TView*>& scrollBars) {
     std::vector<TView*> listed;
     for (ArrayIndex_AC i = 1; i <= copied.GetSize(); ++i) listed.push_back(copied.At(i));
     // Each view asks after all its ancestors: a set, not a search of the list each time.
@@ -54,7 +55,7 @@ std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied
         for (TView* up = view->GetSuperView(); up && !below; up = up->GetSuperView()) below = isListed(up);
         if (below) continue;
         auto take = [&](TView* each) {
-            if (!IsScrollerBar(each)) order.push_back(each);
+            if (!scrollBars.count(each)) order.push_back(each);
         };
         take(view);
         ForEachViewBelow(view, take);

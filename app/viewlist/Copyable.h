@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/viewlist/PasteVVV.h"
@@ -27,8 +28,10 @@ bool WhichTypes(ResType type, ResType* first, ResType* second);
 
 // The copied views (each copied top view followed by its direct subviews, as the selection is
 // written) in the order a paste takes them: depth first over each copied top view and everything
-// below it, scroller scroll bars left out. A copy records one item per view in this order.
-std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied);
+// below it, leaving out the `scrollBars` that a paste finds tied to a copied scroller
+// (SaveSelectedViews gives them). A copy records one item per view in this order.
+std::vector<TView*> CopiedViewsInPasteOrder(const TemplateList_AC<TView>& copied,
+                                            const std::unordered_set<const TView*>& scrollBars);
 // A scroll bar that belongs to a scroller: a copy records no item for it, and a paste takes none.
 bool IsScrollerBar(const TView* view);
 // The text style of a control, a text view or a text grid; none for another view.

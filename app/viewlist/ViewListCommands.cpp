@@ -1,6 +1,7 @@
 #include "app/viewlist/ViewListCommands.h"
 
 #include <cstring>
+#include <unordered_set>
 
 #include "app/util/EditorApplication.h"
 #include "app/documents/ProtoDocument.h"
@@ -31,6 +32,7 @@
 #include "framework/views/Adorner.h"
 #include "framework/views/AdornerList.h"
 #include "framework/views/Behavior.h"
+#include "framework/views/ScrollBar.h"
 #include "framework/views/ViewServer.h"
 #include "streams/CLSSData.h"
 #include "streams/CLSSTemplateSource.h"
@@ -345,7 +347,11 @@ void TCopyCmd::ReadClipViews() {
         for (TView* view : fClipView->RemoveAllSubViews()) delete view;
         return;
     }
-    for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) AddAssocResources(fClipView->GetSubView(i));
+    // A worksheet's paste ties each scroller to the bars beside it that it names, and gives those
+    // no item.
+    std::unordered_set<const TView*> tiedBars;
+    TieNamedScrollBarsBelow(*fClipView, [&](TScroller&, SInt16, TScrollerScrollBar& bar) { tiedBars.insert(&bar); });
+    for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) AddAssocResources(fClipView->GetSubView(i), tiedBars);
     for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) {
         RemoveEditBehavior(fClipView->GetSubView(i));
         ForEachViewBelow(fClipView->GetSubView(i), RemoveEditBehavior);
@@ -354,14 +360,14 @@ void TCopyCmd::ReadClipViews() {
         fTextsLeftMessage = "Pasted into a worksheet, the copied views take no text from the damaged " + left + ".";
 }
 
-void TCopyCmd::AddAssocResources(TView* view) {
+void TCopyCmd::AddAssocResources(TView* view, const std::unordered_set<const TView*>& tiedBars) {
     TPasteVVV* clip = fClipView.get();
     auto addTemplate = [&](const MStreamable_AC* object) {
         if (const SInt32 index = CheckCLSSRef(object, clip); index > 0) AddCLSSRef(index, clip);
     };
     auto record = [&](TView* each) {
         // One item per view as a paste takes them, which passes over a scroller's bars.
-        if (IsScrollerBar(each))
+        if (tiedBars.count(each))
             addTemplate(each);
         else
             CheckRsrcRef(each, clip);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/documents/AssocResources.h"
@@ -90,8 +91,9 @@ public:
     bool HoldsManagers() const { return fManagersOut; }
 
     // Records the view and every view below it in the clip: its resources and text, its text
-    // list, and the class templates of its class, its adorners and its behaviors.
-    void AddAssocResources(TView* view);
+    // list, and the class templates of its class, its adorners and its behaviors; a paste ties
+    // the `tiedBars` to scrollers, and a copy records no item for them.
+    void AddAssocResources(TView* view, const std::unordered_set<const TView*>& tiedBars);
     // The view's text list on the clip, once.
     void AddStrListRef(TView* view);
 

@@ -84,8 +84,8 @@ CompareResult_AC Compare16(SInt32 a, SInt32 b) {
 }
 
 // Whether a vertical (horizontal) scroll bar stands beside the scroller for it.
-bool HasScrollBarOf(TView* scroller, UInt8 direction) {
-    for (TView* bar : ScrollBarsBeside(scroller))
+bool HasScrollBarOf(TView* scroller, UInt8 direction, CSiblingBars& siblings) {
+    for (TView* bar : ScrollBarsBeside(scroller, nullptr, &siblings))
         if (auto* scrollBar = dynamic_cast<TScrollBar*>(bar); scrollBar && scrollBar->GetDirection() == direction)
             return true;
     return false;
@@ -355,6 +355,9 @@ void TSnapToSuper::DoIt() {
 void TSnapToSuper::DoSnapToSuper() {
     if (!fManager) return;
     CMeasureSuppression quiet;
+    // Snapping moves and sizes views, never which view holds which: the siblings of a superview
+    // are gathered once for all the scrollers among them.
+    CSiblingBars siblings;
     for (ArrayIndex_AC i = 1; i <= fTopDown->GetSize(); ++i) {
         TView* view = fTopDown->At(i);
         TView* superView = view->GetSuperView();
@@ -364,8 +367,8 @@ void TSnapToSuper::DoSnapToSuper() {
         CLongPoint_AC size = superView->GetSize();
         UInt8 low = 0;
         if (dynamic_cast<TScroller*>(view)) {
-            if (HasScrollBarOf(view, kVerticalScrollBar)) size.h = SaturatingSub_AC(size.h, kScrollBarRoom);
-            if (HasScrollBarOf(view, kHorizontalScrollBar)) size.v = SaturatingSub_AC(size.v, kScrollBarRoom);
+            if (HasScrollBarOf(view, kVerticalScrollBar, siblings)) size.h = SaturatingSub_AC(size.h, kScrollBarRoom);
+            if (HasScrollBarOf(view, kHorizontalScrollBar, siblings)) size.v = SaturatingSub_AC(size.v, kScrollBarRoom);
             low = 1;
         }
         view->Resize(size, false);

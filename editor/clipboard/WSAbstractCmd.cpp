@@ -133,7 +133,7 @@ void TWSAbstractCmd::ClearCutViews() {
     fManager->RefreshStructure(kNoWindowSender, true);
 }
 
-void TWSAbstractCmd::RemoveViewGuts(TView* view, CViewsLeaving* going) {
+void TWSAbstractCmd::RemoveViewGuts(TView* view, CViewsLeaving* going, const std::vector<TView*>* bars) {
     // The view may be freed while out; a title typed over it is applied while it is still there.
     EndDETOver(view);
     if (view == fManager->GetProtoViewIfRead()) {
@@ -172,11 +172,10 @@ void TWSAbstractCmd::RemoveViewGuts(TView* view, CViewsLeaving* going) {
     // One whose superview leaves in this go is no longer drawn: it has left the window with it.
     if (!going || !going->LeavesWithSuperView(view)) view->ForceRedraw();
     fManager->RemoveViewFromSelection(view);
-    const std::vector<TView*> bars = ScrollBarsBeside(view, nullptr, going);
-    fScrollBars[view] = bars;
+    fScrollBars[view] = bars ? *bars : ScrollBarsBeside(view, nullptr, going ? &going->Bars() : nullptr);
     takeOut(view);
     fTakenOut.insert(view);
-    for (TView* bar : bars)
+    for (TView* bar : fScrollBars[view])
         if (!isOut(bar)) {
             takeOut(bar);
             fTakenOut.insert(bar);

@@ -53,9 +53,9 @@ protected:
     // Takes every selected view out of the tree, from a snapshot of the selection.
     void ClearCutViews();
     // The proto view gives up its window (the command holds it); any other view leaves its
-    // superview, a scroller with its scroll bars.
+    // superview, a scroller with its scroll bars: those given, else those beside it.
     // With a go, the view leaves with the go's other views when the go ends.
-    void RemoveViewGuts(TView* view, CViewsLeaving* going = nullptr);
+    void RemoveViewGuts(TView* view, CViewsLeaving* going = nullptr, const std::vector<TView*>* bars = nullptr);
     // Puts the views of the list this command holds out (with their scroll bars) back among their
     // recorded superviews' subviews where each stood, so that the order written is the one read.
     void PutBackInPlaces(const std::vector<TView*>& views, const std::vector<TView*>& superViews);

@@ -1,6 +1,7 @@
 #include "editor/clipboard/WSCopyCmd.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "app/documents/AssocResources.h"
@@ -95,15 +96,17 @@ TWSCopyCmd::TWSCopyCmd(CommandNumber command, CVBCManager* manager)
         }
         LeaveTextsOf(std::move(left));
     }
+    std::unordered_set<const TView*> scrollBars;
     auto copy = [&] {
-        manager->WithoutTextsOf(damaged, [&] { manager->SaveSelectedViews(image.get(), *stream, copied); });
+        manager->WithoutTextsOf(damaged,
+                                [&] { manager->SaveSelectedViews(image.get(), *stream, copied, &scrollBars); });
     };
     if (manager->GetRsrcType() == kViewResourceType)
         texts = manager->WithTextsAsWritten(copy);
     else
         copy();
     stream.reset();
-    for (TView* view : CopiedViewsInPasteOrder(copied)) CheckRsrcRef(view, clip);
+    for (TView* view : CopiedViewsInPasteOrder(copied, scrollBars)) CheckRsrcRef(view, clip);
 
     Handle data = image.release();
     clip->SetViewRsrcHdl(data);

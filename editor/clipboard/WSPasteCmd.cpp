@@ -183,10 +183,14 @@ void TWSPasteCmd::LoadViewForPaste() {
         // An image that reads as nothing is no paste: nothing changes, and the user learns why.
         if (!fPastedWindow && fClipView->CountSubViews() == 0)
             ThrowException_AC(kNothingToPasteErr, "the clipboard's views cannot be read");
+        TieClipScrollBars();
         for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) SetResponderz(fClipView->GetSubView(i));
         {
             fIdentifiers = MakeIdentifierSpace();
-            CScopeExit_AC forget([this] { fIdentifiers.reset(); });
+            CScopeExit_AC forget([this] {
+                fIdentifiers.reset();
+                fNamedElsewhere.clear();
+            });
             for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) UniqifyTheIDType(fClipView->GetSubView(i));
             for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) NameOwnScrollBars(fClipView->GetSubView(i));
         }
@@ -236,18 +240,47 @@ void TWSPasteCmd::DrivePasteTheView(TView* view) {
     for (TView* sub : subViews) DrivePasteTheView(sub);
 }
 
+void TWSPasteCmd::TieClipScrollBars() {
+    fNamedElsewhere.clear();
+    std::vector<TScroller*> scrollers;
+    std::unordered_map<IdentifierType, TScrollerScrollBar*> bars;  // the first of each name
+    ForEachViewBelow(fClipView.get(), [&](TView* view) {
+        if (auto* bar = dynamic_cast<TScrollerScrollBar*>(view))
+            bars.try_emplace(bar->GetIdentifier(), bar);
+        else if (auto* scroller = dynamic_cast<TScroller*>(view))
+            scrollers.push_back(scroller);
+    });
+    // The ties reading made searched below the scroller's superview, which may find a bar of the
+    // same name inside a neighbour: a copy ties only the bars beside each scroller.
+    for (TScroller* scroller : scrollers)
+        for (SInt16 index : {kVSB, kHSB}) scroller->SetScrollBar(index, nullptr);
+    TieNamedScrollBarsBelow(*fClipView, [](TScroller& scroller, SInt16 index, TScrollerScrollBar& bar) {
+        scroller.SetScrollBar(index, &bar);
+    });
+    // A scroller may name a bar that came along elsewhere, as a file's scroller may: it keeps
+    // naming it under its new identifier.
+    for (TScroller* scroller : scrollers) {
+        const IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
+        for (SInt16 index : {kVSB, kHSB})
+            if (const auto named = bars.find(ids[index]);
+                !scroller->GetScrollBar(index) && ids[index] != kNoIdentifier && named != bars.end())
+                fNamedElsewhere[scroller][size_t(index)] = named->second;
+    }
+}
+
 void TWSPasteCmd::NameOwnScrollBars(TView* view) {
     auto name = [this](TView* each) {
         auto* scroller = dynamic_cast<TScroller*>(each);
         if (!scroller) return;
-        IdentifierType ids[] = {scroller->GetVertScrollBarID(), scroller->GetHorzScrollBarID()};
-        for (SInt16 index : {kVSB, kHSB}) {
+        IdentifierType ids[] = {kNoIdentifier, kNoIdentifier};
+        const auto elsewhere = fNamedElsewhere.find(scroller);
+        // A bar that did not come along is none of the pasted scroller's: the one of that name
+        // in the tree, if any, is another's, or stands elsewhere.
+        for (SInt16 index : {kVSB, kHSB})
             if (TScrollerScrollBar* bar = scroller->GetScrollBar(index); bar && IsInClip(bar))
                 ids[index] = bar->GetIdentifier();
-            else if (fIdentifiers->tree.count(ids[index]))
-                // A bar that did not come along: the one of that name in the tree is another's.
-                ids[index] = kNoIdentifier;
-        }
+            else if (elsewhere != fNamedElsewhere.end() && elsewhere->second[size_t(index)])
+                ids[index] = elsewhere->second[size_t(index)]->GetIdentifier();
         scroller->SetScrollBarIDs(ids[kVSB], ids[kHSB]);
     };
     name(view);
@@ -420,7 +453,15 @@ void TWSPasteCmd::TakePastedOut() {
     fManager->ClearSelections();
     {
         CViewsLeaving going;
-        for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &going);
+        // A pasted scroller takes its own bars, the copies that came with it: a look beside it
+        // might find a bar of the tree that no scroller names.
+        for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) {
+            std::vector<TView*> bars;
+            if (auto* scroller = dynamic_cast<TScroller*>(*it))
+                for (SInt16 index : {kVSB, kHSB})
+                    if (TView* bar = scroller->GetScrollBar(index)) bars.push_back(bar);
+            RemoveViewGuts(*it, &going, &bars);
+        }
     }
     for (TView* view : fViews) fManager->AddViewToSelection(view);
 }
@@ -435,12 +476,7 @@ void TWSPasteCmd::UndoIt() {
         if (fRefresh) fManager->RefreshAttributes(kNoWindowSender, true);
         return;
     }
-    fManager->ClearSelections();
-    {
-        CViewsLeaving going;
-        for (auto it = fPastedViews.rbegin(); it != fPastedViews.rend(); ++it) RemoveViewGuts(*it, &going);
-    }
-    for (TView* view : fViews) fManager->AddViewToSelection(view);
+    TakePastedOut();
     SwapProtoWindow(false);
     TWSAbstractCmd::UndoIt();
     KLUDGE_TARGET_IMPROVE(fManager);
@@ -758,9 +794,10 @@ TWSDupCmd::TWSDupCmd(CommandNumber command, CVBCManager* manager, bool stagger)
     std::unique_ptr<CHandleStream_AC> stream;
     OwnedHandle image;
     TemplateList_AC<TView> copied;
+    std::unordered_set<const TView*> scrollBars;
     try {
         image.reset(NewViewRsrc(kDuplicateImageRsrcID, stream, *manager));
-        manager->SaveSelectedViews(image.get(), *stream, copied);
+        manager->SaveSelectedViews(image.get(), *stream, copied, &scrollBars);
     } catch (...) {
         if (protoSelected) reselect();
         throw;
@@ -768,7 +805,7 @@ TWSDupCmd::TWSDupCmd(CommandNumber command, CVBCManager* manager, bool stagger)
     stream.reset();
     if (protoSelected) reselect();
     // One item per copy, in placing order: its text or title; and where its original stands.
-    for (TView* original : CopiedViewsInPasteOrder(copied)) {
+    for (TView* original : CopiedViewsInPasteOrder(copied, scrollBars)) {
         auto item = std::make_unique<CAuxInfoItem>(nullptr, nullptr, CStr255_AC());
         if (HasRefToString(original)) {
             if (auto* text = dynamic_cast<TStaticText*>(original))

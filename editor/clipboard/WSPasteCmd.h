@@ -6,8 +6,10 @@
 // the selection back, redo puts the same views back.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -77,8 +79,11 @@ protected:
     // The clip view whose items the placed views take.
     TPasteVVV* ItemSource() const;
     void SetResponderz(TView* view);
+    // The clip's scrollers tied to the bars beside them that they name, as the copy tied them
+    // (TieNamedScrollBars), and the bars they name elsewhere in the clip noted.
+    void TieClipScrollBars();
     // Each scroller at or below the view names the bars that came with it, under the
-    // identifiers they now have; one of no bar that came names none the tree holds.
+    // identifiers they now have, and no other bar.
     void NameOwnScrollBars(TView* view);
     bool IsInClip(const TView* view) const;
     // The scroll bars of a scroller that stand beside it in the clip view, each with its place
@@ -119,6 +124,9 @@ protected:
     std::vector<TView*> fPastedSuperViews;  // at the same positions
     // The scroll bars placed beside their pasted scrollers: they move with them.
     std::unordered_set<TView*> fFollowingBars;
+    // The bars of the clip that its scrollers name standing elsewhere in it, by index; only
+    // while the views are read in.
+    std::unordered_map<const TView*, std::array<TView*, 2>> fNamedElsewhere;
     SInt32 fKind = kViewPaste;
     bool fStandsDone = false;
     bool fCommitAsked = false;

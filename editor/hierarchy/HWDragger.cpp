@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 #include "app/manager/ProtoView.h"
 #include "app/manager/VBCManager.h"
@@ -168,11 +169,27 @@ TCommand* THWDragger::TrackMouse(TrackPhase phase, CLongPoint_AC&, CLongPoint_AC
     return this;
 }
 
-void THWDragger::MoveScrollBars(TView* view, TView* from, TView* to) {
-    for (TView* bar : ScrollBarsBeside(view, from)) {
-        from->RemoveSubView(bar);
-        to->AddSubView(bar);
-    }
+void THWDragger::FindScrollBars() {
+    fMovedBars.assign(fDraggedViews.size(), {});
+    if (fReorder) return;
+    // Found before any view moves, through one gathering of each superview's siblings: a drag of
+    // thousands of rows would look through every sibling for each scroller among them.
+    CSiblingBars siblings;
+    std::unordered_set<const TView*> found(fDraggedViews.begin(), fDraggedViews.end());
+    for (size_t j = 0; j < fDraggedViews.size(); ++j)
+        for (TView* bar : ScrollBarsBeside(fDraggedViews[j], fFormerSuperViews[j], &siblings))
+            if (bar->GetSuperView() == fFormerSuperViews[j] && found.insert(bar).second) fMovedBars[j].push_back(bar);
+}
+
+void THWDragger::MoveScrollBars(const std::vector<TView*>& bars, TView* from, TView* to) {
+    // Only bars still there: a bar the scroller's panel removed meanwhile is no longer a subview.
+    std::unordered_set<const TView*> there;
+    for (SInt32 i = 0; i < from->CountSubViews() && !bars.empty(); ++i) there.insert(from->GetSubView(i));
+    for (TView* bar : bars)
+        if (there.count(bar)) {
+            from->RemoveSubView(bar);
+            to->AddSubView(bar);
+        }
 }
 
 void THWDragger::DoIt() {
@@ -194,12 +211,13 @@ void THWDragger::DoIt() {
             view->ForceRedraw();
         }
     } else {
+        FindScrollBars();
         for (size_t j = 0; j < fDraggedViews.size(); ++j) {
             TView* view = fDraggedViews[j];
             Detach(view);
             fTargetView->AddSubView(view);
             view->ForceRedraw();
-            MoveScrollBars(view, fFormerSuperViews[j], fTargetView);
+            MoveScrollBars(fMovedBars[j], fFormerSuperViews[j], fTargetView);
         }
         CLongPoint_AC topMost;
         if (!fDraggedViews.empty() && AllViewsOutOfView(topMost)) {
@@ -229,7 +247,9 @@ void THWDragger::UndoIt() {
         view->ForceRedraw();
         if (!fReorder) {
             fTargetView->ForceRedraw();
-            MoveScrollBars(view, fTargetView, fFormerSuperViews[j]);
+            // The bars the drag took along, not a look for bars in the target: one there that no
+            // scroller names would pass for this scroller's.
+            if (j < fMovedBars.size()) MoveScrollBars(fMovedBars[j], fTargetView, fFormerSuperViews[j]);
         }
     }
     if (fDraggedAncestor && fTargetFormerSuperView) {

@@ -58,7 +58,9 @@ private:
     void RestoreSelection();
     // The views of the hierarchy rebuilt and the other windows told.
     void Refresh();
-    static void MoveScrollBars(TView* view, TView* from, TView* to);
+    // The scroll bars each dragged scroller takes along from its former superview.
+    void FindScrollBars();
+    static void MoveScrollBars(const std::vector<TView*>& bars, TView* from, TView* to);
 
     TDecompView* fDecompView;  // not owned
     CVBCManager* fManager;     // not owned
@@ -69,6 +71,7 @@ private:
     std::vector<TView*> fDraggedViews;  // not owned: views of the tree
     std::optional<std::vector<CLongPoint_AC>> fFormerLocations;
     std::vector<TView*> fFormerSuperViews;
+    std::vector<std::vector<TView*>> fMovedBars;        // not owned: at the dragged views' positions
     std::vector<std::pair<SInt32, SInt32>> fPositions;  // former and new position, from 1
     bool fReorder;
     // The feedback on the screen: where the rows were framed and the icon inverted (0: none).

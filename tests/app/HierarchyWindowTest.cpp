@@ -99,8 +99,8 @@ protected:
 
     // The document with 'View' 128 (a window) and 129 (a plain view), 128's worksheet open and
     // its hierarchy window opened by the menu as the user picks it.
-    void OpenHierarchy(ResID id = 128) {
-        OpenWith({{'View', 128, "Main", ImageOf(*MainTree())}, {'View', 129, "Plain", ImageOf(*PlainTree())}});
+    void OpenHierarchy(ResID id = 128, const TWindow& main = *MainTree()) {
+        OpenWith({{'View', 128, "Main", ImageOf(main)}, {'View', 129, "Plain", ImageOf(*PlainTree())}});
         fManager = &Manager(id);
         App().PerformAsEvent([&] { fManager->OpenWorksheetWindow(); });
         fDriver->RunUntilIdle();
@@ -685,6 +685,29 @@ TEST_F(HierarchyWindowTest, AScrollerCarriesItsBarsBothWays) {
     Undo();
     EXPECT_EQ(Children(Proto()), "grp  scr       far  last scrv scrh");
     EXPECT_EQ(Children(View('grp ')), "ok   in2 ");
+}
+
+// A scroller with no bar of its own dragged into a view that holds a bar nobody names, and the
+// drag undone: the scroller goes back alone, the bar stays where it stood.
+TEST_F(HierarchyWindowTest, AScrollerTakesBackOnlyTheBarsItTookAlong) {
+    std::unique_ptr<TWindow> main = MainTree();
+    TView* group = main->SearchSubView('grp ');
+    auto* loose = new TScrollerScrollBar;
+    loose->SetIdentifier('lone');
+    loose->Locate(CLongPoint_AC(130, 5), false);
+    loose->Resize(CLongPoint_AC(16, 60), false);
+    group->AddSubView(loose);
+    auto* bare = new TScroller(CLongPoint_AC(150, 110), CLongPoint_AC(40, 40), sizeFixed, sizeFixed,
+                               CLongPoint_AC(16, 16), false, false);
+    bare->SetIdentifier('bare');
+    main->AddSubView(bare);
+    OpenHierarchy(128, *main);
+    fDriver->Click(TextPoint('bare'));
+    DragIcon('bare', 'grp ');
+    EXPECT_EQ(Children(View('grp ')), "ok   in2  lone bare");
+    Undo();
+    EXPECT_EQ(Children(View('grp ')), "ok   in2  lone");
+    EXPECT_EQ(View('bare')->GetSuperView(), Proto());
 }
 
 TEST_F(HierarchyWindowTest, AViewOutOfSightLandsAtTenTenAndUndoRestoresItsPlace) {

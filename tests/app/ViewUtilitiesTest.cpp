@@ -265,14 +265,14 @@ TEST(ScrollBarsBeside, AGoGatheredBeforeViewsLeftAnswersAsTheSiblingsDo) {
                 gone.emplace_back(superView.RemoveSubView(view));
         };
         // Gathered while the scroller naming a bar is still there.
-        EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &going), std::vector<TView*>{loose});
+        EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &going.Bars()), std::vector<TView*>{loose});
         EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{loose});
         // Gone, it names nothing: both bars could be the other's, so neither is.
         leave(naming);
-        EXPECT_TRUE(ScrollBarsBeside(asking, nullptr, &going).empty());
+        EXPECT_TRUE(ScrollBarsBeside(asking, nullptr, &going.Bars()).empty());
         // With one of them gone too, the other is the one.
         leave(loose);
-        EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &going), std::vector<TView*>{named});
+        EXPECT_EQ(ScrollBarsBeside(asking, nullptr, &going.Bars()), std::vector<TView*>{named});
         if (!noted) { EXPECT_EQ(ScrollBarsBeside(asking), std::vector<TView*>{named}); }
         EXPECT_EQ(going.IsOut(loose), true);
         EXPECT_EQ(going.IsOut(named), false);

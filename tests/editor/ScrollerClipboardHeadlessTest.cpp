@@ -221,4 +221,221 @@ TEST_F(ScrollerClipboardHeadless, ACutAndPastedScrollerGivesItsViewBackByteForBy
     }
 }
 
+// ---- Every gesture that places a copy of a scroller ----------------------------------------
+
+// A View's views as viewdump lists them, each with its superview, and the bars each scroller
+// names as its Rez text gives them.
+struct ViewTree {
+    struct View {
+        std::string signature, id;
+        int super = -1;  // index of the superview in `views`; -1 for the root
+    };
+    std::vector<View> views;
+    std::vector<int> scrollers;                   // indices in `views`, in the order written
+    std::vector<std::vector<std::string>> named;  // at the scrollers' positions
+    std::string listing;                          // without the window's resize icon
+};
+
+ViewTree ReadTree(const std::string& file, int id) {
+    ViewTree tree;
+    const auto [status, listing] =
+        attributes_test::RunCommand(Tool("viewdump") + "'" + file + "' " + std::to_string(id));
+    EXPECT_EQ(status, 0) << listing;
+    tree.listing = WithoutResizeIcon(listing);
+    const std::regex line(R"(^( *)\S+ '(.{4})' '(.{4})' at \()");
+    std::vector<int> open;  // the last view at each depth
+    std::istringstream lines(listing);
+    for (std::string each; std::getline(lines, each);) {
+        std::smatch m;
+        if (!std::regex_search(each, m, line)) continue;
+        const size_t depth = m[1].length() / 2;
+        open.resize(depth + 1, -1);
+        tree.views.push_back({m[2].str(), m[3].str(), depth > 0 ? open[depth - 1] : -1});
+        open[depth] = int(tree.views.size()) - 1;
+        if (m[2].str() == "scrl") tree.scrollers.push_back(open[depth]);
+    }
+    const std::string rez = Output(Tool("viewdump") + "--rez '" + file + "' " + std::to_string(id));
+    const std::regex names(R"(Scroller \{\s*(noID|'(.{4})'),\s*(noID|'(.{4})'))");
+    for (auto it = std::sregex_iterator(rez.begin(), rez.end(), names); it != std::sregex_iterator(); ++it) {
+        std::vector<std::string> named;
+        for (int group : {2, 4})
+            if ((*it)[group].matched) named.push_back((*it)[group].str());
+        tree.named.push_back(named);
+    }
+    EXPECT_EQ(tree.named.size(), tree.scrollers.size()) << rez;
+    return tree;
+}
+
+// What the scrollers of a View name: bars it does not hold, bars no scroller names, and the bars
+// named that stand beside the scroller naming them.
+struct Naming {
+    std::vector<std::string> missing;  // "scroller names bar"
+    int unnamedBars = 0;
+    int scrollers = 0;
+    std::set<std::pair<int, int>> beside;  // (scroller, bar) indices in the tree's views
+};
+
+Naming NamingOf(const ViewTree& tree) {
+    Naming naming;
+    naming.scrollers = int(tree.scrollers.size());
+    std::set<int> namedBars;
+    for (size_t s = 0; s < tree.scrollers.size() && s < tree.named.size(); ++s) {
+        const ViewTree::View& scroller = tree.views[size_t(tree.scrollers[s])];
+        for (const std::string& name : tree.named[s]) {
+            bool held = false;
+            for (size_t v = 0; v < tree.views.size(); ++v) {
+                const ViewTree::View& bar = tree.views[v];
+                if (bar.signature != "ssbr" || bar.id != name) continue;
+                held = true;
+                namedBars.insert(int(v));
+                if (bar.super == scroller.super) naming.beside.insert({tree.scrollers[s], int(v)});
+            }
+            if (!held) naming.missing.push_back("'" + scroller.id + "' names '" + name + "'");
+        }
+    }
+    for (size_t v = 0; v < tree.views.size(); ++v)
+        if (tree.views[v].signature == "ssbr" && !namedBars.count(int(v))) ++naming.unnamedBars;
+    return naming;
+}
+
+// A scroller of the real views file, and how a user reaches it on its worksheet.
+struct Source {
+    const char* name;
+    int id, row;     // the View and its row in the view list
+    int selectNext;  // Select Next View picks it
+    // Where the option-drag presses, on it and on none of its views, and where it lets go; none
+    // when its views cover it.
+    const char* grip;
+    int pairs;     // the scroller's bars its copy names beside it
+    int cutPairs;  // those the View loses when the scroller is cut
+};
+const Source kSources[] = {
+    // 'bol0' names 'voli', which stands in another view; 'vol0' beside it is named by nobody.
+    {"1001's scroller 'bol0'", 1001, 0, 4, "@bol0 @bol0+30+20", 1, 0},
+    {"1001's 'vie0', holding 'bol0'", 1001, 0, 3, "@vie0-38+41 @vie0-8+61", 1, 0},
+    {"1001's 'invw', holding 'vie0'", 1001, 0, 2, "@invw-290+0 @invw-260+20", 1, 0},
+    // Its text view covers it.
+    {"1100's scroller", 1100, 15, 2, nullptr, 2, 2},
+};
+
+struct Destination {
+    int id, row;
+};
+const Destination kElsewhere[] = {{1100, 15}, {1005, 1}};
+
+enum class After {
+    kOneMore,         // the View with one more copy of the scroller
+    kAsItWas,         // the View as the file held it
+    kCutAndPasted,    // the scroller moved to the View's root, naming the bars that came with it
+    kCutPasteUndone,  // the View without the scroller
+};
+
+struct PlacingCase {
+    std::string what;
+    const Source* source;
+    int view, row;      // where the copy lands
+    std::string steps;  // after the source's worksheet and selection
+    After after;
+};
+
+const char* const kUndo = "menu 101\nwait-idle\n";
+const char* const kRedo = "menu 102\nwait-idle\n";
+
+std::vector<PlacingCase> PlacingCases() {
+    std::vector<PlacingCase> cases;
+    for (const Source& source : kSources) {
+        struct Gesture {
+            std::string what, steps;
+            After done;
+            bool undone = true;  // with its Undo, and Undo and Redo
+        };
+        std::vector<Gesture> gestures = {
+            {"Copy, Paste", "menu 104\nwait-idle\nmenu 105\nwait-idle\n", After::kOneMore},
+            {"Duplicate", "menu 1010\nwait-idle\n", After::kOneMore},
+            // The hierarchy window's own undo of a paste is not this table's.
+            {"Copy, Paste in the hierarchy window", "menu 6002\nwait-idle\nmenu 104\nwait-idle\nmenu 105\nwait-idle\n",
+             After::kOneMore, false},
+            {"Cut, Paste", "menu 103\nwait-idle\nmenu 105\nwait-idle\n", After::kCutAndPasted},
+        };
+        if (source.grip)
+            gestures.push_back(
+                {"Option-drag", std::string("drag ") + source.grip + " option\nwait-idle\n", After::kOneMore});
+        for (const Gesture& g : gestures) {
+            const After undone = g.done == After::kCutAndPasted ? After::kCutPasteUndone : After::kAsItWas;
+            cases.push_back({g.what, &source, source.id, source.row, g.steps, g.done});
+            if (!g.undone) continue;
+            cases.push_back({g.what + ", Undo", &source, source.id, source.row, g.steps + kUndo, undone});
+            cases.push_back({g.what + ", Undo, Redo", &source, source.id, source.row, g.steps + kUndo + kRedo, g.done});
+        }
+        for (const Destination& to : kElsewhere) {
+            if (to.id == source.id) continue;
+            const std::string paste = "menu 104\nwait-idle\nmenu 31\nwait-idle\n" +
+                                      attributes_test::KeysDownToRow(to.row) +
+                                      "menu 6004\nwait-idle\nmenu 105\nwait-idle\n";
+            const std::string into = " into " + std::to_string(to.id);
+            cases.push_back({"Copy, Paste" + into, &source, to.id, to.row, paste, After::kOneMore});
+            cases.push_back({"Copy, Paste" + into + ", Undo", &source, to.id, to.row, paste + kUndo, After::kAsItWas});
+            cases.push_back({"Copy, Paste" + into + ", Undo, Redo", &source, to.id, to.row, paste + kUndo + kRedo,
+                             After::kOneMore});
+        }
+    }
+    return cases;
+}
+
+// A scroller pasted, duplicated or cut and pasted back names only bars its View holds, the
+// copies of those that came with it, and the copy of a bar that came along is named by it; undone,
+// the gesture leaves the View as the file held it, the original's bars among it. Each case is
+// saved and read back; the View the scroller came from is checked too.
+TEST_F(ScrollerClipboardHeadless, APlacedScrollerNamesOnlyTheBarsItsViewHolds) {
+    std::map<int, ViewTree> originals;
+    for (int id : {1001, 1005, 1100}) originals[id] = ReadTree(kViewsFixture, id);
+    // The View as a save writes it back unchanged: each source's scroller cut and put back.
+    std::map<const Source*, std::string> asWritten;
+    for (const Source& source : kSources) {
+        files_test::TempFolder folder;
+        const Resource resource{source.id, source.row, source.selectNext, 0};
+        asWritten[&source] = ViewBytes(Run(folder, resource, "menu 103\nwait-idle\nmenu 101\nwait-idle\n"), source.id);
+    }
+    for (const PlacingCase& c : PlacingCases()) {
+        const Source& source = *c.source;
+        SCOPED_TRACE(std::string(source.name) + ": " + c.what);
+        files_test::TempFolder folder;
+        const std::string file = Run(folder, {source.id, source.row, source.selectNext, 0}, c.steps);
+        for (int id : {source.id, c.view}) {
+            SCOPED_TRACE("View " + std::to_string(id));
+            const Naming naming = NamingOf(ReadTree(file, id));
+            const Naming original = NamingOf(originals[id]);
+            EXPECT_TRUE(naming.missing.empty()) << ::testing::PrintToString(naming.missing);
+            EXPECT_LE(naming.unnamedBars, original.unnamedBars) << "a copy of a bar that nobody names";
+        }
+        const ViewTree read = ReadTree(file, c.view);
+        const Naming naming = NamingOf(read), original = NamingOf(originals[c.view]);
+        std::set<int> besideBars;
+        for (const auto& [scroller, bar] : naming.beside) besideBars.insert(bar);
+        EXPECT_EQ(besideBars.size(), naming.beside.size()) << "a bar beside two scrollers named by both\n"
+                                                           << read.listing;
+        const int pairs = int(original.beside.size());
+        switch (c.after) {
+            case After::kOneMore:
+                EXPECT_EQ(naming.scrollers, original.scrollers + 1) << read.listing;
+                EXPECT_EQ(int(naming.beside.size()), pairs + source.pairs) << read.listing;
+                break;
+            case After::kAsItWas:
+                EXPECT_EQ(read.listing, originals[c.view].listing) << read.listing;
+                if (c.view == source.id) {
+                    EXPECT_TRUE(ViewBytes(file, c.view) == asWritten[&source]) << "the View's bytes differ";
+                }
+                break;
+            case After::kCutAndPasted:
+                EXPECT_EQ(naming.scrollers, original.scrollers) << read.listing;
+                EXPECT_EQ(int(naming.beside.size()), pairs - source.cutPairs + source.pairs) << read.listing;
+                break;
+            case After::kCutPasteUndone:
+                EXPECT_EQ(naming.scrollers, original.scrollers - 1) << read.listing;
+                EXPECT_EQ(int(naming.beside.size()), pairs - source.cutPairs) << read.listing;
+                break;
+        }
+    }
+}
+
 }  // namespace
