@@ -346,15 +346,14 @@ std::vector<PlacingCase> PlacingCases() {
     for (const Source& source : kSources) {
         struct Gesture {
             std::string what, steps;
-            After done;
-            bool undone = true;  // with its Undo, and Undo and Redo
+            After done;  // and each with its Undo, and Undo and Redo
         };
         std::vector<Gesture> gestures = {
             {"Copy, Paste", "menu 104\nwait-idle\nmenu 105\nwait-idle\n", After::kOneMore},
             {"Duplicate", "menu 1010\nwait-idle\n", After::kOneMore},
-            // The hierarchy window's own undo of a paste is not this table's.
             {"Copy, Paste in the hierarchy window", "menu 6002\nwait-idle\nmenu 104\nwait-idle\nmenu 105\nwait-idle\n",
-             After::kOneMore, false},
+             After::kOneMore},
+            {"Duplicate in the hierarchy window", "menu 6002\nwait-idle\nmenu 1010\nwait-idle\n", After::kOneMore},
             {"Cut, Paste", "menu 103\nwait-idle\nmenu 105\nwait-idle\n", After::kCutAndPasted},
         };
         if (source.grip)
@@ -363,7 +362,6 @@ std::vector<PlacingCase> PlacingCases() {
         for (const Gesture& g : gestures) {
             const After undone = g.done == After::kCutAndPasted ? After::kCutPasteUndone : After::kAsItWas;
             cases.push_back({g.what, &source, source.id, source.row, g.steps, g.done});
-            if (!g.undone) continue;
             cases.push_back({g.what + ", Undo", &source, source.id, source.row, g.steps + kUndo, undone});
             cases.push_back({g.what + ", Undo, Redo", &source, source.id, source.row, g.steps + kUndo + kRedo, g.done});
         }
