@@ -116,12 +116,11 @@ std::vector<TView*> TAligner::SelectedViews() const {
     return fManager ? SelectedNonProtoViews(*fManager) : std::vector<TView*>();
 }
 
-bool TAligner::InTree(const TView* view) const {
+std::unordered_set<const TView*> TAligner::ViewsInTree() const {
+    std::unordered_set<const TView*> views;
     TProtoView* protoView = fManager ? fManager->GetProtoViewIfRead() : nullptr;
-    if (!protoView || !view) return false;
-    bool found = false;
-    ForEachViewBelow(protoView, [&](TView* below) { found = found || below == view; });
-    return found;
+    if (protoView) ForEachViewBelow(protoView, [&](TView* below) { views.insert(below); });
+    return views;
 }
 
 void TAligner::SetUpVariables() {
@@ -199,9 +198,10 @@ void TAligner::RevertSelections() {
     if (!fManager) return;
     CMeasureSuppression quiet;
     fManager->ClearSelections();
+    const auto inTree = ViewsInTree();
     for (ArrayIndex_AC i = 1; i <= fList->GetSize(); ++i) {
         TView* view = fList->At(i);
-        if (!InTree(view)) continue;
+        if (!inTree.count(view)) continue;
         fManager->AddViewToSelection(view);
         if (!IsProtoView(view)) view->ForceRedraw();
     }
@@ -358,10 +358,11 @@ void TSnapToSuper::DoSnapToSuper() {
     // Snapping moves and sizes views, never which view holds which: the siblings of a superview
     // are gathered once for all the scrollers among them.
     CSiblingBars siblings;
+    const auto inTree = ViewsInTree();
     for (ArrayIndex_AC i = 1; i <= fTopDown->GetSize(); ++i) {
         TView* view = fTopDown->At(i);
         TView* superView = view->GetSuperView();
-        if (!superView || !InTree(view) || !ViewHasSuperToSnapTo(*fManager, view)) continue;
+        if (!superView || !inTree.count(view) || !ViewHasSuperToSnapTo(*fManager, view)) continue;
         RedrawWithScrollBars(view);
         view->Locate(CLongPoint_AC(0, 0), false);
         CLongPoint_AC size = superView->GetSize();
@@ -380,9 +381,10 @@ void TSnapToSuper::DoSnapToSuper() {
 
 void TSnapToSuper::UndoIt() {
     if (!fManager) return;
+    const auto inTree = ViewsInTree();
     for (ArrayIndex_AC i = 1; i <= fTopDown->GetSize() && size_t(i) <= fPairs.size(); ++i) {
         TView* view = fTopDown->At(i);
-        if (!InTree(view)) continue;
+        if (!inTree.count(view)) continue;
         const CSizeDetPairs& pair = *fPairs[size_t(i - 1)];
         view->SetSizeDeterminers(WithLowBits(view->GetHorizontalDeterminer(), pair.GetHorizSizeDet()),
                                  WithLowBits(view->GetVerticalDeterminer(), pair.GetVertSizeDet()));

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "editor/DisplayWindow.h"
@@ -61,9 +62,9 @@ protected:
     void RevertSelections();
     // The selected views but the proto view, in selection order.
     std::vector<TView*> SelectedViews() const;
-    // Whether the view still stands in the edited tree: a view cleared or cut since the command
-    // was done is neither touched nor selected by undo and redo.
-    bool InTree(const TView* view) const;
+    // The views that still stand in the edited tree, gathered once a pass: a view cleared or cut
+    // since the command was done is neither touched nor selected by undo and redo.
+    std::unordered_set<const TView*> ViewsInTree() const;
 
     Alignment fCode;
     CLongPoint_AC fReferenceLocation;
