@@ -60,6 +60,20 @@ struct ScrollersOf {
     std::string listing;  // viewdump's, without its count of objects
 };
 
+// The bars each scroller of the View names, in the order of the tree, as its Rez text gives them.
+std::vector<std::vector<std::string>> NamedBars(const std::string& file, int id) {
+    const std::string rez = Output(Tool("viewdump") + "--rez '" + file + "' " + std::to_string(id));
+    const std::regex names(R"(Scroller \{\s*(noID|'(.{4})'),\s*(noID|'(.{4})'))");
+    std::vector<std::vector<std::string>> named;
+    for (auto it = std::sregex_iterator(rez.begin(), rez.end(), names); it != std::sregex_iterator(); ++it) {
+        std::vector<std::string> bars;
+        for (int group : {2, 4})
+            if ((*it)[group].matched) bars.push_back((*it)[group].str());
+        named.push_back(bars);
+    }
+    return named;
+}
+
 ScrollersOf ReadScrollers(const std::string& file, int id) {
     ScrollersOf read;
     const auto [status, listing] =
@@ -75,15 +89,8 @@ ScrollersOf ReadScrollers(const std::string& file, int id) {
         if (m[1].str() == "TScroller") read.scrollers.push_back(view);
         if (m[1].str() == "TScrollerScrollBar") read.bars[view.id] = view;
     }
-    const std::string rez = Output(Tool("viewdump") + "--rez '" + file + "' " + std::to_string(id));
-    const std::regex names(R"(Scroller \{\s*(noID|'(.{4})'),\s*(noID|'(.{4})'))");
-    for (auto it = std::sregex_iterator(rez.begin(), rez.end(), names); it != std::sregex_iterator(); ++it) {
-        std::vector<std::string> named;
-        for (int group : {2, 4})
-            if ((*it)[group].matched) named.push_back((*it)[group].str());
-        read.named.push_back(named);
-    }
-    EXPECT_EQ(read.named.size(), read.scrollers.size()) << rez;
+    read.named = NamedBars(file, id);
+    EXPECT_EQ(read.named.size(), read.scrollers.size()) << read.listing;
     return read;
 }
 
@@ -254,15 +261,8 @@ ViewTree ReadTree(const std::string& file, int id) {
         open[depth] = int(tree.views.size()) - 1;
         if (m[2].str() == "scrl") tree.scrollers.push_back(open[depth]);
     }
-    const std::string rez = Output(Tool("viewdump") + "--rez '" + file + "' " + std::to_string(id));
-    const std::regex names(R"(Scroller \{\s*(noID|'(.{4})'),\s*(noID|'(.{4})'))");
-    for (auto it = std::sregex_iterator(rez.begin(), rez.end(), names); it != std::sregex_iterator(); ++it) {
-        std::vector<std::string> named;
-        for (int group : {2, 4})
-            if ((*it)[group].matched) named.push_back((*it)[group].str());
-        tree.named.push_back(named);
-    }
-    EXPECT_EQ(tree.named.size(), tree.scrollers.size()) << rez;
+    tree.named = NamedBars(file, id);
+    EXPECT_EQ(tree.named.size(), tree.scrollers.size()) << tree.listing;
     return tree;
 }
 
