@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -33,6 +34,7 @@ const std::string kFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/x
 std::vector<std::string> ShownTexts(const std::string& file, int viewID) {
     const std::string rez = ToolOutput("viewdump' --rez '" + file + "' " + std::to_string(viewID));
     std::vector<std::string> shown;
+    std::map<int, std::vector<std::string>> lists;  // the views mostly share one
     for (const char* identifier : {"WIND", "stat", "sta0", "chan", "canc"}) {
         std::smatch at;
         std::smatch found;
@@ -47,12 +49,21 @@ std::vector<std::string> ShownTexts(const std::string& file, int viewID) {
         }
         const int list = std::stoi(found[1].str());
         const int index = std::stoi(found[2].str());
-        const std::vector<std::string> items = StringListItems(file, list);
+        if (!lists.count(list)) lists[list] = StringListItems(file, list);
+        const std::vector<std::string>& items = lists[list];
         shown.push_back(index >= 1 && size_t(index) <= items.size()
                             ? items[size_t(index - 1)]
                             : "list " + std::to_string(list) + " item " + std::to_string(index) + " missing");
     }
     return shown;
+}
+
+// What the shared file's 'View' shows, read once: every case compares with it.
+const std::vector<std::string>& OriginalTexts(int viewID) {
+    static std::map<int, std::vector<std::string>> read;
+    auto found = read.find(viewID);
+    if (found == read.end()) found = read.emplace(viewID, ShownTexts(kFixture, viewID)).first;
+    return found->second;
 }
 
 // The view list's row chosen, Rename, the ID typed and OK.
@@ -164,7 +175,7 @@ TEST(RenumberedViewTextsScript, ARenumberedViewResourceKeepsShowingItsOwnTexts) 
         }
         for (const auto& [saved, original] : c.shows) {
             SCOPED_TRACE("View " + std::to_string(saved) + " as " + std::to_string(original) + " was");
-            const std::vector<std::string> expected = ShownTexts(kFixture, original);
+            const std::vector<std::string>& expected = OriginalTexts(original);
             ASSERT_EQ(expected.size(), 5u);
             EXPECT_EQ(expected[0].find("missing"), std::string::npos) << expected[0];
             EXPECT_EQ(ShownTexts(file, saved), expected);
@@ -173,8 +184,7 @@ TEST(RenumberedViewTextsScript, ARenumberedViewResourceKeepsShowingItsOwnTexts) 
         files_test::WriteBytes(script, files_test::Bytes("wait-idle\n" + kSave + "quit\n"));
         const auto [again, againOutput] = attributes_test::RunProgram(folder, script, file);
         ASSERT_EQ(again, 0) << againOutput;
-        for (const auto& [saved, original] : c.shows)
-            EXPECT_EQ(ShownTexts(file, saved), ShownTexts(kFixture, original));
+        for (const auto& [saved, original] : c.shows) EXPECT_EQ(ShownTexts(file, saved), OriginalTexts(original));
     }
 }
 
@@ -193,8 +203,8 @@ TEST(RenumberedViewTextsScript, EachFileFormKeepsTheTextsOfARenumberedViewResour
         const auto [status, output] = attributes_test::RunProgram(folder, script, file);
         ASSERT_EQ(status, 0) << output;
         EXPECT_NE(ToolOutput("rsrcdump' '" + file + "'").find(std::string("form: ") + form), std::string::npos);
-        EXPECT_EQ(ShownTexts(file, 1500), ShownTexts(kFixture, 1033));
-        EXPECT_EQ(ShownTexts(file, 1033), ShownTexts(kFixture, 1034));
+        EXPECT_EQ(ShownTexts(file, 1500), OriginalTexts(1033));
+        EXPECT_EQ(ShownTexts(file, 1033), OriginalTexts(1034));
     }
 }
 
