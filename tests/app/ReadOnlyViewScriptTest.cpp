@@ -19,23 +19,6 @@
 
 namespace {
 
-// Gives one resource of the file the change `damage` makes to its bytes (or to the handle, for a
-// new ID), through the resource manager the program reads the file with.
-void ChangeResource(const std::string& file, ResType type, ResID id, const std::function<void(Handle)>& damage) {
-    const SInt16 refNum = OpenResFile(file, fsRdWrPerm);
-    ASSERT_NE(refNum, kResFileNotOpened) << ResErrorMessage();
-    const SInt16 before = CurResFile();
-    UseResFile(refNum);
-    Handle h = Get1Resource(type, id);
-    ASSERT_NE(h, nullptr) << ResErrorMessage();
-    damage(h);
-    ChangedResource(h);
-    EXPECT_EQ(ResError(), noErr) << ResErrorMessage();
-    UseResFile(before);
-    CloseResFile(refNum);
-    EXPECT_EQ(ResError(), noErr) << ResErrorMessage();
-}
-
 void SetBytes(Handle h, const std::vector<UInt8>& bytes) {
     SetHandleSize(h, Size(bytes.size()));
     std::memcpy(*h, bytes.data(), bytes.size());
@@ -46,7 +29,7 @@ void SetBytes(Handle h, const std::vector<UInt8>& bytes) {
 std::string CopyWithTextListDamaged(const files_test::TempFolder& folder, const std::string& name,
                                     const std::function<void(std::vector<UInt8>&)>& damage) {
     const std::string file = attributes_test::CopyOfRealViewsFile(folder, name);
-    ChangeResource(file, 'STR#', 1010, [&](Handle h) {
+    app_test::ChangeResource(file, 'STR#', 1010, [&](Handle h) {
         std::vector<UInt8> bytes = app_test::BytesOf(h);
         ASSERT_EQ(bytes.size(), 377u);
         ASSERT_EQ(bytes[1], 30) << "the list holds 30 strings";
@@ -165,7 +148,7 @@ TEST_F(ReadOnlyViewScript, AViewTheEditorCannotWriteTakesNoEditInAnyWindow) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, std::string(c.what) + ".rsrc");
-        ChangeResource(file, 'View', 1005, c.change);
+        app_test::ChangeResource(file, 'View', 1005, c.change);
         const std::string output =
             RunOnUnchangedFile(file, attributes_test::KeysDownToRow(c.row) + "menu 6004\nwait-idle\n" + edits);
         for (const char* disabled :
@@ -221,7 +204,7 @@ TEST_F(ReadOnlyViewScript, AViewWhoseTextListDoesNotReadWholeNamesItAndTakesNoEd
 // it leaves 1009 and its texts byte for byte as the file holds them.
 TEST_F(ReadOnlyViewScript, AViewWhoseReadSkippedAnObjectIsSavedAsTheFileHoldsIt) {
     const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, "skipped.rsrc");
-    ChangeResource(file, 'View', 1009, [](Handle h) {
+    app_test::ChangeResource(file, 'View', 1009, [](Handle h) {
         std::vector<UInt8> bytes = app_test::BytesOf(h);
         ASSERT_EQ(bytes.at(138), 's');
         bytes.at(138) = 't';
@@ -272,7 +255,7 @@ TEST_F(ReadOnlyViewScript, AViewWhoseReadSkippedAnObjectIsSavedAsTheFileHoldsIt)
 // nudge, and the save writes it with its class name and the template's base signature.
 TEST_F(ReadOnlyViewScript, AClassTemplateThatMakesTheSkippedClassKnownMakesTheViewEditable) {
     const std::string file = attributes_test::CopyOfRealViewsFile(fFolder, "templated.rsrc");
-    ChangeResource(file, 'View', 1010, [](Handle h) {
+    app_test::ChangeResource(file, 'View', 1010, [](Handle h) {
         std::vector<UInt8> bytes = app_test::BytesOf(h);
         const size_t at = RecordOfClass(bytes, 'stat', "XPFSettingsText");
         ASSERT_GT(at, 0u);

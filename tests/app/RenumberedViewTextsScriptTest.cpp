@@ -78,23 +78,6 @@ constexpr int kRow1034 = 9;
 const std::string kSave = "menu 30\nwait-idle\n";
 const std::string kCloseFront = "menu 31\nwait-idle\n";
 
-// Gives one resource of the file the change `change` makes to its handle, through the resource
-// manager the program reads the file with.
-void ChangeResource(const std::string& file, ResType type, ResID id, const std::function<void(Handle)>& change) {
-    const SInt16 refNum = OpenResFile(file, fsRdWrPerm);
-    ASSERT_NE(refNum, kResFileNotOpened) << ResErrorMessage();
-    const SInt16 before = CurResFile();
-    UseResFile(refNum);
-    Handle h = Get1Resource(type, id);
-    ASSERT_NE(h, nullptr) << ResErrorMessage();
-    change(h);
-    ChangedResource(h);
-    EXPECT_EQ(ResError(), noErr) << ResErrorMessage();
-    UseResFile(before);
-    CloseResFile(refNum);
-    EXPECT_EQ(ResError(), noErr) << ResErrorMessage();
-}
-
 // The bytes of one resource of the file; none when it is not there.
 app_test::Bytes ResourceOfFile(const std::string& file, ResType type, ResID id) {
     const SInt16 refNum = OpenResFile(file, fsRdPerm);
@@ -233,7 +216,7 @@ TEST(RenumberedViewTextsScript, AViewResourceThatDoesNotReadWholeKeepsItsIDAndBy
         SCOPED_TRACE(c.what);
         files_test::TempFolder folder;
         const std::string file = attributes_test::CopyOfRealViewsFile(folder);
-        ChangeResource(file, c.type, 1033, c.damage);
+        app_test::ChangeResource(file, c.type, 1033, c.damage);
         const app_test::Bytes view = ResourceOfFile(file, 'View', 1033);
         const app_test::Bytes list = ResourceOfFile(file, 'STR#', 1033);
         ASSERT_FALSE(view.empty());

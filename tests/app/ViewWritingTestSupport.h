@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,23 @@ inline std::optional<HeldResource> ResourceIn(SInt16 refNum, ResType type, ResID
     Str255 name = {0};
     GetResInfo(h, &foundID, &foundType, name);
     return HeldResource{BytesOf(h), CStr255_AC::FromPascal(name).ToString(), SInt16(GetResAttrs(h) & ~resChanged)};
+}
+
+// Gives one resource of the file the change `change` makes to its handle (its bytes, or its ID),
+// through the resource manager the program reads the file with.
+inline void ChangeResource(const std::string& file, ResType type, ResID id, const std::function<void(Handle)>& change) {
+    const SInt16 refNum = OpenResFile(file, fsRdWrPerm);
+    ASSERT_NE(refNum, kResFileNotOpened) << ResErrorMessage();
+    const SInt16 before = CurResFile();
+    UseResFile(refNum);
+    Handle h = Get1Resource(type, id);
+    ASSERT_NE(h, nullptr) << ResErrorMessage();
+    change(h);
+    ChangedResource(h);
+    EXPECT_EQ(ResError(), noErr) << ResErrorMessage();
+    UseResFile(before);
+    CloseResFile(refNum);
+    EXPECT_EQ(ResError(), noErr) << ResErrorMessage();
 }
 
 inline std::vector<std::string> TextsIn(SInt16 refNum, ResID id) {
