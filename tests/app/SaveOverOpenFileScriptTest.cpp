@@ -23,39 +23,46 @@ namespace fs = std::filesystem;
 const std::string kFixtures = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/";
 
 // One try at writing over an open file, after an edit of the views document: the script lines
-// with the destination as DEST, and the destination's name in the alert.
+// with the destination as DEST; the alert names the destination and says who holds it.
 struct SaveCase {
     const char* what;
     const char* gesture;
     const char* destination;  // inside the folder; "linked/" reaches it through a linked folder
+    const char* holder;
 };
 
 // Save As and Save a Copy answer the file dialog and then the question whether to replace; the
 // Rez window is opened on the row the duplicate selected.
 const SaveCase kCases[] = {
-    {"Save As over another document's file", "put-file DEST\nanswer 1\nmenu 32\n", "progress.rsrc"},
-    {"Save a Copy over another document's file", "put-file DEST\nanswer 1\nmenu 33\n", "progress.rsrc"},
-    {"Save a Copy over the document's own file", "put-file DEST\nanswer 1\nmenu 33\n", "views.rsrc"},
-    {"Save As over the shared text-style file", "put-file DEST\nanswer 1\nmenu 32\n", "styles.rsrc"},
-    {"Save a Copy over the shared text-style file", "put-file DEST\nanswer 1\nmenu 33\n", "styles.rsrc"},
+    {"Save As over another document's file", "put-file DEST\nanswer 1\nmenu 32\n", "progress.rsrc",
+     "the document \"progress.rsrc\" has it open"},
+    {"Save a Copy over another document's file", "put-file DEST\nanswer 1\nmenu 33\n", "progress.rsrc",
+     "the document \"progress.rsrc\" has it open"},
+    {"Save a Copy over the document's own file", "put-file DEST\nanswer 1\nmenu 33\n", "views.rsrc",
+     "the document \"views.rsrc\" has it open"},
+    {"Save As over the shared text-style file", "put-file DEST\nanswer 1\nmenu 32\n", "styles.rsrc",
+     "open as a shared text-style file"},
+    {"Save a Copy over the shared text-style file", "put-file DEST\nanswer 1\nmenu 33\n", "styles.rsrc",
+     "open as a shared text-style file"},
     {"Save As over another document's file named through a linked folder", "put-file DEST\nanswer 1\nmenu 32\n",
-     "linked/progress.rsrc"},
+     "linked/progress.rsrc", "the document \"progress.rsrc\" has it open"},
     {"Save As over an AppleDouble document named through a linked folder", "put-file DEST\nanswer 1\nmenu 32\n",
-     "linked/pair.rsrc"},
+     "linked/pair.rsrc", "the document \"pair.rsrc\" has it open"},
     {"Rez Save as .r over the document's own file", "menu 6003\nwait-idle\nput-file DEST\nanswer 1\nclick @SAVE\n",
-     "views.rsrc"},
+     "views.rsrc", "the document \"views.rsrc\" has it open"},
     {"Rez Save as .r over another document's file", "menu 6003\nwait-idle\nput-file DEST\nanswer 1\nclick @SAVE\n",
-     "progress.rsrc"},
+     "progress.rsrc", "the document \"progress.rsrc\" has it open"},
     {"Rez Save as .r over the shared text-style file", "menu 6003\nwait-idle\nput-file DEST\nanswer 1\nclick @SAVE\n",
-     "styles.rsrc"},
+     "styles.rsrc", "open as a shared text-style file"},
     {"Rez Append to .r into the document's own file", "menu 6003\nwait-idle\nget-file DEST\nclick @APND\n",
-     "views.rsrc"},
+     "views.rsrc", "the document \"views.rsrc\" has it open"},
     {"Rez Append to .r into another document's file", "menu 6003\nwait-idle\nget-file DEST\nclick @APND\n",
-     "progress.rsrc"},
+     "progress.rsrc", "the document \"progress.rsrc\" has it open"},
     {"Rez Append to .r into the shared text-style file", "menu 6003\nwait-idle\nget-file DEST\nclick @APND\n",
-     "styles.rsrc"},
+     "styles.rsrc", "open as a shared text-style file"},
     {"Rez Append to .r into an AppleDouble document named through a linked folder",
-     "menu 6003\nwait-idle\nget-file DEST\nclick @APND\n", "linked/pair.rsrc"},
+     "menu 6003\nwait-idle\nget-file DEST\nclick @APND\n", "linked/pair.rsrc",
+     "the document \"pair.rsrc\" has it open"},
 };
 
 // Every file of the folder (sidecars too) by name, with its bytes; the script left out.
@@ -130,6 +137,7 @@ TEST_F(SaveOverOpenFileScript, EverySaveOntoAnOpenFileIsRefusedAndChangesNothing
         EXPECT_EQ(status, 0) << output;
         const std::string name = fs::path(destination).filename().string();
         EXPECT_NE(output.find("\"" + name + "\" is in use"), std::string::npos) << output;
+        EXPECT_NE(output.find(saveCase.holder), std::string::npos) << output;
         // Quitting asks about the views document under its own name: its edit is still unsaved.
         EXPECT_NE(output.find("Save changes to \"views.rsrc\""), std::string::npos) << output;
         const auto after = FilesOf(folder.Path());
