@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/foundation/PascalString_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"
 #include "framework/toolbox/Resources.h"
