@@ -198,6 +198,9 @@ void TDotRWindow::SaveToFile(bool append) {
         defaultName = defaultName.substr(0, 29) + ".r";
         if (!PutFile(CStr255_AC("Save the Rez source as:"), CStr255_AC(defaultName), &file)) return;
     }
+    // A file a document or the program holds open keeps what its holder has: Rez text over a
+    // document's file would be what the document reads back, and lost at its next save.
+    if (gApplication) gApplication->ThrowIfFileInUse(file);
     SaveRezTextToFile(*fWriteRez, file, append);
 }
 

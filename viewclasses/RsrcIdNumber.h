@@ -15,7 +15,8 @@ public:
     using IDCheck = RsrcIDCheck;
     void SetIDCheck(IDCheck check) override { fCheck = std::move(check); }
     // The number field's own check, then 1 for an ID outside 128 to 32767, for 200 and 202, and
-    // for the ID of another view resource of the document, also one a pending cut holds.
+    // (the default ID excepted) for one the ID check refuses, or without a check for the ID of
+    // another view resource of the document, also one a pending cut holds.
     SInt32 GetValidationError() override;
     // Why the ID is refused: the number field's reasons, or reserved, or taken.
     CStr255_AC GetValidationMessage(SInt32 error) override;

@@ -287,6 +287,9 @@ std::string WhyUnreadable(Handle image, const MCLSSTemplateSource* templates) {
 }  // namespace
 
 void CVBCManager::ConvertTo(UInt16 version, UInt16 mode) {
+    // A resource in the ISO format is never read, so there is nothing to convert: the user hears
+    // why, as when opening any window on it.
+    if (fIsISO) return PostThisIsISOView();
     CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
     // The scratch file holds the current state first, so that the conversion starts from it.
     WriteViews();

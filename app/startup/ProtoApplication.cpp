@@ -458,6 +458,21 @@ void TProtoApplication::OpenOld(CommandNumber command, const std::vector<FSSpec>
     }
 }
 
+std::string TProtoApplication::DescribeOpenResFile(SInt16 refNum) const {
+    if (refNum == gApplicationRefNum) return "it is this program's own resource file";
+    if (fPrefs) {
+        for (const tVXFileSpec& record : fPrefs->fSharedStyleFiles)
+            if (record.IsOpen() && record.refNum == refNum)
+                return "it is open as a shared text-style file of the preferences";
+        if (fPrefs->fSharedTextFile.IsOpen() && fPrefs->fSharedTextFile.refNum == refNum)
+            return "it is open as the shared text file of the preferences";
+    }
+    for (TDocument* document : GetDocuments())
+        if (auto* proto = dynamic_cast<TProtoDocument*>(document); proto && proto->GetScratchRefNum() == refNum)
+            return "it is the scratch file of the document \"" + proto->GetTitle().ToString() + "\"";
+    return {};
+}
+
 void TProtoApplication::ReportError(const CException_AC& error) {
     if (!fOpeningFile || error.IsSilent() || error.IsReported()) return TApplication::ReportError(error);
     NoteError(error);

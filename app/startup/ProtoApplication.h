@@ -137,6 +137,8 @@ public:
     // (or cannot be read), an alert says so and names it.
     bool HasResourceFork(const FSSpec& file);
     void ReportError(const CException_AC& error) override;
+    // The preferences' shared files and the program's own files by what they are to the user.
+    std::string DescribeOpenResFile(SInt16 refNum) const override;
 
     // Temporary files.
     void CreateTempClipFile();

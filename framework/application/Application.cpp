@@ -14,7 +14,9 @@
 #include "framework/documents/FileDialogs.h"
 #include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/HostFiles.h"
+#include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/Resources.h"
 #include "framework/events/Input.h"
 #include "framework/menus/CommandStates.h"
 #include "framework/menus/MenuBar.h"
@@ -529,9 +531,29 @@ TDocument* TApplication::DoMakeDocument(CommandNumber, const FSSpec*) { return n
 TDocument* TApplication::FindDocument(const FSSpec& file) const {
     for (TDocument* document : fDocuments)
         if (auto* fileBased = dynamic_cast<TFileBasedDocument*>(document))
-            if (fileBased->HasFile() && (fileBased->GetFile() == file || FSpSameFile(fileBased->GetFile(), file)))
-                return document;
+            if (fileBased->HasFile() && FSpSharesStorage(fileBased->GetFile(), file)) return document;
     return nullptr;
+}
+
+void TApplication::ThrowIfFileInUse(const FSSpec& file, const TDocument* savingOwn) const {
+    const std::string name = "\"" + file.name + "\"";
+    if (const TDocument* holder = FindDocument(file); holder && holder != savingOwn) {
+        const auto* fileBased = dynamic_cast<const TFileBasedDocument*>(holder);
+        const std::string title = fileBased ? "\"" + fileBased->GetTitle().ToString() + "\"" : std::string("another");
+        ThrowException_AC(fBsyErr, name + " is in use: the document " + title +
+                                       " has it open, and its next save would write over this one. Nothing was "
+                                       "written; save under another name, or close that document first.");
+    }
+    if (const SInt16 refNum = FindOpenResFileSharing(file.Path()); refNum != kResFileNotOpened) {
+        const std::string what = DescribeOpenResFile(refNum);
+        ThrowException_AC(fBsyErr, name + " is in use: " + (what.empty() ? "the program keeps it open" : what) +
+                                       ". Nothing was written; save under another name.");
+    }
+}
+
+std::string TApplication::DescribeOpenResFile(SInt16 refNum) const {
+    (void)refNum;
+    return {};
 }
 
 void TApplication::DoAEClose() {

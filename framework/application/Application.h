@@ -110,7 +110,17 @@ public:
     // A new document for the file (nullptr: the application makes no documents). The base
     // version makes none.
     virtual TDocument* DoMakeDocument(CommandNumber command, const FSSpec* file);
+    // The document that has the file open, found by what the file is on disk (FSpSharesStorage):
+    // a link, another spelling of its path or its sidecar finds it too.
     TDocument* FindDocument(const FSSpec& file) const;
+    // Refuses (fBsyErr, with a message that names the file as in use) to write over a file the
+    // program has open: a document's file, or a resource file it keeps open (the Resource
+    // Manager's files on disk). Writing over one would lose what its holder keeps and then writes
+    // back. `savingOwn` is the document saving into its own file, which it may.
+    void ThrowIfFileInUse(const FSSpec& file, const TDocument* savingOwn = nullptr) const;
+    // What an open resource file is to the user, for the message that it is in use ("the shared
+    // text-style file"); empty when nothing more can be said than that the program keeps it open.
+    virtual std::string DescribeOpenResFile(SInt16 refNum) const;
     // The types the Open command lists: the main file type, or every file when there is none.
     // Open is enabled for an application with a main file type.
     virtual std::vector<OSType> GetFileTypeList() const;

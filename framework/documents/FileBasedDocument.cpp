@@ -1,5 +1,6 @@
 #include "framework/documents/FileBasedDocument.h"
 
+#include "framework/application/Application.h"
 #include "framework/commands/UndoHandler.h"
 #include "framework/dialogs/Alerts.h"
 #include "framework/documents/FileDialogs.h"
@@ -54,14 +55,19 @@ void TFileBasedDocument::GetSaveInfo(OSType* fileType, OSType* creator) const {
 
 void TFileBasedDocument::SaveFile(CommandNumber command, const FSSpec& destination, bool makingCopy) {
     (void)command;
+    // Writing over the document's own file keeps what the document does not write (other
+    // entries, the comment, the container form).
+    const bool ownFile = fHasFile && destination == fFile;
+    // A file another document, or the program itself, holds is not replaced under its holder:
+    // the holder's next save would write over this one, or it would go on from what it read.
+    // Only a save into the document's own file may write there; a copy may not.
+    if (gApplication) gApplication->ThrowIfFileInUse(destination, ownFile && !makingCopy ? this : nullptr);
+
     // What the user did last is part of what is saved, and can no longer be undone into a
     // state the file does not have.
     CommitLastCommand();
 
-    // Writing over the document's own file keeps what the document does not write (other
-    // entries, the comment, the container form).
     MacFileImage image;
-    bool ownFile = fHasFile && destination == fFile;
     if (ownFile) {
         image = fFileImage;
         image.dataFork.clear();

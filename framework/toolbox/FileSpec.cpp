@@ -170,6 +170,8 @@ bool FSpSameFile(const FSSpec& a, const FSSpec& b) {
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+bool FSpSharesStorage(const FSSpec& a, const FSSpec& b) { return a == b || PathsShareStorage(a.Path(), b.Path()); }
+
 bool FSpIsFolder(const FSSpec& spec) { return GetHostItemKind(spec.Path()) == HostItemKind::Folder; }
 
 OSErr FSpCreate(const FSSpec& spec, OSType creator, OSType fileType, SInt16 scriptTag) {

@@ -64,6 +64,11 @@ bool FSpExists(const FSSpec& spec);
 // Both name one file on disk, however their folders are spelled (relative, through links): the
 // same device and inode. false when either is missing.
 bool FSpSameFile(const FSSpec& a, const FSSpec& b);
+// Writing the file at one path could change the file at the other: the same path, or a data file
+// or sidecar of one that is a data file or sidecar of the other by device and inode (through
+// links, or the link itself, for a name replaced rather than written through).
+bool PathsShareStorage(const std::string& a, const std::string& b);
+bool FSpSharesStorage(const FSSpec& a, const FSSpec& b);
 bool FSpIsFolder(const FSSpec& spec);
 
 // An empty file (dupFNErr when the name is taken). Type and creator other than '????' are kept

@@ -1,12 +1,17 @@
 #include "framework/toolbox/MacFiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "framework/toolbox/AppleDouble.h"
 #include "framework/toolbox/AppleSingle.h"
 #include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacBinary.h"
 #include "framework/toolbox/MacErrors.h"
@@ -287,6 +292,37 @@ std::string SidecarPath(const std::string& path) {
     size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return "._" + path;
     return path.substr(0, slash + 1) + "._" + path.substr(slash + 1);
+}
+
+// Which files share storage is asked by the Resource Manager too, which links the files layer
+// without file specs: it is answered here, beside the sidecar's name.
+namespace {
+
+// What a path is on disk, followed through a link and not: the file (or folder) and the link.
+void AddIdentities(const std::string& path, std::vector<std::pair<dev_t, ino_t>>* into) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) into->emplace_back(info.st_dev, info.st_ino);
+    if (lstat(path.c_str(), &info) == 0) into->emplace_back(info.st_dev, info.st_ino);
+}
+
+// The identities of a file as the Mac file layer stores it: its data file and its sidecar.
+std::vector<std::pair<dev_t, ino_t>> StorageOf(const std::string& path) {
+    std::vector<std::pair<dev_t, ino_t>> identities;
+    AddIdentities(path, &identities);
+    AddIdentities(SidecarPath(path), &identities);
+    return identities;
+}
+
+}  // namespace
+
+bool PathsShareStorage(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    const auto first = StorageOf(a);
+    if (first.empty()) return false;
+    const auto second = StorageOf(b);
+    return std::any_of(first.begin(), first.end(), [&](const auto& identity) {
+        return std::find(second.begin(), second.end(), identity) != second.end();
+    });
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "framework/toolbox/BigEndian.h"
+#include "framework/toolbox/FileSpec.h"
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
@@ -575,6 +576,13 @@ SInt16 FindOpenResFile(const std::string& path) {
     const std::string canonical = CanonicalPath(path);
     for (auto& f : gFiles)
         if (!f->path.empty() && f->path == canonical) return f->refNum;
+    return kResFileNotOpened;
+}
+
+SInt16 FindOpenResFileSharing(const std::string& path) {
+    if (const SInt16 same = FindOpenResFile(path); same != kResFileNotOpened) return same;
+    for (auto& f : gFiles)
+        if (!f->path.empty() && PathsShareStorage(f->path, path)) return f->refNum;
     return kResFileNotOpened;
 }
 

@@ -74,6 +74,9 @@ using ResFileOwner = const void*;
 inline constexpr ResFileOwner kNoResFileOwner = nullptr;
 void SetResFileOwner(SInt16 refNum, ResFileOwner owner);
 ResFileOwner GetResFileOwner(SInt16 refNum);
+// An open file that writing the file at path would change (PathsShareStorage), however the path
+// names it; kResFileNotOpened when none. A fork opened from memory is no file on disk.
+SInt16 FindOpenResFileSharing(const std::string& path);
 SInt16 FindOpenResFile(const std::string& path);    // kResFileNotOpened when not open
 std::vector<UInt8> GetResFileBytes(SInt16 refNum);  // the fork as UpdateResFile would write it
 // The same fork as pieces that share the resources' bytes, for writing it without putting it

@@ -8,7 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/foundation/PascalString_AC.h"
+#include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/Handles.h"
+#include "framework/toolbox/Resources.h"
 #include "tests/app/RezCompareSupport.h"
 #include "tests/attributes/ScriptRunSupport.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
@@ -95,6 +101,49 @@ TEST(ConversionScript, AClusterWithASecondBehaviorKeepsItsChainThroughThe30Form)
     RunConversionScript(folder, file,
                         toRow + "click @3to2\nwait-idle\nclick @2to3\nwait-idle\nmenu 30\nwait-idle\nquit\n");
     EXPECT_EQ(DumpOf1041(file), made);
+}
+
+// A file of one 'View' in the ISO format (its first word no version word but the length of the
+// name that begins it) and one plain 'View'.
+void MakeISOFile(const std::string& path) {
+    CreateResFile(path, ForkContainer::DataFork);
+    ASSERT_EQ(ResError(), noErr);
+    const SInt16 refNum = OpenResFile(path, fsRdWrPerm);
+    ASSERT_NE(refNum, kResFileNotOpened);
+    {
+        CSaveResFile_AC saved(refNum);
+        const std::vector<UInt8> iso = {8, 'O', 'l', 'd', ' ', 'F', 'o', 'r', 'm', 0, 0, 0, 1};
+        const std::vector<UInt8> plain = {0x03, 0x00, 0x00, 0x00};
+        for (const auto& [id, bytes] : {std::pair{ResID(300), iso}, std::pair{ResID(128), plain}}) {
+            Handle h = nullptr;
+            PtrToHand(bytes.data(), &h, Size(bytes.size()));
+            AddResource(h, 'View', id, CStr255_AC("view").Pascal());
+            EXPECT_EQ(ResError(), noErr);
+        }
+    }
+    CloseResFile(refNum);
+    ASSERT_EQ(ResError(), noErr);
+}
+
+// The convert commands on the ISO row (listed first) say why there is nothing to convert, as
+// the commands that open its windows do, and leave the document unchanged (the quit asks
+// nothing) and its file as it was.
+TEST(ConversionScript, ConvertingAViewInTheISOFormatSaysItIsInTheISOFormat) {
+    const char* const kGestures[] = {"menu 8005", "menu 8006", "click @2to3", "click @3to2", "menu 6002"};
+    for (const char* gesture : kGestures) {
+        SCOPED_TRACE(gesture);
+        files_test::TempFolder folder;
+        const std::string file = folder.Path() + "/iso.rsrc";
+        MakeISOFile(file);
+        const std::vector<UInt8> before = files_test::ReadBytes(file);
+        const std::string script = folder.Path() + "/script.txt";
+        std::ofstream(script) << "wait-idle\nkey left\n" << gesture << "\nwait-idle\nquit\n";
+        const auto [status, output] = attributes_test::RunProgram(folder, script, file);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find("This view resource is in the ISO format"), std::string::npos) << output;
+        EXPECT_EQ(output.find("unknown error"), std::string::npos) << output;
+        EXPECT_TRUE(files_test::ReadBytes(file) == before) << output;
+    }
 }
 
 }  // namespace

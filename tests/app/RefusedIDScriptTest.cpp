@@ -1,6 +1,7 @@
 // The program itself, driven headless on a copy of the real views file: the ID fields of the
 // dialogs that name a view resource or a class template tell every ID they refuse, each time
-// the user tries one, by a click on OK as by Return, not only the first try of the dialog.
+// the user tries one, by a click on OK as by Return, not only the first try of the dialog; the
+// class-template list refuses the IDs 200 and 202 as the view list does.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -45,10 +46,10 @@ const DialogCase kDialogs[] = {
       kNotANumber}},
     {"New in the class-template list",
      "wait-idle\nmenu 6100\nwait-idle\nmenu 8003\nkey tab\n",
-     {kAboveRange, kNotANumber}},
+     {{"200", "202", "cannot have the ID 200", "cannot have the ID 202"}, kAboveRange, kNotANumber}},
     {"Rename in the class-template list (a template just made)",
      "wait-idle\nmenu 6100\nwait-idle\nmenu 8003\nkey return\nwait-idle\nmenu 8004\nkey tab\n",
-     {kAboveRange, kNotANumber}},
+     {{"202", "200", "cannot have the ID 202", "cannot have the ID 200"}, kAboveRange, kNotANumber}},
 };
 
 // The texts of the validation alerts the program told, in order.

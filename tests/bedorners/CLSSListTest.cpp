@@ -399,9 +399,9 @@ TEST_F(TemplateListTest, RenameResortsTheRowAndRefusesAnotherTemplatesID) {
         auto* id = dynamic_cast<TRsrcIdNumber*>(dialog->SearchSubView('RNum'));
         id->SetValue(1000, false);  // A's
         refusal = id->GetValidationError();
+        id->SetValue(202, false);  // the framework keeps it: refused here as in the view list
+        EXPECT_NE(id->GetValidationError(), 0);
         id->SetValue(1003, false);  // its own
-        EXPECT_EQ(id->GetValidationError(), 0);
-        id->SetValue(202, false);  // templates may have the IDs the framework keeps for views
         EXPECT_EQ(id->GetValidationError(), 0);
         dynamic_cast<TEditText*>(dialog->SearchSubView('RNam'))->SetText(CStr255_AC("B"), false);
         return kOK;
@@ -411,7 +411,7 @@ TEST_F(TemplateListTest, RenameResortsTheRowAndRefusesAnotherTemplatesID) {
     EXPECT_NE(refusal, 0);
     EXPECT_EQ(templates.IndexOf(z), 2);
     EXPECT_EQ(z->fName.ToString(), "B");
-    EXPECT_EQ(z->fRsrcID, 202);
+    EXPECT_EQ(z->fRsrcID, 1003);
     EXPECT_EQ(Selected(*window), std::vector<SInt32>{2});
 }
 

@@ -347,3 +347,36 @@ TEST(FileSpec, AnOpenForkFollowsARename) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"after"});
     EXPECT_EQ(ReadBytes(folder / "after"), Bytes("ok"));
 }
+
+// Whether writing one path could change what another names: the same file however it is
+// reached, or a sidecar held in common; files that only look alike (same bytes, same name in
+// another folder) are apart.
+TEST(FileSpec, PathsShareStorageByWhatTheFilesAreOnDisk) {
+    TempFolder folder;
+    const std::string base = folder.Path();
+    WriteBytes(base + "/doc", Bytes("data"));
+    WriteBytes(base + "/._doc", Bytes("sidecar"));
+    WriteBytes(base + "/twin", Bytes("data"));
+    std::filesystem::create_directory(base + "/sub");
+    WriteBytes(base + "/sub/doc", Bytes("data"));
+    std::filesystem::create_directory_symlink(base, base + "/linked");
+    std::filesystem::create_hard_link(base + "/doc", base + "/hard");
+    std::filesystem::create_symlink(base + "/doc", base + "/soft");
+    // A file of its own whose sidecar is the document's.
+    WriteBytes(base + "/other", Bytes("other"));
+    std::filesystem::create_hard_link(base + "/._doc", base + "/._other");
+    struct Case {
+        const char* path;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"doc", true},          {"linked/doc", true}, {"hard", true},     {"soft", true},     {"other", true},
+        {"linked/other", true}, {"twin", false},      {"sub/doc", false}, {"missing", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(PathsShareStorage(base + "/doc", base + "/" + c.path), c.shared);
+        EXPECT_EQ(PathsShareStorage(base + "/" + c.path, base + "/doc"), c.shared);
+    }
+    EXPECT_FALSE(PathsShareStorage(base + "/missing", base + "/gone"));
+}
