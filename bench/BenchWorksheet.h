@@ -58,27 +58,36 @@ inline const std::string& WorksheetRunFolder() {
 
 // Every `every`-th of the root's own leaves becomes a scroller with a vertical bar only, the
 // bar in the place of the leaf after it, as a file's list with a vertical bar has them: each
-// scroller ties no bar in the other direction. The two leaves they displace go to the first row,
+// scroller ties no bar in the other direction. With `bars` 2 the scroller has both bars, the
+// horizontal one in the place of the next leaf. The leaves they displace go to the first row,
 // which keeps the views that share their adorners with them whole.
-inline void GiveLooseLeavesScrollers(TView& root, int loose, int every) {
-    if (every < 2 || root.CountSubViews() <= loose) return;
+inline void GiveLooseLeavesScrollers(TView& root, int loose, int every, int bars = 1) {
+    if (every < 1 + bars || root.CountSubViews() <= loose) return;
     TView* firstRow = root.GetSubView(0);
     const SInt32 first = root.CountSubViews() - loose;
-    for (SInt32 at = first, n = 0; at + 1 < root.CountSubViews(); at += every, ++n) {
+    for (SInt32 at = first, n = 0; at + bars < root.CountSubViews(); at += every, ++n) {
         auto* scroller = new TScroller;
         auto* bar = new TScrollerScrollBar;
+        TScrollerScrollBar* across = bars > 1 ? new TScrollerScrollBar : nullptr;
         const IdentifierType barID = 'b000' + IdentifierType(n % 1000);
+        const IdentifierType acrossID = across ? 'h000' + IdentifierType(n % 1000) : kNoIdentifier;
         scroller->SetIdentifier('s000' + IdentifierType(n % 1000));
-        scroller->SetScrollBarIDs(barID, kNoIdentifier);
+        scroller->SetScrollBarIDs(barID, acrossID);
         bar->SetIdentifier(barID);
         bar->SetDirection(kVerticalScrollBar);
-        for (TView* made : {static_cast<TView*>(scroller), static_cast<TView*>(bar)}) {
+        if (across) {
+            across->SetIdentifier(acrossID);
+            across->SetDirection(kHorizontalScrollBar);
+        }
+        for (TView* made : {static_cast<TView*>(scroller), static_cast<TView*>(bar), static_cast<TView*>(across)}) {
+            if (!made) continue;
             TView* leaf = root.GetSubView(at);
             made->SetShown(true);
             made->Locate(leaf->GetLocation(), false);
             made->Resize(leaf->GetSize(), false);
             firstRow->AddSubView(root.RemoveSubView(leaf));
         }
+        if (across) root.InsertSubView(across, at);
         root.InsertSubView(bar, at);
         root.InsertSubView(scroller, at);
     }
@@ -87,8 +96,8 @@ inline void GiveLooseLeavesScrollers(TView& root, int loose, int every) {
 // A tree of `views` views: a root holding rows of leaves of every framework class in turn, each
 // leaf 40 by 18 in a grid as wide as a worksheet, so that every view is drawn; `loose` of the
 // views are leaves of the root itself, below the rows, every `scrollerEvery`-th of them a scroller
-// with a vertical bar only when asked for.
-inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0, int scrollerEvery = 0) {
+// with a vertical bar only (or with both bars, `scrollerBars` 2) when asked for.
+inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0, int scrollerEvery = 0, int scrollerBars = 1) {
     constexpr int kPerRow = 24, kWidth = 40, kHeight = 18;
     const int leavesPerRow = kPerRow - 1;
     const int rows = std::max(1, (views - loose - 1 + kPerRow - 1) / kPerRow);
@@ -135,7 +144,7 @@ inline std::unique_ptr<TView> MakeWorksheetTree(int views, int loose = 0, int sc
             leaf->Locate(CLongPoint_AC(4 + (l % kPerRow) * (kWidth + 2), top + (l / kPerRow) * (kHeight + 2)), false);
             leaf->Resize(CLongPoint_AC(kWidth, kHeight), false);
         }
-        GiveLooseLeavesScrollers(*tree, loose, scrollerEvery);
+        GiveLooseLeavesScrollers(*tree, loose, scrollerEvery, scrollerBars);
     }
     return tree;
 }
@@ -177,11 +186,13 @@ struct WorksheetScene : ProgramScene {
     SInt32 views = 0;
     SInt32 loose = 0;  // the root's own leaves, its last subviews
 
-    explicit WorksheetScene(int wanted, int looseLeaves = 0, int scrollerEvery = 0) : loose(looseLeaves) {
+    explicit WorksheetScene(int wanted, int looseLeaves = 0, int scrollerEvery = 0, int scrollerBars = 1)
+        : loose(looseLeaves) {
         const std::string path = WorksheetRunFolder() + "/worksheet-" + std::to_string(wanted) + "-" +
-                                 std::to_string(loose) + "-" + std::to_string(scrollerEvery) + ".rsrc";
+                                 std::to_string(loose) + "-" + std::to_string(scrollerEvery) + "-" +
+                                 std::to_string(scrollerBars) + ".rsrc";
         {
-            std::unique_ptr<TView> tree = MakeWorksheetTree(wanted, loose, scrollerEvery);
+            std::unique_ptr<TView> tree = MakeWorksheetTree(wanted, loose, scrollerEvery, scrollerBars);
             views = CountViews(*tree);
             OwnedHandle image(gProtoViewServer->WriteViewsToHandle(tree.get()));
             CSaveResFile_AC saved;

@@ -24,8 +24,10 @@ inline constexpr char kViewsFixture[] = VANTIX_SHARED_DIR "/fixtures/views/xpost
     std::abort();
 }
 
-// Writes the file of `views` 'View' resources at `path`, unless it is there already.
-inline void WriteManyViewsFile(const std::filesystem::path& path, int views) {
+// Writes the file of `views` 'View' resources at `path`, unless it is there already. With
+// `shortNames` the copies are named by their number alone and their text lists not at all, so
+// that the names of thousands of them fit in the map.
+inline void WriteManyViewsFile(const std::filesystem::path& path, int views, bool shortNames = false) {
     if (std::filesystem::exists(path)) return;
     std::ifstream in(kViewsFixture, std::ios::binary);
     const std::vector<UInt8> fixture{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -47,13 +49,14 @@ inline void WriteManyViewsFile(const std::filesystem::path& path, int views) {
         ResourceForkEntry entry = originals[size_t(i) % originals.size()];
         const ResID original = entry.id;
         entry.id = ResID(2000 + i);
-        if (i >= SInt32(originals.size())) entry.name += " " + std::to_string(i / originals.size());
+        if (i >= SInt32(originals.size()))
+            entry.name = shortNames ? std::to_string(i) : entry.name + " " + std::to_string(i / originals.size());
         viewType->resources.push_back(entry);
         auto text = std::find_if(texts.begin(), texts.end(), [&](auto& t) { return t.id == original; });
         if (text == texts.end()) continue;
         copiedTexts.push_back(*text);
         copiedTexts.back().id = entry.id;
-        copiedTexts.back().name = entry.name;
+        copiedTexts.back().name = shortNames && i >= SInt32(originals.size()) ? std::string() : entry.name;
     }
     if (textType != map.types.end())
         textType->resources.insert(textType->resources.end(), copiedTexts.begin(), copiedTexts.end());

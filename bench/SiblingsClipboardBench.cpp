@@ -12,6 +12,8 @@
 // "all" (the root with everything in it), "but_root" (the root shift-clicked away: the siblings
 // themselves are what is cut or copied), "but_a_leaf" (one leaf shift-clicked away). Each round
 // puts the tree back as it was (Undo) outside the time taken.
+// BM_SiblingsClipboard/<command>_all_scrollers/N: the same with one sibling in three a scroller
+// with both its bars beside it, each bar found by name when the copies are read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,8 +34,15 @@ namespace siblings_clipboard_bench {
 
 using bench::WorksheetScene;
 
-// One leaf in this many is a scroller with a vertical bar only.
-constexpr int kScrollerEvery = 60;
+// The siblings: one in `every` a scroller, with a vertical bar only or with both bars.
+struct Shape {
+    const char* suffix;
+    int every;
+    int bars;
+};
+
+const Shape kFewScrollers{"", 60, 1};
+const Shape kManyScrollers{"_scrollers", 3, 2};
 
 // The root of the resource's tree, which the proto view holds.
 TView* TreeRoot(WorksheetScene& scene) {
@@ -96,9 +105,9 @@ const Command kCommands[] = {{"cut", cCut}, {"copy", cCopy}};
 
 // The command's best time on a worksheet of `siblings` leaves of the root over the rounds.
 template <class Rounds>
-double MeasureOn(int siblings, const Command& command, const Selection& selection, const std::string& counted,
-                 Rounds&& rounds) {
-    WorksheetScene scene(siblings + 2, siblings, kScrollerEvery);
+double MeasureOn(int siblings, const Shape& shape, const Command& command, const Selection& selection,
+                 const std::string& counted, Rounds&& rounds) {
+    WorksheetScene scene(siblings + 2, siblings, shape.every, shape.bars);
     scene.Open();
     scene.Redraw();
     const Targets targets = FindTargets(scene);
@@ -130,18 +139,25 @@ double MeasureOn(int siblings, const Command& command, const Selection& selectio
 struct Benchmarked {
     const Command* command;
     const Selection* selection;
+    const Shape* shape;
 };
+
+std::string NameOf(const Benchmarked& which) {
+    return std::string("BM_SiblingsClipboard/") + which.command->name + "_" + which.selection->name +
+           which.shape->suffix;
+}
 
 void BM_SiblingsClipboard(benchmark::State& state, Benchmarked which) {
     const int siblings = int(state.range(0));
-    const std::string name = std::string("BM_SiblingsClipboard/") + which.command->name + "_" + which.selection->name +
-                             "/" + std::to_string(siblings);
+    const std::string name = NameOf(which) + "/" + std::to_string(siblings);
+    const Shape& shape = *which.shape;
     // Under callgrind the counts are the figures: the half size is counted in a run of its own.
-    const double half =
-        RUNNING_ON_VALGRIND ? 0 : MeasureOn(siblings / 2, *which.command, *which.selection, "", [](auto&& round) {
-            for (int i = 0; i < 3; ++i) round();
-        });
-    const double full = MeasureOn(siblings, *which.command, *which.selection, name, [&](auto&& round) {
+    const double half = RUNNING_ON_VALGRIND
+                            ? 0
+                            : MeasureOn(siblings / 2, shape, *which.command, *which.selection, "", [](auto&& round) {
+                                  for (int i = 0; i < 3; ++i) round();
+                              });
+    const double full = MeasureOn(siblings, shape, *which.command, *which.selection, name, [&](auto&& round) {
         for (auto _ : state) state.SetIterationTime(round());
     });
     state.counters["views"] = siblings;
@@ -150,15 +166,16 @@ void BM_SiblingsClipboard(benchmark::State& state, Benchmarked which) {
 }
 
 const bool kRegistered = [] {
+    auto add = [](const Benchmarked& which) {
+        benchmark::RegisterBenchmark(NameOf(which).c_str(), BM_SiblingsClipboard, which)
+            ->Arg(2000)
+            ->Arg(4000)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
     for (const Command& command : kCommands)
-        for (const Selection& selection : kSelections)
-            benchmark::RegisterBenchmark(
-                (std::string("BM_SiblingsClipboard/") + command.name + "_" + selection.name).c_str(),
-                BM_SiblingsClipboard, Benchmarked{&command, &selection})
-                ->Arg(2000)
-                ->Arg(4000)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+        for (const Selection& selection : kSelections) add({&command, &selection, &kFewScrollers});
+    for (const Command& command : kCommands) add({&command, &kSelections[0], &kManyScrollers});
     return true;
 }();
 

@@ -1,6 +1,7 @@
 #include "app/viewlist/ViewListCommands.h"
 
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/util/EditorApplication.h"
@@ -179,8 +180,11 @@ bool IsViewIDInUse(const TProtoDocument& document, ResID id) {
     return false;
 }
 
-bool IsViewIDFree(const TProtoDocument& document, ResID id) {
-    if (!IsSafeViewID(id) || IsViewIDInUse(document, id)) return false;
+namespace {
+
+// As IsViewIDFree, with `inUse` answering for IsViewIDInUse.
+bool IsViewIDFree(const TProtoDocument& document, ResID id, const std::function<bool(ResID)>& inUse) {
+    if (!IsSafeViewID(id) || inUse(id)) return false;
     const bool load = GetResLoad();
     SetResLoad(false);
     const bool inFiles = document.GetSDResource(kViewResourceType, id) || document.GetSDResource(kStrListResType, id);
@@ -188,14 +192,24 @@ bool IsViewIDFree(const TProtoDocument& document, ResID id) {
     return !inFiles;
 }
 
+}  // namespace
+
+bool IsViewIDFree(const TProtoDocument& document, ResID id) {
+    return IsViewIDFree(document, id, [&](ResID each) { return IsViewIDInUse(document, each); });
+}
+
 ResID GetFreeViewID(const TProtoDocument& document, ResType type) {
+    return GetFreeViewID(document, type, [&](ResID id) { return IsViewIDInUse(document, id); });
+}
+
+ResID GetFreeViewID(const TProtoDocument& document, ResType type, const std::function<bool(ResID)>& inUse) {
     {
         CSaveResFile_AC scratch(document.GetScratchRefNum());
         for (int draw = 0; draw < kRandomDraws; ++draw)
-            if (const ResID id = GetUniqueID(type); IsViewIDFree(document, id)) return id;
+            if (const ResID id = GetUniqueID(type); IsViewIDFree(document, id, inUse)) return id;
     }
     for (SInt32 id = kLowestViewID; id <= kHighestViewID; ++id)
-        if (IsViewIDFree(document, ResID(id))) return ResID(id);
+        if (IsViewIDFree(document, ResID(id), inUse)) return ResID(id);
     ThrowException_AC(addResFailed, "every view resource ID of the document is in use");
 }
 
@@ -265,6 +279,19 @@ void TCCPCmd::AddNewVBC(SInt32 row, CRsrcInfoList& resources, CRsrcInfoList* tex
 void TCCPCmd::SetSelections(CVBCManager* manager) {
     const ArrayIndex_AC row = fViewRsrcList->GetIndex(manager);
     if (row != kEmptyIndex_AC) fListView->SelectCell(CLongPoint_AC(1, row), true, true, true);
+}
+
+void TCCPCmd::SetSelections(const TemplateList_AC<CVBCManager>& managers) {
+    // Each manager's row found in one pass over the list, not in a pass for each.
+    std::unordered_map<const CVBCManager*, SInt32> rowOf;
+    for (ArrayIndex_AC i = 1; i <= managers.GetSize(); ++i) rowOf.emplace(managers.At(i), 0);
+    for (ArrayIndex_AC row = 1; row <= fViewRsrcList->GetSize(); ++row)
+        if (const auto found = rowOf.find(fViewRsrcList->At(row)); found != rowOf.end() && found->second == 0)
+            found->second = SInt32(row);
+    std::vector<SInt32> rows;
+    for (ArrayIndex_AC i = 1; i <= managers.GetSize(); ++i)
+        if (const SInt32 row = rowOf[managers.At(i)]) rows.push_back(row);
+    fListView->SelectEachRow(rows);
 }
 
 void TCCPCmd::UpdateRows() { fListView->UpdateRows(); }
@@ -434,7 +461,7 @@ void TCopyCmd::UndoIt() {
     for (ArrayIndex_AC i = 1; i <= fDeleteList.GetSize(); ++i) fViewRsrcList->InsertElementInOrder(fDeleteList.At(i));
     UpdateRows();
     fListView->SetEmptySelection(true);
-    for (ArrayIndex_AC i = 1; i <= fDeleteList.GetSize(); ++i) SetSelections(fDeleteList.At(i));
+    SetSelections(fDeleteList);
     fListView->ForceRedraw();
 }
 
@@ -487,11 +514,11 @@ void TPasteCmd::AddPasteable(const CRsrcInfo& resource, const MCLSSTemplateSourc
 }
 
 bool TPasteCmd::MayKeepID(const Pasteable& item, ResID id) const {
-    if (IsViewIDFree(*fDocument, id)) return true;
+    if (IsViewIDFree(*fDocument, id, [this](ResID each) { return IDInUse(each); })) return true;
     // A 'View' of the ID that no resource of the list is (a cut one's, not yet committed or
     // committed) is no resource of the document any more: the ID is free but for a text list of
     // it, which must be the one the pasted resource brings.
-    if (!IsSafeViewID(id) || ListHolds(*fViewRsrcList, id)) return false;
+    if (!IsSafeViewID(id) || fListedIDs.count(id)) return false;
     return !fDocument->GetSDResource(kStrListResType, id) || HoldsTextsOf(item, id);
 }
 
@@ -528,9 +555,17 @@ void TPasteCmd::AddMissingTexts(Pasteable& item) {
 void TPasteCmd::DoIt() {
     fListView->SetEmptySelection(true);
     fListView->ForceRedraw();
+    GatherIDsInUse();
+    CScopeExit_AC forget([this] {
+        fListedIDs.clear();
+        fCutIDs.clear();
+    });
     try {
         fRemap = AddAssocToDocument(*fDocument, fAssoc, fAddedAssoc);
-        for (Pasteable& item : fPasteable) fAddedList.InsertLast(AddToViewViewer(item));
+        for (Pasteable& item : fPasteable) {
+            fAddedList.InsertLast(AddToViewViewer(item));
+            fListedIDs.insert(fAddedList.Last()->GetRsrcID());
+        }
         AddTemplatesOnce();
     } catch (...) {
         // Half a paste is none: what was added goes again.
@@ -538,9 +573,20 @@ void TPasteCmd::DoIt() {
         throw;
     }
     UpdateRows();
-    for (ArrayIndex_AC i = 1; i <= fAddedList.GetSize(); ++i) SetSelections(fAddedList.At(i));
+    SetSelections(fAddedList);
     fListView->ForceRedraw();
 }
+
+void TPasteCmd::GatherIDsInUse() {
+    fListedIDs.clear();
+    fCutIDs.clear();
+    for (ArrayIndex_AC i = 1; i <= fViewRsrcList->GetSize(); ++i) fListedIDs.insert(fViewRsrcList->At(i)->GetRsrcID());
+    for (const TCopyCmd* cut : PendingCuts(*fDocument))
+        for (ArrayIndex_AC i = 1; i <= cut->GetDeleteList().GetSize(); ++i)
+            fCutIDs.insert(cut->GetDeleteList().At(i)->GetRsrcID());
+}
+
+bool TPasteCmd::IDInUse(ResID id) const { return fListedIDs.count(id) || fCutIDs.count(id); }
 
 void TPasteCmd::AddTemplatesOnce() {
     if (fTemplatesAdded) return;
@@ -556,7 +602,7 @@ CVBCManager* TPasteCmd::AddToViewViewer(Pasteable& item) {
     const ResType type = resource.GetRsrcType();
     // A redo keeps the ID it had; a resource whose ID the document uses gets a fresh one.
     ResID id = item.givenID ? item.givenID : item.sourceID;
-    if (!MayKeepID(item, id)) id = GetFreeViewID(*fDocument, type);
+    if (!MayKeepID(item, id)) id = GetFreeViewID(*fDocument, type, [this](ResID each) { return IDInUse(each); });
     item.givenID = id;
     resource.SetRsrcID(id);
 

@@ -36,6 +36,8 @@ bool IsViewIDInUse(const TProtoDocument& document, ResID id);
 bool IsViewIDFree(const TProtoDocument& document, ResID id);
 // A free ID for a new view resource of the type.
 ResID GetFreeViewID(const TProtoDocument& document, ResType type);
+// The same, with `inUse` answering for IsViewIDInUse: a paste of many asks it for each resource.
+ResID GetFreeViewID(const TProtoDocument& document, ResType type, const std::function<bool(ResID)>& inUse);
 
 // A new clip view from the application's resources, carrying the manager's ID and name.
 std::unique_ptr<TPasteVVV> CreateClipsProtoView(CVBCManager* manager);
@@ -59,6 +61,8 @@ protected:
     void AddNewVBC(SInt32 row, CRsrcInfoList& resources, CRsrcInfoList* texts);
     // Adds the manager's row to the selection.
     void SetSelections(CVBCManager* manager);
+    // Adds the rows of the managers to the selection, one after the other as SetSelections does.
+    void SetSelections(const TemplateList_AC<CVBCManager>& managers);
     // One row per resource (one for none).
     void UpdateRows();
     // Closes the manager's windows without their closing committing this command, which may be
@@ -159,6 +163,10 @@ private:
     // came with and written back, so that all their texts stand in its own list.
     void RewriteWithOwnTexts(CVBCManager& manager, const Pasteable& item);
     void RemoveAdded();
+    // The IDs in use of the document's list and its pending cuts, into fListedIDs and fCutIDs.
+    void GatherIDsInUse();
+    // As IsViewIDInUse while DoIt runs.
+    bool IDInUse(ResID id) const;
 
     std::vector<Pasteable> fPasteable;
     TemplateList_AC<CVBCManager> fAddedList;  // the list owned, not the managers
@@ -167,6 +175,10 @@ private:
     bool fTemplatesAdded = false;             // they join the document once, on the first DoIt
     CAddedResources fAddedAssoc;              // of those, what this command put into the scratch file
     CAssocRemap fRemap;                       // the IDs they took where theirs were taken
+    // While DoIt runs: the IDs of the document's list, and those of the resources its pending
+    // cuts hold, gathered once for all the resources it adds.
+    std::unordered_set<ResID> fListedIDs;
+    std::unordered_set<ResID> fCutIDs;
 };
 
 // Duplicate (1010) of the selected rows: each copy takes a new ID and the same name.

@@ -184,16 +184,15 @@ bool TVVTextListView::CanSelectCell(const CLongPoint_AC& cell) const {
 }
 
 void TVVTextListView::SelectCell(const CLongPoint_AC& cell, bool extend, bool highlight, bool select) {
-    if (CanSelectCell(cell)) {
-        SelectRow(cell.v, extend, highlight, select);
-        return;
-    }
-    if (cell.v != GetNumberOfRows()) return;
+    if (const SInt32 row = SelectableRowFor(cell)) SelectRow(row, extend, highlight, select);
+}
+
+SInt32 TVVTextListView::SelectableRowFor(const CLongPoint_AC& cell) const {
+    if (CanSelectCell(cell)) return cell.v;
+    if (cell.v != GetNumberOfRows()) return 0;
     for (SInt32 row = cell.v - 1; row >= 1; --row)
-        if (CanSelectCell(CLongPoint_AC(1, row))) {
-            SelectRow(row, extend, highlight, select);
-            return;
-        }
+        if (CanSelectCell(CLongPoint_AC(1, row))) return row;
+    return 0;
 }
 
 CStr255_AC TVVTextListView::GetText(const CLongPoint_AC& cell) const {

@@ -65,6 +65,7 @@ public:
     bool CanSelectCell(const CLongPoint_AC& cell) const override;
     // A cell of the last row that cannot be selected selects the lowest row that can.
     void SelectCell(const CLongPoint_AC& cell, bool extend, bool highlight, bool select) override;
+    SInt32 SelectableRowFor(const CLongPoint_AC& cell) const override;
     // The row's type text, its ID and its name after a blank.
     CStr255_AC GetText(const CLongPoint_AC& cell) const override;
 

@@ -241,7 +241,42 @@ void TViewerGridView::DeleteAllRows() {
 std::vector<SInt32> TViewerGridView::SelectedRows() const { return SelectedRowsOf(this); }
 
 void TViewerGridView::SelectCell(const CLongPoint_AC& cell, bool extend, bool highlight, bool select) {
-    if (CanSelectCell(cell)) SelectRow(cell.v, extend, highlight, select);
+    if (const SInt32 row = SelectableRowFor(cell)) SelectRow(row, extend, highlight, select);
+}
+
+SInt32 TViewerGridView::SelectableRowFor(const CLongPoint_AC& cell) const { return CanSelectCell(cell) ? cell.v : 0; }
+
+void TViewerGridView::SelectEachRow(const std::vector<SInt32>& rows) {
+    const SInt32 columns = GetNumberOfCols();
+    std::vector<SInt32> selected;
+    TGridViewDesignator cells;
+    for (SInt32 row : rows)
+        if (const SInt32 each = SelectableRowFor(CLongPoint_AC(1, row))) {
+            selected.push_back(each);
+            cells.AppendCellRect(CLongRect_AC(1, each, columns + 1, each + 1));
+        }
+    if (selected.empty()) return;
+    // Where the selection begins and ends after each row, as ScrollSelectionIntoView finds it.
+    const bool wasEmpty = IsSelectionEmpty();
+    SInt64 first = wasEmpty ? 0 : Key(FirstSelectedCell());
+    SInt64 last = wasEmpty ? 0 : Key(LastSelectedCell());
+    SetSelection(cells, true, true, true);
+    bool any = !wasEmpty;
+    for (SInt32 row : selected) {
+        // Every cell of a row that may be selected may be; one of none selects nothing.
+        if (columns >= 1 && CanSelectCell(CLongPoint_AC(1, row))) {
+            const SInt64 rowFirst = Key(CLongPoint_AC(1, row)), rowLast = Key(CLongPoint_AC(columns, row));
+            first = any ? std::min(first, rowFirst) : rowFirst;
+            last = any ? std::max(last, rowLast) : rowLast;
+            any = true;
+        }
+        if (any) {
+            const CLongRect_AC from = GetCellRect(CellOfKey(first)), to = GetCellRect(CellOfKey(last));
+            RevealRect(CLongRect_AC(std::min(from.left, to.left), from.top, std::max(from.right, to.right), to.bottom),
+                       true);
+        }
+        HandleEvent(mSelectionChanged, this, nullptr);
+    }
 }
 
 void TViewerGridView::SelectRow(SInt32 row, bool extend, bool highlight, bool select) {

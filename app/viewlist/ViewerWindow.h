@@ -97,6 +97,12 @@ public:
     void SelectRow(SInt32 row, bool extend, bool highlight, bool select);
     // Adds every row that may be selected to the selection at once: one change, one message.
     void SelectAllRows();
+    // Selects the row SelectCell selects for column 1 of each row, in turn, extending the
+    // selection: it ends as it would after SelectCell on each, scrolled as far and with a message
+    // for each row, the selection changed once.
+    void SelectEachRow(const std::vector<SInt32>& rows);
+    // The row SelectCell selects for the cell; 0 for none.
+    virtual SInt32 SelectableRowFor(const CLongPoint_AC& cell) const;
     // The window's note of an empty list (item 1 of 'STR#' 3010 for view resources), its
     // characters 1 to 8, 9 to 14 and 15 on in the three columns.
     CStr255_AC GetText(const CLongPoint_AC& cell) const override;

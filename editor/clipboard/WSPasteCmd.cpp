@@ -164,6 +164,7 @@ TPasteVVV* TWSPasteCmd::ItemSource() const { return fKind == kViewPaste ? fDeskC
 
 void TWSPasteCmd::LoadViewForPaste() {
     fPastedViews.clear();
+    fPastedSet.clear();
     fFollowingBars.clear();
     if (fManager->AnyViewsSelected(true)) fManager->ClearSelections();
     fItemIndex = 1;
@@ -194,9 +195,14 @@ void TWSPasteCmd::LoadViewForPaste() {
             for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) UniqifyTheIDType(fClipView->GetSubView(i));
             for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) NameOwnScrollBars(fClipView->GetSubView(i));
         }
-        std::vector<TView*> tops;
-        for (SInt32 i = 0; i < fClipView->CountSubViews(); ++i) tops.push_back(fClipView->GetSubView(i));
-        for (TView* view : tops) DrivePasteTheView(view);
+        std::vector<TView*> tops = fClipView->RemoveAllSubViews();
+        // The views leave the clip first to last: kept in it the other way round, each leaves
+        // from its end, and those after it need not close up.
+        for (auto it = tops.rbegin(); it != tops.rend(); ++it) fClipView->AddSubView(*it);
+        {
+            CScopeExit_AC forget([this] { fFramesIn.clear(); });
+            for (TView* view : tops) DrivePasteTheView(view);
+        }
         CLongPoint_AC corner;
         if (!fPastedViews.empty() && AllViewsOutOfView(corner)) MoveViewsIntoView(corner);
         TProtoView* proto = fManager->GetProtoView();
@@ -304,7 +310,7 @@ std::vector<std::pair<TView*, CLongPoint_AC>> TWSPasteCmd::BarsBesideInClip(TVie
 }
 
 void TWSPasteCmd::PasteTheView(TView* view) {
-    if (std::find(fPastedViews.begin(), fPastedViews.end(), view) != fPastedViews.end()) return;
+    if (IsPasted(view)) return;
     const bool bar = IsScrollerBar(view);
     // A bar beside its scroller goes where the scroller goes, with it (below).
     if (bar && view->GetSuperView() == fClipView.get()) {
@@ -353,46 +359,60 @@ void TWSPasteCmd::PasteTheView(TView* view) {
     if (view->GetSuperView() == fClipView.get()) {
         fClipView->RemoveSubView(view);
         fTarget->AddSubView(view);
+        NoteFrame(view);
     }
     // The bars stand beside the scroller as they stood beside the one it copies.
     for (const auto& [each, offset] : bars) {
         fClipView->RemoveSubView(each);
         view->GetSuperView()->AddSubView(each);
         each->Locate(view->GetLocation() + offset, false);
+        NoteFrame(each);
         fFollowingBars.insert(each);
         each->ForceRedraw();
     }
     if (!bar) {
         fManager->AddViewToSelection(view);
         fPastedViews.push_back(view);
+        fPastedSet.insert(view);
         fPastedSuperViews.push_back(view->GetSuperView());
     }
     view->ForceRedraw();
 }
 
+namespace {
+
+std::array<SInt32, 4> FrameOf(const TView& view) {
+    const CLongPoint_AC location = view.GetLocation(), size = view.GetSize();
+    return {location.h, location.v, size.h, size.v};
+}
+
+}  // namespace
+
 void TWSPasteCmd::StaggerView(TView* view) {
     if (view->GetSuperView() == fTarget) return;
-    auto sameAsSome = [&] {
-        for (SInt32 i = 0; i < fTarget->CountSubViews(); ++i) {
-            const TView* other = fTarget->GetSubView(i);
-            if (other != view && other->GetLocation() == view->GetLocation() && other->GetSize() == view->GetSize())
-                return true;
-        }
-        return false;
-    };
+    // The target's frames, gathered once for all the views placed in it: the views placed join
+    // them (NoteFrame), and nothing else in it moves while they are placed.
+    auto [known, gathered] = fFramesIn.try_emplace(fTarget);
+    std::set<std::array<SInt32, 4>>& frames = known->second;
+    if (gathered)
+        for (SInt32 i = 0; i < fTarget->CountSubViews(); ++i) frames.insert(FrameOf(*fTarget->GetSubView(i)));
+    // The view is not among the target's subviews: any frame of theirs like its own is another's.
+    auto sameAsSome = [&] { return frames.count(FrameOf(*view)) > 0; };
     // Each step leaves the frame it had: the loop ends with the target's subviews.
     for (SInt32 steps = 0; steps <= fTarget->CountSubViews() && sameAsSome(); ++steps)
         view->Locate(view->GetLocation() + CLongPoint_AC(kStaggerStep, kStaggerStep), false);
 }
 
+void TWSPasteCmd::NoteFrame(const TView* view) {
+    const auto known = fFramesIn.find(view->GetSuperView());
+    if (known != fFramesIn.end()) known->second.insert(FrameOf(*view));
+}
+
 bool TWSPasteCmd::AllViewsOutOfView(CLongPoint_AC& corner) const {
     corner = CLongPoint_AC(0, 32767);
-    auto isPasted = [&](const TView* view) {
-        return std::find(fPastedViews.begin(), fPastedViews.end(), view) != fPastedViews.end();
-    };
     for (TView* view : fPastedViews) {
         TView* superView = view->GetSuperView();
-        if (!superView || isPasted(superView)) continue;
+        if (!superView || IsPasted(superView)) continue;
         const CLongPoint_AC location = view->GetLocation();
         if (location.v < corner.v) corner = location;
         const CLongPoint_AC extent = superView->GetSize();
@@ -402,14 +422,11 @@ bool TWSPasteCmd::AllViewsOutOfView(CLongPoint_AC& corner) const {
 }
 
 void TWSPasteCmd::MoveViewsIntoView(const CLongPoint_AC& corner) {
-    auto isPasted = [&](const TView* view) {
-        return std::find(fPastedViews.begin(), fPastedViews.end(), view) != fPastedViews.end();
-    };
     // The corner may be a place at the end of the range: the move stops there too.
     const CLongPoint_AC by = CLongPoint_AC(kInSightCorner, kInSightCorner) - corner;
     for (TView* view : fPastedViews) {
         TView* superView = view->GetSuperView();
-        if (!superView || isPasted(superView)) continue;
+        if (!superView || IsPasted(superView)) continue;
         view->Locate(view->GetLocation() + by, true);
         if (auto* scroller = dynamic_cast<TScroller*>(view))
             for (SInt16 index : {kVSB, kHSB})
@@ -827,7 +844,7 @@ void TWSDupCmd::DoIt() {
 }
 
 void TWSDupCmd::PasteTheView(TView* view) {
-    if (!IsScrollerBar(view) && std::find(fPastedViews.begin(), fPastedViews.end(), view) == fPastedViews.end()) {
+    if (!IsScrollerBar(view) && !IsPasted(view)) {
         ++fPlacingIndex;
         // No entry past the end is read: a view without one goes where the one before went.
         if (fPlacingIndex >= 1 && size_t(fPlacingIndex) <= fSuperViews.size() && fSuperViews[size_t(fPlacingIndex - 1)])

@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -90,6 +91,9 @@ protected:
     // from the scroller's.
     std::vector<std::pair<TView*, CLongPoint_AC>> BarsBesideInClip(TView* view) const;
     void StaggerView(TView* view);
+    // The view joins the superview's frames, when they are kept.
+    void NoteFrame(const TView* view);
+    bool IsPasted(const TView* view) const { return fPastedSet.count(view) > 0; }
     bool AllViewsOutOfView(CLongPoint_AC& corner) const;
     void MoveViewsIntoView(const CLongPoint_AC& corner);
     void LoadCLSSTemplates();
@@ -120,8 +124,12 @@ protected:
     TWindow* fReplacedProtoWindow = nullptr;  // owned while held
     TWindow* fPastedWindow = nullptr;         // owned until it stands as the proto window
     bool fPasteInto = false;
-    std::vector<TView*> fPastedViews;       // ours while out of the tree
-    std::vector<TView*> fPastedSuperViews;  // at the same positions
+    std::vector<TView*> fPastedViews;             // ours while out of the tree
+    std::unordered_set<const TView*> fPastedSet;  // the same views, to be asked for one
+    std::vector<TView*> fPastedSuperViews;        // at the same positions
+    // While views are placed: the frames (location, size) of the subviews of each superview a
+    // pasted view was staggered in, kept as views join it.
+    std::unordered_map<const TView*, std::set<std::array<SInt32, 4>>> fFramesIn;
     // The scroll bars placed beside their pasted scrollers: they move with them.
     std::unordered_set<TView*> fFollowingBars;
     // The bars of the clip that its scrollers name standing elsewhere in it, by index; only

@@ -19,6 +19,11 @@ using EventNumber = SInt32;
 using IdleFrequency = SInt32;
 inline constexpr IdleFrequency kNoIdle = 0x7FFFFFFF;
 
+// Grows with every change a search of a view tree by identifier could see: a view added to a
+// tree, taken out or moved among its siblings, an identifier changed. What such a search found
+// still holds while it has not grown.
+inline UInt64 gViewTreeEdits = 0;
+
 class TEventHandler : public MDependable_AC, public MStreamable_AC {
 public:
     TEventHandler() = default;
@@ -31,7 +36,10 @@ public:
     void WriteTo(CStream_AC& stream) const override;
 
     IdentifierType GetIdentifier() const { return fIdentifier; }
-    void SetIdentifier(IdentifierType identifier) { fIdentifier = identifier; }
+    void SetIdentifier(IdentifierType identifier) {
+        fIdentifier = identifier;
+        ++gViewTreeEdits;
+    }
     bool IsEnabled() const { return fEnabled; }
     void SetEnable(bool enabled) { fEnabled = enabled; }
     IdleFrequency GetIdleFreq() const { return fIdleFreq; }

@@ -27,6 +27,7 @@ void TEventHandler::WriteTo(CStream_AC& stream) const {
 
 void TEventHandler::ReadFrom(CStream_AC& stream) {
     fIdentifier = ReadStreamValue_AC<UInt32>(stream);
+    ++gViewTreeEdits;
     fEnabled = stream.ReadBoolean();
     fIdleFreq = ReadStreamValue_AC<IdleFrequency>(stream);
 

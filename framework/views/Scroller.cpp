@@ -1,8 +1,10 @@
 #include "framework/views/Scroller.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstdlib>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
@@ -23,6 +25,45 @@ SInt32 PinTranslation(SInt32 value, SInt32 maximum, SInt32 unit, bool constrain)
     value = std::clamp<SInt32>(value, 0, std::max<SInt32>(maximum, 0));
     if (constrain && value != maximum) value -= value % Unit(unit);
     return value;
+}
+
+// The first view of each identifier below a superview, in the order SearchSubView looks: a
+// superview with many scrollers in it is searched once for all their bars, for as long as no
+// tree changes.
+class CFirstOfEachIdentifier {
+public:
+    TView* Find(const TView& superView, IdentifierType identifier) {
+        if (&superView != fSuperView || gViewTreeEdits != fEdits) Gather(superView);
+        const auto found = fFirst.find(identifier);
+        return found == fFirst.end() ? nullptr : found->second;
+    }
+
+private:
+    void Gather(const TView& superView) {
+        fFirst.clear();
+        std::vector<TView*> pending;
+        auto pushSubViews = [&pending](const TView& view) {
+            for (SInt32 i = view.CountSubViews() - 1; i >= 0; --i) pending.push_back(view.GetSubView(i));
+        };
+        pushSubViews(superView);
+        while (!pending.empty()) {
+            TView* view = pending.back();
+            pending.pop_back();
+            fFirst.try_emplace(view->GetIdentifier(), view);
+            pushSubViews(*view);
+        }
+        fSuperView = &superView;
+        fEdits = gViewTreeEdits;
+    }
+
+    const TView* fSuperView = nullptr;
+    UInt64 fEdits = 0;
+    std::unordered_map<IdentifierType, TView*> fFirst;
+};
+
+TView* FirstBelow(const TView& superView, IdentifierType identifier) {
+    static CFirstOfEachIdentifier firstOfEach;
+    return firstOfEach.Find(superView, identifier);
 }
 
 }  // namespace
@@ -67,7 +108,7 @@ void TScroller::DoPostCreate(TDocument* document) {
     const IdentifierType ids[2] = {fVertScrollBarID, fHorzScrollBarID};
     for (SInt16 index : {kVSB, kHSB}) {
         if (fScrollBars[size_t(index)] || ids[index] == kNoIdentifier) continue;
-        if (auto* bar = dynamic_cast<TScrollerScrollBar*>(super->SearchSubView(ids[index]))) SetScrollBar(index, bar);
+        if (auto* bar = dynamic_cast<TScrollerScrollBar*>(FirstBelow(*super, ids[index]))) SetScrollBar(index, bar);
     }
     // Bars read with the scroller keep the frames and values they were stored with.
     for (SInt16 index : {kVSB, kHSB})

@@ -20,6 +20,7 @@ TView::TView(const CLongPoint_AC& location, const CLongPoint_AC& size, SizeDeter
     : fLocation(location), fSize(size), fVerticalDeterminer(vDeterminer), fHorizontalDeterminer(hDeterminer) {}
 
 TView::~TView() {
+    ++gViewTreeEdits;
     fSubViews.clear();
     // Not told: an adorner has nothing to undo on a view that is going away.
     fAdornerList = CRefPtr_AC<TAdornerList>();
@@ -42,12 +43,14 @@ void TView::AddSubView(TView* view) {
     if (view->fSuperView || IsAncestorOrSelf(view)) ThrowException_AC(paramErr, "view is already in a hierarchy");
     fSubViews.emplace_back(view);
     view->fSuperView = this;
+    ++gViewTreeEdits;
 }
 
 void TView::InsertSubView(TView* view, SInt32 index) {
     AddSubView(view);
     const size_t to = size_t(std::clamp<SInt32>(index, 0, CountSubViews() - 1));
     std::rotate(fSubViews.begin() + std::ptrdiff_t(to), fSubViews.end() - 1, fSubViews.end());
+    ++gViewTreeEdits;
 }
 
 TView* TView::RemoveSubView(TView* view) {
@@ -62,6 +65,7 @@ TView* TView::RemoveSubView(TView* view) {
     it->release();
     fSubViews.erase(it);
     view->fSuperView = nullptr;
+    ++gViewTreeEdits;
     return view;
 }
 
@@ -86,6 +90,7 @@ std::vector<TView*> TView::RemoveSubViews(const std::vector<TView*>& views) {
         removed.push_back(subView.release());
     }
     fSubViews.erase(kept, fSubViews.end());
+    ++gViewTreeEdits;
     return removed;
 }
 
@@ -99,6 +104,7 @@ std::vector<TView*> TView::RemoveAllSubViews() {
         removed.push_back(subView.release());
     }
     fSubViews.clear();
+    ++gViewTreeEdits;
     return removed;
 }
 
@@ -122,6 +128,7 @@ void TView::InsertSubViews(const std::vector<std::pair<SInt32, TView*>>& placed)
     }
     while (stayed != fSubViews.end()) merged.push_back(std::move(*stayed++));
     fSubViews = std::move(merged);
+    ++gViewTreeEdits;
 }
 
 void TView::SetDrawingEnvironment(TDrawingEnvironment* environment) {

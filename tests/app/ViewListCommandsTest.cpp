@@ -4,6 +4,8 @@
 // new document and saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "framework/views/Icon.h"
 #include "framework/views/Picture.h"
 #include "framework/views/Popup.h"
+#include "framework/views/Scroller.h"
 #include "framework/views/TEView.h"
 #include "streams/CLSSData.h"
 #include "streams/ObjectDictionary.h"
@@ -159,6 +162,42 @@ TEST(ViewListIDs, OnlyIDsFrom128To32767Except200And202AreSafe) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(IsSafeViewID(c.id), c.safe);
     }
+}
+
+// Rows far apart, more than the list shows: an undone cut selects them again, the first of them
+// at the top of the list, and a paste selects the rows it added.
+TEST_F(ViewListCommandsTest, ManyRowsFarApartComeBackSelectedTheFirstInSight) {
+    std::vector<FileResource> resources;
+    for (ResID id = 128; id < 158; ++id) {
+        const std::string name = "View " + std::to_string(id);
+        for (FileResource& each : TextView(id, name.c_str(), "Text")) resources.push_back(std::move(each));
+    }
+    TProtoDocument* document = Open(MakeFile("Many", resources));
+    ASSERT_NE(document, nullptr);
+    TVVTextListView& list = List(*document);
+    TScroller* scroller = list.GetScroller(false);
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_GT(list.GetCellRect(CLongPoint_AC(1, 28)).bottom - list.GetCellRect(CLongPoint_AC(1, 3)).top,
+              scroller->GetSize().v);
+
+    SelectRows(*document, {3, 15, 28});
+    Run(*document, cCut);
+    EXPECT_EQ(List(*document).GetNumberOfRows(), 27);
+    App().PerformAsEvent([&] { scroller->ScrollTo(CLongPoint_AC(0, 0), true); });
+    Undo(*document);
+    EXPECT_EQ(SelectedRows(*document), (std::vector<SInt32>{3, 15, 28}));
+    EXPECT_EQ(scroller->GetTranslation().v, list.GetCellRect(CLongPoint_AC(1, 3)).top + list.GetLocation().v);
+
+    const std::vector<ResID> before = ListedIDs(*document);
+    SelectRows(*document, {2, 20, 29});
+    Run(*document, cCopy);
+    Run(*document, cPaste);
+    const std::vector<ResID> after = ListedIDs(*document);
+    ASSERT_EQ(after.size(), before.size() + 3);
+    std::vector<SInt32> added;
+    for (size_t i = 0; i < after.size(); ++i)
+        if (std::find(before.begin(), before.end(), after[i]) == before.end()) added.push_back(SInt32(i + 1));
+    EXPECT_EQ(SelectedRows(*document), added);
 }
 
 // Cut, then undo, redo and commit, with the rows, the selection and the scratch file after each.

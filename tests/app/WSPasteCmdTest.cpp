@@ -277,6 +277,45 @@ TEST_F(WSPasteCmdTest, DuplicateCopiesIntoEachOriginalsSuperviewWithItsTitle) {
     EXPECT_TRUE(IsSelected('butn') && IsSelected('pict') && IsSelected('stat'));
 }
 
+// Two views, the second 10 down and right of the first: each copy lands on its original's frame
+// and moves on while a view of the same frame is there, the copies placed before it among them.
+TEST_F(WSPasteCmdTest, EachCopyStaggersPastTheCopiesPlacedBeforeIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> gesture;
+    };
+    const Case cases[] = {
+        {"copy and paste",
+         [this] {
+             CommandKey('c');
+             CommandKey('v');
+         }},
+        {"duplicate", [this] { CommandKey('d'); }},
+    };
+    std::unique_ptr<TWindow> window = PasteWindow();
+    window->AddSubView(PlainAt('frst', 10, 200, 20, 12).release());
+    window->AddSubView(PlainAt('scnd', 20, 210, 20, 12).release());
+    std::vector<FileResource> resources = SourceResources();
+    resources[0].bytes = ImageOf(*window);
+    Open(resources);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An undo selects the originals again: another view first, so that the clicks select them.
+        ClickView('abcd');
+        SelectViews({'frst', 'scnd'});
+        c.gesture();
+        TView* first = Find('frs0');
+        TView* second = Find('scn0');
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        // The first copy past the second original; the second past it.
+        EXPECT_EQ(first->GetLocation(), CLongPoint_AC(30, 220));
+        EXPECT_EQ(second->GetLocation(), CLongPoint_AC(40, 230));
+        Menu(cUndo);
+        EXPECT_EQ(Find('frs0'), nullptr);
+    }
+}
+
 // A duplicated scroller takes a bar out with it on an undo; a bar that is a duplicate too must be
 // let go of once when the undone command is forgotten.
 TEST_F(WSPasteCmdTest, AnUndoneDuplicateOfAScrollerAndItsBarIsForgottenCleanly) {

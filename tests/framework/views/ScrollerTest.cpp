@@ -365,3 +365,69 @@ TEST(Scroller, LinkingBarsAfterReadingChangesNothingThatIsStored) {
     EXPECT_EQ(bar->GetMaximum(), 50);
     EXPECT_EQ(scroller->GetMaxTranslation(), CLongPoint_AC());
 }
+
+// What one scroller's search found must not answer for the next once the tree has changed: the
+// bar of a name is the first the superview holds, in search order, as the tree stands when the
+// next scroller is read.
+TEST(Scroller, EachScrollerTakesTheFirstBarOfItsNameAsTheTreeStandsThen) {
+    struct Case {
+        const char* name;
+        // Changes the tree after the first scroller was read; answers the bar the second takes.
+        std::function<TScrollerScrollBar*(TView& root, TView& group, TScrollerScrollBar& first)> change;
+    };
+    auto newBar = [](IdentifierType id) {
+        auto* bar = new TScrollerScrollBar;
+        bar->SetIdentifier(id);
+        return bar;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](TView&, TView&, TScrollerScrollBar& first) { return &first; }},
+        {"the first bar renamed",
+         [&](TView& root, TView&, TScrollerScrollBar& first) {
+             first.SetIdentifier('xxxx');
+             TScrollerScrollBar* later = newBar('vbar');
+             root.AddSubView(later);
+             return later;
+         }},
+        {"the first bar moved behind another of the name",
+         [&](TView& root, TView&, TScrollerScrollBar& first) {
+             root.RemoveSubView(&first);
+             TScrollerScrollBar* other = newBar('vbar');
+             root.AddSubView(other);
+             root.AddSubView(&first);
+             return other;
+         }},
+        {"a bar of the name put before it",
+         [&](TView& root, TView&, TScrollerScrollBar&) {
+             TScrollerScrollBar* earlier = newBar('vbar');
+             root.InsertSubView(earlier, 0);
+             return earlier;
+         }},
+        {"a bar of the name put inside a view before it",
+         [&](TView&, TView& group, TScrollerScrollBar&) {
+             TScrollerScrollBar* nested = newBar('vbar');
+             group.AddSubView(nested);
+             return nested;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TView root;
+        auto* group = new TView;
+        root.AddSubView(group);
+        auto* scroller = new TScroller;
+        scroller->SetScrollBarIDs('vbar', kNoIdentifier);
+        root.AddSubView(scroller);
+        TScrollerScrollBar* first = newBar('vbar');
+        root.AddSubView(first);
+        root.HandlePostCreate(nullptr);
+        ASSERT_EQ(scroller->GetScrollBar(kVSB), first);
+
+        TScrollerScrollBar* expected = c.change(root, *group, *first);
+        auto* next = new TScroller;
+        next->SetScrollBarIDs('vbar', kNoIdentifier);
+        root.AddSubView(next);
+        next->HandlePostCreate(nullptr);
+        EXPECT_EQ(next->GetScrollBar(kVSB), expected);
+    }
+}
