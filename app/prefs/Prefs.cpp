@@ -348,6 +348,8 @@ void CPrefs::WritePrefsIfChanged() {
 
 void CPrefs::OpenPrefsFiles() {
     gTopSharedFileRefNum = gApplicationRefNum;
+    // Other shared files may clash with the documents' styles: each clash is told anew.
+    fToldStyleClashes.clear();
     for (tVXFileSpec& record : fSharedStyleFiles) {
         // A file some other part holds open (a document, or the same file listed twice) is not
         // taken: closing it later would close it under its owner.
