@@ -136,8 +136,7 @@ TEST(SharedStyleClashScript, AStyleBuiltOrPickedIsTheStyleTheSavedViewNames) {
         const std::string document = folder.Path() + "/progress.rsrc";
         fs::copy_file(std::string(VANTIX_SHARED_DIR) + kProgressFixture, document);
         fs::permissions(document, fs::perms::owner_read | fs::perms::owner_write);
-        if (!c.clash)
-            app_test::ChangeResource(document, 'TxSt', 8715, [](Handle h) { SetResInfo(h, 8716, nullptr); });
+        if (!c.clash) app_test::ChangeResource(document, 'TxSt', 8715, [](Handle h) { SetResInfo(h, 8716, nullptr); });
         const std::vector<ResID> before = StyleIDsIn(document);
 
         const std::string script = folder.Path() + "/script.txt";
@@ -150,9 +149,7 @@ TEST(SharedStyleClashScript, AStyleBuiltOrPickedIsTheStyleTheSavedViewNames) {
         EXPECT_EQ(StyleTheDocumentFinds(document, shared, id), kApplication9Bold) << "'desc' names " << id;
         const std::vector<ResID> after = StyleIDsIn(document);
         EXPECT_EQ(after.size(), before.size() + (c.newStyle ? 1 : 0)) << "'desc' names " << id;
-        if (!c.newStyle) {
-            EXPECT_EQ(id, "8715");
-        }
+        if (!c.newStyle) { EXPECT_EQ(id, "8715"); }
     }
 }
 
