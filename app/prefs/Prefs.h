@@ -202,6 +202,24 @@ public:
     void FinishStyleListing();
     void AbandonStyleListing();
 
+    // While one gesture gives many views their styles (a paste), the text-styles menu is built
+    // once and the styles its rows give the document are looked up by their data; each style made
+    // is added as it is made. Finish builds the menu again and tells the popups, once, when any
+    // style was made; a batch ended by an exception does so too, as far as it can. Batches do not
+    // nest: an inner one leaves the outer one at work.
+    class CStyleBatch {
+    public:
+        CStyleBatch(CPrefs& prefs, TFileBasedDocument* document);
+        ~CStyleBatch();
+        void Finish();
+        CStyleBatch(const CStyleBatch&) = delete;
+        CStyleBatch& operator=(const CStyleBatch&) = delete;
+
+    private:
+        CPrefs& fPrefs;
+        bool fOwn = false;
+    };
+
     // --- Fields, in their order ---
     bool fMakePurgeableTwoOh = true;
     bool fMakePurgeableThreeOh = true;
@@ -240,6 +258,16 @@ public:
     std::unique_ptr<CStyleListing> fStyleListing;
     // The clashes told, by the two files' names and the ID: each is told once.
     std::set<std::string> fToldStyleClashes;
+    // The batch under way: its document, whether the menu was built and searched, the first ID
+    // whose style the document finds equal to each style (by the style's data), and whether a
+    // style was made.
+    struct CStyleIndex {
+        TFileBasedDocument* document = nullptr;
+        bool built = false;
+        std::map<std::string, SInt16> ids;
+        bool made = false;
+    };
+    std::unique_ptr<CStyleIndex> fStyleBatch;
 
     static constexpr UInt16 kDefaultRezOptions = (1 << kDetailSameLine) | (1 << kGenericSameLine) |
                                                  (1 << kDoubQuotSepLines) | (1 << kNumsSameLine) |

@@ -99,6 +99,13 @@ void DefaultUpdateTextStylesMenu(CPrefs& prefs) {
     prefs.FinishStyleListing();
 }
 
+// Equal styles, as SameStyle tells them, give equal keys: the font by its name.
+std::string StyleKey(const CTextStyle_AC& style) {
+    const CRGBColor_AC& c = style.fTextColor;
+    return std::to_string(style.fTextFace) + " " + std::to_string(style.fTextSize) + " " + std::to_string(c.red) + " " +
+           std::to_string(c.green) + " " + std::to_string(c.blue) + " " + GetFontNameString(style.fTextFont);
+}
+
 std::optional<CTextStyle_AC> StyleOfData(Handle h) {
     if (h && !*h) LoadResource(h);
     if (!h || !*h) return std::nullopt;
@@ -147,16 +154,36 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
     // A listed ID serves only where the document finds the style under it: a shared style whose
     // ID the document holds with another style is listed, but the view would get the other.
     const auto* proto = dynamic_cast<const TProtoDocument*>(document);
-    UpdateTextStylesMenu(*this, document);
-    if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
-        const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
-        for (SInt32 i = 0; i < searched; ++i) {
-            CStr255_AC itemText = menu->items[size_t(i)].text;
-            const SInt32 id = MenuItemToRsrcID(itemText);
-            if (id == -1) continue;
-            if (const std::optional<CTextStyle_AC> found = FoundStyle(SInt16(id), proto);
-                found && SameStyle(*found, style))
-                return SInt16(id);
+    CStyleIndex* batch = fStyleBatch && fStyleBatch->document == document ? fStyleBatch.get() : nullptr;
+    if (batch) {
+        // The rows as a search of the menu would meet them: the first ID of each style wins.
+        if (!batch->built) {
+            UpdateTextStylesMenu(*this, document);
+            if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
+                const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
+                for (SInt32 i = 0; i < searched; ++i) {
+                    CStr255_AC itemText = menu->items[size_t(i)].text;
+                    const SInt32 id = MenuItemToRsrcID(itemText);
+                    if (id == -1) continue;
+                    if (const std::optional<CTextStyle_AC> found = FoundStyle(SInt16(id), proto))
+                        batch->ids.try_emplace(StyleKey(*found), SInt16(id));
+                }
+            }
+            batch->built = true;
+        }
+        if (const auto at = batch->ids.find(StyleKey(style)); at != batch->ids.end()) return at->second;
+    } else {
+        UpdateTextStylesMenu(*this, document);
+        if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
+            const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
+            for (SInt32 i = 0; i < searched; ++i) {
+                CStr255_AC itemText = menu->items[size_t(i)].text;
+                const SInt32 id = MenuItemToRsrcID(itemText);
+                if (id == -1) continue;
+                if (const std::optional<CTextStyle_AC> found = FoundStyle(SInt16(id), proto);
+                    found && SameStyle(*found, style))
+                    return SInt16(id);
+            }
         }
     }
 
@@ -210,9 +237,40 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
         ReleaseResource(h);
         ThrowIfResError_AC();
     }
+    if (batch) {
+        // Listed once the batch ends; found from now on by its data.
+        if (const std::optional<CTextStyle_AC> found = FoundStyle(id, proto))
+            batch->ids.try_emplace(StyleKey(*found), id);
+        batch->made = true;
+        return id;
+    }
     if (gEditorApplication) gEditorApplication->GetApplication().Changed(kTextStyleMadeChange, this);
     UpdateTextStylesMenu(*this, document);
     return id;
+}
+
+CPrefs::CStyleBatch::CStyleBatch(CPrefs& prefs, TFileBasedDocument* document) : fPrefs(prefs) {
+    if (fPrefs.fStyleBatch) return;
+    fPrefs.fStyleBatch = std::make_unique<CStyleIndex>();
+    fPrefs.fStyleBatch->document = document;
+    fOwn = true;
+}
+
+void CPrefs::CStyleBatch::Finish() {
+    if (!fOwn || !fPrefs.fStyleBatch) return;
+    const std::unique_ptr<CStyleIndex> batch = std::move(fPrefs.fStyleBatch);
+    fOwn = false;
+    if (!batch->made) return;
+    if (gEditorApplication) gEditorApplication->GetApplication().Changed(kTextStyleMadeChange, &fPrefs);
+    UpdateTextStylesMenu(fPrefs, batch->document);
+}
+
+CPrefs::CStyleBatch::~CStyleBatch() {
+    if (!fOwn) return;
+    // Ended by an exception: the styles made are there all the same, and the menus show them.
+    try {
+        Finish();
+    } catch (...) { fPrefs.fStyleBatch.reset(); }
 }
 
 SInt16 CPrefs::KeepOrMakeStyleID(SInt16 named, CTextStyle_AC& style, TFileBasedDocument* document) {
