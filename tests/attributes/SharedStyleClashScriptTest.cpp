@@ -102,27 +102,36 @@ const char kSelectDesc[] = "wait-idle\nkey left\nmenu 6004\nwait-idle\nclick @de
 // In the Text Style… dialog: New Style…, Application 9 and Bold, confirmed.
 const char kNewStyle[] = "click @'new '\nwait-idle\nclick @APP9\nclick @bold\nwait-idle\nkey return\nwait-idle\n";
 const std::string kBuiltInDialog = std::string("menu 5015\nwait-idle\n") + kNewStyle + "key return\nwait-idle\n";
-// The third row of the menu, the shared file's 8715 "Application 9, bold": in the Text Style…
-// dialog, and in the attributes window's panel (a page down), applied with Enter.
-const char kPickedInDialog[] = "menu 5015\nwait-idle\npick @TSTP 3\nwait-idle\nkey return\nwait-idle\n";
-const char kPickedInPanel[] =
-    "menu 6001\nwait-idle\nclick @vbar+0+150\npick @TSTP 3\nwait-idle\nkey enter\nwait-idle\nmenu 6004\nwait-idle\n";
+// A row of the menu picked: in the Text Style… dialog, and in the attributes window's panel (a
+// page down), applied with Enter. The menu lists the shared file's seven styles (its 8715,
+// "Application 9, bold", the third), a line, then the document's own that the shared file does
+// not hold the same: 8715 (the ninth row), 16903 and 17832.
+std::string PickedInDialog(int row) {
+    return "menu 5015\nwait-idle\npick @TSTP " + std::to_string(row) + "\nwait-idle\nkey return\nwait-idle\n";
+}
+std::string PickedInPanel(int row) {
+    return "menu 6001\nwait-idle\nclick @vbar+0+150\npick @TSTP " + std::to_string(row) +
+           "\nwait-idle\nkey enter\nwait-idle\nmenu 6004\nwait-idle\n";
+}
 const char kSave[] = "click 600 600\nwait-idle\nmenu 30\nwait-idle\n";
+const char kSystem12Blue[] = "0 12 0 0 65535 ''";
 
 struct ClashCase {
     const char* what;
-    bool clash;          // the document holds 8715 as the fixture has it, else under another ID
-    std::string choose;  // with 'desc' selected
-    bool newStyle;       // a 'TxSt' is to be added to the document
+    bool clash;            // the document holds 8715 as the fixture has it, else under another ID
+    std::string choose;    // with 'desc' selected
+    bool newStyle;         // a 'TxSt' is to be added to the document
+    const char* expected;  // the style the document finds for 'desc'
 };
 
 const ClashCase kCases[] = {
-    {"New Style… beside the clash", true, kBuiltInDialog, true},
-    {"the shared row picked in the dialog beside the clash", true, kPickedInDialog, true},
-    {"the shared row picked in the attributes beside the clash", true, kPickedInPanel, true},
-    {"New Style… with no clash", false, kBuiltInDialog, false},
-    {"the shared row picked in the dialog with no clash", false, kPickedInDialog, false},
-    {"the shared row picked in the attributes with no clash", false, kPickedInPanel, false},
+    {"New Style… beside the clash", true, kBuiltInDialog, true, kApplication9Bold},
+    {"the shared row picked in the dialog beside the clash", true, PickedInDialog(3), true, kApplication9Bold},
+    {"the shared row picked in the attributes beside the clash", true, PickedInPanel(3), true, kApplication9Bold},
+    {"the document's own row picked beside the clash", true, PickedInDialog(9), false, kSystem12Blue},
+    {"New Style… with no clash", false, kBuiltInDialog, false, kApplication9Bold},
+    {"the shared row picked in the dialog with no clash", false, PickedInDialog(3), false, kApplication9Bold},
+    {"the shared row picked in the attributes with no clash", false, PickedInPanel(3), false, kApplication9Bold},
 };
 
 TEST(SharedStyleClashScript, AStyleBuiltOrPickedIsTheStyleTheSavedViewNames) {
@@ -146,9 +155,10 @@ TEST(SharedStyleClashScript, AStyleBuiltOrPickedIsTheStyleTheSavedViewNames) {
         EXPECT_EQ(output.find("line "), std::string::npos) << output;  // no step failed
 
         const std::string id = StyleIDOfDesc(document);
-        EXPECT_EQ(StyleTheDocumentFinds(document, shared, id), kApplication9Bold) << "'desc' names " << id;
+        EXPECT_EQ(StyleTheDocumentFinds(document, shared, id), c.expected) << "'desc' names " << id;
         const std::vector<ResID> after = StyleIDsIn(document);
         EXPECT_EQ(after.size(), before.size() + (c.newStyle ? 1 : 0)) << "'desc' names " << id;
+        // Nothing made, the ID is the one picked or the shared one equal to the built style.
         if (!c.newStyle) { EXPECT_EQ(id, "8715"); }
     }
 }
