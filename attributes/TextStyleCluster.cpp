@@ -102,11 +102,16 @@ void AddDocTxStToMenu(Menu& menu, SInt16& count, TProtoDocument* document) {
 void BuildTextStylesMenu(Menu& menu, TProtoDocument* document) {
     InitTextStylesMenu(menu);
     SInt16 count = 0;
-    if (CPrefs* prefs = Prefs()) {
-        prefs->ClearStyleIDList();
-        prefs->AddSharedTxStToMenu(&menu, &count);
+    CPrefs* prefs = Prefs();
+    if (!prefs) {
+        AddDocTxStToMenu(menu, count, document);
+        return;
     }
+    prefs->BeginStyleListing(document);
+    CScopeExit_AC abandon([&] { prefs->AbandonStyleListing(); });
+    prefs->AddSharedTxStToMenu(&menu, &count);
     AddDocTxStToMenu(menu, count, document);
+    prefs->FinishStyleListing();
 }
 
 namespace {
@@ -200,8 +205,15 @@ void TTextStyleCluster::DoEvent(EventNumber eventNumber, TEventHandler* source, 
     auto& number = NeedSubViewAs<TNumberText>(this, kStyleNumberID);
     const SInt16 item = popup->GetCurrentItem();
     if (item >= 1 && item < popup->GetNumberOfItems()) {
-        CStr255_AC text = popup->GetMenuHandle()->items[size_t(item - 1)].text;
-        number.SetValue(MenuItemToRsrcID(text), true);
+        const MenuItem row = popup->GetMenuHandle()->items[size_t(item - 1)];
+        CStr255_AC text = row.text;
+        SInt32 id = MenuItemToRsrcID(text);
+        // A row whose style the document finds under another ID gives the view an ID of its own.
+        CPrefs* prefs = Prefs();
+        if (row.refCon != 0 && prefs) id = prefs->StyleIDOfRow(row, dynamic_cast<TFileBasedDocument*>(GetDocument()));
+        number.SetValue(id, true);
+        // Made, the style has a row of its own, the menu being built again.
+        if (row.refCon != 0) MatchPopupToRsrcID(SInt16(id), popup);
     }
     MatchName();
     SetSampleText(SInt16(number.GetValue()));

@@ -253,8 +253,19 @@ void TTextStyleWindowThree::DoEvent(EventNumber eventNumber, TEventHandler* sour
     if (from == kStylePopupID && eventNumber == mPopupHit) {
         const SInt16 item = popup.GetCurrentItem();
         if (item >= 1 && item < popup.GetNumberOfItems()) {
-            CStr255_AC text = ItemText(popup, item);
-            number.SetValue(MenuItemToRsrcID(text), true);
+            const MenuItem row = popup.GetMenuHandle()->items[size_t(item - 1)];
+            CStr255_AC text = row.text;
+            SInt32 picked = MenuItemToRsrcID(text);
+            // A row whose style the document finds under another ID (a shared style whose ID the
+            // document holds with another style) gives the view an ID of its own for it.
+            if (row.refCon != 0) {
+                CPrefs* prefs = gEditorApplication ? gEditorApplication->GetPrefs() : nullptr;
+                ThrowIfBadAlloc_AC(prefs);
+                picked = prefs->StyleIDOfRow(row, dynamic_cast<TFileBasedDocument*>(GetDocument()));
+            }
+            number.SetValue(picked, true);
+            // Made, the style has a row of its own, the menu being built again.
+            if (row.refCon != 0) MatchPopupToRsrcID(SInt16(picked), &popup);
         }
         id = SInt16(number.GetValue());
     } else if (from == kStyleNumberID && eventNumber == kTabTypedEvent) {

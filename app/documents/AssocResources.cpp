@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "app/documents/ChainRsrcIDs.h"
 #include "app/documents/ProtoDocument.h"
@@ -111,33 +113,68 @@ std::optional<CTextStyle_AC> StyleOf(Handle data) {
     return style;
 }
 
-// A text style of the document equal to the one carried, but maybe for the filler byte that no
-// reader reads: the one of the carried ID first, then the others by ID; none when there is none.
-std::optional<ResID> EqualStyleOf(const TProtoDocument& document, const CRsrcInfo& carried) {
-    const std::optional<CTextStyle_AC> wanted = StyleOf(carried.GetData());
-    if (!wanted) return std::nullopt;
-    std::set<ResID> others;
-    for (SInt16 refNum : {document.GetScratchRefNum(), document.GetDocumentRefNum()}) {
-        if (refNum == kResFileNotOpened) continue;
-        CSaveResFile_AC saved(refNum);
-        if (ResError() != noErr) continue;
-        const bool load = GetResLoad();
-        SetResLoad(false);
-        CScopeExit_AC restore([load] { SetResLoad(load); });
-        for (SInt16 i = 1; i <= Count1Resources(kTextStyleTypes[0]); ++i) {
-            ResID id = 0;
-            ResType type = 0;
-            Str255 name;
-            if (Handle h = Get1IndResource(kTextStyleTypes[0], i)) GetResInfo(h, &id, &type, name);
-            if (id != carried.GetRsrcID() && IsFreeToGive(kTextStyleTypes[0], id)) others.insert(id);
-        }
+// The text styles of the document's two files by their style, each with its IDs in order, the
+// scratch file's resource standing for its ID where both files hold one: made once for a paste and
+// told of each style it adds, so that each carried style is looked up, not every style decoded
+// again for it. IDs a carried resource is never given are left out.
+class CDocumentStyles {
+public:
+    explicit CDocumentStyles(const TProtoDocument& document) : fDocument(document) {}
+
+    // A text style of the document equal to the one carried, but maybe for the filler byte that
+    // no reader reads: the one of the carried ID first, then the others by ID; none when there is
+    // none.
+    std::optional<ResID> EqualTo(const CRsrcInfo& carried) {
+        const std::optional<CTextStyle_AC> wanted = StyleOf(carried.GetData());
+        if (!wanted) return std::nullopt;
+        if (StyleOf(fDocument.GetSDResource(kTextStyleTypes[0], carried.GetRsrcID())) == wanted)
+            return carried.GetRsrcID();
+        Build();
+        const auto at = fByStyle.find(Key(*wanted));
+        if (at == fByStyle.end()) return std::nullopt;
+        for (ResID id : at->second)
+            if (id != carried.GetRsrcID()) return id;
+        return std::nullopt;
     }
-    std::vector<ResID> order{carried.GetRsrcID()};
-    order.insert(order.end(), others.begin(), others.end());
-    for (ResID id : order)
-        if (StyleOf(document.GetSDResource(kTextStyleTypes[0], id)) == wanted) return id;
-    return std::nullopt;
-}
+    // The document's scratch file now holds a style under the ID.
+    void Added(ResID id, Handle data) {
+        if (!fBuilt || !IsFreeToGive(kTextStyleTypes[0], id)) return;
+        if (const std::optional<CTextStyle_AC> style = StyleOf(data)) fByStyle[Key(*style)].insert(id);
+    }
+
+private:
+    using StyleKey = std::tuple<SInt16, UInt8, SInt16, UInt16, UInt16, UInt16>;
+    static StyleKey Key(const CTextStyle_AC& s) {
+        return {s.fTextFont, s.fTextFace, s.fTextSize, s.fTextColor.red, s.fTextColor.green, s.fTextColor.blue};
+    }
+    void Build() {
+        if (fBuilt) return;
+        fBuilt = true;
+        std::set<ResID> ids;
+        for (SInt16 refNum : {fDocument.GetScratchRefNum(), fDocument.GetDocumentRefNum()}) {
+            if (refNum == kResFileNotOpened) continue;
+            CSaveResFile_AC saved(refNum);
+            if (ResError() != noErr) continue;
+            const bool load = GetResLoad();
+            SetResLoad(false);
+            CScopeExit_AC restore([load] { SetResLoad(load); });
+            for (SInt16 i = 1; i <= Count1Resources(kTextStyleTypes[0]); ++i) {
+                ResID id = 0;
+                ResType type = 0;
+                Str255 name;
+                if (Handle h = Get1IndResource(kTextStyleTypes[0], i)) GetResInfo(h, &id, &type, name);
+                if (IsFreeToGive(kTextStyleTypes[0], id)) ids.insert(id);
+            }
+        }
+        for (ResID id : ids)
+            if (const std::optional<CTextStyle_AC> style = StyleOf(fDocument.GetSDResource(kTextStyleTypes[0], id)))
+                fByStyle[Key(*style)].insert(id);
+    }
+
+    const TProtoDocument& fDocument;
+    bool fBuilt = false;
+    std::map<StyleKey, std::set<ResID>> fByStyle;
+};
 
 // A copy of the record's data as (type, id) of the scratch file with its name and attributes.
 void AddToScratch(TProtoDocument& document, const CRsrcInfo& record, ResID id) {
@@ -232,6 +269,7 @@ CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carri
             groups[{kind, record->GetRsrcID()}].push_back(record);
     }
     CAssocRemap remap;
+    CDocumentStyles styles(document);
     for (const auto& [key, records] : groups) {
         const auto [kind, id] = key;
         bool lacksAll = true, holdsSame = true;
@@ -250,7 +288,7 @@ CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carri
         if (!lacksAll && kind == EAssocKind::kTextStyle && records.size() == 1) {
             // Where the ID is taken, an equal style of the document serves, as it does for
             // views pasted on a worksheet, rather than a new copy at every paste.
-            if (const std::optional<ResID> equal = EqualStyleOf(document, *records.front())) {
+            if (const std::optional<ResID> equal = styles.EqualTo(*records.front())) {
                 if (*equal != id) remap[key] = *equal;
                 continue;
             }
@@ -264,6 +302,7 @@ CAssocRemap AddAssocToDocument(TProtoDocument& document, const CAssocList& carri
         for (const CRsrcInfo* record : records) {
             AddToScratch(document, *record, target);
             added.emplace_back(record->GetRsrcType(), target);
+            if (record->GetRsrcType() == kTextStyleTypes[0]) styles.Added(target, record->GetData());
         }
     }
     return remap;

@@ -157,6 +157,8 @@ void MatchPopupToRsrcID(SInt16 id, TPopup* popup) {
         const Menu* menu = popup->GetMenuHandle();
         SInt16 last = std::max<SInt16>(SInt16(count - 2), 1);
         for (SInt16 item = 1; item <= last && item <= count; ++item) {
+            // A row that stands for a style the document finds under another ID is not this ID's.
+            if (menu->items[size_t(item - 1)].refCon != 0) continue;
             CStr255_AC text = menu->items[size_t(item - 1)].text;
             if (MenuItemToRsrcID(text) == id) {
                 chosen = item;

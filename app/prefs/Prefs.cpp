@@ -93,7 +93,8 @@ void InsertMenuItemAfter(Menu& menu, const CStr255_AC& text, SInt16 after) {
     menu.items.insert(menu.items.begin() + at, item);
     // The text is set once the item is in, so that nothing in it is taken as a metacharacter.
     menu.items[at].text = text;
-    for (size_t i = 0; i < menu.items.size(); ++i)
+    // Only the items from the new one on have moved: those before it stand where they stood.
+    for (size_t i = at; i < menu.items.size(); ++i)
         if (menu.items[i].command < 0) menu.items[i].command = CommandFromMenuItem(menu.id, SInt16(i + 1));
 }
 
@@ -348,6 +349,8 @@ void CPrefs::WritePrefsIfChanged() {
 
 void CPrefs::OpenPrefsFiles() {
     gTopSharedFileRefNum = gApplicationRefNum;
+    // Other shared files may clash with the documents' styles: each clash is told anew.
+    fToldStyleClashes.clear();
     for (tVXFileSpec& record : fSharedStyleFiles) {
         // A file some other part holds open (a document, or the same file listed twice) is not
         // taken: closing it later would close it under its owner.

@@ -5,6 +5,7 @@
 // between runs; it is written only by an explicit call.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,7 +20,9 @@
 
 class TFileBasedDocument;
 class TPrefsFile;
+class TProtoDocument;
 struct Menu;
+struct MenuItem;
 
 // One shared file: where it is, and its resource file while it is open.
 struct tVXFileSpec {
@@ -163,16 +166,25 @@ public:
     bool MayWriteSharedTexts(ResID id, const CStr255_AC& owner) const;
 
     // --- Text styles ---
-    // The 'TxSt' ID for the style: 128 to 130 for the built-in styles; the ID of an equal style
-    // listed in the text-styles menu; else a new 'TxSt' (never an ID below 131) in the shared
-    // text file when that option is on, or else in the current resource file.
+    // The 'TxSt' ID for the style: 128 to 130 for the built-in styles; the ID of a style listed
+    // in the text-styles menu under which the document finds an equal style; else a new 'TxSt'
+    // (never an ID below 131) in the shared text file when that option is on, or else in the
+    // document's scratch file.
     SInt16 GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* document);
-    // The ID `named` when it gives, among the document's files and the shared style files, a
-    // style equal to this one, so that a view keeps the ID it names; else GetOrMakeStyleID.
+    // The ID `named` when the document finds under it a style equal to this one, so that a view
+    // keeps the ID it names; else GetOrMakeStyleID.
     SInt16 KeepOrMakeStyleID(SInt16 named, CTextStyle_AC& style, TFileBasedDocument* document);
+    // The ID a row of a text-styles menu gives the view it is picked for: its own, or, for a row
+    // whose style the document finds under another ID's bytes (a shared style whose ID the
+    // document holds with another style), GetOrMakeStyleID of the row's style. -1 for a row
+    // that names no style.
+    SInt32 StyleIDOfRow(const MenuItem& row, TFileBasedDocument* document);
     // A display name from the resource's data: font, size (12 for none), face word.
     CStr255_AC GetTxStName(Handle txst) const;
-    // Lists the 'TxSt' resources of one file after item *position, which grows with each.
+    // Lists the 'TxSt' resources of one file after item *position, which grows with each. While a
+    // listing for a document is under way (BeginStyleListing) a style is listed once per ID and
+    // style, and a row whose ID the document finds another style under is marked (its refCon is
+    // the file that holds the row's style); otherwise an ID is listed once (IDNotRepeat).
     void AddTxStToMenu(SInt16 refNum, Menu* menu, SInt16* position);
     // The same for every open shared style file in list order, then the shared text file when
     // its option is on and it is not one of them.
@@ -181,6 +193,32 @@ public:
     // since the list was last emptied (the duplicate is reported when that warning is on).
     bool IDNotRepeat(SInt16 id, const CStr255_AC& name);
     void ClearStyleIDList() { fStyleIDList.clear(); }
+    // A menu of the document's text styles is built between these two: Begin empties the ID
+    // list; Finish tells, when the duplicate warning is on, each clash found (an ID under which a
+    // listed file holds another style than the one the document finds), once per pair of files
+    // for the life of the shared files: the same style in two files is no clash. AbandonStyleListing
+    // ends a listing that failed, telling nothing.
+    void BeginStyleListing(TFileBasedDocument* document);
+    void FinishStyleListing();
+    void AbandonStyleListing();
+
+    // While one gesture gives many views their styles (a paste), the text-styles menu is built
+    // once and the styles its rows give the document are looked up by their data; each style made
+    // is added as it is made. Finish builds the menu again and tells the popups, once, when any
+    // style was made; a batch ended by an exception does so too, as far as it can. Batches do not
+    // nest: an inner one leaves the outer one at work.
+    class CStyleBatch {
+    public:
+        CStyleBatch(CPrefs& prefs, TFileBasedDocument* document);
+        ~CStyleBatch();
+        void Finish();
+        CStyleBatch(const CStyleBatch&) = delete;
+        CStyleBatch& operator=(const CStyleBatch&) = delete;
+
+    private:
+        CPrefs& fPrefs;
+        bool fOwn = false;
+    };
 
     // --- Fields, in their order ---
     bool fMakePurgeableTwoOh = true;
@@ -202,6 +240,34 @@ public:
     tVXFileSpec fSharedTextFile;
     std::unique_ptr<TPrefsFile> fPrefsFile;
     std::set<SInt32> fStyleIDList;
+
+    // A clash found while listing: under `id`, the file `hidden` holds a style the document does
+    // not get: it finds another in `used` first.
+    struct CStyleClash {
+        SInt16 id = 0;
+        SInt16 hidden = kResFileNotOpened;
+        SInt16 used = kResFileNotOpened;
+    };
+    // The listing under way: the document (none: the current file's chain), the styles listed so
+    // far by ID, and the clashes found.
+    struct CStyleListing {
+        const TProtoDocument* document = nullptr;
+        std::map<SInt16, std::vector<CTextStyle_AC>> listed;
+        std::vector<CStyleClash> clashes;
+    };
+    std::unique_ptr<CStyleListing> fStyleListing;
+    // The clashes told, by the two files' names and the ID: each is told once.
+    std::set<std::string> fToldStyleClashes;
+    // The batch under way: its document, whether the menu was built and searched, the first ID
+    // whose style the document finds equal to each style (by the style's data), and whether a
+    // style was made.
+    struct CStyleIndex {
+        TFileBasedDocument* document = nullptr;
+        bool built = false;
+        std::map<std::string, SInt16> ids;
+        bool made = false;
+    };
+    std::unique_ptr<CStyleIndex> fStyleBatch;
 
     static constexpr UInt16 kDefaultRezOptions = (1 << kDetailSameLine) | (1 << kGenericSameLine) |
                                                  (1 << kDoubQuotSepLines) | (1 << kNumsSameLine) |

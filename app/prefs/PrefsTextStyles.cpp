@@ -2,6 +2,8 @@
 // listing the 'TxSt' resources of the shared style files and of a document in a menu.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "framework/toolbox/BigEndian.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/MacRoman.h"
 #include "framework/toolbox/ResourceEnumeration.h"
 #include "framework/toolbox/Resources.h"
 #include "resources/ApplicationResourceIDs.h"
@@ -26,6 +29,8 @@
 namespace {
 
 constexpr ResType kTxStType = 'TxSt';
+constexpr char kOpenQuote = char(0xD2);  // Mac Roman's double quotation marks
+constexpr char kCloseQuote = char(0xD3);
 
 bool IsReservedStyleID(SInt32 id) { return id >= kSystemStyleID && id <= kApplicationStyleID; }
 
@@ -71,7 +76,8 @@ void DefaultUpdateTextStylesMenu(CPrefs& prefs) {
     if (menu->items.size() > size_t(kFixedTextStyleItems))
         menu->items.erase(menu->items.begin(), menu->items.end() - kFixedTextStyleItems);
     if (!menu->items.empty()) menu->items.back().enabled = true;
-    prefs.ClearStyleIDList();
+    prefs.BeginStyleListing(nullptr);
+    CScopeExit_AC abandon([&] { prefs.AbandonStyleListing(); });
     SInt16 position = 0;
     prefs.AddSharedTxStToMenu(menu, &position);
     const SInt16 current = CurResFile();
@@ -90,40 +96,45 @@ void DefaultUpdateTextStylesMenu(CPrefs& prefs) {
     }
     if (position > 0) InsertStyleItem(*menu, CStr255_AC("-"), &position);
     if (!menu->items.empty()) menu->items.back().enabled = false;
+    prefs.FinishStyleListing();
 }
 
-// The style of a listed ID as the menu lists it: from the first of the files it lists (the shared
-// style files, the shared text file, the document's file, its scratch file) that holds the ID.
-// Read through the resource chain instead, an ID would find whichever file is current, or
-// another open document's style of that ID, and an equal style would go unseen.
-std::optional<CTextStyle_AC> StyleInFile(SInt16 refNum, SInt16 id) {
-    if (refNum == kResFileNotOpened) return std::nullopt;
-    CSaveResFile_AC saved(refNum);
-    if (ResError() != noErr) return std::nullopt;
-    Handle h = Get1Resource(kTxStType, id);
+// Equal styles, as SameStyle tells them, give equal keys: the font by its name.
+std::string StyleKey(const CTextStyle_AC& style) {
+    const CRGBColor_AC& c = style.fTextColor;
+    return std::to_string(style.fTextFace) + " " + std::to_string(style.fTextSize) + " " + std::to_string(c.red) + " " +
+           std::to_string(c.green) + " " + std::to_string(c.blue) + " " + GetFontNameString(style.fTextFont);
+}
+
+std::optional<CTextStyle_AC> StyleOfData(Handle h) {
+    if (h && !*h) LoadResource(h);
     if (!h || !*h) return std::nullopt;
     CTextStyle_AC style = CTextStyle_AC::kSystemStyle;
-    DecodeTextStyleResource(reinterpret_cast<const UInt8*>(*h), GetHandleSize(h), &style);
+    if (!DecodeTextStyleResource(reinterpret_cast<const UInt8*>(*h), GetHandleSize(h), &style)) return std::nullopt;
     return style;
 }
 
-std::optional<CTextStyle_AC> StyleOfDocument(const CPrefs& prefs, SInt16 id, TFileBasedDocument* document) {
-    std::vector<SInt16> files;
-    for (const tVXFileSpec& record : prefs.fSharedStyleFiles)
-        if (record.IsOpen()) files.push_back(record.refNum);
-    if (prefs.fUseSharedTextFile && prefs.fSharedTextFile.IsOpen()) files.push_back(prefs.fSharedTextFile.refNum);
-    if (const auto* proto = dynamic_cast<const TProtoDocument*>(document)) {
-        files.push_back(proto->GetDocumentRefNum());
-        files.push_back(proto->GetScratchRefNum());
-    }
-    for (SInt16 file : files)
-        if (std::optional<CTextStyle_AC> style = StyleInFile(file, id)) return style;
-    return std::nullopt;
+// The style of an ID in one file alone.
+std::optional<CTextStyle_AC> StyleInFile(SInt16 refNum, SInt16 id) {
+    if (refNum == kResFileNotOpened) return std::nullopt;
+    CSaveResFile_AC saved(refNum);
+    if (ResError() != noErr || CurResFile() != refNum) return std::nullopt;
+    return StyleOfData(Get1Resource(kTxStType, id));
 }
 
-CTextStyle_AC ListedStyle(const CPrefs& prefs, SInt16 id, TFileBasedDocument* document) {
-    if (std::optional<CTextStyle_AC> style = StyleOfDocument(prefs, id, document)) return *style;
-    return MAGetTextStyle(id);
+// The 'TxSt' the document finds under the ID, as its views find it when they are drawn and
+// saved: its scratch file, its own file, then the files below them (the shared ones, the
+// application's). Without a document, the current file's chain. Not loaded.
+Handle FoundStyleResource(SInt16 id, const TProtoDocument* document) {
+    if (document) return ChainResource(*document, kTxStType, id);
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    CScopeExit_AC restore([load] { SetResLoad(load); });
+    return GetResource(kTxStType, id);
+}
+
+std::optional<CTextStyle_AC> FoundStyle(SInt16 id, const TProtoDocument* document) {
+    return StyleOfData(FoundStyleResource(id, document));
 }
 
 void UpdateTextStylesMenu(CPrefs& prefs, TFileBasedDocument* document) {
@@ -140,14 +151,39 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
     if (style == CTextStyle_AC::kApplicationStyle) return kApplicationStyleID;
     if (style == CTextStyle_AC::kApplicationSmallStyle) return kApplicationSmallStyleID;
 
-    UpdateTextStylesMenu(*this, document);
-    if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
-        const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
-        for (SInt32 i = 0; i < searched; ++i) {
-            CStr255_AC itemText = menu->items[size_t(i)].text;
-            const SInt32 id = MenuItemToRsrcID(itemText);
-            if (id == -1) continue;
-            if (SameStyle(ListedStyle(*this, SInt16(id), document), style)) return SInt16(id);
+    // A listed ID serves only where the document finds the style under it: a shared style whose
+    // ID the document holds with another style is listed, but the view would get the other.
+    const auto* proto = dynamic_cast<const TProtoDocument*>(document);
+    CStyleIndex* batch = fStyleBatch && fStyleBatch->document == document ? fStyleBatch.get() : nullptr;
+    if (batch) {
+        // The rows as a search of the menu would meet them: the first ID of each style wins.
+        if (!batch->built) {
+            UpdateTextStylesMenu(*this, document);
+            if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
+                const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
+                for (SInt32 i = 0; i < searched; ++i) {
+                    CStr255_AC itemText = menu->items[size_t(i)].text;
+                    const SInt32 id = MenuItemToRsrcID(itemText);
+                    if (id == -1) continue;
+                    if (const std::optional<CTextStyle_AC> found = FoundStyle(SInt16(id), proto))
+                        batch->ids.try_emplace(StyleKey(*found), SInt16(id));
+                }
+            }
+            batch->built = true;
+        }
+        if (const auto at = batch->ids.find(StyleKey(style)); at != batch->ids.end()) return at->second;
+    } else {
+        UpdateTextStylesMenu(*this, document);
+        if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
+            const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
+            for (SInt32 i = 0; i < searched; ++i) {
+                CStr255_AC itemText = menu->items[size_t(i)].text;
+                const SInt32 id = MenuItemToRsrcID(itemText);
+                if (id == -1) continue;
+                if (const std::optional<CTextStyle_AC> found = FoundStyle(SInt16(id), proto);
+                    found && SameStyle(*found, style))
+                    return SInt16(id);
+            }
         }
     }
 
@@ -156,7 +192,6 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
         CSaveResFile_AC saved;
         // The style is the document's own until it is saved: it goes into the scratch file, not
         // into whichever file happens to be current (a shared style file, the application's).
-        const auto* proto = dynamic_cast<const TProtoDocument*>(document);
         if (fUseSharedTextFile && fSharedTextFile.IsOpen())
             UseResFile(fSharedTextFile.refNum);
         else if (proto && proto->GetScratchRefNum() != kResFileNotOpened)
@@ -202,19 +237,64 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
         ReleaseResource(h);
         ThrowIfResError_AC();
     }
+    if (batch) {
+        // Listed once the batch ends; found from now on by its data.
+        if (const std::optional<CTextStyle_AC> found = FoundStyle(id, proto))
+            batch->ids.try_emplace(StyleKey(*found), id);
+        batch->made = true;
+        return id;
+    }
     if (gEditorApplication) gEditorApplication->GetApplication().Changed(kTextStyleMadeChange, this);
     UpdateTextStylesMenu(*this, document);
     return id;
 }
 
+CPrefs::CStyleBatch::CStyleBatch(CPrefs& prefs, TFileBasedDocument* document) : fPrefs(prefs) {
+    if (fPrefs.fStyleBatch) return;
+    fPrefs.fStyleBatch = std::make_unique<CStyleIndex>();
+    fPrefs.fStyleBatch->document = document;
+    fOwn = true;
+}
+
+void CPrefs::CStyleBatch::Finish() {
+    if (!fOwn || !fPrefs.fStyleBatch) return;
+    const std::unique_ptr<CStyleIndex> batch = std::move(fPrefs.fStyleBatch);
+    fOwn = false;
+    if (!batch->made) return;
+    if (gEditorApplication) gEditorApplication->GetApplication().Changed(kTextStyleMadeChange, &fPrefs);
+    UpdateTextStylesMenu(fPrefs, batch->document);
+}
+
+CPrefs::CStyleBatch::~CStyleBatch() {
+    if (!fOwn) return;
+    // Ended by an exception: the styles made are there all the same, and the menus show them.
+    try {
+        Finish();
+    } catch (...) { fPrefs.fStyleBatch.reset(); }
+}
+
 SInt16 CPrefs::KeepOrMakeStyleID(SInt16 named, CTextStyle_AC& style, TFileBasedDocument* document) {
-    // Only the document's own files and the shared ones count: another open document may hold a
-    // style of that ID that this one does not.
+    // Only what the document finds counts: another open document may hold a style of that ID
+    // that this one does not, and a shared file one that this document's own file hides.
     if (!IsReservedStyleID(named))
-        if (std::optional<CTextStyle_AC> held = StyleOfDocument(*this, named, document);
+        if (std::optional<CTextStyle_AC> held = FoundStyle(named, dynamic_cast<const TProtoDocument*>(document));
             held && SameStyle(*held, style))
             return named;
     return GetOrMakeStyleID(style, document);
+}
+
+SInt32 CPrefs::StyleIDOfRow(const MenuItem& row, TFileBasedDocument* document) {
+    CStr255_AC text = row.text;
+    const SInt32 id = MenuItemToRsrcID(text);
+    if (id == -1 || row.refCon <= 0 || row.refCon > 0x7FFF) return id;
+    // The row's style as its file holds it; gone with its file, the row stands for its ID.
+    std::optional<CTextStyle_AC> style = StyleInFile(SInt16(row.refCon), SInt16(id));
+    if (!style) return id;
+    if (const std::optional<CTextStyle_AC> found =
+            FoundStyle(SInt16(id), dynamic_cast<const TProtoDocument*>(document));
+        found && SameStyle(*found, *style))
+        return id;
+    return GetOrMakeStyleID(*style, document);
 }
 
 CStr255_AC CPrefs::GetTxStName(Handle txst) const {
@@ -237,10 +317,31 @@ void CPrefs::AddTxStToMenu(SInt16 refNum, Menu* menu, SInt16* position) {
     ThrowIfResError_AC();
     ForEachResource(kTxStType, [&](const ResourceEntry& style) {
         const CStr255_AC& name = style.name;
-        if (IDNotRepeat(style.id, name))
-            InsertStyleItem(*menu, ResourceMenuItemText(style.id, name.IsEmpty() ? GetTxStName(style.handle) : name),
-                            position);
-        ReleaseResource(style.handle);
+        CScopeExit_AC release([&] { ReleaseResource(style.handle); });
+        if (!fStyleListing) {
+            if (IDNotRepeat(style.id, name))
+                InsertStyleItem(
+                    *menu, ResourceMenuItemText(style.id, name.IsEmpty() ? GetTxStName(style.handle) : name), position);
+            return;
+        }
+        if (IsReservedStyleID(style.id)) return;
+        const std::optional<CTextStyle_AC> own = StyleOfData(style.handle);
+        // Unreadable data are listed once under their ID, as the reader makes of them what it can.
+        std::vector<CTextStyle_AC>& listed = fStyleListing->listed[style.id];
+        if (!own ? !listed.empty() : std::any_of(listed.begin(), listed.end(), [&](const CTextStyle_AC& s) {
+                return SameStyle(s, *own);
+            }))
+            return;  // the same style under the same ID: no clash, and listed already
+        listed.push_back(own.value_or(CTextStyle_AC::kSystemStyle));
+        InsertStyleItem(*menu, ResourceMenuItemText(style.id, name.IsEmpty() ? GetTxStName(style.handle) : name),
+                        position);
+        if (!own) return;
+        Handle found = FoundStyleResource(style.id, fStyleListing->document);
+        const std::optional<CTextStyle_AC> foundStyle = StyleOfData(found);
+        if (foundStyle && SameStyle(*foundStyle, *own)) return;
+        // The document gets another style under this ID: the row stands for this file's style.
+        menu->items[size_t(*position - 1)].refCon = refNum;
+        if (found) fStyleListing->clashes.push_back({style.id, refNum, HomeResFile(found)});
     });
 }
 
@@ -263,4 +364,73 @@ bool CPrefs::IDNotRepeat(SInt16 id, const CStr255_AC& name) {
     }
     fStyleIDList.insert(id);
     return true;
+}
+
+namespace {
+
+// What the user knows a file by: the document's name for its own file and its scratch file, a
+// shared file's name; the path, so that two files of one name are two files.
+struct FileLabel {
+    std::string shown;  // Mac Roman
+    std::string key;
+};
+
+FileLabel LabelOf(const CPrefs& prefs, SInt16 refNum, const TProtoDocument* document) {
+    if (document && (refNum == document->GetDocumentRefNum() || refNum == document->GetScratchRefNum())) {
+        const std::string title = document->GetTitle().ToString();
+        return {title, "document " + (document->HasFile() ? document->GetFile().Path() : title)};
+    }
+    auto shared = [](const tVXFileSpec& record) {
+        const std::string name = std::filesystem::path(record.path).filename().string();
+        return FileLabel{UTF8ToMacRoman(name), "shared " + record.path};
+    };
+    for (const tVXFileSpec& record : prefs.fSharedStyleFiles)
+        if (record.IsOpen() && record.refNum == refNum) return shared(record);
+    if (prefs.fSharedTextFile.IsOpen() && prefs.fSharedTextFile.refNum == refNum) return shared(prefs.fSharedTextFile);
+    if (refNum == gApplicationRefNum) return {"Vantix", "application"};
+    return {"the document", "file " + std::to_string(refNum)};
+}
+
+}  // namespace
+
+void CPrefs::BeginStyleListing(TFileBasedDocument* document) {
+    ClearStyleIDList();
+    fStyleListing = std::make_unique<CStyleListing>();
+    fStyleListing->document = dynamic_cast<const TProtoDocument*>(document);
+}
+
+void CPrefs::AbandonStyleListing() { fStyleListing.reset(); }
+
+void CPrefs::FinishStyleListing() {
+    if (!fStyleListing) return;
+    const std::unique_ptr<CStyleListing> listing = std::move(fStyleListing);
+    // Not told while the warning is off (a paste): told then when the user next lists them.
+    if (!fWarnDuplicateStyles) return;
+    struct Group {
+        std::string used, hidden;
+        std::vector<SInt16> ids;
+    };
+    std::vector<Group> groups;
+    std::map<std::pair<std::string, std::string>, size_t> byFiles;
+    for (const CStyleClash& clash : listing->clashes) {
+        const FileLabel used = LabelOf(*this, clash.used, listing->document);
+        const FileLabel hidden = LabelOf(*this, clash.hidden, listing->document);
+        // A style of the document's own file under one of its scratch file is the document's
+        // own matter, not a clash with another file.
+        if (used.key == hidden.key) continue;
+        if (!fToldStyleClashes.insert(used.key + "\n" + hidden.key + "\n" + std::to_string(clash.id)).second) continue;
+        const auto [at, added] = byFiles.try_emplace({used.key, hidden.key}, groups.size());
+        if (added) groups.push_back({used.shown, hidden.shown, {}});
+        groups[at->second].ids.push_back(clash.id);
+    }
+    for (const Group& group : groups) {
+        std::string ids;
+        for (SInt16 id : group.ids) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        const bool one = group.ids.size() == 1;
+        ShowPrefsMessage(std::string(one ? "There is a duplicate Text Style, ID number = "
+                                         : "There are duplicate Text Styles, ID numbers = ") +
+                         ids + (one ? ": the style of " : ": the styles of ") + kOpenQuote + group.used + kCloseQuote +
+                         (one ? " is used, not that of " : " are used, not those of ") + kOpenQuote + group.hidden +
+                         kCloseQuote + ".");
+    }
 }

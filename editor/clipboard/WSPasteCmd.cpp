@@ -1,6 +1,7 @@
 #include "editor/clipboard/WSPasteCmd.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -201,7 +202,18 @@ void TWSPasteCmd::LoadViewForPaste() {
         for (auto it = tops.rbegin(); it != tops.rend(); ++it) fClipView->AddSubView(*it);
         {
             CScopeExit_AC forget([this] { fFramesIn.clear(); });
+            // The styles of all the views are found or made in one go: the menu of the document's
+            // styles is built once for them, not once or twice for each.
+            CPrefs* prefs = fManager->GetDocument()->GetPrefs();
+            std::optional<CPrefs::CStyleBatch> styles;
+            if (prefs) styles.emplace(*prefs, fManager->GetDocument());
             for (TView* view : tops) DrivePasteTheView(view);
+            if (styles) {
+                const bool warned = prefs->fWarnDuplicateStyles;
+                prefs->fWarnDuplicateStyles = false;
+                CScopeExit_AC restore([&] { prefs->fWarnDuplicateStyles = warned; });
+                styles->Finish();
+            }
         }
         CLongPoint_AC corner;
         if (!fPastedViews.empty() && AllViewsOutOfView(corner)) MoveViewsIntoView(corner);

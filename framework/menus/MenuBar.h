@@ -27,6 +27,7 @@ struct MenuItem {
     UInt8 mark = kNoMark;
     Style style = normal;
     bool enabled = true;
+    SInt32 refCon = 0;  // the owner's own value for the item, as the Menu Manager keeps one
     bool IsSeparator() const { return text.Length() >= 1 && text[1] == '-'; }
 };
 

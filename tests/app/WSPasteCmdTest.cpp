@@ -4,6 +4,7 @@
 // both of a document's files, and what a damaged clipboard does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -15,6 +16,10 @@
 #include "app/startup/ProtoApplication.h"
 #include "app/manager/ProtoView.h"
 #include "app/util/CLSSMgr.h"
+#include "app/prefs/Prefs.h"
+#include "app/util/IDTexts.h"
+#include "framework/menus/MenuBar.h"
+#include "resources/ApplicationResourceIDs.h"
 #include "editor/worksheet/DirectEditText.h"
 #include "editor/worksheet/DupDragger.h"
 #include "editor/worksheet/InterAction.h"
@@ -813,6 +818,13 @@ TEST_F(WSPasteCmdTest, APastedStyleTheTargetAlreadyHasTakesItsIDAndMakesNoNewOne
     const auto scratchStyles = TextStylesIn(target->GetScratchRefNum());
     ASSERT_EQ(scratchStyles.size(), 1u);
     EXPECT_EQ(scratchStyles.begin()->first, made);
+    // The menu of styles, built once at the end of the paste, lists the style made.
+    const ::Menu* styles = GetPrefsMenu(kTextStylesMenuID);
+    ASSERT_NE(styles, nullptr);
+    EXPECT_TRUE(std::any_of(styles->items.begin(), styles->items.end(), [&](const MenuItem& item) {
+        CStr255_AC text = item.text;
+        return MenuItemToRsrcID(text) == made;
+    }));
     CSaveResFile_AC scratch(target->GetScratchRefNum());
     EXPECT_EQ(MAGetTextStyle(made), italic12);
 }

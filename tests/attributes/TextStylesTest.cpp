@@ -147,11 +147,18 @@ TEST_F(TextStyles, TheMenuListsSharedThenDocumentStylesBetweenLines) {
          {},
          {Item(2000, "Shared Monaco"), "-"}},
         {"document only", {}, {{'TxSt', 3000, "Mine", StyleBytes(kBoldFace, 10, "Times")}}, {Item(3000, "Mine"), "-"}},
-        {"both, a repeated ID listed once",
+        // The document finds its own style under the ID: its row names it, and the shared one
+        // stays to be picked (it then gets an ID of its own).
+        {"both, an ID holding another style in each",
          {{'TxSt', 2000, "Shared Monaco", StyleBytes(0, 9, "Monaco")}},
          {{'TxSt', 2000, "Again", StyleBytes(0, 10, "Monaco")},
           {'TxSt', 3000, "Mine", StyleBytes(kBoldFace, 10, "Times")},
           {'TxSt', 128, "System", StyleBytes(0, 12, "")}},
+         {Item(2000, "Shared Monaco"), "-", Item(2000, "Again"), Item(3000, "Mine"), "-"}},
+        {"both, an ID holding the same style in each, listed once",
+         {{'TxSt', 2000, "Shared Monaco", StyleBytes(0, 9, "Monaco")}},
+         {{'TxSt', 2000, "Same", StyleBytes(0, 9, "Monaco")},
+          {'TxSt', 3000, "Mine", StyleBytes(kBoldFace, 10, "Times")}},
          {Item(2000, "Shared Monaco"), "-", Item(3000, "Mine"), "-"}},
     };
     for (const Case& c : cases) {
