@@ -81,12 +81,14 @@ struct TypedTexts {
     bool others;        // 'chan' and 'dont' too
     bool shown;         // 'sta0' and 'canc', whose items the other two show, too
     size_t itemsAfter;  // in 'STR#' 1030
+    bool reopened;      // each round a run of the program of its own on the file saved before
 };
 const TypedTexts kTypedTexts[] = {
-    {"'stat' typed over four times, saved after each", 4, false, false, false, 6},
+    {"'stat' typed over four times, saved after each", 4, false, false, false, 6, false},
     {"the four texts no other view resource shows, typed over at once, four rounds saved after each", 4, true, true,
-     false, 6},
-    {"all six texts typed over at once, three rounds saved after each", 3, true, true, true, 8},
+     false, 6, false},
+    {"all six texts typed over at once, three rounds saved after each", 3, true, true, true, 8, false},
+    {"all six texts typed over at once, three rounds, each on the file reopened", 3, true, true, true, 8, true},
 };
 
 std::string TypedInPlace(const std::string& text) {
@@ -109,11 +111,14 @@ TEST(SharedStringListScript, TextsTypedOverAndSavedAgainTakeBackTheirItems) {
         files_test::TempFolder folder;
         const std::string file = attributes_test::CopyOfRealViewsFile(folder);
         // Each round starts from the window: Select Next View goes round from 'dont' to it.
-        std::string script = attributes_test::KeysDownToRow(6) + "menu 6004\nwait-idle\n";
+        const std::string opening = attributes_test::KeysDownToRow(6) + "menu 6004\nwait-idle\n";
+        std::vector<std::string> runs{opening};
         std::vector<std::string> items = original;
         std::vector<std::string> shown = attributes_test::ShownTexts(kSharedListFixture, 1030);
         for (int round = 0; round < c.rounds; ++round) {
             const std::string r = std::to_string(round);
+            if (c.reopened && round > 0) runs.push_back(opening);
+            std::string& script = runs.back();
             auto next = [&](bool typed, const std::string& text) {
                 script += "menu 1011\nwait-idle\n";
                 if (typed) script += TypedInPlace(text);
@@ -135,13 +140,13 @@ TEST(SharedStringListScript, TextsTypedOverAndSavedAgainTakeBackTheirItems) {
             shown = {c.title ? "Title" + r : original[5], "Stat" + r, c.shown ? "Sta0" + r : original[1],
                      c.others ? "Chan" + r : original[2], c.shown ? "Canc" + r : original[3]};
         }
-        script += "quit\n";
-        const std::string scriptFile = folder.Path() + "/script.txt";
-        files_test::WriteBytes(scriptFile, files_test::Bytes(script));
-
-        const auto [status, output] = attributes_test::RunProgram(folder, scriptFile, file);
-        ASSERT_EQ(status, 0) << output;
-        EXPECT_EQ(output.find("line "), std::string::npos) << output;
+        for (const std::string& run : runs) {
+            const std::string scriptFile = folder.Path() + "/script.txt";
+            files_test::WriteBytes(scriptFile, files_test::Bytes(run + "quit\n"));
+            const auto [status, output] = attributes_test::RunProgram(folder, scriptFile, file);
+            ASSERT_EQ(status, 0) << output;
+            EXPECT_EQ(output.find("line "), std::string::npos) << output;
+        }
         EXPECT_EQ(items.size(), c.itemsAfter);
         EXPECT_EQ(attributes_test::StringListItems(file, 1030), items);
         EXPECT_EQ(attributes_test::ShownTexts(file, 1030), shown);
