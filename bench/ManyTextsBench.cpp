@@ -78,13 +78,15 @@ struct ManyTextsScene : bench::ProgramScene {
         driver.reset();
     }
 
-    void Play(const std::string& lines) {
+    // What the script told.
+    std::string Play(const std::string& lines) {
         CTestScript script;
         std::string error;
         if (!script.Parse(lines, &error)) AbortWorksheet("script: " + error);
         std::string log;
         if (script.Run(*driver, [&](const std::string& line) { log += line + "\n"; }) != CTestScript::kDone)
             AbortWorksheet("the script failed: " + log);
+        return log;
     }
 
     TManagedWindow* Worksheet() const { return manager->GetWindowOfKind(kWorksheetWindowKind); }
@@ -100,11 +102,16 @@ struct ManyTextsScene : bench::ProgramScene {
         }
         if (Worksheet()) AbortWorksheet("the worksheet did not close");
     }
-    // Rename from the view list with the next ID; the row stays selected.
+    // Rename from the view list with the next ID the dialog takes (the framework keeps 200 and
+    // 202); the row stays selected.
     void Renumber() {
-        const ResID next = ResID(id + 1);
-        Play("menu 8004\nwait-idle\nkey tab\ntype " + std::to_string(next) + "\nclick @' ok '\nwait-idle\n");
-        if (manager->GetRsrcID() != next) AbortWorksheet("the view resource kept its ID");
+        ResID next = ResID(id + 1);
+        while (next == 200 || next == 202) ++next;
+        const std::string log =
+            Play("menu 8004\nwait-idle\nkey tab\ntype " + std::to_string(next) + "\nclick @' ok '\nwait-idle\n");
+        if (manager->GetRsrcID() != next)
+            AbortWorksheet("the view resource has ID " + std::to_string(manager->GetRsrcID()) + ", not " +
+                           std::to_string(next) + ":\n" + log);
         id = next;
     }
 };
