@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -148,9 +149,12 @@ public:
     // The 1-based index the text will have in the list.
     SInt16 Append(const CStr255_AC& text);
     // The text at the place it had (index, 1-based, into the texts in place) when no other text
-    // took that place first and the item holds that text or the texts are not kept; otherwise
+    // took that place first and the item holds that text or its text is not kept; otherwise
     // appended.
     SInt16 Place(const CStr255_AC& text, SInt16 index);
+    // Other view resources name these items (1-based): their texts stay as they are, and the
+    // list in the file is carried over.
+    void KeepItems(const std::set<SInt16>& items);
     // A view of the tree names the place (1-based), which no other text may take back then.
     void NoteNamed(SInt16 index);
     // As Place, for a text whose view named the place at the last read or write and names
@@ -162,18 +166,21 @@ public:
     void Commit();
 
     SInt16 GetRefNum() const { return fRefNum; }
-    bool KeepsTexts() const { return fKeepTexts; }
+    // Whether texts of the list in the file stay, all of them or those others name.
+    bool KeepsTexts() const { return fKeepTexts || fKeepsItems; }
     const std::vector<CStr255_AC>& GetTexts() const { return fTexts; }
 
 private:
     ResID fID;
     SInt16 fRefNum;
     CStr255_AC fName;
-    bool fKeepTexts;
+    bool fKeepTexts;           // every text in place stays
+    bool fKeepsItems = false;  // those other view resources name stay
     SInt16 fNextIndex;
     std::vector<CStr255_AC> fInPlace;
     std::vector<bool> fClaimed;  // a text of the tree took the place
     std::vector<bool> fNamed;    // a view of the tree names the place
+    std::vector<bool> fKept;     // another view resource names the place
     std::vector<CStr255_AC> fTexts;
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -47,7 +48,7 @@ constexpr IdentifierType kContainerID = '    ';
 CViewTextList::CViewTextList(ResID id, SInt16 refNum, const CStr255_AC& name, bool keepTexts,
                              std::vector<CStr255_AC> inPlace)
     : fID(id), fRefNum(refNum), fName(name), fKeepTexts(keepTexts), fInPlace(std::move(inPlace)),
-      fClaimed(fInPlace.size(), false), fNamed(fInPlace.size(), false) {
+      fClaimed(fInPlace.size(), false), fNamed(fInPlace.size(), false), fKept(fInPlace.size(), false) {
     fNextIndex = SInt16(std::min<size_t>(fInPlace.size() + 1, size_t(kMaxStrListItems) + 1));
 }
 
@@ -56,14 +57,20 @@ SInt16 CViewTextList::Place(const CStr255_AC& text, SInt16 index) {
         const size_t at = size_t(index - 1);
         // An item is one view's: a second view that refers to it (a copy of the first) gets an
         // item of its own. A changed text replaces the item, unless the list's texts are kept
-        // (another view resource may show them).
-        if (!fClaimed[at] && (fInPlace[at] == text || !fKeepTexts)) {
+        // or another view resource shows this one.
+        if (!fClaimed[at] && (fInPlace[at] == text || !(fKeepTexts || fKept[at]))) {
             fClaimed[at] = true;
             fInPlace[at] = text;
             return index;
         }
     }
     return Append(text);
+}
+
+void CViewTextList::KeepItems(const std::set<SInt16>& items) {
+    fKeepsItems = true;
+    for (SInt16 index : items)
+        if (index >= 1 && size_t(index) <= fKept.size()) fKept[size_t(index - 1)] = true;
 }
 
 void CViewTextList::NoteNamed(SInt16 index) {
@@ -317,13 +324,20 @@ CViewTextList TProtoView::SaveStrings(ResID id) {
     const SInt16 documentRefNum = document->GetDocumentRefNum();
     if (!listExists && target == document->GetScratchRefNum() && documentRefNum != kResFileNotOpened)
         look(documentRefNum);
-    // A list that another view resource refers to keeps its texts, or that resource would show
-    // ours; a changed text of ours is added after them. Told once: every save would tell it.
-    if (!keep && listExists && target == document->GetScratchRefNum() && fManager->IsStrListSharedWithOthers()) {
-        if (fManager->TellOfSharedStrListOnce()) WarnUser(kSharedStrListWarning);
-        keep = true;
+    // The items of the list that other view resources name keep their texts, or those resources
+    // would show ours; a changed text of ours in one of them is added after the list, and the
+    // rest of ours take back their items. A resource that cannot be read may name any: the list
+    // keeps every text then. Told once: every save would tell it.
+    std::optional<std::set<SInt16>> othersName;
+    if (!keep && listExists && target == document->GetScratchRefNum()) {
+        std::optional<std::set<SInt16>> named = fManager->StrListItemsOthersName();
+        if (!named)
+            keep = true;
+        else if (!named->empty())
+            othersName = std::move(named);
+        if ((keep || othersName) && fManager->TellOfSharedStrListOnce()) WarnUser(kSharedStrListWarning);
     }
-    if (keep && listExists && !existing)
+    if ((keep || othersName) && listExists && !existing)
         ThrowException_AC(kMalformedStrListErr, "the string list of the view resource is damaged");
     // The texts stay where they were in the list (the application may read them by index, also
     // those no view shows): a view's text keeps its own item, new texts come after the list, and
@@ -331,9 +345,10 @@ CViewTextList TProtoView::SaveStrings(ResID id) {
     std::vector<CStr255_AC> inPlace;
     if (existing) inPlace = std::move(*existing);
     CViewTextList list(id, target, name, keep, std::move(inPlace));
+    if (othersName) list.KeepItems(*othersName);
     // A text that names no item of the list takes back the item its view named at the last read
-    // or write, unless another view of the tree names that item now: it stays theirs. (Another
-    // view resource that names it keeps the list's texts as they are.)
+    // or write, unless another view of the tree names that item now: it stays theirs. (An item
+    // another view resource names keeps its text.)
     for (SInt32 i = 0; i < CountSubViews(); ++i)
         ForEachViewText(GetSubView(i), [&](const CStr255_AC& text, const CStrListRef& current, const ViewTextSetter&) {
             if (current.fID == id && !text.IsEmpty()) list.NoteNamed(current.fIndex);

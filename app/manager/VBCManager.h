@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -27,6 +28,7 @@ class CHandleStream_AC;
 class CRsrcInfo;
 class MCLSSTemplateSource;
 class CStream_AC;
+struct CStrListRef;
 class TManagedWindow;
 class TFileBasedDocument;
 class TProtoDocument;
@@ -266,6 +268,9 @@ public:
     // Whether a view resource of the document (this one too, unless left out) refers to texts
     // of the 'STR#' of the ID.
     bool IsStrListShown(ResID listID, bool withOurs) const;
+    // The items (1-based) of the 'STR#' of our ID that other view resources of the document
+    // name; nothing when one of them could not be read, which may name any of them.
+    std::optional<std::set<SInt16>> StrListItemsOthersName() const;
     // True the first time only: the user hears once while the document is open that the list
     // is shared.
     bool TellOfSharedStrListOnce() { return !std::exchange(fToldOfSharedStrList, true); }
@@ -323,6 +328,12 @@ public:
     void SaveThreeOhViews(TView* view, TView* container, TemplateList_AC<TView>& doneList);
 
 private:
+    // Passes each reference to the list held by the document's view resources (ours too, when
+    // asked) to `found` until it answers true. True when it did, or when a resource could not
+    // be read, which may refer to the list anywhere (*unreadable is then set).
+    bool AnyStrListRef(ResID listID, bool withOurs, const std::function<bool(const CStrListRef&)>& found,
+                       bool* unreadable = nullptr) const;
+
     // A window of a kind whose own class is not there yet: titled after the resource.
     UnregisteredWindow<TManagedWindow> MakeShellWindow(ResID viewID, SInt32 kind);
     // At its remembered frame (else a staggered place), remembered as the kind's, opened.

@@ -354,10 +354,12 @@ void ForEachTextRef(const TView* view, const std::function<void(const CStrListRe
     for (SInt32 i = 0; i < view->CountSubViews(); ++i) ForEachTextRef(view->GetSubView(i), found);
 }
 
-bool TreeRefersTo(const TView* view, ResID listID) {
-    bool refers = false;
-    if (view) ForEachTextRef(view, [&](const CStrListRef& ref) { refers = refers || ref.fID == listID; });
-    return refers;
+// Passes the tree's references to the list to `found` until it answers true; true when it did.
+bool AnyRefOfTree(const TView* view, ResID listID, const std::function<bool(const CStrListRef&)>& found) {
+    bool stopped = false;
+    if (view)
+        ForEachTextRef(view, [&](const CStrListRef& ref) { stopped = stopped || (ref.fID == listID && found(ref)); });
+    return stopped;
 }
 
 // Whether the image holds the ID's two bytes at all: a resource without them cannot refer to
@@ -391,20 +393,41 @@ void AddTextListsOfTree(const TView* view, std::vector<ResID>& lists) {
 bool CVBCManager::IsStrListSharedWithOthers() const { return IsStrListShown(fRsrcID, false); }
 
 bool CVBCManager::IsStrListShown(ResID listID, bool withOurs) const {
+    return AnyStrListRef(listID, withOurs, [](const CStrListRef&) { return true; });
+}
+
+std::optional<std::set<SInt16>> CVBCManager::StrListItemsOthersName() const {
+    std::set<SInt16> items;
+    bool unreadable = false;
+    AnyStrListRef(
+        fRsrcID, false,
+        [&](const CStrListRef& ref) {
+            items.insert(ref.fIndex);
+            return false;
+        },
+        &unreadable);
+    if (unreadable) return std::nullopt;
+    return items;
+}
+
+bool CVBCManager::AnyStrListRef(ResID listID, bool withOurs, const std::function<bool(const CStrListRef&)>& found,
+                                bool* unreadable) const {
     CViewRsrcSortedList* list = fDocument->GetViewRsrcList();
     for (ArrayIndex_AC i = 1; list && i <= list->GetSize(); ++i) {
         const CVBCManager* other = list->At(i);
         if (!other || (other == this && !withOurs) || other->fRsrcType != kViewResourceType || other->fIsISO) continue;
         if (other->fProtoView) {
-            if (TreeRefersTo(other->fProtoView, listID) || TreeRefersTo(other->fProtoWindow, listID)) return true;
+            if (AnyRefOfTree(other->fProtoView, listID, found) || AnyRefOfTree(other->fProtoWindow, listID, found))
+                return true;
             continue;
         }
         Handle image = fDocument->GetSDResource(kViewResourceType, other->fRsrcID);
         if (!image || !*image || !ImageMayReferTo(image, listID) || !gProtoViewServer) continue;
         try {
-            if (TreeRefersTo(ReadImageTree(image, fDocument->GetTemplateSource()).get(), listID)) return true;
+            if (AnyRefOfTree(ReadImageTree(image, fDocument->GetTemplateSource()).get(), listID, found)) return true;
         } catch (const CException_AC&) {
             // A resource that cannot be read (or copied to be read) may well use the list; it is kept.
+            if (unreadable) *unreadable = true;
             return true;
         }
     }

@@ -78,6 +78,20 @@ bool gResLoad = true;
 SInt16 gLastRefNum = 0;
 std::minstd_rand gUniqueIDs;
 
+// The string lists GetIndString read while a CStringListReading lives, by handle: the bytes each
+// was read from (a list resized or loaded again has others) and its items.
+struct ReadStringList {
+    const void* data = nullptr;
+    Size size = 0;
+    std::vector<std::span<const UInt8>> items;
+};
+int gStringListReadings = 0;
+std::unordered_map<Handle, ReadStringList> gReadStringLists;
+
+void ForgetStringList(Handle h) {
+    if (!gReadStringLists.empty()) gReadStringLists.erase(h);
+}
+
 void ClearError() {
     gResError = noErr;
     gResMessage.clear();
@@ -186,6 +200,7 @@ void KeepBytesOfHandle(ResEntry& e) {
 }
 
 void OnDisposeResourceHandle(Handle h) {
+    ForgetStringList(h);
     if (ResEntry* e = EntryOf(h)) {
         KeepBytesOfHandle(*e);
         e->handle = nullptr;
@@ -201,6 +216,7 @@ void Link(Handle h, ResEntry* e) {
 
 void Unlink(ResEntry& e) {
     if (!e.handle) return;
+    ForgetStringList(e.handle);
     SetHandleResourceLink(e.handle, nullptr);
     e.handle = nullptr;
 }
@@ -852,11 +868,32 @@ void GetIndString(StringPtr theString, ResID strListID, SInt16 index) {
     if (IsEmptyHandle(h)) LoadResource(h);
     if (IsEmptyHandle(h)) return;
     if (index < 1) return;
-    const auto list = ReadStringListImage(HandleBytes(h), size_t(index));
-    if (!list || list->fItems.size() < size_t(index)) return;
-    const std::span<const UInt8> item = list->fItems[size_t(index) - 1];
+    std::span<const UInt8> item;
+    if (gStringListReadings > 0) {
+        // The items are found once; a list whose count promises more than its bytes hold has
+        // those that are whole, as a reading up to the item would find them.
+        ReadStringList& read = gReadStringLists[h];
+        if (read.data != *h || read.size != GetHandleSize(h)) {
+            auto list = ReadStringListImage(HandleBytes(h));
+            read.data = *h;
+            read.size = GetHandleSize(h);
+            read.items = list ? std::move(list->fItems) : std::vector<std::span<const UInt8>>{};
+        }
+        if (read.items.size() < size_t(index)) return;
+        item = read.items[size_t(index) - 1];
+    } else {
+        const auto list = ReadStringListImage(HandleBytes(h), size_t(index));
+        if (!list || list->fItems.size() < size_t(index)) return;
+        item = list->fItems[size_t(index) - 1];
+    }
     theString[0] = UInt8(item.size());
     std::memcpy(theString + 1, item.data(), item.size());
+}
+
+CStringListReading::CStringListReading() { ++gStringListReadings; }
+
+CStringListReading::~CStringListReading() {
+    if (--gStringListReadings == 0) gReadStringLists.clear();
 }
 
 namespace {

@@ -109,6 +109,18 @@ Size GetResourceSizeOnDisk(Handle h);
 Size GetMaxResourceSize(Handle h);
 void ReadPartialResource(Handle h, SInt32 offset, void* buffer, SInt32 count);
 void GetIndString(StringPtr theString, ResID strListID, SInt16 index);  // "" when missing
+// While one lives (they nest), GetIndString reads each string list it is asked about once and
+// answers every item from that reading: reading a view resource asks for each of its texts in
+// turn, which would otherwise read the list up to each item again. Nobody may change a list's
+// bytes in place meanwhile; one released, removed, detached, disposed of, resized or loaded
+// again is read anew.
+class CStringListReading {
+public:
+    CStringListReading();
+    ~CStringListReading();
+    CStringListReading(const CStringListReading&) = delete;
+    CStringListReading& operator=(const CStringListReading&) = delete;
+};
 
 // Writing. Changes live in memory until UpdateResFile or CloseResFile writes the whole fork
 // (changed data, compacted, then the map); a file nothing changed in is never written.

@@ -79,6 +79,8 @@ TView* TViewServer::ReadViewsFromResource(TDocument*, TView* superView, ResID id
 }
 
 TView* TViewServer::ReadViewsFrom(CStream_AC& stream, TView* superView, const CLongPoint_AC& offset) {
+    // Each text of the views is an item of a string list, read in turn.
+    CStringListReading lists;
     bool found = false;
     std::unique_ptr<TView> owned(ReadNewObject_AC<TView>(stream, found));
     if (!found || !owned) return nullptr;

@@ -81,8 +81,8 @@ std::vector<StringListSource> ApplicationStringLists() {
              "The shared text file’s string list with this ID belongs to another view resource. It is left "
              "as it is, and this view resource’s texts stay with the document.",
              /* 22 */
-             "Another view resource uses texts of the string list with this view resource’s ID. Its texts "
-             "are kept, and this view resource’s texts are added after them.",
+             "Another view resource uses texts of the string list with this view resource’s ID. The items it "
+             "shows are kept; a changed text of this view resource in one of them is added after the list.",
              /* 23 */
              "Edits to this view resource can’t be saved: the framework keeps view resources 200 and 202 for "
              "itself, and 2.0 ‘view’ resources are only copied. It opens without editing tools.",

@@ -22,41 +22,11 @@
 namespace renumbered_texts_test {
 
 using attributes_test::KeysDownToRow;
+using attributes_test::ShownTexts;
 using attributes_test::StringListItems;
 using attributes_test::ToolOutput;
 
 const std::string kFixture = std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc";
-
-// What each text-bearing view of 'View' 1033's layout (the window, two static texts and two
-// buttons; 1030, 1034 and 1035 share it) shows in the file: the item its list and index name
-// there, "list N item M missing" when the file has no such item, "no view" when the resource
-// lacks the view.
-std::vector<std::string> ShownTexts(const std::string& file, int viewID) {
-    const std::string rez = ToolOutput("viewdump' --rez '" + file + "' " + std::to_string(viewID));
-    std::vector<std::string> shown;
-    std::map<int, std::vector<std::string>> lists;  // the views mostly share one
-    for (const char* identifier : {"WIND", "stat", "sta0", "chan", "canc"}) {
-        std::smatch at;
-        std::smatch found;
-        if (!std::regex_search(rez, at, std::regex(std::string("'") + identifier + "', (enabled|notEnabled)"))) {
-            shown.push_back("no view");
-            continue;
-        }
-        const std::string rest = at.suffix().str();
-        if (!std::regex_search(rest, found, std::regex(R"([\s,](-?\d+), (\d+)[ \t]*\n[ \t]*\})"))) {
-            shown.push_back("no text");
-            continue;
-        }
-        const int list = std::stoi(found[1].str());
-        const int index = std::stoi(found[2].str());
-        if (!lists.count(list)) lists[list] = StringListItems(file, list);
-        const std::vector<std::string>& items = lists[list];
-        shown.push_back(index >= 1 && size_t(index) <= items.size()
-                            ? items[size_t(index - 1)]
-                            : "list " + std::to_string(list) + " item " + std::to_string(index) + " missing");
-    }
-    return shown;
-}
 
 // What the shared file's 'View' shows, read once: every case compares with it.
 const std::vector<std::string>& OriginalTexts(int viewID) {

@@ -257,33 +257,35 @@ TEST_F(VBCManagerWritingTest, TheViewIsPurgeableAsThePreferenceSays) {
     }
 }
 
-// A list that another view resource refers to keeps its texts (with a warning) and gets ours
-// after them, so that the other resource still shows its own; in a list nobody else uses our
-// text takes its own place and the item no view of ours refers to stays. The keep-texts option
-// appends without a warning.
+// The items of a list that another view resource refers to keep their texts (with a warning):
+// our changed text in one of them goes after the list, so that the other resource still shows
+// its own, and takes its own place otherwise, as in a list nobody else uses, where the item no
+// view of ours refers to stays too. The keep-texts option appends without a warning.
 TEST_F(VBCManagerWritingTest, AListAnotherResourceUsesKeepsItsTexts) {
     struct Row {
         const char* what;
-        bool otherUsesList;
+        SInt16 otherNames;  // the item of our list the other resource shows; 0: its own list's
         bool keepTexts;
         std::vector<std::string> texts;
         bool warned;
     };
     const Row rows[] = {
-        {"used by another resource", true, false, {"Mine", "Theirs", "Changed"}, true},
-        {"ours alone", false, false, {"Changed", "Theirs"}, false},
-        {"keep-texts option", false, true, {"Mine", "Theirs", "Changed"}, false},
+        {"another resource shows our text's item", 1, false, {"Mine", "Theirs", "Changed"}, true},
+        {"another resource shows another item", 2, false, {"Changed", "Theirs"}, true},
+        {"ours alone", 0, false, {"Changed", "Theirs"}, false},
+        {"keep-texts option", 0, true, {"Mine", "Theirs", "Changed"}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         fAlerts.clear();
         App().GetPrefs()->fKeepTexts = row.keepTexts;
-        TProtoDocument* document = Open(
-            MakeFile(std::string(row.what) + ".rsrc",
-                     {{'View', 128, "Mine", TextImage("Mine", 128, 1)},
-                      {'View', 129, "Theirs", row.otherUsesList ? TextImage("Theirs", 128, 2) : TextImage("T", 129, 1)},
-                      {kStrListType, 128, "Mine", StrListImage({"Mine", "Theirs"})},
-                      {kStrListType, 129, "Theirs", StrListImage({"T"})}}));
+        TProtoDocument* document =
+            Open(MakeFile(std::string(row.what) + ".rsrc",
+                          {{'View', 128, "Mine", TextImage("Mine", 128, 1)},
+                           {'View', 129, "Theirs",
+                            row.otherNames ? TextImage("Theirs", 128, row.otherNames) : TextImage("T", 129, 1)},
+                           {kStrListType, 128, "Mine", StrListImage({"Mine", "Theirs"})},
+                           {kStrListType, 129, "Theirs", StrListImage({"T"})}}));
         ASSERT_NE(document, nullptr);
         CVBCManager* mine = Manager(*document, 'View', 128);
         ReadTree(*mine);
@@ -294,7 +296,9 @@ TEST_F(VBCManagerWritingTest, AListAnotherResourceUsesKeepsItsTexts) {
 
         CVBCManager* theirs = Manager(*document, 'View', 129);
         ReadTree(*theirs);
-        EXPECT_EQ(FirstText(*theirs->GetProtoViewIfRead())->GetText().View(), row.otherUsesList ? "Theirs" : "T");
+        EXPECT_EQ(FirstText(*theirs->GetProtoViewIfRead())->GetText().View(), row.otherNames == 1   ? "Mine"
+                                                                              : row.otherNames == 2 ? "Theirs"
+                                                                                                    : "T");
         ReadTree(*mine);
         EXPECT_EQ(FirstText(*mine->GetProtoViewIfRead())->GetText().View(), "Changed");
         App().GetPrefs()->fKeepTexts = false;
@@ -309,19 +313,21 @@ Bytes TextsImage(const std::vector<std::pair<const char*, CStrListRef>>& texts) 
 }
 
 // However the list's texts are kept (another view resource uses them, or the keep-texts option),
-// a view's text stays at the item that holds it, and only a changed text is added: saves that
+// a view's text stays at the item that holds it, and a changed text is added only where its item
+// is kept (every item with the option, those another resource shows without it): saves that
 // bring no new text leave the list byte for byte. A copy of a view that refers to the same item
 // gets an item of its own once. The warning that the list is shared comes once.
 TEST_F(VBCManagerWritingTest, AViewsOwnTextKeepsItsItemWhenTheListsTextsAreKept) {
     struct Row {
         const char* what;
-        bool otherUsesList;
+        SInt16 otherNames;  // the item of our list another resource shows; 0: none
         bool keepTexts;
     };
     const Row rows[] = {
-        {"used by another resource", true, false},
-        {"keep-texts option", false, true},
-        {"used by another resource, keep-texts option", true, true},
+        {"another resource shows the changed text's item", 1, false},
+        {"another resource shows another item", 2, false},
+        {"keep-texts option", 0, true},
+        {"another resource shows another item, keep-texts option", 2, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -330,7 +336,8 @@ TEST_F(VBCManagerWritingTest, AViewsOwnTextKeepsItsItemWhenTheListsTextsAreKept)
         TProtoDocument* document = Open(
             MakeFile(std::string("kept ") + row.what + ".rsrc",
                      {{'View', 128, "Mine", TextsImage({{"Mine", {128, 1}}, {"Same", {128, 3}}, {"Same", {128, 3}}})},
-                      {'View', 129, "Theirs", row.otherUsesList ? TextImage("Theirs", 128, 2) : TextImage("T", 129, 1)},
+                      {'View', 129, "Theirs",
+                       row.otherNames ? TextImage("Theirs", 128, row.otherNames) : TextImage("T", 129, 1)},
                       {kStrListType, 128, "Mine", StrListImage({"Mine", "Theirs", "Same"})},
                       {kStrListType, 129, "Theirs", StrListImage({"T"})}}));
         ASSERT_NE(document, nullptr);
@@ -355,20 +362,24 @@ TEST_F(VBCManagerWritingTest, AViewsOwnTextKeepsItsItemWhenTheListsTextsAreKept)
         }
         textAt(0)->SetText(CStr255_AC("Changed"), false);
         moveAndWrite();
+        const bool appended = row.keepTexts || row.otherNames == 1;
         EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128),
-                  (std::vector<std::string>{"Mine", "Theirs", "Same", "Same", "Changed"}));
-        EXPECT_EQ(textAt(0)->GetTextRef(), (CStrListRef{128, 5}));
+                  appended ? (std::vector<std::string>{"Mine", "Theirs", "Same", "Same", "Changed"})
+                           : (std::vector<std::string>{"Changed", "Theirs", "Same", "Same"}));
+        EXPECT_EQ(textAt(0)->GetTextRef(), (CStrListRef{128, SInt16(appended ? 5 : 1)}));
         moveAndWrite();
-        EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128).size(), 5u);
+        EXPECT_EQ(TextsIn(document->GetScratchRefNum(), 128).size(), appended ? 5u : 4u);
         const size_t warnings =
             size_t(std::count_if(fAlerts.Shown().begin(), fAlerts.Shown().end(), [](const AlertShown& alert) {
                 return !alert.texts.empty() && alert.texts[0].find("Another view resource uses texts") == 0;
             }));
-        EXPECT_EQ(warnings, row.otherUsesList && !row.keepTexts ? 1u : 0u);
+        EXPECT_EQ(warnings, row.otherNames && !row.keepTexts ? 1u : 0u);
 
         CVBCManager* theirs = Manager(*document, 'View', 129);
         ReadTree(*theirs);
-        EXPECT_EQ(FirstText(*theirs->GetProtoViewIfRead())->GetText().View(), row.otherUsesList ? "Theirs" : "T");
+        EXPECT_EQ(FirstText(*theirs->GetProtoViewIfRead())->GetText().View(), row.otherNames == 1   ? "Mine"
+                                                                              : row.otherNames == 2 ? "Theirs"
+                                                                                                    : "T");
     }
     App().GetPrefs()->fKeepTexts = false;
 }

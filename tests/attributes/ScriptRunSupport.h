@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <regex>
@@ -65,6 +66,37 @@ inline std::string CopyOfRealViewsFile(const files_test::TempFolder& folder,
     std::filesystem::copy_file(std::string(VANTIX_SHARED_DIR) + "/fixtures/views/xpostfacto-views.rsrc", file);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     return file;
+}
+
+// What each text-bearing view of 'View' 1033's layout (the window, two static texts and two
+// buttons; 1030, 1034 and 1035 share it) shows in the file: the item its list and index name
+// there, "list N item M missing" when the file has no such item, "no view" when the resource
+// lacks the view.
+inline std::vector<std::string> ShownTexts(const std::string& file, int viewID) {
+    const std::string rez = ToolOutput("viewdump' --rez '" + file + "' " + std::to_string(viewID));
+    std::vector<std::string> shown;
+    std::map<int, std::vector<std::string>> lists;  // the views mostly share one
+    for (const char* identifier : {"WIND", "stat", "sta0", "chan", "canc"}) {
+        std::smatch at;
+        std::smatch found;
+        if (!std::regex_search(rez, at, std::regex(std::string("'") + identifier + "', (enabled|notEnabled)"))) {
+            shown.push_back("no view");
+            continue;
+        }
+        const std::string rest = at.suffix().str();
+        if (!std::regex_search(rest, found, std::regex(R"([\s,](-?\d+), (\d+)[ \t]*\n[ \t]*\})"))) {
+            shown.push_back("no text");
+            continue;
+        }
+        const int list = std::stoi(found[1].str());
+        const int index = std::stoi(found[2].str());
+        if (!lists.count(list)) lists[list] = StringListItems(file, list);
+        const std::vector<std::string>& items = lists[list];
+        shown.push_back(index >= 1 && size_t(index) <= items.size()
+                            ? items[size_t(index - 1)]
+                            : "list " + std::to_string(list) + " item " + std::to_string(index) + " missing");
+    }
+    return shown;
 }
 
 // The keys that bring the view list from its first row down to the row given (counted from 0).

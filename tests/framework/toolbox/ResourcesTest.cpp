@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -558,24 +559,91 @@ TEST(Resources, PartialReadsAndWritesStayInsideTheResource) {
     EXPECT_EQ(file.Contents()[1].data, Bytes("second resource+tail"));
 }
 
+std::string IndString(ResID id, SInt16 index) {
+    Str255 s;
+    s[0] = 9;
+    GetIndString(s, id, index);
+    return std::string(reinterpret_cast<char*>(s + 1), s[0]);
+}
+
+// Every item is read the same whether the lists are read once for a view's texts or for each
+// item, however little of what a list's count promises its bytes hold.
 TEST(Resources, GetIndStringReadsStringLists) {
     MemoryFile file({});
     AddResource(NewData(std::string("\x00\x03\x03one\x00\x05three", 13)), 'STR#', 1, nullptr);
     // Claims five strings; the third runs past the end.
     AddResource(NewData(std::string("\x00\x05\x02ok\x09short", 11)), 'STR#', 2, nullptr);
+    // Claims 65,535 strings (negative to a signed reader) and holds two.
+    AddResource(NewData(std::string("\xFF\xFF\x01"
+                                    "a\x01"
+                                    "b",
+                                    6)),
+                'STR#', 4, nullptr);
+    // No count, half a count, a count of none with a string after it.
+    AddResource(NewData(std::string()), 'STR#', 5, nullptr);
+    AddResource(NewData(std::string("\x00", 1)), 'STR#', 6, nullptr);
+    AddResource(NewData(std::string("\x00\x00\x01x", 4)), 'STR#', 7, nullptr);
     struct Case {
         ResID id;
         SInt16 index;
         const char* text;
     };
-    const Case cases[] = {{1, 1, "one"}, {1, 2, ""}, {1, 3, "three"}, {1, 0, ""}, {1, 4, ""},
-                          {2, 1, "ok"},  {2, 2, ""}, {2, 3, ""},      {3, 1, ""}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.index));
-        Str255 s;
-        s[0] = 9;
-        GetIndString(s, c.id, c.index);
-        EXPECT_EQ(std::string(reinterpret_cast<char*>(s + 1), s[0]), c.text);
+    const Case cases[] = {{1, 1, "one"}, {1, 2, ""},      {1, 3, "three"}, {1, 0, ""}, {1, 4, ""},  {1, -1, ""},
+                          {2, 1, "ok"},  {2, 2, ""},      {2, 3, ""},      {3, 1, ""}, {4, 1, "a"}, {4, 2, "b"},
+                          {4, 3, ""},    {4, 0x7FFF, ""}, {5, 1, ""},      {6, 1, ""}, {7, 1, ""}};
+    for (bool once : {false, true}) {
+        std::optional<CStringListReading> reading;
+        if (once) reading.emplace();
+        for (int round = 0; round < 2; ++round)
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::to_string(once) + " " + std::to_string(c.id) + "/" + std::to_string(c.index));
+                EXPECT_EQ(IndString(c.id, c.index), c.text);
+            }
+    }
+}
+
+// A list read once for the texts of a view that is then changed, released or replaced is read
+// again: its items are never those of bytes it no longer holds.
+TEST(Resources, GetIndStringReadsAListAgainOnceItChanges) {
+    MemoryFile file({});
+    AddResource(NewData(std::string("\x00\x01\x03one", 6)), 'STR#', 1, nullptr);
+    WriteResource(GetResource('STR#', 1));
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        const char* first;
+        const char* second;
+    };
+    const Change changes[] = {
+        {"grown by a string",
+         [] {
+             Handle h = GetResource('STR#', 1);
+             const std::string bytes("\x00\x02\x03two\x04"
+                                     "four",
+                                     11);
+             SetHandleSize(h, Size(bytes.size()));
+             std::memcpy(*h, bytes.data(), bytes.size());
+             ChangedResource(h);
+             WriteResource(h);
+         },
+         "two", "four"},
+        {"released and read from the file", [] { ReleaseResource(GetResource('STR#', 1)); }, "two", "four"},
+        {"removed, and another added under its ID",
+         [] {
+             Handle h = GetResource('STR#', 1);
+             RemoveResource(h);
+             DisposeHandle(h);
+             AddResource(NewData(std::string("\x00\x02\x03six\x04nine", 11)), 'STR#', 1, nullptr);
+         },
+         "six", "nine"},
+    };
+    CStringListReading reading;
+    EXPECT_EQ(IndString(1, 1), "one");
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(IndString(1, 1), c.first);
+        EXPECT_EQ(IndString(1, 2), c.second);
     }
 }
 
