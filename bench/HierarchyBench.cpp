@@ -91,12 +91,16 @@ struct Gesture {
     std::function<void(HierarchyScene&)> restore;
 };
 
-// The first row's view (row 2, below the root's) takes every other subview of the root.
+// The first row's view takes every other subview of the root.
 void DragUndoRedo(HierarchyScene& s) {
     TView* root = TreeRoot(s);
     const SInt32 before = root->CountSubViews();
-    // From the class icon of the first leaf of the first row (row 3) onto the first row's text.
-    s.driver->Drag(s.IconPoint(3), s.TextPoint(2), 8);
+    TView* target = root->GetSubView(0);
+    // From the class icon of the first leaf of the first row onto the first row's text.
+    const SInt16 targetRow = s.Decomp().RowFromView(target);
+    const SInt16 leafRow = s.Decomp().RowFromView(target->GetSubView(0));
+    if (targetRow == 0 || leafRow == 0) bench::AbortWorksheet("the first row has no row in the hierarchy");
+    s.driver->Drag(s.IconPoint(leafRow), s.TextPoint(targetRow), 8);
     if (root->CountSubViews() != 1) bench::AbortWorksheet("the drag did not move the rows");
     s.Choose(cUndo);
     if (root->CountSubViews() != before) bench::AbortWorksheet("the undo did not put the rows back");
