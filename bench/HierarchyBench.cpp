@@ -78,8 +78,8 @@ struct HierarchyScene : WorksheetScene {
     Point TextPoint(SInt16 row) const {
         const CLongRect_AC cell = Decomp().GetCellRect(CLongPoint_AC(2, row));
         return CTestDriver::GlobalPoint(
-            &Decomp(), CLongPoint_AC(cell.left + Decomp().GetInfoList()->At(row)->fTextLeft + 10,
-                                     (cell.top + cell.bottom) / 2));
+            &Decomp(),
+            CLongPoint_AC(cell.left + Decomp().GetInfoList()->At(row)->fTextLeft + 10, (cell.top + cell.bottom) / 2));
     }
 };
 
