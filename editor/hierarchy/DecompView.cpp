@@ -49,6 +49,11 @@ constexpr SInt16 kIconSide = 16;
 constexpr SInt16 kIconInset = 4;
 constexpr SInt16 kTextGap = 12;
 
+// Whether the rectangles share a pixel.
+bool Meets(const CLongRect_AC& a, const CLongRect_AC& b) {
+    return !a.IsEmpty() && !b.IsEmpty() && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 struct ClassIconRow {
     const char* name;
     SInt16 index;
@@ -301,8 +306,10 @@ void TDecompView::UpdateStructure(bool) {
     if (GetNumberOfCols() > 0) DelColFirst(GetNumberOfCols());
     if (!fInfoList) fInfoList = std::make_unique<CViewInfoList>();
     fInfoList->FreeAll();
+    fRowOfView.clear();
     if (fManager && fManager->HasProtoView()) fInfoList->BuildTheList(this, fManager->GetProtoView());
     fInfoList->ParseLineLinks();
+    for (SInt32 row = fInfoList->GetSize(); row >= 1; --row) fRowOfView[fInfoList->At(row)->fView] = SInt16(row);
     if (fInfoList->GetSize() > 0) InsRowFirst(fInfoList->GetSize(), kDecompRowHeight);
     InsColFirst(2, kDecompRowHeight);
     SetColWidth(2, 1, std::max<SInt32>(fInfoList->GetTextExtent(), kDecompRowHeight));
@@ -327,8 +334,38 @@ void TDecompView::UpdateDecompView() {
     SetEmptySelection(true);
     CViewList* list = fManager ? fManager->GetSelectionList() : nullptr;
     if (!list) return;
-    for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
-        if (SInt16 row = RowFromView(list->At(i)); row > 0) SelectCell(CLongPoint_AC(2, row), true, true, true);
+    std::vector<TView*> views;
+    views.reserve(size_t(list->GetSize()));
+    for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i) views.push_back(list->At(i));
+    SelectRowsOfViews(views);
+}
+
+void TDecompView::SelectRowsOfViews(const std::vector<TView*>& views) {
+    TGridViewDesignator cells;
+    std::vector<TView*> joining;
+    for (TView* view : views) {
+        const CLongPoint_AC cell(2, RowFromView(view));
+        if (cell.v <= 0 || !CanSelectCell(cell) || IsCellSelected(cell)) continue;
+        cells.AppendCell(cell);
+        joining.push_back(view);
+    }
+    if (joining.empty()) return;
+    // The views join the manager's selection here, in their order, rather than as their rows are
+    // highlighted, which goes down the rows.
+    const bool join = !fFollowingManager && fManager && WindowIsActive();
+    bool anyBehavior = false;
+    if (join)
+        for (TView* view : joining) {
+            fManager->AddViewToSelection(view);
+            anyBehavior = anyBehavior || view->CountBehaviors() > 0;
+        }
+    {
+        const bool following = fFollowingManager;
+        fFollowingManager = true;
+        CScopeExit_AC done([this, following] { fFollowingManager = following; });
+        SetSelection(cells, true, true, true);
+    }
+    if (anyBehavior) Focus();
 }
 
 void TDecompView::SetTitleString() {
@@ -344,19 +381,39 @@ void TDecompView::SetTitleString() {
 
 SInt16 TDecompView::RowFromView(const TView* view) const {
     if (!view || !fInfoList) return 0;
+    if (!fRowOfView.empty()) {
+        const auto found = fRowOfView.find(view);
+        return found == fRowOfView.end() ? 0 : found->second;
+    }
     for (SInt32 row = 1; row <= fInfoList->GetSize(); ++row)
         if (fInfoList->At(row)->fView == view) return SInt16(row);
     return 0;
 }
 
-Rect TDecompView::GetSelectRect(const CLongPoint_AC& cell) const {
+CLongRect_AC TDecompView::GetSelectArea(const CLongPoint_AC& cell) const {
     CLongRect_AC rect = GetCellRect(cell);
     const CViewInfoItem* item = fInfoList ? fInfoList->At(cell.v) : nullptr;
-    if (!item || rect.IsEmpty()) return Rect{};
+    if (!item || rect.IsEmpty()) return CLongRect_AC();
     const SInt32 left = rect.left;
     rect.left = left + item->fIndent + 40;
     rect.right = left + item->fTextRight - 3;
-    return ViewToQDRect(rect);
+    return rect;
+}
+
+Rect TDecompView::GetSelectRect(const CLongPoint_AC& cell) const {
+    const bool hasArea = fInfoList && fInfoList->At(cell.v) && !GetCellRect(cell).IsEmpty();
+    return hasArea ? ViewToQDRect(GetSelectArea(cell)) : Rect{};
+}
+
+CLongRect_AC TDecompView::GetShownArea() const {
+    OwnedRgn clip = NewOwnedRgn();
+    GetClip(clip.get());
+    Rect shown;
+    GetRegionBounds(clip.get(), &shown);
+    if (EmptyRect(&shown)) return CLongRect_AC();
+    const CLongPoint_AC topLeft = QDToViewPt(Point{shown.top, shown.left});
+    const CLongPoint_AC bottomRight = QDToViewPt(Point{shown.bottom, shown.right});
+    return CLongRect_AC(topLeft.h, topLeft.v, bottomRight.h, bottomRight.v);
 }
 
 CLongRect_AC TDecompView::ClassIconRect(SInt16 row, const CLongRect_AC& cellRect) const {
@@ -492,15 +549,16 @@ void TDecompView::HighlightCells(const TGridViewDesignator& cells, HLState fromS
         CSavePort saved;
         if (Focus()) {
             PenNormal();
+            // Only rows the clip leaves to show are drawn: one further down a long list lies
+            // beyond QuickDraw's coordinates, and its ring would wrap round them into a stripe.
+            const CLongRect_AC shown = GetShownArea();
             for (const CLongRect_AC& range : cells.GetCellRects())
                 for (SInt32 row = std::max(range.top, 1); row < range.bottom && row <= GetNumberOfRows(); ++row) {
                     if (range.left > 2 || range.right <= 2) continue;
-                    const Rect area = GetSelectRect(CLongPoint_AC(2, row));
-                    if (area.right - area.left <= 2) continue;
-                    const Rect outer{SInt16(area.top + 1), SInt16(area.left + 1), SInt16(area.bottom - 1),
-                                     SInt16(area.right - 1)};
-                    const Rect inner{SInt16(area.top + 4), SInt16(area.left + 4), SInt16(area.bottom - 4),
-                                     SInt16(area.right - 4)};
+                    const CLongRect_AC area = GetSelectArea(CLongPoint_AC(2, row));
+                    if (area.right - area.left <= 2 || !Meets(area, shown)) continue;
+                    const Rect outer = ViewToQDRect(area.InsetBy(CLongRect_AC(1, 1, 1, 1)));
+                    const Rect inner = ViewToQDRect(area.InsetBy(CLongRect_AC(4, 4, 4, 4)));
                     // The outer rectangle inverted less the inner one: a ring.
                     auto ring = [&] {
                         LMSetHiliteMode(UInt8(LMGetHiliteMode() & ~(0x80 >> pHiliteBit)));

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/foundation/Geometry_AC.h"
@@ -135,8 +136,15 @@ public:
 
     // The row of the view (from 1); 0 for none.
     SInt16 RowFromView(const TView* view) const;
+    // Adds the rows of the views to the selection in one change; the views join the manager's
+    // selection in the order given, as selecting their rows one after the other would have it.
+    void SelectRowsOfViews(const std::vector<TView*>& views);
     // The row's text area in QuickDraw coordinates.
     Rect GetSelectRect(const CLongPoint_AC& cell) const;
+    // The same in view coordinates, which reach below QuickDraw's range in a long list.
+    CLongRect_AC GetSelectArea(const CLongPoint_AC& cell) const;
+    // What the focused port's clip leaves to draw, in view coordinates.
+    CLongRect_AC GetShownArea() const;
     // The class and state icons' rectangles of a row, view coordinates, from its cell rectangle.
     CLongRect_AC ClassIconRect(SInt16 row, const CLongRect_AC& cellRect) const;
     static CLongRect_AC StateIconRect(const CLongRect_AC& classIconRect) {
@@ -172,6 +180,9 @@ private:
     SInt32 fCellHeight = 0;
     SInt32 fCellWidth = 0;
     std::unique_ptr<CViewInfoList> fInfoList;
+    // The first row of each view, made with the rows: a drag or a selection of thousands of rows
+    // asks for the row of each of its views.
+    std::unordered_map<const TView*, SInt16> fRowOfView;
     CVBCManager* fManager = nullptr;  // not owned
     CStr255_AC fTitle;
     bool fDrawing = false;  // the grid draws its selection: the manager's is not changed by it

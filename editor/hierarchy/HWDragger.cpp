@@ -107,12 +107,19 @@ void THWDragger::DrawFrame(const Rect& rect) {
     SetPenState(&pen);
 }
 
-void THWDragger::TrackEachView(TView* view, const CLongPoint_AC& next, const CLongPoint_AC& anchor) {
+void THWDragger::TrackEachView(TView* view, const CLongPoint_AC& next, const CLongPoint_AC& anchor,
+                               const CLongRect_AC& shown) {
     const SInt16 row = fDecompView->RowFromView(view);
     if (row == 0) return;
-    Rect r = fDecompView->GetSelectRect(CLongPoint_AC(2, row));
-    OffsetRect(&r, SInt16(next.h - anchor.h), SInt16(next.v - anchor.v));
-    DrawFrame(r);
+    const CLongPoint_AC cell(2, row);
+    if (fDecompView->GetCellRect(cell).IsEmpty()) return;
+    // Moved in view coordinates and drawn only where it shows: a row far down a long list lies
+    // beyond QuickDraw's coordinates, where its frame would wrap round into the whole list.
+    CLongRect_AC area = fDecompView->GetSelectArea(cell);
+    area.Offset(next.h - anchor.h, next.v - anchor.v);
+    if (area.left >= shown.right || shown.left >= area.right || area.top >= shown.bottom || shown.top >= area.bottom)
+        return;
+    DrawFrame(fDecompView->ViewToQDRect(area));
 }
 
 void THWDragger::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint, const CLongPoint_AC&,
@@ -138,9 +145,11 @@ void THWDragger::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint, con
 void THWDragger::FrameDraggedRows(const CLongPoint_AC& anchor, const CLongPoint_AC& next) {
     CSavePort saved;
     if (!fDecompView->Focus()) return;
+    const CLongRect_AC shown = fDecompView->GetShownArea();
+    if (shown.IsEmpty()) return;
     if (CViewList* list = fManager ? fManager->GetSelectionList() : nullptr)
         for (ArrayIndex_AC i = 1; i <= list->GetSize(); ++i)
-            if (list->At(i) != fManager->GetProtoViewIfRead()) TrackEachView(list->At(i), next, anchor);
+            if (list->At(i) != fManager->GetProtoViewIfRead()) TrackEachView(list->At(i), next, anchor, shown);
 }
 
 TCommand* THWDragger::TrackMouse(TrackPhase phase, CLongPoint_AC&, CLongPoint_AC&, CLongPoint_AC& nextPoint, bool) {
@@ -268,9 +277,7 @@ void THWDragger::Refresh() {
 
 void THWDragger::RestoreSelection() {
     fDecompView->SetEmptySelection(true);
-    for (TView* view : fDraggedViews)
-        if (SInt16 row = fDecompView->RowFromView(view); row > 0)
-            fDecompView->SelectCell(CLongPoint_AC(2, row), true, true, true);
+    fDecompView->SelectRowsOfViews(fDraggedViews);
 }
 
 bool THWDragger::ViewInRange(const TView* view, CLongPoint_AC& topMost) const {

@@ -49,7 +49,8 @@ private:
     SInt16 CandidateRow(const CLongPoint_AC& point) const;
     void InvertIcon(SInt16 row);
     void DrawFrame(const Rect& rect);
-    void TrackEachView(TView* view, const CLongPoint_AC& next, const CLongPoint_AC& anchor);
+    // The view's row framed where the pointer has taken it, when that is within `shown`.
+    void TrackEachView(TView* view, const CLongPoint_AC& next, const CLongPoint_AC& anchor, const CLongRect_AC& shown);
     void FrameDraggedRows(const CLongPoint_AC& anchor, const CLongPoint_AC& next);
     bool ViewInRange(const TView* view, CLongPoint_AC& topMost) const;
     bool AllViewsOutOfView(CLongPoint_AC& topMost) const;

@@ -368,8 +368,11 @@ void TGridView::SelectCell(const CLongPoint_AC& cell, bool extend, bool highligh
 }
 
 void TGridView::SetSelection(const TGridViewDesignator& cells, bool extend, bool highlight, bool select) {
+    // Cells added to the selection: only they are looked at, not the whole selection again, so
+    // that cells selected one after the other cost each what it adds.
+    const bool adding = extend && select && !fSingleSelection;
     std::vector<SInt64> wanted;
-    if (extend && !(select && fSingleSelection)) wanted = fSelection;
+    if (extend && !(select && fSingleSelection) && !adding) wanted = fSelection;
     std::vector<SInt64> added;
     for (const CLongRect_AC& range : cells.GetCellRects()) {
         SInt32 top = std::max(range.top, 1), left = std::max(range.left, 1);
@@ -392,11 +395,23 @@ void TGridView::SetSelection(const TGridViewDesignator& cells, bool extend, bool
         // One range comes in key order already; several may overlap.
         if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
         added.erase(std::unique(added.begin(), added.end()), added.end());
+        if (adding) {
+            std::erase_if(added,
+                          [&](SInt64 key) { return std::binary_search(fSelection.begin(), fSelection.end(), key); });
+            if (added.empty()) return;
+            const size_t kept = fSelection.size();
+            const bool after = kept == 0 || added.front() > fSelection.back();
+            fSelection.insert(fSelection.end(), added.begin(), added.end());
+            if (!after) std::inplace_merge(fSelection.begin(), fSelection.begin() + ptrdiff_t(kept), fSelection.end());
+            ShowSelectionChange(added, {}, highlight);
+            return;
+        }
         std::vector<SInt64> both;
         both.reserve(wanted.size() + added.size());
         std::set_union(wanted.begin(), wanted.end(), added.begin(), added.end(), std::back_inserter(both));
         wanted.swap(both);
     }
+    if (adding) return;  // nothing selectable added
     ChangeSelection(std::move(wanted), highlight);
 }
 
@@ -410,6 +425,11 @@ void TGridView::ChangeSelection(std::vector<SInt64> wanted, bool highlight) {
                         std::back_inserter(removedKeys));
     if (addedKeys.empty() && removedKeys.empty()) return;
     fSelection.swap(wanted);
+    ShowSelectionChange(addedKeys, removedKeys, highlight);
+}
+
+void TGridView::ShowSelectionChange(const std::vector<SInt64>& addedKeys, const std::vector<SInt64>& removedKeys,
+                                    bool highlight) {
     if (highlight && Focus()) {
         TGridViewDesignator added, removed;
         for (SInt64 key : addedKeys) added.AppendCell(CellOfKey(key));

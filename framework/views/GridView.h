@@ -155,6 +155,9 @@ protected:
     static CLongPoint_AC CellOfKey(SInt64 key) { return {SInt32(UInt32(key)), SInt32(key >> 32)}; }
     // Replaces the selection with `wanted`, drawing or invalidating the difference.
     void ChangeSelection(std::vector<SInt64> wanted, bool highlight);
+    // Draws or invalidates cells the selection has just gained and lost (keys ascending).
+    void ShowSelectionChange(const std::vector<SInt64>& addedKeys, const std::vector<SInt64>& removedKeys,
+                             bool highlight);
     void InvalidateSizes() { fRowTops.clear(), fColLefts.clear(); }
 
     std::vector<SInt16> fRowHeights;  // row r at r - 1

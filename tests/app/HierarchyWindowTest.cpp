@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,28 @@ std::unique_ptr<TWindow> MainTree() {
     window->AddSubView(NewView('    ', 150, 10, 30, 30).release());
     window->AddSubView(NewView('far ', 900, 900, 30, 30).release());
     window->AddSubView(NewView('last', 150, 60, 30, 30).release());
+    return window;
+}
+
+// A window listing 4,401 rows, far below the 32,767 pixels QuickDraw reaches: 400 groups of
+// seven views, each group followed by a scroller with its two bars, whose rows cannot be selected.
+std::unique_ptr<TWindow> LongTree() {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(400, 300), false);
+    window->SetViewVersion(0x0300);
+    for (int n = 0; n < 400; ++n) {
+        std::unique_ptr<TView> group = NewView('grp ', 10, 10, 200, 40);
+        for (int leaf = 0; leaf < 7; ++leaf) group->AddSubView(NewView('leaf', 5 + 25 * leaf, 5, 20, 20).release());
+        window->AddSubView(group.release());
+        auto* scroller = new TScroller(CLongPoint_AC(220, 10), CLongPoint_AC(100, 60), sizeFixed, sizeFixed,
+                                       CLongPoint_AC(16, 16), true, true);
+        scroller->SetIdentifier('scr ');
+        window->AddSubView(scroller);
+        const IdentifierType vertical = 'v000' + IdentifierType(n), horizontal = 'h000' + IdentifierType(n);
+        scroller->CreateScrollBar(kVSB)->SetIdentifier(vertical);
+        scroller->CreateScrollBar(kHSB)->SetIdentifier(horizontal);
+        scroller->SetScrollBarIDs(vertical, horizontal);
+    }
     return window;
 }
 
@@ -201,6 +224,20 @@ protected:
     void DragIcon(IdentifierType from, IdentifierType onto, UInt16 modifiers = 0) {
         fDriver->Drag(IconPoint(from), TextPoint(onto), 6, modifiers);
         fDriver->RunUntilIdle();
+    }
+    // The list as the window shows it, on the screen.
+    Rect ListArea() const {
+        const TView* scroller = Decomp().GetScroller(false);
+        CLongPoint_AC corner;
+        scroller->LocalToGlobal(corner);
+        return Rect{SInt16(corner.v), SInt16(corner.h), SInt16(corner.v + scroller->GetSize().v),
+                    SInt16(corner.h + scroller->GetSize().h)};
+    }
+    // The list's point under a screen point.
+    CLongPoint_AC ListPoint(SInt32 h, SInt32 v) const {
+        CLongPoint_AC point(h, v);
+        Decomp().GlobalToLocal(point);
+        return point;
     }
     void Undo() { ASSERT_TRUE(fDriver->ChooseMenuCommand(cUndo)); }
     void Redo() { ASSERT_TRUE(fDriver->ChooseMenuCommand(cRedo)); }
@@ -824,6 +861,123 @@ TEST_F(HierarchyWindowTest, TheDragFeedbackInvertsTheTargetsIconAndLeavesNoTrace
         EXPECT_EQ(freshDrawing(), dragged);
     }
     EXPECT_EQ(Children(View('grp ')), "ok   in2  last");
+}
+
+// ---- Long lists ---------------------------------------------------------------------------------
+
+// Select All in a list longer than QuickDraw's coordinates reach, at its top and scrolled far
+// below 32,767 pixels: against the list drawn with nothing selected, the pixels that change are
+// those of the rings of the selected rows, each ring whole, and nothing crosses another row.
+TEST_F(HierarchyWindowTest, SelectAllInALongListRingsTheSelectedRowsOnly) {
+    OpenHierarchy(128, *LongTree());
+    ASSERT_GT(Rows().GetSize(), 4000);
+    const Rect area = ListArea();
+    const Point middle{SInt16((area.top + area.bottom) / 2), SInt16((area.left + area.right) / 2)};
+    // Far enough down that the rows in sight lie past 32,767 pixels.
+    constexpr SInt16 kNotches = 470;
+    auto scroll = [&](SInt16 notches) { fDriver->TurnWheel(middle, notches); };
+    auto read = [&] { return fDriver->ReadScreen(&area); };
+    const PixelImage top = read();
+    scroll(kNotches);
+    ASSERT_GT(ListPoint(area.left, area.top).v, 32767);
+    const PixelImage far = read();
+    scroll(-kNotches);
+    ASSERT_EQ(ListPoint(area.left, area.top).v, 0);
+
+    auto check = [&](const PixelImage& before) {
+        const PixelImage after = read();
+        ASSERT_EQ(after.width, before.width);
+        ASSERT_EQ(after.height, before.height);
+        std::map<SInt32, std::pair<int, int>> ringOfRow;  // row: ring pixels, changed ones
+        int strays = 0;
+        std::string firstStray;
+        for (SInt32 y = 0; y < after.height; ++y)
+            for (SInt32 x = 0; x < after.width; ++x) {
+                const CLongPoint_AC point = ListPoint(area.left + x, area.top + y);
+                CLongPoint_AC cell;
+                bool inRing = false;
+                if (Decomp().IdentifyPoint(point, cell) != badChoice &&
+                    Decomp().IsCellSelected(CLongPoint_AC(2, cell.v))) {
+                    // The row's text area: from past its icons to just before its text ends.
+                    const CViewInfoItem& item = *Rows().At(cell.v);
+                    CLongRect_AC ring = Decomp().GetCellRect(CLongPoint_AC(2, cell.v));
+                    ring.right = ring.left + item.fTextRight - 3;
+                    ring.left += item.fIndent + 40;
+                    const CLongRect_AC outer = ring.InsetBy(CLongRect_AC(1, 1, 1, 1));
+                    const CLongRect_AC inner = ring.InsetBy(CLongRect_AC(4, 4, 4, 4));
+                    inRing = outer.Contains(point) && !inner.Contains(point);
+                }
+                const bool changed = after.At(x, y) != before.At(x, y);
+                if (inRing) {
+                    ringOfRow[cell.v].first++;
+                    ringOfRow[cell.v].second += changed;
+                } else if (changed && strays++ == 0) {
+                    firstStray = "(" + std::to_string(point.h) + ", " + std::to_string(point.v) + ")";
+                }
+            }
+        EXPECT_EQ(strays, 0) << "pixels changed outside the rings, the first at " << firstStray;
+        ASSERT_GT(ringOfRow.size(), 10u) << "selected rows in sight";
+        for (const auto& [row, pixels] : ringOfRow) EXPECT_EQ(pixels.second, pixels.first) << "the ring of row " << row;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> gesture;
+        const PixelImage& before;
+    };
+    const Case cases[] = {
+        {"Select All at the top", [&] { ASSERT_TRUE(fDriver->PickMenuItem(cSelectAll)); }, top},
+        {"scrolled past 32,767 pixels", [&] { scroll(kNotches); }, far},
+        {"a row clicked there, then Select All",
+         [&] {
+             // The text of the first row in sight that can be selected.
+             SInt16 v = SInt16(area.top + 12);
+             CLongPoint_AC cell;
+             while (Decomp().IdentifyPoint(ListPoint(area.left + 130, v), cell) == badChoice ||
+                    !Decomp().CanSelectCell(CLongPoint_AC(2, cell.v)))
+                 v = SInt16(v + kDecompRowHeight);
+             fDriver->Click(Point{v, SInt16(area.left + 130)});
+             ASSERT_EQ(Decomp().CountSelectedCells(), 1);
+             ASSERT_TRUE(fDriver->PickMenuItem(cSelectAll));
+         },
+         far},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.gesture();
+        check(c.before);
+    }
+}
+
+// Every row but the root's and the first group's dragged into that group, in a list of thousands
+// of rows: the drag moves them all, its Undo writes the tree's bytes as they were before and its
+// Redo as they were after the drag.
+TEST_F(HierarchyWindowTest, ADragOfThousandsOfRowsUndoesAndRedoesToTheSameBytes) {
+    OpenHierarchy(128, *LongTree());
+    const SInt32 views = Proto()->CountSubViews();
+    ASSERT_EQ(views, 1600);
+    TView* target = Proto()->GetSubView(0);
+    ASSERT_TRUE(fDriver->PickMenuItem(cSelectAll));
+    // The root's row and the target's out of the selection.
+    fDriver->Click(TextPoint(kProtoViewID), 1, kModifierCommand);
+    fDriver->Click(TextPoint('grp '), 1, kModifierCommand);
+    ASSERT_FALSE(Decomp().IsCellSelected(CLongPoint_AC(2, 1)));
+    ASSERT_FALSE(Decomp().IsCellSelected(CLongPoint_AC(2, 2)));
+    const std::vector<UInt8> before = Proto()->TreeState();
+    DragIcon('leaf', 'grp ');
+    ASSERT_EQ(Proto()->CountSubViews(), 1);
+    EXPECT_EQ(target->CountSubViews(), 7 + views - 1);
+    const std::vector<UInt8> after = Proto()->TreeState();
+    EXPECT_NE(after, before);
+    const struct {
+        const char* what;
+        CommandNumber command;
+        const std::vector<UInt8>& bytes;
+    } kSteps[] = {{"undone", cUndo, before}, {"redone", cRedo, after}, {"undone again", cUndo, before}};
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(fDriver->ChooseMenuCommand(step.command));
+        EXPECT_TRUE(Proto()->TreeState() == step.bytes);
+    }
 }
 
 }  // namespace
