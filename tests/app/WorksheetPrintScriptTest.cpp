@@ -1,5 +1,6 @@
 // The program itself, driven headless on copies of the real views file: File > Print from a
-// worksheet prints the View's views, on as many pages as they reach and no more.
+// worksheet prints the View's views, on as many pages as they reach and no more, without the
+// editor's selection.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,6 +102,31 @@ TEST_F(WorksheetPrint, AViewPrintsOnThePagesItsViewsReachEachShowingSomeOfThem) 
             EXPECT_GT(InkedPixels(image), 20) << "a blank page";
         }
     }
+}
+
+// Two buttons of View 1040 clicked (the second with shift) show their selection on the
+// worksheet; the page printed with them selected is the page printed with nothing selected.
+TEST_F(WorksheetPrint, ThePrintedPageShowsNoSelection) {
+    const std::string file = attributes_test::CopyOfRealViewsFile(fFolder);
+    const std::string open = attributes_test::KeysDownToRow(11) + "menu 6004\nwait-idle\n";
+    const std::string plainShot = fFolder.Path() + "/plain.png", selectedShot = fFolder.Path() + "/selected.png";
+    const std::string plainPdf = fFolder.Path() + "/worksheet-selection-none.pdf",
+                      selectedPdf = fFolder.Path() + "/worksheet-selection-two.pdf";
+    const std::string plainOutput = Print(file, open + "shot " + plainShot + "\n", plainPdf);
+    const std::string selectedOutput =
+        Print(file, open + "click @canc\nclick @upda shift\nwait-idle\nshot " + selectedShot + "\n", selectedPdf);
+    const PixelImage plainScreen = LoadPixelImagePNG(plainShot), selectedScreen = LoadPixelImagePNG(selectedShot);
+    ASSERT_FALSE(plainScreen.IsEmpty()) << plainOutput;
+    ASSERT_FALSE(selectedScreen.IsEmpty()) << selectedOutput;
+    ASSERT_NE(plainScreen.pixels, selectedScreen.pixels) << "the clicks selected nothing: " << selectedOutput;
+    const PixelImage plain = pdfpages::Rasterize(plainPdf, 144), selected = pdfpages::Rasterize(selectedPdf, 144);
+    ASSERT_FALSE(plain.IsEmpty()) << plainOutput;
+    ASSERT_FALSE(selected.IsEmpty()) << selectedOutput;
+    ASSERT_EQ(plain.width, selected.width);
+    ASSERT_EQ(plain.height, selected.height);
+    int differing = 0;
+    for (size_t i = 0; i < plain.pixels.size(); ++i) differing += plain.pixels[i] != selected.pixels[i];
+    EXPECT_EQ(differing, 0) << "the selection's frame and handles are printed";
 }
 
 }  // namespace
