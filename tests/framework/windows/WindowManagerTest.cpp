@@ -78,6 +78,9 @@ TEST(WindowKinds, ProcIDsPickTheFrameFamily) {
         {kWindowModalDialogProc, WindowFamily::kDialog, false, false},
         {kWindowMovableModalDialogProc, WindowFamily::kMovableModal, false, false},
         {kWindowFloatProc, WindowFamily::kFloating, false, false},
+        // No definition of the system's: a custom family, and the custom kind with none chosen.
+        {1234, WindowFamily::kDocument, false, false},
+        {-1, WindowFamily::kDocument, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.procID);
