@@ -15,7 +15,6 @@
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/menus/MenuBar.h"
 #include "framework/toolbox/Resources.h"
-#include "framework/toolbox/SysBeep.h"
 #include "framework/views/Behavior.h"
 #include "framework/views/CheckBox.h"
 #include "framework/views/Cluster.h"
@@ -362,18 +361,6 @@ void TWindowBlock::CollectWDEFs() {
     }
 }
 
-bool TWindowBlock::HasWDEF(SInt16 wdefID) const {
-    if (wdefID < 0 || wdefID > kMaxWDEFID) return false;
-    CVBCManager* manager = GetManager();
-    CSaveResFile_AC saved;
-    CNoResLoad noLoad;
-    for (SInt16 file : DefinitionFiles(manager ? manager->GetDocument() : nullptr)) {
-        UseResFile(file);
-        if (Get1Resource(kWDEFType, wdefID)) return true;
-    }
-    return false;
-}
-
 void TWindowBlock::RebuildWDEFMenu(SInt16 procID, IdentifierType kind) {
     auto& popup = NeedSubViewAs<TPopup>(this, kDefinitionsPopup);
     Menu* menu = popup.GetMenuHandle();
@@ -408,25 +395,31 @@ void TWindowBlock::HandleDataExtraction(TView* view) {
     RebuildWDEFMenu(procID, kind);
 }
 
-void TWindowBlock::HandleDataChange(TView* view) {
+void TWindowBlock::HandleDataChange(TView* view) { ApplyToWindow(view); }
+
+bool TWindowBlock::ApplyToWindow(TView* view) {
     TWindow& window = TargetOf(view);
-    ApplyRows(window);
     const SInt32 typed = NeedSubViewAs<TNumberText>(this, kProcIDField).GetValue();
-    if (typed == window.GetProcID()) return;
     if (typed < -32768 || typed > 32767) {
-        SysBeep(1);
-        return;
+        ShowManagerMessage(CStr255_AC("The definition ID " + std::to_string(typed) +
+                                      " is not one a window can have (-32768 to 32767); nothing was applied."));
+        return false;
     }
-    ApplyProcID(window, SInt16(typed));
+    // Put back should the window not be made with the new ID: one Enter applies all it says or
+    // nothing of it.
+    const CWindowFlags flags = window.GetWindowFlags();
+    const IdentifierType target = window.GetTargetID();
+    ApplyRows(window);
+    if (typed == window.GetProcID() || ApplyProcID(window, SInt16(typed))) return true;
+    window.SetWindowFlags(flags);
+    window.SetTargetID(target);
+    return false;
 }
 
-void TWindowBlock::ApplyProcID(TWindow& window, SInt16 procID) {
-    // A custom definition must be at hand before the system window goes: the old one stays.
-    if (!IsSystemProcID(procID) && !HasWDEF(procID >= 0 ? SInt16(procID / 16) : -1)) {
-        SysBeep(1);
-        UpdateProcID(window.GetProcID());
-        return;
-    }
+bool TWindowBlock::ApplyProcID(TWindow& window, SInt16 procID) {
+    // A custom definition the document does not hold is no reason to refuse: it mostly lives in
+    // the program that uses the View, and the window manager draws such a window with the frame
+    // of a plain document window.
     CVBCManager* manager = GetManager();
     const TProtoDocument* document = manager ? manager->GetDocument() : nullptr;
     const SInt16 old = window.GetProcID();
@@ -438,8 +431,11 @@ void TWindowBlock::ApplyProcID(TWindow& window, SInt16 procID) {
         RemakeSystemWindow(window, document);
         UpdateProcID(old);
         ShowManagerMessage(CStr255_AC("The window cannot be made with definition ID " + std::to_string(procID) + " (" +
-                                      std::string(failure.what()) + "); it keeps " + std::to_string(old) + "."));
+                                      std::string(failure.what()) + "); it keeps " + std::to_string(old) +
+                                      " and the settings it had."));
+        return false;
     }
+    return true;
 }
 
 void TWindowBlock::DoEvent(EventNumber eventNumber, TEventHandler* source, TEvent* event) {
@@ -600,7 +596,12 @@ void TWindowBlockThree::HandleDataChange(TView* view) {
         if (floating != (dynamic_cast<TFloatWindow*>(window) != nullptr))
             replaced = MakeAWindow(floating, window, nullptr);
     }
-    TWindowBlock::HandleDataChange(view);
+    // Refused, nothing more of the same apply is taken either.
+    if (!ApplyToWindow(view)) {
+        if (replaced)
+            if (CVBCManager* manager = GetManager()) manager->RefreshStructure(kAttributesWindowKind, true);
+        return;
+    }
     // The new window takes the rest of the same apply as well.
     TWindow& target = TargetOf(view);
     ApplyRows(target);

@@ -102,8 +102,9 @@ protected:
     CVBCManager* GetManager() const;
     // The proto window, or none.
     TWindow* ProtoWindow() const;
-    // Whether a 'WDEF' with that ID is in the scratch file, the document's file or the application.
-    bool HasWDEF(SInt16 wdefID) const;
+    // The panel's settings and proc ID applied to the proto window, all of them or, with an alert
+    // saying why, none: false when refused.
+    bool ApplyToWindow(TView* view);
     IdentifierType ShownKind() const;
     void ShowKind(IdentifierType kind);
 
@@ -111,8 +112,9 @@ private:
     // The three files the definitions come from, each made current in turn.
     void CollectWDEFs();
     void RebuildWDEFMenu(SInt16 procID, IdentifierType kind);
-    // A new proc ID makes the system window again; one that cannot be made leaves the old one.
-    void ApplyProcID(TWindow& window, SInt16 procID);
+    // A new proc ID makes the system window again; one that cannot be made leaves the old one,
+    // says why, and answers false.
+    bool ApplyProcID(TWindow& window, SInt16 procID);
 
     std::vector<WDEFEntry> fWDEFList;  // sorted by ID, one entry per ID
 };

@@ -59,8 +59,9 @@ public:
 
     // The cross cursor while a creation tool or the marquee is the tool in edit mode.
     bool DoSetCursor(const CLongPoint_AC& localPoint, RgnHandle cursorRgn) override;
-    // From (0, 0) to the largest bottom and right of the direct subviews, each at least 10.
-    CLongRect_AC GetPrintExtent() const;
+    // What printing the tree covers, whatever size the editing gives the proto view: from
+    // (0, 0) to the largest bottom and right of the direct subviews, each at least 10.
+    CLongRect_AC GetPrintExtent() const override;
 
     // A grid view of the tree loses its cell selection: after every read in edit mode and
     // before every write in run mode.

@@ -1,5 +1,5 @@
-// Where the application's own small windows go when they open: centred across the screen, a
-// third of the way down the desktop, as alerts are.
+// Where the application's own small windows go when they open: centred across the desktop with
+// a third of the free height above them, where a window flagged centred opens.
 #pragma once
 
 class TWindow;

@@ -214,7 +214,11 @@ bool TInterAction::TestForGrow(const TView* view, const CLongPoint_AC& protoPoin
 void TInterAction::Draw(const CLongRect_AC& area) {
     if (gEditMode && fView) {
         DrawGlitzStuff();
-        if (IsOwnerSelected()) DrawHiliting();
+        // The selection is the editor's state, not part of the views: a page being printed
+        // (drawn as vectors) shows the views without its frame and handle.
+        const GrafPtr port = GetQDPort();
+        const bool printing = port && port->GetVectorContext();
+        if (IsOwnerSelected() && !printing) DrawHiliting();
     }
     TBehavior::Draw(area);
 }

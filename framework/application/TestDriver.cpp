@@ -13,6 +13,7 @@
 #include "framework/toolbox/Rects.h"
 #include "framework/views/Popup.h"
 #include "framework/views/View.h"
+#include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 
 CTestDriver::CTestDriver(std::unique_ptr<TApplication> application, SInt32 width, SInt32 height)
@@ -362,6 +363,8 @@ const char* CTestScript::Help() {
            "  get-file PATH    answer an open dialog\n"
            "  shot PATH.png    write the screen as a PNG\n"
            "  where POINT      tell the screen point of POINT (for driving the program by other means)\n"
+           "  frame            tell where the front window lies on the screen: its frame (title bar\n"
+           "                   and edges) and its content, each as left top right bottom\n"
            "  wait-idle        run until nothing is left to do\n"
            "  hold-alert       the next alert that no answer was queued for stays up, as a dialog does\n"
            "  quit             quit the application (a quit that a question stops fails the script)\n"
@@ -409,7 +412,8 @@ bool CTestScript::Parse(const std::string& text, std::string* error) {
             ok = ParseNumber(step.argument, &step.numbers[0]);
         } else if (step.verb == "type" || step.verb == "put-file" || step.verb == "get-file" || step.verb == "shot") {
             ok = !step.argument.empty();
-        } else if (step.verb == "wait-idle" || step.verb == "quit" || step.verb == "hold-alert") {
+        } else if (step.verb == "wait-idle" || step.verb == "quit" || step.verb == "hold-alert" ||
+                   step.verb == "frame") {
             ok = step.argument.empty();
         } else {
             if (error) *error = "line " + std::to_string(number) + ": unknown command \"" + line + "\"";
@@ -610,6 +614,19 @@ bool CTestScript::RunStep(CTestDriver& driver, const Step& step, const std::func
         const std::optional<Point> at = PointOf(driver, step, log);
         if (!at) return false;
         log(where + step.argument + " is at " + std::to_string(at->h) + " " + std::to_string(at->v));
+    } else if (step.verb == "frame") {
+        CWindowManager* windows = CWindowManager::Get();
+        TWindow* front = windows ? windows->FrontDocumentWindow() : nullptr;
+        if (!front) {
+            log(where + "no window is in front");
+            return false;
+        }
+        auto text = [](const Rect& r) {
+            return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+                   std::to_string(r.bottom);
+        };
+        log(where + "the front window \"" + MacRomanToUTF8(front->GetTitle().ToString()) + "\" has its frame at " +
+            text(windows->GetStructureRect(front)) + " and its content at " + text(windows->GetContentRect(front)));
     } else if (step.verb == "key") {
         if (const NamedKey* key = FindKey(step.key))
             driver.PressKey(key->charCode, key->keyCode, step.modifiers);

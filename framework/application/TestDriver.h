@@ -101,7 +101,8 @@ private:
 // "answer N" (the item that answers an alert or modal dialog; a modal dialog's item may also be
 // given as its four characters in quotes, "answer ' ok '"), "put-file PATH" and "get-file PATH"
 // (the answer of a save or open dialog), "shot PATH.png", "where POINT" (the point's screen
-// coordinates told to the log), "wait-idle", "hold-alert" (the next alert without a queued
+// coordinates told to the log), "frame" (the front window's frame and content on the screen,
+// told to the log), "wait-idle", "hold-alert" (the next alert without a queued
 // answer is posed as a modal window, which the lines after it answer as they answer a dialog)
 // and "quit" (a quit that an alert's Cancel stops fails). Blank lines and lines starting with
 // '#' are passed over. A POINT is "X Y" on the screen or a CViewPoint ("@SAVE",

@@ -56,17 +56,23 @@ SInt32 TStdPrintHandler::GetViewPerPage(bool vertical) const {
     return vertical ? fInk.bottom - fInk.top : fInk.right - fInk.left;
 }
 
+CLongPoint_AC TStdPrintHandler::GetPrintedSize() const {
+    if (!fView) return CLongPoint_AC();
+    const CLongRect_AC extent = fView->GetPrintExtent();
+    return CLongPoint_AC(std::max<SInt32>(0, extent.right), std::max<SInt32>(0, extent.bottom));
+}
+
 SInt32 TStdPrintHandler::DoBreakFollowing(bool vertical, SInt32 previousBreak, bool& automatic) {
     automatic = true;
-    SInt32 size = fView ? (vertical ? fView->GetSize().v : fView->GetSize().h) : 0;
-    return std::min(size, previousBreak + GetViewPerPage(vertical));
+    const CLongPoint_AC size = GetPrintedSize();
+    return std::min(vertical ? size.v : size.h, previousBreak + GetViewPerPage(vertical));
 }
 
 void TStdPrintHandler::RecomputeBreaks() {
     for (bool vertical : {false, true}) {
         std::vector<SInt32>& breaks = vertical ? fVBreaks : fHBreaks;
         breaks.assign(1, 0);
-        SInt32 size = fView ? std::max<SInt32>(0, vertical ? fView->GetSize().v : fView->GetSize().h) : 0;
+        const SInt32 size = vertical ? GetPrintedSize().v : GetPrintedSize().h;
         while (breaks.back() < size) {
             if (breaks.size() > kMaxPages) ThrowIfError_AC(paramErr, "too many pages to print");
             bool automatic = true;
@@ -98,7 +104,7 @@ void TStdPrintHandler::AdornPage() {
 
 void TStdPrintHandler::TurnPaperToFit() {
     if (!fView) return;
-    const CLongPoint_AC size = fView->GetSize();
+    const CLongPoint_AC size = GetPrintedSize();
     auto pagesFor = [&size](SInt64 inkWidth, SInt64 inkHeight) {
         auto across = [](SInt64 length, SInt64 page) {
             return page > 0 ? std::max<SInt64>(1, (length + page - 1) / page) : 1;

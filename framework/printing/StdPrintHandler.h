@@ -1,4 +1,4 @@
-// Printing a view: the view's extent is cut into pages at page breaks, each page is drawn
+// Printing a view: the view's print extent is cut into pages at page breaks, each page is drawn
 // through the full view drawing (drawing environments, adorners, behaviors, subviews) onto a
 // PDF page (shapes and text as outlines) with its number in the bottom margin. The print
 // commands (177 print one, 178 print) ask the user for the PDF's name through the put-file hook;
@@ -38,8 +38,10 @@ public:
     CLongRect_AC GetPaperRect() const { return fPaper; }
     CLongRect_AC GetInkRect() const { return fInk; }  // the part of the paper the view prints on
 
+    // What is printed of the view: from (0, 0) to the far corner of its print extent.
+    CLongPoint_AC GetPrintedSize() const;
     // Breaks along one direction (h when `vertical` is false), in view coordinates: the first
-    // is 0, the last the view's size. A view may override where each break falls by
+    // is 0, the last the printed size's. A view may override where each break falls by
     // overriding DoBreakFollowing; `automatic` tells whether the break was the handler's.
     virtual SInt32 DoBreakFollowing(bool vertical, SInt32 previousBreak, bool& automatic);
     SInt32 GetViewPerPage(bool vertical) const;

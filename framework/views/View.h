@@ -189,6 +189,9 @@ public:
     // view (for a window, its content); global coordinates are screen pixels.
     CLongRect_AC GetExtent() const { return CLongRect_AC(0, 0, fSize.h, fSize.v); }
     CLongRect_AC GetFrame() const { return CLongRect_AC(fLocation, fLocation + fSize); }
+    // What printing the view covers, from (0, 0): its extent, unless the view reaches less far
+    // than its size says (a container sized for editing rather than for what it holds).
+    virtual CLongRect_AC GetPrintExtent() const { return GetExtent(); }
     void SetFrame(const CLongRect_AC& frame, bool invalidate);
     void LocalToSuperView(CLongPoint_AC& point) const { point += fLocation - SuperTranslation(); }
     void SuperToLocal(CLongPoint_AC& point) const { point -= fLocation - SuperTranslation(); }

@@ -99,7 +99,8 @@ public:
 
     // Run time: on the screen ----------------------------------------------------------------
     // Puts the window on the screen of the current window manager, in front of its layer,
-    // shown when its shown flag is set (and then selected).
+    // shown when its shown flag is set (and then selected); first centred as its centring flags
+    // ask, and its title bar brought onto the desktop when it is to be kept on the screen.
     virtual void Open();
     bool IsOpen() const;
     // Takes the window off the screen and out of its document's and the application's window
@@ -124,6 +125,14 @@ public:
     void Resize(const CLongPoint_AC& size, bool invalidate) override;
     // Moves the window so that its title bar lies on the desktop.
     void ForceOnScreen();
+    // Moves the window, as little as it takes, so that its title bar lies below the menu bar and
+    // above the screen's bottom with enough of it across the desktop to drag it by: the place a
+    // window kept on the screen opens at.
+    void KeepTitleBarOnScreen();
+    // Moves the window's frame, title bar included, to the middle of the desktop across
+    // (horizontally) and to a third of the free height down (vertically), where the system puts
+    // its dialogs. Open does so as the window's centring flags ask.
+    void Center(bool horizontally, bool vertically);
     // Between the user's size and the largest the limits and the screen allow.
     virtual void Zoom();
     // The resource file current while the window's contents draw or print (the resources its

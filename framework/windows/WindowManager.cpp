@@ -49,6 +49,9 @@ WindowFrameKind FrameKindOf(const TWindow* window) {
 
 WindowFrameKind KindForProcID(SInt16 procID) {
     WindowFrameKind kind;
+    // A negative ID names no definition (a custom kind whose definition is not chosen yet): the
+    // frame of a plain document window, as for a custom definition's family.
+    if (procID < 0) return kind;
     const SInt16 family = SInt16(procID / 16), variant = SInt16(procID % 16);
     switch (family) {
         case 0:

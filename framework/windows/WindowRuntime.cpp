@@ -19,6 +19,9 @@
 SInt16 TWindow::gStandardWindowStaggerCount = 0;
 
 namespace {
+// How much of a window's title bar must lie on the desktop for the user to take hold of it.
+constexpr SInt32 kTitleBarGrip = 32;
+
 Rect Pinned(const CLongRect_AC& r) {
     auto pin = [](SInt32 v) { return SInt16(std::clamp<SInt32>(v, -32767, 32767)); };
     return Rect{pin(r.top), pin(r.left), pin(r.bottom), pin(r.right)};
@@ -75,6 +78,11 @@ void TWindow::SetResizeLimits(const CLongPoint_AC& minSize, const CLongPoint_AC&
 void TWindow::Open() {
     CWindowManager* wm = CWindowManager::Get();
     if (!wm || wm->Contains(this)) return;
+    // Placed before it shows: a window asked to be centred, or kept on the screen, never
+    // appears first where its stored location says.
+    if (fWindowFlags.fCenterHorizontally || fWindowFlags.fCenterVertically)
+        Center(fWindowFlags.fCenterHorizontally, fWindowFlags.fCenterVertically);
+    if (fWindowFlags.fForceOnScreen) KeepTitleBarOnScreen();
     if (!fDocument && gApplication) gApplication->AddWindow(this);
     wm->AddWindow(this);
     // A field that takes the typing first holds its whole text, so that typing replaces it.
@@ -187,6 +195,54 @@ void TWindow::Resize(const CLongPoint_AC& size, bool invalidate) {
     Rect oldStructure = wm->GetStructureRect(this);
     TView::Resize(size, false);
     wm->WindowChanged(this, fShown ? oldStructure : Rect{});
+}
+
+void TWindow::Center(bool horizontally, bool vertically) {
+    CWindowManager* wm = CWindowManager::Get();
+    Rect desk{kMenuBarHeight, 0, 480, 640};
+    if (wm)
+        desk = wm->GetScreen().GetDesktopBounds();
+    else if (gApplication && gApplication->GetScreen())
+        desk = gApplication->GetScreen()->GetDesktopBounds();
+    // The frame is what is centred, title bar and all, whether or not the window is open yet.
+    const Rect content = wm ? wm->GetContentRect(this) : Pinned(GetFrame());
+    const Rect structure = wm ? wm->GetStructureRect(this) : content;
+    const SInt32 width = structure.right - structure.left, height = structure.bottom - structure.top;
+    CLongPoint_AC location = fLocation;
+    if (horizontally)
+        location.h =
+            desk.left + std::max<SInt32>(0, (desk.right - desk.left - width) / 2) + (content.left - structure.left);
+    // A third of the free height above the window, two thirds below.
+    if (vertically)
+        location.v =
+            desk.top + std::max<SInt32>(0, (desk.bottom - desk.top - height) / 3) + (content.top - structure.top);
+    Locate(location, true);
+}
+
+void TWindow::KeepTitleBarOnScreen() {
+    CWindowManager* wm = CWindowManager::Get();
+    if (!wm) return;
+    const Rect desk = wm->GetScreen().GetDesktopBounds();
+    const Rect structure = wm->GetStructureRect(this);
+    Rect bar = wm->GetTitleBarRect(this);
+    // A window without a title bar is dragged, if at all, by the top of its frame.
+    if (EmptyRect(&bar))
+        bar = Rect{structure.top, structure.left,
+                   std::min<SInt16>(structure.bottom, SInt16(structure.top + kTitleBarGrip)), structure.right};
+    SInt32 dv = 0, dh = 0;
+    // The whole bar between the menu bar and the screen's bottom, the frame's top line included.
+    if (structure.top < desk.top)
+        dv = desk.top - structure.top;
+    else if (bar.bottom > desk.bottom)
+        dv = std::max<SInt32>(desk.bottom - bar.bottom, desk.top - structure.top);
+    // Across, enough of it to take hold of; a window pushed further out comes in whole, as far
+    // as the desktop's width allows.
+    const SInt32 shown = std::min<SInt32>(bar.right, desk.right) - std::max<SInt32>(bar.left, desk.left);
+    if (shown < std::min<SInt32>(kTitleBarGrip, bar.right - bar.left)) {
+        const SInt32 width = std::min<SInt32>(structure.right - structure.left, desk.right - desk.left);
+        dh = std::clamp<SInt32>(structure.left, desk.left, desk.right - width) - structure.left;
+    }
+    if (dv || dh) Locate(fLocation + CLongPoint_AC(dh, dv), true);
 }
 
 void TWindow::ForceOnScreen() {

@@ -402,7 +402,7 @@ TEST_F(WindowBlockTest, FloatingSideTitleAndAppearanceFollowEachOther) {
     EXPECT_TRUE(Field<TView>('dBxP').IsEnabled());
 }
 
-TEST_F(WindowBlockTest, AppliedProcIDsMakeTheSystemWindowAgainOnlyWhenTheyCan) {
+TEST_F(WindowBlockTest, AppliedProcIDsMakeTheSystemWindowAgain) {
     OpenWindow(0);
     OpenPanel();
     const CToolboxWindowData* before = Proto()->GetToolboxWindow();
@@ -412,14 +412,18 @@ TEST_F(WindowBlockTest, AppliedProcIDsMakeTheSystemWindowAgainOnlyWhenTheyCan) {
     PressEnter();
     EXPECT_EQ(Proto()->GetToolboxWindow(), before);
 
-    // A custom one whose definition is nowhere: a beep, and the old window stays.
+    // A custom one whose definition no file here holds (it lives in the program that uses the
+    // View) is taken without a word, and drawn with a document window's frame.
     const UInt32 beeps = GetSysBeepCount();
     Type('prID', "1234");
     EXPECT_EQ(ShownKind(), kCustomKind);
     PressEnter();
-    EXPECT_GT(GetSysBeepCount(), beeps);
-    EXPECT_EQ(Proto()->GetProcID(), 0);
-    EXPECT_EQ(Proto()->GetToolboxWindow(), before);
+    EXPECT_EQ(GetSysBeepCount(), beeps);
+    EXPECT_EQ(Proto()->GetProcID(), 1234);
+    ASSERT_NE(Proto()->GetToolboxWindow(), nullptr);
+    EXPECT_EQ(Proto()->GetToolboxWindow()->fProcID, 1234);
+    EXPECT_EQ(KindForProcID(1234).family, WindowFamily::kDocument);
+    EXPECT_EQ(ShownProcID(), 1234);
 
     // A standard one is made; the flags stay as the panel sets them.
     ASSERT_TRUE(On('DonF'));
@@ -439,10 +443,14 @@ TEST_F(WindowBlockTest, AWindowThatCannotBeMadeKeepsTheOldProcIDAndSaysWhy) {
     OpenWindow(0);
     OpenPanel();
     CScopeExit_AC noFault([] { InjectWindowCreationFaultForTesting(0); });
+    // The same Enter's other settings are not taken either.
+    const CWindowFlags flags = Proto()->GetWindowFlags();
+    Click('Hfck');
     Type('prID', "8");
     InjectWindowCreationFaultForTesting(1);
     PressEnter();
     EXPECT_EQ(Proto()->GetProcID(), 0);
+    EXPECT_EQ(Proto()->GetWindowFlags().fDoFirstClick, flags.fDoFirstClick);
     ASSERT_NE(Proto()->GetToolboxWindow(), nullptr) << "a system window made again";
     EXPECT_EQ(Proto()->GetToolboxWindow()->fProcID, 0);
     EXPECT_EQ(ShownProcID(), 0);

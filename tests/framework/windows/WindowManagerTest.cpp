@@ -2,6 +2,7 @@
 // closing, and modal posing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -77,6 +78,9 @@ TEST(WindowKinds, ProcIDsPickTheFrameFamily) {
         {kWindowModalDialogProc, WindowFamily::kDialog, false, false},
         {kWindowMovableModalDialogProc, WindowFamily::kMovableModal, false, false},
         {kWindowFloatProc, WindowFamily::kFloating, false, false},
+        // No definition of the system's: a custom family, and the custom kind with none chosen.
+        {1234, WindowFamily::kDocument, false, false},
+        {-1, WindowFamily::kDocument, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.procID);
@@ -365,6 +369,86 @@ TEST(WindowManager, EachUpdateIsShownWithOnePresent) {
     for (TWindow* window : windows) window->Close();
     driver.RunUntilIdle();
     EXPECT_EQ(screen.ReadPixels(belowBar).pixels, emptyDesktop);
+}
+
+// Where a window opens on the 800 x 600 screen, by its centring and keep-on-screen flags. A
+// document window's frame adds 1 at the left, 19 (the title bar) at the top and 2 at the right
+// and bottom; a dialog's 8 all round. Centred, the frame has equal room left and right and a
+// third of the free height above it, under the menu bar.
+TEST(WindowManager, OpeningPlacesTheWindowAsItsCentringAndOnScreenFlagsAsk) {
+    struct Case {
+        const char* what;
+        SInt16 left, top, width, height;
+        SInt16 procID;
+        bool across, down, keep;
+        CLongPoint_AC opensAt;
+    };
+    const Case cases[] = {
+        {"centred both ways", 45, 45, 300, 200, zoomDocProc, true, true, true, {249, 158}},
+        {"centred across only", 45, 45, 300, 200, zoomDocProc, true, false, true, {249, 45}},
+        {"centred down only", 45, 45, 300, 200, zoomDocProc, false, true, false, {45, 158}},
+        {"at 0, 0 kept on the screen: its title bar under the menu bar",
+         0,
+         0,
+         300,
+         200,
+         zoomDocProc,
+         false,
+         false,
+         true,
+         {0, 39}},
+        {"at 0, 0 not kept on the screen", 0, 0, 300, 200, zoomDocProc, false, false, false, {0, 0}},
+        {"hanging off the right with its title bar's start shown",
+         560,
+         100,
+         300,
+         200,
+         zoomDocProc,
+         false,
+         false,
+         true,
+         {560, 100}},
+        {"all but a sliver of its title bar off the right",
+         780,
+         100,
+         300,
+         200,
+         zoomDocProc,
+         false,
+         false,
+         true,
+         {498, 100}},
+        {"its title bar below the screen", 100, 650, 300, 200, zoomDocProc, false, false, true, {100, 601}},
+        {"taller than the desktop, centred", 100, 100, 300, 700, zoomDocProc, true, true, true, {249, 39}},
+        {"a dialog without a title bar above the menu bar",
+         100,
+         -50,
+         300,
+         200,
+         dBoxProc,
+         false,
+         false,
+         true,
+         {100, 28}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestDriver driver;
+        TWindow* window = MakeWindow(c.left, c.top, c.width, c.height, c.procID);
+        CWindowFlags flags = window->GetWindowFlags();
+        flags.fCenterHorizontally = c.across;
+        flags.fCenterVertically = c.down;
+        flags.fForceOnScreen = c.keep;
+        window->SetWindowFlags(flags);
+        window->Open();
+        driver.RunUntilIdle();
+        EXPECT_EQ(window->GetLocation(), c.opensAt);
+        if (c.across) {
+            const Rect frame = CWindowManager::Get()->GetStructureRect(window);
+            EXPECT_LE(std::abs(frame.left - (800 - frame.right)), 1);
+        }
+        window->Close();
+    }
 }
 
 TEST(WindowManager, WindowListsSurviveWindowsClosingWhileWalked) {
