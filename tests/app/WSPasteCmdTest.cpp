@@ -27,6 +27,7 @@
 #include "framework/clipboard/Scrap.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Resources.h"
+#include "tests/framework/toolbox/CompressedResourceBuilder.h"
 #include "framework/views/Button.h"
 #include "framework/views/DeskScrapView.h"
 #include "framework/views/GridView.h"
@@ -603,12 +604,16 @@ TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
 }
 
 // A resource that travels with a pasted view holds the bytes its file stored: a compressed one
-// stays marked compressed under its new ID, where default attributes would call its stream plain;
-// a plain one gets the defaults.
+// stays marked compressed under its new ID, its stream as it was, where default attributes would
+// call its stream plain; a plain one gets the defaults.
 TEST_F(WSPasteCmdTest, ACompressedResourceTravelsMarkedCompressed) {
     std::vector<FileResource> resources = SourceResources();
+    const std::vector<UInt8> stream = compressed_test::CompressDcmp0(RunOfBytes(40, 7));
     for (FileResource& r : resources)
-        if (r.type == 'PICT') r.attributes = SInt16(resPurgeable | resCompressed);
+        if (r.type == 'PICT') {
+            r.bytes = stream;
+            r.attributes = SInt16(resPurgeable | resCompressed);
+        }
     Open(resources);
     SelectViews({'pict', 'icon'});
     CommandKey('c');
@@ -623,8 +628,10 @@ TEST_F(WSPasteCmdTest, ACompressedResourceTravelsMarkedCompressed) {
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(picture->GetRsrcID(), 300);
     Handle pasted = other->GetSDResource('PICT', picture->GetRsrcID());
-    EXPECT_EQ(HandleBytes(pasted), RunOfBytes(40, 7));
+    EXPECT_EQ(HandleBytes(pasted), RunOfBytes(40, 7));  // loaded for use: expanded
     EXPECT_EQ(GetResAttrs(pasted) & ~resChanged, resCompressed);
+    OwnedHandle stored(CopyResourceAsStored(pasted));
+    EXPECT_EQ(HandleBytes(stored.get()), stream);
     EXPECT_EQ(GetResAttrs(other->GetSDResource('ICON', icon->GetIconRsrcID())) & ~resChanged, 0);
 }
 

@@ -1,5 +1,6 @@
 // The decompressors on data whose expansion is worked out by hand or made by the test's own
-// compressors, and damaged data as rows that each must fail cleanly.
+// compressors, damaged data as rows that each must fail cleanly, and the Resource Manager handing
+// a compressed resource over expanded while it keeps and copies the bytes as stored.
 #include "framework/toolbox/ResourceCompression.h"
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/toolbox/Resources.h"
 #include "tests/framework/toolbox/CompressedResourceBuilder.h"
 
 using namespace compressed_test;
@@ -49,8 +51,8 @@ const KnownCase kKnown[] = {
      {0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x7F}},
     {"'dcmp' 0: a jump table of two entries of segment 3",
      Cat(Header(8, 22, 0), {0xFE, 0x00, 0x03, 0x02, 0x10, 0x0E, 0xFF}),
-     {0x3F, 0x3C, 0x00, 0x03, 0xA9, 0xF0, 0x00, 0x10, 0x3F, 0x3C, 0x00, 0x03, 0xA9, 0xF0,
-      0x00, 0x18, 0x3F, 0x3C, 0x00, 0x03, 0xA9, 0xF0}},
+     {0x3F, 0x3C, 0x00, 0x03, 0xA9, 0xF0, 0x00, 0x10, 0x3F, 0x3C, 0x00,
+      0x03, 0xA9, 0xF0, 0x00, 0x18, 0x3F, 0x3C, 0x00, 0x03, 0xA9, 0xF0}},
     {"'dcmp' 2: untagged through the default table, an odd last byte as it is",
      Cat(Header(9, 7, 2), {0x00, 0x02, 0x03, 'z'}),
      {0x00, 0x00, 0x4E, 0xBA, 0x20, 0x6E, 'z'}},
@@ -128,11 +130,41 @@ struct DamagedCase {
 };
 
 const DamagedCase kDamaged[] = {
-    {"a header cut short", [] { Bytes h = Header(8, 4, 0); h.resize(10); return h; }(), "cut short (10 of 18"},
-    {"no signature", [] { Bytes h = Header(8, 4, 0); h[0] = 0; return h; }(), "signature"},
-    {"a header length of 20", [] { Bytes h = Header(8, 4, 0); h[5] = 20; return h; }(), "length as 20"},
-    {"header version 7", [] { Bytes h = Header(8, 4, 0); h[6] = 7; return h; }(), "version 7, not 8 or 9"},
-    {"header attributes 0", [] { Bytes h = Header(8, 4, 0); h[7] = 0; return h; }(), "attributes 0x00"},
+    {"a header cut short",
+     [] {
+         Bytes h = Header(8, 4, 0);
+         h.resize(10);
+         return h;
+     }(),
+     "cut short (10 of 18"},
+    {"no signature",
+     [] {
+         Bytes h = Header(8, 4, 0);
+         h[0] = 0;
+         return h;
+     }(),
+     "signature"},
+    {"a header length of 20",
+     [] {
+         Bytes h = Header(8, 4, 0);
+         h[5] = 20;
+         return h;
+     }(),
+     "length as 20"},
+    {"header version 7",
+     [] {
+         Bytes h = Header(8, 4, 0);
+         h[6] = 7;
+         return h;
+     }(),
+     "version 7, not 8 or 9"},
+    {"header attributes 0",
+     [] {
+         Bytes h = Header(8, 4, 0);
+         h[7] = 0;
+         return h;
+     }(),
+     "attributes 0x00"},
     {"a size past the most a resource holds", Cat(Header(8, kMaxExpandedResourceSize + 1, 0), {0xFF}), "more than"},
     {"a decompressor this program has not", Cat(Header(8, 4, 5), {0xFF}), "'dcmp' 5, a decompressor"},
     {"'dcmp' 0 under a version-9 header", Cat(Header(9, 2, 0), {0x4B, 0xFF}), "version 9, not 8"},
@@ -174,6 +206,127 @@ TEST(ResourceCompression, DamagedOrUnknownDataFailCleanlyAndSayWhy) {
         EXPECT_NE(why.find(c.says), std::string::npos) << why;
         EXPECT_TRUE(expanded.empty());
     }
+}
+
+// --- The Resource Manager -------------------------------------------------------------------
+
+// A file in memory holding 'ICON' 128 compressed with 'dcmp' 0, 'PICT' 129 with 'dcmp' 2 and
+// 'ICON' 130 with a decompressor this program has not; closed when the test ends.
+class CompressedFile {
+public:
+    CompressedFile()
+        : fIcon(Sample(128, 7)), fPicture(Sample(77, 8)), fStoredIcon(CompressDcmp0(fIcon)),
+          fStoredPicture(CompressDcmp2(fPicture, Dcmp2Form::kTagged)),
+          fStoredUnknown(Cat(Header(8, 128, 5), {0x4B, 0xFF})) {
+        ResourceForkMap map;
+        map.types.push_back({'ICON',
+                             {{128, UInt8(resPurgeable | resCompressed), false, {}, fStoredIcon},
+                              {130, UInt8(resCompressed), false, {}, fStoredUnknown}}});
+        map.types.push_back({'PICT', {{129, UInt8(resCompressed), true, "Picture", fStoredPicture}}});
+        std::vector<UInt8> fork;
+        EXPECT_EQ(WriteResourceFork(map, &fork), noErr);
+        fRef = OpenResFileFromMemory(fork, false, "compressed");
+        EXPECT_NE(fRef, kResFileNotOpened);
+    }
+    ~CompressedFile() {
+        SetResLoad(true);
+        CloseResFile(fRef);
+    }
+    CompressedFile(const CompressedFile&) = delete;
+    CompressedFile& operator=(const CompressedFile&) = delete;
+
+    // What the file would write now, for (type, id): attributes and bytes.
+    std::pair<UInt8, Bytes> Written(ResType type, ResID id) const {
+        const Bytes fork = GetResFileBytes(fRef);
+        ResourceForkMap map;
+        EXPECT_EQ(ParseResourceFork(fork, &map), noErr);
+        for (const auto& t : map.types)
+            for (const auto& r : t.resources)
+                if (t.type == type && r.id == id) return {r.attributes, Bytes(r.data.begin(), r.data.end())};
+        ADD_FAILURE() << "no such resource written";
+        return {};
+    }
+
+    SInt16 fRef = kResFileNotOpened;
+    Bytes fIcon, fPicture, fStoredIcon, fStoredPicture, fStoredUnknown;
+};
+
+Bytes BytesOf(Handle h) { return h ? Bytes(*h, *h + GetHandleSize(h)) : Bytes(); }
+
+TEST(CompressedResources, LoadExpandedWhileTheFileKeepsTheStoredBytes) {
+    CompressedFile file;
+    Handle icon = Get1Resource('ICON', 128);
+    ASSERT_NE(icon, nullptr) << ResErrorMessage();
+    EXPECT_EQ(BytesOf(icon), file.fIcon);
+    EXPECT_EQ(GetResAttrs(icon), resPurgeable | resCompressed);
+    EXPECT_EQ(GetResourceSizeOnDisk(icon), Size(file.fStoredIcon.size()));
+    EXPECT_EQ(GetMaxResourceSize(icon), Size(file.fIcon.size()));
+    Handle picture = Get1Resource('PICT', 129);
+    ASSERT_NE(picture, nullptr) << ResErrorMessage();
+    EXPECT_EQ(BytesOf(picture), file.fPicture);
+
+    // A rewrite of the file for another change keeps them as stored.
+    Handle added = NewHandle(2);
+    AddResource(added, 'TEXT', 1, nullptr);
+    ASSERT_EQ(ResError(), noErr);
+    EXPECT_EQ(file.Written('ICON', 128), std::make_pair(UInt8(resPurgeable | resCompressed), file.fStoredIcon));
+    EXPECT_EQ(file.Written('PICT', 129), std::make_pair(UInt8(resCompressed), file.fStoredPicture));
+}
+
+TEST(CompressedResources, CopiesTakeTheStoredBytesEvenOfALoadedResource) {
+    CompressedFile file;
+    Handle icon = Get1Resource('ICON', 128);
+    ASSERT_NE(icon, nullptr);
+    Handle copy = CopyResourceAsStored(icon);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(BytesOf(copy), file.fStoredIcon);
+    DisposeHandle(copy);
+
+    AddResourceCopy(icon, 'ICON', 200, nullptr, GetResAttrs(icon));
+    ASSERT_EQ(ResError(), noErr);
+    EXPECT_EQ(file.Written('ICON', 200), std::make_pair(UInt8(resPurgeable | resCompressed), file.fStoredIcon));
+
+    // An expansion copied by hand and called compressed is kept plain: its bytes are no stream.
+    Handle expanded = icon;
+    ASSERT_EQ(HandToHand(&expanded), noErr);
+    AddResourceCopy(expanded, 'ICON', 201, nullptr, resCompressed);
+    DisposeHandle(expanded);
+    EXPECT_EQ(file.Written('ICON', 201), std::make_pair(UInt8(0), file.fIcon));
+}
+
+TEST(CompressedResources, AChangedExpansionIsWrittenPlain) {
+    CompressedFile file;
+    Handle picture = Get1Resource('PICT', 129);
+    ASSERT_NE(picture, nullptr);
+    (*picture)[0] = 0x7E;
+    ChangedResource(picture);
+    WriteResource(picture);
+    ASSERT_EQ(ResError(), noErr);
+    Bytes changed = file.fPicture;
+    changed[0] = 0x7E;
+    EXPECT_EQ(GetResAttrs(picture) & resCompressed, 0);
+    EXPECT_EQ(file.Written('PICT', 129), std::make_pair(UInt8(0), changed));
+}
+
+TEST(CompressedResources, OneThatCannotBeExpandedLoadsAsNothingButIsCopiedWhole) {
+    CompressedFile file;
+    EXPECT_EQ(Get1Resource('ICON', 130), nullptr);
+    EXPECT_EQ(ResError(), CantDecompress);
+    EXPECT_NE(ResErrorMessage().find("'ICON' 130"), std::string::npos) << ResErrorMessage();
+    EXPECT_NE(ResErrorMessage().find("'dcmp' 5"), std::string::npos) << ResErrorMessage();
+
+    SetResLoad(false);
+    Handle unread = Get1Resource('ICON', 130);
+    SetResLoad(true);
+    ASSERT_NE(unread, nullptr);
+    LoadResource(unread);
+    EXPECT_EQ(ResError(), CantDecompress);
+    Handle copy = CopyResourceAsStored(unread);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(BytesOf(copy), file.fStoredUnknown);
+    DisposeHandle(copy);
+    AddResourceCopy(unread, 'ICON', 202, nullptr, GetResAttrs(unread));
+    EXPECT_EQ(file.Written('ICON', 202), std::make_pair(UInt8(resCompressed), file.fStoredUnknown));
 }
 
 }  // namespace
