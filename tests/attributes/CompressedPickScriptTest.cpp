@@ -1,7 +1,8 @@
 // The program itself, headless, on a copy of the real views file: an icon and a picture taken with
 // the panels' Get Resource button from a file whose resources are stored compressed show in the
 // picker's preview and on the worksheet, also once saved and opened again, and go into the saved
-// file as their file stored them.
+// file as their file stored them; one compressed with a decompressor the program has not shows
+// the placeholder, and the user is told once which resource it is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,6 +76,25 @@ std::string FailedSteps(const std::string& output) {
             failed += line + "\n";
     }
     return failed;
+}
+
+// The texts of the alerts the run showed, in order.
+std::vector<std::string> Alerts(const std::string& output) {
+    std::vector<std::string> alerts;
+    const std::regex alert(R"(alert \d+: ([^\n]*))");
+    for (auto at = std::sregex_iterator(output.begin(), output.end(), alert); at != std::sregex_iterator(); ++at)
+        alerts.push_back((*at)[1].str());
+    return alerts;
+}
+
+// One alert in the run, which names the icon (under the ID the document gave it) and says why.
+void ExpectToldOnceOfTheIcon(const std::string& output) {
+    const std::vector<std::string> alerts = Alerts(output);
+    ASSERT_EQ(alerts.size(), 1u) << output;
+    EXPECT_TRUE(alerts[0].starts_with("'ICON' ")) << alerts[0];
+    EXPECT_TRUE(alerts[0].ends_with(" cannot be drawn: it is compressed with 'dcmp' 5, a decompressor this program "
+                                    "does not have. A placeholder shows in its place; the resource is kept as it is."))
+        << alerts[0];
 }
 
 // The centre of a view the script asked for ("where @ID").
@@ -156,6 +176,66 @@ TEST(CompressedPickScript, ACompressedIconAndPictureShowInThePreviewOnTheWorkshe
         ASSERT_TRUE(CentreOf(said, c.view, 0, &h, &v)) << said;
         ExpectDrawn(c, LoadPixelImagePNG(shots + "reopened.png"), h, v, "the worksheet of the saved file");
     }
+}
+
+// An icon compressed with a decompressor the program has not: taken into the document whole, it
+// shows the application's placeholder icon through every redraw, and one alert names it.
+TEST(CompressedPickScript, AnIconOfAnUnknownDecompressorShowsThePlaceholderWithOneAlert) {
+    if (!fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
+        GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
+    files_test::TempFolder folder;
+    const std::string file = attributes_test::CopyOfRealViewsFile(folder);
+    const std::string pick = folder.Path() + "/Unknown.rsrc";
+    Bytes stored = compressed_test::Header(8, 128, 5);
+    stored.insert(stored.end(), {0x12, 0x34, 0x56, 0x78});
+    const StoredResource source{'ICON', 128, "Unknown", UInt8(resCompressed), stored};
+    app_test::WriteResourceFile(pick, ForkContainer::DataFork, {source});
+
+    // The worksheet and the attributes window in turn to the front redraw the icon each time; the
+    // save moves it from the scratch file to the document's.
+    const std::string script = folder.Path() + "/script.txt";
+    std::ofstream(script) << OpenWorksheet(0) << "click @inwa\nmenu 6001\nwait-idle\nclick @TGRB\nget-file " << pick
+                          << "\nclick @Open\nwait-idle\nkey enter\nwait-idle\n"
+                          << "menu 6004\nwait-idle\nmenu 6001\nwait-idle\nmenu 6004\nwait-idle\nmenu 30\nwait-idle\n"
+                          << "menu 6001\nwait-idle\nmenu 6004\nwait-idle\nquit\n";
+    const auto [status, output] = RunProgram(folder, script, file);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(FailedSteps(output), "");
+    ExpectToldOnceOfTheIcon(output);
+
+    // Nothing of it is lost: the saved file holds it as its file stored it.
+    const std::vector<StoredResource> written = app_test::ReadResources(file);
+    const StoredResource* saved = Find(written, 'ICON', "Unknown");
+    ASSERT_NE(saved, nullptr) << output;
+    EXPECT_EQ(saved->attributes, source.attributes);
+    EXPECT_EQ(saved->bytes, source.bytes);
+
+    // Opened again, the view shows the application's placeholder 'ICON' 301, bit for bit.
+    const std::string shot = folder.Path() + "/reopened.png";
+    const std::string again = folder.Path() + "/again.txt";
+    std::ofstream(again) << OpenWorksheet(0) << "where @inwa\nshot " << shot << "\nquit\n";
+    const auto [reopened, said] = RunProgram(folder, again, file);
+    ASSERT_EQ(reopened, 0) << said;
+    ExpectToldOnceOfTheIcon(said);
+    const StoredResource* placeholder = nullptr;
+    const std::vector<StoredResource> application =
+        app_test::ReadResources(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc");
+    for (const StoredResource& r : application)
+        if (r.type == 'ICON' && r.id == 301) placeholder = &r;
+    ASSERT_NE(placeholder, nullptr);
+    ASSERT_EQ(placeholder->bytes.size(), 128u);
+    SInt32 h = 0, v = 0;
+    ASSERT_TRUE(CentreOf(said, "inwa", 0, &h, &v)) << said;
+    const PixelImage drawn = LoadPixelImagePNG(shot);
+    ASSERT_FALSE(drawn.IsEmpty());
+    // Inside the edge, over which the worksheet draws every view's dotted outline.
+    int wrong = 0;
+    for (int y = 1; y < 31; ++y)
+        for (int x = 1; x < 31; ++x) {
+            const bool black = (placeholder->bytes[size_t(y * 4 + x / 8)] >> (7 - x % 8)) & 1;
+            if (Rgb(drawn, h - 16 + x, v - 16 + y) != (black ? 0x000000u : 0xFFFFFFu)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace compressed_pick_test
