@@ -79,6 +79,18 @@ Handle FileOwnResource(ResType type, SInt16 id) {
 
 bool IsLoadedResource(Handle h) { return h && (IsStoredCompressed(h) || (*h && GetHandleSize(h) > 0)); }
 
+// Whether the current file's resource can be drawn: one stored compressed that does not expand
+// (a decompressor this program has not, damaged data) cannot.
+bool IsDrawable(ResType type, SInt16 id) {
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    Handle h = Get1Resource(type, id);
+    SetResLoad(load);
+    if (!h || !IsStoredCompressed(h)) return true;
+    LoadResource(h);
+    return ResError() != CantDecompress;
+}
+
 // A copy the caller owns that the memory manager keeps, of the bytes as the file keeps them.
 Handle UnpurgeableCopy(Handle h) {
     Handle copy = CopyResourceAsStored(h);
@@ -318,18 +330,20 @@ void TResPickDlg::ResetResourceReference(SInt32 item, TView* preview, bool& fits
     const SInt16 id = entry->GetRsrcID();
     const ResType type = entry->GetRsrcType();
     CSaveResFile_AC chosen(fRefNum);
+    // One that cannot be drawn shows the placeholder a view shows for a missing resource.
+    const SInt16 shown = IsDrawable(type, id) ? id : kPlaceHolderRsrcID;
     if (fWantedType == 'PICT' && type == 'PICT') {
-        SizeViewForPicture(id, preview, fits);
+        SizeViewForPicture(shown, preview, fits);
         if (auto* picture = dynamic_cast<TPicture*>(preview)) {
             picture->DeleteControl();
-            picture->SetPictureRsrcID(id, false);
+            picture->SetPictureRsrcID(shown, false);
         }
     } else if (IsIconType(fWantedType)) {
         if (auto* icon = dynamic_cast<TIcon*>(preview)) {
             // The toolbox control is made again with the kind of icon now shown.
             icon->DeleteControl();
             icon->SetPreferColor(type == 'cicn');
-            icon->SetIconRsrcID(id, false);
+            icon->SetIconRsrcID(shown, false);
         }
     } else if (IsPatternType(fWantedType)) {
         if (auto* pattern = dynamic_cast<TPattern*>(preview)) {

@@ -109,6 +109,25 @@ bool CentreOf(const std::string& output, const std::string& view, size_t from, S
 
 UInt32 Rgb(const PixelImage& image, SInt32 h, SInt32 v) { return image.At(h, v) & 0xFFFFFF; }
 
+// The pixels of a 32 × 32 icon drawn about the centre given that differ from the application's
+// placeholder 'ICON' 301; inside the edge, over which the worksheet draws every view's dotted
+// outline.
+int PixelsUnlikeThePlaceholder(const PixelImage& drawn, SInt32 h, SInt32 v) {
+    const std::vector<StoredResource> application =
+        app_test::ReadResources(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc");
+    const StoredResource* placeholder = nullptr;
+    for (const StoredResource& r : application)
+        if (r.type == 'ICON' && r.id == 301) placeholder = &r;
+    if (!placeholder || placeholder->bytes.size() != 128 || drawn.IsEmpty()) return -1;
+    int wrong = 0;
+    for (int y = 1; y < 31; ++y)
+        for (int x = 1; x < 31; ++x) {
+            const bool black = (placeholder->bytes[size_t(y * 4 + x / 8)] >> (7 - x % 8)) & 1;
+            if (Rgb(drawn, h - 16 + x, v - 16 + y) != (black ? 0x000000u : 0xFFFFFFu)) ++wrong;
+        }
+    return wrong;
+}
+
 // What the picture or the icon looks like where it is drawn about the centre given.
 void ExpectDrawn(const PickCase& c, const PixelImage& shot, SInt32 h, SInt32 v, const char* where) {
     SCOPED_TRACE(where);
@@ -178,8 +197,9 @@ TEST(CompressedPickScript, ACompressedIconAndPictureShowInThePreviewOnTheWorkshe
     }
 }
 
-// An icon compressed with a decompressor the program has not: taken into the document whole, it
-// shows the application's placeholder icon through every redraw, and one alert names it.
+// An icon compressed with a decompressor the program has not: the picker's preview shows the
+// application's placeholder icon; taken into the document whole, the view shows it through every
+// redraw and a save, and one alert names the icon, once again when the saved file is opened.
 TEST(CompressedPickScript, AnIconOfAnUnknownDecompressorShowsThePlaceholderWithOneAlert) {
     if (!fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
         GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
@@ -194,14 +214,18 @@ TEST(CompressedPickScript, AnIconOfAnUnknownDecompressorShowsThePlaceholderWithO
     // The worksheet and the attributes window in turn to the front redraw the icon each time; the
     // save moves it from the scratch file to the document's.
     const std::string script = folder.Path() + "/script.txt";
+    const std::string preview = folder.Path() + "/preview.png";
     std::ofstream(script) << OpenWorksheet(0) << "click @inwa\nmenu 6001\nwait-idle\nclick @TGRB\nget-file " << pick
-                          << "\nclick @Open\nwait-idle\nkey enter\nwait-idle\n"
+                          << "\nwhere @ICON\nshot " << preview << "\nclick @Open\nwait-idle\nkey enter\nwait-idle\n"
                           << "menu 6004\nwait-idle\nmenu 6001\nwait-idle\nmenu 6004\nwait-idle\nmenu 30\nwait-idle\n"
                           << "menu 6001\nwait-idle\nmenu 6004\nwait-idle\nquit\n";
     const auto [status, output] = RunProgram(folder, script, file);
     ASSERT_EQ(status, 0) << output;
     EXPECT_EQ(FailedSteps(output), "");
     ExpectToldOnceOfTheIcon(output);
+    SInt32 h = 0, v = 0;
+    ASSERT_TRUE(CentreOf(output, "ICON", 0, &h, &v)) << output;
+    EXPECT_EQ(PixelsUnlikeThePlaceholder(LoadPixelImagePNG(preview), h, v), 0) << "the picker's preview";
 
     // Nothing of it is lost: the saved file holds it as its file stored it.
     const std::vector<StoredResource> written = app_test::ReadResources(file);
@@ -210,32 +234,15 @@ TEST(CompressedPickScript, AnIconOfAnUnknownDecompressorShowsThePlaceholderWithO
     EXPECT_EQ(saved->attributes, source.attributes);
     EXPECT_EQ(saved->bytes, source.bytes);
 
-    // Opened again, the view shows the application's placeholder 'ICON' 301, bit for bit.
+    // Opened again, the view shows the placeholder.
     const std::string shot = folder.Path() + "/reopened.png";
     const std::string again = folder.Path() + "/again.txt";
     std::ofstream(again) << OpenWorksheet(0) << "where @inwa\nshot " << shot << "\nquit\n";
     const auto [reopened, said] = RunProgram(folder, again, file);
     ASSERT_EQ(reopened, 0) << said;
     ExpectToldOnceOfTheIcon(said);
-    const StoredResource* placeholder = nullptr;
-    const std::vector<StoredResource> application =
-        app_test::ReadResources(std::string(VANTIX_BINARY_DIR) + "/Vantix.rsrc");
-    for (const StoredResource& r : application)
-        if (r.type == 'ICON' && r.id == 301) placeholder = &r;
-    ASSERT_NE(placeholder, nullptr);
-    ASSERT_EQ(placeholder->bytes.size(), 128u);
-    SInt32 h = 0, v = 0;
     ASSERT_TRUE(CentreOf(said, "inwa", 0, &h, &v)) << said;
-    const PixelImage drawn = LoadPixelImagePNG(shot);
-    ASSERT_FALSE(drawn.IsEmpty());
-    // Inside the edge, over which the worksheet draws every view's dotted outline.
-    int wrong = 0;
-    for (int y = 1; y < 31; ++y)
-        for (int x = 1; x < 31; ++x) {
-            const bool black = (placeholder->bytes[size_t(y * 4 + x / 8)] >> (7 - x % 8)) & 1;
-            if (Rgb(drawn, h - 16 + x, v - 16 + y) != (black ? 0x000000u : 0xFFFFFFu)) ++wrong;
-        }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(PixelsUnlikeThePlaceholder(LoadPixelImagePNG(shot), h, v), 0) << "the worksheet";
 }
 
 }  // namespace compressed_pick_test
