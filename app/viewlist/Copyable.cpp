@@ -92,7 +92,12 @@ bool WhichTypes(ResType type, ResType* first, ResType* second) {
 Handle MCopyable::ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name, SInt16* attributes) {
     if (attributes) *attributes = -1;
     if (!fSourceDocument) return nullptr;
+    // Not loaded: a compressed one that cannot be expanded would load as nothing, and the copy
+    // takes the bytes as stored anyway.
+    const bool load = GetResLoad();
+    SetResLoad(false);
     Handle resource = fSourceDocument->GetSDAResource(type, id);
+    SetResLoad(load);
     if (!resource) return nullptr;
     // The copy holds the bytes as stored, so whoever writes it needs to know whether they are compressed.
     if (attributes) {

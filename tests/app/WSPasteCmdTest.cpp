@@ -603,6 +603,36 @@ TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
     EXPECT_EQ(HandleBytes(other->GetSDResource('ICON', 400)), RunOfBytes(128, 50));
 }
 
+// A compressed resource the program cannot expand still travels whole with a pasted view, its
+// stream and attribute as its file stored them.
+TEST_F(WSPasteCmdTest, ACompressedResourceThatCannotBeExpandedTravelsWhole) {
+    std::vector<FileResource> resources = SourceResources();
+    std::vector<UInt8> stream = compressed_test::Header(8, 40, 5);
+    stream.insert(stream.end(), {0x12, 0x34});
+    for (FileResource& r : resources)
+        if (r.type == 'PICT') {
+            r.bytes = stream;
+            r.attributes = resCompressed;
+        }
+    Open(resources);
+    SelectViews({'pict'});
+    CommandKey('c');
+    TProtoDocument* other = OpenOther({{'PICT', 300, "Theirs", RunOfBytes(10, 99)}});
+    ASSERT_NE(other, nullptr);
+    ClickView('butB');
+    CommandKey('v');
+    auto* picture = dynamic_cast<TPicture*>(Find('pict'));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetRsrcID(), 300);
+    SetResLoad(false);
+    Handle pasted = other->GetSDResource('PICT', picture->GetRsrcID());
+    SetResLoad(true);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(GetResAttrs(pasted) & ~resChanged, resCompressed);
+    OwnedHandle stored(CopyResourceAsStored(pasted));
+    EXPECT_EQ(HandleBytes(stored.get()), stream);
+}
+
 // A resource that travels with a pasted view holds the bytes its file stored: a compressed one
 // stays marked compressed under its new ID, its stream as it was, where default attributes would
 // call its stream plain; a plain one gets the defaults.
