@@ -56,20 +56,45 @@ constexpr SInt16 kPickerBeepTicks = 2;
 // Types of files that hold no resources worth picking.
 constexpr OSType kUnpickedFileTypes[] = {'merb', 'MMPr', 'MMCH', 'QPRJ', 'TEXT', 'OBJ '};
 
-// The current file's own resource, loaded; none when it has none. Any failure other than a
-// missing resource is raised.
+bool IsStoredCompressed(Handle h) {
+    const SInt16 attributes = GetResAttrs(h);
+    return attributes >= 0 && (attributes & resCompressed);
+}
+
+// The current file's own resource, loaded; none when it has none. A compressed one is left as
+// stored: it is copied so, and one this program cannot expand is still taken into the document
+// whole. Any failure other than a missing resource is raised.
 Handle FileOwnResource(ResType type, SInt16 id) {
+    const bool load = GetResLoad();
+    SetResLoad(false);
     Handle h = Get1Resource(type, id);
+    SetResLoad(load);
     if (OSErr err = ResError(); !h && err != noErr && err != resNotFound) ThrowIfResError_AC();
+    if (h && !IsStoredCompressed(h)) {
+        LoadResource(h);
+        ThrowIfResError_AC();
+    }
     return h;
 }
 
-bool IsLoadedResource(Handle h) { return h && *h && GetHandleSize(h) > 0; }
+bool IsLoadedResource(Handle h) { return h && (IsStoredCompressed(h) || (*h && GetHandleSize(h) > 0)); }
 
-// A copy the caller owns that the memory manager keeps.
+// Whether the current file's resource can be drawn: one stored compressed that does not expand
+// (a decompressor this program has not, damaged data) cannot.
+bool IsDrawable(ResType type, SInt16 id) {
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    Handle h = Get1Resource(type, id);
+    SetResLoad(load);
+    if (!h || !IsStoredCompressed(h)) return true;
+    LoadResource(h);
+    return ResError() != CantDecompress;
+}
+
+// A copy the caller owns that the memory manager keeps, of the bytes as the file keeps them.
 Handle UnpurgeableCopy(Handle h) {
-    Handle copy = h;
-    ThrowIfError_AC(HandToHand(&copy));
+    Handle copy = CopyResourceAsStored(h);
+    ThrowIfNULL_AC(copy, ResError() != noErr ? ResError() : memFullErr);
     HNoPurge(copy);
     return copy;
 }
@@ -305,18 +330,20 @@ void TResPickDlg::ResetResourceReference(SInt32 item, TView* preview, bool& fits
     const SInt16 id = entry->GetRsrcID();
     const ResType type = entry->GetRsrcType();
     CSaveResFile_AC chosen(fRefNum);
+    // One that cannot be drawn shows the placeholder a view shows for a missing resource.
+    const SInt16 shown = IsDrawable(type, id) ? id : kPlaceHolderRsrcID;
     if (fWantedType == 'PICT' && type == 'PICT') {
-        SizeViewForPicture(id, preview, fits);
+        SizeViewForPicture(shown, preview, fits);
         if (auto* picture = dynamic_cast<TPicture*>(preview)) {
             picture->DeleteControl();
-            picture->SetPictureRsrcID(id, false);
+            picture->SetPictureRsrcID(shown, false);
         }
     } else if (IsIconType(fWantedType)) {
         if (auto* icon = dynamic_cast<TIcon*>(preview)) {
             // The toolbox control is made again with the kind of icon now shown.
             icon->DeleteControl();
             icon->SetPreferColor(type == 'cicn');
-            icon->SetIconRsrcID(id, false);
+            icon->SetIconRsrcID(shown, false);
         }
     } else if (IsPatternType(fWantedType)) {
         if (auto* pattern = dynamic_cast<TPattern*>(preview)) {

@@ -50,18 +50,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             SetResLoad(i % 2 == 0);
             Handle h = Get1IndResource(type, i);
             SetResLoad(true);
+            // A compressed resource that does not expand loads as nothing, and says so.
+            if (!h && ResError() == CantDecompress) continue;
             if (!h) __builtin_trap();
             LoadResource(h);
+            if (ResError() == CantDecompress) continue;
+            // A compressed one is used expanded and written as stored.
+            const bool compressed = (GetResAttrs(h) & resCompressed) != 0;
             ResID id = 0;
             Str255 name;
             GetResInfo(h, &id, nullptr, name);
             if (Get1Resource(type, id) != h) __builtin_trap();
-            if (GetResourceSizeOnDisk(h) != GetHandleSize(h)) __builtin_trap();
+            if (!compressed && GetResourceSizeOnDisk(h) != GetHandleSize(h)) __builtin_trap();
             UInt8 head[4];
             if (GetHandleSize(h) >= 4) ReadPartialResource(h, GetHandleSize(h) - 4, head, 4);
             for (Size k = 0; k < GetHandleSize(h); ++k) sum += UInt8((*h)[k]);
             if (name[0]) Get1NamedResource(type, name);
-            if (!first) first = h;
+            if (!first && !compressed) first = h;
         }
     }
     Str255 text;

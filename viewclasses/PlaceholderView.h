@@ -47,8 +47,9 @@ public:
     }
 
 protected:
-    // In the view's document (its scratch file, then its file); true without a document.
-    bool IsAvailable(ResType type, SInt16 id) const { return IsRsrcAvailable(type, id, this->GetDocument()); }
+    // In the view's document (its scratch file, then its file), and drawable; true without a
+    // document.
+    bool IsAvailable(ResType type, SInt16 id) const { return IsRsrcUsable(type, id, this->GetDocument()); }
 
     SInt16 NamedID() const { return fUsingPlaceholder ? fRealRsrcID : Self().ShownIDField(); }
     SInt16 NamedContentType() const { return fUsingPlaceholder ? fRealContentType : Self().ShownTypeField(); }

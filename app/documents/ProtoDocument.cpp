@@ -483,11 +483,16 @@ void TProtoDocument::CopyResourcesToDestination(SInt16 sourceRefNum, bool skip, 
         const bool load = GetResLoad();
         for (SInt16 r = 1; r <= resources; ++r) {
             if (fProgressMeter) fProgressMeter->UpdatePM();
-            SetResLoad(type == kWDEFType);
+            SetResLoad(false);
             Handle h = Get1IndResource(type, r);
             SetResLoad(load);
             ThrowIfResError_AC();
             ThrowIfNULLResource_AC(h);
+            // A compressed one is copied as stored, which loading would expand (or fail to).
+            if (type == kWDEFType && !(GetResAttrs(h) & resCompressed)) {
+                LoadResource(h);
+                ThrowIfResError_AC();
+            }
             ResID id = 0;
             ResType found = 0;
             Str255 name;

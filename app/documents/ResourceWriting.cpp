@@ -3,6 +3,8 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/toolbox/Handles.h"
+#include "framework/toolbox/ImageBytes.h"
+#include "framework/toolbox/ResourceCompression.h"
 #include "framework/toolbox/Resources.h"
 
 bool RemoveExisting(Handle h, ResType type, ResID id) {
@@ -47,12 +49,22 @@ void WriteHandleToFile(SInt16 refNum, Handle h, ResType type, ResID id, const CS
                        SInt16 storedAttributes) {
     ThrowIfNULL_AC(h, nilHandleErr);
     // The bytes are copied as stored: default attributes would call a compressed stream plain.
-    const SInt16 stored = storedAttributes >= 0 ? storedAttributes : GetResAttrs(h);
-    const bool compressed = stored >= 0 && (stored & resCompressed) != 0;
+    const SInt16 own = GetResAttrs(h);
+    const SInt16 stored = storedAttributes >= 0 ? storedAttributes : own;
     CSaveResFile_AC saved(refNum);
     ThrowIfResError_AC();
     if (RemoveExisting(h, type, id)) return;
-    Handle copy = CopyOfHandle(h);
+    // A loaded compressed resource holds its expansion; the copy is of what its file keeps.
+    Handle copy = nullptr;
+    if (own >= 0) {
+        copy = CopyResourceAsStored(h);
+        ThrowIfNULL_AC(copy, ResError() != noErr ? ResError() : memFullErr);
+    } else {
+        copy = CopyOfHandle(h);
+    }
+    // Bytes that were expanded on their way here are plain, whatever the attributes say.
+    const bool compressed =
+        stored >= 0 && (stored & resCompressed) != 0 && HasCompressedResourceSignature(HandleBytes(copy));
     AddResource(copy, type, id, name.Pascal());
     if (ResError() != noErr) {
         OSErr error = ResError();
@@ -80,8 +92,10 @@ void AddWithAttributes(Handle h, ResType type, ResID id, const CStr255_AC& name,
         if (ownsHandle) DisposeHandle(h);
         ThrowIfError_AC(error, ResErrorMessage());
     }
-    // A protected resource refuses to be written, so protection comes last.
-    const SInt16 kept = SInt16(attributes & ~resChanged);
+    // A protected resource refuses to be written, so protection comes last. Bytes expanded on
+    // their way here are plain, whatever the attributes say.
+    SInt16 kept = SInt16(attributes & ~resChanged);
+    if (!HasCompressedResourceSignature(HandleBytes(h))) kept = SInt16(kept & ~resCompressed);
     SetResAttrs(h, SInt16(kept & ~resProtected));
     ChangedResource(h);
     ThrowIfResError_AC();

@@ -17,15 +17,22 @@ CRsrcInfo::CRsrcInfo(const CRsrcInfo& other)
 
 std::unique_ptr<CRsrcInfo> CopyOfResource(Handle h, ResType type, SInt16 id) {
     if (!h) return nullptr;
-    if (!*h) LoadResource(h);
-    if (!*h) return nullptr;
+    const SInt16 attributes = GetResAttrs(h);
+    // A compressed resource is copied as its file keeps it, which needs no loading.
+    if (!*h && (attributes < 0 || !(attributes & resCompressed))) LoadResource(h);
+    if (!*h && (attributes < 0 || !(attributes & resCompressed))) return nullptr;
     Str255 name = {0};
     ResID foundID = 0;
     ResType foundType = 0;
     GetResInfo(h, &foundID, &foundType, name);
-    const SInt16 attributes = GetResAttrs(h);
     Handle copy = h;
-    ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
+    if (attributes >= 0) {
+        copy = CopyResourceAsStored(h);
+        if (!copy)
+            ThrowIfError_AC(ResError() != noErr ? ResError() : memFullErr, "no memory for a copy of the resource");
+    } else {
+        ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
+    }
     auto record = std::make_unique<CRsrcInfo>(copy, id, CStr255_AC::FromPascal(name), type);
     if (attributes >= 0) record->SetAttributes(SInt16(attributes & ~resChanged));
     return record;

@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/util/StrListRsrc_VX.h"
+#include "app/widgets/UserWarnings.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
 #include "framework/foundation/TextUtils_AC.h"
+#include "framework/dialogs/Alerts.h"
 #include "framework/toolbox/Folders.h"
 #include "framework/toolbox/ImageBytes.h"
+#include "framework/toolbox/ResourceCompression.h"
+#include "framework/toolbox/ResourceFork.h"
 #include "framework/views/ViewServer.h"
 #include "framework/toolbox/QuickDraw.h"
 #include "framework/toolbox/Resources.h"
@@ -42,6 +50,47 @@ bool IsRsrcAvailable(ResType type, SInt16 id, TDocument* document) {
     if (!document) return true;
     if (!gDocumentRsrcRefNumHook) ThrowBadCast_AC();  // no document class that keeps resources
     return gDocumentRsrcRefNumHook(document, type, id) != 0;
+}
+
+namespace {
+
+// Says once for each resource of a document that it cannot be drawn, and why: a view draws it
+// again and again, and a save moves it from the scratch file to the document's own.
+void TellUndrawable(const TDocument* document, ResType type, SInt16 id, Handle resource) {
+    static std::set<std::tuple<const TDocument*, ResType, SInt16>> told;
+    if (!told.insert({document, type, id}).second) return;
+    std::string why = "its data cannot be expanded";
+    if (Handle stored = CopyResourceAsStored(resource)) {
+        std::vector<UInt8> expanded;
+        ExpandCompressedResource(HandleBytes(stored), &expanded, &why);
+        DisposeHandle(stored);
+    }
+    CUseApplicationResFile useApplication;
+    ParamText(CStr255_AC(ResourceTypeText(type) + " " + std::to_string(id) + " cannot be drawn: " + why +
+                         ". A placeholder shows in its place; the resource is kept as it is."));
+    StdAlert(kMessageAlert);
+}
+
+}  // namespace
+
+bool IsRsrcUsable(ResType type, SInt16 id, TDocument* document) {
+    if (!document && gProtoViewServer) document = gProtoViewServer->GetDocument();
+    if (!IsRsrcAvailable(type, id, document)) return false;
+    if (!document) return true;
+    const SInt16 refNum = gDocumentRsrcRefNumHook(document, type, id);
+    CSaveResFile_AC saved(refNum);
+    if (CurResFile() != refNum) return true;
+    const bool load = GetResLoad();
+    SetResLoad(false);
+    Handle h = Get1Resource(type, id);
+    SetResLoad(load);
+    const SInt16 attributes = h ? GetResAttrs(h) : SInt16(-1);
+    if (attributes < 0 || !(attributes & resCompressed)) return true;
+    // Loaded now, the expansion is what the view draws from next.
+    LoadResource(h);
+    if (ResError() != CantDecompress) return true;
+    TellUndrawable(document, type, id, h);
+    return false;
 }
 
 bool IsRsrcAvailable(ResType type, SInt16 id, SInt16 scratchRefNum, SInt16 fileRefNum) {

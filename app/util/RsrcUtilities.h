@@ -41,6 +41,10 @@ inline DocumentRsrcRefNumHook gDocumentRsrcRefNumHook = nullptr;
 // Whether the edited document (by default the one the view server is reading for) holds the
 // resource in its scratch file or its own file; true when there is no document at all.
 bool IsRsrcAvailable(ResType type, SInt16 id, TDocument* document = nullptr);
+// The same, and the resource can be drawn: one its file keeps compressed expands. One that does
+// not (it names a decompressor this program has not, or its data are damaged) counts as missing,
+// so that the view shows its placeholder, and the user is told once which resource it is and why.
+bool IsRsrcUsable(ResType type, SInt16 id, TDocument* document = nullptr);
 // Get1Resource without reading the resource in: whether the file alone holds it (0 or a file not
 // open: no).
 bool FileHolds(SInt16 refNum, ResType type, SInt16 id);

@@ -92,9 +92,13 @@ bool WhichTypes(ResType type, ResType* first, ResType* second) {
 Handle MCopyable::ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name, SInt16* attributes) {
     if (attributes) *attributes = -1;
     if (!fSourceDocument) return nullptr;
+    // Not loaded: a compressed one that cannot be expanded would load as nothing, and the copy
+    // takes the bytes as stored anyway.
+    const bool load = GetResLoad();
+    SetResLoad(false);
     Handle resource = fSourceDocument->GetSDAResource(type, id);
+    SetResLoad(load);
     if (!resource) return nullptr;
-    if (!*resource) LoadResource(resource);
     // The copy holds the bytes as stored, so whoever writes it needs to know whether they are compressed.
     if (attributes) {
         const SInt16 own = GetResAttrs(resource);
@@ -105,10 +109,10 @@ Handle MCopyable::ExtractRsrcHandle(ResID id, ResType type, CStr255_AC& name, SI
     ResType foundType = 0;
     GetResInfo(resource, &foundID, &foundType, resourceName);
     name = CStr255_AC::FromPascal(resourceName);
-    if (!*resource) return nullptr;
-    // A copy: the document's views may still draw from the resource itself.
-    Handle copy = resource;
-    ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
+    // A copy, of the bytes as the file keeps them (a compressed one's compressed form): the
+    // document's views may still draw from the resource itself.
+    Handle copy = CopyResourceAsStored(resource);
+    if (!copy) ThrowIfError_AC(ResError() != noErr ? ResError() : memFullErr, "no memory for a copy of the resource");
     return copy;
 }
 

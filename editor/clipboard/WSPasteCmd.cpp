@@ -1,8 +1,10 @@
 #include "editor/clipboard/WSPasteCmd.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -25,6 +27,8 @@
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/foundation/HandleStream_AC.h"
 #include "framework/foundation/ScopeGuards_AC.h"
+#include "framework/toolbox/ImageBytes.h"
+#include "framework/toolbox/ResourceCompression.h"
 #include "framework/toolbox/Resources.h"
 #include "framework/views/Control.h"
 #include "framework/views/GridView.h"
@@ -702,16 +706,27 @@ void TWSPasteCmd::LoadAssociatedRsrc(TView* view, CAuxInfoItem* item) {
             Handle copy = data;
             ThrowIfError_AC(HandToHand(&copy), "no memory for a copy of the resource");
             OwnedHandle owned(copy);
-            // A menu's data begin with its ID, which the menu under its new ID takes too.
-            if (refType == 'MENU' || refType == 'CMNU') {
+            SInt16 attributes = ref->GetAttributes();
+            // A menu's data begin with its ID, which the menu under its new ID takes too: a
+            // compressed one is expanded to be given it, and goes in plain.
+            const bool menu = refType == 'MENU' || refType == 'CMNU';
+            if (menu && attributes >= 0 && (attributes & resCompressed)) {
+                std::vector<UInt8> expanded;
+                std::string why;
+                ThrowIfError_AC(ExpandCompressedResource(HandleBytes(copy), &expanded, &why), why);
+                SetHandleSize(copy, Size(expanded.size()));
+                ThrowIfMemError_AC();
+                if (!expanded.empty()) std::memcpy(*copy, expanded.data(), expanded.size());
+                attributes = SInt16(attributes & ~resCompressed);
+            }
+            if (menu) {
                 if (GetHandleSize(copy) >= 2) {
                     auto* bytes = reinterpret_cast<UInt8*>(*copy);
                     bytes[0] = UInt8(UInt16(newID) >> 8);
                     bytes[1] = UInt8(newID);
                 }
             }
-            document.AddHandleToScratchAsResource(copy, refType, newID, CStr255_AC(ref->GetName().View()),
-                                                  ref->GetAttributes());
+            document.AddHandleToScratchAsResource(copy, refType, newID, CStr255_AC(ref->GetName().View()), attributes);
             ResetResourceReference(refType, newID, type, view);
         }
         ref->SetRsrcID(newID);

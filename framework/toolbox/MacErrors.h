@@ -42,6 +42,8 @@ inline constexpr OSErr memLockedErr = -117;
 
 // Resource Manager
 inline constexpr OSErr badExtResource = -185;
+// A compressed resource names a decompressor this program has not, or its data is damaged.
+inline constexpr OSErr CantDecompress = -186;
 inline constexpr OSErr resourceInMemory = -188;
 inline constexpr OSErr writingPastEnd = -189;
 inline constexpr OSErr inputOutOfBounds = -190;

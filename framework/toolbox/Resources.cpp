@@ -15,6 +15,7 @@
 #include "framework/toolbox/HostFiles.h"
 #include "framework/toolbox/MacErrors.h"
 #include "framework/toolbox/MacFiles.h"
+#include "framework/toolbox/ResourceCompression.h"
 #include "framework/toolbox/ResourceFork.h"
 #include "framework/toolbox/StringListImage.h"
 #include "framework/toolbox/TextUtils.h"
@@ -42,6 +43,9 @@ struct ResEntry {
     bool written = false;     // `stored` is not the file's fork: what was written since
     bool isNew = false;       // added and never written: its bytes exist only in memory
     Handle handle = nullptr;  // owned by the file while linked to this entry
+    // The handle holds what the compressed bytes it stores expand to: the form for use. Until the
+    // handle is changed, the stored bytes are what the file keeps and what copies take.
+    bool expanded = false;
 };
 
 struct ResTypeList {
@@ -204,6 +208,7 @@ void OnDisposeResourceHandle(Handle h) {
     if (ResEntry* e = EntryOf(h)) {
         KeepBytesOfHandle(*e);
         e->handle = nullptr;
+        e->expanded = false;
     }
 }
 
@@ -219,6 +224,31 @@ void Unlink(ResEntry& e) {
     ForgetStringList(e.handle);
     SetHandleResourceLink(e.handle, nullptr);
     e.handle = nullptr;
+    e.expanded = false;
+}
+
+bool StoredCompressed(const ResEntry& e) { return (e.attrs & resCompressed) != 0; }
+
+// The handle's bytes are the resource now: a change made to an expansion is kept, and written,
+// as plain bytes.
+void KeepExpansionAsPlain(ResEntry& e) {
+    if (!e.expanded || !IsLoaded(e)) return;
+    e.attrs &= UInt8(~resCompressed);
+    e.expanded = false;
+}
+
+// The bytes a resource is used with: a compressed one's expanded into `expansion`. False, with
+// the error set, when they cannot be had.
+bool BytesForUse(const ResEntry& e, std::vector<UInt8>& expansion, std::span<const UInt8>* bytes) {
+    *bytes = FileBytes(e);
+    if (!StoredCompressed(e)) return true;
+    std::string why;
+    if (ExpandCompressedResource(*bytes, &expansion, &why) != noErr) {
+        SetError(CantDecompress, ResourceText(e) + " of " + Quoted(*e.file) + " cannot be expanded: " + why);
+        return false;
+    }
+    *bytes = expansion;
+    return true;
 }
 
 bool FillHandle(Handle h, std::span<const UInt8> bytes) {
@@ -231,13 +261,25 @@ bool FillHandle(Handle h, std::span<const UInt8> bytes) {
     return true;
 }
 
-// The handle of a resource, made on first use: loaded, or empty while SetResLoad(false).
+// Fills the entry's empty handle with the bytes for use.
+bool Load(ResEntry& e) {
+    std::vector<UInt8> expansion;
+    std::span<const UInt8> bytes;
+    if (!BytesForUse(e, expansion, &bytes) || !FillHandle(e.handle, bytes)) return false;
+    e.expanded = StoredCompressed(e);
+    return true;
+}
+
+// The handle of a resource, made on first use: loaded (a compressed one expanded), or empty
+// while SetResLoad(false).
 Handle HandleFor(ResEntry& e) {
     if (e.handle) {
-        if (gResLoad && IsEmptyHandle(e.handle) && !FillHandle(e.handle, FileBytes(e))) return nullptr;
+        if (gResLoad && IsEmptyHandle(e.handle) && !Load(e)) return nullptr;
         return e.handle;
     }
-    const auto bytes = gResLoad ? FileBytes(e) : std::span<const UInt8>{};
+    std::vector<UInt8> expansion;
+    std::span<const UInt8> bytes;
+    if (gResLoad && !BytesForUse(e, expansion, &bytes)) return nullptr;
     Handle h = NewHandle(Size(bytes.size()));
     if (!h) {
         SetError(memFullErr, "no memory for " + std::to_string(bytes.size()) + " bytes of resource data");
@@ -251,6 +293,7 @@ Handle HandleFor(ResEntry& e) {
     if (e.attrs & resLocked) HLock(h);
     if (e.attrs & resPurgeable) HPurge(h);
     Link(h, &e);
+    e.expanded = gResLoad && StoredCompressed(e);
     return h;
 }
 
@@ -776,7 +819,7 @@ void LoadResource(Handle h) {
     ClearError();
     ResEntry* e = ResourceOrError(h);
     if (!e || !IsEmptyHandle(h)) return;
-    FillHandle(h, FileBytes(*e));
+    Load(*e);
 }
 
 void ReleaseResource(Handle h) {
@@ -840,7 +883,27 @@ Size GetMaxResourceSize(Handle h) {
     ClearError();
     ResEntry* e = ResourceOrError(h);
     if (!e) return -1;
-    return Size(IsLoaded(*e) && (e->attrs & resChanged) ? GetHandleSize(h) : FileBytes(*e).size());
+    if (IsLoaded(*e) && (e->attrs & resChanged)) return GetHandleSize(h);
+    // A compressed one takes the room of its expansion once loaded.
+    CompressedResourceHeader header;
+    if (StoredCompressed(*e) && ReadCompressedResourceHeader(FileBytes(*e), &header) == noErr)
+        return Size(header.expandedSize);
+    return Size(FileBytes(*e).size());
+}
+
+Handle CopyResourceAsStored(Handle h) {
+    ClearError();
+    ResEntry* e = ResourceOrError(h);
+    if (!e) return nullptr;
+    const auto bytes = IsLoaded(*e) && !e->expanded ? HandleBytes(h) : FileBytes(*e);
+    Handle copy = NewHandle(Size(bytes.size()));
+    if (!copy) {
+        SetError(memFullErr,
+                 "no memory for a copy of the " + std::to_string(bytes.size()) + " bytes of " + ResourceText(*e));
+        return nullptr;
+    }
+    if (!bytes.empty()) std::memcpy(*copy, bytes.data(), bytes.size());
+    return copy;
 }
 
 void ReadPartialResource(Handle h, SInt32 offset, void* buffer, SInt32 count) {
@@ -967,7 +1030,8 @@ void AddResourceCopy(Handle source, ResType type, ResID id, ConstStr255Param nam
     if (!e) return;
     e->attrs = UInt8(attrs & ~resChanged);
     e->isNew = true;
-    const bool loaded = !IsEmptyHandle(source);
+    // An expansion is the form for use: the copy takes the bytes as stored.
+    const bool loaded = !IsEmptyHandle(source) && !(from && from->expanded);
     const auto bytes = loaded ? HandleBytes(source) : held;
     // A handle holding what its file holds (the usual loaded resource) shares the file's bytes too.
     if (holder && (!loaded || std::equal(bytes.begin(), bytes.end(), held.begin(), held.end()))) {
@@ -977,6 +1041,8 @@ void AddResourceCopy(Handle source, ResType type, ResID id, ConstStr255Param nam
     } else {
         StoreCopy(*e, bytes);
     }
+    // Bytes expanded on their way here are plain, whatever the attributes they came with say.
+    if (StoredCompressed(*e) && !HasCompressedResourceSignature(e->stored)) e->attrs &= UInt8(~resCompressed);
 }
 
 void RemoveResource(Handle h) {
@@ -1005,6 +1071,7 @@ void ChangedResource(Handle h) {
         SetError(resAttrErr, ResourceText(*e) + " is protected");
         return;
     }
+    KeepExpansionAsPlain(*e);
     e->attrs |= resChanged;
     e->file->changed = true;
 }
@@ -1015,6 +1082,7 @@ void WriteResource(Handle h) {
     if (!e) return;
     if (!(e->attrs & resChanged) && !(e->isNew && !e->written)) return;
     if (!CheckWritable(*e->file)) return;
+    KeepExpansionAsPlain(*e);
     if (IsLoaded(*e))
         StoreCopy(*e, HandleBytes(h));
     else if (e->isNew && !e->written)
@@ -1062,6 +1130,7 @@ void SetResAttrs(Handle h, SInt16 attrs) {
     // Like the classic call this changes the map in memory only; the change is written with the
     // next change to the file (ChangedResource), so reading a file never rewrites it.
     e->attrs = UInt8(attrs);
+    if (attrs & resChanged) KeepExpansionAsPlain(*e);
     if ((attrs & resChanged) && !e->file->readOnlyPermission) e->file->changed = true;
 }
 

@@ -23,8 +23,11 @@ inline constexpr SInt16 resLocked = 16;
 inline constexpr SInt16 resProtected = 8;
 inline constexpr SInt16 resPreload = 4;
 inline constexpr SInt16 resChanged = 2;
-// The bytes are a compressed-resource header and stream, as the file stores them; nothing here
-// expands them, so a copy of the bytes is compressed too.
+// The file stores the bytes as a compressed-resource header and stream. Loading hands over
+// their expansion, as a resource is used; the file keeps the stored bytes, which a copy
+// (CopyResourceAsStored, AddResourceCopy) takes with this attribute, until the loaded resource is
+// changed: from then on it is its handle's bytes, plain. One that cannot be expanded (a
+// decompressor this program has not, damaged data) loads as nothing, with CantDecompress.
 inline constexpr SInt16 resCompressed = 1;
 
 // Map attributes.
@@ -106,7 +109,11 @@ SInt16 HomeResFile(Handle h);
 void GetResInfo(Handle h, ResID* id, ResType* type, StringPtr name);  // name: Str255 or nullptr
 SInt16 GetResAttrs(Handle h);                                         // negative for a handle that is not a resource
 Size GetResourceSizeOnDisk(Handle h);
-Size GetMaxResourceSize(Handle h);
+Size GetMaxResourceSize(Handle h);  // a compressed resource's expanded size
+// A new handle (the caller's) with the bytes the resource is kept as, for copying it as it is:
+// a compressed one's stored form, else what its handle holds (or its file, when not loaded).
+// Null, with ResError set, when h is no resource or memory runs out.
+Handle CopyResourceAsStored(Handle h);
 void ReadPartialResource(Handle h, SInt32 offset, void* buffer, SInt32 count);
 void GetIndString(StringPtr theString, ResID strListID, SInt16 index);  // "" when missing
 // While one lives (they nest), GetIndString reads each string list it is asked about once and
@@ -128,8 +135,10 @@ public:
 void AddResource(Handle h, ResType type, ResID id, ConstStr255Param name);
 // Adds to the current file, as (type, id, name) with the attributes, a copy of `source` as
 // WriteResource leaves it (written, not changed): the bytes its handle holds, or for a resource
-// whose handle is empty the bytes its file holds, which are not read into the handle. Bytes a
-// file holds are shared, not copied, until either file changes them. Fails as AddResource does.
+// whose handle is empty or holds an expansion the bytes its file holds, which are not read into
+// the handle. Bytes a file holds are shared, not copied, until either file changes them. Bytes
+// that attrs call compressed but are no compressed resource (an expansion copied on the way) are
+// added plain. Fails as AddResource does.
 void AddResourceCopy(Handle source, ResType type, ResID id, ConstStr255Param name, SInt16 attrs);
 void RemoveResource(Handle h);
 void ChangedResource(Handle h);

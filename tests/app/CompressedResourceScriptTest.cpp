@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "framework/toolbox/Resources.h"
 #include "tests/app/SaveTestSupport.h"
 #include "tests/attributes/ScriptRunSupport.h"
+#include "tests/framework/toolbox/CompressedResourceBuilder.h"
 #include "tests/framework/toolbox/FilesTestSupport.h"
 
 namespace compressed_resource_test {
@@ -76,6 +78,45 @@ TEST(CompressedResourceScript, EverySaveKeepsACompressedResourceMarkedAndItsByte
         EXPECT_EQ(plain->attributes, 0);
         EXPECT_EQ(plain->bytes, kPlainBytes);
     }
+}
+
+// A view resource stored compressed is read expanded: its worksheet shows the views as the same
+// resource stored plain shows them, pixel for pixel, and nobody is told of a failure.
+TEST(CompressedResourceScript, AViewResourceStoredCompressedOpensAsItsPlainForm) {
+    if (!fs::exists(std::string(VANTIX_BINARY_DIR) + "/vantix"))
+        GTEST_SKIP() << "this build has no desktop program (VANTIX_DESKTOP is off)";
+    files_test::TempFolder folder;
+    // Under one name: the view list's title shows it.
+    fs::create_directory(folder.Path() + "/plain");
+    fs::create_directory(folder.Path() + "/compressed");
+    const std::string plain = folder.Path() + "/plain/views.rsrc";
+    const std::string compressed = folder.Path() + "/compressed/views.rsrc";
+    std::vector<StoredResource> resources = app_test::ReadResources(kViews);
+    app_test::WriteResourceFile(plain, ForkContainer::DataFork, resources);
+    for (StoredResource& r : resources)
+        if (r.type == 'View' && r.id == 1009) {
+            r.bytes = compressed_test::CompressDcmp0(r.bytes);
+            r.attributes = UInt8(r.attributes | resCompressed);
+        }
+    app_test::WriteResourceFile(compressed, ForkContainer::DataFork, resources);
+
+    std::vector<UInt8> shots[2];
+    int i = 0;
+    for (const std::string& file : {plain, compressed}) {
+        const std::string shot = folder.Path() + "/shot.png";
+        const std::string script = folder.Path() + "/script.txt";
+        // The view list's fourth row, 'View' 1009 ("Splash Window").
+        std::ofstream(script) << attributes_test::KeysDownToRow(3) << "menu 6004\nwait-idle\nwhere @pict\nshot " << shot
+                              << "\nquit\n";
+        const auto [status, output] = attributes_test::RunProgram(folder, script, file);
+        ASSERT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find("alert"), std::string::npos) << output;
+        EXPECT_NE(output.find("@pict is at"), std::string::npos) << output;
+        shots[i++] = files_test::ReadBytes(shot);
+        fs::remove(shot);
+    }
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_EQ(shots[0], shots[1]);
 }
 
 }  // namespace compressed_resource_test

@@ -32,6 +32,7 @@
 #include "framework/clipboard/Scrap.h"
 #include "framework/toolbox/Fonts.h"
 #include "framework/toolbox/Resources.h"
+#include "tests/framework/toolbox/CompressedResourceBuilder.h"
 #include "framework/views/Button.h"
 #include "framework/views/DeskScrapView.h"
 #include "framework/views/GridView.h"
@@ -646,13 +647,47 @@ TEST_F(WSPasteCmdTest, ResourcesTravelToAnotherDocumentUnderFreeIDs) {
     EXPECT_EQ(HandleBytes(other->GetSDResource('ICON', 400)), RunOfBytes(128, 50));
 }
 
+// A compressed resource the program cannot expand still travels whole with a pasted view, its
+// stream and attribute as its file stored them.
+TEST_F(WSPasteCmdTest, ACompressedResourceThatCannotBeExpandedTravelsWhole) {
+    std::vector<FileResource> resources = SourceResources();
+    std::vector<UInt8> stream = compressed_test::Header(8, 40, 5);
+    stream.insert(stream.end(), {0x12, 0x34});
+    for (FileResource& r : resources)
+        if (r.type == 'PICT') {
+            r.bytes = stream;
+            r.attributes = resCompressed;
+        }
+    Open(resources);
+    SelectViews({'pict'});
+    CommandKey('c');
+    TProtoDocument* other = OpenOther({{'PICT', 300, "Theirs", RunOfBytes(10, 99)}});
+    ASSERT_NE(other, nullptr);
+    ClickView('butB');
+    CommandKey('v');
+    auto* picture = dynamic_cast<TPicture*>(Find('pict'));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetRsrcID(), 300);
+    SetResLoad(false);
+    Handle pasted = other->GetSDResource('PICT', picture->GetRsrcID());
+    SetResLoad(true);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(GetResAttrs(pasted) & ~resChanged, resCompressed);
+    OwnedHandle stored(CopyResourceAsStored(pasted));
+    EXPECT_EQ(HandleBytes(stored.get()), stream);
+}
+
 // A resource that travels with a pasted view holds the bytes its file stored: a compressed one
-// stays marked compressed under its new ID, where default attributes would call its stream plain;
-// a plain one gets the defaults.
+// stays marked compressed under its new ID, its stream as it was, where default attributes would
+// call its stream plain; a plain one gets the defaults.
 TEST_F(WSPasteCmdTest, ACompressedResourceTravelsMarkedCompressed) {
     std::vector<FileResource> resources = SourceResources();
+    const std::vector<UInt8> stream = compressed_test::CompressDcmp0(RunOfBytes(40, 7));
     for (FileResource& r : resources)
-        if (r.type == 'PICT') r.attributes = SInt16(resPurgeable | resCompressed);
+        if (r.type == 'PICT') {
+            r.bytes = stream;
+            r.attributes = SInt16(resPurgeable | resCompressed);
+        }
     Open(resources);
     SelectViews({'pict', 'icon'});
     CommandKey('c');
@@ -667,8 +702,10 @@ TEST_F(WSPasteCmdTest, ACompressedResourceTravelsMarkedCompressed) {
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(picture->GetRsrcID(), 300);
     Handle pasted = other->GetSDResource('PICT', picture->GetRsrcID());
-    EXPECT_EQ(HandleBytes(pasted), RunOfBytes(40, 7));
+    EXPECT_EQ(HandleBytes(pasted), RunOfBytes(40, 7));  // loaded for use: expanded
     EXPECT_EQ(GetResAttrs(pasted) & ~resChanged, resCompressed);
+    OwnedHandle stored(CopyResourceAsStored(pasted));
+    EXPECT_EQ(HandleBytes(stored.get()), stream);
     EXPECT_EQ(GetResAttrs(other->GetSDResource('ICON', icon->GetIconRsrcID())) & ~resChanged, 0);
 }
 

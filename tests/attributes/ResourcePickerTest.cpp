@@ -21,6 +21,7 @@
 #include "framework/events/ToolboxEvent.h"
 #include "framework/foundation/Exceptions_AC.h"
 #include "framework/toolbox/Folders.h"
+#include "framework/toolbox/ImageBytes.h"
 #include "framework/toolbox/KeyCodes.h"
 #include "framework/toolbox/SysBeep.h"
 #include "framework/views/CheckBox.h"
@@ -29,6 +30,7 @@
 #include "framework/views/StaticText.h"
 #include "framework/views/SubViewLookup.h"
 #include "resources/ApplicationResourceIDs.h"
+#include "tests/framework/toolbox/CompressedResourceBuilder.h"
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/attributes/AttributesFixture.h"
 #include "viewclasses/Icon_VX.h"
@@ -641,12 +643,13 @@ TEST_F(GetResourceButton, APatternIsGivenItsColourFormWhenOneCame) {
 }
 
 // A picked resource is copied as its file stores it: one marked compressed stays marked so in the
-// document, where the default attributes would call its compressed bytes plain; the other form
-// of the pair, plain, gets the defaults.
+// document, its stream as it was, where the default attributes would call its compressed bytes
+// plain; the other form of the pair, plain, gets the defaults.
 TEST_F(GetResourceButton, APickedCompressedResourceStaysMarkedCompressed) {
     TProtoDocument& document = OpenDocumentWithIcons();
+    const std::vector<UInt8> stream = compressed_test::CompressDcmp0(ApplicationBytes('PAT ', 1012));
     const std::string file =
-        MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", ApplicationBytes('PAT ', 1012), resCompressed},
+        MakeResourceFile("Patterns.rsrc", {{'PAT ', 300, "Gray", stream, resCompressed},
                                            {'ppat', 300, "Colour", ApplicationBytes('ppat', 1002)}});
     PickerSession session{{file}};
     session.inPicker = [this](TWindow& window) { return ClickOpen(window); };
@@ -659,7 +662,15 @@ TEST_F(GetResourceButton, APickedCompressedResourceStaysMarkedCompressed) {
     fButton.LoadRsrc(&pattern, &id, name, &type);
     ASSERT_EQ(id, 300);
     CSaveResFile_AC scratch(fDocument->GetScratchRefNum());
-    EXPECT_EQ(GetResAttrs(Get1Resource('PAT ', 300)) & ~resChanged, resCompressed);
+    auto bytesOf = [](Handle h) {
+        const auto bytes = HandleBytes(h);
+        return std::vector<UInt8>(bytes.begin(), bytes.end());
+    };
+    Handle gray = Get1Resource('PAT ', 300);
+    EXPECT_EQ(GetResAttrs(gray) & ~resChanged, resCompressed);
+    EXPECT_EQ(bytesOf(gray), ApplicationBytes('PAT ', 1012));  // loaded for use: expanded
+    OwnedHandle stored(CopyResourceAsStored(gray));
+    EXPECT_EQ(bytesOf(stored.get()), stream);
     EXPECT_EQ(GetResAttrs(Get1Resource('ppat', 300)) & ~resChanged, 0);
 }
 
