@@ -155,36 +155,39 @@ SInt16 CPrefs::GetOrMakeStyleID(CTextStyle_AC& style, TFileBasedDocument* docume
     // ID the document holds with another style is listed, but the view would get the other.
     const auto* proto = dynamic_cast<const TProtoDocument*>(document);
     CStyleIndex* batch = fStyleBatch && fStyleBatch->document == document ? fStyleBatch.get() : nullptr;
+    // Each listed row in the order a search of the menu meets it, with the style the document
+    // finds under its ID; `take` answers whether the walk may stop there.
+    const auto eachListedStyle = [&](const auto& take) {
+        UpdateTextStylesMenu(*this, document);
+        Menu* menu = GetPrefsMenu(kTextStylesMenuID);
+        if (!menu) return;
+        const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
+        for (SInt32 i = 0; i < searched; ++i) {
+            CStr255_AC itemText = menu->items[size_t(i)].text;
+            const SInt32 id = MenuItemToRsrcID(itemText);
+            if (id == -1) continue;
+            if (const std::optional<CTextStyle_AC> found = FoundStyle(SInt16(id), proto);
+                found && take(SInt16(id), *found))
+                return;
+        }
+    };
     if (batch) {
-        // The rows as a search of the menu would meet them: the first ID of each style wins.
+        // The first ID of each style wins, as a search of the menu would find it.
         if (!batch->built) {
-            UpdateTextStylesMenu(*this, document);
-            if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
-                const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
-                for (SInt32 i = 0; i < searched; ++i) {
-                    CStr255_AC itemText = menu->items[size_t(i)].text;
-                    const SInt32 id = MenuItemToRsrcID(itemText);
-                    if (id == -1) continue;
-                    if (const std::optional<CTextStyle_AC> found = FoundStyle(SInt16(id), proto))
-                        batch->ids.try_emplace(StyleKey(*found), SInt16(id));
-                }
-            }
+            eachListedStyle([&](SInt16 id, const CTextStyle_AC& found) {
+                batch->ids.try_emplace(StyleKey(found), id);
+                return false;
+            });
             batch->built = true;
         }
         if (const auto at = batch->ids.find(StyleKey(style)); at != batch->ids.end()) return at->second;
     } else {
-        UpdateTextStylesMenu(*this, document);
-        if (Menu* menu = GetPrefsMenu(kTextStylesMenuID)) {
-            const SInt32 searched = SInt32(menu->items.size()) - kReservedTextStyles;
-            for (SInt32 i = 0; i < searched; ++i) {
-                CStr255_AC itemText = menu->items[size_t(i)].text;
-                const SInt32 id = MenuItemToRsrcID(itemText);
-                if (id == -1) continue;
-                if (const std::optional<CTextStyle_AC> found = FoundStyle(SInt16(id), proto);
-                    found && SameStyle(*found, style))
-                    return SInt16(id);
-            }
-        }
+        std::optional<SInt16> listed;
+        eachListedStyle([&](SInt16 id, const CTextStyle_AC& found) {
+            if (SameStyle(found, style)) listed = id;
+            return listed.has_value();
+        });
+        if (listed) return *listed;
     }
 
     SInt16 id = 0;
