@@ -256,7 +256,7 @@ void MoveFolder(const std::string& from, const std::string& to) {
 }
 
 // What is done between the kill and the next start.
-enum class Afterwards { Renamed, Copied, OtherDisk, SamePID, FilePutAtTheName };
+enum class Afterwards { Renamed, Copied, OtherDisk, OtherDiskAndBack, SamePID, FilePutAtTheName };
 
 struct AfterwardsCase {
     const char* what;
@@ -267,6 +267,8 @@ const AfterwardsCase kAfterwards[] = {
     {"the folder renamed", Afterwards::Renamed},
     {"the folder copied, the copy opened", Afterwards::Copied},
     {"the folder moved to another disk", Afterwards::OtherDisk},
+    // As a disk mounted again at the same place: every file has other numbers there.
+    {"the folder moved to another disk and back", Afterwards::OtherDiskAndBack},
     {"every run with the same process ID", Afterwards::SamePID},
     {"a data-fork resource file copied over the target", Afterwards::FilePutAtTheName},
 };
@@ -292,7 +294,8 @@ TEST_F(ReplaceKilledScript, AReplaceKilledAtAnyRenameReadsWholeWhereverItsFolder
             for (const AfterwardsCase& a : kAfterwards) {
                 SCOPED_TRACE(std::string(c.what) + ", killed before rename " + std::to_string(occurrence) + ", then " +
                              a.what);
-                if (a.after == Afterwards::OtherDisk && otherDisk.empty()) continue;  // no second disk here
+                const bool acrossDisks = a.after == Afterwards::OtherDisk || a.after == Afterwards::OtherDiskAndBack;
+                if (acrossDisks && otherDisk.empty()) continue;  // no second disk here
                 files_test::TempFolder base;
                 const std::string folder = base.Path() + "/f";
                 fs::create_directory(folder);
@@ -324,12 +327,16 @@ TEST_F(ReplaceKilledScript, AReplaceKilledAtAnyRenameReadsWholeWhereverItsFolder
                         fs::copy(folder, where, fs::copy_options::recursive);
                         original = Snapshot(folder);
                         break;
-                    case Afterwards::OtherDisk: {
+                    case Afterwards::OtherDisk:
+                    case Afterwards::OtherDiskAndBack: {
                         std::string pattern = otherDisk + "/vantix-test-XXXXXX";
                         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
                         moved = pattern;
                         where = moved + "/f";
                         MoveFolder(folder, where);
+                        if (a.after == Afterwards::OtherDisk) break;
+                        MoveFolder(where, folder);
+                        where = folder;
                         break;
                     }
                     case Afterwards::SamePID: break;

@@ -628,36 +628,44 @@ TEST(MacFiles, AFailedWriteLeavesTheOriginalUntouched) {
         HostFileStep step;
         int occurrence;
     };
+    // Without hard links the previous contents of a pair are copied aside first: the third and
+    // fourth files made are those copies.
     const Fault faults[] = {{HostFileStep::CreateTemporary, 1}, {HostFileStep::CreateTemporary, 2},
+                            {HostFileStep::CreateTemporary, 3}, {HostFileStep::CreateTemporary, 4},
                             {HostFileStep::Write, 1},           {HostFileStep::Write, 2},
                             {HostFileStep::Flush, 1},           {HostFileStep::Flush, 2},
                             {HostFileStep::Rename, 1},          {HostFileStep::Rename, 2}};
-    for (const char* file : {"appledouble/testfile", "testfile.bin", "macos/testfile"}) {
-        for (const auto& fault : faults) {
-            SCOPED_TRACE(std::string(file) + " step " + std::to_string(int(fault.step)) + " #" +
-                         std::to_string(fault.occurrence));
-            TempFolder folder;
-            std::string path = CopyFixture(FixturePath(file), folder);
-            std::vector<UInt8> before = ReadBytes(path), sidecarBefore = ReadBytes(SidecarPath(path));
-            std::vector<std::string> namesBefore = folder.Names();
-            MacFileImage image;
-            ASSERT_EQ(ReadMacFile(path, &image), noErr);
-            image.dataFork = Bytes("changed");
-            image.rsrcFork = ReadBytes(SharedForksDir() + "/empty.rsrc");
-            bool pair = image.form == ForkContainer::AppleDouble;
-            InjectHostFileFaultForTesting(fault.step, fault.occurrence);
-            std::string why;
-            OSErr err = WriteMacFile(path, image, &why);
-            InjectHostFileFaultForTesting(fault.step, 0);
-            if (!pair && fault.occurrence == 2) {
-                EXPECT_EQ(err, noErr) << "a single file has no second step";
-                continue;
+    for (bool hardLinks : {true, false}) {
+        for (const char* file : {"appledouble/testfile", "testfile.bin", "macos/testfile"}) {
+            for (const auto& fault : faults) {
+                SCOPED_TRACE(std::string(file) + " step " + std::to_string(int(fault.step)) + " #" +
+                             std::to_string(fault.occurrence) + (hardLinks ? "" : ", without hard links"));
+                TempFolder folder;
+                std::string path = CopyFixture(FixturePath(file), folder);
+                std::vector<UInt8> before = ReadBytes(path), sidecarBefore = ReadBytes(SidecarPath(path));
+                std::vector<std::string> namesBefore = folder.Names();
+                MacFileImage image;
+                ASSERT_EQ(ReadMacFile(path, &image), noErr);
+                image.dataFork = Bytes("changed");
+                image.rsrcFork = ReadBytes(SharedForksDir() + "/empty.rsrc");
+                RefuseHostHardLinksForTesting(!hardLinks);
+                InjectHostFileFaultForTesting(fault.step, fault.occurrence);
+                std::string why;
+                OSErr err = WriteMacFile(path, image, &why);
+                const bool hit = !HostFileFaultPendingForTesting();
+                InjectHostFileFaultForTesting(fault.step, 0);
+                RefuseHostHardLinksForTesting(false);
+                if (!hit) {
+                    EXPECT_EQ(err, noErr) << "the write has no such step";
+                    continue;
+                }
+                EXPECT_NE(err, noErr);
+                EXPECT_FALSE(why.empty());
+                EXPECT_EQ(why.find("could not all be put back"), std::string::npos) << why;
+                EXPECT_EQ(ReadBytes(path), before);
+                EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecarBefore);
+                EXPECT_EQ(folder.Names(), namesBefore) << "temporaries or backups left behind";
             }
-            EXPECT_NE(err, noErr);
-            EXPECT_FALSE(why.empty());
-            EXPECT_EQ(ReadBytes(path), before);
-            EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecarBefore);
-            EXPECT_EQ(folder.Names(), namesBefore) << "temporaries or backups left behind";
         }
     }
 }
