@@ -1,6 +1,7 @@
 #include "framework/toolbox/HostFiles.h"
 
 #include <dirent.h>
+#include <endian.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -126,13 +127,48 @@ struct FileID {
     bool Exists() const { return kind != kMissing; }
 };
 
-// 64-bit FNV-1a: enough to tell a file from another put at its name, not a defence against forgery
-// (a journal is followed only when its owner is this user).
-struct ContentHash {
-    UInt64 value = 0xcbf29ce484222325ULL;
+// A 64-bit hash of a file's contents, eight bytes (little-endian) a step, whatever pieces they
+// come in: enough to tell a file from another put at its name, not a defence against forgery (a
+// journal is followed only when its owner is this user). Eight bytes a step keeps it a small part
+// of a save's time even for a large fork.
+class ContentHash {
+public:
     void Add(const UInt8* bytes, size_t count) {
-        for (size_t i = 0; i < count; ++i) value = (value ^ bytes[i]) * 0x100000001b3ULL;
+        while (count > 0) {
+            if (fPending == 0 && count >= 8) {
+                UInt64 word;
+                std::memcpy(&word, bytes, 8);
+                Mix(le64toh(word));
+                bytes += 8;
+                count -= 8;
+                continue;
+            }
+            fBytes[fPending++] = *bytes++;
+            --count;
+            if (fPending == 8) {
+                UInt64 word;
+                std::memcpy(&word, fBytes, 8);
+                Mix(le64toh(word));
+                fPending = 0;
+            }
+        }
     }
+    UInt64 Value() const {
+        UInt64 last = 0;
+        for (size_t i = 0; i < fPending; ++i) last |= UInt64(fBytes[i]) << (8 * i);
+        ContentHash end = *this;
+        end.Mix(last ^ (UInt64(fPending) << 56));
+        return end.fValue;
+    }
+
+private:
+    void Mix(UInt64 word) {
+        fValue = (fValue ^ word) * 0x9E3779B97F4A7C15ULL;
+        fValue ^= fValue >> 29;
+    }
+    UInt64 fValue = 0xcbf29ce484222325ULL;
+    UInt8 fBytes[8] = {};
+    size_t fPending = 0;
 };
 
 // The ID of the file open as fd; its contents are read only when the size matches the one it is
@@ -154,7 +190,7 @@ FileID IDOfOpenFile(int fd, const FileID* compareWith = nullptr) {
         hash.Add(buffer.data(), size_t(n));
         at += n;
     }
-    id.hash = hash.value;
+    id.hash = hash.Value();
     return id;
 }
 
@@ -777,7 +813,7 @@ OSErr HostFileBatch::StageFile(const std::string& path, std::span<const std::spa
     step.flushed = flush;
     step.lock = lock;
     step.newID[0] = total;
-    step.newID[1] = hash.value;
+    step.newID[1] = hash.Value();
     fSteps.push_back(std::move(step));
     return noErr;
 }

@@ -836,12 +836,25 @@ TEST(MacFiles, AReplacementRecordIsFollowedOnlyAsItsWriterWroteIt) {
     ASSERT_GT(dead, 0);
     const std::string prefix = std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-";
     auto field = [](const std::string& text) { return " " + std::to_string(text.size()) + ":" + text; };
-    // Kind, size and a 64-bit FNV-1a of the contents, as the writer records a file it knows.
+    // Kind, size and hash of the contents, as the writer records a file it knows: each eight
+    // bytes (little-endian, the last ones padded and marked with their count) mixed in.
     auto id = [](const std::string& path) {
         if (!fs::exists(fs::symlink_status(path))) return std::string("0 0 0");
         std::uint64_t hash = 0xcbf29ce484222325ULL;
+        auto mix = [&](std::uint64_t word) {
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+            hash ^= hash >> 29;
+        };
         const std::vector<UInt8> bytes = ReadBytes(path);
-        for (UInt8 b : bytes) hash = (hash ^ b) * 0x100000001b3ULL;
+        std::uint64_t word = 0;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            word |= std::uint64_t(bytes[i]) << (8 * (i % 8));
+            if (i % 8 == 7) {
+                mix(word);
+                word = 0;
+            }
+        }
+        mix(word ^ (std::uint64_t(bytes.size() % 8) << 56));
         return "1 " + std::to_string(bytes.size()) + " " + std::to_string(hash);
     };
     // The files of a row: the folder's target, the writer's temporary and a file that is neither;
@@ -853,6 +866,7 @@ TEST(MacFiles, AReplacementRecordIsFollowedOnlyAsItsWriterWroteIt) {
         const char* what;
         std::function<std::string(const Files&)> text;
         bool followed;
+        bool held = false;  // its writer, or another clean-up, holds its lock meanwhile
     };
     const std::string head = "vantix-replace 2\n";
     auto step = [&](const std::string& target, const std::string& temporary, const std::string& targetID,
@@ -863,6 +877,8 @@ TEST(MacFiles, AReplacementRecordIsFollowedOnlyAsItsWriterWroteIt) {
     auto plain = [&](const Files& f) { return step(name(f.target), name(f.temporary), id(f.target), id(f.temporary)); };
     const RecordCase kCases[] = {
         {"whole", [&](const Files& f) { return head + plain(f) + "end\n"; }, true},
+        {"whole, and held until the next clean-up", [&](const Files& f) { return head + plain(f) + "end\n"; }, true,
+         true},
         {"written in part", [&](const Files& f) { return head + plain(f); }, false},
         {"a length past its end",
          [&](const Files& f) {
@@ -949,7 +965,16 @@ TEST(MacFiles, AReplacementRecordIsFollowedOnlyAsItsWriterWroteIt) {
         for (const char* link : {"Elsewhere", "Linked"})
             if (fs::is_symlink(folder + "/" + link)) namesAfter.push_back(link);
         std::sort(namesAfter.begin(), namesAfter.end());
-        WriteBytes(folder + "/" + prefix + "journal-1", Bytes(text));
+        const std::string journal = folder + "/" + prefix + "journal-1";
+        WriteBytes(journal, Bytes(text));
+        if (c.held) {
+            const int lock = open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(flock(lock, LOCK_EX), 0);
+            RemoveStaleTemporaryFiles(folder);
+            close(lock);
+            EXPECT_EQ(ReadBytes(files.target), Bytes("old")) << "followed while held";
+            EXPECT_TRUE(fs::exists(journal) && fs::exists(files.temporary)) << "removed while held";
+        }
         fs::current_path(files.working);
         RemoveStaleTemporaryFiles(folder);
         fs::current_path(working);
