@@ -89,6 +89,7 @@ const ReplaceCase kCases[] = {
     {"Save As, a pair over a data-fork file", Gesture::SaveAs, Form::Pair, Form::DataFork},
     {"Save As, a data-fork file over a pair", Gesture::SaveAs, Form::DataFork, Form::Pair},
     {"Save a Copy, a pair over a pair", Gesture::SaveACopy, Form::Pair, Form::Pair},
+    {"Save a Copy, a pair over a data-fork file", Gesture::SaveACopy, Form::Pair, Form::DataFork},
     {"Save a Copy, a data-fork file over a pair", Gesture::SaveACopy, Form::DataFork, Form::Pair},
     {"Save of a pair after a new view", Gesture::Save, Form::Pair, Form::Pair},
 };
