@@ -120,8 +120,10 @@ constexpr const char* kJournalEnd = "end\n";
 constexpr size_t kMaxJournalSize = 1 << 20;
 
 // A file as the batch found or made it, so that a name given to another file since is left alone.
+// kByStat is a file known by its size and modification time (hash holds the time in
+// nanoseconds), as a record of the earlier form knew it; no record of this form holds it.
 struct FileID {
-    enum Kind : UInt64 { kMissing = 0, kFile = 1, kOther = 2 };
+    enum Kind : UInt64 { kMissing = 0, kFile = 1, kOther = 2, kByStat = 3 };
     UInt64 kind = kMissing, size = 0, hash = 0;
     bool operator==(const FileID&) const = default;
     bool Exists() const { return kind != kMissing; }
@@ -208,7 +210,11 @@ FileID IDAt(int folder, const std::string& name, const FileID* compareWith = nul
 }
 
 bool Matches(int folder, const std::string& name, const FileID& expected) {
-    return IDAt(folder, name, &expected) == expected;
+    if (expected.kind != FileID::kByStat) return IDAt(folder, name, &expected) == expected;
+    struct stat st;
+    return fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           UInt64(st.st_size) == expected.size &&
+           UInt64(st.st_mtim.tv_sec) * 1000000000ULL + UInt64(st.st_mtim.tv_nsec) == expected.hash;
 }
 
 void AppendID(std::string& out, const FileID& id) {
@@ -317,6 +323,42 @@ bool ParseJournal(std::string_view text, std::vector<JournalStep>* steps) {
             return false;
         if (!IsPlainName(step.target) || WriterOfName(step.target) > 0 || !IsTemporaryName(step.aside) ||
             (!step.backup.empty() && !IsTemporaryName(step.backup)) || step.backup == step.aside)
+            return false;
+        steps->push_back(std::move(step));
+    }
+    return reader.AtEnd() && !steps->empty();
+}
+
+// The steps of a record of the earlier form, which named whole paths and knew files by device,
+// inode, size and modification time: followed only where every path lies in folderPath as the
+// clean-up names it (the folder has not moved since), its files then known by size and time.
+bool ParseFormerJournal(std::string_view text, const std::string& folderPath, std::vector<JournalStep>* steps) {
+    JournalReader reader(text);
+    if (!reader.Literal("vantix-replace 1\n")) return false;
+    auto id = [&](FileID* out) {
+        UInt64 device = 0, inode = 0, size = 0, seconds = 0, nanoseconds = 0;
+        for (UInt64* each : {&device, &inode, &size, &seconds, &nanoseconds})
+            if (!reader.Literal(" ") || !reader.Number(each)) return false;
+        if (seconds > UINT64_MAX / 1000000000ULL - 1 || nanoseconds >= 1000000000ULL) return false;
+        *out = inode == 0 ? FileID{} : FileID{FileID::kByStat, size, seconds * 1000000000ULL + nanoseconds};
+        return true;
+    };
+    auto inFolder = [&](std::string* path) {
+        if (FolderOfPath(*path) != folderPath) return false;
+        *path = NameOfPath(*path);
+        return true;
+    };
+    while (!reader.Literal(kJournalEnd)) {
+        JournalStep step;
+        if (reader.Literal("R"))
+            step.removal = true;
+        else if (!reader.Literal("F"))
+            return false;
+        if (!reader.Field(&step.target) || !reader.Field(&step.aside) || !id(&step.targetID) || !id(&step.asideID) ||
+            !reader.Literal("\n"))
+            return false;
+        if (!inFolder(&step.target) || !inFolder(&step.aside) || !IsPlainName(step.target) ||
+            WriterOfName(step.target) > 0 || !IsTemporaryName(step.aside))
             return false;
         steps->push_back(std::move(step));
     }
@@ -586,7 +628,8 @@ std::vector<std::string> WritersNames(int folder) {
 
 // Finishes the journals in the folder whose writers are gone; answers the names that a journal
 // it could not finish, or that its writer or another clean-up still holds, needs: they stay.
-std::set<std::string> FinishKilledReplacements(int folder, const std::vector<std::string>& names) {
+std::set<std::string> FinishKilledReplacements(int folder, const std::string& folderPath,
+                                               const std::vector<std::string>& names) {
     std::set<std::string> kept;
     for (const std::string& name : names) {
         if (!IsJournalName(name)) continue;
@@ -607,7 +650,9 @@ std::set<std::string> FinishKilledReplacements(int folder, const std::vector<std
         if (ReadUpTo(fd, name, reinterpret_cast<UInt8*>(text.data()), text.size(), &got, nullptr) != noErr) got = 0;
         text.resize(got);
         std::vector<JournalStep> steps;
-        const bool parsed = ParseJournal(text, &steps);
+        // A record of the earlier form had no lock: its writer's ID tells whether it runs.
+        const bool parsed = ParseJournal(text, &steps) ||
+                            (ProcessGone(WriterOfName(name)) && ParseFormerJournal(text, folderPath, &steps));
         const bool held =
             flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || !ProcessGone(WriterOfName(name)));
         // A journal written only in part was stopped before any rename: it is stale as it stands.
@@ -681,13 +726,25 @@ void HostFileBatch::ReleaseLocks() {
     }
 }
 
+namespace {
+
+// The folder as a whole path, as records of the earlier form named files.
+std::string AbsoluteFolder(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? path : (current / path).string();
+}
+
+}  // namespace
+
 void RemoveStaleTemporaryFiles(const std::string& folderPath) {
     const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     const std::vector<std::string> names = WritersNames(folder);
     // What killed writers were replacing is finished first: until then their temporaries hold the
     // new contents and their backups the old.
-    const std::set<std::string> kept = FinishKilledReplacements(folder, names);
+    const std::set<std::string> kept = FinishKilledReplacements(folder, AbsoluteFolder(folderPath), names);
     for (const std::string& name : names) {
         if (kept.count(name) != 0) continue;
         int lock = -1;

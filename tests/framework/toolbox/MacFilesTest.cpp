@@ -996,6 +996,50 @@ TEST(MacFiles, AReplacementRecordIsFollowedOnlyAsItsWriterWroteIt) {
     }
 }
 
+// A record left by a build that named whole paths and knew files by device, inode, size and time
+// is still finished where it stands, so that an update after a killed save loses nothing; one
+// whose paths are no longer its folder's (the folder moved) changes nothing outside the folder.
+TEST(MacFiles, ARecordOfTheEarlierFormIsFinishedOnlyInTheFolderItNames) {
+    const pid_t dead = DeadProcessID();
+    ASSERT_GT(dead, 0);
+    const std::string prefix = std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-";
+    auto field = [](const std::string& text) { return " " + std::to_string(text.size()) + ":" + text; };
+    auto id = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+        return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+               std::to_string(st.st_mtim.tv_sec) + " " + std::to_string(st.st_mtim.tv_nsec);
+    };
+    for (bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the folder moved since" : "the folder where it was");
+        TempFolder base;
+        const std::string written = base / "folder", folder = moved ? base / "moved" : written;
+        fs::create_directory(written);
+        const std::string target = written + "/File", temporary = written + "/" + prefix + "1-2-File";
+        WriteBytes(target, Bytes("old"));
+        WriteBytes(temporary, Bytes("new"));
+        const std::string text = "vantix-replace 1\nF" + field(target) + field(temporary) + " " + id(target) + " " +
+                                 id(temporary) + "\nend\n";
+        WriteBytes(written + "/" + prefix + "journal-1", Bytes(text));
+        if (moved) {
+            fs::rename(written, folder);
+            // Files at the record's paths, as a new folder of the old name would hold them.
+            fs::create_directory(written);
+            WriteBytes(target, Bytes("canary"));
+            WriteBytes(temporary, Bytes("canary"));
+        }
+        RemoveStaleTemporaryFiles(folder);
+        EXPECT_EQ(ReadBytes(folder + "/File"), Bytes(moved ? "old" : "new"));
+        if (moved) {
+            EXPECT_EQ(ReadBytes(target), Bytes("canary"));
+            EXPECT_EQ(ReadBytes(temporary), Bytes("canary"));
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, (std::vector<std::string>{"File"}));
+    }
+}
+
 // A real failure from the host, not an injected one: the file-size limit makes the write fail.
 TEST(MacFiles, AWriteRefusedByTheSystemLeavesTheOriginalUntouched) {
     TempFolder folder;
