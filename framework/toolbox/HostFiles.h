@@ -32,19 +32,23 @@ inline constexpr const char* kTemporaryFilePrefix = ".vantix-tmp-";
 // Removes the temporary and backup files, and the staging folders, that writers no longer
 // running left in folder (a write that was killed). A replacement of several files that was
 // killed half-way is finished first, so that each of its targets holds the new contents and
-// none is left mixed; what it cannot finish stays, with the journal that names it. Every staged
-// file does this for its folder first, and a document does it before it reads its file.
+// none is left mixed; what it cannot finish stays, with the journal that names it. A journal
+// acts only on the files of the folder it stands in, by their names there, wherever the folder
+// has gone since. Every staged file does this for its folder first, and a document does it
+// before it reads its file. A writer is known to run by the lock it holds on its files, which
+// the system drops when it dies; the process ID in a name decides only where there are no locks.
 void RemoveStaleTemporaryFiles(const std::string& folder);
 
 // A private (0700) folder made in parent for files a writer prepares before they replace their
-// targets; its name carries the process's ID, so that once the process is gone the folder is a
-// leftover that RemoveStaleTemporaryFiles of parent removes.
+// targets; the process holds a lock on it while it runs, so that once the process is gone the
+// folder is a leftover that RemoveStaleTemporaryFiles of parent removes.
 OSErr MakeStagingFolder(const std::string& parent, std::string* path, std::string* why);
 
 // Files replaced (or removed) together. Stage writes each new file to a temporary beside its
 // target and flushes it; Commit renames them over their targets in order. When a rename fails,
-// the targets already replaced get their previous contents back (kept as hard links meanwhile),
-// so a failure at any step leaves every target as it was. A kill between two renames leaves a
+// the targets already replaced get their previous contents back (kept as hard links meanwhile, or
+// as copies where the file system has no hard links), so a failure at any step leaves every
+// target as it was, and the answer says so when one could not be put back. A kill between two renames leaves a
 // journal that the next RemoveStaleTemporaryFiles of the folder finishes. Temporaries never committed are removed
 // with the batch. A symbolic link is written through (the file it names is replaced) when the
 // write goes to the file the user opened by that name; a write to a name the user only gave
@@ -78,9 +82,14 @@ private:
         bool removal = false;
         bool existed = false;
         bool done = false;
-        bool flushed = true;  // its folder is flushed after the renames
+        bool flushed = true;       // its folder is flushed after the renames
+        int lock = -1;             // holds the writer's lock on the temporary
+        int backupLock = -1;       // on the backup, or on the file a removal moves aside
+        UInt64 newID[2] = {0, 0};  // the new contents' size and hash
     };
-    void RollBack();
+    // Answers whether every target replaced got its previous contents back.
+    bool RollBack();
+    void ReleaseLocks();
 
     std::vector<Step> fSteps;
 };
@@ -101,6 +110,11 @@ bool HostFileFaultPendingForTesting();
 // kill at that moment would stop a writer: nothing after it runs, no temporary is removed. For
 // a writer run in a child process of a test. n == 0 turns it off.
 void KillBeforeHostFileRenameForTesting(const std::string& folder, int occurrence);
+// Makes the files layer take pid for its process's ID (in the names it gives), as every run has
+// the same one in a container; 0 gives the real one back.
+void SetHostProcessIDForTesting(long pid);
+// Makes every hard link fail (EPERM), as on a file system without them.
+void RefuseHostHardLinksForTesting(bool refuse);
 
 // Whether this user may write the file or folder (access with W_OK).
 bool HostPathWritable(const std::string& path);

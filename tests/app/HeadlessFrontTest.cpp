@@ -4,6 +4,8 @@
 // same file opened twice is one document, and a save rewrites only what changed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -357,6 +359,9 @@ TEST_F(HeadlessFront, OpeningADocumentRemovesTheLeftoversOfAKilledSave) {
         const std::string live = docs + "/.vantix-tmp-" + std::to_string(getpid()) + "-1-7-views.rsrc";
         const std::string notOurs = docs + "/vantix-tmp-999999999-1-7-views.rsrc";
         for (const std::string& path : {dead, live, notOurs}) std::ofstream(path) << "half a save";
+        // A writer that runs holds a lock on its files; the ID in a name may be any process's.
+        const int liveLock = open(live.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(flock(liveLock, LOCK_EX), 0);
         fs::create_directories(deadStaging);
         std::ofstream(deadStaging + "/views.r") << "half a Rez text";
         const std::string script =
@@ -369,6 +374,7 @@ TEST_F(HeadlessFront, OpeningADocumentRemovesTheLeftoversOfAKilledSave) {
         EXPECT_TRUE(fs::exists(live));
         EXPECT_TRUE(fs::exists(notOurs));
         EXPECT_EQ(files_test::ReadBytes(file), files_test::ReadBytes(kFixture));
+        close(liveLock);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -520,22 +523,38 @@ TEST(MacFiles, AContainerWithoutFinderInfoHasUnknownTypeAndCreator) {
 }
 
 // A write killed halfway leaves its temporary behind; the next write into the folder removes
-// it, but not the temporaries of a writer that is still running.
+// it, but not the temporaries of a writer that is still running: a writer holds a lock on its
+// files while it runs, and the ID in a name may be any process's by then, this one's included.
 TEST(MacFiles, TemporariesOfAKilledWriteAreRemovedByTheNextWrite) {
-    TempFolder folder;
     const pid_t dead = DeadProcessID();
     ASSERT_GT(dead, 0);
-    const std::string stale = folder / (std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-1-7-doc");
-    const std::string live = folder / (std::string(kTemporaryFilePrefix) + std::to_string(getppid()) + "-1-7-other");
-    WriteBytes(stale, Bytes("half"));
-    WriteBytes(live, Bytes("busy"));
-    MacFileImage image;
-    image.form = ForkContainer::DataFork;
-    image.rsrcFork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
-    ASSERT_EQ(WriteMacFile(folder / "doc", image), noErr);
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(live));
-    EXPECT_TRUE(fs::exists(folder / "doc"));
+    struct LeftoverCase {
+        const char* what;
+        long pid;
+        bool locked, kept;
+    };
+    const LeftoverCase kLeftovers[] = {
+        {"of a writer that is gone", dead, false, false},
+        {"of a writer gone whose ID this process has now", long(getpid()), false, false},
+        {"of a writer gone whose ID another process has now", long(getppid()), false, false},
+        {"of a writer still running", long(getppid()), true, true},
+    };
+    for (const LeftoverCase& c : kLeftovers) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string leftover =
+            folder / (std::string(kTemporaryFilePrefix) + std::to_string(c.pid) + "-1-7-other");
+        WriteBytes(leftover, Bytes("half"));
+        const int lock = c.locked ? open(leftover.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (c.locked) { ASSERT_EQ(flock(lock, LOCK_EX), 0); }
+        MacFileImage image;
+        image.form = ForkContainer::DataFork;
+        image.rsrcFork = ReadBytes(SharedForksDir() + "/testfile.rsrc");
+        ASSERT_EQ(WriteMacFile(folder / "doc", image), noErr);
+        EXPECT_EQ(fs::exists(leftover), c.kept);
+        EXPECT_TRUE(fs::exists(folder / "doc"));
+        if (lock >= 0) close(lock);
+    }
 }
 
 // The staging folder of a killed writer goes with its temporaries; a running writer's stays.
@@ -609,36 +628,44 @@ TEST(MacFiles, AFailedWriteLeavesTheOriginalUntouched) {
         HostFileStep step;
         int occurrence;
     };
+    // Without hard links the previous contents of a pair are copied aside first: the third and
+    // fourth files made are those copies.
     const Fault faults[] = {{HostFileStep::CreateTemporary, 1}, {HostFileStep::CreateTemporary, 2},
+                            {HostFileStep::CreateTemporary, 3}, {HostFileStep::CreateTemporary, 4},
                             {HostFileStep::Write, 1},           {HostFileStep::Write, 2},
                             {HostFileStep::Flush, 1},           {HostFileStep::Flush, 2},
                             {HostFileStep::Rename, 1},          {HostFileStep::Rename, 2}};
-    for (const char* file : {"appledouble/testfile", "testfile.bin", "macos/testfile"}) {
-        for (const auto& fault : faults) {
-            SCOPED_TRACE(std::string(file) + " step " + std::to_string(int(fault.step)) + " #" +
-                         std::to_string(fault.occurrence));
-            TempFolder folder;
-            std::string path = CopyFixture(FixturePath(file), folder);
-            std::vector<UInt8> before = ReadBytes(path), sidecarBefore = ReadBytes(SidecarPath(path));
-            std::vector<std::string> namesBefore = folder.Names();
-            MacFileImage image;
-            ASSERT_EQ(ReadMacFile(path, &image), noErr);
-            image.dataFork = Bytes("changed");
-            image.rsrcFork = ReadBytes(SharedForksDir() + "/empty.rsrc");
-            bool pair = image.form == ForkContainer::AppleDouble;
-            InjectHostFileFaultForTesting(fault.step, fault.occurrence);
-            std::string why;
-            OSErr err = WriteMacFile(path, image, &why);
-            InjectHostFileFaultForTesting(fault.step, 0);
-            if (!pair && fault.occurrence == 2) {
-                EXPECT_EQ(err, noErr) << "a single file has no second step";
-                continue;
+    for (bool hardLinks : {true, false}) {
+        for (const char* file : {"appledouble/testfile", "testfile.bin", "macos/testfile"}) {
+            for (const auto& fault : faults) {
+                SCOPED_TRACE(std::string(file) + " step " + std::to_string(int(fault.step)) + " #" +
+                             std::to_string(fault.occurrence) + (hardLinks ? "" : ", without hard links"));
+                TempFolder folder;
+                std::string path = CopyFixture(FixturePath(file), folder);
+                std::vector<UInt8> before = ReadBytes(path), sidecarBefore = ReadBytes(SidecarPath(path));
+                std::vector<std::string> namesBefore = folder.Names();
+                MacFileImage image;
+                ASSERT_EQ(ReadMacFile(path, &image), noErr);
+                image.dataFork = Bytes("changed");
+                image.rsrcFork = ReadBytes(SharedForksDir() + "/empty.rsrc");
+                RefuseHostHardLinksForTesting(!hardLinks);
+                InjectHostFileFaultForTesting(fault.step, fault.occurrence);
+                std::string why;
+                OSErr err = WriteMacFile(path, image, &why);
+                const bool hit = !HostFileFaultPendingForTesting();
+                InjectHostFileFaultForTesting(fault.step, 0);
+                RefuseHostHardLinksForTesting(false);
+                if (!hit) {
+                    EXPECT_EQ(err, noErr) << "the write has no such step";
+                    continue;
+                }
+                EXPECT_NE(err, noErr);
+                EXPECT_FALSE(why.empty());
+                EXPECT_EQ(why.find("could not all be put back"), std::string::npos) << why;
+                EXPECT_EQ(ReadBytes(path), before);
+                EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecarBefore);
+                EXPECT_EQ(folder.Names(), namesBefore) << "temporaries or backups left behind";
             }
-            EXPECT_NE(err, noErr);
-            EXPECT_FALSE(why.empty());
-            EXPECT_EQ(ReadBytes(path), before);
-            EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecarBefore);
-            EXPECT_EQ(folder.Names(), namesBefore) << "temporaries or backups left behind";
         }
     }
 }
@@ -770,9 +797,9 @@ TEST(MacFiles, AReplacementKilledAtAnyRenameIsFinishedByTheNextCleanUp) {
 
 // A pair replaced by a data-fork file, killed once its sidecar was moved aside, whose data file
 // another program changed before the next clean-up: the replacement is not finished over the
-// change, and the sidecar comes back rather than going as a leftover, so the file keeps its
-// resources.
-TEST(MacFiles, AFileChangedAfterAKilledReplacementGetsBackWhatWasMovedAside) {
+// change, and the old sidecar does not come back beside a file it no longer belongs to (which
+// would read as its resources), nor goes as a leftover: it is kept under a name the user finds.
+TEST(MacFiles, AFileChangedAfterAKilledReplacementKeepsWhatWasMovedAsideApart) {
     TempFolder folder;
     const std::string path = folder / "File";
     MacFileImage pair;
@@ -794,91 +821,222 @@ TEST(MacFiles, AFileChangedAfterAKilledReplacementGetsBackWhatWasMovedAside) {
     WriteBytes(path, Bytes("changed by another program"));
     RemoveStaleTemporaryFiles(folder.Path());
     EXPECT_EQ(ReadBytes(path), Bytes("changed by another program"));
-    EXPECT_EQ(ReadBytes(SidecarPath(path)), sidecar);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"._File", "File"}));
+    const std::string kept = "_File (kept from an unfinished save)";
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"File", kept}));
+    EXPECT_EQ(ReadBytes(folder / kept), sidecar);
 }
 
-// The record a killed replacement leaves is followed only as its writer wrote it: one written in
-// part, naming anything but that writer's own temporaries beside their targets, or whose target
-// has become another file since, moves nothing, and goes with the writer's other leftovers.
+// The record a killed replacement leaves is followed only as its writer wrote it, and only in
+// the folder it stands in: one written in part, naming anything but plain names of that folder
+// (a path, "..", a name the program's working folder also has, a link to another folder), or
+// whose target has become another file since, moves nothing outside the folder, and goes with
+// the writer's other leftovers. The files beside the folder stand for any a record could reach.
 TEST(MacFiles, AReplacementRecordIsFollowedOnlyAsItsWriterWroteIt) {
     const pid_t dead = DeadProcessID();
     ASSERT_GT(dead, 0);
     const std::string prefix = std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-";
     auto field = [](const std::string& text) { return " " + std::to_string(text.size()) + ":" + text; };
-    // Device, inode, size and modification time.
+    // Kind, size and hash of the contents, as the writer records a file it knows: each eight
+    // bytes (little-endian, the last ones padded and marked with their count) mixed in.
+    auto id = [](const std::string& path) {
+        if (!fs::exists(fs::symlink_status(path))) return std::string("0 0 0");
+        std::uint64_t hash = 0xcbf29ce484222325ULL;
+        auto mix = [&](std::uint64_t word) {
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+            hash ^= hash >> 29;
+        };
+        const std::vector<UInt8> bytes = ReadBytes(path);
+        std::uint64_t word = 0;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            word |= std::uint64_t(bytes[i]) << (8 * (i % 8));
+            if (i % 8 == 7) {
+                mix(word);
+                word = 0;
+            }
+        }
+        mix(word ^ (std::uint64_t(bytes.size() % 8) << 56));
+        return "1 " + std::to_string(bytes.size()) + " " + std::to_string(hash);
+    };
+    // The files of a row: the folder's target, the writer's temporary and a file that is neither;
+    // a file beside the folder, and the program's working folder, which holds a file too.
+    struct Files {
+        std::string folder, target, temporary, other, outside, working;
+    };
+    struct RecordCase {
+        const char* what;
+        std::function<std::string(const Files&)> text;
+        bool followed;
+        bool held = false;  // its writer, or another clean-up, holds its lock meanwhile
+    };
+    const std::string head = "vantix-replace 2\n";
+    auto step = [&](const std::string& target, const std::string& temporary, const std::string& targetID,
+                    const std::string& temporaryID) {
+        return "F" + field(target) + field(temporary) + field("") + " " + targetID + " " + temporaryID + "\n";
+    };
+    auto name = [](const std::string& path) { return fs::path(path).filename().string(); };
+    auto plain = [&](const Files& f) { return step(name(f.target), name(f.temporary), id(f.target), id(f.temporary)); };
+    const RecordCase kCases[] = {
+        {"whole", [&](const Files& f) { return head + plain(f) + "end\n"; }, true},
+        {"whole, and held until the next clean-up", [&](const Files& f) { return head + plain(f) + "end\n"; }, true,
+         true},
+        {"written in part", [&](const Files& f) { return head + plain(f); }, false},
+        {"a length past its end",
+         [&](const Files& f) {
+             return head + "F" + field(name(f.target)) + " 999:" + name(f.temporary) + field("") + " " + id(f.target) +
+                    " " + id(f.temporary) + "\nend\n";
+         },
+         false},
+        {"a file not the writer's as its temporary",
+         [&](const Files& f) {
+             return head + step(name(f.target), name(f.other), id(f.target), id(f.other)) + "end\n";
+         },
+         false},
+        {"a target named by its whole path",
+         [&](const Files& f) {
+             return head + step(f.target, name(f.temporary), id(f.target), id(f.temporary)) + "end\n";
+         },
+         false},
+        {"a target beside the folder",
+         [&](const Files& f) {
+             return head + step(f.outside, name(f.temporary), id(f.outside), id(f.temporary)) + "end\n";
+         },
+         false},
+        {"a target above the folder",
+         [&](const Files& f) {
+             return head + step("../" + name(f.outside), name(f.temporary), id(f.outside), id(f.temporary)) + "end\n";
+         },
+         false},
+        {"a temporary above the folder",
+         [&](const Files& f) {
+             return head + step(name(f.target), "../" + name(f.temporary), id(f.target), id(f.temporary)) + "end\n";
+         },
+         false},
+        {"a target through a link to another folder",
+         [&](const Files& f) {
+             fs::create_directory_symlink(FolderOfPath(f.outside), f.folder + "/Elsewhere");
+             return head + step("Elsewhere/" + name(f.outside), name(f.temporary), id(f.outside), id(f.temporary)) +
+                    "end\n";
+         },
+         false},
+        {"a target that is a link to a file of another folder",
+         [&](const Files& f) {
+             fs::create_symlink(f.outside, f.folder + "/Linked");
+             return head + step("Linked", name(f.temporary), id(f.outside), id(f.temporary)) + "end\n";
+         },
+         false},
+        {"a temporary that is a link to a file of another folder",
+         [&](const Files& f) {
+             fs::remove(f.temporary);
+             fs::create_symlink(f.outside, f.temporary);
+             return head + step(name(f.target), name(f.temporary), id(f.target), id(f.outside)) + "end\n";
+         },
+         false},
+        {"a target that has become another file",
+         [&](const Files& f) {
+             return head + step(name(f.target), name(f.temporary), id(f.other), id(f.temporary)) + "end\n";
+         },
+         false},
+        {"an unknown step", [&](const Files& f) { return head + "X" + plain(f).substr(1) + "end\n"; }, false},
+        {"another version", [&](const Files& f) { return "vantix-replace 9\n" + plain(f) + "end\n"; }, false},
+        {"a number too large for 64 bits",
+         [&](const Files& f) {
+             return head + step(name(f.target), name(f.temporary), "1 99999999999999999999999 0", id(f.temporary)) +
+                    "end\n";
+         },
+         false},
+    };
+    const fs::path working = fs::current_path();
+    for (const RecordCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempFolder base;
+        const std::string folder = base / "folder";
+        fs::create_directory(folder);
+        fs::create_directory(base / "working");
+        const Files files{folder,           folder + "/File", folder + "/" + prefix + "1-2-File", folder + "/Other",
+                          base / "Outside", base / "working"};
+        WriteBytes(files.target, Bytes("old"));
+        WriteBytes(files.temporary, Bytes("new"));
+        WriteBytes(files.other, Bytes("someone's"));
+        WriteBytes(files.outside, Bytes("canary"));
+        // A file of the folder's name in the working folder, where a name taken as a path would lead.
+        WriteBytes(files.working + "/File", Bytes("working canary"));
+        const std::string text = c.text(files);
+        std::vector<std::string> namesAfter{"File", "Other"};
+        for (const char* link : {"Elsewhere", "Linked"})
+            if (fs::is_symlink(folder + "/" + link)) namesAfter.push_back(link);
+        std::sort(namesAfter.begin(), namesAfter.end());
+        const std::string journal = folder + "/" + prefix + "journal-1";
+        WriteBytes(journal, Bytes(text));
+        if (c.held) {
+            const int lock = open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(flock(lock, LOCK_EX), 0);
+            RemoveStaleTemporaryFiles(folder);
+            close(lock);
+            EXPECT_EQ(ReadBytes(files.target), Bytes("old")) << "followed while held";
+            EXPECT_TRUE(fs::exists(journal) && fs::exists(files.temporary)) << "removed while held";
+        }
+        fs::current_path(files.working);
+        RemoveStaleTemporaryFiles(folder);
+        fs::current_path(working);
+        EXPECT_EQ(ReadBytes(files.target), Bytes(c.followed ? "new" : "old"));
+        EXPECT_EQ(ReadBytes(files.other), Bytes("someone's"));
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, namesAfter);
+        // Nothing outside the folder changed.
+        EXPECT_EQ(ReadBytes(files.outside), Bytes("canary"));
+        EXPECT_EQ(ReadBytes(files.working + "/File"), Bytes("working canary"));
+        EXPECT_EQ(fs::directory_iterator(files.working)->path().filename(), "File");
+        std::vector<std::string> beside;
+        for (const auto& entry : fs::directory_iterator(base.Path()))
+            beside.push_back(entry.path().filename().string());
+        std::sort(beside.begin(), beside.end());
+        EXPECT_EQ(beside, (std::vector<std::string>{"Outside", "folder", "working"}));
+    }
+}
+
+// A record left by a build that named whole paths and knew files by device, inode, size and time
+// is still finished where it stands, so that an update after a killed save loses nothing; one
+// whose paths are no longer its folder's (the folder moved) changes nothing outside the folder.
+TEST(MacFiles, ARecordOfTheEarlierFormIsFinishedOnlyInTheFolderItNames) {
+    const pid_t dead = DeadProcessID();
+    ASSERT_GT(dead, 0);
+    const std::string prefix = std::string(kTemporaryFilePrefix) + std::to_string(dead) + "-";
+    auto field = [](const std::string& text) { return " " + std::to_string(text.size()) + ":" + text; };
     auto id = [](const std::string& path) {
         struct stat st {};
         EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
         return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
                std::to_string(st.st_mtim.tv_sec) + " " + std::to_string(st.st_mtim.tv_nsec);
     };
-    // The files of a row: the target, the writer's temporary, and a file that is neither.
-    struct Files {
-        std::string target, temporary, other;
-    };
-    struct RecordCase {
-        const char* what;
-        std::function<std::string(const Files&)> text;
-        bool followed;
-    };
-    const std::string head = "vantix-replace 1\n";
-    auto step = [&](const std::string& target, const std::string& temporary, const std::string& targetID,
-                    const std::string& temporaryID) {
-        return "F" + field(target) + field(temporary) + " " + targetID + " " + temporaryID + "\n";
-    };
-    const RecordCase kCases[] = {
-        {"whole",
-         [&](const Files& f) { return head + step(f.target, f.temporary, id(f.target), id(f.temporary)) + "end\n"; },
-         true},
-        {"written in part",
-         [&](const Files& f) { return head + step(f.target, f.temporary, id(f.target), id(f.temporary)); }, false},
-        {"a length past its end",
-         [&](const Files& f) {
-             return head + "F" + field(f.target) + " 999:" + f.temporary + " " + id(f.target) + " " + id(f.temporary) +
-                    "\nend\n";
-         },
-         false},
-        {"a file not the writer's as its temporary",
-         [&](const Files& f) { return head + step(f.target, f.other, id(f.target), id(f.other)) + "end\n"; }, false},
-        {"a target in another folder",
-         [&](const Files& f) {
-             return head +
-                    step(FolderOfPath(FolderOfPath(f.target)) + "/File", f.temporary, "0 0 0 0 0", id(f.temporary)) +
-                    "end\n";
-         },
-         false},
-        {"a target that has become another file",
-         [&](const Files& f) { return head + step(f.target, f.temporary, id(f.other), id(f.temporary)) + "end\n"; },
-         false},
-        {"an unknown step",
-         [&](const Files& f) {
-             return head + "X" + step(f.target, f.temporary, id(f.target), id(f.temporary)).substr(1) + "end\n";
-         },
-         false},
-        {"another version",
-         [&](const Files& f) {
-             return "vantix-replace 9\n" + step(f.target, f.temporary, id(f.target), id(f.temporary)) + "end\n";
-         },
-         false},
-        {"a number too large for 64 bits",
-         [&](const Files& f) {
-             return head + step(f.target, f.temporary, "99999999999999999999999 1 0 0 0", id(f.temporary)) + "end\n";
-         },
-         false},
-    };
-    for (const RecordCase& c : kCases) {
-        SCOPED_TRACE(c.what);
-        TempFolder folder;
-        const Files files{folder / "File", folder / (prefix + "1-2-File"), folder / "Other"};
-        WriteBytes(files.target, Bytes("old"));
-        WriteBytes(files.temporary, Bytes("new"));
-        WriteBytes(files.other, Bytes("someone's"));
-        WriteBytes(folder / (prefix + "journal-1"), Bytes(c.text(files)));
-        RemoveStaleTemporaryFiles(folder.Path());
-        EXPECT_EQ(ReadBytes(files.target), Bytes(c.followed ? "new" : "old"));
-        EXPECT_EQ(ReadBytes(files.other), Bytes("someone's"));
-        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"File", "Other"}));
+    for (bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the folder moved since" : "the folder where it was");
+        TempFolder base;
+        const std::string written = base / "folder", folder = moved ? base / "moved" : written;
+        fs::create_directory(written);
+        const std::string target = written + "/File", temporary = written + "/" + prefix + "1-2-File";
+        WriteBytes(target, Bytes("old"));
+        WriteBytes(temporary, Bytes("new"));
+        const std::string text = "vantix-replace 1\nF" + field(target) + field(temporary) + " " + id(target) + " " +
+                                 id(temporary) + "\nend\n";
+        WriteBytes(written + "/" + prefix + "journal-1", Bytes(text));
+        if (moved) {
+            fs::rename(written, folder);
+            // Files at the record's paths, as a new folder of the old name would hold them.
+            fs::create_directory(written);
+            WriteBytes(target, Bytes("canary"));
+            WriteBytes(temporary, Bytes("canary"));
+        }
+        RemoveStaleTemporaryFiles(folder);
+        EXPECT_EQ(ReadBytes(folder + "/File"), Bytes(moved ? "old" : "new"));
+        if (moved) {
+            EXPECT_EQ(ReadBytes(target), Bytes("canary"));
+            EXPECT_EQ(ReadBytes(temporary), Bytes("canary"));
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, (std::vector<std::string>{"File"}));
     }
 }
 
