@@ -180,9 +180,37 @@ struct ProgramScene {
     }
 };
 
-// The application with the document of the tree open.
-struct WorksheetScene : ProgramScene {
+// The application with a document open whose one view resource's worksheet is opened and closed
+// as a user does it.
+struct ManagerScene : ProgramScene {
     CVBCManager* manager = nullptr;
+
+    ~ManagerScene() {
+        Close();
+        App().Close();
+        driver.reset();
+    }
+
+    TManagedWindow* Worksheet() const { return manager->GetWindowOfKind(kWorksheetWindowKind); }
+
+    void Open() {
+        App().PerformAsEvent([&] { manager->OpenWorksheetWindow(); });
+        driver->RunUntilIdle();
+        if (!Worksheet()) AbortWorksheet("the worksheet did not open");
+    }
+    // Closed, the manager lets the tree go: the next open reads it again.
+    void Close() {
+        if (!manager) return;
+        if (TManagedWindow* window = Worksheet()) {
+            App().PerformAsEvent([&] { window->CloseByUser(); });
+            driver->RunUntilIdle();
+        }
+        if (Worksheet()) AbortWorksheet("the worksheet did not close");
+    }
+};
+
+// The application with the document of the tree open.
+struct WorksheetScene : ManagerScene {
     SInt32 views = 0;
     SInt32 loose = 0;  // the root's own leaves, its last subviews
 
@@ -205,27 +233,6 @@ struct WorksheetScene : ProgramScene {
         TProtoDocument& document = OpenDocument(path);
         if (document.GetViewRsrcList()->GetSize() != 1) AbortWorksheet("the document did not open");
         manager = document.GetViewRsrcList()->At(1);
-    }
-    ~WorksheetScene() {
-        Close();
-        App().Close();
-        driver.reset();
-    }
-
-    TManagedWindow* Worksheet() const { return manager->GetWindowOfKind(kWorksheetWindowKind); }
-
-    void Open() {
-        App().PerformAsEvent([&] { manager->OpenWorksheetWindow(); });
-        driver->RunUntilIdle();
-        if (!Worksheet()) AbortWorksheet("the worksheet did not open");
-    }
-    // Closed, the manager lets the tree go: the next open reads it again.
-    void Close() {
-        if (TManagedWindow* window = Worksheet()) {
-            App().PerformAsEvent([&] { window->CloseByUser(); });
-            driver->RunUntilIdle();
-        }
-        if (Worksheet()) AbortWorksheet("the worksheet did not close");
     }
     void Redraw() {
         Worksheet()->ForceRedraw();

@@ -32,8 +32,7 @@ constexpr ResID kViewID = 128;
 
 // The application with the document of one 'View' of `texts` static texts open, its view list in
 // front.
-struct ManyTextsScene : bench::ProgramScene {
-    CVBCManager* manager = nullptr;
+struct ManyTextsScene : bench::ManagerScene {
     ResID id = kViewID;
 
     explicit ManyTextsScene(int texts) {
@@ -72,11 +71,6 @@ struct ManyTextsScene : bench::ProgramScene {
         manager = document.GetViewRsrcList()->At(1);
         Play("wait-idle\nkey left\n");
     }
-    ~ManyTextsScene() {
-        Close();
-        App().Close();
-        driver.reset();
-    }
 
     // What the script told.
     std::string Play(const std::string& lines) {
@@ -89,19 +83,6 @@ struct ManyTextsScene : bench::ProgramScene {
         return log;
     }
 
-    TManagedWindow* Worksheet() const { return manager->GetWindowOfKind(kWorksheetWindowKind); }
-    void Open() {
-        App().PerformAsEvent([&] { manager->OpenWorksheetWindow(); });
-        driver->RunUntilIdle();
-        if (!Worksheet()) AbortWorksheet("the worksheet did not open");
-    }
-    void Close() {
-        if (TManagedWindow* window = Worksheet()) {
-            App().PerformAsEvent([&] { window->CloseByUser(); });
-            driver->RunUntilIdle();
-        }
-        if (Worksheet()) AbortWorksheet("the worksheet did not close");
-    }
     // Rename from the view list with the next ID the dialog takes (the framework keeps 200 and
     // 202); the row stays selected.
     void Renumber() {
