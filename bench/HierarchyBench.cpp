@@ -71,11 +71,11 @@ struct HierarchyScene : WorksheetScene {
         driver->RunUntilIdle();
     }
     // The middle of a row's class icon, or of its text, on the screen.
-    Point IconPoint(SInt16 row) const {
+    Point IconPoint(SInt32 row) const {
         const CLongRect_AC icon = Decomp().ClassIconRect(row, Decomp().GetCellRect(CLongPoint_AC(2, row)));
         return CTestDriver::GlobalPoint(&Decomp(), CLongPoint_AC(icon.left + 8, icon.top + 8));
     }
-    Point TextPoint(SInt16 row) const {
+    Point TextPoint(SInt32 row) const {
         const CLongRect_AC cell = Decomp().GetCellRect(CLongPoint_AC(2, row));
         return CTestDriver::GlobalPoint(
             &Decomp(),
@@ -97,8 +97,8 @@ void DragUndoRedo(HierarchyScene& s) {
     const SInt32 before = root->CountSubViews();
     TView* target = root->GetSubView(0);
     // From the class icon of the first leaf of the first row onto the first row's text.
-    const SInt16 targetRow = s.Decomp().RowFromView(target);
-    const SInt16 leafRow = s.Decomp().RowFromView(target->GetSubView(0));
+    const SInt32 targetRow = s.Decomp().RowFromView(target);
+    const SInt32 leafRow = s.Decomp().RowFromView(target->GetSubView(0));
     if (targetRow == 0 || leafRow == 0) bench::AbortWorksheet("the first row has no row in the hierarchy");
     s.driver->Drag(s.IconPoint(leafRow), s.TextPoint(targetRow), 8);
     if (root->CountSubViews() != 1) bench::AbortWorksheet("the drag did not move the rows");

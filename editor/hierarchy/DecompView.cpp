@@ -203,7 +203,7 @@ void BuildViewInfoString(CStr255_AC& text, const TDecompView* decompView, const 
 // ---- CViewInfoItem ------------------------------------------------------------------------------
 
 CViewInfoItem::CViewInfoItem(TDecompView* decompView, TView* view, SInt16 level)
-    : fView(view), fLevel(level), fIndent(SInt16((level - 1) * kDecompRowHeight)),
+    : fView(view), fLevel(level), fIndent(Pin16((SInt32(level) - 1) * kDecompRowHeight)),
       fTextLeft(Pin16(SInt32(level) * kDecompRowHeight + kDecompRowHeight)) {
     fLineCodes.fill(kLineNone);
     CStr255_AC matched;
@@ -309,7 +309,7 @@ void TDecompView::UpdateStructure(bool) {
     fRowOfView.clear();
     if (fManager && fManager->HasProtoView()) fInfoList->BuildTheList(this, fManager->GetProtoView());
     fInfoList->ParseLineLinks();
-    for (SInt32 row = fInfoList->GetSize(); row >= 1; --row) fRowOfView[fInfoList->At(row)->fView] = SInt16(row);
+    for (SInt32 row = fInfoList->GetSize(); row >= 1; --row) fRowOfView[fInfoList->At(row)->fView] = row;
     if (fInfoList->GetSize() > 0) InsRowFirst(fInfoList->GetSize(), kDecompRowHeight);
     InsColFirst(2, kDecompRowHeight);
     SetColWidth(2, 1, std::max<SInt32>(fInfoList->GetTextExtent(), kDecompRowHeight));
@@ -321,7 +321,7 @@ void TDecompView::UpdateStructure(bool) {
 }
 
 void TDecompView::UpdateAttributes(bool) {
-    for (SInt16 row = 1; row <= fInfoList->GetSize(); ++row) {
+    for (SInt32 row = 1; row <= fInfoList->GetSize(); ++row) {
         const CLongRect_AC cell = GetCellRect(CLongPoint_AC(2, row));
         if (!cell.IsEmpty()) InvalidateRect(StateIconRect(ClassIconRect(row, cell)));
     }
@@ -379,14 +379,14 @@ void TDecompView::SetTitleString() {
             if (auto* handler = dynamic_cast<TDecompPrintHandler*>(b)) handler->SetTitle(fTitle);
 }
 
-SInt16 TDecompView::RowFromView(const TView* view) const {
+SInt32 TDecompView::RowFromView(const TView* view) const {
     if (!view || !fInfoList) return 0;
     if (!fRowOfView.empty()) {
         const auto found = fRowOfView.find(view);
         return found == fRowOfView.end() ? 0 : found->second;
     }
     for (SInt32 row = 1; row <= fInfoList->GetSize(); ++row)
-        if (fInfoList->At(row)->fView == view) return SInt16(row);
+        if (fInfoList->At(row)->fView == view) return row;
     return 0;
 }
 
@@ -416,7 +416,7 @@ CLongRect_AC TDecompView::GetShownArea() const {
     return CLongRect_AC(topLeft.h, topLeft.v, bottomRight.h, bottomRight.v);
 }
 
-CLongRect_AC TDecompView::ClassIconRect(SInt16 row, const CLongRect_AC& cellRect) const {
+CLongRect_AC TDecompView::ClassIconRect(SInt32 row, const CLongRect_AC& cellRect) const {
     const CViewInfoItem* item = fInfoList ? fInfoList->At(row) : nullptr;
     const SInt32 height = cellRect.bottom - cellRect.top;
     const SInt32 top = cellRect.top + (height > kIconSide ? (height - kIconSide) / 2 : 0);
@@ -426,7 +426,7 @@ CLongRect_AC TDecompView::ClassIconRect(SInt16 row, const CLongRect_AC& cellRect
 
 // ---- Collapsing and the state toggle ------------------------------------------------------------
 
-void TDecompView::ToggleArrow(SInt16 row) {
+void TDecompView::ToggleArrow(SInt32 row) {
     CViewInfoItem* item = fInfoList ? fInfoList->At(row) : nullptr;
     if (!item || !item->fHasSubViews) return;
     item->fCollapsed = !item->fCollapsed;
@@ -435,7 +435,7 @@ void TDecompView::ToggleArrow(SInt16 row) {
     ShowRows(row, !item->fCollapsed);
 }
 
-void TDecompView::ShowRows(SInt16 row, bool show) {
+void TDecompView::ShowRows(SInt32 row, bool show) {
     const CViewInfoItem* top = fInfoList->At(row);
     if (!top) return;
     for (SInt32 r = row + 1; r <= fInfoList->GetSize() && fInfoList->At(r)->fLevel > top->fLevel; ++r) {
@@ -485,7 +485,7 @@ bool TDecompView::DoMouseCommand(CLongPoint_AC& theMouse, TToolboxEvent* event, 
     CLongPoint_AC cell;
     if (IdentifyPoint(theMouse, cell) == badChoice) return true;
     const bool rootSelected = IsCellSelected(CLongPoint_AC(cell.h, 1));
-    const SInt16 row = SInt16(cell.v);
+    const SInt32 row = cell.v;
     CViewInfoItem* item = fInfoList->At(row);
     if (!item) return true;
     const CLongRect_AC classIcon = ClassIconRect(row, GetCellRect(CLongPoint_AC(2, row)));
@@ -617,7 +617,7 @@ void TDecompView::DrawCell(const CLongPoint_AC& cell, const CLongRect_AC& cellRe
     PenState pen;
     GetPenState(&pen);
     if (cell.h == 2) {
-        DrawIcons(*item, SInt16(cell.v), cellRect);
+        DrawIcons(*item, cell.v, cellRect);
         DrawLines(*item, cellRect);
         DrawText(*item, cellRect);
     } else {
@@ -626,7 +626,7 @@ void TDecompView::DrawCell(const CLongPoint_AC& cell, const CLongRect_AC& cellRe
     SetPenState(&pen);
 }
 
-void TDecompView::DrawIcons(const CViewInfoItem& item, SInt16 row, const CLongRect_AC& cellRect) {
+void TDecompView::DrawIcons(const CViewInfoItem& item, SInt32 row, const CLongRect_AC& cellRect) {
     const CLongRect_AC classRect = ClassIconRect(row, cellRect);
     if (classRect.left - cellRect.left >= fCellWidth || !Focus()) return;
     SInt16 icon = item.fClassIcon;

@@ -135,7 +135,7 @@ public:
     const CStr255_AC& GetTitleString() const { return fTitle; }
 
     // The row of the view (from 1); 0 for none.
-    SInt16 RowFromView(const TView* view) const;
+    SInt32 RowFromView(const TView* view) const;
     // Adds the rows of the views to the selection in one change; the views join the manager's
     // selection in the order given, as selecting their rows one after the other would have it.
     void SelectRowsOfViews(const std::vector<TView*>& views);
@@ -146,13 +146,13 @@ public:
     // What the focused port's clip leaves to draw, in view coordinates.
     CLongRect_AC GetShownArea() const;
     // The class and state icons' rectangles of a row, view coordinates, from its cell rectangle.
-    CLongRect_AC ClassIconRect(SInt16 row, const CLongRect_AC& cellRect) const;
+    CLongRect_AC ClassIconRect(SInt32 row, const CLongRect_AC& cellRect) const;
     static CLongRect_AC StateIconRect(const CLongRect_AC& classIconRect) {
         return CLongRect_AC(classIconRect.left + 20, classIconRect.top, classIconRect.right + 20, classIconRect.bottom);
     }
 
-    void ToggleArrow(SInt16 row);
-    void ShowRows(SInt16 row, bool show);
+    void ToggleArrow(SInt32 row);
+    void ShowRows(SInt32 row, bool show);
     // The upper half of the state icon toggles shown, the lower half enabled; not undoable.
     void ToggleSE(const CLongPoint_AC& point, const CLongRect_AC& iconRect, TView* view);
 
@@ -169,7 +169,7 @@ public:
 
 private:
     bool WindowIsActive() const;
-    void DrawIcons(const CViewInfoItem& item, SInt16 row, const CLongRect_AC& cellRect);
+    void DrawIcons(const CViewInfoItem& item, SInt32 row, const CLongRect_AC& cellRect);
     void DrawLines(const CViewInfoItem& item, const CLongRect_AC& cellRect);
     void DrawText(CViewInfoItem& item, const CLongRect_AC& cellRect);
     void DrawArrow(CViewInfoItem& item, const CLongRect_AC& cellRect);
@@ -182,7 +182,7 @@ private:
     std::unique_ptr<CViewInfoList> fInfoList;
     // The first row of each view, made with the rows: a drag or a selection of thousands of rows
     // asks for the row of each of its views.
-    std::unordered_map<const TView*, SInt16> fRowOfView;
+    std::unordered_map<const TView*, SInt32> fRowOfView;
     CVBCManager* fManager = nullptr;  // not owned
     CStr255_AC fTitle;
     bool fDrawing = false;  // the grid draws its selection: the manager's is not changed by it

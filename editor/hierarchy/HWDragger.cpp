@@ -75,7 +75,7 @@ void THWDragger::AddSubViewAt(TView* superView, TView* view, SInt32 position) {
     superView->InsertSubView(view, index);
 }
 
-SInt16 THWDragger::CandidateRow(const CLongPoint_AC& point) const {
+SInt32 THWDragger::CandidateRow(const CLongPoint_AC& point) const {
     CLongPoint_AC cell;
     if (!fDecompView || fDecompView->IdentifyPoint(point, cell) == badChoice) return 0;
     if (fDecompView->IsCellSelected(cell)) return 0;
@@ -83,10 +83,10 @@ SInt16 THWDragger::CandidateRow(const CLongPoint_AC& point) const {
     if (!item) return 0;
     if (!fReorder && !CanHaveSubView(item->fView)) return 0;
     if (fReorder && cell.v == 1) return 0;
-    return SInt16(cell.v);
+    return cell.v;
 }
 
-void THWDragger::InvertIcon(SInt16 row) {
+void THWDragger::InvertIcon(SInt32 row) {
     if (row == 0 || !fDecompView) return;
     CLongRect_AC icon = fDecompView->ClassIconRect(row, fDecompView->GetCellRect(CLongPoint_AC(2, row)));
     icon = CLongRect_AC(icon.left - 3, icon.top - 3, icon.right + 3, icon.bottom + 3);
@@ -109,7 +109,7 @@ void THWDragger::DrawFrame(const Rect& rect) {
 
 void THWDragger::TrackEachView(TView* view, const CLongPoint_AC& next, const CLongPoint_AC& anchor,
                                const CLongRect_AC& shown) {
-    const SInt16 row = fDecompView->RowFromView(view);
+    const SInt32 row = fDecompView->RowFromView(view);
     if (row == 0) return;
     const CLongPoint_AC cell(2, row);
     if (fDecompView->GetCellRect(cell).IsEmpty()) return;
@@ -132,12 +132,12 @@ void THWDragger::TrackFeedback(TrackPhase, const CLongPoint_AC& anchorPoint, con
         InvertIcon(fShownFeedback->icon);
         fShownFeedback.reset();
     }
-    const SInt16 previousTarget = fTargetRow;
-    const SInt16 candidate = CandidateRow(nextPoint);
+    const SInt32 previousTarget = fTargetRow;
+    const SInt32 candidate = CandidateRow(nextPoint);
     if (mouseDidMove) fTargetRow = candidate;
     if (!turnItOn) return;
     FrameDraggedRows(anchorPoint, nextPoint);
-    const SInt16 icon = mouseDidMove ? candidate : previousTarget;
+    const SInt32 icon = mouseDidMove ? candidate : previousTarget;
     InvertIcon(icon);
     fShownFeedback = ShownFeedback{anchorPoint, nextPoint, icon};
 }

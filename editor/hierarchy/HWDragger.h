@@ -34,7 +34,7 @@ public:
     void UndoIt() override;
 
     const std::vector<TView*>& GetDraggedViews() const { return fDraggedViews; }
-    SInt16 GetTargetRow() const { return fTargetRow; }
+    SInt32 GetTargetRow() const { return fTargetRow; }
     bool IsReorder() const { return fReorder; }
 
     // Links the view into the superview as its p-th subview (from 1): first for p <= 1, last
@@ -46,8 +46,8 @@ public:
 private:
     void ArchiveTheView(TView* view);
     // The row that would take a drop at the point; 0 for none.
-    SInt16 CandidateRow(const CLongPoint_AC& point) const;
-    void InvertIcon(SInt16 row);
+    SInt32 CandidateRow(const CLongPoint_AC& point) const;
+    void InvertIcon(SInt32 row);
     void DrawFrame(const Rect& rect);
     // The view's row framed where the pointer has taken it, when that is within `shown`.
     void TrackEachView(TView* view, const CLongPoint_AC& next, const CLongPoint_AC& anchor, const CLongRect_AC& shown);
@@ -65,7 +65,7 @@ private:
 
     TDecompView* fDecompView;  // not owned
     CVBCManager* fManager;     // not owned
-    SInt16 fTargetRow = 0;
+    SInt32 fTargetRow = 0;
     TView* fTargetView = nullptr;
     TView* fTargetFormerSuperView = nullptr;
     TView* fDraggedAncestor = nullptr;
@@ -78,7 +78,7 @@ private:
     // The feedback on the screen: where the rows were framed and the icon inverted (0: none).
     struct ShownFeedback {
         CLongPoint_AC anchor, next;
-        SInt16 icon = 0;
+        SInt32 icon = 0;
     };
     std::optional<ShownFeedback> fShownFeedback;
 };

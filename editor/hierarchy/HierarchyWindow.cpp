@@ -110,7 +110,7 @@ void THierarchyWindow::DoKeyEvent(TToolboxEvent* event) {
         case kCharBackspace: DoMenuCommand(cClear); return;
         case kCharTab:
             if (fDecompView)
-                if (SInt16 row = fDecompView->RowFromView(manager->GetSpecialView()); row > 0)
+                if (SInt32 row = fDecompView->RowFromView(manager->GetSpecialView()); row > 0)
                     // The row's view cell, which stands for the view: the selection becomes it.
                     fDecompView->SelectCell(CLongPoint_AC(2, row), false, true, true);
             return;

@@ -163,16 +163,16 @@ protected:
     const CViewInfoList& Rows() const { return *Decomp().GetInfoList(); }
     TProtoView* Proto() const { return fManager->GetProtoView(); }
     TView* View(IdentifierType id) const { return Proto()->SearchSubView(id); }
-    SInt16 Row(IdentifierType id) const {
+    SInt32 Row(IdentifierType id) const {
         return Decomp().RowFromView(id == kProtoViewID ? static_cast<TView*>(Proto()) : View(id));
     }
-    std::string RowText(SInt16 row) const {
+    std::string RowText(SInt32 row) const {
         CStr255_AC text;
         SInt16 right = 0;
         BuildViewInfoString(text, &Decomp(), Rows().At(row), fManager, &right);
         return text.ToString();
     }
-    CLongRect_AC ClassIcon(SInt16 row) const {
+    CLongRect_AC ClassIcon(SInt32 row) const {
         return Decomp().ClassIconRect(row, Decomp().GetCellRect(CLongPoint_AC(2, row)));
     }
     Point At(const CLongPoint_AC& local) const { return CTestDriver::GlobalPoint(&Decomp(), local); }
@@ -181,7 +181,7 @@ protected:
         return At(CLongPoint_AC(r.left + 8, r.top + 8));
     }
     Point TextPoint(IdentifierType id) const {
-        const SInt16 row = Row(id);
+        const SInt32 row = Row(id);
         const CLongRect_AC cell = Decomp().GetCellRect(CLongPoint_AC(2, row));
         return At(CLongPoint_AC(cell.left + Rows().At(row)->fTextLeft + 10, (cell.top + cell.bottom) / 2));
     }
@@ -279,7 +279,7 @@ TEST_F(HierarchyWindowTest, OpensFromTheMenuListingEveryViewWithItsText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FourCCBytes(c.id));
-        const SInt16 row = Row(c.id);
+        const SInt32 row = Row(c.id);
         ASSERT_GT(row, 0);
         EXPECT_EQ(Rows().At(row)->fLevel, c.level);
         EXPECT_EQ(RowText(row), c.text);
@@ -978,6 +978,46 @@ TEST_F(HierarchyWindowTest, ADragOfThousandsOfRowsUndoesAndRedoesToTheSameBytes)
         ASSERT_TRUE(fDriver->ChooseMenuCommand(step.command));
         EXPECT_TRUE(Proto()->TreeState() == step.bytes);
     }
+}
+
+// A window holding `views` plain views, the first 'frst': with the root, one row more.
+std::unique_ptr<TWindow> FlatTree(SInt32 views) {
+    auto window = std::make_unique<TWindow>();
+    window->Resize(CLongPoint_AC(400, 300), false);
+    window->SetViewVersion(0x0300);
+    for (SInt32 n = 0; n < views; ++n) window->AddSubView(NewView(n == 0 ? 'frst' : 'leaf', 5, 5, 20, 20).release());
+    return window;
+}
+
+// The list holds as many rows as a grid does, 32,767; a tree the worksheet's edits grow past
+// that is listed no more (an alert says why) until it shrinks. At the limit and past it, a nudge
+// of the selected view, which has the list look again at every row's state icon, ends and moves
+// the view.
+TEST_F(HierarchyWindowTest, AtTheRowLimitAndPastItANudgeEndsAndMovesTheView) {
+    OpenHierarchy(128, *FlatTree(32765));
+    ASSERT_EQ(Decomp().GetNumberOfRows(), 32766);
+    fDriver->Click(TextPoint('frst'));
+    const struct {
+        const char* what;
+        CommandNumber command;
+        SInt32 listed;  // rows the grid lists after the command
+    } kSteps[] = {
+        {"duplicated to 32,767 rows", cDuplicate, 32767},
+        {"duplicated to 32,768 rows", cDuplicate, 0},
+        {"the second duplicate undone", cUndo, 32767},
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(fDriver->ChooseMenuCommand(step.command));
+        fDriver->RunUntilIdle();
+        EXPECT_EQ(Decomp().GetNumberOfRows(), step.listed);
+        TView* special = fManager->GetSpecialView();
+        ASSERT_NE(special, nullptr);
+        const CLongPoint_AC before = special->GetLocation();
+        fDriver->PressKey(kCharRightArrow, kKeyRightArrow);
+        EXPECT_EQ(special->GetLocation(), before + CLongPoint_AC(1, 0));
+    }
+    EXPECT_TRUE(Warned("32767 rows"));
 }
 
 }  // namespace

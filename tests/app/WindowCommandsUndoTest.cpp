@@ -137,7 +137,7 @@ public:
         TDecompView& decomp = *Hierarchy()->GetDecompView();
         TView* view = id == kProtoViewID ? static_cast<TView*>(fManager->GetProtoView())
                                          : fManager->GetProtoView()->SearchSubView(id);
-        const SInt16 row = decomp.RowFromView(view);
+        const SInt32 row = decomp.RowFromView(view);
         EXPECT_GT(row, 0) << "no row for " << IdentifierText(id);
         const CLongRect_AC cell = decomp.GetCellRect(CLongPoint_AC(2, row));
         const SInt16 left = decomp.GetInfoList()->At(row)->fTextLeft;
@@ -145,7 +145,7 @@ public:
     }
     Point RowIconPoint(IdentifierType id) const {
         TDecompView& decomp = *Hierarchy()->GetDecompView();
-        const SInt16 row = decomp.RowFromView(fManager->GetProtoView()->SearchSubView(id));
+        const SInt32 row = decomp.RowFromView(fManager->GetProtoView()->SearchSubView(id));
         const CLongRect_AC icon = decomp.ClassIconRect(row, decomp.GetCellRect(CLongPoint_AC(2, row)));
         return CTestDriver::GlobalPoint(&decomp, CLongPoint_AC(icon.left + 8, icon.top + 8));
     }

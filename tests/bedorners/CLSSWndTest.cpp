@@ -297,7 +297,7 @@ TEST_F(TemplateDataWindowTest, TheAdornersAndHierarchyWindowsChooseTheOwner) {
     auto* hierarchy = dynamic_cast<THierarchyWindow*>(fManager->GetWindowOfKind(kHierarchyWindowKind));
     ASSERT_NE(hierarchy, nullptr);
     TDecompView& decomp = *hierarchy->GetDecompView();
-    const SInt16 row = decomp.RowFromView(ViewOf('btnR'));
+    const SInt32 row = decomp.RowFromView(ViewOf('btnR'));
     ASSERT_GT(row, 0);
     decomp.RevealRect(decomp.GetCellRect(CLongPoint_AC(2, row)), true);
     fDriver->RunUntilIdle();
